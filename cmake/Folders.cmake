@@ -1,0 +1,40 @@
+# Source folders in build order. A folder joins the build once it has a CMakeLists.txt.
+set(PLANDOR_SOURCE_FOLDERS
+  platform base navdata app panels ecam/items ecam/pages ecam/a320 pfd nd banner
+  fmgs/route fcc fmgs/perf fmgs/mcdu fmgs/computer tools)
+# Folders that need Qt and stay out of the fuzz build.
+set(PLANDOR_QT_FOLDERS app panels ecam/items ecam/pages ecam/a320 pfd nd banner tools)
+
+macro(plandor_add_source_folders)
+  foreach(folder IN LISTS PLANDOR_SOURCE_FOLDERS)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      if(PLANDOR_QT OR NOT folder IN_LIST PLANDOR_QT_FOLDERS)
+        add_subdirectory(${folder})
+      endif()
+    endif()
+  endforeach()
+endmacro()
+
+# plandor_library(<target> [DEPS ...]): one static library from every source of the folder.
+function(plandor_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# plandor_test(<folder-name> DEPS ...): one GoogleTest program from every test source of the folder.
+function(plandor_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target test_${name})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${target} PRIVATE
+    PLANDOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PLANDOR_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${target}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,59 @@
+#include "platform/Process.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace plat {
+namespace {
+constexpr int kMaxChildren = 32;
+pid_t g_children[kMaxChildren] = {};
+} // namespace
+
+void ReapFinishedProcesses()
+{
+    for (pid_t& child : g_children) {
+        if (child > 0) {
+            int status = 0;
+            const pid_t r = waitpid(child, &status, WNOHANG);
+            if (r == child || (r < 0 && errno == ECHILD)) {
+                child = 0;
+            }
+        }
+    }
+}
+
+pid_t StartProcess(const char* const argv[], char* error, size_t errorSize)
+{
+    if (error != nullptr && errorSize > 0) {
+        error[0] = '\0';
+    }
+    if (argv == nullptr || argv[0] == nullptr || argv[0][0] == '\0') {
+        if (error != nullptr && errorSize > 0) {
+            snprintf(error, errorSize, "StartProcess --> no program given");
+        }
+        return -1;
+    }
+    ReapFinishedProcesses();
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ);
+    if (rc != 0) {
+        if (error != nullptr && errorSize > 0) {
+            snprintf(error, errorSize, "StartProcess --> cannot start >%s<: %s", argv[0], strerror(rc));
+        }
+        return -1;
+    }
+    for (pid_t& child : g_children) {
+        if (child == 0) {
+            child = pid;
+            break;
+        }
+    }
+    return pid;
+}
+
+} // namespace plat

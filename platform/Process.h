@@ -1,0 +1,17 @@
+#pragma once
+// Starting another program: always an argument vector, never a shell, so no character of a
+// configured path or argument can change what runs.
+#include <cstddef>
+#include <sys/types.h>
+
+namespace plat {
+
+// Starts argv[0] (a path; not searched on PATH) with the given null-terminated argument vector and
+// returns at once. The child inherits the environment. Returns the child's id, or -1 with a text
+// naming the program and the system error in error (errorSize bytes).
+pid_t StartProcess(const char* const argv[], char* error, size_t errorSize);
+
+// Collects the exit status of started programs that have finished, so none stays a zombie.
+void ReapFinishedProcesses();
+
+} // namespace plat

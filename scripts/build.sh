@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# scripts/build.sh <build-folder> [cmake options...]: configures (once) and builds.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+dir=$1; shift
+jobs=$(nproc)
+mkdir -p "$(dirname "$dir")"
+cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
+cmake --build "$dir" -j "$jobs"
