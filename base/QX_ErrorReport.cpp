@@ -33,8 +33,7 @@ void QX_ErrorReport::RegisterRevision()
 
 const char* QX_ErrorReport::GetErrorText()
 {
-    strncpy(text, error.c_str(), sizeof(text));
-    text[sizeof(text) - 1] = '\0';
+    SafeCopy(text, error.c_str(), sizeof(text));
     return text;
 }
 
