@@ -14,6 +14,16 @@ void ClearText(char* destination, int32_t size)
     SafeCopy(destination, "", size);
 }
 
+// False, and the destination cleared, for a value that is not a number.
+bool IsNumberElseClear(char* destination, int32_t size, double value)
+{
+    if (std::isnan(value)) {
+        ClearText(destination, size);
+        return false;
+    }
+    return true;
+}
+
 // 'N'/'S' on axis 0, 'E'/'W' on axis 1, other on any other axis.
 char Hemisphere(double value, int axis, char other)
 {
@@ -57,8 +67,7 @@ bool SplitLatLong(char* destination, int32_t size, double value, int axis, LatLo
 // carry into the minutes.
 void FormatDms(char* destination, int32_t size, double degrees, char hemisphere)
 {
-    if (std::isnan(degrees)) {
-        ClearText(destination, size);
+    if (!IsNumberElseClear(destination, size, degrees)) {
         return;
     }
     const double magnitude = std::fabs(degrees);
@@ -69,12 +78,23 @@ void FormatDms(char* destination, int32_t size, double degrees, char hemisphere)
     SafeSprintf(destination, size, "%c%03d:%02d:%02d", hemisphere, whole, wholeMinutes, seconds);
 }
 
-// Whole degrees (or hours) of a value in seconds, truncated toward zero, and the seconds left.
-int SplitSeconds(double seconds, double& rest)
+// A value in seconds as whole degrees (or hours) and whole minutes, both truncated toward zero,
+// with the seconds left after the whole units and after the minutes.
+struct Sexagesimal {
+    int whole;
+    double rest;
+    int minutes;
+    double seconds;
+};
+
+Sexagesimal SplitSeconds(double value)
 {
-    const int whole = plat::SaturateToInt(seconds / kSecondsPerUnit);
-    rest = seconds - whole * kSecondsPerUnit;
-    return whole;
+    Sexagesimal s{};
+    s.whole = plat::SaturateToInt(value / kSecondsPerUnit);
+    s.rest = value - s.whole * kSecondsPerUnit;
+    s.minutes = plat::SaturateToInt(s.rest / 60.0);
+    s.seconds = s.rest - s.minutes * 60.0;
+    return s;
 }
 
 } // namespace
@@ -144,38 +164,27 @@ void FormatArcSecondsDmsLatFlag(char* destination, int32_t size, double arcSecon
 
 void FormatSignedDms(char* destination, int32_t size, double arcSeconds)
 {
-    if (std::isnan(arcSeconds)) {
-        ClearText(destination, size);
-        return;
+    if (IsNumberElseClear(destination, size, arcSeconds)) {
+        const Sexagesimal s = SplitSeconds(std::fabs(arcSeconds));
+        SafeSprintf(destination, size, "%c%03d:%02d:%02d", arcSeconds >= 0.0 ? '+' : '-', s.whole, s.minutes,
+                    plat::SaturateToInt(s.seconds));
     }
-    double rest = 0.0;
-    const int degrees = SplitSeconds(std::fabs(arcSeconds), rest);
-    const int minutes = plat::SaturateToInt(rest / 60.0);
-    const int seconds = plat::SaturateToInt(rest - minutes * 60.0);
-    SafeSprintf(destination, size, "%c%03d:%02d:%02d", arcSeconds >= 0.0 ? '+' : '-', degrees, minutes, seconds);
 }
 
 void FormatSecondsHms(char* destination, int32_t size, double seconds)
 {
-    if (std::isnan(seconds)) {
-        ClearText(destination, size);
-        return;
+    if (IsNumberElseClear(destination, size, seconds)) {
+        const Sexagesimal s = SplitSeconds(seconds);
+        SafeSprintf(destination, size, "% 5d:% 2d:% 2.5f", s.whole, s.minutes, s.seconds);
     }
-    double rest = 0.0;
-    const int hours = SplitSeconds(seconds, rest);
-    const int minutes = plat::SaturateToInt(rest / 60.0);
-    SafeSprintf(destination, size, "% 5d:% 2d:% 2.5f", hours, minutes, rest - minutes * 60.0);
 }
 
 void FormatDegreesMinutes(char* destination, int32_t size, double arcSeconds)
 {
-    if (std::isnan(arcSeconds)) {
-        ClearText(destination, size);
-        return;
+    if (IsNumberElseClear(destination, size, arcSeconds)) {
+        const Sexagesimal s = SplitSeconds(arcSeconds);
+        SafeSprintf(destination, size, "%+4d:%05.3f", s.whole, std::fabs(s.rest) / 60.0);
     }
-    double rest = 0.0;
-    const int degrees = SplitSeconds(arcSeconds, rest);
-    SafeSprintf(destination, size, "%+4d:%05.3f", degrees, std::fabs(rest) / 60.0);
 }
 
 void FormatUtcTime(char* destination, int64_t secondsSince1970)
