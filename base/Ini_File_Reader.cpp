@@ -23,7 +23,7 @@ const char kLookForValue[] = "Ini_File_Reader::LookForValue\n";
 constexpr size_t kMaxKeyLength = 1021;
 
 // Line editing in place; a blank here is a space (tabs are turned into spaces first).
-void CutAtNewLine(char* text)
+void EndAtNewline(char* text)
 {
     char* newline = strchr(text, '\n');
     if (newline != nullptr) {
@@ -31,7 +31,7 @@ void CutAtNewLine(char* text)
     }
 }
 
-void TabsToSpaces(char* text)
+void TabsAsBlanks(char* text)
 {
     for (; *text != '\0'; ++text) {
         if (*text == '\t') {
@@ -68,7 +68,7 @@ const char* OrEmpty(const char* text)
 // the environment, and ini files always write a decimal point).
 
 // Leading sign and digits, as the C library's atoi; beyond the 32-bit range the result saturates.
-int32_t ToInt32(const char* text)
+int32_t ValueToInt32(const char* text)
 {
     const bool negative = *text == '-';
     if (*text == '-' || *text == '+') {
@@ -125,7 +125,7 @@ int64_t DecimalMagnitude(const char* text)
 
 // A decimal floating number at the start of the text, as the C library's atof: 0 when there is
 // none, infinity when it is too large, 0 when too small.
-double ToDouble(const char* text)
+double ValueToDouble(const char* text)
 {
     if (*text == '+' && text[1] != '-') {
         ++text;
@@ -142,16 +142,16 @@ double ToDouble(const char* text)
 }
 
 // Out-of-range values become infinity rather than an undefined narrowing.
-float ToFloat(const char* text)
+float ValueToFloat(const char* text)
 {
-    const double result = ToDouble(text);
+    const double result = ValueToDouble(text);
     if (std::isfinite(result) && std::fabs(result) > FLT_MAX) {
         return result < 0.0 ? -HUGE_VALF : HUGE_VALF;
     }
     return static_cast<float>(result);
 }
 
-bool ToBool(const char* text)
+bool ValueToBool(const char* text)
 {
     return strstr(text, "true") != nullptr || strstr(text, "TRUE") != nullptr || strstr(text, "True") != nullptr ||
            strchr(text, '1') != nullptr;
@@ -223,8 +223,8 @@ const char* Ini_File_Reader::FindValue(const char* key, const char* item, bool c
     }
     while (file->ReadFromSettingsFile(line, sizeof(line))) {
         const bool endsSection = strchr(line, '[') != nullptr;
-        CutAtNewLine(line);
-        TabsToSpaces(line);
+        EndAtNewline(line);
+        TabsAsBlanks(line);
         char* equals = strchr(line, '=');
         if (equals != nullptr) {
             *equals = '\0';
@@ -268,34 +268,34 @@ bool Ini_File_Reader::ConvertValue(const char* key, const char* item, T& result,
 
 bool Ini_File_Reader::LookForValue(const char* key, const char* item, int32_t& result)
 {
-    return ConvertValue(key, item, result, ToInt32);
+    return ConvertValue(key, item, result, ValueToInt32);
 }
 
 bool Ini_File_Reader::LookForValue(const char* key, const char* item, unsigned long& result)
 {
     return ConvertValue(key, item, result, [](const char* text) -> unsigned long {
-        return static_cast<uint32_t>(ToInt32(text));
+        return static_cast<uint32_t>(ValueToInt32(text));
     });
 }
 
 bool Ini_File_Reader::LookForValue(const char* key, const char* item, uint16_t& result)
 {
-    return ConvertValue(key, item, result, [](const char* text) { return static_cast<uint16_t>(ToInt32(text)); });
+    return ConvertValue(key, item, result, [](const char* text) { return static_cast<uint16_t>(ValueToInt32(text)); });
 }
 
 bool Ini_File_Reader::LookForValue(const char* key, const char* item, float& result)
 {
-    return ConvertValue(key, item, result, ToFloat);
+    return ConvertValue(key, item, result, ValueToFloat);
 }
 
 bool Ini_File_Reader::LookForValue(const char* key, const char* item, double& result)
 {
-    return ConvertValue(key, item, result, ToDouble);
+    return ConvertValue(key, item, result, ValueToDouble);
 }
 
 bool Ini_File_Reader::LookForValue(const char* key, const char* item, bool& result)
 {
-    return ConvertValue(key, item, result, ToBool);
+    return ConvertValue(key, item, result, ValueToBool);
 }
 
 bool Ini_File_Reader::LookForItem(const char* key, const char* item)
@@ -306,8 +306,8 @@ bool Ini_File_Reader::LookForItem(const char* key, const char* item)
     }
     while (file->ReadFromSettingsFile(line, sizeof(line))) {
         const bool endsSection = strchr(line, '[') != nullptr;
-        CutAtNewLine(line);
-        TabsToSpaces(line);
+        EndAtNewline(line);
+        TabsAsBlanks(line);
         RemoveBlanks(line);
         if (strcmp(line, item) == 0) {
             return true;
