@@ -214,35 +214,50 @@ void Ini_File_Reader::SetItemError(const char* item)
                  "\n" + "in file \n" + fileName);
 }
 
-// The value of the item under the key, in the value buffer; null when either is missing.
-const char* Ini_File_Reader::FindValue(const char* key, const char* item, bool compact)
+// Examines the lines under the key's section until one matches, the file ends, or a line that
+// holds "[" has been examined.
+template <typename Match>
+bool Ini_File_Reader::SearchSection(const char* key, const char* item, Match matches)
 {
-    item = OrEmpty(item);
     if (!FindSection(key)) {
-        return nullptr;
+        return false;
     }
     while (file->ReadFromSettingsFile(line, sizeof(line))) {
         const bool endsSection = strchr(line, '[') != nullptr;
         EndAtNewline(line);
         TabsAsBlanks(line);
-        char* equals = strchr(line, '=');
-        if (equals != nullptr) {
-            *equals = '\0';
-            RemoveBlanks(line);
-            if (strcmp(line, item) == 0) {
-                SafeCopy(value, SkipBlanks(equals + 1), sizeof(value));
-                if (compact) {
-                    RemoveBlanks(value);
-                }
-                return value;
-            }
+        if (matches(line)) {
+            return true;
         }
         if (endsSection) {
             break;
         }
     }
     SetItemError(item);
-    return nullptr;
+    return false;
+}
+
+// The value of the item under the key, in the value buffer; null when either is missing.
+const char* Ini_File_Reader::FindValue(const char* key, const char* item, bool compact)
+{
+    item = OrEmpty(item);
+    const bool found = SearchSection(key, item, [this, item, compact](char* text) {
+        char* equals = strchr(text, '=');
+        if (equals == nullptr) {
+            return false;
+        }
+        *equals = '\0';
+        RemoveBlanks(text);
+        if (strcmp(text, item) != 0) {
+            return false;
+        }
+        SafeCopy(value, SkipBlanks(equals + 1), sizeof(value));
+        if (compact) {
+            RemoveBlanks(value);
+        }
+        return true;
+    });
+    return found ? value : nullptr;
 }
 
 bool Ini_File_Reader::CopyValue(const char* key, const char* item, char* result, bool compact)
@@ -301,21 +316,8 @@ bool Ini_File_Reader::LookForValue(const char* key, const char* item, bool& resu
 bool Ini_File_Reader::LookForItem(const char* key, const char* item)
 {
     item = OrEmpty(item);
-    if (!FindSection(key)) {
-        return false;
-    }
-    while (file->ReadFromSettingsFile(line, sizeof(line))) {
-        const bool endsSection = strchr(line, '[') != nullptr;
-        EndAtNewline(line);
-        TabsAsBlanks(line);
-        RemoveBlanks(line);
-        if (strcmp(line, item) == 0) {
-            return true;
-        }
-        if (endsSection) {
-            break;
-        }
-    }
-    SetItemError(item);
-    return false;
+    return SearchSection(key, item, [item](char* text) {
+        RemoveBlanks(text);
+        return strcmp(text, item) == 0;
+    });
 }

@@ -67,6 +67,8 @@ public:
 
 private:
     bool FindSection(const char* key);
+    template <typename Match>
+    bool SearchSection(const char* key, const char* item, Match matches);
     const char* FindValue(const char* key, const char* item, bool compact);
     bool CopyValue(const char* key, const char* item, char* result, bool compact);
     template <typename T, typename Conversion>
