@@ -146,12 +146,9 @@ ArincSourceSlot* QXP0001_02_ArincBus::Slot(const char* function, int signal, int
         SetError(function, "No bus image");
         return nullptr;
     }
-    if (!IsSignal(signal)) {
-        SetErrorValue(function, signal < 0 ? "Signal < 0" : "Signal > MAX_BUS_SYMBOLS", signal);
-        return nullptr;
-    }
-    if (slot < 0 || slot >= kArincSourcesPerSignal) {
-        SetErrorValue(function, "Source slot outside 0 to 2", slot);
+    const char* const slotError = "Source slot outside 0 to 2";
+    if (!CheckIndex(function, signal, kArincSignalCount, "Signal < 0", "Signal > MAX_BUS_SYMBOLS") ||
+        !CheckIndex(function, slot, kArincSourcesPerSignal, slotError, slotError)) {
         return nullptr;
     }
     return &image->Signal[signal].Source[slot];
@@ -189,20 +186,8 @@ bool QXP0001_02_ArincBus::IsSourcedBy(int signal, int slot, int lri)
 bool QXP0001_02_ArincBus::SetSource(int signal, int slot, int lri)
 {
     const char* const function = "QXP0001_02_ArincBus::SetSource";
-    if (signal >= kArincSignalCount) {
-        SetErrorValue(function, "Signal > MAX_BUS_SYMBOLS", signal);
-        return false;
-    }
-    if (signal < 0) {
-        SetErrorValue(function, "Signal < 0", signal);
-        return false;
-    }
-    if (lri < 0) {
-        SetErrorValue(function, "Lri < 0", lri);
-        return false;
-    }
-    if (lri >= kArincLriCount) {
-        SetErrorValue(function, "Lri > MAX_LRI_ON_BUS", lri);
+    if (!CheckIndex(function, signal, kArincSignalCount, "Signal < 0", "Signal > MAX_BUS_SYMBOLS") ||
+        !CheckIndex(function, lri, kArincLriCount, "Lri < 0", "Lri > MAX_LRI_ON_BUS")) {
         return false;
     }
     ArincSourceSlot* source = Slot(function, signal, slot);
@@ -347,17 +332,23 @@ bool QXP0001_02_ArincBus::SetSignalAndSourceValid(int signal, const void* value,
     return set && sourced;
 }
 
-bool QXP0001_02_ArincBus::CheckPosition(const char* function, int position)
+bool QXP0001_02_ArincBus::CheckIndex(const char* function, int value, int count, const char* below,
+                                     const char* above)
 {
-    if (position < 0) {
-        SetErrorValue(function, "Logical Position < 0", position);
+    if (value < 0) {
+        SetErrorValue(function, below, value);
         return false;
     }
-    if (position >= kDiscretePositions) {
-        SetErrorValue(function, "Logical Position > 7", position);
+    if (value >= count) {
+        SetErrorValue(function, above, value);
         return false;
     }
     return true;
+}
+
+bool QXP0001_02_ArincBus::CheckPosition(const char* function, int position)
+{
+    return CheckIndex(function, position, kDiscretePositions, "Logical Position < 0", "Logical Position > 7");
 }
 
 bool QXP0001_02_ArincBus::SetDescrete(int signal, int position, uint8_t value, int lri, int slot)

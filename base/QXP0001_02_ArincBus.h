@@ -67,6 +67,8 @@ private:
     bool IsLive(const ArincSourceSlot& slot) const;
     const ArincSourceSlot* FirstLiveSource(int signal);
     bool CheckPosition(const char* function, int position);
+    // value in 0 to count - 1; otherwise false with the text below or above and the value.
+    bool CheckIndex(const char* function, int value, int count, const char* below, const char* above);
 
     ArincSourceSlot emptySlot;
     ArincBusImage* image;
