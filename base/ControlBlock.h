@@ -14,6 +14,8 @@ struct InitShortText {
     char Text3[24];
 };
 static_assert(sizeof(InitShortText) == 76);
+static_assert(offsetof(InitShortText, Text2) == 28);
+static_assert(offsetof(InitShortText, Text3) == 52);
 
 struct ControlBlock {
     static constexpr uint32_t kFirstByte = 0;
