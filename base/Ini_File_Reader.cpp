@@ -22,43 +22,6 @@ const char kLookForValue[] = "Ini_File_Reader::LookForValue\n";
 // The key is used up to 1021 characters, so that "[" key "]" fits a 1023-character line.
 constexpr size_t kMaxKeyLength = 1021;
 
-// Line editing in place; a blank here is a space (tabs are turned into spaces first).
-void EndAtNewline(char* text)
-{
-    char* newline = strchr(text, '\n');
-    if (newline != nullptr) {
-        *newline = '\0';
-    }
-}
-
-void TabsAsBlanks(char* text)
-{
-    for (; *text != '\0'; ++text) {
-        if (*text == '\t') {
-            *text = ' ';
-        }
-    }
-}
-
-void RemoveBlanks(char* text)
-{
-    char* to = text;
-    for (const char* from = text; *from != '\0'; ++from) {
-        if (*from != ' ') {
-            *to++ = *from;
-        }
-    }
-    *to = '\0';
-}
-
-const char* SkipBlanks(const char* text)
-{
-    while (*text == ' ') {
-        ++text;
-    }
-    return text;
-}
-
 const char* OrEmpty(const char* text)
 {
     return text != nullptr ? text : "";
@@ -224,8 +187,8 @@ bool Ini_File_Reader::SearchSection(const char* key, const char* item, Match mat
     }
     while (file->ReadFromSettingsFile(line, sizeof(line))) {
         const bool endsSection = strchr(line, '[') != nullptr;
-        EndAtNewline(line);
-        TabsAsBlanks(line);
+        CutAtNewLine(line);
+        TabsToSpaces(line);
         if (matches(line)) {
             return true;
         }
@@ -247,13 +210,13 @@ const char* Ini_File_Reader::FindValue(const char* key, const char* item, bool c
             return false;
         }
         *equals = '\0';
-        RemoveBlanks(text);
+        RemoveSpaces(text);
         if (strcmp(text, item) != 0) {
             return false;
         }
-        SafeCopy(value, SkipBlanks(equals + 1), sizeof(value));
+        SafeCopy(value, SkipLeadingSpaces(equals + 1), sizeof(value));
         if (compact) {
-            RemoveBlanks(value);
+            RemoveSpaces(value);
         }
         return true;
     });
@@ -317,7 +280,7 @@ bool Ini_File_Reader::LookForItem(const char* key, const char* item)
 {
     item = OrEmpty(item);
     return SearchSection(key, item, [item](char* text) {
-        RemoveBlanks(text);
+        RemoveSpaces(text);
         return strcmp(text, item) == 0;
     });
 }
