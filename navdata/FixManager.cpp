@@ -120,9 +120,11 @@ bool CFixManager::SearchFix(const char* text)
     if (!IsLoaded() || !navtext::HasText(text)) {
         return false;
     }
+    const navdata::FixState& state = navdata::Fixes();
+    const uint32_t keyMask = navdata::CharacterMask(text);
     bool any = false;
     for (int32_t i = 0; i < Table().GetCount(); ++i) {
-        if (strstr(Table().At(i).Identifier, text) != nullptr) {
+        if ((state.masks[i] & keyMask) == keyMask && strstr(Table().At(i).Identifier, text) != nullptr) {
             any = true;
             currentIndex = i;
             if (foundCount < kMaxFound) {

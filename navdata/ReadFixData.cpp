@@ -96,8 +96,8 @@ bool CFixManager::ReadWith(const char* path, LineParser parser)
     while (reader.ReadLine(line)) {
         FixRecord record;
         const FixLineResult result = parser(line, &record);
-        if (result == FixLineResult::Accepted) {
-            state.table.Append(record);
+        if (result == FixLineResult::Accepted && state.table.Append(record)) {
+            state.masks[state.table.GetCount() - 1] = navdata::CharacterMask(record.Identifier);
         } else if (result == FixLineResult::Rejected) {
             ++rejectedCount;
         }

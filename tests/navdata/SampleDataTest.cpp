@@ -69,7 +69,7 @@ TEST_F(SampleDataTest, RunwaysPairUpAlongTheirCourse)
         const GeoPosition to{pair.Reciprocal.Longitude, pair.Reciprocal.Latitude, 0.0};
         EXPECT_NEAR(GreatCircleDistance(from, to), runway.Length, 0.01 * runway.Length) << key;
         // The airport's reference point lies within a few kilometres of each threshold (Schiphol's
-    // Polderbaan, the farthest, starts about six kilometres north of it).
+        // Polderbaan, the farthest, starts about six kilometres north of it).
         AirportRecord airport{};
         ASSERT_TRUE(airports.GetAirport(runway.AirportIdentifier, &airport)) << key;
         const GeoPosition reference{airport.Longitude, airport.Latitude, 0.0};
