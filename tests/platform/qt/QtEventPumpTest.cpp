@@ -1,25 +1,17 @@
 #include "platform/qt/QtEventPump.h"
 
+#include "TestApplication.h"
+
 #include "base/RTLoop.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-QGuiApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test_platform_qt";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 const QEvent::Type kTestEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -64,7 +56,7 @@ public:
 
 TEST(QtEventPump, DispatchesWhatIsPendingAndSaysWhenNothingWas)
 {
-    App();
+    TestApplication();
     plat::QtEventPump pump;
     Drain(pump);
     EXPECT_FALSE(pump.DispatchPendingEvents());
@@ -79,7 +71,7 @@ TEST(QtEventPump, DispatchesWhatIsPendingAndSaysWhenNothingWas)
 
 TEST(QtEventPump, ALoopRunsNestedInAnEventHandlerAndServesLaterEvents)
 {
-    App();
+    TestApplication();
     plat::QtEventPump pump;
     Receiver frameEvents;
     PostingLoop loop(pump, frameEvents);
