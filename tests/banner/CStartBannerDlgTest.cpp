@@ -1,7 +1,7 @@
 #include "banner/CStartBannerDlg.h"
 
 #include "base/QX_P_0001_02_Shm.h"
-#include "base/RecordNames.h"
+#include "support/RecordNames.h"
 #include "base/TextFunctions.h"
 
 #include <gtest/gtest.h>

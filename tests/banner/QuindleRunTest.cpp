@@ -1,7 +1,7 @@
 // Runs the real Quindle program (offscreen) against a record of this test alone, with this test
 // as the main program writing the banner fields.
 #include "base/QX_P_0001_02_Shm.h"
-#include "base/RecordNames.h"
+#include "support/RecordNames.h"
 #include "base/TextFunctions.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
@@ -50,7 +50,7 @@ protected:
         // What the main program does before it starts the banner.
         SafeCopy(block->BannerItemText, "QX-P-0001-2 test", sizeof(block->BannerItemText));
         block->BannerPercent = 5;
-        const std::string program = std::string(PLANDOR_BINARY_DIR) + "/banner/Quindle";
+        const std::string program = std::string(PLANDOR_BINARY_DIR) + "/bin/Quindle";
         const char* argv[] = {program.c_str(), nullptr};
         char error[256];
         pid = plat::StartProcess(argv, error, sizeof(error));
