@@ -116,64 +116,118 @@ int32_t QtDc::Width() const { return target.Width(); }
 
 int32_t QtDc::Height() const { return target.Height(); }
 
+// Round pens up to this width are stamped pixel by pixel; wider ones, and square-capped ones, go
+// through the painter.
+constexpr int32_t kMaxStampWidth = 8;
+
+namespace {
+
+bool Rasterised(const Pen& pen) { return IsCosmetic(pen) || (pen.cap == PenCap::Round && pen.width <= kMaxStampWidth); }
+
+// The disc of a round pen as one span of x offsets per row.
+struct Stamp {
+    int32_t top = 0;
+    int32_t rows = 0;
+    int32_t from[kMaxStampWidth] = {};
+    int32_t to[kMaxStampWidth] = {};
+};
+
+Stamp MakeStamp(int32_t width)
+{
+    Stamp stamp;
+    stamp.top = -(width / 2);
+    stamp.rows = width;
+    const double centre = width % 2 == 0 ? -0.5 : 0.0;
+    const double radius2 = width * width / 4.0;
+    for (int32_t k = 0; k < width; ++k) {
+        const double dy = stamp.top + k - centre;
+        const double half = std::sqrt(std::max(0.0, radius2 - dy * dy));
+        stamp.from[k] = static_cast<int32_t>(std::ceil(centre - half));
+        stamp.to[k] = static_cast<int32_t>(std::floor(centre + half));
+    }
+    return stamp;
+}
+
+} // namespace
+
 void QtDc::DrawLine(Point from, Point to)
 {
     if (!Active()) {
         return;
     }
-    if (IsCosmetic(GetPen())) {
-        RasterLine(from, to, GetPen());
+    if (Rasterised(GetPen())) {
+        RasterLine(from, to, GetPen(), 0);
     } else {
         WideLine(from, to, GetPen());
     }
 }
 
-// Pixel i of the line (i = 0 at the start, the end pixel excluded) lies at major co-ordinate
-// start + i and minor co-ordinate start + round(i x minor delta / major delta); only the part of
-// the line over the surface is walked, so a line of any length costs at most a surface side.
-void QtDc::RasterLine(Point from, Point to, const Pen& pen)
+// Pixel i of the line (i = 0 at the start) lies at major co-ordinate start + i and minor
+// co-ordinate start + round(i x minor delta / major delta). The 1-pixel pen leaves out the end
+// pixel; a round pen stamps its disc on every pixel, both ends included. Only the part of the line
+// over the surface (with room for the disc) is walked, so a line of any length costs at most a
+// surface side.
+int64_t QtDc::RasterLine(Point from, Point to, const Pen& pen, int64_t phase)
 {
     const int64_t dx = int64_t{to.x} - from.x;
     const int64_t dy = int64_t{to.y} - from.y;
     if (dx == 0 && dy == 0) {
-        return;
+        return 0;
     }
+    const bool cosmetic = IsCosmetic(pen);
+    const Stamp stamp = cosmetic ? Stamp{} : MakeStamp(pen.width);
+    const int64_t margin = cosmetic ? 0 : pen.width / 2 + 1;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const int64_t count = cosmetic ? major : major + 1;
     const int64_t minorDelta = xMajor ? dy : dx;
     const int64_t step = (xMajor ? dx : dy) > 0 ? 1 : -1;
     const int64_t majorStart = xMajor ? from.x : from.y;
     const int64_t minorStart = xMajor ? from.y : from.x;
-    const int64_t majorSize = xMajor ? Width() : Height();
-    const int64_t minorSize = xMajor ? Height() : Width();
+    const int64_t majorHigh = (xMajor ? Width() : Height()) - 1 + margin;
+    const int64_t minorHigh = (xMajor ? Height() : Width()) - 1 + margin;
 
-    int64_t first = step > 0 ? std::max<int64_t>(0, -majorStart) : std::max<int64_t>(0, majorStart - (majorSize - 1));
-    int64_t last = step > 0 ? std::min(major - 1, majorSize - 1 - majorStart) : std::min(major - 1, majorStart);
+    const int64_t first =
+        step > 0 ? std::max<int64_t>(0, -margin - majorStart) : std::max<int64_t>(0, majorStart - majorHigh);
+    const int64_t last = step > 0 ? std::min(count - 1, majorHigh - majorStart) : std::min(count - 1, majorStart + margin);
     if (first > last) {
-        return;
+        return major;
     }
     const int64_t den = 2 * major;
     const __int128 num = static_cast<__int128>(2) * first * minorDelta + major;
-    int64_t minor = minorStart + FloorDiv(num, den);
-    int64_t rest = static_cast<int64_t>(num - static_cast<__int128>(FloorDiv(num, den)) * den);
+    const int64_t quotient = FloorDiv(num, den);
+    int64_t minor = minorStart + quotient;
+    int64_t rest = static_cast<int64_t>(num - static_cast<__int128>(quotient) * den);
 
     const uint32_t on = PixelFromColour(pen.colour);
     const uint32_t gap = PixelFromColour(GetBackgroundColour());
-    const bool dashed = pen.style == PenStyle::Dash;
+    const bool dashed = cosmetic && pen.style == PenStyle::Dash;
     const bool fillGaps = GetBackgroundMode() == BackgroundMode::Opaque;
     uint32_t* pixels = target.Pixels();
     const int64_t width = Width();
+    const int64_t height = Height();
     for (int64_t i = first; i <= last; ++i) {
-        if (minor >= 0 && minor < minorSize) {
-            const bool inDash = !dashed || (i % (kDashOn + kDashOff)) < kDashOn;
-            if (inDash || fillGaps) {
-                const int64_t m = majorStart + step * i;
-                const int64_t x = xMajor ? m : minor;
-                const int64_t y = xMajor ? minor : m;
-                pixels[y * width + x] = inDash ? on : gap;
+        if (minor >= -margin && minor <= minorHigh) {
+            const int64_t m = majorStart + step * i;
+            const int64_t x = xMajor ? m : minor;
+            const int64_t y = xMajor ? minor : m;
+            if (cosmetic) {
+                const bool inDash = !dashed || ((phase + i) % (kDashOn + kDashOff)) < kDashOn;
+                if (inDash || fillGaps) {
+                    pixels[y * width + x] = inDash ? on : gap;
+                }
+            } else {
+                for (int32_t k = 0; k < stamp.rows; ++k) {
+                    const int64_t py = y + stamp.top + k;
+                    if (py >= 0 && py < height) {
+                        const int64_t left = std::max<int64_t>(0, x + stamp.from[k]);
+                        const int64_t right = std::min<int64_t>(width - 1, x + stamp.to[k]);
+                        std::fill(pixels + py * width + left, pixels + py * width + right + 1, on);
+                    }
+                }
             }
-        } else if ((minor < 0 && minorDelta <= 0) || (minor >= minorSize && minorDelta >= 0)) {
-            return; // off the surface and not coming back
+        } else if ((minor < -margin && minorDelta <= 0) || (minor > minorHigh && minorDelta >= 0)) {
+            break; // off the surface and not coming back
         }
         rest += 2 * minorDelta;
         if (rest >= den) {
@@ -184,6 +238,7 @@ void QtDc::RasterLine(Point from, Point to, const Pen& pen)
             --minor;
         }
     }
+    return major;
 }
 
 void QtDc::WideLine(Point from, Point to, const Pen& pen)
@@ -248,44 +303,87 @@ void QtDc::Ellipse(const Rect& box)
 // The painter measures arc angles on the circle that its ellipse is stretched from, counter-clockwise
 // from three o'clock; the GDI gives rays from the box's centre. A ray at angle a meets the ellipse of
 // half-axes (rx, ry) at the parameter atan2(rx sin a, ry cos a).
-void QtDc::DrawArcPath(const Rect& box, Point start, Point end, ArcClosure closure)
+bool QtDc::ArcGeometry(const Rect& box, Point start, Point end, ArcAngles& arc) const
 {
     if (!Active() || !InLimits(box) || !InLimits(start) || !InLimits(end)) {
-        return;
+        return false;
     }
-    const QRectF r = ShapeBox(box);
+    arc.box = ShapeBox(box);
     const double cx = (static_cast<double>(box.left) + box.right) / 2.0;
     const double cy = (static_cast<double>(box.top) + box.bottom) / 2.0;
-    const double rx = r.width() / 2.0;
-    const double ry = r.height() / 2.0;
+    const double rx = arc.box.width() / 2.0;
+    const double ry = arc.box.height() / 2.0;
     auto parameter = [&](Point p) {
         const double ray = std::atan2(-(p.y - cy), p.x - cx);
         return std::atan2(rx * std::sin(ray), ry * std::cos(ray)) * 180.0 / kPi;
     };
-    const double from = parameter(start);
-    double span = std::fmod(parameter(end) - from + 720.0, 360.0);
-    if (span < 1e-9) {
-        span = 360.0;
+    arc.from = parameter(start);
+    arc.span = std::fmod(parameter(end) - arc.from + 720.0, 360.0);
+    if (arc.span < 1e-9) {
+        arc.span = 360.0;
     }
-    QPainterPath path;
-    if (closure == ArcClosure::Pie) {
-        path.moveTo(r.center());
-        path.arcTo(r, from, span);
-    } else {
-        path.arcMoveTo(r, from);
-        path.arcTo(r, from, span);
-    }
-    if (closure != ArcClosure::None) {
-        path.closeSubpath();
-    }
-    Paint(closure == ArcClosure::None ? Outline::Open : Outline::Closed, [&] { painter.drawPath(path); });
+    return true;
 }
 
-void QtDc::Arc(const Rect& box, Point start, Point end) { DrawArcPath(box, start, end, ArcClosure::None); }
+// Rasterised pens walk the arc as short chords, each within a third of a pixel of the curve, the
+// dash pattern running on from one chord to the next.
+void QtDc::Arc(const Rect& box, Point start, Point end)
+{
+    ArcAngles arc;
+    if (!ArcGeometry(box, start, end, arc)) {
+        return;
+    }
+    const Pen& pen = GetPen();
+    if (!Rasterised(pen)) {
+        QPainterPath path;
+        path.arcMoveTo(arc.box, arc.from);
+        path.arcTo(arc.box, arc.from, arc.span);
+        Paint(Outline::Open, [&] { painter.drawPath(path); });
+        return;
+    }
+    const double cx = arc.box.center().x(), cy = arc.box.center().y();
+    const double rx = arc.box.width() / 2.0, ry = arc.box.height() / 2.0;
+    const double radius = std::max(rx, ry);
+    const double chord = radius > 1.0 ? 2.0 * std::acos(1.0 - 0.3 / radius) : kPi / 4;
+    const double from = arc.from * kPi / 180.0, span = arc.span * kPi / 180.0;
+    const int n = static_cast<int>(std::clamp(std::ceil(span / chord), 4.0, 4096.0));
+    auto at = [&](int k) {
+        const double t = from + span * k / n;
+        return Point{static_cast<int32_t>(std::llround(cx + rx * std::cos(t))),
+                     static_cast<int32_t>(std::llround(cy - ry * std::sin(t)))};
+    };
+    Point previous = at(0);
+    int64_t phase = 0;
+    for (int k = 1; k <= n; ++k) {
+        const Point next = at(k);
+        phase += RasterLine(previous, next, pen, phase);
+        previous = next;
+    }
+}
 
-void QtDc::Chord(const Rect& box, Point start, Point end) { DrawArcPath(box, start, end, ArcClosure::Chord); }
+void QtDc::Chord(const Rect& box, Point start, Point end)
+{
+    ArcAngles arc;
+    if (ArcGeometry(box, start, end, arc)) {
+        QPainterPath path;
+        path.arcMoveTo(arc.box, arc.from);
+        path.arcTo(arc.box, arc.from, arc.span);
+        path.closeSubpath();
+        Paint(Outline::Closed, [&] { painter.drawPath(path); });
+    }
+}
 
-void QtDc::Pie(const Rect& box, Point start, Point end) { DrawArcPath(box, start, end, ArcClosure::Pie); }
+void QtDc::Pie(const Rect& box, Point start, Point end)
+{
+    ArcAngles arc;
+    if (ArcGeometry(box, start, end, arc)) {
+        QPainterPath path;
+        path.moveTo(arc.box.center());
+        path.arcTo(arc.box, arc.from, arc.span);
+        path.closeSubpath();
+        Paint(Outline::Closed, [&] { painter.drawPath(path); });
+    }
+}
 
 void QtDc::Polygon(const Point* points, int32_t count)
 {
@@ -312,10 +410,10 @@ void QtDc::Polyline(const Point* points, int32_t count)
     }
 }
 
-void QtDc::WriteGlyph(const QtGlyph& glyph, int32_t x, int32_t y, uint32_t pixel)
+void QtDc::WriteGlyph(const QtGlyph& glyph, int64_t x, int64_t y, uint32_t pixel)
 {
-    const int64_t left = int64_t{x} + glyph.left;
-    const int64_t top = int64_t{y} + glyph.top;
+    const int64_t left = x + glyph.left;
+    const int64_t top = y + glyph.top;
     const int64_t width = Width();
     const int64_t height = Height();
     for (int32_t row = 0; row < glyph.height; ++row) {
@@ -334,41 +432,49 @@ void QtDc::WriteGlyph(const QtGlyph& glyph, int32_t x, int32_t y, uint32_t pixel
     }
 }
 
+// Each character's mask goes at its pen position: the reference point moved along the turned
+// baseline by the advances before it.
 void QtDc::DrawText(int32_t x, int32_t y, const char* text, int32_t length)
 {
     if (!Active()) {
         return;
     }
     QtFontEntry& entry = fonts.Get(GetFont());
-    const int32_t width = entry.TextWidth(text, length);
-    const int32_t height = entry.CellHeight();
-    const bool opaque = GetBackgroundMode() == BackgroundMode::Opaque;
-    if (GetFont().escapement % 3600 == 0) {
-        if (opaque) {
-            FillRect(Rect{x, y, SaturatingAdd(x, width), SaturatingAdd(y, height)}, Brush::Solid(GetBackgroundColour()));
-        }
-        const uint32_t pixel = PixelFromColour(GetTextColour());
-        int64_t penX = x;
-        for (int32_t i = 0; i < length && penX < Width(); ++i) {
-            const auto c = static_cast<uint8_t>(text[i]);
-            WriteGlyph(entry.Glyph(c), static_cast<int32_t>(penX), y, pixel);
-            penX += entry.advances[c];
-        }
+    const int32_t escapement = GetFont().escapement % 3600;
+    if (escapement != 0 && !InLimits(Point{x, y})) {
         return;
     }
-    if (!InLimits(Point{x, y})) {
-        return;
+    if (GetBackgroundMode() == BackgroundMode::Opaque) {
+        const int32_t width = entry.TextWidth(text, length);
+        if (escapement == 0) {
+            FillRect(Rect{x, y, SaturatingAdd(x, width), SaturatingAdd(y, entry.CellHeight())},
+                     Brush::Solid(GetBackgroundColour()));
+        } else {
+            painter.save();
+            painter.translate(x, y);
+            painter.rotate(-escapement / 10.0);
+            painter.fillRect(QRect(0, 0, width, entry.CellHeight()), ToQColor(GetBackgroundColour()));
+            painter.restore();
+        }
     }
-    painter.save();
-    painter.translate(x, y);
-    painter.rotate(-GetFont().escapement / 10.0);
-    if (opaque) {
-        painter.fillRect(QRect(0, 0, width, height), ToQColor(GetBackgroundColour()));
+    const double turn = -escapement / 10.0 * kPi / 180.0;
+    const double ux = std::cos(turn);
+    const double uy = std::sin(turn);
+    const uint32_t pixel = PixelFromColour(GetTextColour());
+    int64_t advance = 0;
+    for (int32_t i = 0; i < length; ++i) {
+        const auto c = static_cast<uint8_t>(text[i]);
+        if (escapement == 0) {
+            if (x + advance >= Width()) {
+                break;
+            }
+            WriteGlyph(entry.Glyph(c), x + advance, y, pixel);
+        } else {
+            WriteGlyph(turnedGlyphs.Get(entry, escapement, c), x + std::llround(advance * ux),
+                       y + std::llround(advance * uy), pixel);
+        }
+        advance += entry.advances[c];
     }
-    painter.setFont(entry.font);
-    painter.setPen(ToQColor(GetTextColour()));
-    painter.drawText(QPoint(0, entry.ascent), QString::fromLatin1(text, length));
-    painter.restore();
 }
 
 Size QtDc::MeasureText(const char* text, int32_t length)

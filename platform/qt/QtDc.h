@@ -1,8 +1,9 @@
 #pragma once
 // The device context on Qt: paints into a plat::Bitmap through a QPainter over the bitmap's own
 // pixels (a QImage of Format_RGB32), without antialiasing. 1-pixel lines, fills, text without
-// escapement and blits are written straight into the pixels by the GDI rules of Dc.h; wide pens,
-// curves, polygons and turned text go through the painter. Shapes whose co-ordinates lie beyond
+// blits, lines and arcs in 1-pixel and narrow round pens are written straight into the pixels by
+// the GDI rules of Dc.h (text as glyph masks rendered once per font, character and escapement);
+// other pens, filled shapes and polygons go through the painter. Shapes whose co-ordinates lie beyond
 // kCoordinateLimit are not drawn (they are beyond what the painter's fixed-point rasteriser
 // holds); lines of any length are clipped to the surface first, so they are always drawn.
 #include "platform/Dc.h"
@@ -48,25 +49,32 @@ protected:
 
 private:
     enum class Outline { Closed, Open };
-    // The arc's path in the painter's co-ordinates (see QtDc.cpp).
-    enum class ArcClosure { None, Chord, Pie };
+    // An arc as the painter gives it: its box and its angles in degrees.
+    struct ArcAngles {
+        QRectF box;
+        double from = 0.0;
+        double span = 0.0;
+    };
 
     bool Active() const { return painter.isActive(); }
-    // The 1-pixel pen's line, written into the pixels.
-    void RasterLine(Point from, Point to, const Pen& pen);
-    // A wide pen's line, clipped to the surface with room for the pen, through the painter.
+    // The line of a 1-pixel or narrow round pen written into the pixels, the dash pattern starting
+    // phase pixels in; returns the line's length in pixels along its major axis.
+    int64_t RasterLine(Point from, Point to, const Pen& pen, int64_t phase);
+    // Any other pen's line, clipped to the surface with room for the pen, through the painter.
     void WideLine(Point from, Point to, const Pen& pen);
-    void DrawArcPath(const Rect& box, Point start, Point end, ArcClosure closure);
+    // False when nothing is to be drawn.
+    bool ArcGeometry(const Rect& box, Point start, Point end, ArcAngles& arc) const;
     // Strokes (and for closed outlines fills) the path with the selected pen and brush; a dashed
     // pen in opaque mode first strokes the path in the background colour.
     template <typename Draw>
     void Paint(Outline outline, Draw draw);
-    void WriteGlyph(const QtGlyph& glyph, int32_t x, int32_t y, uint32_t pixel);
+    void WriteGlyph(const QtGlyph& glyph, int64_t x, int64_t y, uint32_t pixel);
 
     Bitmap& target;
     QImage image;
     QPainter painter;
     QtFontCache fonts;
+    QtTurnedGlyphs turnedGlyphs;
 };
 
 } // namespace plat

@@ -46,6 +46,66 @@ int PixelSizeFor(const Font& font)
     return static_cast<int>(height < 1 ? 1 : (height > QtFontCache::kMaxPixelHeight ? QtFontCache::kMaxPixelHeight : height));
 }
 
+// The set pixels of a glyph drawn white on black into the scratch image, with the pen position at
+// (originX, originY).
+void Capture(const QImage& scratch, int originX, int originY, QtGlyph& glyph)
+{
+    const int width = scratch.width();
+    const int height = scratch.height();
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(scratch.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] & 0xFF) >= 0x80) {
+                x0 = x < x0 ? x : x0;
+                x1 = x > x1 ? x : x1;
+                y0 = y < y0 ? y : y0;
+                y1 = y > y1 ? y : y1;
+            }
+        }
+    }
+    glyph.rendered = true;
+    glyph.width = 0;
+    glyph.height = 0;
+    glyph.mask.reset();
+    if (x1 < 0) {
+        return;
+    }
+    glyph.left = x0 - originX;
+    glyph.top = y0 - originY;
+    glyph.width = x1 - x0 + 1;
+    glyph.height = y1 - y0 + 1;
+    glyph.mask.reset(new uint8_t[static_cast<size_t>(glyph.width) * glyph.height]);
+    for (int y = 0; y < glyph.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(scratch.constScanLine(y0 + y));
+        for (int x = 0; x < glyph.width; ++x) {
+            glyph.mask[static_cast<size_t>(y) * glyph.width + x] = (row[x0 + x] & 0xFF) >= 0x80 ? 1 : 0;
+        }
+    }
+}
+
+// Renders the character with the cell's top left at the middle of a scratch image large enough for
+// any turn, the text turned by the escapement (counter-clockwise tenths of a degree).
+void Render(const QtFontEntry& font, uint8_t c, int32_t escapement, QtGlyph& glyph)
+{
+    const int side = 2 * (font.CellHeight() + font.advances[c] + font.font.pixelSize() / 2 + 2);
+    QImage scratch(side, side, QImage::Format_RGB32);
+    if (scratch.isNull()) {
+        glyph.rendered = true;
+        return;
+    }
+    scratch.fill(0xFF000000u);
+    {
+        QPainter painter(&scratch);
+        painter.translate(side / 2, side / 2);
+        painter.rotate(-escapement / 10.0);
+        painter.setFont(font.font);
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawText(QPoint(0, font.ascent), QString(QChar(c)));
+    }
+    Capture(scratch, side / 2, side / 2, glyph);
+}
+
 } // namespace
 
 int32_t QtFontEntry::TextWidth(const char* text, int32_t length) const
@@ -59,53 +119,26 @@ int32_t QtFontEntry::TextWidth(const char* text, int32_t length) const
 
 const QtGlyph& QtFontEntry::Glyph(uint8_t c)
 {
-    QtGlyph& glyph = glyphs[c];
-    if (glyph.rendered) {
-        return glyph;
+    if (!glyphs[c].rendered) {
+        Render(*this, c, 0, glyphs[c]);
     }
-    glyph.rendered = true;
-    // Room around the cell for glyphs that overhang their advance or the cell.
-    const int pad = font.pixelSize() / 2 + 2;
-    const int width = advances[c] + 2 * pad;
-    const int height = CellHeight() + 2 * pad;
-    QImage scratch(width, height, QImage::Format_RGB32);
-    if (scratch.isNull()) {
-        return glyph;
+    return glyphs[c];
+}
+
+const QtGlyph& QtTurnedGlyphs::Get(QtFontEntry& font, int32_t escapement, uint8_t c)
+{
+    if (table == nullptr) {
+        table.reset(new Slot[kSlots]);
     }
-    scratch.fill(0xFF000000u);
-    {
-        QPainter painter(&scratch);
-        painter.setFont(font);
-        painter.setPen(QColor(255, 255, 255));
-        painter.drawText(QPoint(pad, pad + ascent), QString(QChar(c)));
+    const uint32_t hash = (font.serial * 2654435761u) ^ (static_cast<uint32_t>(escapement) * 40503u) ^ (c * 97u);
+    Slot& slot = table[hash % kSlots];
+    if (!slot.glyph.rendered || slot.serial != font.serial || slot.escapement != escapement || slot.c != c) {
+        slot.serial = font.serial;
+        slot.escapement = escapement;
+        slot.c = c;
+        Render(font, c, escapement, slot.glyph);
     }
-    int x0 = width, y0 = height, x1 = -1, y1 = -1;
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(scratch.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            if ((row[x] & 0xFF) >= 0x80) {
-                x0 = x < x0 ? x : x0;
-                x1 = x > x1 ? x : x1;
-                y0 = y < y0 ? y : y0;
-                y1 = y > y1 ? y : y1;
-            }
-        }
-    }
-    if (x1 < 0) {
-        return glyph;
-    }
-    glyph.left = x0 - pad;
-    glyph.top = y0 - pad;
-    glyph.width = x1 - x0 + 1;
-    glyph.height = y1 - y0 + 1;
-    glyph.mask.reset(new uint8_t[static_cast<size_t>(glyph.width) * glyph.height]);
-    for (int y = 0; y < glyph.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(scratch.constScanLine(y0 + y));
-        for (int x = 0; x < glyph.width; ++x) {
-            glyph.mask[static_cast<size_t>(y) * glyph.width + x] = (row[x0 + x] & 0xFF) >= 0x80 ? 1 : 0;
-        }
-    }
-    return glyph;
+    return slot.glyph;
 }
 
 QtFontEntry& QtFontCache::Get(const Font& font)
@@ -124,6 +157,7 @@ QtFontEntry& QtFontCache::Get(const Font& font)
 
 void QtFontCache::Fill(QtFontEntry& entry, const Font& font)
 {
+    entry.serial = ++serial;
     entry.key = font;
     entry.font = MakeFont(font, PixelSizeFor(font));
     const QFontMetrics metrics(entry.font);
