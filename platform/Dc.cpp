@@ -3,6 +3,7 @@
 #include "platform/Bitmap.h"
 
 #include <cstring>
+#include <utility>
 
 namespace plat {
 
@@ -36,52 +37,35 @@ int32_t BoundedLength(const char* text, int32_t limit)
 
 Pen Dc::SelectPen(const Pen& selected)
 {
-    const Pen previous = pen;
-    pen = selected;
-    return previous;
+    return std::exchange(pen, selected);
 }
 
 Brush Dc::SelectBrush(const Brush& selected)
 {
-    const Brush previous = brush;
-    brush = selected;
-    return previous;
+    return std::exchange(brush, selected);
 }
 
 Font Dc::SelectFont(const Font& selected)
 {
-    const Font previous = font;
-    font = selected;
-    return previous;
+    return std::exchange(font, selected);
 }
 
 Colour Dc::SetTextColour(Colour colour)
 {
-    const Colour previous = textColour;
-    textColour = colour;
-    return previous;
+    return std::exchange(textColour, colour);
 }
 
 Colour Dc::SetBackgroundColour(Colour colour)
 {
-    const Colour previous = backgroundColour;
-    backgroundColour = colour;
-    return previous;
+    return std::exchange(backgroundColour, colour);
 }
 
 BackgroundMode Dc::SetBackgroundMode(BackgroundMode mode)
 {
-    const BackgroundMode previous = backgroundMode;
-    backgroundMode = mode;
-    return previous;
+    return std::exchange(backgroundMode, mode);
 }
 
-Point Dc::MoveTo(int32_t x, int32_t y)
-{
-    const Point previous = position;
-    position = Point{x, y};
-    return previous;
-}
+Point Dc::MoveTo(int32_t x, int32_t y) { return std::exchange(position, Point{x, y}); }
 
 void Dc::LineTo(int32_t x, int32_t y)
 {

@@ -441,15 +441,12 @@ void QtDc::DrawText(int32_t x, int32_t y, const char* text, int32_t length)
     }
     QtFontEntry& entry = fonts.Get(GetFont());
     const int32_t escapement = GetFont().escapement % 3600;
-    if (escapement != 0 && !InLimits(Point{x, y})) {
-        return;
-    }
     if (GetBackgroundMode() == BackgroundMode::Opaque) {
         const int32_t width = entry.TextWidth(text, length);
         if (escapement == 0) {
             FillRect(Rect{x, y, SaturatingAdd(x, width), SaturatingAdd(y, entry.CellHeight())},
                      Brush::Solid(GetBackgroundColour()));
-        } else {
+        } else if (InLimits(Point{x, y})) {
             painter.save();
             painter.translate(x, y);
             painter.rotate(-escapement / 10.0);

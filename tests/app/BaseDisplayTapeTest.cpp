@@ -24,12 +24,7 @@ protected:
         tape.Range = 2.0;
         tape.PixelsPerUnit = 10;
         tape.Vertical = true;
-        drum.Source = &source;
-        drum.Bitmap = &bitmap;
-        drum.Window = &window;
-        drum.Reference = 10.0;
-        drum.Range = 2.0;
-        drum.PixelsPerUnit = 10;
+        static_cast<TapeWindow&>(drum) = tape;
         drum.Step = 100.0;
         drum.RollSpan = 20.0;
     }
