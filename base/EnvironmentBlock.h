@@ -22,11 +22,19 @@ struct EnvironmentBlock {
     static constexpr uint32_t kSize = 28336;
     static constexpr int kInitSlots = 41;  // slot 0 exists and is never written
 
-    uint8_t reserved76448[1456];
+    uint8_t reserved76448[572];
+    int32_t OptCaptainSide;          // options: pilot in command, 0 captain, 1 first officer
+    uint8_t reserved77024[168];
+    uint8_t OptFullUpdate;           // options: draw both sides' PFD and ND on every paint
+    uint8_t OptStandbySmooth;        // options: draw the standby instruments on every paint
+    uint8_t reserved77194[710];
     InitMessageRecord InitMessages[kInitSlots];
     uint8_t reserved103488[1296];
 };
 
+PLANDOR_FIELD_AT(EnvironmentBlock, OptCaptainSide, 77020);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptFullUpdate, 77192);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptStandbySmooth, 77193);
 PLANDOR_FIELD_AT(EnvironmentBlock, InitMessages, 77904);
 PLANDOR_FIELD_AT(EnvironmentBlock, InitMessages[40], 77904 + 624 * 40);
 PLANDOR_BLOCK_SIZE(EnvironmentBlock);

@@ -1,0 +1,325 @@
+#include "platform/qt/QtMainWindow.h"
+
+#include "platform/Bitmap.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace plat {
+namespace {
+
+// SM_CYBORDER of a classic desktop: a thin border is one pixel.
+constexpr int32_t kThinBorderHeight = 1;
+
+Point ToPoint(const QPointF& position)
+{
+    return Point{static_cast<int32_t>(position.x()), static_cast<int32_t>(position.y())};
+}
+
+Rect ToRect(const QRect& box)
+{
+    return Rect{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+}
+
+// Keys the program asks about; -1 for any other key.
+int KeyIndex(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left: return static_cast<int>(Key::Left);
+    case Qt::Key_Up: return static_cast<int>(Key::Up);
+    case Qt::Key_Right: return static_cast<int>(Key::Right);
+    case Qt::Key_Down: return static_cast<int>(Key::Down);
+    case Qt::Key_PageUp: return static_cast<int>(Key::PageUp);
+    case Qt::Key_PageDown: return static_cast<int>(Key::PageDown);
+    case Qt::Key_Home: return static_cast<int>(Key::Home);
+    default: return -1;
+    }
+}
+
+// The source box cut to the bitmap, and the destination cut in the same proportion.
+bool Stretch(QPainter& painter, const Rect& destination, const Bitmap& source, const Rect& sourceBox)
+{
+    const int64_t sourceWidth = int64_t{sourceBox.right} - sourceBox.left;
+    const int64_t sourceHeight = int64_t{sourceBox.bottom} - sourceBox.top;
+    const int64_t destinationWidth = int64_t{destination.right} - destination.left;
+    const int64_t destinationHeight = int64_t{destination.bottom} - destination.top;
+    if (source.IsEmpty() || sourceWidth <= 0 || sourceHeight <= 0 || destinationWidth <= 0 ||
+        destinationHeight <= 0) {
+        return false;
+    }
+    const int64_t left = std::max<int64_t>(sourceBox.left, 0);
+    const int64_t top = std::max<int64_t>(sourceBox.top, 0);
+    const int64_t right = std::min<int64_t>(sourceBox.right, source.Width());
+    const int64_t bottom = std::min<int64_t>(sourceBox.bottom, source.Height());
+    if (left >= right || top >= bottom) {
+        return true;
+    }
+    const double scaleX = static_cast<double>(destinationWidth) / static_cast<double>(sourceWidth);
+    const double scaleY = static_cast<double>(destinationHeight) / static_cast<double>(sourceHeight);
+    const QRectF target(destination.left + static_cast<double>(left - sourceBox.left) * scaleX,
+                        destination.top + static_cast<double>(top - sourceBox.top) * scaleY,
+                        static_cast<double>(right - left) * scaleX, static_cast<double>(bottom - top) * scaleY);
+    // A view of the bitmap's own pixels: nothing is copied before the painter draws.
+    const QImage image(reinterpret_cast<const uchar*>(source.Pixels()), source.Width(), source.Height(),
+                       static_cast<qsizetype>(source.Width()) * 4, QImage::Format_RGB32);
+    const QRectF from(static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left),
+                      static_cast<double>(bottom - top));
+    if (scaleX == 1.0 && scaleY == 1.0) {
+        painter.drawImage(target.topLeft(), image, from);
+    } else {
+        painter.drawImage(target, image, from);
+    }
+    return true;
+}
+
+class PaintTarget final : public WindowPainter {
+public:
+    explicit PaintTarget(QPainter& painter) : painter(painter) {}
+    bool StretchBlt(const Rect& destination, const Bitmap& source, const Rect& sourceBox) override
+    {
+        return Stretch(painter, destination, source, sourceBox);
+    }
+
+private:
+    QPainter& painter;
+};
+
+class Widget final : public QWidget {
+public:
+    explicit Widget(const MainWindowTemplate& layout) : marker(layout.marker)
+    {
+        setWindowTitle(QString::fromLocal8Bit(layout.caption != nullptr ? layout.caption : ""));
+        resize(layout.clientWidth, layout.clientHeight);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        // The handler paints every pixel it owns; what it leaves is the plain background.
+        setAutoFillBackground(true);
+    }
+
+    MainWindowHandler* handler = nullptr;
+    QEventLoop* loop = nullptr;
+    int32_t result = 0;
+    Rect marker;
+    bool keysDown[kKeyCount] = {};
+
+    void ReleaseKeys()
+    {
+        for (bool& key : keysDown) {
+            key = false;
+        }
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (handler == nullptr) {
+            return;
+        }
+        if (event->button() == Qt::LeftButton) {
+            handler->OnLeftButtonDown(ToPoint(event->position()));
+        } else if (event->button() == Qt::RightButton) {
+            handler->OnRightButtonDown(ToPoint(event->position()));
+        }
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (handler == nullptr) {
+            return;
+        }
+        if (event->button() == Qt::LeftButton) {
+            handler->OnLeftButtonUp(ToPoint(event->position()));
+        } else if (event->button() == Qt::RightButton) {
+            handler->OnRightButtonUp(ToPoint(event->position()));
+        }
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (handler == nullptr) {
+            return;
+        }
+        if (event->button() == Qt::LeftButton) {
+            handler->OnLeftButtonDoubleClick(ToPoint(event->position()));
+        } else if (event->button() == Qt::RightButton) {
+            handler->OnRightButtonDoubleClick(ToPoint(event->position()));
+        }
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (handler != nullptr) {
+            handler->OnMouseMove(ToPoint(event->position()));
+        }
+    }
+
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (handler != nullptr) {
+            const QPoint angle = event->angleDelta();
+            handler->OnMouseWheel(angle.y() != 0 ? angle.y() : angle.x(), ToPoint(event->position()));
+        }
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        if (handler == nullptr) {
+            return;
+        }
+        QPainter painter(this);
+        PaintTarget target(painter);
+        handler->OnPaint(target);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        // The window goes only through EndDialog, which the handler calls when it agrees.
+        event->ignore();
+        if (handler != nullptr) {
+            handler->OnClose();
+        } else {
+            hide();
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int index = KeyIndex(event->key());
+        if (index >= 0 && !event->isAutoRepeat()) {
+            keysDown[index] = true;
+        }
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        const int index = KeyIndex(event->key());
+        if (index >= 0 && !event->isAutoRepeat()) {
+            keysDown[index] = false;
+        }
+    }
+
+    void focusOutEvent(QFocusEvent*) override { ReleaseKeys(); }
+};
+
+class QtMainWindow final : public MainWindow {
+public:
+    explicit QtMainWindow(const MainWindowTemplate& layout) : widget(layout) {}
+
+    int32_t DoModal(MainWindowHandler& handler) override
+    {
+        widget.handler = &handler;
+        widget.result = 0;
+        handler.OnInitDialog();
+        QEventLoop loop;
+        widget.loop = &loop;
+        widget.move(0, 0);
+        widget.show();
+        widget.activateWindow();
+        widget.setFocus();
+        if (!ended) {
+            loop.exec();
+        }
+        widget.loop = nullptr;
+        widget.hide();
+        widget.handler = nullptr;
+        return widget.result;
+    }
+
+    void EndDialog(int32_t result) override
+    {
+        widget.result = result;
+        ended = true;
+        if (widget.loop != nullptr) {
+            widget.loop->exit(result);
+        }
+        widget.hide();
+    }
+
+    void SetTitle(const char* text) override { widget.setWindowTitle(QString::fromLocal8Bit(text != nullptr ? text : "")); }
+    Rect GetWindowRect() const override { return ToRect(widget.frameGeometry()); }
+    Rect GetClientRect() const override { return Rect{0, 0, widget.width(), widget.height()}; }
+
+    Rect GetMarkerRect() const override
+    {
+        const QPoint topLeft = widget.mapToGlobal(QPoint(widget.marker.left, widget.marker.top));
+        return Rect{topLeft.x(), topLeft.y(), topLeft.x() + widget.marker.right - widget.marker.left,
+                    topLeft.y() + widget.marker.bottom - widget.marker.top};
+    }
+
+    int32_t GetFrameBorderWidth() const override
+    {
+        const int32_t frame = (widget.frameGeometry().width() - widget.width()) / 2;
+        return frame > 0 ? frame : 0;
+    }
+
+    int32_t GetBorderHeight() const override { return kThinBorderHeight; }
+
+    ShowState GetShowState() const override
+    {
+        if (widget.isMinimized()) {
+            return ShowState::Minimised;
+        }
+        return widget.isVisible() ? ShowState::Normal : ShowState::Hidden;
+    }
+
+    bool HasKeyboardFocus() const override { return QGuiApplication::focusWindow() != nullptr; }
+
+    bool IsKeyDown(Key key) const override
+    {
+        const int index = static_cast<int>(key);
+        return index >= 0 && index < kKeyCount && widget.keysDown[index];
+    }
+
+    void InvalidateRect(const Rect& box) override
+    {
+        widget.update(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top));
+    }
+
+    void ShowMessageBox(const char* caption, const char* text, MessageIcon icon) override
+    {
+        plat::ShowMessageBox(caption, text, icon);
+    }
+
+private:
+    Widget widget;
+    bool ended = false;
+};
+
+} // namespace
+
+std::unique_ptr<MainWindow> CreateQtMainWindow(const MainWindowTemplate& layout)
+{
+    return std::make_unique<QtMainWindow>(layout);
+}
+
+struct MemoryWindowPainter::Impl {
+    explicit Impl(Bitmap& target)
+        : image(reinterpret_cast<uchar*>(target.Pixels()), target.Width(), target.Height(),
+                static_cast<qsizetype>(target.Width()) * 4, QImage::Format_RGB32),
+          painter(&image)
+    {
+    }
+    QImage image;
+    QPainter painter;
+};
+
+MemoryWindowPainter::MemoryWindowPainter(Bitmap& target) : impl(std::make_unique<Impl>(target)) {}
+
+MemoryWindowPainter::~MemoryWindowPainter() = default;
+
+bool MemoryWindowPainter::StretchBlt(const Rect& destination, const Bitmap& source, const Rect& sourceBox)
+{
+    return Stretch(impl->painter, destination, source, sourceBox);
+}
+
+} // namespace plat
