@@ -17,7 +17,6 @@ const char kOptions[] = "OPTIONS";
 const char kMainOptions[] = "MAIN_OPTIONS";
 const char kJoyStick[] = "JOY_STICK";
 const char kReadIniFile[] = "CIniRead::ReadIniFile";
-const char kReadOptionFile[] = "CIniRead::ReadOptionFile";
 const char kNotAttached[] = "Not Attached to shared Memory";
 const char kDefaultUsed[] = "Default value used, if required";
 
@@ -136,7 +135,7 @@ CIniRead::CIniRead(const char* name)
 }
 
 CIniRead::CIniRead(GenericSimSharedMemory* sharedRecord, const char* name)
-    : progress(sharedRecord != nullptr ? &sharedRecord->startUp.StartUpRecord : nullptr)
+    : progress(sharedRecord != nullptr ? ViewInitialise(&sharedRecord->startUp.StartUpRecord) : ViewInitialise())
 {
     Initialise(sharedRecord, name);
 }
@@ -290,24 +289,29 @@ bool CIniRead::GetInitData(const Request& lookup)
     return true;
 }
 
-bool CIniRead::ReadIniFile(uint32_t flags)
+bool CIniRead::StartRead(const char* origin, const char* reading)
 {
     workingReader = std::make_unique<Ini_File_Reader>();
     if (attached == 0) {
-        progress.ShowProgress(kReadIniFile, kNotAttached);
-        SetError(kReadIniFile, kNotAttached);
+        progress.ShowProgress(origin, kNotAttached);
+        SetError(origin, kNotAttached);
         CloseIniFile();
         return false;
     }
-    progress.ShowMessage(("Reading Ini File ... " + fileName).c_str());
+    progress.ShowMessage((reading + fileName).c_str());
     if (!workingReader->OpenFile(fileName)) {
         SafeCopy(lastError, workingReader->GetFullError().c_str(), sizeof(lastError));
         SetErrorText(workingReader->GetFullError());
-        progress.ShowProgress(kReadIniFile, lastError);
+        progress.ShowProgress(origin, lastError);
         CloseIniFile();
         return false;
     }
-    if (!ReadIniEntries(flags)) {
+    return true;
+}
+
+bool CIniRead::ReadIniFile(uint32_t flags)
+{
+    if (!StartRead(kReadIniFile, "Reading Ini File ... ") || !ReadIniEntries(flags)) {
         return false;
     }
     ReadFontSizes();
@@ -523,18 +527,7 @@ bool CIniRead::GetLogFilePath(char* destination, int32_t size, int32_t levelCoun
 
 bool CIniRead::ReadOptionFile()
 {
-    workingReader = std::make_unique<Ini_File_Reader>();
-    if (attached == 0) {
-        progress.ShowProgress(kReadOptionFile, kNotAttached);
-        SetError(kReadOptionFile, kNotAttached);
-        CloseIniFile();
-        return false;
-    }
-    progress.ShowMessage(("Reading Option File ... " + fileName).c_str());
-    if (!workingReader->OpenFile(fileName)) {
-        SetErrorText(workingReader->GetFullError());
-        progress.ShowProgress(kReadOptionFile, workingReader->GetErrorText());
-        CloseIniFile();
+    if (!StartRead("CIniRead::ReadOptionFile", "Reading Option File ... ")) {
         return false;
     }
     EnvironmentBlock& options = record->environment;

@@ -115,6 +115,9 @@ public:
 
 private:
     void Initialise(GenericSimSharedMemory* record, const char* fileName);
+    // Creates the working reader and opens the file; false, shown and closed, when the object is
+    // not attached or the file cannot be opened.
+    bool StartRead(const char* origin, const char* reading);
     bool LookUpText(Ini_File_Reader& reader, const char* section, const char* key, char* destination, int32_t size);
     bool LookUpOption(const char* section, const char* key, char* destination, int32_t size);
     bool ResolveRelative(const char* rest, char* out, int32_t size);
