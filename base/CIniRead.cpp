@@ -123,6 +123,20 @@ void SetButton(const char* value, uint8_t& field)
         field = static_cast<uint8_t>(Limit(0, ValueToInt32(value), 255));
     }
 }
+
+// Looks each entry's key up and hands a found value to set; true when any key was found.
+template <typename Table, typename LookUp, typename Set>
+bool SetEachFound(const Table& table, char* value, LookUp lookUp, Set set)
+{
+    bool anyFound = false;
+    for (const auto& entry : table) {
+        if (lookUp(entry.key)) {
+            set(value, entry.field);
+            anyFound = true;
+        }
+    }
+    return anyFound;
+}
 } // namespace
 
 CIniRead::CIniRead() : CIniRead("No Name")
@@ -532,6 +546,7 @@ bool CIniRead::ReadOptionFile()
     }
     EnvironmentBlock& options = record->environment;
     char value[kOptionValueSize];
+    const auto inOptions = [&](const char* key) { return LookUpOption(kOptions, key, value, sizeof(value)); };
     const auto warn = [this](const char* warning, const char* remedy) {
         progress.ShowMessageBox(warning, problemText.c_str(), remedy);
     };
@@ -575,13 +590,13 @@ bool CIniRead::ReadOptionFile()
         options.OptInitEngines = 1;
     }
 
-    if (LookUpOption(kOptions, "ENGINE", value, sizeof(value))) {
+    if (inOptions("ENGINE")) {
         SetCode(value, kEngineCodes, options.OptEngine);
     } else {
         warn("No engine specified in options file", "Using generic engine model");
         options.OptEngine = 3;
     }
-    if (LookUpOption(kOptions, "AIRCRAFT", value, sizeof(value))) {
+    if (inOptions("AIRCRAFT")) {
         SetCode(value, kAircraftCodes, options.OptAircraft);
     } else {
         warn("No aircraft specified in options file", "Using A320 model");
@@ -595,7 +610,7 @@ bool CIniRead::ReadOptionFile()
     static_assert(std::size(kCallOuts) == sizeof(options.OptCallOuts));
     memset(options.OptCallOuts, 0, sizeof(options.OptCallOuts));
     for (int i = static_cast<int>(std::size(kCallOuts)) - 1; i >= 0; --i) {
-        if (LookUpOption(kOptions, kCallOuts[i], value, sizeof(value))) {
+        if (inOptions(kCallOuts[i])) {
             options.OptCallOuts[i] = OptionSwitch(value);
         }
     }
@@ -613,11 +628,7 @@ bool CIniRead::ReadOptionFile()
     } gpws[] = {{"GPWS_SINK_RATE", options.OptGpwsSinkRate},         {"GPWS_PULL_UP", options.OptGpwsPullUp},
                 {"GPWS_TOO_LOW_FLAPS", options.OptGpwsTooLowFlaps}, {"GPWS_TOO_LOW_GEAR", options.OptGpwsTooLowGear},
                 {"GPWS_DONT_SINK", options.OptGpwsDontSink},         {"GPWS_GLIDE_SLOPE", options.OptGpwsGlideSlope}};
-    for (const auto& entry : gpws) {
-        if (LookUpOption(kOptions, entry.key, value, sizeof(value))) {
-            SetNumber(value, entry.field);
-        }
-    }
+    SetEachFound(gpws, value, inOptions, SetNumber);
 
     mainSwitch("AUTO_RUDDER", options.OptAutoRudder, nullptr, nullptr);
     mainSwitch("AUTO_SAVE", options.OptAutoSave, nullptr, nullptr);
@@ -629,18 +640,14 @@ bool CIniRead::ReadOptionFile()
                 {"INIT_PAGE_3", options.OptInitPage3},      {"CARGO_HEAT_FWD", options.OptCargoHeatFwd},
                 {"CARGO_HEAT_AFT", options.OptCargoHeatAft}, {"A320_FUEL_SD2", options.OptA320FuelSd2},
                 {"EGPWS_FITTED", options.OptEgpwsFitted}};
-    for (const auto& entry : fits) {
-        if (LookUpOption(kOptions, entry.key, value, sizeof(value))) {
-            entry.field = OptionSwitch(value);
-        }
-    }
-    if (LookUpOption(kOptions, "EGPWS_RATE", value, sizeof(value))) {
+    SetEachFound(fits, value, inOptions, [](const char* text, uint8_t& field) { field = OptionSwitch(text); });
+    if (inOptions("EGPWS_RATE")) {
         SetInteger(value, options.OptEgpwsRate);
     }
-    if (LookUpOption(kOptions, "TCAS_FITTED", value, sizeof(value))) {
+    if (inOptions("TCAS_FITTED")) {
         options.OptTcasFitted = OptionSwitch(value);
     }
-    if (LookUpOption(kOptions, "TCAS_CALLSIGN", value, sizeof(value))) {
+    if (inOptions("TCAS_CALLSIGN")) {
         options.OptTcasCallsign = OptionSwitch(value);
     }
 
@@ -655,7 +662,6 @@ void CIniRead::ReadJoystick()
     options.OptAtButton = 2;
     options.OptPttButton = 0;
     char value[kOptionValueSize];
-    bool anyFound = false;
     const struct {
         const char* key;
         double& field;
@@ -664,12 +670,8 @@ void CIniRead::ReadJoystick()
                    {"YAW_SENS", options.OptYawSens},       {"YAW_DB", options.OptYawDb},
                    {"TLR_DB", options.OptTlrDb},           {"TLR_SENS", options.OptTlrSens},
                    {"THRUST_SENS", options.OptThrustSens}, {"THRUST_DB", options.OptThrustDb}};
-    for (const auto& entry : numbers) {
-        if (LookUpOption(kJoyStick, entry.key, value, sizeof(value))) {
-            SetNumber(value, entry.field);
-            anyFound = true;
-        }
-    }
+    const auto inJoyStick = [&](const char* key) { return LookUpOption(kJoyStick, key, value, sizeof(value)); };
+    bool anyFound = SetEachFound(numbers, value, inJoyStick, SetNumber);
     const struct {
         const char* key;
         uint8_t& field;
@@ -678,18 +680,13 @@ void CIniRead::ReadJoystick()
                    {"AT_BUTTON", options.OptAtButton},
                    {"BRAKE_BUTTON", options.OptBrakeButton},
                    {"THRUST_REV_BUTTON", options.OptThrustRevButton}};
-    for (const auto& entry : buttons) {
-        if (LookUpOption(kJoyStick, entry.key, value, sizeof(value))) {
-            SetButton(value, entry.field);
-            anyFound = true;
-        }
-    }
+    anyFound = SetEachFound(buttons, value, inJoyStick, SetButton) || anyFound;
     const struct {
         const char* key;
         uint8_t (&flags)[3];
     } levers[] = {{"THRUST_LEVER_L", options.OptThrustLeverL}, {"THRUST_LEVER_R", options.OptThrustLeverR}};
     for (const auto& entry : levers) {
-        const bool found = LookUpOption(kJoyStick, entry.key, value, sizeof(value));
+        const bool found = inJoyStick(entry.key);
         if (!found) {
             value[0] = '\0';
         }
