@@ -93,6 +93,8 @@ void ParseRevisionString(const char* sourceIdentification)
     Registry& r = TheRegistry();
     char work[kMaxRegisteredLength + 1];
     SafeCopy(work, sourceIdentification != nullptr ? sourceIdentification : "", sizeof(work));
+    // Only the registered (cut) string counts; tokenising overwrites the blanks.
+    const int revisionToken = strstr(work, "$Revision") != nullptr ? 5 : 4;
     char* tokens[kMaxRegisteredLength / 2 + 2];
     const int count = Tokenise(work, " ", tokens, sizeof(tokens) / sizeof(tokens[0]));
     if (count <= 1) {
@@ -106,7 +108,6 @@ void ParseRevisionString(const char* sourceIdentification)
     if (count > 3) {
         SafeCopy(r.fileName, tokens[3], sizeof(r.fileName));
     }
-    const int revisionToken = strstr(sourceIdentification, "$Revision") != nullptr ? 5 : 4;
     if (count > revisionToken) {
         SafeCopy(r.revision, tokens[revisionToken], sizeof(r.revision));
     }
@@ -164,7 +165,7 @@ const char* GetConfigRevision() { return TheRegistry().revision; }
 
 void RegisterConfigControl()
 {
-    RegisterTextFunctions();
+    RegisterTextFunctionsRevision();
     g_revisions.Register();
 }
 

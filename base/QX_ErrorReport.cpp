@@ -38,8 +38,12 @@ const char* QX_ErrorReport::GetErrorText()
 }
 
 // A part longer than 1024 characters contributes its first 1023; one of exactly 1024 stays whole.
+// A missing part counts as empty.
 void QX_ErrorReport::AppendPart(std::string& to, const char* part)
 {
+    if (part == nullptr) {
+        return;
+    }
     const size_t length = strlen(part);
     to.append(part, length > static_cast<size_t>(kMaxPartLength) ? kMaxPartLength - 1 : length);
 }
@@ -72,7 +76,7 @@ void QX_ErrorReport::SetErrorValue(const char* function, const char* message, in
 
 void QX_ErrorReport::SetErrorText(const char* newText)
 {
-    error = newText;
+    error = newText != nullptr ? newText : "";
 }
 
 void QX_ErrorReport::SetErrorText(const std::string& newText)

@@ -15,6 +15,7 @@ public:
     // The whole current error, uncut by the 255-character copy.
     const std::string& GetFullError() const { return error; }
 
+    // Every setter replaces the error; a missing text counts as empty.
     void SetError(const char* function, const char* message);
     void SetError(const char* function, const char* message, const char* detail);
     void SetErrorValue(const char* function, const char* message, int32_t value);

@@ -1,5 +1,7 @@
 #include "base/ConfigControl.h"
 
+#include "base/TextFunctions.h"
+
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,25 @@ protected:
 
 const char* const kGroupStrings[] = {"%Z% Widget QX9999:01 Widget.cpp $Revision: 4.2 $"};
 CRevisionGroup g_group("Widget", kGroupStrings);
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// The report's lines after the header, the title row and the two rulers.
+std::string Rows(const std::string& report)
+{
+    size_t position = 0;
+    for (int line = 0; line < 5 && position != std::string::npos; ++line) {
+        position = report.find('\n', position);
+        position = position == std::string::npos ? position : position + 1;
+    }
+    return position == std::string::npos ? "" : report.substr(position);
+}
 
 } // namespace
 
@@ -62,10 +83,33 @@ TEST_F(ConfigControlTest, ReportIsWrittenByteForByte)
         "         Product Name |               ACME P/N |                Component name |    Version |\n" + ruler +
         "\n" + "               Widget |              QX9999:01 |                    Widget.cpp |        4.2 | \n" +
         "Unrecongnisable Configuration string \n";
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    EXPECT_EQ(content.str(), expected);
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
+TEST_F(ConfigControlTest, ConfigControlRegistersTheTextGroupFirst)
+{
+    const std::string path = folder.Path("config.txt");
+    ASSERT_TRUE(OpenConfigReport(path.c_str()));
+    RegisterConfigControl();
+    RegisterTextFunctionsRevision(); // already registered through the registry's group
+    CloseConfigReport();
+    const std::string expected =
+        "        TextFunctions |              QX3102:01 |               TextFunctions.h |       1.10 | \n"
+        "        TextFunctions |              QX3102:03 |                 Tokeniser.cpp |       1.10 | \n"
+        "        TextFunctions |              QX3102:04 |             PathFunctions.cpp |       1.10 | \n"
+        "        TextFunctions |              QX3102:05 |           FormatFunctions.cpp |       1.10 | \n"
+        "        TextFunctions |              QX3102:02 |             TextFunctions.cpp |       1.10 | \n"
+        "        ConfigControl |              QX3103:01 |               ConfigControl.h |        2.3 | \n"
+        "        ConfigControl |              QX3103:02 |             ConfigControl.cpp |        2.3 | \n";
+    EXPECT_EQ(Rows(ReadFile(path)), expected);
+}
+
+TEST_F(ConfigControlTest, OnlyTheFirst511CharactersAreRegistered)
+{
+    // "$Revision" beyond character 511 is cut off, so the fifth word is the revision.
+    const std::string text = "%Z% P N F R5 " + std::string(500, ' ') + "$Revision: 9 $";
+    ParseRevisionString(text.c_str());
+    EXPECT_STREQ(GetConfigRevision(), "R5");
 }
 
 TEST_F(ConfigControlTest, ReportThatCannotBeCreatedFails)

@@ -61,3 +61,24 @@ TEST(ErrorReport, IdListHoldsFifty)
         EXPECT_TRUE(report.HasBeenReported(id));
     }
 }
+
+TEST(ErrorReport, OnceVariantsShareTheIdList)
+{
+    QX_ErrorReport report;
+    report.SetErrorValueOnce("F", "M", 12, 3);
+    EXPECT_STREQ(report.GetErrorText(), "F\nM\n>12<");
+    report.SetErrorTextOnce("other", 3);
+    report.SetErrorOnce("F", "M", "D", 3);
+    EXPECT_STREQ(report.GetErrorText(), "F\nM\n>12<");
+    report.SetErrorTextOnce("other", 4);
+    EXPECT_STREQ(report.GetErrorText(), "other");
+}
+
+TEST(ErrorReport, MissingTextsCountAsEmpty)
+{
+    QX_ErrorReport report;
+    report.SetError(nullptr, "M", nullptr);
+    EXPECT_STREQ(report.GetErrorText(), "\nM\n");
+    report.SetErrorText(static_cast<const char*>(nullptr));
+    EXPECT_STREQ(report.GetErrorText(), "");
+}

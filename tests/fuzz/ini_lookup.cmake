@@ -1,0 +1,1 @@
+plandor_fuzz(ini_lookup DEPS base)

@@ -1,0 +1,1 @@
+plandor_fuzz(text DEPS base)

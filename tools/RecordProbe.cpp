@@ -1,0 +1,344 @@
+// recordprobe: looks into an existing shared record, writes a named field of it, or removes a
+// record left behind by a crash. It never creates a record and never changes an attach counter, so
+// it can run beside the host and the front end at any time.
+#include "base/GenericSimSharedMemory.h"
+#include "base/TrnShmSpace.h"
+#include "platform/SharedMemory.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cinttypes>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+enum class FieldType { U8, I32, U32, Text };
+
+struct Field {
+    const char* name;
+    uint32_t offset;
+    FieldType type;
+    uint32_t size;  // bytes of a text field
+    bool writable;
+};
+
+#define GENERIC_FIELD(member, name, type, writable) \
+    {name, offsetof(GenericSimSharedMemory, member), type, sizeof(GenericSimSharedMemory::member), writable}
+#define TERRAIN_FIELD(member, type, writable) \
+    {#member, offsetof(TrnShmSpace, member), type, sizeof(TrnShmSpace::member), writable}
+
+const Field kGenericFields[] = {
+    GENERIC_FIELD(control.VersionString, "VersionString", FieldType::Text, true),
+    GENERIC_FIELD(control.IterationRate, "IterationRate", FieldType::U32, true),
+    GENERIC_FIELD(control.FrameCounter, "FrameCounter", FieldType::U32, true),
+    GENERIC_FIELD(control.PanelRefreshRequest, "PanelRefreshRequest", FieldType::U8, true),
+    GENERIC_FIELD(control.BannerItemText, "BannerItemText", FieldType::Text, true),
+    GENERIC_FIELD(control.BannerMessageText, "BannerMessageText", FieldType::Text, true),
+    GENERIC_FIELD(control.BannerDone, "BannerDone", FieldType::U8, true),
+    GENERIC_FIELD(control.BannerWarning, "BannerWarning", FieldType::U8, true),
+    GENERIC_FIELD(control.BannerError, "BannerError", FieldType::U8, true),
+    GENERIC_FIELD(control.BannerPercent, "BannerPercent", FieldType::I32, true),
+    GENERIC_FIELD(control.CockpitBitmapPath, "CockpitBitmapPath", FieldType::Text, true),
+    GENERIC_FIELD(control.PaintInhibit, "PaintInhibit", FieldType::U8, true),
+    GENERIC_FIELD(block5.AttachCount, "AttachCount", FieldType::U32, false),
+};
+const Field kTerrainFields[] = {
+    TERRAIN_FIELD(VersionString, FieldType::Text, true),
+    TERRAIN_FIELD(TerrainUpdateCounter, FieldType::U32, true),
+    TERRAIN_FIELD(CentreRow, FieldType::I32, true),
+    TERRAIN_FIELD(CentreColumn, FieldType::I32, true),
+    TERRAIN_FIELD(AttachCount, FieldType::U32, false),
+};
+#undef GENERIC_FIELD
+#undef TERRAIN_FIELD
+
+struct Record {
+    const char* name;
+    uint32_t size;
+    const Field* fields;
+    size_t fieldCount;
+};
+const Record kGeneric = {kGenericSimRecordName, GenericSimSharedMemory::kSize, kGenericFields, std::size(kGenericFields)};
+const Record kTerrain = {kTrnRecordName, TrnShmSpace::kSize, kTerrainFields, std::size(kTerrainFields)};
+
+const char kUsage[] =
+    "Usage: recordprobe [--terrain] [--name NAME] [COMMAND [ARGUMENTS]]\n"
+    "\n"
+    "Looks into an existing shared record. It never creates a record and never changes its\n"
+    "attach counter.\n"
+    "\n"
+    "Options:\n"
+    "  --terrain        the terrain record TrnShmSpace (default GenericSimSharedMemory)\n"
+    "  --name NAME      the exact shared-memory name; otherwise the record name followed by\n"
+    "                   the value of PLANDOR_SHM_SUFFIX\n"
+    "  --help           this text\n"
+    "\n"
+    "Commands:\n"
+    "  show             (default) the version text, the attach counter and, for the\n"
+    "                   simulation record, the frame counter\n"
+    "  fields           the fields that get and set know, with offset and type\n"
+    "  get FIELD        prints one field\n"
+    "  set FIELD VALUE  writes one field (a text must fit its field; AttachCount is read-only)\n"
+    "  remove           removes the record's name, for a record left behind by a crash;\n"
+    "                   programs that still have it mapped keep their view, and the next\n"
+    "                   program to attach creates a fresh record\n"
+    "\n"
+    "Exit status: 0 done, 1 the record or field could not be used, 2 a usage error.\n";
+
+int UsageError(const char* text)
+{
+    fprintf(stderr, "recordprobe: %s (see --help)\n", text);
+    return 2;
+}
+
+int Failure(const char* what, const char* detail)
+{
+    fprintf(stderr, "recordprobe: %s: %s\n", what, detail);
+    return 1;
+}
+
+const char* TypeName(FieldType type)
+{
+    switch (type) {
+    case FieldType::U8:
+        return "u8";
+    case FieldType::I32:
+        return "i32";
+    case FieldType::U32:
+        return "u32";
+    case FieldType::Text:
+        return "text";
+    }
+    return "?";
+}
+
+// A text field as a quoted line; the host may have left any bytes in it.
+void PrintText(const uint8_t* field, uint32_t size)
+{
+    putchar('"');
+    for (uint32_t i = 0; i < size && field[i] != 0; ++i) {
+        if (isprint(field[i]) != 0 && field[i] != '"' && field[i] != '\\') {
+            putchar(field[i]);
+        } else {
+            printf("\\x%02x", field[i]);
+        }
+    }
+    puts("\"");
+}
+
+void PrintField(const uint8_t* view, const Field& field)
+{
+    const uint8_t* at = view + field.offset;
+    switch (field.type) {
+    case FieldType::U8:
+        printf("%u\n", static_cast<unsigned>(at[0]));
+        break;
+    case FieldType::I32: {
+        int32_t value = 0;
+        memcpy(&value, at, sizeof(value));
+        printf("%" PRId32 "\n", value);
+        break;
+    }
+    case FieldType::U32: {
+        uint32_t value = 0;
+        memcpy(&value, at, sizeof(value));
+        printf("%" PRIu32 "\n", value);
+        break;
+    }
+    case FieldType::Text:
+        PrintText(at, field.size);
+        break;
+    }
+}
+
+bool ParseInteger(const char* text, long long lo, long long hi, long long& value)
+{
+    errno = 0;
+    char* end = nullptr;
+    value = strtoll(text, &end, 0);
+    return errno == 0 && end != text && *end == '\0' && value >= lo && value <= hi;
+}
+
+int WriteField(uint8_t* view, const Field& field, const char* text)
+{
+    if (!field.writable) {
+        return Failure(field.name, "read-only: only attaching programs change it");
+    }
+    uint8_t* at = view + field.offset;
+    long long value = 0;
+    switch (field.type) {
+    case FieldType::U8:
+        if (!ParseInteger(text, 0, UINT8_MAX, value)) {
+            return Failure(field.name, "needs a number from 0 to 255");
+        }
+        at[0] = static_cast<uint8_t>(value);
+        return 0;
+    case FieldType::I32: {
+        if (!ParseInteger(text, INT32_MIN, INT32_MAX, value)) {
+            return Failure(field.name, "needs a 32-bit signed number");
+        }
+        const int32_t v = static_cast<int32_t>(value);
+        memcpy(at, &v, sizeof(v));
+        return 0;
+    }
+    case FieldType::U32: {
+        if (!ParseInteger(text, 0, UINT32_MAX, value)) {
+            return Failure(field.name, "needs a number from 0 to 4294967295");
+        }
+        const uint32_t v = static_cast<uint32_t>(value);
+        memcpy(at, &v, sizeof(v));
+        return 0;
+    }
+    case FieldType::Text: {
+        const size_t length = strlen(text);
+        if (length >= field.size) {
+            return Failure(field.name, "text longer than the field");
+        }
+        memset(at, 0, field.size);
+        memcpy(at, text, length);
+        return 0;
+    }
+    }
+    return 1;
+}
+
+const Field* FindField(const Record& record, const char* name)
+{
+    for (size_t i = 0; i < record.fieldCount; ++i) {
+        if (strcmp(record.fields[i].name, name) == 0) {
+            return &record.fields[i];
+        }
+    }
+    return nullptr;
+}
+
+void Show(const Record& record, const char* name, const uint8_t* view)
+{
+    printf("record          %s\n", name);
+    printf("version text    ");
+    PrintText(view, 64);
+    printf("attach counter  ");
+    PrintField(view, *FindField(record, "AttachCount"));
+    if (&record == &kGeneric) {
+        printf("frame counter   ");
+        PrintField(view, *FindField(record, "FrameCounter"));
+    }
+}
+
+struct Arguments {
+    const Record* record = &kGeneric;
+    const char* name = nullptr;
+    const char* command = "show";
+    const char* field = nullptr;
+    const char* value = nullptr;
+    int operands = 0;
+};
+
+// 0 parsed, -1 help asked, 2 usage error (already reported).
+int Parse(int argc, char** argv, Arguments& args)
+{
+    const char* operands[3] = {};
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
+            return -1;
+        }
+        if (strcmp(argv[i], "--terrain") == 0) {
+            args.record = &kTerrain;
+        } else if (strcmp(argv[i], "--name") == 0) {
+            if (++i >= argc) {
+                return UsageError("--name needs a name");
+            }
+            args.name = argv[i];
+        } else if (argv[i][0] == '-' && argv[i][1] == '-') {
+            return UsageError("unknown option");
+        } else if (args.operands < 3) {
+            operands[args.operands++] = argv[i];
+        } else {
+            return UsageError("too many arguments");
+        }
+    }
+    if (args.operands > 0) {
+        args.command = operands[0];
+    }
+    args.field = operands[1];
+    args.value = operands[2];
+    static const char* const kCommands[] = {"show", "fields", "remove", "get", "set"};
+    static const int kOperands[] = {1, 1, 1, 2, 3};
+    int wanted = 0;
+    for (size_t i = 0; i < std::size(kCommands); ++i) {
+        if (strcmp(args.command, kCommands[i]) == 0) {
+            wanted = kOperands[i];
+        }
+    }
+    if (wanted == 0) {
+        return UsageError("unknown command");
+    }
+    if (args.operands > wanted || (args.operands > 0 && args.operands < wanted)) {
+        return UsageError("wrong number of arguments for the command");
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments args;
+    const int parsed = Parse(argc, argv, args);
+    if (parsed == -1) {
+        fputs(kUsage, stdout);
+        return 0;
+    }
+    if (parsed != 0) {
+        return parsed;
+    }
+    const Record& record = *args.record;
+    if (strcmp(args.command, "fields") == 0) {
+        for (size_t i = 0; i < record.fieldCount; ++i) {
+            const Field& f = record.fields[i];
+            printf("%-20s %6" PRIu32 "  %-4s %4" PRIu32 "%s\n", f.name, f.offset, TypeName(f.type), f.size,
+                   f.writable ? "" : "  read-only");
+        }
+        return 0;
+    }
+
+    char name[256];
+    char error[512];
+    const bool named = args.name != nullptr
+                           ? plat::ComposeSharedMemoryName(args.name, "", name, sizeof(name), error, sizeof(error))
+                           : plat::MakeSharedMemoryName(record.name, name, sizeof(name), error, sizeof(error));
+    if (!named) {
+        return Failure("name", error);
+    }
+    plat::SharedMemory memory;
+    if (strcmp(args.command, "remove") == 0) {
+        if (!memory.Remove(name)) {
+            return Failure(name, memory.ErrorText());
+        }
+        printf("removed %s\n", name);
+        return 0;
+    }
+    const bool show = strcmp(args.command, "show") == 0;
+    const Field* field = args.field != nullptr ? FindField(record, args.field) : nullptr;
+    if (!show && field == nullptr) {
+        return Failure(args.field, "no such field (see the fields command)");
+    }
+    if (!memory.Open(name, record.size) || !memory.Map(record.size)) {
+        return Failure(name, memory.ErrorText());
+    }
+    int status = 0;
+    if (show) {
+        Show(record, name, memory.Address());
+    } else if (args.value == nullptr) {
+        PrintField(memory.Address(), *field);
+    } else {
+        status = WriteField(memory.Address(), *field, args.value);
+    }
+    memory.Unmap();
+    return status;
+}
