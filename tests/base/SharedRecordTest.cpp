@@ -2,7 +2,7 @@
 #include "base/QX_P_0001_02_Shm.h"
 #include "base/TrnShm.h"
 
-#include "RecordNames.h"
+#include "support/RecordNames.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

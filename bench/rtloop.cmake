@@ -1,0 +1,1 @@
+plandor_bench(rtloop DEPS base platform_qt)

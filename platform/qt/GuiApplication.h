@@ -1,0 +1,26 @@
+#pragma once
+// The Qt application object of a windowed program: one per process, created first in main and
+// living until the program ends. A terminate, interrupt or hang-up signal closes every window as
+// the user would, so the program ends through its normal shutdown (a record it attached to is
+// detached) instead of dying with the signal.
+#include <memory>
+
+namespace plat {
+
+class GuiApplication {
+public:
+    GuiApplication(int& argc, char** argv);
+    ~GuiApplication();
+    GuiApplication(const GuiApplication&) = delete;
+    GuiApplication& operator=(const GuiApplication&) = delete;
+
+    // True on the offscreen or minimal platform, or with PLANDOR_HEADLESS set to anything but 0:
+    // no one can answer a message box there.
+    static bool IsHeadless();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+} // namespace plat

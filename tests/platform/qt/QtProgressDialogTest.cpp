@@ -1,0 +1,80 @@
+#include "platform/qt/QtProgressDialog.h"
+
+#include "TestApplication.h"
+#include "platform/qt/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+
+namespace {
+
+const plat::ProgressDialogTemplate kLayout = {"Caption", "item", "message", {"line one", "line two"}};
+
+class Handler final : public plat::ProgressDialogHandler {
+public:
+    void OnInitDialog() override { events += 'I'; }
+    void OnTimer() override
+    {
+        events += 'T';
+        if (onTimer) {
+            onTimer(++ticks);
+        }
+    }
+    void OnDestroy() override { events += 'D'; }
+    std::function<void(int)> onTimer;
+    std::string events;
+    int ticks = 0;
+};
+
+} // namespace
+
+TEST(QtProgressDialog, RunsInitTimerAndDestroyAndReturnsTheEndResult)
+{
+    TestApplication();
+    const auto dialog = plat::CreateQtProgressDialog(kLayout);
+    Handler handler;
+    handler.onTimer = [&](int tick) {
+        dialog->SetTitle("title");
+        dialog->SetItemText("item text");
+        dialog->SetMessageText("a\nb");
+        dialog->SetBarPosition(tick * 60); // beyond the range: held at 100
+        dialog->SetBarColour(0x0000FF);
+        if (tick == 3) {
+            dialog->EndDialog(7);
+        }
+    };
+    ASSERT_TRUE(dialog->StartTimer(10));
+    EXPECT_EQ(dialog->DoModal(handler), 7);
+    EXPECT_EQ(handler.events, "ITTTD");
+}
+
+TEST(QtProgressDialog, ATerminateSignalClosesItAsTheUserWould)
+{
+    TestApplication();
+    const auto dialog = plat::CreateQtProgressDialog(kLayout);
+    Handler handler;
+    handler.onTimer = [&](int tick) {
+        if (tick == 1) {
+            raise(SIGTERM);
+        } else if (tick > 100) {
+            dialog->EndDialog(0); // the signal was lost
+        }
+    };
+    ASSERT_TRUE(dialog->StartTimer(10));
+    EXPECT_EQ(dialog->DoModal(handler), -1);
+    EXPECT_EQ(handler.events.back(), 'D');
+}
+
+TEST(MessageBox, HeadlessBoxesReportAndReturnAtOnce)
+{
+    TestApplication();
+    ASSERT_TRUE(plat::GuiApplication::IsHeadless()); // offscreen under CTest
+    testing::internal::CaptureStderr();
+    plat::ShowMessageBox("CStartBannerDlg::InitialiseDialog", "could not install a timer", plat::MessageIcon::Stop);
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_NE(written.find("CStartBannerDlg::InitialiseDialog"), std::string::npos);
+    EXPECT_NE(written.find("could not install a timer"), std::string::npos);
+}
