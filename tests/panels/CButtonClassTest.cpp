@@ -160,6 +160,9 @@ TEST_F(CButtonClassTest, MissingImageFailsWithTheBaseText)
     CButtonClass button;
     const ControlDefinition definition = {1, Folder(), "Buttons\\Absent", 0, 0, 0, 0, 0, 0, 1.0};
     EXPECT_FALSE(button.Initialise(definition));
+    // Nothing loaded: the load error of the last file tried.
+    EXPECT_EQ(button.GetFullError(), std::string("CBaseCockpitControl::Initialise\n This image was not loaded\n\n") +
+                                         Folder() + "\\Buttons\\Absent\\NoneOut.bmp");
     EXPECT_EQ(button.GetId(), 1);
     plat::RecordingDc dc;
     button.Draw(dc);
