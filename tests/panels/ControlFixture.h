@@ -48,6 +48,21 @@ protected:
 
     static CockpitMouseEvent Event(int32_t code) { return {static_cast<uint32_t>(code), 0, 0}; }
 
+    // One update of the control with an event of the code, the pointer where it is or at a
+    // picture pixel.
+    template <class Control>
+    static void Send(Control& control, int32_t code)
+    {
+        const CockpitMouseEvent event = Event(code);
+        control.Update(&event);
+    }
+    template <class Control>
+    static void SendAt(Control& control, int32_t x, int32_t y, int32_t code)
+    {
+        PointAt(x, y);
+        Send(control, code);
+    }
+
     const char* Folder() const { return folder.Root().c_str(); }
 
     TempFolder folder;

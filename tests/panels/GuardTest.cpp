@@ -18,11 +18,6 @@ protected:
         const char* const files[] = {"Up.bmp", "Down.bmp"};
         WriteSet("Guards/Plate", files, 2, 40, 50);
     }
-    void Send(GuardedCover& cover, int32_t code)
-    {
-        const CockpitMouseEvent event = Event(code);
-        cover.HandleMouse(&event);
-    }
     const ControlDefinition definition = {1, Folder(), "Guards\\Plate", 200, 100, 10, 10, 0, 0, 1.0};
 };
 
@@ -76,11 +71,6 @@ protected:
     {
         WriteSet("Guards/Std", kPieces, 8, 4, 4);
         WriteSet("Buttons/Btn", kTwoLamp, 8, 34, 34);
-    }
-    void Send(GuardedButton& guard, int32_t code)
-    {
-        const CockpitMouseEvent event = Event(code);
-        guard.UpdateGuard(&event);
     }
     const ControlDefinition guardDefinition = {3, Folder(), "Guards\\Std", 100, 100, 0, 0, 0, 0, 1.0};
 };

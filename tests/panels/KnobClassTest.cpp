@@ -29,9 +29,7 @@ protected:
     }
     static int32_t ClickAt(KnobClass& knob, int32_t localX, int32_t localY, int32_t code = kMouseLeftDown)
     {
-        PointAt(100 + localX, 200 + localY);
-        const CockpitMouseEvent event = Event(code);
-        knob.HandleMouse(&event);
+        SendAt(knob, 100 + localX, 200 + localY, code);
         return knob.GetPosition();
     }
 };

@@ -41,9 +41,7 @@ protected:
     }
     static int32_t Send(Lever& lever, int32_t x, int32_t y, int32_t code)
     {
-        PointAt(x, y);
-        const CockpitMouseEvent event = Event(code);
-        lever.Update(&event);
+        SendAt(lever, x, y, code);
         return lever.GetPosition();
     }
 };

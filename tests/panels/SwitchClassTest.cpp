@@ -31,9 +31,7 @@ protected:
     }
     static int32_t ClickAt(SwitchClass& sw, int32_t localX, int32_t localY, int32_t code = kMouseLeftDown)
     {
-        PointAt(50 + localX, 60 + localY);
-        const CockpitMouseEvent event = Event(code);
-        sw.Update(&event);
+        SendAt(sw, 50 + localX, 60 + localY, code);
         return sw.GetPosition();
     }
 };
