@@ -1,0 +1,16 @@
+#pragma once
+// The process-wide airport table that every CAirportManager object reads.
+#include "navdata/AirportManager.h"
+#include "navdata/RecordTable.h"
+
+namespace navdata {
+
+struct AirportState {
+    CRecordTable<AirportRecord, CAirportManager::kCapacity> table;
+    bool loaded = false;
+};
+
+// The one table of the process, zero-filled at start; CAirportManager::ClearTable empties it.
+AirportState& Airports();
+
+} // namespace navdata

@@ -1,0 +1,64 @@
+#include "navdata/DataFileReader.h"
+
+#include "base/TextFunctions.h"
+#include "navdata/NavDataText.h"
+
+#include <cstring>
+
+bool CDataFileReader::Open(const char* path, QX_ErrorReport& report)
+{
+    if (file.OpenInputFile(path != nullptr ? path : "")) {
+        return true;
+    }
+    report.SetErrorText(file.GetFullError());
+    return false;
+}
+
+bool CDataFileReader::ReadChunk()
+{
+    return file.ReadFromInputFile(chunk);
+}
+
+// The line reader stops at a newline, at the end of the file or after 1023 characters; only a
+// full chunk that does not end in a newline leaves part of its line unread.
+bool CDataFileReader::IsLineComplete() const
+{
+    constexpr size_t kFull = sizeof(chunk) - 1;
+    return strlen(chunk) < kFull || chunk[kFull - 1] == '\n';
+}
+
+bool CDataFileReader::ReadLine(char* line)
+{
+    if (!ReadChunk()) {
+        return false;
+    }
+    SafeCopy(line, chunk, kLineSize);
+    while (!IsLineComplete() && ReadChunk()) {
+    }
+    CutAtNewLine(line);
+    return true;
+}
+
+void CDataFileReader::Close()
+{
+    file.CloseInputFile();
+}
+
+int32_t CDataFileReader::ReadLeadingComments(const char* path, QX_ErrorReport& report, char* buffer,
+                                             int32_t maximumLines, int32_t lineLength)
+{
+    CDataFileReader reader;
+    if (!reader.Open(path, report)) {
+        return 0;
+    }
+    if (buffer == nullptr || lineLength < 1) {
+        return 0;
+    }
+    int32_t kept = 0;
+    char line[kLineSize];
+    while (kept < maximumLines && reader.ReadLine(line) && line[0] == ';') {
+        SafeCopy(buffer + static_cast<int64_t>(kept) * lineLength, line, lineLength);
+        ++kept;
+    }
+    return kept;
+}
