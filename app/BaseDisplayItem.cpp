@@ -25,8 +25,6 @@ int32_t PageToPixels(double percent, double scale)
 {
     return plat::SaturateToInt(percent / 100.0 * kPage * scale);
 }
-
-int32_t Sum(int32_t a, int32_t b) { return plat::SaturateToInt(static_cast<double>(a) + b); }
 } // namespace
 
 BaseDisplayItem::BaseDisplayItem(const char* cppIdent, const char* headerIdent)
@@ -145,10 +143,10 @@ void BaseDisplayItem::SetPlacementByCorners(const ItemCornerPlacement& placement
     Scale = Limit(0.0, placement.Scale, 1.0);
     OriginX = placement.OriginX;
     OriginY = placement.OriginY;
-    CornerRect = plat::Rect{Sum(PageToPixels(placement.LeftPercent, Scale), OriginX),
-                            Sum(PageToPixels(placement.TopPercent, Scale), OriginY),
-                            Sum(PageToPixels(placement.RightPercent, Scale), OriginX),
-                            Sum(PageToPixels(placement.BottomPercent, Scale), OriginY)};
+    CornerRect = plat::Rect{plat::SaturatingAdd(PageToPixels(placement.LeftPercent, Scale), OriginX),
+                            plat::SaturatingAdd(PageToPixels(placement.TopPercent, Scale), OriginY),
+                            plat::SaturatingAdd(PageToPixels(placement.RightPercent, Scale), OriginX),
+                            plat::SaturatingAdd(PageToPixels(placement.BottomPercent, Scale), OriginY)};
     SetLineWidths(placement.Scale);
     Font = kPlacementFont;
     SetUpCornerPositions();
@@ -156,10 +154,10 @@ void BaseDisplayItem::SetPlacementByCorners(const ItemCornerPlacement& placement
 
 plat::Rect BaseDisplayItem::PlacementRect() const
 {
-    const int32_t left = Sum(OffsetX, OriginX);
-    const int32_t top = Sum(OffsetY, OriginY);
-    return plat::Rect{left, top, Sum(left, PageToPixels(WidthPercent, Scale)),
-                      Sum(top, PageToPixels(HeightPercent, Scale))};
+    const int32_t left = plat::SaturatingAdd(OffsetX, OriginX);
+    const int32_t top = plat::SaturatingAdd(OffsetY, OriginY);
+    return plat::Rect{left, top, plat::SaturatingAdd(left, PageToPixels(WidthPercent, Scale)),
+                      plat::SaturatingAdd(top, PageToPixels(HeightPercent, Scale))};
 }
 
 void BaseDisplayItem::CalculateRectangle(plat::Rect& out)
@@ -167,14 +165,14 @@ void BaseDisplayItem::CalculateRectangle(plat::Rect& out)
     PixelWidth = PageToPixels(WidthPercent, Scale);
     PixelHeight = PageToPixels(HeightPercent, Scale);
     Rect = PlacementRect();
-    Centre = plat::Point{Sum(Rect.left, PixelWidth / 2), Sum(Rect.top, PixelHeight / 2)};
+    Centre = plat::Point{plat::SaturatingAdd(Rect.left, PixelWidth / 2), plat::SaturatingAdd(Rect.top, PixelHeight / 2)};
     out = Rect;
 }
 
 void BaseDisplayItem::SetPosition(int32_t x, int32_t y)
 {
-    Rect = plat::Rect{x, y, Sum(x, PixelWidth), Sum(y, PixelHeight)};
-    Centre = plat::Point{Sum(x, PixelWidth / 2), Sum(y, PixelHeight / 2)};
+    Rect = plat::Rect{x, y, plat::SaturatingAdd(x, PixelWidth), plat::SaturatingAdd(y, PixelHeight)};
+    Centre = plat::Point{plat::SaturatingAdd(x, PixelWidth / 2), plat::SaturatingAdd(y, PixelHeight / 2)};
 }
 
 void BaseDisplayItem::SetOffset(int32_t x, int32_t y)
@@ -201,7 +199,7 @@ void BaseDisplayItem::ItemPercentToPoint(double xPercent, double yPercent, plat:
 {
     const int32_t x = plat::SaturateToInt(xPercent / 100.0 * WidthPercent / 100.0 * Scale * kPage);
     const int32_t y = plat::SaturateToInt(yPercent / 100.0 * HeightPercent / 100.0 * Scale * kPage);
-    out = plat::Point{Sum(Sum(x, OffsetX), OriginX), Sum(Sum(y, OffsetY), OriginY)};
+    out = plat::Point{plat::SaturatingAdd(plat::SaturatingAdd(x, OffsetX), OriginX), plat::SaturatingAdd(plat::SaturatingAdd(y, OffsetY), OriginY)};
 }
 
 int32_t BaseDisplayItem::PercentToPixels(int32_t n) const { return plat::SaturateToInt(n / 100.0 * Scale * kPage); }
@@ -309,7 +307,7 @@ plat::Point BaseDisplayItem::ArcPoint(int32_t centreX, int32_t centreY, int32_t 
 {
     plat::Point offset;
     BaseDisplay::PolarToXY(&offset, radius, degrees * kDegreesToRadians);
-    return plat::Point{Sum(centreX, offset.x), Sum(centreY, offset.y)};
+    return plat::Point{plat::SaturatingAdd(centreX, offset.x), plat::SaturatingAdd(centreY, offset.y)};
 }
 
 void BaseDisplayItem::SetUpArcBand(int32_t bandWidth, int32_t radius, int32_t centreX, int32_t centreY)
