@@ -14,9 +14,6 @@
 #include <cstring>
 #include <memory>
 
-// Fontconfig keeps the patterns Qt's font lookups make for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace {
 
 constexpr int32_t kSheetSize = 400;

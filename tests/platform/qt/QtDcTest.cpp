@@ -13,9 +13,6 @@
 #include <climits>
 #include <fstream>
 
-// Qt's font database keeps fontconfig patterns to the end of the process; that is not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace {
 
 using plat::Point;
