@@ -2,6 +2,7 @@
 // artwork. Each image set is one entry of kImageSets with its own writer; add a set there.
 //
 //   AssetGenerator --output <folder> [--set <name>]... [--list]
+#include "tools/CockpitPicture.h"
 #include "tools/ControlBitmapTable.h"
 #include "tools/ControlFaces.h"
 
@@ -62,6 +63,9 @@ const ImageSetWriter kImageSets[] = {
     {"controls", "control bitmaps: Buttons, Lights, Guards, Blanks, Knobs, RotaryKnobs, Switches, Levers, "
                  "DigitalDisplay, thrust levers",
      WriteControlBitmaps},
+    {"cockpit", "the cockpit picture Cockpit.bmp: the flight deck with every panel outlined and named and the "
+                "glass display faces",
+     WriteCockpitPicture},
 };
 
 void PrintHelp()

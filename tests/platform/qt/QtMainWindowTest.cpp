@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QInputDevice>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -73,10 +74,32 @@ QWidget* TheWindow()
     return nullptr;
 }
 
+// Qt makes a core mouse and keyboard on first use, owned by the application object; the device
+// registry they leave on is gone before a static application object at process exit. Each test
+// releases them while the registry is still there.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() { TestApplication(); }
+    ~MainWindowTest() override
+    {
+        const QList<const QInputDevice*> devices = QInputDevice::devices();
+        for (const QInputDevice* device : devices) {
+            delete device;
+        }
+    }
+};
+
 void Mouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPointF at)
 {
     QMouseEvent event(type, at, widget->mapToGlobal(at), button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
                       Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void Wheel(QWidget* widget, int delta)
+{
+    QWheelEvent event({5, 5}, widget->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -88,9 +111,8 @@ void Key(QWidget* widget, QEvent::Type type, int key, bool autoRepeat = false)
 
 } // namespace
 
-TEST(QtMainWindow, MapsMouseMessagesWithClientPoints)
+TEST_F(MainWindowTest, MapsMouseMessagesWithClientPoints)
 {
-    TestApplication();
     const auto window = plat::CreateQtMainWindow(kLayout);
     Handler handler;
     handler.window = window.get();
@@ -104,12 +126,8 @@ TEST(QtMainWindow, MapsMouseMessagesWithClientPoints)
         Mouse(widget, QEvent::MouseButtonRelease, Qt::RightButton, {7, 8});
         Mouse(widget, QEvent::MouseButtonDblClick, Qt::RightButton, {7, 8});
         Mouse(widget, QEvent::MouseMove, Qt::NoButton, {100, 20});
-        QWheelEvent away({5, 5}, widget->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                         Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget, &away);
-        QWheelEvent towards({5, 5}, widget->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -240), Qt::NoButton,
-                            Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget, &towards);
+        Wheel(widget, 120);
+        Wheel(widget, -240);
         widget->close();
     };
     EXPECT_EQ(window->DoModal(handler), 3);
@@ -118,9 +136,8 @@ TEST(QtMainWindow, MapsMouseMessagesWithClientPoints)
     EXPECT_EQ(window->GetShowState(), plat::ShowState::Hidden);
 }
 
-TEST(QtMainWindow, KeepsKeysDownWithoutAutoRepeatAndReleasesThemOnFocusLoss)
+TEST_F(MainWindowTest, KeepsKeysDownWithoutAutoRepeatAndReleasesThemOnFocusLoss)
 {
-    TestApplication();
     const auto window = plat::CreateQtMainWindow(kLayout);
     Handler handler;
     handler.window = window.get();
@@ -152,9 +169,8 @@ TEST(QtMainWindow, KeepsKeysDownWithoutAutoRepeatAndReleasesThemOnFocusLoss)
     EXPECT_FALSE(window->IsKeyDown(plat::Key::Home));
 }
 
-TEST(QtMainWindow, TitleGeometryAndInvalidation)
+TEST_F(MainWindowTest, TitleGeometryAndInvalidation)
 {
-    TestApplication();
     const auto window = plat::CreateQtMainWindow(kLayout);
     Handler handler;
     handler.window = window.get();
@@ -187,9 +203,8 @@ TEST(QtMainWindow, TitleGeometryAndInvalidation)
     EXPECT_EQ(window->GetBorderHeight(), 1);
 }
 
-TEST(QtMainWindow, PaintStretchesTheBitmapPartThatExists)
+TEST_F(MainWindowTest, PaintStretchesTheBitmapPartThatExists)
 {
-    TestApplication();
     const auto window = plat::CreateQtMainWindow(kLayout);
     Handler handler;
     handler.window = window.get();
@@ -213,9 +228,8 @@ TEST(QtMainWindow, PaintStretchesTheBitmapPartThatExists)
     EXPECT_NE(shown.pixelColor(26, 12), QColor(255, 0, 0));
 }
 
-TEST(MemoryWindowPainter, StretchesIntoABitmapAndRefusesEmptyBoxes)
+TEST_F(MainWindowTest, MemoryPainterStretchesIntoABitmapAndRefusesEmptyBoxes)
 {
-    TestApplication();
     plat::Bitmap target;
     ASSERT_TRUE(target.Create(8, 8, 0x000000));
     plat::Bitmap source;

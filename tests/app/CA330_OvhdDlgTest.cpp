@@ -1,0 +1,482 @@
+#include "ShellFixture.h"
+
+#include "platform/SharedMemory.h"
+#include "platform/qt/QtMainWindow.h"
+
+#include <cstring>
+
+namespace {
+
+// A database that answers as the test says and notes the path it was given.
+class FakeDataBase final : public NavDataBase {
+public:
+    FakeDataBase(std::vector<std::string>& loads, const char* name, bool succeeds)
+        : loads(loads), name(name), succeeds(succeeds)
+    {
+    }
+    bool Load(const char* path) override
+    {
+        loads.push_back(name + std::string(":") + path);
+        return succeeds;
+    }
+    const char* GetErrorText() override { return "CNavAidManager::ReadDataBase\nno such runway file"; }
+
+    std::vector<std::string>& loads;
+    std::string name;
+    bool succeeds;
+};
+
+// A cockpit manager that notes what the dialog asks of it.
+class FakeCockpitManager final : public CockpitManagerInterface {
+public:
+    void SetSharedMemory(GenericSimSharedMemory* r) override { record = r; }
+    void ClearMcduCopyFlag() override { calls += "clear "; }
+    bool Initialise(const char* path) override
+    {
+        calls += std::string("init:") + path + " ";
+        return initialises;
+    }
+    const char* GetErrorText() override { return "CParkBrakePanel::Initialise --> Incorrect aircraft fit"; }
+    void SetPanelsLocked(bool locked) override { calls += locked ? "lock " : "unlock "; }
+    void Update(int32_t left, int32_t top, int32_t right, int32_t bottom, CockpitMouseEvent* e) override
+    {
+        ++updates;
+        view = plat::Rect{left, top, right, bottom};
+        event = e;
+    }
+    void RefreshAllPanels() override { ++refreshes; }
+    void Draw(plat::Dc*) override { ++draws; }
+    void OnMouseEvent(const CockpitMouseEvent& point) override { routed.push_back(point); }
+
+    GenericSimSharedMemory* record = nullptr;
+    bool initialises = true;
+    std::string calls;
+    int updates = 0;
+    int refreshes = 0;
+    int draws = 0;
+    plat::Rect view;
+    CockpitMouseEvent* event = nullptr;
+    std::vector<CockpitMouseEvent> routed;
+};
+
+class DialogTest : public ShellTest {};
+
+TEST_F(DialogTest, StartsWithTitleBannerAndViewAtItsStart)
+{
+    WriteDefaults();
+    CA330_OvhdDlg& dlg = Start();
+    ASSERT_FALSE(dlg.IsInitFailed()) << dlg.GetStatusText();
+    EXPECT_STREQ(dlg.GetStatusText(), " *** Initialisation Ok ***");
+    EXPECT_EQ(window.title, "QX-P-0026 v1.1 [ QX_P_0001_02_genericSim.h $Revision: 5.5.5 ]");
+    EXPECT_TRUE(window.boxes.empty());
+    GenericSimSharedMemory* record = dlg.GetRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->control.BannerPercent, 70);
+    EXPECT_EQ(record->control.BannerDone, 1);
+    EXPECT_EQ(record->control.BannerError, 0);
+    EXPECT_STREQ(record->control.BannerItemText, "QX-P-0026 v1.1");
+    EXPECT_EQ(dlg.GetPicture().Width(), kPictureWidth);
+    EXPECT_EQ(dlg.GetPicture().Height(), kPictureHeight);
+    EXPECT_EQ(dlg.GetOriginX(), 14);
+    EXPECT_EQ(dlg.GetOriginY(), 3);
+    EXPECT_EQ(dlg.GetScrollX(), 0);
+    EXPECT_EQ(dlg.GetScrollY(), 1600);
+    EXPECT_EQ(dlg.GetFrameCounter(), 0u);
+    EXPECT_TRUE(dlg.HasRealTimeLoop());
+}
+
+TEST_F(DialogTest, RecordOfAnotherVersionFailsCleanlyAndClicksStartNothing)
+{
+    WriteDefaults();
+    plat::SharedMemory host;
+    uint8_t* bytes = MakeObject(host, GenericName(), GenericSimSharedMemory::kSize);
+    ASSERT_NE(bytes, nullptr);
+    strcpy(reinterpret_cast<char*>(bytes), " QX_P_0001_02_genericSim.h $Revision: 4.0.0");
+
+    CA330_OvhdDlg& dlg = Start();
+    EXPECT_TRUE(dlg.IsInitFailed());
+    ASSERT_EQ(window.boxes.size(), 1u);
+    EXPECT_EQ(window.boxes[0].caption, "CA330_OvhdDlg::InitialiseDialog");
+    EXPECT_EQ(window.boxes[0].text, dlg.GetStatusText());
+    EXPECT_NE(window.boxes[0].text.find("Version Mismatch"), std::string::npos) << window.boxes[0].text;
+    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    // No banner was started: its block is as the host left it.
+    const auto* control = reinterpret_cast<const ControlBlock*>(bytes);
+    EXPECT_EQ(control->BannerPercent, 0);
+    EXPECT_EQ(control->BannerItemText[0], '\0');
+
+    dlg.OnLeftButtonDown(plat::Point{300, 300});
+    EXPECT_EQ(dlg.GetFrameCounter(), 0u);
+    EXPECT_EQ(window.boxes.size(), 1u);
+}
+
+TEST_F(DialogTest, MissingIniFailsOnThePictureWithAnEmptyPathLine)
+{
+    WritePicture();
+    CA330_OvhdDlg& dlg = Start();
+    EXPECT_TRUE(dlg.IsInitFailed());
+    ASSERT_EQ(window.boxes.size(), 1u);
+    EXPECT_EQ(window.boxes[0].caption, "THE_CLASS_DEF::UpdateDisplay");
+    EXPECT_EQ(window.boxes[0].text.rfind("THE_CLASS_DEF::LoadPicture\n\n", 0), 0u) << window.boxes[0].text;
+    EXPECT_EQ(window.boxes[0].text, dlg.GetStatusText());
+    GenericSimSharedMemory* record = dlg.GetRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_STREQ(record->control.BannerMessageText, "Unable tp load main picture");
+    EXPECT_EQ(record->control.BannerError, 1);
+    EXPECT_EQ(record->control.BannerDone, 0);
+    EXPECT_EQ(record->control.BannerPercent, 20);
+    EXPECT_FALSE(dlg.HasRealTimeLoop());
+}
+
+TEST_F(DialogTest, MissingOrUnreadablePictureFailsStartUp)
+{
+    WriteIni("Missing.bmp");
+    CA330_OvhdDlg& missing = Start();
+    EXPECT_TRUE(missing.IsInitFailed());
+    EXPECT_STREQ(missing.GetRecord()->control.BannerMessageText, "Unable tp load main picture");
+    dialog.reset();
+
+    // A file that exists but is no bitmap: the path is on the second line.
+    window.boxes.clear();
+    WriteIni("Broken.bmp");
+    folder.Write("Broken.bmp", "not a bitmap");
+    CA330_OvhdDlg& broken = Start();
+    EXPECT_TRUE(broken.IsInitFailed());
+    ASSERT_EQ(window.boxes.size(), 1u);
+    EXPECT_EQ(window.boxes[0].text.rfind("THE_CLASS_DEF::LoadPicture\nBroken.bmp\n", 0), 0u) << window.boxes[0].text;
+    EXPECT_EQ(broken.GetRecord()->control.BannerError, 1);
+}
+
+TEST_F(DialogTest, DatabasesLoadInOrderFromTheRecordsPaths)
+{
+    WriteDefaults();
+    std::vector<std::string> loads;
+    FakeDataBase runways(loads, "runway", true), airports(loads, "airport", true), fixes(loads, "fix", true),
+        navaids(loads, "navaid", true);
+    NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
+    std::copy(bases, bases + 4, services.dataBases);
+    CA330_OvhdDlg& dlg = Start();
+    ASSERT_FALSE(dlg.IsInitFailed());
+    EXPECT_EQ(loads, (std::vector<std::string>{"runway:runways.dat", "airport:airports.dat", "fix:fixes.dat",
+                                               "navaid:navdata"}));
+    EXPECT_EQ(dlg.GetRecord()->control.BannerDone, 1);
+    EXPECT_TRUE(window.boxes.empty());
+}
+
+TEST_F(DialogTest, FailingRunwayLoadWarnsAndLoadsNothingElse)
+{
+    WriteDefaults();
+    std::vector<std::string> loads;
+    FakeDataBase runways(loads, "runway", false), airports(loads, "airport", true), fixes(loads, "fix", true),
+        navaids(loads, "navaid", true);
+    NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
+    std::copy(bases, bases + 4, services.dataBases);
+    CA330_OvhdDlg& dlg = Start();
+    EXPECT_FALSE(dlg.IsInitFailed());
+    EXPECT_EQ(loads, (std::vector<std::string>{"runway:runways.dat"}));
+    ASSERT_EQ(window.boxes.size(), 1u);
+    EXPECT_EQ(window.boxes[0].caption, "InitialiseRunwayDataBase");
+    EXPECT_EQ(window.boxes[0].text, "CNavAidManager::ReadDataBase\nno such runway file");
+    EXPECT_EQ(window.boxes[0].icon, plat::MessageIcon::Warning);
+    const ControlBlock& control = dlg.GetRecord()->control;
+    EXPECT_STREQ(control.BannerMessageText, "Unable to load Nav Data");
+    EXPECT_EQ(control.BannerWarning, 1);
+    EXPECT_EQ(control.BannerDone, 0);
+}
+
+TEST_F(DialogTest, CockpitManagerIsSetUpAndItsFailureStopsStartUp)
+{
+    WriteDefaults();
+    FakeCockpitManager cockpit;
+    services.cockpitManager = &cockpit;
+    CA330_OvhdDlg& dlg = Start();
+    ASSERT_FALSE(dlg.IsInitFailed());
+    EXPECT_EQ(cockpit.record, dlg.GetRecord());
+    EXPECT_EQ(cockpit.calls, "clear init:Bitmaps unlock ");
+    dialog.reset();
+
+    cockpit.initialises = false;
+    CA330_OvhdDlg& failed = Start();
+    EXPECT_TRUE(failed.IsInitFailed());
+    EXPECT_STREQ(failed.GetStatusText(), "CParkBrakePanel::Initialise --> Incorrect aircraft fit");
+    EXPECT_STREQ(failed.GetRecord()->control.BannerMessageText, "CParkBrakePanel::Initialise --> Incorrect aircraft fit");
+    EXPECT_EQ(failed.GetRecord()->control.BannerError, 1);
+}
+
+TEST_F(DialogTest, FirstLeftClickStartsFramesAndTheFirstFrameWritesOne)
+{
+    WriteDefaults();
+    CA330_OvhdDlg& dlg = Start();
+    ASSERT_FALSE(dlg.IsInitFailed());
+    dlg.OnRightButtonDown(plat::Point{300, 300});
+    dlg.OnMouseMove(plat::Point{310, 300});
+    EXPECT_EQ(dlg.GetFrameCounter(), 0u);
+
+    GenericSimSharedMemory* record = dlg.GetRecord();
+    std::vector<uint32_t> written;
+    RunFrames(30, [&](uint32_t) { written.push_back(record->control.FrameCounter); });
+    ASSERT_GE(written.size(), 30u);
+    EXPECT_EQ(written[0], 1u);
+    EXPECT_EQ(written[29], 30u);
+    EXPECT_EQ(dlg.GetFrameCounter(), 30u);
+    // The loop was deleted when its run returned; both records were detached and removed.
+    EXPECT_FALSE(dlg.HasRealTimeLoop());
+    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    EXPECT_FALSE(Exists(GenericName()));
+    EXPECT_FALSE(Exists(TerrainName()));
+    EXPECT_TRUE(window.ended);
+}
+
+TEST_F(DialogTest, PictureAreaIsInvalidatedEveryFrameOnceTheWindowIsMeasured)
+{
+    WriteDefaults();
+    Start();
+    int invalidationsAt19 = 0;
+    plat::Rect at19;
+    RunFrames(25, [&](uint32_t frame) {
+        if (frame == 19) {
+            invalidationsAt19 = window.invalidations;
+            at19 = window.lastInvalidated;
+        }
+    });
+    EXPECT_EQ(invalidationsAt19, 19);
+    // Until the window rectangle is first read (frame 20) the region ends at (0, 0).
+    EXPECT_EQ(at19.right, 0);
+    EXPECT_EQ(window.lastInvalidated.left, 14);
+    EXPECT_EQ(window.lastInvalidated.top, 3);
+    EXPECT_EQ(window.lastInvalidated.right, 1005);
+    EXPECT_EQ(window.lastInvalidated.bottom, 743);
+}
+
+TEST_F(DialogTest, ArrowKeysScrollFromFrame20WithKeyboardFocusOnly)
+{
+    WriteDefaults();
+    CA330_OvhdDlg& dlg = Start();
+    window.keys[static_cast<int>(plat::Key::Right)] = true;
+    int32_t xAt19 = -1;
+    int32_t xAt25 = -1;
+    bool skipping = false;
+    RunFrames(30, [&](uint32_t frame) {
+        if (frame == 19) {
+            xAt19 = dlg.GetScrollX();
+        }
+        if (frame == 25) {
+            xAt25 = dlg.GetScrollX();
+            skipping = dlg.IsSkippingDisplays();
+            window.focus = false;
+        }
+    });
+    EXPECT_EQ(xAt19, 0);
+    EXPECT_EQ(xAt25, 6 * 20);
+    EXPECT_TRUE(skipping);
+    EXPECT_EQ(dlg.GetScrollX(), 6 * 20);
+    EXPECT_EQ(dlg.GetScrollY(), 1600);
+}
+
+TEST_F(DialogTest, LeftAndRightTogetherScrollRight)
+{
+    WriteDefaults();
+    CA330_OvhdDlg& dlg = Start();
+    window.keys[static_cast<int>(plat::Key::Left)] = true;
+    window.keys[static_cast<int>(plat::Key::Right)] = true;
+    RunFrames(22);
+    EXPECT_EQ(dlg.GetScrollX(), 3 * 20);
+}
+
+TEST_F(DialogTest, WholePictureHeightIsReachableInAnOrdinaryWindow)
+{
+    WriteDefaults();
+    CA330_OvhdDlg& dlg = Start();
+    window.keys[static_cast<int>(plat::Key::Down)] = true;
+    int32_t bottom = -1;
+    RunFrames(200, [&](uint32_t frame) {
+        if (frame == 100) {
+            bottom = dlg.GetScrollY();
+            window.keys[static_cast<int>(plat::Key::Down)] = false;
+            window.keys[static_cast<int>(plat::Key::Up)] = true;
+        }
+    });
+    EXPECT_EQ(bottom, kPictureHeight - 743);
+    EXPECT_EQ(dlg.GetScrollY(), 0);
+}
+
+TEST_F(DialogTest, WindowTallerThanThePicturePinsTheViewAtTheTop)
+{
+    WriteDefaults();
+    window.windowRect = plat::Rect{0, 0, 1005, kPictureHeight + 100};
+    CA330_OvhdDlg& dlg = Start();
+    window.keys[static_cast<int>(plat::Key::Down)] = true;
+    RunFrames(40);
+    EXPECT_EQ(dlg.GetScrollY(), 0);
+}
+
+TEST_F(DialogTest, NothingScrollsWhileMinimised)
+{
+    WriteDefaults();
+    CA330_OvhdDlg& dlg = Start();
+    window.keys[static_cast<int>(plat::Key::Right)] = true;
+    window.showState = plat::ShowState::Minimised;
+    RunFrames(30);
+    EXPECT_EQ(dlg.GetScrollX(), 0);
+}
+
+TEST_F(DialogTest, CloseBeforeFramesDeletesTheLoopAtOnce)
+{
+    WriteDefaults();
+    CA330_OvhdDlg& dlg = Start();
+    dlg.OnClose();
+    EXPECT_FALSE(dlg.HasRealTimeLoop());
+    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    EXPECT_FALSE(Exists(GenericName()));
+    EXPECT_TRUE(window.ended);
+    // A second close does no second teardown, and mouse messages reach nothing.
+    dlg.OnClose();
+    dlg.OnLeftButtonDown(plat::Point{300, 300});
+    EXPECT_EQ(dlg.GetFrameCounter(), 0u);
+    ASSERT_EQ(window.boxes.size(), 1u);
+    EXPECT_EQ(window.boxes[0].text, "RT Loop Object is NULL");
+    EXPECT_EQ(window.boxes[0].icon, plat::MessageIcon::Stop);
+}
+
+TEST_F(DialogTest, MouseMessagesReachTheCockpitManagerInPicturePixels)
+{
+    WriteDefaults();
+    FakeCockpitManager cockpit;
+    services.cockpitManager = &cockpit;
+    CA330_OvhdDlg& dlg = Start();
+    dlg.OnRightButtonDown(plat::Point{114, 103});
+    ASSERT_EQ(cockpit.routed.size(), 1u);
+    EXPECT_EQ(cockpit.routed[0].x, 100);
+    EXPECT_EQ(cockpit.routed[0].y, 1700);
+    EXPECT_EQ(dlg.GetMouseEvent().type, 2u);
+    EXPECT_EQ(dlg.GetMouseEvent().x, 100);
+    dlg.OnRightButtonUp(plat::Point{114, 103});
+    EXPECT_EQ(dlg.GetMouseEvent().type, 0u);
+    // Double clicks and the wheel set the record but are not routed.
+    dlg.OnLeftButtonDoubleClick(plat::Point{50, 50});
+    EXPECT_EQ(dlg.GetMouseEvent().type, 5u);
+    dlg.OnMouseWheel(120, plat::Point{50, 50});
+    EXPECT_EQ(dlg.GetMouseEvent().type, 4u);
+    dlg.OnMouseWheel(-120, plat::Point{50, 50});
+    EXPECT_EQ(dlg.GetMouseEvent().type, 3u);
+    EXPECT_EQ(cockpit.routed.size(), 2u);
+    // A pending wheel request makes moves count for nothing.
+    dlg.OnMouseMove(plat::Point{60, 60});
+    EXPECT_EQ(cockpit.routed.size(), 2u);
+    EXPECT_EQ(dlg.GetMouseEvent().type, 3u);
+
+    dlg.OnClose();
+    dlg.OnRightButtonDown(plat::Point{114, 103});
+    EXPECT_EQ(cockpit.routed.size(), 2u);
+}
+
+TEST_F(DialogTest, FailedStartUpRoutesNoMouse)
+{
+    WritePicture();
+    FakeCockpitManager cockpit;
+    services.cockpitManager = &cockpit;
+    CA330_OvhdDlg& dlg = Start();
+    ASSERT_TRUE(dlg.IsInitFailed());
+    dlg.OnRightButtonDown(plat::Point{114, 103});
+    dlg.OnLeftButtonDown(plat::Point{114, 103});
+    EXPECT_TRUE(cockpit.routed.empty());
+}
+
+TEST_F(DialogTest, DragScrollsThePictureWithThePointerAndEndsNearTheEdge)
+{
+    WriteDefaults();
+    CA330_OvhdDlg& dlg = Start();
+    dlg.OnMouseMove(plat::Point{400, 400});
+    bool done = false;
+    pump.onTurn = [&] {
+        if (dlg.GetFrameCounter() == 1 && !done) {
+            done = true;
+            dlg.OnMouseMove(plat::Point{350, 380});
+            EXPECT_EQ(dlg.GetScrollX(), 50);
+            EXPECT_EQ(dlg.GetScrollY(), 1620);
+            EXPECT_EQ(dlg.GetMouseEvent().type, 1u);
+            dlg.OnMouseMove(plat::Point{20, 380}); // x 6 in the picture area: the drag ends
+            EXPECT_EQ(dlg.GetScrollX(), 380);
+            EXPECT_EQ(dlg.GetMouseEvent().type, 0u);
+            dlg.OnClose();
+        }
+    };
+    dlg.OnLeftButtonDown(plat::Point{400, 400});
+    pump.onTurn = nullptr;
+    EXPECT_TRUE(done);
+}
+
+TEST_F(DialogTest, PageRequestLastsUntilCycleCountEleven)
+{
+    WriteDefaults();
+    CA330_OvhdDlg& dlg = Start();
+    window.keys[static_cast<int>(plat::Key::PageDown)] = true;
+    uint32_t typeAt20 = 0;
+    uint32_t typeAt29 = 0;
+    RunFrames(30, [&](uint32_t frame) {
+        if (frame == 20) {
+            typeAt20 = dlg.GetMouseEvent().type;
+            window.keys[static_cast<int>(plat::Key::PageDown)] = false;
+        }
+        if (frame == 29) {
+            typeAt29 = dlg.GetMouseEvent().type;
+        }
+    });
+    EXPECT_EQ(typeAt20, 4u);
+    EXPECT_EQ(typeAt29, 4u);
+    EXPECT_EQ(dlg.GetMouseEvent().type, 0u); // cleared on frame 30, cycle count 11
+}
+
+TEST_F(DialogTest, FramesHandTheViewToTheCockpitManagerAndRefreshOnTheHostsRequest)
+{
+    WriteDefaults();
+    FakeCockpitManager cockpit;
+    services.cockpitManager = &cockpit;
+    CA330_OvhdDlg& dlg = Start();
+    GenericSimSharedMemory* record = dlg.GetRecord();
+    RunFrames(40, [&](uint32_t frame) {
+        if (frame == 30) {
+            record->control.PanelRefreshRequest = 1;
+        }
+    });
+    EXPECT_EQ(cockpit.updates, 21);
+    EXPECT_EQ(cockpit.refreshes, 1);
+    EXPECT_EQ(cockpit.event, &dlg.GetMouseEvent());
+    EXPECT_EQ(cockpit.view.left, 0);
+    EXPECT_EQ(cockpit.view.top, 1600);
+    EXPECT_EQ(cockpit.view.right, 1005 - 14);
+    EXPECT_EQ(cockpit.view.bottom, 1600 + 743 - 3);
+}
+
+TEST_F(DialogTest, PaintCopiesTheViewOfThePictureUnlessInhibited)
+{
+    WriteDefaults();
+    FakeCockpitManager cockpit;
+    services.cockpitManager = &cockpit;
+    CA330_OvhdDlg& dlg = Start();
+    plat::Bitmap screen;
+    ASSERT_TRUE(screen.Create(1005, 743, 0x123456));
+    {
+        plat::MemoryWindowPainter painter(screen);
+        dlg.OnPaint(painter);
+    }
+    EXPECT_EQ(cockpit.draws, 1);
+    // Picture (0, 1600) lands at the picture area's origin (14, 3): a black column, a white row.
+    EXPECT_EQ(screen.GetPixel(14, 10), 0x000000u);
+    EXPECT_EQ(screen.GetPixel(20, 3), 0xFFFFFFu);
+    EXPECT_EQ(screen.GetPixel(20, 10), 0x808080u);
+    // Beyond the picture's right edge the window keeps what it had.
+    EXPECT_EQ(screen.GetPixel(14 + kPictureWidth + 5, 10), 0x123456u);
+    EXPECT_EQ(screen.GetPixel(5, 10), 0x123456u);
+
+    dlg.GetRecord()->control.PaintInhibit = 1;
+    ASSERT_TRUE(screen.Create(1005, 743, 0x123456));
+    {
+        plat::MemoryWindowPainter painter(screen);
+        dlg.OnPaint(painter);
+    }
+    EXPECT_EQ(cockpit.draws, 1);
+    EXPECT_EQ(screen.GetPixel(20, 10), 0x123456u);
+}
+
+} // namespace
