@@ -29,11 +29,6 @@ constexpr int32_t kMaxVersion2Fields = kFirstCandidateField - 1 + kFieldsPerCand
 constexpr double kFarAway = 1e12;
 constexpr int32_t kNameLength = CAirwaysManager::kNameLength;
 
-bool IsSameName(const char* field, const char* name)
-{
-    return navtext::HasText(name) && IsEqualIgnoringSpaces(field, name);
-}
-
 // The turn from a to b to c in the longitude-latitude plane: positive counter-clockwise,
 // negative clockwise, zero when the three lie on one line.
 double Turn(double aLong, double aLat, double bLong, double bLat, double cLong, double cLat)
@@ -162,8 +157,8 @@ bool CAirwaysInterceptManager::FindIntercepts(const InterceptRequest* request)
 bool CAirwaysInterceptManager::SearchVersion01(CDataFileReader& reader, const InterceptRequest& request)
 {
     while (ReadFields(reader, kVersion01Fields)) {
-        if (fieldCount >= kVersion01Fields && IsSameName(fields[0], request.AirwayName) &&
-            IsSameName(fields[3], request.OtherAirwayName)) {
+        if (fieldCount >= kVersion01Fields && CAirwaysManager::IsSameName(fields[0], request.AirwayName) &&
+            CAirwaysManager::IsSameName(fields[3], request.OtherAirwayName)) {
             FixRecord& result = *request.Result;
             SafeCopy(result.Identifier, fields[5], kNameLength + 1);
             result.Latitude = navtext::ReadNumber(fields[6]);
@@ -176,8 +171,8 @@ bool CAirwaysInterceptManager::SearchVersion01(CDataFileReader& reader, const In
 
 bool CAirwaysInterceptManager::IsPairLine(const InterceptRequest& request)
 {
-    return fieldCount >= kVersion2CompareFields && IsSameName(fields[0], request.AirwayName) &&
-           IsSameName(fields[3], request.OtherAirwayName) && ParseRegion(fields[1]) == request.RegionCode;
+    return fieldCount >= kVersion2CompareFields && CAirwaysManager::IsSameName(fields[0], request.AirwayName) &&
+           CAirwaysManager::IsSameName(fields[3], request.OtherAirwayName) && ParseRegion(fields[1]) == request.RegionCode;
 }
 
 bool CAirwaysInterceptManager::SearchVersion2(CDataFileReader& reader, const InterceptRequest& request)

@@ -24,13 +24,6 @@ const char* OrEmpty(const char* text)
 {
     return text != nullptr ? text : "";
 }
-
-// Names compare without their blanks; a name without text never matches, so an empty request
-// cannot pick up a blank field.
-bool IsSameName(const char* field, const char* name)
-{
-    return navtext::HasText(name) && IsEqualIgnoringSpaces(field, name);
-}
 } // namespace
 
 CAirwaysManager::CAirwaysManager()
@@ -126,6 +119,11 @@ void CAirwaysManager::ClearAirwayForRegion(int32_t code)
 {
     ClearAirway();
     SafeCopy(regionFilter, RegionNameOf(code), sizeof(regionFilter));
+}
+
+bool CAirwaysManager::IsSameName(const char* field, const char* name)
+{
+    return navtext::HasText(name) && IsEqualIgnoringSpaces(field, name);
 }
 
 bool CAirwaysManager::IsSameAirway(const char* field, const char* name)
@@ -429,7 +427,7 @@ namespace {
 bool HoldsPoint(const AirwayRecord& record, int32_t last, const char* pointName)
 {
     for (int32_t i = 0; i <= last && i < CAirwaysManager::kMaxPoints; ++i) {
-        if (IsSameName(record.Points[i].Name, pointName)) {
+        if (CAirwaysManager::IsSameName(record.Points[i].Name, pointName)) {
             return true;
         }
     }

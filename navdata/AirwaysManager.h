@@ -120,6 +120,9 @@ public:
     void ClearAirwayForRegion(int32_t code);
     // The field cut to 9 characters, compared with the name with all blanks removed.
     static bool IsSameAirway(const char* field, const char* name);
+    // Names compare with all blanks removed from both; a name without text never matches, so an
+    // empty request cannot pick up a blank field.
+    static bool IsSameName(const char* field, const char* name);
 
 private:
     // Checks the path, opens the file and reads past its first line.
