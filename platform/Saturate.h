@@ -33,3 +33,18 @@ constexpr Int SaturateRound(double value)
 }
 
 } // namespace plat
+
+namespace plat {
+
+// a + b clamped to the int32_t range (pixel offsets built from saturated host values).
+constexpr int32_t SaturatingAdd(int32_t a, int32_t b)
+{
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    if (sum > std::numeric_limits<int32_t>::max()) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    return sum < std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::min()
+                                                      : static_cast<int32_t>(sum);
+}
+
+} // namespace plat

@@ -1,29 +1,12 @@
 // Arbitrary bytes as an ini file: the first line names the key and the item to look for (two
 // words), then every form of the lookup runs over the whole input, and over fixed names too.
+#include "ScratchFile.h"
 #include "base/Ini_File_Reader.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <random>
 #include <string>
 
 namespace {
-// One scratch file per fuzzing process, removed when the process ends.
-struct ScratchFile {
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("plandor-fuzz-ini-" + std::to_string(std::random_device{}()) + ".ini"))
-                           .string();
-    ~ScratchFile() { std::remove(path.c_str()); }
-};
-
-const std::string& FuzzFile()
-{
-    static const ScratchFile file;
-    return file.path;
-}
-
 void LookUpEveryForm(Ini_File_Reader& reader, const char* key, const char* item)
 {
     char text[Ini_File_Reader::kValueSize];
@@ -48,12 +31,10 @@ void LookUpEveryForm(Ini_File_Reader& reader, const char* key, const char* item)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FILE* out = fopen(FuzzFile().c_str(), "wb");
-    if (out == nullptr) {
+    const std::string& path = FuzzFile("plandor-fuzz-ini-");
+    if (!WriteFuzzFile(path, data, size)) {
         return 0;
     }
-    fwrite(data, 1, size, out);
-    fclose(out);
 
     std::string first(reinterpret_cast<const char*>(data), size);
     first = first.substr(0, first.find('\n'));
@@ -62,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string item = blank == std::string::npos ? std::string() : first.substr(blank + 1);
 
     Ini_File_Reader reader;
-    if (reader.OpenFile(FuzzFile())) {
+    if (reader.OpenFile(path)) {
         LookUpEveryForm(reader, key.c_str(), item.c_str());
         LookUpEveryForm(reader, "FILES", "MainPicture");
     }

@@ -1,0 +1,13 @@
+#pragma once
+// Number conversions of ini values, independent of the C locale (a Qt program sets it from the
+// environment, and ini files always write a decimal point). Both read from the start of the text
+// and stop at the first character that does not belong to the number, as the C library's atoi
+// and atof do, but they skip no leading blanks.
+#include <cstdint>
+
+// Leading sign and digits; 0 when there are none. Beyond the 32-bit range the result saturates.
+int32_t ValueToInt32(const char* text);
+
+// A decimal floating number at the start of the text: 0 when there is none, infinity when it is
+// too large, 0 when too small.
+double ValueToDouble(const char* text);

@@ -1,0 +1,1 @@
+plandor_bench(drawing DEPS app platform_qt)

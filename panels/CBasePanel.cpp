@@ -1,0 +1,93 @@
+#include "panels/CBasePanel.h"
+
+#include "base/ConfigControl.h"
+#include "base/Limit.h"
+#include "base/TextFunctions.h"
+
+namespace {
+const char* const kRevisions[] = {
+    "%Z% BasePanel QX-P-0001-03-2009 BasePanel.cpp $Revision: 1.3 $ ",
+    "%Z% BasePanel QX-P-0001-03-2009 BasePanel.h $Revision: 1.1 $ ",
+};
+CRevisionGroup g_revisions(nullptr, kRevisions);
+
+GenericSimSharedMemory* g_sharedMemory = nullptr;
+} // namespace
+
+CBasePanel::CBasePanel()
+{
+    SetDefaults();
+    g_sharedMemory = nullptr;
+    SafeCopy(sourceIdent, "Not Set Up", kPanelIdentSize);
+    SafeCopy(headerIdent, "Not Set Up", kPanelIdentSize);
+}
+
+CBasePanel::CBasePanel(const char* sourceIdentification, const char* headerIdentification)
+{
+    SetDefaults();
+    SafeCopy(sourceIdent, sourceIdentification, kPanelIdentSize);
+    SafeCopy(headerIdent, headerIdentification, kPanelIdentSize);
+}
+
+CBasePanel::~CBasePanel() = default;
+
+void CBasePanel::SetDefaults()
+{
+    originX = 0;
+    originY = 0;
+    scale = 1.0;
+    initialised = false;
+    locked = false;
+    aircraftType = kDefaultAircraftType;
+    panelRect = {0, 0, 0, 0};
+    sourceIdent[0] = '\0';
+    headerIdent[0] = '\0';
+}
+
+void CBasePanel::SetSharedMemory(GenericSimSharedMemory* record)
+{
+    g_sharedMemory = record;
+}
+
+GenericSimSharedMemory* CBasePanel::GetSharedMemory()
+{
+    return g_sharedMemory;
+}
+
+void CBasePanel::RegisterRevision()
+{
+    AddRevision(sourceIdent);
+    AddRevision(headerIdent);
+    g_revisions.Register();
+}
+
+void CBasePanel::OnControlEvent(int32_t, int32_t, int32_t) {}
+
+void CBasePanel::RefreshFromSharedMemory() {}
+
+void CBasePanel::ResetToDefault() {}
+
+void CBasePanel::SetAircraftType(int32_t type)
+{
+    aircraftType = type;
+}
+
+bool CBasePanel::CheckAircraftFit()
+{
+    return false;
+}
+
+void CBasePanel::SetScale(double value)
+{
+    scale = Limit(0.1, value, 5.0);
+}
+
+void CBasePanel::SetRectangle(const PanelRect& rectangle)
+{
+    panelRect = rectangle;
+}
+
+bool CBasePanel::IsInRectangle(int32_t x, int32_t y) const
+{
+    return panelRect.left <= x && x <= panelRect.right && panelRect.top <= y && y <= panelRect.bottom;
+}

@@ -1,0 +1,42 @@
+#include "panels/GuardedCover.h"
+
+namespace {
+const char* const kSourceIdent = "%Z% QX-P-0001-03-2109 GuardedCover.h $Revision: 1.1 $";
+const char* const kHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-02-1200 GuardedCover.h $Revision: 1.1 $";
+} // namespace
+
+GuardedCover::GuardedCover() : GuardedCover(kSourceIdent, kHeaderIdent) {}
+
+GuardedCover::GuardedCover(const char* sourceIdentification, const char* headerIdentification)
+    : CBaseCockpitControl(sourceIdentification, headerIdentification), armed(false)
+{
+}
+
+bool GuardedCover::Initialise(const ControlDefinition& definition)
+{
+    SetScale(definition.scale);
+    ControlSetup setup = MakeControlSetup(ControlKind::Cover);
+    BuildImagePath(setup.imagePaths[0], definition.folder, "\\", definition.imageSet, "\\Up.bmp");
+    BuildImagePath(setup.imagePaths[1], definition.folder, "\\", definition.imageSet, "\\Down.bmp");
+    setup.twoImage = 1;
+    setup.x = AddPixels(Scale(definition.xOffset), definition.originX);
+    setup.y = AddPixels(Scale(definition.yOffset), definition.originY);
+    const bool result = CBaseCockpitControl::Initialise(setup);
+    SelectImage(true);
+    guardState = kGuardClosed;
+    return result;
+}
+
+void GuardedCover::HandleMouse(const CockpitMouseEvent* event)
+{
+    PanelRect size;
+    GetSize(size);
+    if (HandleGuardClick(event, armed, size, false)) {
+        SelectImage(guardState == kGuardClosed);
+    }
+}
+
+void GuardedCover::Draw(plat::Dc& dc)
+{
+    CBaseCockpitControl::Draw(dc);
+}

@@ -1,0 +1,108 @@
+#include "platform/Dc.h"
+
+#include "platform/Bitmap.h"
+
+#include <cstring>
+#include <utility>
+
+namespace plat {
+
+Font Font::FromPoints(const char* face, int32_t tenthsOfPoint, int32_t escapement, int32_t weight)
+{
+    Font font;
+    memset(font.face, 0, sizeof(font.face));
+    if (face != nullptr) {
+        strncpy(font.face, face, sizeof(font.face) - 1);
+    }
+    font.height = -PointsToPixels(tenthsOfPoint < 0 ? -tenthsOfPoint : tenthsOfPoint);
+    font.escapement = escapement;
+    font.weight = weight;
+    return font;
+}
+
+bool operator==(const Font& a, const Font& b)
+{
+    return strncmp(a.face, b.face, sizeof(a.face)) == 0 && a.height == b.height && a.escapement == b.escapement &&
+           a.weight == b.weight;
+}
+
+int32_t BoundedLength(const char* text, int32_t limit)
+{
+    if (text == nullptr || limit <= 0) {
+        return 0;
+    }
+    const void* end = memchr(text, '\0', static_cast<size_t>(limit));
+    return end == nullptr ? limit : static_cast<int32_t>(static_cast<const char*>(end) - text);
+}
+
+Pen Dc::SelectPen(const Pen& selected)
+{
+    return std::exchange(pen, selected);
+}
+
+Brush Dc::SelectBrush(const Brush& selected)
+{
+    return std::exchange(brush, selected);
+}
+
+Font Dc::SelectFont(const Font& selected)
+{
+    return std::exchange(font, selected);
+}
+
+Colour Dc::SetTextColour(Colour colour)
+{
+    return std::exchange(textColour, colour);
+}
+
+Colour Dc::SetBackgroundColour(Colour colour)
+{
+    return std::exchange(backgroundColour, colour);
+}
+
+BackgroundMode Dc::SetBackgroundMode(BackgroundMode mode)
+{
+    return std::exchange(backgroundMode, mode);
+}
+
+Point Dc::MoveTo(int32_t x, int32_t y) { return std::exchange(position, Point{x, y}); }
+
+void Dc::LineTo(int32_t x, int32_t y)
+{
+    const Point from = position;
+    position = Point{x, y};
+    DrawLine(from, position);
+}
+
+void Dc::TextOut(int32_t x, int32_t y, const char* text)
+{
+    TextOut(x, y, text, kMaxTextLength);
+}
+
+void Dc::TextOut(int32_t x, int32_t y, const char* text, int32_t length)
+{
+    const int32_t bounded = BoundedLength(text, length < kMaxTextLength ? length : kMaxTextLength);
+    if (bounded > 0) {
+        DrawText(x, y, text, bounded);
+    }
+}
+
+Size Dc::GetTextExtent(const char* text)
+{
+    return GetTextExtent(text, kMaxTextLength);
+}
+
+Size Dc::GetTextExtent(const char* text, int32_t length)
+{
+    const int32_t bounded = BoundedLength(text, length < kMaxTextLength ? length : kMaxTextLength);
+    return MeasureText(text == nullptr ? "" : text, bounded);
+}
+
+bool Dc::BitBltFrom(int32_t x, int32_t y, int32_t width, int32_t height, const Dc& source, int32_t sourceX,
+                    int32_t sourceY)
+{
+    const Bitmap* bitmap = source.GetBitmap();
+    return bitmap != nullptr && BitBlt(x, y, width, height, *bitmap, sourceX, sourceY);
+}
+
+} // namespace plat

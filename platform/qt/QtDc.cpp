@@ -1,0 +1,569 @@
+#include "platform/qt/QtDc.h"
+
+#include "platform/Bitmap.h"
+#include "platform/Saturate.h"
+
+#include <QPainterPath>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace plat {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+QColor ToQColor(Colour c) { return QColor(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)), static_cast<int>(BlueOf(c))); }
+
+bool IsCosmetic(const Pen& pen) { return pen.width <= 1; }
+
+// Cosmetic pens leave out the last pixel of an open figure (flat cap) like the GDI's; dashed
+// geometric pens do not exist there, so a wide dashed pen is solid.
+QPen ToQPen(const Pen& pen)
+{
+    if (IsCosmetic(pen)) {
+        QPen made(ToQColor(pen.colour), 0, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+        if (pen.style == PenStyle::Dash) {
+            made.setDashPattern({static_cast<qreal>(kDashOn), static_cast<qreal>(kDashOff)});
+        }
+        return made;
+    }
+    return QPen(ToQColor(pen.colour), pen.width, Qt::SolidLine, pen.cap == PenCap::Square ? Qt::SquareCap : Qt::RoundCap,
+                Qt::RoundJoin);
+}
+
+bool InLimits(int64_t v) { return v >= -QtDc::kCoordinateLimit && v <= QtDc::kCoordinateLimit; }
+
+bool InLimits(const Rect& r) { return InLimits(r.left) && InLimits(r.top) && InLimits(r.right) && InLimits(r.bottom); }
+
+bool InLimits(Point p) { return InLimits(p.x) && InLimits(p.y); }
+
+// The painter's rectangle whose 1-pixel outline covers left..right - 1 and top..bottom - 1.
+QRectF ShapeBox(const Rect& box)
+{
+    const int32_t left = std::min(box.left, box.right);
+    const int32_t right = std::max(box.left, box.right);
+    const int32_t top = std::min(box.top, box.bottom);
+    const int32_t bottom = std::max(box.top, box.bottom);
+    return QRectF(left, top, std::max(0, right - left - 1), std::max(0, bottom - top - 1));
+}
+
+int64_t FloorDiv(__int128 num, int64_t den)
+{
+    __int128 q = num / den;
+    if ((num % den != 0) && ((num < 0) != (den < 0))) {
+        --q;
+    }
+    return static_cast<int64_t>(q);
+}
+
+// Liang-Barsky clip of the segment to the box; false when nothing of it is inside.
+bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double lo_x, double lo_y, double hi_x, double hi_y)
+{
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - lo_x, hi_x - x0, y0 - lo_y, hi_y - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    const double sx = x0, sy = y0;
+    x0 = sx + t0 * dx;
+    y0 = sy + t0 * dy;
+    x1 = sx + t1 * dx;
+    y1 = sy + t1 * dy;
+    return true;
+}
+
+} // namespace
+
+QtDc::QtDc(Bitmap& bitmap) : target(bitmap)
+{
+    if (!target.IsEmpty()) {
+        image = QImage(reinterpret_cast<uchar*>(target.Pixels()), target.Width(), target.Height(),
+                       static_cast<qsizetype>(target.Width()) * 4, QImage::Format_RGB32);
+        painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+    }
+}
+
+QtDc::~QtDc()
+{
+    if (painter.isActive()) {
+        painter.end();
+    }
+}
+
+int32_t QtDc::Width() const { return target.Width(); }
+
+int32_t QtDc::Height() const { return target.Height(); }
+
+// Round pens up to this width are stamped pixel by pixel; wider ones, and square-capped ones, go
+// through the painter.
+constexpr int32_t kMaxStampWidth = 8;
+
+namespace {
+
+bool Rasterised(const Pen& pen) { return IsCosmetic(pen) || (pen.cap == PenCap::Round && pen.width <= kMaxStampWidth); }
+
+// The disc of a round pen as one span of x offsets per row.
+struct Stamp {
+    int32_t top = 0;
+    int32_t rows = 0;
+    int32_t from[kMaxStampWidth] = {};
+    int32_t to[kMaxStampWidth] = {};
+};
+
+Stamp MakeStamp(int32_t width)
+{
+    Stamp stamp;
+    stamp.top = -(width / 2);
+    stamp.rows = width;
+    const double centre = width % 2 == 0 ? -0.5 : 0.0;
+    const double radius2 = width * width / 4.0;
+    for (int32_t k = 0; k < width; ++k) {
+        const double dy = stamp.top + k - centre;
+        const double half = std::sqrt(std::max(0.0, radius2 - dy * dy));
+        stamp.from[k] = static_cast<int32_t>(std::ceil(centre - half));
+        stamp.to[k] = static_cast<int32_t>(std::floor(centre + half));
+    }
+    return stamp;
+}
+
+} // namespace
+
+void QtDc::DrawLine(Point from, Point to)
+{
+    if (!Active()) {
+        return;
+    }
+    if (Rasterised(GetPen())) {
+        RasterLine(from, to, GetPen(), 0);
+    } else {
+        WideLine(from, to, GetPen());
+    }
+}
+
+// Pixel i of the line (i = 0 at the start) lies at major co-ordinate start + i and minor
+// co-ordinate start + round(i x minor delta / major delta). The 1-pixel pen leaves out the end
+// pixel; a round pen stamps its disc on every pixel, both ends included. Only the part of the line
+// over the surface (with room for the disc) is walked, so a line of any length costs at most a
+// surface side.
+int64_t QtDc::RasterLine(Point from, Point to, const Pen& pen, int64_t phase)
+{
+    const int64_t dx = int64_t{to.x} - from.x;
+    const int64_t dy = int64_t{to.y} - from.y;
+    if (dx == 0 && dy == 0) {
+        return 0;
+    }
+    const bool cosmetic = IsCosmetic(pen);
+    const Stamp stamp = cosmetic ? Stamp{} : MakeStamp(pen.width);
+    const int64_t margin = cosmetic ? 0 : pen.width / 2 + 1;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const int64_t count = cosmetic ? major : major + 1;
+    const int64_t minorDelta = xMajor ? dy : dx;
+    const int64_t step = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const int64_t majorStart = xMajor ? from.x : from.y;
+    const int64_t minorStart = xMajor ? from.y : from.x;
+    const int64_t majorHigh = (xMajor ? Width() : Height()) - 1 + margin;
+    const int64_t minorHigh = (xMajor ? Height() : Width()) - 1 + margin;
+
+    const int64_t first =
+        step > 0 ? std::max<int64_t>(0, -margin - majorStart) : std::max<int64_t>(0, majorStart - majorHigh);
+    const int64_t last = step > 0 ? std::min(count - 1, majorHigh - majorStart) : std::min(count - 1, majorStart + margin);
+    if (first > last) {
+        return major;
+    }
+    const int64_t den = 2 * major;
+    const __int128 num = static_cast<__int128>(2) * first * minorDelta + major;
+    const int64_t quotient = FloorDiv(num, den);
+    int64_t minor = minorStart + quotient;
+    int64_t rest = static_cast<int64_t>(num - static_cast<__int128>(quotient) * den);
+
+    const uint32_t on = PixelFromColour(pen.colour);
+    const uint32_t gap = PixelFromColour(GetBackgroundColour());
+    const bool dashed = cosmetic && pen.style == PenStyle::Dash;
+    const bool fillGaps = GetBackgroundMode() == BackgroundMode::Opaque;
+    uint32_t* pixels = target.Pixels();
+    const int64_t width = Width();
+    const int64_t height = Height();
+    for (int64_t i = first; i <= last; ++i) {
+        if (minor >= -margin && minor <= minorHigh) {
+            const int64_t m = majorStart + step * i;
+            const int64_t x = xMajor ? m : minor;
+            const int64_t y = xMajor ? minor : m;
+            if (cosmetic) {
+                const bool inDash = !dashed || ((phase + i) % (kDashOn + kDashOff)) < kDashOn;
+                if (inDash || fillGaps) {
+                    pixels[y * width + x] = inDash ? on : gap;
+                }
+            } else {
+                for (int32_t k = 0; k < stamp.rows; ++k) {
+                    const int64_t py = y + stamp.top + k;
+                    if (py >= 0 && py < height) {
+                        const int64_t left = std::max<int64_t>(0, x + stamp.from[k]);
+                        const int64_t right = std::min<int64_t>(width - 1, x + stamp.to[k]);
+                        std::fill(pixels + py * width + left, pixels + py * width + right + 1, on);
+                    }
+                }
+            }
+        } else if ((minor < -margin && minorDelta <= 0) || (minor > minorHigh && minorDelta >= 0)) {
+            break; // off the surface and not coming back
+        }
+        rest += 2 * minorDelta;
+        if (rest >= den) {
+            rest -= den;
+            ++minor;
+        } else if (rest < 0) {
+            rest += den;
+            --minor;
+        }
+    }
+    return major;
+}
+
+void QtDc::WideLine(Point from, Point to, const Pen& pen)
+{
+    const double margin = pen.width + 2.0;
+    double x0 = from.x, y0 = from.y, x1 = to.x, y1 = to.y;
+    if (!ClipSegment(x0, y0, x1, y1, -margin, -margin, Width() + margin, Height() + margin)) {
+        return;
+    }
+    painter.setPen(ToQPen(pen));
+    painter.drawLine(QLineF(x0, y0, x1, y1));
+}
+
+template <typename Draw>
+void QtDc::Paint(Outline outline, Draw draw)
+{
+    const Pen& pen = GetPen();
+    const QBrush brush = outline == Outline::Closed ? QBrush(ToQColor(GetBrush().colour)) : QBrush(Qt::NoBrush);
+    if (pen.style == PenStyle::Dash && IsCosmetic(pen) && GetBackgroundMode() == BackgroundMode::Opaque) {
+        painter.setPen(ToQPen(Pen::Solid(1, GetBackgroundColour())));
+        painter.setBrush(brush);
+        draw();
+        painter.setBrush(Qt::NoBrush);
+    } else {
+        painter.setBrush(brush);
+    }
+    painter.setPen(ToQPen(pen));
+    draw();
+}
+
+void QtDc::Rectangle(const Rect& box)
+{
+    if (Active() && InLimits(box)) {
+        const QRectF r = ShapeBox(box);
+        Paint(Outline::Closed, [&] { painter.drawRect(r); });
+    }
+}
+
+void QtDc::FillRect(const Rect& box, const Brush& fill)
+{
+    if (!Active()) {
+        return;
+    }
+    const int64_t left = std::max<int64_t>(box.left, 0);
+    const int64_t top = std::max<int64_t>(box.top, 0);
+    const int64_t right = std::min<int64_t>(box.right, Width());
+    const int64_t bottom = std::min<int64_t>(box.bottom, Height());
+    const uint32_t pixel = PixelFromColour(fill.colour);
+    for (int64_t y = top; y < bottom; ++y) {
+        std::fill(target.Pixels() + y * Width() + left, target.Pixels() + y * Width() + right, pixel);
+    }
+}
+
+void QtDc::Ellipse(const Rect& box)
+{
+    if (Active() && InLimits(box)) {
+        const QRectF r = ShapeBox(box);
+        Paint(Outline::Closed, [&] { painter.drawEllipse(r); });
+    }
+}
+
+// The painter measures arc angles on the circle that its ellipse is stretched from, counter-clockwise
+// from three o'clock; the GDI gives rays from the box's centre. A ray at angle a meets the ellipse of
+// half-axes (rx, ry) at the parameter atan2(rx sin a, ry cos a).
+bool QtDc::ArcGeometry(const Rect& box, Point start, Point end, ArcAngles& arc) const
+{
+    if (!Active() || !InLimits(box) || !InLimits(start) || !InLimits(end)) {
+        return false;
+    }
+    arc.box = ShapeBox(box);
+    const double cx = (static_cast<double>(box.left) + box.right) / 2.0;
+    const double cy = (static_cast<double>(box.top) + box.bottom) / 2.0;
+    const double rx = arc.box.width() / 2.0;
+    const double ry = arc.box.height() / 2.0;
+    auto parameter = [&](Point p) {
+        const double ray = std::atan2(-(p.y - cy), p.x - cx);
+        return std::atan2(rx * std::sin(ray), ry * std::cos(ray)) * 180.0 / kPi;
+    };
+    arc.from = parameter(start);
+    arc.span = std::fmod(parameter(end) - arc.from + 720.0, 360.0);
+    if (arc.span < 1e-9) {
+        arc.span = 360.0;
+    }
+    return true;
+}
+
+// Rasterised pens walk the arc as short chords, each within a third of a pixel of the curve, the
+// dash pattern running on from one chord to the next.
+void QtDc::Arc(const Rect& box, Point start, Point end)
+{
+    ArcAngles arc;
+    if (!ArcGeometry(box, start, end, arc)) {
+        return;
+    }
+    const Pen& pen = GetPen();
+    if (!Rasterised(pen)) {
+        QPainterPath path;
+        path.arcMoveTo(arc.box, arc.from);
+        path.arcTo(arc.box, arc.from, arc.span);
+        Paint(Outline::Open, [&] { painter.drawPath(path); });
+        return;
+    }
+    const double cx = arc.box.center().x(), cy = arc.box.center().y();
+    const double rx = arc.box.width() / 2.0, ry = arc.box.height() / 2.0;
+    const double radius = std::max(rx, ry);
+    const double chord = radius > 1.0 ? 2.0 * std::acos(1.0 - 0.3 / radius) : kPi / 4;
+    const double from = arc.from * kPi / 180.0, span = arc.span * kPi / 180.0;
+    const int n = static_cast<int>(std::clamp(std::ceil(span / chord), 4.0, 4096.0));
+    auto at = [&](int k) {
+        const double t = from + span * k / n;
+        return Point{static_cast<int32_t>(std::llround(cx + rx * std::cos(t))),
+                     static_cast<int32_t>(std::llround(cy - ry * std::sin(t)))};
+    };
+    Point previous = at(0);
+    int64_t phase = 0;
+    for (int k = 1; k <= n; ++k) {
+        const Point next = at(k);
+        phase += RasterLine(previous, next, pen, phase);
+        previous = next;
+    }
+}
+
+void QtDc::Chord(const Rect& box, Point start, Point end)
+{
+    ArcAngles arc;
+    if (ArcGeometry(box, start, end, arc)) {
+        QPainterPath path;
+        path.arcMoveTo(arc.box, arc.from);
+        path.arcTo(arc.box, arc.from, arc.span);
+        path.closeSubpath();
+        Paint(Outline::Closed, [&] { painter.drawPath(path); });
+    }
+}
+
+void QtDc::Pie(const Rect& box, Point start, Point end)
+{
+    ArcAngles arc;
+    if (ArcGeometry(box, start, end, arc)) {
+        QPainterPath path;
+        path.moveTo(arc.box.center());
+        path.arcTo(arc.box, arc.from, arc.span);
+        path.closeSubpath();
+        Paint(Outline::Closed, [&] { painter.drawPath(path); });
+    }
+}
+
+void QtDc::Polygon(const Point* points, int32_t count)
+{
+    if (!Active() || points == nullptr || count < 2) {
+        return;
+    }
+    QVarLengthArray<QPoint, 64> corners;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!InLimits(points[i])) {
+            return;
+        }
+        corners.append(QPoint(points[i].x, points[i].y));
+    }
+    Paint(Outline::Closed, [&] { painter.drawPolygon(corners.constData(), static_cast<int>(corners.size()), Qt::OddEvenFill); });
+}
+
+void QtDc::Polyline(const Point* points, int32_t count)
+{
+    if (!Active() || points == nullptr) {
+        return;
+    }
+    for (int32_t i = 1; i < count; ++i) {
+        DrawLine(points[i - 1], points[i]);
+    }
+}
+
+void QtDc::WriteGlyph(const QtGlyph& glyph, int64_t x, int64_t y, uint32_t pixel)
+{
+    const int64_t left = x + glyph.left;
+    const int64_t top = y + glyph.top;
+    const int64_t width = Width();
+    const int64_t height = Height();
+    for (int32_t row = 0; row < glyph.height; ++row) {
+        const int64_t py = top + row;
+        if (py < 0 || py >= height) {
+            continue;
+        }
+        const uint8_t* mask = glyph.mask.get() + static_cast<size_t>(row) * glyph.width;
+        uint32_t* line = target.Pixels() + py * width;
+        for (int32_t col = 0; col < glyph.width; ++col) {
+            const int64_t px = left + col;
+            if (mask[col] != 0 && px >= 0 && px < width) {
+                line[px] = pixel;
+            }
+        }
+    }
+}
+
+// Each character's mask goes at its pen position: the reference point moved along the turned
+// baseline by the advances before it.
+void QtDc::DrawText(int32_t x, int32_t y, const char* text, int32_t length)
+{
+    if (!Active()) {
+        return;
+    }
+    QtFontEntry& entry = fonts.Get(GetFont());
+    const int32_t escapement = GetFont().escapement % 3600;
+    if (GetBackgroundMode() == BackgroundMode::Opaque) {
+        const int32_t width = entry.TextWidth(text, length);
+        if (escapement == 0) {
+            FillRect(Rect{x, y, SaturatingAdd(x, width), SaturatingAdd(y, entry.CellHeight())},
+                     Brush::Solid(GetBackgroundColour()));
+        } else if (InLimits(Point{x, y})) {
+            painter.save();
+            painter.translate(x, y);
+            painter.rotate(-escapement / 10.0);
+            painter.fillRect(QRect(0, 0, width, entry.CellHeight()), ToQColor(GetBackgroundColour()));
+            painter.restore();
+        }
+    }
+    const double turn = -escapement / 10.0 * kPi / 180.0;
+    const double ux = std::cos(turn);
+    const double uy = std::sin(turn);
+    const uint32_t pixel = PixelFromColour(GetTextColour());
+    int64_t advance = 0;
+    for (int32_t i = 0; i < length; ++i) {
+        const auto c = static_cast<uint8_t>(text[i]);
+        if (escapement == 0) {
+            if (x + advance >= Width()) {
+                break;
+            }
+            WriteGlyph(entry.Glyph(c), x + advance, y, pixel);
+        } else {
+            WriteGlyph(turnedGlyphs.Get(entry, escapement, c), x + std::llround(advance * ux),
+                       y + std::llround(advance * uy), pixel);
+        }
+        advance += entry.advances[c];
+    }
+}
+
+Size QtDc::MeasureText(const char* text, int32_t length)
+{
+    const QtFontEntry& entry = fonts.Get(GetFont());
+    return Size{entry.TextWidth(text, length), entry.CellHeight()};
+}
+
+bool QtDc::GetCharWidths(uint32_t first, uint32_t last, int32_t* widths)
+{
+    if (widths == nullptr || first > last || last > 255) {
+        return false;
+    }
+    const QtFontEntry& entry = fonts.Get(GetFont());
+    for (uint32_t c = first; c <= last; ++c) {
+        widths[c - first] = entry.advances[c];
+    }
+    return true;
+}
+
+bool QtDc::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap& source, int32_t sourceX,
+                  int32_t sourceY)
+{
+    if (width < 0 || height < 0 || source.IsEmpty()) {
+        return false;
+    }
+    if (!Active()) {
+        return true;
+    }
+    // Clip to the source bitmap, then to the surface, moving the other side with each cut.
+    int64_t sx = sourceX, sy = sourceY, dx = x, dy = y, w = width, h = height;
+    auto cut = [](int64_t& a, int64_t& b, int64_t& size, int64_t limitA) {
+        if (a < 0) {
+            b -= a;
+            size += a;
+            a = 0;
+        }
+        size = std::min(size, limitA - a);
+    };
+    cut(sx, dx, w, source.Width());
+    cut(sy, dy, h, source.Height());
+    cut(dx, sx, w, Width());
+    cut(dy, sy, h, Height());
+    if (w <= 0 || h <= 0) {
+        return true;
+    }
+    const bool upwards = &source == &target && dy > sy;
+    for (int64_t i = 0; i < h; ++i) {
+        const int64_t row = upwards ? h - 1 - i : i;
+        memmove(target.Pixels() + (dy + row) * Width() + dx, source.Pixels() + (sy + row) * source.Width() + sx,
+                static_cast<size_t>(w) * sizeof(uint32_t));
+    }
+    return true;
+}
+
+bool QtDc::StretchBlt(const Rect& destination, const Bitmap& source, const Rect& sourceBox)
+{
+    const double dw = static_cast<double>(destination.right) - destination.left;
+    const double dh = static_cast<double>(destination.bottom) - destination.top;
+    const double sw = static_cast<double>(sourceBox.right) - sourceBox.left;
+    const double sh = static_cast<double>(sourceBox.bottom) - sourceBox.top;
+    if (source.IsEmpty() || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) {
+        return false;
+    }
+    if (!Active() || !InLimits(destination)) {
+        return true;
+    }
+    // The part of the source inside the bitmap and the part of the destination it maps to.
+    const double sl = std::max<double>(sourceBox.left, 0), st = std::max<double>(sourceBox.top, 0);
+    const double sr = std::min<double>(sourceBox.right, source.Width()), sb = std::min<double>(sourceBox.bottom, source.Height());
+    if (sr <= sl || sb <= st) {
+        return true;
+    }
+    const double kx = dw / sw, ky = dh / sh;
+    const QRectF to(destination.left + (sl - sourceBox.left) * kx, destination.top + (st - sourceBox.top) * ky,
+                    (sr - sl) * kx, (sb - st) * ky);
+    QImage from(reinterpret_cast<const uchar*>(source.Pixels()), source.Width(), source.Height(),
+                static_cast<qsizetype>(source.Width()) * 4, QImage::Format_RGB32);
+    if (&source == &target) {
+        from = from.copy();
+    }
+    painter.drawImage(to, from, QRectF(sl, st, sr - sl, sb - st));
+    return true;
+}
+
+Colour QtDc::SetPixel(int32_t x, int32_t y, Colour colour)
+{
+    const Colour previous = target.GetPixel(x, y);
+    target.SetPixel(x, y, colour);
+    return previous;
+}
+
+Colour QtDc::GetPixel(int32_t x, int32_t y) const { return target.GetPixel(x, y); }
+
+} // namespace plat

@@ -1,0 +1,1 @@
+plandor_fuzz(startup_ini DEPS base)

@@ -1,0 +1,30 @@
+// Arbitrary bytes as the program ini file and as the options file, read into a heap record with
+// every entry fatal, then with none, in every mode.
+#include "ScratchFile.h"
+#include "base/CIniRead.h"
+#include "base/ViewInitialise.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string& path = FuzzFile("plandor-fuzz-startup-");
+    if (!WriteFuzzFile(path, data, size)) {
+        return 0;
+    }
+    ViewInitialise::SetPause(0);
+    const auto record = std::make_unique<GenericSimSharedMemory>();
+    for (const int32_t mode : {CIniRead::kModeNoRate, CIniRead::kModeRateOnly, CIniRead::kModeAll}) {
+        CIniRead reader(record.get(), path);
+        reader.SetProgramFolder("/opt/plandor/bin");
+        reader.ReadIniFile(mode == CIniRead::kModeAll ? 0xFFFF : 0, 2, mode);
+        char warning[600];
+        reader.GetLastWarning(warning, sizeof(warning));
+    }
+    CIniRead options(record.get(), path);
+    options.ReadOptionFile();
+    ViewInitialise::Reset();
+    return 0;
+}
