@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     airways.ReadAirwayBetween({path.c_str(), "UL9", "B", "D"});
     airways.GetAirwayRecord(&record);
     CheckRecord(record, airways.GetNumberOfPoints());
-    AirwayRecord segment;
+    AirwayRecord segment{};
     CheckRecord(segment, airways.GetSegmentPoints(&segment, true));
 
     const int32_t regions = airways.ReadAirwayRegions(path.c_str(), "UL9");
