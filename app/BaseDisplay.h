@@ -12,6 +12,7 @@
 #include "app/EcamColours.h"
 #include "app/TapeWindow.h"
 #include "app/TextRecord.h"
+#include "app/ValueRecord.h"
 #include "platform/Dc.h"
 
 #include <cstdint>
@@ -35,6 +36,9 @@ struct FontMetrics {
 // 140 and 240, in tenths of a point.
 constexpr int kFontSizeWords = 7;
 using FontSizeList = int32_t[kFontSizeWords];
+
+class Dial;
+struct NeedleRecord;
 
 class BaseDisplay {
 public:
@@ -170,6 +174,85 @@ public:
     void CopyRectangleFrom(const plat::Rect* rect, const plat::Dc* source);
     void CopyRectangleFromPoint(const plat::Rect* rect, const plat::Point* point, const plat::Dc* source);
 
+    // Numeric readouts (BaseDisplayReadouts.cpp). Integer parts truncate toward zero (saturating),
+    // tenths digits are truncated, never rounded.
+    // Text colour by status: 0 green, 1 amber, 4 amber, 5 red, 6 unchanged; true when the value is
+    // to be drawn (0, 4, 5, 6).
+    bool SelectStatusTextColour(int32_t status);
+    void SetTextColour(plat::Colour colour);
+    // The palette colours black, red, green, amber, yellow, magenta and white as they are; cyan,
+    // light blue and blue give blue; any other value red.
+    static plat::Colour GetPaletteColour(plat::Colour colour);
+    void DrawValueRecord(const ValueRecord* record);
+    // The mask (sizes the field; never drawn) and value texts of the record; true when a box is
+    // wanted (one digit-count bit or TextBoxed).
+    bool FormatValueText(const ValueRecord* record, char* mask, int32_t maskSize, char* value, int32_t valueSize);
+    void DrawDecimalValue(int32_t x, int32_t y, double value, bool tenths);
+    void DrawColouredDecimalValue(int32_t x, int32_t y, double value, bool tenths, plat::Colour background,
+                                  plat::Colour colour);
+    void DrawCentredDecimalValue(int32_t x, int32_t y, double value, bool tenths);
+    void DrawCentredColouredDecimalValue(int32_t x, int32_t y, double value, bool tenths, plat::Colour background,
+                                         plat::Colour colour);
+    void DrawStatusValue(int32_t x, int32_t y, float value, int32_t status, bool tenths);
+    void DrawColouredStatusValue(int32_t x, int32_t y, float value, int32_t status, bool tenths,
+                                 plat::Colour background, plat::Colour colour);
+    void DrawCentredStatusValue(int32_t x, int32_t y, float value, int32_t status, bool tenths,
+                                plat::Colour background);
+    void DrawStatusValueByCode(int32_t status, int32_t x, int32_t y, int32_t value, bool tenths);
+    void DrawCentredInteger(const plat::Point* point, double value, plat::Colour background, plat::Colour colour,
+                            int32_t fontId);
+    void DrawCentredIntegerAt(int32_t x, int32_t y, int32_t value, plat::Colour background, plat::Colour colour,
+                              int32_t fontId);
+    void DrawCentredFloat(const plat::Point* point, double value, plat::Colour background, plat::Colour colour,
+                          int32_t fontId);
+    // With lower set the caller's record is moved down by HeightBelowLarge and gains TextFont160.
+    void DrawTextRecordLowered(TextRecord* record, bool lower);
+    void DrawVerticalPercentScale(int32_t length);
+    void DrawHorizontalPercentScale(int32_t length);
+    // |trunc((value - integer part) x 10)|.
+    static int32_t GetTenthsDigit(int32_t integerPart, double value);
+    // Digits of |n| (at most 4), one more for a minus sign, times the digit width of font 213.
+    int32_t GetIntegerTextWidth(int32_t n) const;
+    static int32_t PercentOf(double percent, int32_t length);
+
+    // Symbols (BaseDisplaySymbols.cpp): outlines in SelectPen(0, width, colour), which stays
+    // selected; sizes in pixels; negative lengths mirror the figure.
+    void DrawTriangleLeft(int32_t x, int32_t y, int32_t width, int32_t length, int32_t halfWidth, plat::Colour colour);
+    void DrawTriangleLeftFromBase(int32_t x, int32_t y, int32_t width, int32_t length, int32_t halfWidth,
+                                  plat::Colour colour);
+    void DrawHalfTriangleLeft(bool upper, int32_t x, int32_t y, int32_t width, int32_t length, int32_t halfWidth,
+                              plat::Colour colour);
+    void DrawTriangleRight(int32_t x, int32_t y, int32_t width, int32_t length, int32_t halfWidth, plat::Colour colour);
+    void DrawTriangleUp(int32_t x, int32_t y, int32_t width, int32_t height, int32_t halfWidth, plat::Colour colour);
+    void DrawTriangleDown(int32_t x, int32_t y, int32_t width, int32_t length, int32_t halfWidth, plat::Colour colour);
+    void DrawChevronRight(int32_t x, int32_t y, int32_t width, int32_t length, int32_t halfWidth, plat::Colour colour);
+    void DrawChevronLeft(int32_t x, int32_t y, int32_t width, int32_t length, int32_t halfWidth, plat::Colour colour);
+    void DrawChevronUp(int32_t x, int32_t y, int32_t width, int32_t length, int32_t halfWidth, plat::Colour colour);
+    void DrawChevronDown(int32_t x, int32_t y, int32_t width, int32_t length, int32_t halfWidth, plat::Colour colour);
+    void DrawDiamond(int32_t x, int32_t y, int32_t width, int32_t halfHeight, int32_t halfWidth, plat::Colour colour);
+    // Kinds 0 to 9 of triangle in the rectangle, outline and fill; the black brush selected after.
+    void DrawFilledTriangle(const plat::Rect* rect, int32_t width, int32_t kind, plat::Colour colour);
+    void DrawThinFilledTriangle(const plat::Rect* rect, int32_t kind, plat::Colour colour);
+    // A black-filled circle, amber for position 5, else green; a vertical bar for positions 1 and
+    // 4, a horizontal one for 2 and 3.
+    void DrawValveSymbol(const plat::Point* centre, int32_t radius, int32_t width, int32_t position);
+
+    // Dial needles (BaseDisplayDialNeedles.cpp): one straight line each; nothing for a dial that is
+    // not valid.
+    // Width 3; red when the value is above the dial's range, else green.
+    void DrawDialNeedle(const NeedleRecord* needle, const Dial* dial);
+    void DrawDialNeedleFromCentre(float value, const Dial* dial);
+    void DrawDialNeedleFromCentre(double value, const Dial* dial);
+    void DrawDialLine(const NeedleRecord* needle, const Dial* dial, plat::Colour colour);
+    // From the radius out to the rim; the needle's start point is not used.
+    void DrawDialTick(const NeedleRecord* needle, const Dial* dial, int32_t radius, int32_t width, plat::Colour colour);
+    void DrawGreenDialTick(const NeedleRecord* needle, const Dial* dial, int32_t radius, int32_t width);
+    void DrawDialRadialLine(const NeedleRecord* needle, const Dial* dial, int32_t innerRadius, int32_t outerRadius,
+                            int32_t width, plat::Colour colour);
+    // The two points of DrawDialRadialLine, nothing drawn; nothing written for a dial not valid.
+    void GetDialRadialPoints(const NeedleRecord* needle, const Dial* dial, int32_t radius1, int32_t radius2,
+                             plat::Point* out1, plat::Point* out2);
+
     // The marker texts items pass to draw temperature units: "&" is drawn as a degree ring and "C",
     // "|" as a degree ring and "F".
     const char FahrenheitMarker[3] = "|";
@@ -191,6 +274,11 @@ private:
     // The palette brush of the colour, red for a colour without one.
     const plat::Brush& BrushFor(plat::Colour colour) const;
     void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // Lines through the points in order, back to the first when closed (one pen path, the GDI
+    // MoveTo/LineTo chain).
+    void TracePoints(const plat::Point* points, int32_t count, bool closed);
+    // Two lines from the tip (x, y) to the two arm ends.
+    void DrawChevron(int32_t x, int32_t y, plat::Point first, plat::Point second);
     void Ellipse(const plat::Rect& box);
     // Font id to the index of Fonts and Metrics (font 213's for an unknown id).
     static int FontIndex(int32_t fontId);

@@ -44,7 +44,9 @@ struct ControlBlock {
     uint8_t BannerError;             // 1: loading failed
     uint8_t reserved4885[3];
     int32_t BannerPercent;           // progress, percent
-    uint8_t reserved4892[16];
+    uint8_t reserved4892[14];
+    uint8_t FlashPhase;              // host: non-zero in the dark half of the display flash cycle
+    uint8_t IdleFlashPhase;          // host: flash phase of the engine displays' IDLE legend
 
     // Data-file paths from the program ini file.
     char CockpitBitmapPath[kPathSize];
@@ -87,6 +89,8 @@ PLANDOR_FIELD_AT(ControlBlock, BannerDone, 4882);
 PLANDOR_FIELD_AT(ControlBlock, BannerWarning, 4883);
 PLANDOR_FIELD_AT(ControlBlock, BannerError, 4884);
 PLANDOR_FIELD_AT(ControlBlock, BannerPercent, 4888);
+PLANDOR_FIELD_AT(ControlBlock, FlashPhase, 4906);
+PLANDOR_FIELD_AT(ControlBlock, IdleFlashPhase, 4907);
 PLANDOR_FIELD_AT(ControlBlock, CockpitBitmapPath, 4908);
 PLANDOR_FIELD_AT(ControlBlock, ProgramPath, 6958);
 PLANDOR_FIELD_AT(ControlBlock, CompanyRoutesPath, 7958);

@@ -1,0 +1,369 @@
+// The numeric readouts of the drawing surface: values written as text, coloured by their status
+// code, optionally with a tenths digit in the small font, inside a field that a mask of "X"
+// characters reserves so that the box, rule, corner mark and centring stay still while the digits
+// change.
+#include "app/BaseDisplay.h"
+#include "base/TextFunctions.h"
+#include "platform/Saturate.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+constexpr int32_t kLargeFont = 213;
+constexpr int32_t kSmallFont = 160;
+constexpr int32_t kTitleFont = 266;
+constexpr char kInvalidText[] = "XXX";
+// Half the width of kInvalidText at 16 pixels per character.
+constexpr int32_t kInvalidHalfWidth = 24;
+// A field taller than this puts the tenths digit one pixel higher.
+constexpr int32_t kTallField = 30;
+// Room for "%d" of any i32 and for ".%d" of any tenths digit.
+constexpr int32_t kNumberTextSize = 16;
+constexpr int32_t kFloatTextSize = 50;
+// The percent scales: 20 values 0, 5 .. 95.
+constexpr int32_t kScaleSteps = 20;
+constexpr int32_t kScaleStep = 5;
+constexpr int32_t kVerticalScaleX = 10;
+constexpr int32_t kHorizontalScaleY = 90;
+
+// The font bits in the order 266, 213, 160, the last one set winning; 0 (font 213) without any.
+int32_t FontOfFlags(uint16_t flags)
+{
+    int32_t font = 0;
+    if ((flags & TextFont266) != 0) {
+        font = kTitleFont;
+    }
+    if ((flags & TextFont213) != 0) {
+        font = kLargeFont;
+    }
+    if ((flags & TextFont160) != 0) {
+        font = kSmallFont;
+    }
+    return font;
+}
+
+// The digit count of the field: 1 to 4 when exactly one digit bit is set, else 0.
+int DigitCount(uint16_t flags)
+{
+    switch (flags & ValueDigitsMask) {
+    case ValueDigits1: return 1;
+    case ValueDigits2: return 2;
+    case ValueDigits3: return 3;
+    case ValueDigits4: return 4;
+    default: return 0;
+    }
+}
+
+// ".%d" of the tenths digit in font 160 at (x, y + HeightBelowLarge), which lines its bottom up with
+// the bottom of the large digits.
+void WriteTenths(BaseDisplay& display, int32_t x, int32_t y, int32_t integerPart, double value)
+{
+    char text[kNumberTextSize];
+    SafeSprintf(text, sizeof(text), ".%d", BaseDisplay::GetTenthsDigit(integerPart, value));
+    display.SelectFont(kSmallFont);
+    display.OutputText(x, y + display.GetFontHeightDifference(), text);
+}
+} // namespace
+
+bool BaseDisplay::SelectStatusTextColour(int32_t status)
+{
+    switch (status) {
+    case 0:
+        SetTextColour(EcamGreen);
+        return true;
+    case 1:
+        SetTextColour(EcamAmber);
+        return false;
+    case 4:
+        SetTextColour(EcamAmber);
+        return true;
+    case 5:
+        SetTextColour(EcamRed);
+        return true;
+    case 6: return true;
+    default: return false;
+    }
+}
+
+void BaseDisplay::SetTextColour(plat::Colour colour)
+{
+    if (Dc != nullptr) {
+        Dc->SetTextColour(colour);
+    }
+}
+
+plat::Colour BaseDisplay::GetPaletteColour(plat::Colour colour)
+{
+    switch (colour) {
+    case EcamBlack:
+    case EcamRed:
+    case EcamGreen:
+    case EcamAmber:
+    case EcamYellow:
+    case EcamMagenta:
+    case EcamWhite: return colour;
+    case EcamCyan:
+    case EcamLightBlue:
+    case EcamBlue: return EcamBlue;
+    default: return EcamRed;
+    }
+}
+
+bool BaseDisplay::FormatValueText(const ValueRecord* record, char* mask, int32_t maskSize, char* value,
+                                  int32_t valueSize)
+{
+    if (record == nullptr || mask == nullptr || value == nullptr || maskSize <= 0 || valueSize <= 0) {
+        return false;
+    }
+    const int32_t n = plat::SaturateToInt(record->Value);
+    const bool tenths = (record->Flags & ValueTenths) != 0;
+    const int digits = DigitCount(record->Flags);
+    if (digits > 0) {
+        // "X" per digit, an "x" for the room of the tenths digit; the value right-aligned in the
+        // field by the space padding of its format.
+        const char* const masks[] = {"X", "XX", "XXX", "XXXX"};
+        SafeSprintf(mask, maskSize, "%s%s", masks[digits - 1], tenths ? "x" : "");
+        switch (digits) {
+        case 1: SafeSprintf(value, valueSize, "%1d", n); break;
+        case 2: SafeSprintf(value, valueSize, "% 2d", n); break;
+        case 3: SafeSprintf(value, valueSize, "% 3d", n); break;
+        default: SafeSprintf(value, valueSize, "% 4d", n); break;
+        }
+    } else {
+        SafeSprintf(mask, maskSize, tenths ? "%dx" : "%d", n);
+        SafeSprintf(value, valueSize, "%d", n);
+    }
+    mask[maskSize - 1] = '\0';
+    value[valueSize - 1] = '\0';
+    return digits > 0 || (record->Flags & TextBoxed) != 0;
+}
+
+void BaseDisplay::DrawValueRecord(const ValueRecord* record)
+{
+    if (Dc == nullptr || record == nullptr) {
+        return;
+    }
+    Dc->SetBackgroundColour(record->Background);
+    if (!SelectStatusTextColour(record->Status)) {
+        return;
+    }
+    const int32_t n = plat::SaturateToInt(record->Value);
+    const int32_t font = FontOfFlags(record->Flags);
+    // Moves the lines only: widths 1 and 2 are both the 1-pixel pen.
+    const int32_t w = font == kSmallFont ? 1 : 2;
+    SelectFont(font);
+    char mask[kValueMaskSize];
+    char value[kValueTextSize];
+    const bool boxed = FormatValueText(record, mask, sizeof(mask), value, sizeof(value));
+    const int32_t mw = GetTextWidth(font, mask);
+    const int32_t mh = GetTextHeight(font, mask);
+    const int32_t x0 = (record->Flags & TextCentred) != 0 ? record->X - mw / 2 : record->X;
+    const int32_t y0 = record->Y;
+    OutputText(x0, y0, value);
+    if ((record->Flags & ValueTenths) != 0) {
+        char tenths[kNumberTextSize];
+        SafeSprintf(tenths, sizeof(tenths), ".%d", GetTenthsDigit(n, record->Value));
+        const int32_t vw = GetTextWidth(font, value);
+        const int32_t th = GetTextHeight(kSmallFont, tenths);
+        SelectFont(kSmallFont);
+        OutputText(x0 + vw + 1, y0 + mh - th - (mh > kTallField ? 1 : 0), tenths);
+    }
+    if ((record->Flags & TextRule) != 0) {
+        SelectPen(0, w, record->LineColour);
+        Line(x0, y0 + 2 * w, x0 + mw, y0 + 2 * w);
+    }
+    if (boxed) {
+        SelectPen(0, w, record->LineColour);
+        const plat::Point corners[] = {
+            {x0 - w, y0 - w}, {x0 + mw + w, y0 - w}, {x0 + mw + w, y0 + mh + w}, {x0 - w, y0 + mh + w}};
+        TracePoints(corners, 4, true);
+    }
+    if ((record->Flags & ValueCornerMark) != 0) {
+        SelectPen(0, w, record->LineColour);
+        Line(x0, y0 + mh, x0 + mw + 2 * w, y0 + mh);
+        Line(x0 + mw + 2 * w, y0 + 2 * w, x0 + mw + 2 * w, y0 + mh);
+    }
+}
+
+void BaseDisplay::DrawDecimalValue(int32_t x, int32_t y, double value, bool tenths)
+{
+    if (Dc == nullptr) {
+        return;
+    }
+    const int32_t n = plat::SaturateToInt(value);
+    char text[kNumberTextSize];
+    SafeSprintf(text, sizeof(text), "%d", n);
+    SelectFont(kLargeFont);
+    OutputText(x, y, text);
+    if (tenths) {
+        WriteTenths(*this, x + GetIntegerTextWidth(n), y, n, value);
+    }
+}
+
+void BaseDisplay::DrawColouredDecimalValue(int32_t x, int32_t y, double value, bool tenths,
+                                           plat::Colour background, plat::Colour colour)
+{
+    if (Dc == nullptr) {
+        return;
+    }
+    Dc->SetTextColour(GetPaletteColour(colour));
+    Dc->SetBackgroundColour(background);
+    DrawDecimalValue(x, y, value, tenths);
+}
+
+void BaseDisplay::DrawCentredDecimalValue(int32_t x, int32_t y, double value, bool tenths)
+{
+    if (Dc == nullptr) {
+        return;
+    }
+    const int32_t n = plat::SaturateToInt(value);
+    char text[kNumberTextSize];
+    SafeSprintf(text, sizeof(text), "%d", n);
+    const int32_t left = x - GetTextWidth(kLargeFont, text) / 2;
+    SelectFont(kLargeFont);
+    OutputText(left, y, text);
+    if (tenths) {
+        WriteTenths(*this, left + GetIntegerTextWidth(n) + 1, y, n, value);
+    }
+}
+
+void BaseDisplay::DrawCentredColouredDecimalValue(int32_t x, int32_t y, double value, bool tenths,
+                                                  plat::Colour background, plat::Colour colour)
+{
+    if (Dc == nullptr) {
+        return;
+    }
+    Dc->SetTextColour(GetPaletteColour(colour));
+    Dc->SetBackgroundColour(background);
+    DrawCentredDecimalValue(x, y, value, tenths);
+}
+
+void BaseDisplay::DrawStatusValue(int32_t x, int32_t y, float value, int32_t status, bool tenths)
+{
+    SelectStatusTextColour(status);
+    switch (status) {
+    case 0:
+    case 4:
+    case 5: DrawDecimalValue(x, y, value, tenths); break;
+    case 1: DrawLargeText(x, y, kInvalidText, EcamBlack, EcamAmber); break;
+    default: break;
+    }
+}
+
+void BaseDisplay::DrawColouredStatusValue(int32_t x, int32_t y, float value, int32_t status, bool tenths,
+                                          plat::Colour background, plat::Colour colour)
+{
+    if (Dc == nullptr) {
+        return;
+    }
+    Dc->SetTextColour(GetPaletteColour(colour));
+    Dc->SetBackgroundColour(background);
+    if (!SelectStatusTextColour(status)) {
+        OutputText(x, y, kInvalidText);
+        return;
+    }
+    DrawDecimalValue(x, y, value, tenths);
+}
+
+void BaseDisplay::DrawCentredStatusValue(int32_t x, int32_t y, float value, int32_t status, bool tenths,
+                                         plat::Colour background)
+{
+    if (Dc == nullptr) {
+        return;
+    }
+    Dc->SetTextColour(EcamRed);
+    Dc->SetBackgroundColour(background);
+    if (!SelectStatusTextColour(status)) {
+        const plat::Font previous = Dc->GetFont();
+        SelectFont(kLargeFont);
+        Dc->SetTextColour(EcamAmber);
+        OutputText(x - kInvalidHalfWidth, y, kInvalidText);
+        Dc->SelectFont(previous);
+        return;
+    }
+    DrawCentredDecimalValue(x, y, value, tenths);
+}
+
+void BaseDisplay::DrawStatusValueByCode(int32_t status, int32_t x, int32_t y, int32_t value, bool tenths)
+{
+    switch (status) {
+    case 0: DrawColouredDecimalValue(x, y, value, tenths, EcamBlack, EcamGreen); break;
+    case 1: DrawLargeText(x, y, kInvalidText, EcamBlack, EcamAmber); break;
+    case 4: DrawColouredDecimalValue(x, y, value, tenths, EcamBlack, EcamYellow); break;
+    case 5: DrawColouredDecimalValue(x, y, value, tenths, EcamBlack, EcamRed); break;
+    default: break;
+    }
+}
+
+void BaseDisplay::DrawCentredInteger(const plat::Point* point, double value, plat::Colour background,
+                                     plat::Colour colour, int32_t fontId)
+{
+    DrawCentredIntegerAt(point != nullptr ? point->x : 0, point != nullptr ? point->y : 0,
+                         plat::SaturateToInt(value), background, colour, fontId);
+}
+
+void BaseDisplay::DrawCentredIntegerAt(int32_t x, int32_t y, int32_t value, plat::Colour background,
+                                       plat::Colour colour, int32_t fontId)
+{
+    char text[kNumberTextSize];
+    SafeSprintf(text, sizeof(text), "%d", value);
+    const plat::Point point{x, y};
+    DrawCentredText(&point, text, background, colour, fontId);
+}
+
+void BaseDisplay::DrawCentredFloat(const plat::Point* point, double value, plat::Colour background,
+                                   plat::Colour colour, int32_t fontId)
+{
+    if (point == nullptr) {
+        return;
+    }
+    char text[kFloatTextSize];
+    SafeSprintf(text, sizeof(text), "%f", value);
+    DrawCentredText(point, text, background, colour, fontId);
+}
+
+void BaseDisplay::DrawTextRecordLowered(TextRecord* record, bool lower)
+{
+    if (record == nullptr) {
+        return;
+    }
+    if (lower) {
+        record->Y += GetFontHeightDifference();
+        record->Flags |= TextFont160;
+    }
+    DrawTextRecord(record);
+}
+
+void BaseDisplay::DrawVerticalPercentScale(int32_t length)
+{
+    for (int32_t i = 0; i < kScaleSteps; ++i) {
+        DrawCentredColouredDecimalValue(kVerticalScaleX, PercentOf(kScaleStep * i, length), kScaleStep * i, false,
+                                        EcamBlack, EcamCyan);
+    }
+}
+
+void BaseDisplay::DrawHorizontalPercentScale(int32_t length)
+{
+    for (int32_t i = 0; i < kScaleSteps; ++i) {
+        DrawCentredColouredDecimalValue(PercentOf(kScaleStep * i, length), kHorizontalScaleY, kScaleStep * i, false,
+                                        EcamBlack, EcamCyan);
+    }
+}
+
+int32_t BaseDisplay::GetTenthsDigit(int32_t integerPart, double value)
+{
+    return plat::SaturateToInt(std::fabs(std::trunc((value - integerPart) * 10.0)));
+}
+
+int32_t BaseDisplay::GetIntegerTextWidth(int32_t n) const
+{
+    const int64_t magnitude = std::llabs(static_cast<int64_t>(n));
+    int32_t digits = magnitude <= 9 ? 1 : magnitude <= 99 ? 2 : magnitude <= 999 ? 3 : 4;
+    if (n < 0) {
+        ++digits;
+    }
+    return digits * GetFontMetrics(kLargeFont).Widths['0' - ' '];
+}
+
+int32_t BaseDisplay::PercentOf(double percent, int32_t length) { return plat::SaturateToInt(percent / 100.0 * length); }
