@@ -9,8 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -18,28 +16,15 @@ namespace {
 // The synthetic set, written once per run into a temporary folder.
 class DataSet {
 public:
-    DataSet()
-    {
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        folder = (std::filesystem::temp_directory_path() / ("plandor-navdata-bench-" + std::to_string(stamp))).string();
-        std::filesystem::create_directories(folder);
-        written = synthetic::WriteNavDataSet(folder, synthetic::NavDataSizes{});
-    }
-    ~DataSet()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    DataSet(const DataSet&) = delete;
-    DataSet& operator=(const DataSet&) = delete;
+    DataSet() : folder("plandor-navdata-bench-"), written(synthetic::WriteNavDataSet(folder.Get(), {})) {}
 
-    std::string Path(const char* name) const { return folder + "/" + name; }
-    const std::string& Folder() const { return folder; }
+    std::string Path(const char* name) const { return folder.Path(name); }
+    const std::string& Folder() const { return folder.Get(); }
     bool IsWritten() const { return written; }
 
 private:
-    std::string folder;
-    bool written = false;
+    synthetic::ScratchFolder folder;
+    bool written;
 };
 
 const DataSet& TheDataSet()

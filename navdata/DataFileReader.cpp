@@ -3,6 +3,7 @@
 #include "base/TextFunctions.h"
 #include "navdata/NavDataText.h"
 
+#include <algorithm>
 #include <cstring>
 
 bool CDataFileReader::Open(const char* path, QX_ErrorReport& report)
@@ -29,10 +30,15 @@ bool CDataFileReader::IsLineComplete() const
 
 bool CDataFileReader::ReadLine(char* line)
 {
+    return ReadLine(line, kLineSize);
+}
+
+bool CDataFileReader::ReadLine(char* line, int32_t size)
+{
     if (!ReadChunk()) {
         return false;
     }
-    SafeCopy(line, chunk, kLineSize);
+    SafeCopy(line, chunk, std::min<int32_t>(size, sizeof(chunk)));
     while (!IsLineComplete() && ReadChunk()) {
     }
     CutAtNewLine(line);

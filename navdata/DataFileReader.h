@@ -19,6 +19,9 @@ public:
     bool Open(const char* path, QX_ErrorReport& report);
     // The next line into line (kLineSize bytes); false at the end of the file.
     bool ReadLine(char* line);
+    // The same into size bytes (at most 1024: one read of the line reader), cut to size - 1
+    // characters, for the formats with longer lines.
+    bool ReadLine(char* line, int32_t size);
     // Closes the shared file at once.
     void Close();
 

@@ -12,6 +12,7 @@ namespace {
 
 const char kHelp[] =
     "Usage: navdatagen --out <folder> [--airports N] [--fixes N] [--vors N] [--ndbs N]\n"
+    "                  [--airway-lines N] [--intercept-lines N]\n"
     "\n"
     "Writes a synthetic navigation data set into <folder> (created when missing):\n"
     "  Airports.dat  N airports (default 20000), airport file format 1\n"
@@ -19,7 +20,10 @@ const char kHelp[] =
     "  Fixes.dat     N fixes sorted north to south (default 290000)\n"
     "  qztvor.dat    N VOR stations (default 9000)\n"
     "  qztndb.dat    N NDB stations (default 6000)\n"
-    "The defaults fill every database to its capacity. The contents are made up but valid, and\n"
+    "  Airways.dat   about N airway lines (default 150000), 30 points per airway\n"
+    "  AirwaysIntercept.dat  N version 2 intercept lines (default 50000)\n"
+    "The defaults fill every database to its capacity and give airway files of the size the\n"
+    "airway benchmark scans. The contents are made up but valid, and\n"
     "the same on every run.\n";
 
 bool ReadCount(const char* text, int32_t* count)
@@ -50,6 +54,8 @@ int main(int argc, char** argv)
                          : option == "--fixes"  ? &sizes.Fixes
                          : option == "--vors"   ? &sizes.Vors
                          : option == "--ndbs"   ? &sizes.Ndbs
+                         : option == "--airway-lines"    ? &sizes.AirwayLines
+                         : option == "--intercept-lines" ? &sizes.InterceptLines
                                                 : nullptr;
         if (option == "--out") {
             folder = value;
@@ -68,7 +74,9 @@ int main(int argc, char** argv)
         fprintf(stderr, "navdatagen: cannot write into %s\n", folder.c_str());
         return 1;
     }
-    printf("navdatagen: wrote %d airports, %d runways, %d fixes, %d VORs and %d NDBs into %s\n", sizes.Airports,
-           2 * sizes.Airports, sizes.Fixes, sizes.Vors, sizes.Ndbs, folder.c_str());
+    printf("navdatagen: wrote %d airports, %d runways, %d fixes, %d VORs, %d NDBs, %d airways and %d airway "
+           "intercepts into %s\n",
+           sizes.Airports, 2 * sizes.Airports, sizes.Fixes, sizes.Vors, sizes.Ndbs,
+           synthetic::AirwayCount(sizes.AirwayLines), sizes.InterceptLines, folder.c_str());
     return 0;
 }

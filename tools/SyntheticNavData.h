@@ -1,11 +1,13 @@
 #pragma once
 // Writes a synthetic navigation data set of capacity size in the formats the navigation databases
-// read: Airports.dat (format 1), Runways.dat, Fixes.dat (north to south), qztvor.dat and
-// qztndb.dat, all into one folder. The contents are made up but valid and repeatable (a fixed
+// read: Airports.dat (format 1), Runways.dat, Fixes.dat (north to south), qztvor.dat, qztndb.dat,
+// Airways.dat and AirwaysIntercept.dat (version 2), all into one folder. The contents are made up but valid and repeatable (a fixed
 // pseudo-random sequence); they exist to measure loading and searching. Used by the generator
 // tool and by the navigation-data benchmark.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace synthetic {
@@ -15,6 +17,8 @@ struct NavDataSizes {
     int32_t Fixes = 290000;
     int32_t Vors = 9000;
     int32_t Ndbs = 6000;
+    int32_t AirwayLines = 150000;   // kAirwayPoints points per airway
+    int32_t InterceptLines = 50000;
 };
 
 // A repeatable pseudo-random sequence (64-bit linear congruential).
@@ -42,6 +46,31 @@ inline std::string Letters(int64_t n, int length)
     }
     return name;
 }
+
+// A fresh folder under the system's temporary folder for one run, removed with its contents.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& prefix)
+    {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        folder = (std::filesystem::temp_directory_path() / (prefix + std::to_string(stamp))).string();
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string Path(const char* name) const { return folder + "/" + name; }
+    const std::string& Get() const { return folder; }
+
+private:
+    std::string folder;
+};
 
 class FileWriter {
 public:
@@ -127,10 +156,106 @@ inline bool WriteStations(const std::string& folder, int32_t vors, int32_t ndbs)
     return true;
 }
 
+// The synthetic airways: airway n has kAirwayPoints points named AirwayPointName(n, k), in the
+// region kRegions[n % 10]; the first airway of every ten has a second run of its points, in the
+// next region, after the tenth.
+constexpr int32_t kAirwayPoints = 30;
+constexpr const char* kRegions[] = {"USA", "EUR", "SPA", "AFR", "CAN", "PAC", "EEU", "MES", "LAM", "SAM"};
+constexpr int32_t kRegionCount = 10;
+
+inline std::string AirwayName(int32_t n)
+{
+    static const char* const prefixes[] = {"UL", "UN", "UM", "UT", "J", "V", "A", "B", "G", "R", "Y"};
+    return prefixes[n % 11] + std::to_string(n / 11 + 1);
+}
+
+inline std::string AirwayPointName(int32_t n, int32_t k)
+{
+    return Letters(static_cast<int64_t>(n) * kAirwayPoints + k, 5);
+}
+
+// How many airways a file of that many lines holds (the second runs included in the lines).
+inline int32_t AirwayCount(int32_t lines)
+{
+    // Every ten airways take eleven runs of kAirwayPoints lines.
+    return lines / (kAirwayPoints * 11) * 10;
+}
+
+// One run of airway n's points in region r, from a start position heading roughly east.
+inline void WriteAirwayRun(FILE* file, int32_t n, int32_t region, Sequence& random)
+{
+    double latitude = -60.0 + 130.0 * ((n * 7919) % 1000) / 1000.0;
+    double longitude = -170.0 + 340.0 * ((n * 104729) % 1000) / 1000.0;
+    const std::string name = AirwayName(n);
+    const bool high = name[0] == 'U';
+    for (int32_t k = 0; k < kAirwayPoints; ++k) {
+        fprintf(file, "%s,%s,%d,%s,%.5f,%.5f,%s,FL460,F,%s\n", kRegions[region], name.c_str(), 10 * (k + 1),
+                AirwayPointName(n, k).c_str(), latitude, longitude, high ? "FL245" : "FL070", high ? "high" : "low");
+        latitude += random.Next(-0.3, 0.3);
+        longitude += random.Next(0.2, 0.6);
+    }
+}
+
+inline bool WriteAirways(const std::string& folder, int32_t lines)
+{
+    FileWriter airways(folder + "/Airways.dat", "Synthetic airways");
+    if (airways.Get() == nullptr) {
+        return false;
+    }
+    Sequence random(78);
+    const int32_t count = AirwayCount(lines);
+    for (int32_t n = 0; n < count; ++n) {
+        WriteAirwayRun(airways.Get(), n, n % kRegionCount, random);
+        // The second region of the group's first airway, nine airways further down the file.
+        if (n % 10 == 9) {
+            WriteAirwayRun(airways.Get(), n - 9, (n - 8) % kRegionCount, random);
+        }
+    }
+    return true;
+}
+
+// The airway pair of intercept line i: every line names another pair, so the pair of the last
+// line is found only at the end of the file.
+inline void InterceptPair(int32_t i, int32_t airways, int32_t* first, int32_t* second)
+{
+    *first = i % (airways - 1);
+    *second = (*first + 1 + i / (airways - 1)) % airways;
+    if (*second == *first) {
+        *second = (*first + 1) % airways;
+    }
+}
+
+// Version 2 lines, one per airway pair, with one to four candidates (every hundredth line ten)
+// on the first airway's points.
+inline bool WriteAirwayIntercepts(const std::string& folder, int32_t lines, int32_t airways)
+{
+    FileWriter intercepts(folder + "/AirwaysIntercept.dat", "Version=2");
+    if (intercepts.Get() == nullptr || airways < 2) {
+        return intercepts.Get() != nullptr;
+    }
+    fprintf(intercepts.Get(), "; Synthetic airway intercepts\n");
+    Sequence random(90);
+    for (int32_t i = 0; i < lines; ++i) {
+        int32_t n = 0;
+        int32_t other = 0;
+        InterceptPair(i, airways, &n, &other);
+        const int32_t candidates = i % 100 == 99 ? 10 : 1 + i % 4;
+        fprintf(intercepts.Get(), "%s|%s|%d|%s|%d", AirwayName(n).c_str(), kRegions[n % kRegionCount], 10,
+                AirwayName(other).c_str(), 10);
+        for (int32_t k = 0; k < candidates; ++k) {
+            fprintf(intercepts.Get(), "|%s|%.5f|%.5f", AirwayPointName(n, k).c_str(), random.Next(-60.0, 70.0),
+                    random.Next(-170.0, 170.0));
+        }
+        fprintf(intercepts.Get(), "\n");
+    }
+    return true;
+}
+
 inline bool WriteNavDataSet(const std::string& folder, const NavDataSizes& sizes)
 {
     return WriteAirportsAndRunways(folder, sizes.Airports) && WriteFixes(folder, sizes.Fixes) &&
-           WriteStations(folder, sizes.Vors, sizes.Ndbs);
+           WriteStations(folder, sizes.Vors, sizes.Ndbs) && WriteAirways(folder, sizes.AirwayLines) &&
+           WriteAirwayIntercepts(folder, sizes.InterceptLines, AirwayCount(sizes.AirwayLines));
 }
 
 } // namespace synthetic

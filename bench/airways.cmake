@@ -1,0 +1,1 @@
+plandor_bench(airways DEPS navdata)

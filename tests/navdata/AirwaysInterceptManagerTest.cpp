@@ -1,0 +1,238 @@
+#include "navdata/AirwaysInterceptManager.h"
+
+#include "navdata/AirwaysManager.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A version 2 line of the airway pair UL9 / UN14 with the candidates given as "NAME|lat|long".
+std::string PairLine(const std::string& region, const std::string& candidates)
+{
+    return "UL9|" + region + "|1|UN14|2|" + candidates + "\n";
+}
+
+// n candidates C0..C(n-1) along the equator, C(k) at longitude k degrees.
+std::string Candidates(int n)
+{
+    std::string text;
+    for (int k = 0; k < n; ++k) {
+        text += (k > 0 ? "|" : "") + std::string("C") + std::to_string(k) + "|0.0|" + std::to_string(k) + ".0";
+    }
+    return text;
+}
+
+class InterceptFileTest : public ::testing::Test {
+protected:
+    bool Find(const std::string& body, int32_t region = 2)
+    {
+        path = folder.Write("intercepts.dat", body);
+        result = FixRecord{};
+        const InterceptRequest request{path.c_str(), "UL9", "UN14", region, &result};
+        return intercepts.FindIntercepts(&request);
+    }
+
+    TempFolder folder;
+    std::string path;
+    FixRecord result{};
+    CAirwaysInterceptManager intercepts;
+};
+
+TEST(InterceptVersion, OneDigitAfterTheFirstEquals)
+{
+    struct Case {
+        const char* line;
+        int32_t version;
+    } const cases[] = {{"Version=2.1", 2}, {"Version=12", 1}, {"Version=2", 2}, {"Version", 0},
+                       {"Version=", 0},    {"Version=x", 0},  {"a=3=4", 3},     {"", 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CAirwaysInterceptManager::ParseVersion(c.line), c.version) << c.line;
+    }
+    EXPECT_EQ(CAirwaysInterceptManager::ParseVersion(nullptr), 0);
+}
+
+TEST_F(InterceptFileTest, VersionOneLineGivesTheCrossingPoint)
+{
+    ASSERT_TRUE(Find("Version=1\n; comment UL9|x|x|UN14|x|NOPE|1|1\nUL9|a|b|J80|c|WRONG|1|1\n"
+                     "UL 9|a|b|UN14|c|DVRLONGNAME|51.1625|1.3597\n"));
+    EXPECT_STREQ(result.Identifier, "DVRLONGNA");
+    EXPECT_DOUBLE_EQ(result.Latitude, 51.1625);
+    EXPECT_DOUBLE_EQ(result.Longitude, 1.3597);
+    EXPECT_EQ(intercepts.GetVersion(), 1);
+    EXPECT_FALSE(Find("Version=1\nUL9|a|b|UN14|c|DVR|51.1\n"));
+}
+
+TEST_F(InterceptFileTest, VersionTwoPicksTheCandidateNearestThePosition)
+{
+    intercepts.SetPosition(0.0, 2.2);
+    ASSERT_TRUE(Find("Version=2\n" + PairLine("EUR", Candidates(4))));
+    EXPECT_EQ(intercepts.GetNumberOfCandidates(), 4);
+    EXPECT_STREQ(result.Identifier, "C2");
+
+    intercepts.SetPosition(1.0, 8.6);
+    ASSERT_TRUE(Find("Version=2\n" + PairLine("EUR", Candidates(10))));
+    EXPECT_STREQ(result.Identifier, "C9");
+    // Fields beyond the 35th are not read, so an eleventh candidate does not count.
+    ASSERT_TRUE(Find("Version=2\n" + PairLine("EUR", Candidates(10) + "|NEAR|1.0|8.6")));
+    EXPECT_STREQ(result.Identifier, "C9");
+
+    // Ten candidates with long names and fine coordinates make a line of over 300 characters.
+    std::string longLine;
+    for (int k = 0; k < 10; ++k) {
+        longLine += (k > 0 ? "|" : "") + std::string("LONGNAME") + std::to_string(k) + "|50.12345678|" +
+                    std::to_string(k) + ".12345678";
+    }
+    ASSERT_GT(longLine.size(), 300u);
+    intercepts.SetPosition(50.0, 9.5);
+    ASSERT_TRUE(Find("Version=2\n" + PairLine("EUR", longLine)));
+    EXPECT_STREQ(result.Identifier, "LONGNAME9");
+    EXPECT_DOUBLE_EQ(result.Longitude, 9.12345678);
+
+    // Equal distances: the first wins.
+    intercepts.SetPosition(0.0, 0.5);
+    ASSERT_TRUE(Find("Version=2\n" + PairLine("EUR", Candidates(2))));
+    EXPECT_STREQ(result.Identifier, "C0");
+}
+
+TEST_F(InterceptFileTest, VersionTwoLineMustHoldWholeCandidates)
+{
+    intercepts.SetPosition(0.0, 0.0);
+    // 9 fields: one candidate and a stray field. The first line of the pair ends the search.
+    EXPECT_FALSE(Find("Version=2\n" + PairLine("EUR", Candidates(1) + "|X") + PairLine("EUR", Candidates(1))));
+    EXPECT_FALSE(Find("Version=2\nUL9|EUR|1|UN14|2|C0|0.0\n"));
+}
+
+TEST_F(InterceptFileTest, VersionTwoUsesOnlyTheLineOfTheRequestRegion)
+{
+    intercepts.SetPosition(0.0, 0.0);
+    const std::string body = "Version=2\n" + PairLine("USA", "INUSA|40|-74") + PairLine("EUR", "INEUR|51|1") +
+                             PairLine("ZZZ", "NOREGION|1|1");
+    ASSERT_TRUE(Find(body, 2));
+    EXPECT_STREQ(result.Identifier, "INEUR");
+    ASSERT_TRUE(Find(body, 11));
+    EXPECT_STREQ(result.Identifier, "NOREGION");
+    EXPECT_FALSE(Find(body, 6));
+}
+
+TEST_F(InterceptFileTest, VersionTwoWithoutPositionReadsLikeVersionOne)
+{
+    ASSERT_TRUE(Find("Version=2\n" + PairLine("USA", Candidates(4))));
+    EXPECT_STREQ(result.Identifier, "C0");
+    EXPECT_EQ(intercepts.GetNumberOfCandidates(), -1);
+}
+
+TEST_F(InterceptFileTest, OtherVersionsAndBadFilesFail)
+{
+    EXPECT_FALSE(Find("Version=3\nUL9|a|b|UN14|c|DVR|51.1|1.3\n"));
+    EXPECT_FALSE(Find(""));
+    EXPECT_STREQ(intercepts.GetErrorText(), "");
+
+    FixRecord fix{};
+    const std::string tooBig(1025, 'p');
+    const InterceptRequest big{tooBig.c_str(), "UL9", "UN14", 2, &fix};
+    EXPECT_FALSE(intercepts.FindIntercepts(&big));
+    EXPECT_STREQ(intercepts.GetErrorText(), "File Path seems too big");
+    const InterceptRequest empty{"", "UL9", "UN14", 2, &fix};
+    EXPECT_FALSE(intercepts.FindIntercepts(&empty));
+    EXPECT_STREQ(intercepts.GetErrorText(), "File Path seems too small");
+    const std::string missing = folder.Path("none.dat");
+    const InterceptRequest absent{missing.c_str(), "UL9", "UN14", 2, &fix};
+    EXPECT_FALSE(intercepts.FindIntercepts(&absent));
+    EXPECT_NE(std::string(intercepts.GetErrorText()).find("none.dat"), std::string::npos);
+    EXPECT_FALSE(intercepts.FindIntercepts(nullptr));
+}
+
+// ---- Geometric search ----
+
+struct Leg {
+    double lat1, long1, lat2, long2;
+};
+
+AirwayRecord Airway(std::initializer_list<std::pair<double, double>> points)
+{
+    AirwayRecord record{};
+    int i = 0;
+    for (const auto& [latitude, longitude] : points) {
+        AirwayPoint& point = record.Points[i];
+        point.Latitude = latitude;
+        point.Longitude = longitude;
+        std::snprintf(point.Name, sizeof(point.Name), "P%d", i);
+        ++i;
+    }
+    record.LastPoint = i - 1;
+    return record;
+}
+
+bool Cross(const Leg& a, const Leg& b, CAirwaysInterceptManager& intercepts)
+{
+    const AirwayRecord first = Airway({{a.lat1, a.long1}, {a.lat2, a.long2}});
+    const AirwayRecord second = Airway({{b.lat1, b.long1}, {b.lat2, b.long2}});
+    return intercepts.FindInterceptOnAirway(&first, &second);
+}
+
+TEST(InterceptGeometry, LegsCrossOnlyInsideBoth)
+{
+    struct Case {
+        const char* what;
+        Leg a;
+        Leg b;
+        bool cross;
+        double latitude;
+        double longitude;
+    } const cases[] = {
+        {"diagonals", {0, 0, 2, 2}, {0, 2, 2, 0}, true, 1, 1},
+        {"along a parallel and a meridian", {51, -1, 51, 1}, {50, 0.5, 52, 0.5}, true, 51, 0.5},
+        {"two meridians", {50, 0, 52, 0}, {50, 1, 52, 1}, false, 0, 0},
+        {"parallel on different lines", {0, 0, 1, 1}, {0, 1, 1, 2}, false, 0, 0},
+        {"shared end point", {0, 0, 1, 1}, {1, 1, 0, 2}, false, 0, 0},
+        {"end on the other leg", {0, 0, 2, 0}, {1, 0, 1, 1}, false, 0, 0},
+        {"on one line, overlapping", {0, 0, 2, 2}, {1, 1, 3, 3}, false, 0, 0},
+        {"lines cross beyond a leg", {0, 0, 1, 1}, {3, 0, 0, 3.5}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CAirwaysInterceptManager intercepts;
+        EXPECT_EQ(Cross(c.a, c.b, intercepts), c.cross) << c.what;
+        if (c.cross) {
+            EXPECT_NEAR(intercepts.GetInterceptLatitude(), c.latitude, 1e-12) << c.what;
+            EXPECT_NEAR(intercepts.GetInterceptLongitude(), c.longitude, 1e-12) << c.what;
+        }
+    }
+}
+
+TEST(InterceptGeometry, FirstCrossingPairIsKeptWithItsLegs)
+{
+    // The first airway runs east along 51N; the second zig-zags across it twice.
+    const AirwayRecord first = Airway({{51, 0}, {51, 1}, {51, 2}, {51, 3}});
+    const AirwayRecord second = Airway({{52, 0.2}, {52, 0.4}, {50, 1.4}, {52, 2.4}});
+    CAirwaysInterceptManager intercepts;
+    ASSERT_TRUE(intercepts.FindInterceptOnAirway(&first, &second));
+    AirwayIntercept result{};
+    intercepts.GetIntercept(&result);
+    EXPECT_STREQ(result.FirstStart.Name, "P0");
+    EXPECT_EQ(result.FirstEnd.Index, 1);
+    EXPECT_EQ(result.SecondStart.Index, 1);
+    EXPECT_STREQ(result.SecondEnd.Name, "P2");
+    EXPECT_NEAR(result.Latitude, 51.0, 1e-12);
+    EXPECT_NEAR(result.Longitude, 0.9, 1e-12);
+
+    const AirwayRecord apart = Airway({{40, 0}, {41, 0}});
+    EXPECT_FALSE(intercepts.FindInterceptOnAirway(&first, &apart));
+    EXPECT_FALSE(intercepts.FindInterceptOnAirway(nullptr, &apart));
+}
+
+TEST(InterceptGeometry, RecordIndexesBeyondTheArrayAreNotRead)
+{
+    AirwayRecord first = Airway({{0, 0}, {2, 2}});
+    AirwayRecord second = Airway({{0, 2}, {2, 0}});
+    second.LastPoint = 100000;
+    first.LastPoint = -7;
+    CAirwaysInterceptManager intercepts;
+    EXPECT_FALSE(intercepts.FindInterceptOnAirway(&first, &second));
+    first.LastPoint = 1;
+    EXPECT_TRUE(intercepts.FindInterceptOnAirway(&first, &second));
+}
+
+} // namespace
