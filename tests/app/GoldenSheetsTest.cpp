@@ -24,7 +24,6 @@ class GoldenSheet : public ::testing::Test {
 protected:
     GoldenSheet()
     {
-        golden::EnsureGuiApplication();
         BaseDisplay::ResetRotatedFonts();
         bitmap.Create(kSheetSize, kSheetSize, EcamBlack);
         dc = std::make_unique<plat::QtDc>(bitmap);

@@ -7,7 +7,6 @@
 #include "base/ViewInitialise.h"
 #include "panels/CScreenPosition.h"
 #include "platform/qt/BitmapFile.h"
-#include "platform/qt/TestApplication.h"
 #include "support/RecordNames.h"
 #include "support/TempFolder.h"
 
@@ -91,7 +90,6 @@ protected:
 
     ShellTest() : pump(clock)
     {
-        TestApplication();
         ViewInitialise::SetPause(0);
         CScreenPosition::ResetShared();
         char here[4096];

@@ -19,16 +19,6 @@
 
 namespace golden {
 
-// Qt's text rendering needs an application object; one per test process.
-inline void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "plandor-test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-    (void)application;
-}
-
 struct Tolerance {
     int channel = 24; // largest difference of one colour channel that still counts as equal
     double fraction = 0.003; // share of pixels that may differ beyond that

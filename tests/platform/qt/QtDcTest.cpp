@@ -24,21 +24,11 @@ constexpr plat::Colour kRed = 0x0000FF;
 constexpr plat::Colour kGreen = 0x00FF00;
 constexpr plat::Colour kBlue = 0xFF0000;
 
-QGuiApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "test_platform_qt";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-    return application;
-}
-
 // A white 64 x 64 surface with a black 1-pixel pen.
 class QtDcTest : public ::testing::Test {
 protected:
     QtDcTest()
     {
-        Application();
         surface.Create(64, 64, kWhite);
         dc = std::make_unique<plat::QtDc>(surface);
         dc->SelectPen(plat::Pen::Solid(1, kBlack));
@@ -360,7 +350,6 @@ TEST_F(QtDcTest, BlitClipsItsSourceAndLeavesTheRestOfTheDestination)
 
 class BitmapFileTest : public ::testing::Test {
 protected:
-    BitmapFileTest() { Application(); }
 
     // The bits-per-pixel word of a .bmp file's header.
     static int BitCount(const std::string& path)

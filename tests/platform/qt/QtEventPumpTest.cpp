@@ -1,6 +1,5 @@
 #include "platform/qt/QtEventPump.h"
 
-#include "TestApplication.h"
 
 #include "base/RTLoop.h"
 
@@ -56,7 +55,6 @@ public:
 
 TEST(QtEventPump, DispatchesWhatIsPendingAndSaysWhenNothingWas)
 {
-    TestApplication();
     plat::QtEventPump pump;
     Drain(pump);
     EXPECT_FALSE(pump.DispatchPendingEvents());
@@ -71,7 +69,6 @@ TEST(QtEventPump, DispatchesWhatIsPendingAndSaysWhenNothingWas)
 
 TEST(QtEventPump, ALoopRunsNestedInAnEventHandlerAndServesLaterEvents)
 {
-    TestApplication();
     plat::QtEventPump pump;
     Receiver frameEvents;
     PostingLoop loop(pump, frameEvents);

@@ -1,6 +1,5 @@
 #include "platform/qt/QtMainWindow.h"
 
-#include "TestApplication.h"
 #include "platform/Bitmap.h"
 
 #include <QApplication>
@@ -8,7 +7,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QInputDevice>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -74,20 +72,7 @@ QWidget* TheWindow()
     return nullptr;
 }
 
-// Qt makes a core mouse and keyboard on first use, owned by the application object; the device
-// registry they leave on is gone before a static application object at process exit. Each test
-// releases them while the registry is still there.
-class MainWindowTest : public ::testing::Test {
-protected:
-    MainWindowTest() { TestApplication(); }
-    ~MainWindowTest() override
-    {
-        const QList<const QInputDevice*> devices = QInputDevice::devices();
-        for (const QInputDevice* device : devices) {
-            delete device;
-        }
-    }
-};
+class MainWindowTest : public ::testing::Test {};
 
 void Mouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPointF at)
 {

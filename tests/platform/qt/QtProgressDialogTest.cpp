@@ -1,6 +1,6 @@
 #include "platform/qt/QtProgressDialog.h"
+#include "platform/qt/GuiApplication.h"
 
-#include "TestApplication.h"
 #include "platform/qt/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,6 @@ public:
 
 TEST(QtProgressDialog, RunsInitTimerAndDestroyAndReturnsTheEndResult)
 {
-    TestApplication();
     const auto dialog = plat::CreateQtProgressDialog(kLayout);
     Handler handler;
     handler.onTimer = [&](int tick) {
@@ -53,7 +52,6 @@ TEST(QtProgressDialog, RunsInitTimerAndDestroyAndReturnsTheEndResult)
 
 TEST(QtProgressDialog, ATerminateSignalClosesItAsTheUserWould)
 {
-    TestApplication();
     const auto dialog = plat::CreateQtProgressDialog(kLayout);
     Handler handler;
     handler.onTimer = [&](int tick) {
@@ -70,7 +68,6 @@ TEST(QtProgressDialog, ATerminateSignalClosesItAsTheUserWould)
 
 TEST(MessageBox, HeadlessBoxesReportAndReturnAtOnce)
 {
-    TestApplication();
     ASSERT_TRUE(plat::GuiApplication::IsHeadless()); // offscreen under CTest
     testing::internal::CaptureStderr();
     plat::ShowMessageBox("CStartBannerDlg::InitialiseDialog", "could not install a timer", plat::MessageIcon::Stop);
