@@ -79,8 +79,10 @@ version=$(field VersionString)
 # A clean start-up: the banner closes itself once loading is done.
 wait_for 60 attach_count_is 1 || fail "the banner did not close itself"
 [ "$(field BannerDone)" = "1" ] || fail "start-up did not finish cleanly: $(field BannerMessageText)"
-window=$(xdotool search --name "QX-P-0026" | head -1)
-[ -n "$window" ] || fail "no Plandor window"
+# The window is mapped once start-up returns; that can come a moment after the banner's done.
+window=
+find_window() { window=$(xdotool search --onlyvisible --name "QX-P-0026" 2> /dev/null | head -1); [ -n "$window" ]; }
+wait_for 20 find_window || fail "no Plandor window"
 
 # The picture area (14, 3) onwards, 991 x 740 pixels, shows the picture from (x, 1600).
 convert "$picture" -crop 2730x740+0+1600 +repage "$work/band.png" || fail "cannot read the picture"
