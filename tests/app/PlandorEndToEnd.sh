@@ -18,6 +18,8 @@ for tool in xvfb-run xdotool import compare convert; do
     exit 77
   fi
 done
+# A real X window: the offscreen platform that the other tests use would show nothing.
+unset QT_QPA_PLATFORM PLANDOR_HEADLESS
 if [ -z "${PLANDOR_E2E_DISPLAY:-}" ]; then
   export PLANDOR_E2E_DISPLAY=1
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
