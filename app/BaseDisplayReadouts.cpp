@@ -12,7 +12,6 @@
 namespace {
 constexpr int32_t kLargeFont = 213;
 constexpr int32_t kSmallFont = 160;
-constexpr int32_t kTitleFont = 266;
 constexpr char kInvalidText[] = "XXX";
 // Half the width of kInvalidText at 16 pixels per character.
 constexpr int32_t kInvalidHalfWidth = 24;
@@ -26,22 +25,6 @@ constexpr int32_t kScaleSteps = 20;
 constexpr int32_t kScaleStep = 5;
 constexpr int32_t kVerticalScaleX = 10;
 constexpr int32_t kHorizontalScaleY = 90;
-
-// The font bits in the order 266, 213, 160, the last one set winning; 0 (font 213) without any.
-int32_t FontOfFlags(uint16_t flags)
-{
-    int32_t font = 0;
-    if ((flags & TextFont266) != 0) {
-        font = kTitleFont;
-    }
-    if ((flags & TextFont213) != 0) {
-        font = kLargeFont;
-    }
-    if ((flags & TextFont160) != 0) {
-        font = kSmallFont;
-    }
-    return font;
-}
 
 // The digit count of the field: 1 to 4 when exactly one digit bit is set, else 0.
 int DigitCount(uint16_t flags)
@@ -149,7 +132,8 @@ void BaseDisplay::DrawValueRecord(const ValueRecord* record)
         return;
     }
     const int32_t n = plat::SaturateToInt(record->Value);
-    const int32_t font = FontOfFlags(record->Flags);
+    // Font 200's bit has no meaning in a value record.
+    const int32_t font = TextRecordFont(static_cast<uint16_t>(record->Flags & ~TextFont200));
     // Moves the lines only: widths 1 and 2 are both the 1-pixel pen.
     const int32_t w = font == kSmallFont ? 1 : 2;
     SelectFont(font);

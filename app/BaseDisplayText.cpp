@@ -6,26 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The font id of a TextRecord's flags: the last font bit set in the order tested wins.
-int32_t RecordFont(uint16_t flags)
-{
-    int32_t font = 0;
-    const struct {
-        uint16_t bit;
-        int32_t font;
-    } kBits[] = {{TextFont266, 266}, {TextFont213, 213}, {TextFont160, 160}, {TextFont200, 200}};
-    for (const auto& b : kBits) {
-        if ((flags & b.bit) != 0) {
-            font = b.font;
-        }
-    }
-    return font;
-}
-
-} // namespace
-
 int32_t BaseDisplay::GetTextWidth(int32_t fontId, const char* text)
 {
     if (Dc == nullptr) {
@@ -198,7 +178,7 @@ void BaseDisplay::DrawTextRecord(const TextRecord* r)
         return;
     }
     Dc->SetBackgroundColour(r->Background);
-    const int32_t font = RecordFont(r->Flags);
+    const int32_t font = TextRecordFont(r->Flags);
     // Widths 1 and 2 both give the 1-pixel pen: the width only moves the rule and the box.
     const int32_t lw = font == 160 ? 1 : 2;
     Dc->SetTextColour(r->Colour);

@@ -15,6 +15,22 @@ constexpr uint16_t TextFont213 = 0x0010;
 constexpr uint16_t TextFont160 = 0x0020;
 constexpr uint16_t TextFont200 = 0x1000;
 
+// The font id the flags select: the last font bit set in the order tested, 0 without any.
+constexpr int32_t TextRecordFont(uint16_t flags)
+{
+    int32_t font = 0;
+    const struct {
+        uint16_t bit;
+        int32_t font;
+    } kBits[] = {{TextFont266, 266}, {TextFont213, 213}, {TextFont160, 160}, {TextFont200, 200}};
+    for (const auto& b : kBits) {
+        if ((flags & b.bit) != 0) {
+            font = b.font;
+        }
+    }
+    return font;
+}
+
 struct TextRecord {
     int32_t X = 0; // reference point: the top left corner of the text cell
     int32_t Y = 0;
