@@ -254,6 +254,22 @@ void BaseDisplayItem::DrawTextIn(const plat::Point& point, const char* text, pla
     }
 }
 
+void BaseDisplayItem::DrawCentredRecordText(const plat::Point& point, const char* text, uint16_t fontFlag,
+                                            plat::Colour colour)
+{
+    if (Surface == nullptr) {
+        return;
+    }
+    TextRecord record;
+    record.X = point.x;
+    record.Y = point.y;
+    record.Text = text;
+    record.Background = EcamBlack;
+    record.Colour = colour;
+    record.Flags = TextCentred | fontFlag;
+    Surface->DrawTextRecord(&record);
+}
+
 void BaseDisplayItem::DrawGreenText(const plat::Point& point, const char* text) { DrawTextIn(point, text, EcamGreen); }
 
 void BaseDisplayItem::DrawWhiteText(const plat::Point& point, const char* text) { DrawTextIn(point, text, EcamWhite); }

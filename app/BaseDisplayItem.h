@@ -133,6 +133,8 @@ protected:
     // The arc-convention point: centre + (trunc(r sin a), trunc(r cos a)), a in degrees, 0 straight
     // below the centre, 90 to the right.
     static plat::Point ArcPoint(int32_t centreX, int32_t centreY, int32_t radius, double degrees);
+    // A text record centred on the point, on black, in the font of the flag (TextFont213, ...).
+    void DrawCentredRecordText(const plat::Point& point, const char* text, uint16_t fontFlag, plat::Colour colour);
 
     QX_ErrorReport ErrorReport;
     int32_t ItemId = 0;

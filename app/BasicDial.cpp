@@ -157,15 +157,7 @@ void BasicDial::DrawReadout()
         record.LineColour = EcamBlack;
         Surface->DrawValueRecord(&record);
     } else if (Description.ShowInvalidText != 0) {
-        TextRecord record;
-        record.X = at.x;
-        record.Y = at.y;
-        record.Text = kInvalidText;
-        record.Background = EcamBlack;
-        record.Colour = EcamAmber;
-        record.Flags = TextCentred | TextFont213;
-        record.LineColour = EcamAmber;
-        Surface->DrawTextRecord(&record);
+        DrawCentredRecordText(at, kInvalidText, TextFont213, EcamAmber);
     }
 }
 

@@ -67,29 +67,16 @@ void CenterDash::SetUpPositions()
     RightDash = LineRecord{cx + ScaleValue(kDashGap), cy, Rect.right, cy};
 }
 
-void CenterDash::DrawCentred(const plat::Point& point, const char* text, uint16_t font, plat::Colour colour)
-{
-    TextRecord record;
-    record.X = point.x;
-    record.Y = point.y;
-    record.Text = text;
-    record.Background = EcamBlack;
-    record.Colour = colour;
-    record.Flags = TextCentred | font;
-    record.LineColour = EcamWhite;
-    Surface->DrawTextRecord(&record);
-}
-
 void CenterDash::Draw()
 {
     if (Surface == nullptr) {
         return;
     }
     if (ValueShown) {
-        DrawCentred(ValuePoint, Text1, TextFont213, Colour1);
+        DrawCentredRecordText(ValuePoint, Text1, TextFont213, Colour1);
     } else {
-        DrawCentred(Text1Point, Text1, TextFont213, Colour1);
-        DrawCentred(Text2Point, Text2, TextFont160, Colour2);
+        DrawCentredRecordText(Text1Point, Text1, TextFont213, Colour1);
+        DrawCentredRecordText(Text2Point, Text2, TextFont160, Colour2);
     }
     if (DashesShown) {
         Surface->DrawLine(&LeftDash, ThickLineWidth, EcamWhite);

@@ -35,8 +35,6 @@ public:
     const LineRecord& GetRightDash() const { return RightDash; }
 
 private:
-    void DrawCentred(const plat::Point& point, const char* text, uint16_t font, plat::Colour colour);
-
     char Text1[kTextSize] = "NOT SET";
     char Text2[kTextSize] = "UNKNOWN";
     plat::Colour Colour1;
