@@ -89,6 +89,22 @@ protected:
     int32_t Width() const { return bitmapWidth; }
     int32_t Height() const { return bitmapHeight; }
     void SetPosition(int32_t atX, int32_t atY);
+    // Takes the definition's scale and gives the control's top-left corner in picture pixels: its
+    // offset, scaled, from the panel origin (the origin itself is not scaled).
+    template <typename Definition>
+    PanelPoint TakePlacement(const Definition& definition)
+    {
+        SetScale(definition.scale);
+        return {AddPixels(Scale(definition.xOffset), definition.originX),
+                AddPixels(Scale(definition.yOffset), definition.originY)};
+    }
+    template <typename Definition>
+    void TakePlacement(const Definition& definition, ControlSetup& setup)
+    {
+        const PanelPoint corner = TakePlacement(definition);
+        setup.x = corner.x;
+        setup.y = corner.y;
+    }
     void SetSlotLoaded(int32_t slot, bool loaded);
     // The guard and cover kinds: a release arms the guard; a right press on the hit rectangle
     // (relative to the control; edges included or not) while armed opens or closes it and

@@ -34,7 +34,6 @@ void CButtonClass::SetModes(bool onOff, bool isMomentary)
 
 bool CButtonClass::Initialise(const ControlDefinition& definition)
 {
-    SetScale(definition.scale);
     ControlSetup setup = MakeControlSetup(ControlKind::Button);
     const bool onOff = definition.onOff != 0;
     const int32_t count = onOff ? 4 : kImageSlots;
@@ -42,8 +41,7 @@ bool CButtonClass::Initialise(const ControlDefinition& definition)
         BuildImagePath(setup.imagePaths[slot], definition.folder, "\\", definition.imageSet,
                        onOff ? kOnOffFiles[slot] : kTwoLampFiles[slot]);
     }
-    setup.x = AddPixels(Scale(definition.xOffset), definition.originX);
-    setup.y = AddPixels(Scale(definition.yOffset), definition.originY);
+    TakePlacement(definition, setup);
     SetModes(onOff, definition.momentary != 0);
     setup.twoImage = onOff ? 1 : 0;
     const bool result = CBaseCockpitControl::Initialise(setup);

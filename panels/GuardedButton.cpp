@@ -44,9 +44,9 @@ void GuardedButton::SetDefaultGeometry()
 bool GuardedButton::InitialiseGuard(const ControlDefinition& definition)
 {
     buttonInitialised = false;
-    SetScale(definition.scale);
-    x = AddPixels(Scale(definition.xOffset), definition.originX);
-    y = AddPixels(Scale(definition.yOffset), definition.originY);
+    const PanelPoint corner = TakePlacement(definition);
+    x = corner.x;
+    y = corner.y;
 
     const int32_t* d = geometry.offsets;
     guardPoints[0] = {AddPixels(x, d[0]), AddPixels(y, d[1])};

@@ -14,13 +14,11 @@ GuardedCover::GuardedCover(const char* sourceIdentification, const char* headerI
 
 bool GuardedCover::Initialise(const ControlDefinition& definition)
 {
-    SetScale(definition.scale);
     ControlSetup setup = MakeControlSetup(ControlKind::Cover);
     BuildImagePath(setup.imagePaths[0], definition.folder, "\\", definition.imageSet, "\\Up.bmp");
     BuildImagePath(setup.imagePaths[1], definition.folder, "\\", definition.imageSet, "\\Down.bmp");
     setup.twoImage = 1;
-    setup.x = AddPixels(Scale(definition.xOffset), definition.originX);
-    setup.y = AddPixels(Scale(definition.yOffset), definition.originY);
+    TakePlacement(definition, setup);
     const bool result = CBaseCockpitControl::Initialise(setup);
     SelectImage(true);
     guardState = kGuardClosed;

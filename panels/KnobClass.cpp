@@ -52,9 +52,7 @@ bool KnobClass::Initialise(const KnobDefinition& definition)
                            kPositions[position].file);
         }
     }
-    SetScale(definition.scale);
-    setup.x = AddPixels(Scale(definition.xOffset), definition.originX);
-    setup.y = AddPixels(Scale(definition.yOffset), definition.originY);
+    TakePlacement(definition, setup);
     initialised = CBaseCockpitControl::Initialise(setup);
     if (initialised) {
         GetSize(sizeRect);

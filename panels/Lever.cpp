@@ -37,9 +37,7 @@ bool Lever::Initialise(const LeverDefinition& newDefinition)
         // An empty name gives the folder itself, which does not load and counts as a failed file.
         BuildImagePath(setup.imagePaths[position], definition.folder, "\\Levers\\", entry.image, "");
     }
-    SetScale(definition.scale);
-    setup.x = AddPixels(Scale(definition.xOffset), definition.originX);
-    setup.y = AddPixels(Scale(definition.yOffset), definition.originY);
+    TakePlacement(definition, setup);
     if (!CBaseCockpitControl::Initialise(setup)) {
         return false;
     }

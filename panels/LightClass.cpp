@@ -9,14 +9,12 @@ LightClass::LightClass() : CButtonClass(kSourceIdent, kHeaderIdent) {}
 
 bool LightClass::Initialise(const ControlDefinition& definition)
 {
-    SetScale(definition.scale);
     ControlSetup setup = MakeControlSetup(ControlKind::Light);
     for (int32_t slot = 0; slot < 4; ++slot) {
         BuildImagePath(setup.imagePaths[slot], definition.folder, "\\", definition.imageSet,
                        slot % 2 == 0 ? "\\On.bmp" : "\\Off.bmp");
     }
-    setup.x = AddPixels(Scale(definition.xOffset), definition.originX);
-    setup.y = AddPixels(Scale(definition.yOffset), definition.originY);
+    TakePlacement(definition, setup);
     SetModes(true, true);
     setup.twoImage = 1;
     const bool result = CBaseCockpitControl::Initialise(setup);

@@ -47,9 +47,7 @@ bool RotaryKnobClass::Initialise(const RotaryKnobDefinition& definition)
     for (int32_t slot = 0; slot < 3; ++slot) {
         BuildImagePath(setup.imagePaths[slot], definition.folder, "\\RotaryKnobs\\", definition.images[slot], "");
     }
-    SetScale(definition.scale);
-    setup.x = AddPixels(Scale(definition.xOffset), definition.originX);
-    setup.y = AddPixels(Scale(definition.yOffset), definition.originY);
+    TakePlacement(definition, setup);
     positionX = setup.x;
     positionY = setup.y;
     initialised = CBaseCockpitControl::Initialise(setup);
