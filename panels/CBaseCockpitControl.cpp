@@ -316,9 +316,7 @@ bool CBaseCockpitControl::HandleGuardClick(const CockpitMouseEvent* event, bool&
     }
     PanelPoint local;
     GetLocalPointer(local, event);
-    const bool onGuard = edgesIncluded ? hit.left <= local.x && local.x <= hit.right && hit.top <= local.y &&
-                                             local.y <= hit.bottom
-                                       : IsStrictlyInside(hit, local.x, local.y);
+    const bool onGuard = edgesIncluded ? IsInsideOrOnEdge(hit, local.x, local.y) : IsStrictlyInside(hit, local.x, local.y);
     if (!onGuard || !armed) {
         return false;
     }

@@ -89,5 +89,5 @@ void CBasePanel::SetRectangle(const PanelRect& rectangle)
 
 bool CBasePanel::IsInRectangle(int32_t x, int32_t y) const
 {
-    return panelRect.left <= x && x <= panelRect.right && panelRect.top <= y && y <= panelRect.bottom;
+    return IsInsideOrOnEdge(panelRect, x, y);
 }

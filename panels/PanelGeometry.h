@@ -30,3 +30,9 @@ inline bool IsStrictlyInside(const PanelRect& box, int32_t x, int32_t y)
 {
     return box.left < x && x < box.right && box.top < y && y < box.bottom;
 }
+
+// Left <= x <= right and top <= y <= bottom: a point on an edge is inside.
+inline bool IsInsideOrOnEdge(const PanelRect& box, int32_t x, int32_t y)
+{
+    return box.left <= x && x <= box.right && box.top <= y && y <= box.bottom;
+}
