@@ -1,6 +1,7 @@
 #pragma once
 // Rectangles and points of the cockpit picture in pixels (x to the right, y down).
 #include "platform/Dc.h"
+#include "platform/Saturate.h"
 
 #include <cstdint>
 
@@ -17,7 +18,7 @@ inline int32_t ClampToPixel(int64_t value)
     return value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
 }
 
-inline int32_t AddPixels(int32_t a, int32_t b) { return ClampToPixel(static_cast<int64_t>(a) + b); }
+inline int32_t AddPixels(int32_t a, int32_t b) { return plat::SaturatingAdd(a, b); }
 inline int32_t SubtractPixels(int32_t a, int32_t b) { return ClampToPixel(static_cast<int64_t>(a) - b); }
 
 inline PanelRect OffsetRect(const PanelRect& box, int32_t dx, int32_t dy)
