@@ -444,7 +444,6 @@ void CA330_OvhdDlg::RouteMouseEvent(plat::Point point)
 void CA330_OvhdDlg::OnLeftButtonDown(plat::Point point)
 {
     m_MouseEvent.type = kMouseLeftDown;
-    SetPosition(point);
     RouteMouseEvent(point);
     StartRealTimeIfIdle();
 }
@@ -464,7 +463,6 @@ void CA330_OvhdDlg::OnLeftButtonDoubleClick(plat::Point point)
 void CA330_OvhdDlg::OnRightButtonDown(plat::Point point)
 {
     m_MouseEvent.type = kMouseRightDown;
-    SetPosition(point);
     RouteMouseEvent(point);
 }
 

@@ -100,6 +100,7 @@ public:
     void UpdateViewRectangle();
     void ClearPageRequest();
     void InvalidatePictureArea();
+    // Stores the point as the event position, then hands the event to the panels.
     void RouteMouseEvent(plat::Point point);
     void PaintCockpit(plat::WindowPainter& painter);
     void DrawPanels();
