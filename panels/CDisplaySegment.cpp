@@ -96,9 +96,10 @@ bool CDisplaySegment::DrawDigitText(char c, plat::Dc& dc)
 {
     if (!fontCreated) {
         fontCreated = true;
+        textFont = plat::Font::FromPoints("Arial", 100);
         textPoint = {AddPixels(position.x, kTextInsetX), AddPixels(position.y, kTextInsetY)};
     }
-    dc.SelectFont(plat::Font::FromPoints("Arial", 100));
+    dc.SelectFont(textFont);
     dc.SetTextColour(kEcamAmber);
     char text[2];
     SafeSprintf(text, sizeof(text), "%c", c);

@@ -27,7 +27,8 @@ public:
     PanelPoint GetPosition() const { return position; }
 
 private:
-    bool fontCreated; // the text point is fixed on the first DrawDigitText
+    bool fontCreated; // the font and the text point are made on the first DrawDigitText
+    plat::Font textFont;
     PanelPoint textPoint;
     PanelPoint position;
     char folder[kImagePathSize];
