@@ -99,14 +99,7 @@ void BaseDisplayItem::SetPlacement(const ItemPlacement& placement)
     HeightPercent = placement.HeightPercent;
     OffsetX = PageToPixels(placement.XPercent, Scale);
     OffsetY = PageToPixels(placement.YPercent, Scale);
-    OriginX = placement.OriginX;
-    OriginY = placement.OriginY;
-    SetLineWidths(placement.Scale);
-    Font = kPlacementFont;
-    Option1 = placement.Option1;
-    Option2 = placement.Option2;
-    CalculateRectangle(PlacedRect);
-    SetUpPositions();
+    FinishPlacement(placement.Scale, placement.OriginX, placement.OriginY, placement.Option1, placement.Option2);
 }
 
 void BaseDisplayItem::SetPlacementInArea(const ItemAreaPlacement& placement)
@@ -127,12 +120,18 @@ void BaseDisplayItem::SetPlacementInArea(const ItemAreaPlacement& placement)
     const double y = placement.CentreY != 0 ? 50.0 - placement.HeightPercent / 2.0 : placement.YPercent;
     OffsetX = plat::SaturateToInt(x * Scale / 100.0 * kx * kPage);
     OffsetY = plat::SaturateToInt(y * Scale / 100.0 * ky * kPage);
-    OriginX = placement.OriginX;
-    OriginY = placement.OriginY;
-    SetLineWidths(placement.Scale);
+    FinishPlacement(placement.Scale, placement.OriginX, placement.OriginY, placement.Option1, placement.Option2);
+}
+
+void BaseDisplayItem::FinishPlacement(double scale, int32_t originX, int32_t originY, uint8_t option1,
+                                      uint8_t option2)
+{
+    OriginX = originX;
+    OriginY = originY;
+    SetLineWidths(scale);
     Font = kPlacementFont;
-    Option1 = placement.Option1;
-    Option2 = placement.Option2;
+    Option1 = option1;
+    Option2 = option2;
     CalculateRectangle(PlacedRect);
     SetUpPositions();
 }

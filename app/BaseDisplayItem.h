@@ -174,5 +174,8 @@ protected:
 private:
     // The rectangle of the stored placement fields.
     plat::Rect PlacementRect() const;
+    // The rest of SetPlacement and SetPlacementInArea once the size and offset are set: origin,
+    // line widths (from the unclamped scale), font, options, rectangle and anchors.
+    void FinishPlacement(double scale, int32_t originX, int32_t originY, uint8_t option1, uint8_t option2);
     void DrawTextIn(const plat::Point& point, const char* text, plat::Colour colour);
 };
