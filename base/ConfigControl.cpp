@@ -11,8 +11,8 @@ namespace {
 constexpr int kMaxRegisteredLength = 511;
 
 struct Registry {
+    // Open while not null.
     FILE* report = nullptr;
-    bool reportOpen = false;
     char company[100] = "QX Simulation";
     char product[100] = "";
     char partNumber[32] = "";
@@ -36,7 +36,7 @@ CRevisionGroup g_revisions("Config Control", kRevisions);
 void WriteReport(const char* text)
 {
     Registry& r = TheRegistry();
-    if (r.reportOpen && r.report != nullptr) {
+    if (r.report != nullptr) {
         fputs(text, r.report);
     }
 }
@@ -46,7 +46,7 @@ void WriteReport(const char* text)
 void WriteRow(const char* a, const char* b, const char* c, const char* d, const char* end)
 {
     Registry& r = TheRegistry();
-    if (r.reportOpen && r.report != nullptr) {
+    if (r.report != nullptr) {
         fprintf(r.report, " %20s | %22s |%30s | %10s |%s", a, b, c, d, end);
     }
 }
@@ -132,7 +132,6 @@ bool OpenConfigReport(const char* fileName)
         fclose(r.report);
     }
     r.report = file;
-    r.reportOpen = true;
     fprintf(file, "%15s%s Configuration Control[QX0103] Version %s  Report: \n\n", "", r.company, "2.3");
     static const char kRuler[] = "===============================================";
     fprintf(file, "%s%s\n", kRuler, kRuler);
@@ -146,7 +145,6 @@ bool OpenConfigReport(const char* fileName)
 void CloseConfigReport()
 {
     Registry& r = TheRegistry();
-    r.reportOpen = false;
     if (r.report != nullptr) {
         fclose(r.report);
         r.report = nullptr;
@@ -155,7 +153,7 @@ void CloseConfigReport()
 
 bool IsConfigReportOpen()
 {
-    return TheRegistry().reportOpen;
+    return TheRegistry().report != nullptr;
 }
 
 const char* GetConfigProduct() { return TheRegistry().product; }

@@ -1,12 +1,12 @@
 #include "base/TextFunctions.h"
 
+#include "base/AngleConstants.h"
 #include "platform/Saturate.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kSecondsPerUnit = 3600.0; // arc seconds per degree, seconds per hour
 
 void ClearText(char* destination, int32_t size)
@@ -148,7 +148,7 @@ void FormatDegreesDms(char* destination, int32_t size, double degrees, int axis)
 
 void FormatRadiansDms(char* destination, int32_t size, double radians, int axis)
 {
-    FormatDegreesDms(destination, size, radians * kDegreesPerRadian, axis);
+    FormatDegreesDms(destination, size, radians * kRadiansToDegrees, axis);
 }
 
 void FormatArcSecondsDms(char* destination, int32_t size, double arcSeconds, int axis)

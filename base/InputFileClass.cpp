@@ -18,7 +18,7 @@ CRevisionGroup g_revisions(nullptr, kRevisions);
 constexpr uint32_t kReadBeforeOpenId = 0x1F00;
 } // namespace
 
-InputFileClass::InputFileClass() : noName(true), openFailed(false), file(nullptr)
+InputFileClass::InputFileClass() : openFailed(false), file(nullptr)
 {
     memset(nameCopy, 0, sizeof(nameCopy));
     memset(fileName, 0, sizeof(fileName));
@@ -29,7 +29,7 @@ InputFileClass::InputFileClass(const char* name) : InputFileClass()
 {
     g_revisions.Register();
     StoreName(name);
-    if (!noName) {
+    if (fileName[0] != '\0') {
         OpenInputFile();
     }
 }
@@ -51,7 +51,6 @@ void InputFileClass::RegisterRevision()
 void InputFileClass::StoreName(const char* name)
 {
     SafeCopy(fileName, name != nullptr ? name : "", sizeof(fileName));
-    noName = fileName[0] == '\0';
 }
 
 bool InputFileClass::OpenInputFile(const char* name)
@@ -68,7 +67,7 @@ bool InputFileClass::OpenInputFile(const std::string& name)
 bool InputFileClass::OpenInputFile()
 {
     CloseInputFile();
-    if (noName) {
+    if (fileName[0] == '\0') {
         SetError("InputFileClass::OpenInputFile", "No valid File name given :>", fileName);
         return false;
     }

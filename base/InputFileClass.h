@@ -59,7 +59,6 @@ private:
     char nameCopy[kNameSize];
     char fileName[kNameSize];
     char lineBuffer[kLineSize];
-    bool noName;
     bool openFailed;
     FILE* file;
 };

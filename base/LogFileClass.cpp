@@ -20,10 +20,9 @@ CRevisionGroup g_revisions(nullptr, kRevisions);
 const char kBanner[] = "//////////////////////////// OPENING LOG FILE /////////////////////////////\n";
 
 // The one log of the process. Its owner is this object: it closes the file once, at exit or on
-// LogFileClass::Reset.
+// LogFileClass::Reset. The log is open while the file is not null.
 struct ProcessLog {
     FILE* file = nullptr;
-    bool open = false;
     bool enabled = false;
     char name[LogFileClass::kNameSize] = {};
 
@@ -34,7 +33,6 @@ struct ProcessLog {
             fclose(file);
             file = nullptr;
         }
-        open = false;
     }
     ~ProcessLog() { Close(); }
 };
@@ -58,7 +56,7 @@ void FormatLocalTime(char* text, int32_t size)
 }
 } // namespace
 
-LogFileClass::LogFileClass() : noName(true), idCount(0), ownOpen(false)
+LogFileClass::LogFileClass() : idCount(0), ownOpen(false)
 {
     g_revisions.Register();
     memset(formatBuffer, 0, sizeof(formatBuffer));
@@ -87,7 +85,7 @@ void LogFileClass::EnableLogging(bool enable)
 
 bool LogFileClass::IsLogOpen()
 {
-    return g_log.open;
+    return g_log.file != nullptr;
 }
 
 const char* LogFileClass::GetLogFileName()
@@ -97,24 +95,21 @@ const char* LogFileClass::GetLogFileName()
 
 bool LogFileClass::IsActive()
 {
-    return g_log.enabled && g_log.open;
+    return g_log.enabled && IsLogOpen();
 }
 
 void LogFileClass::StoreName(const char* name)
 {
     SafeCopy(fileName, name != nullptr ? name : "", sizeof(fileName));
-    noName = fileName[0] == '\0';
 }
 
 bool LogFileClass::OpenLogFile()
 {
-    if (g_log.open || noName) {
+    if (IsLogOpen() || fileName[0] == '\0') {
         return false;
     }
-    const bool created = CreateLogFile();
-    g_log.open = created;
-    ownOpen = created;
-    return created;
+    ownOpen = CreateLogFile();
+    return ownOpen;
 }
 
 bool LogFileClass::OpenLogFile(const char* name)
@@ -138,7 +133,6 @@ bool LogFileClass::CreateLogFile()
     g_log.Close();
     g_log.file = created;
     SafeCopy(g_log.name, fileName, sizeof(g_log.name));
-    g_log.open = true;
 
     char timeText[64];
     FormatLocalTime(timeText, sizeof(timeText));

@@ -65,7 +65,6 @@ private:
     // One more than the 1024 characters a message is cut to, for its terminator.
     char formatBuffer[kMaxTextLength + 1];
     char fileName[kNameSize];
-    bool noName;
     int32_t idCount;
     uint32_t ids[kMaxUniqueIds];
     bool ownOpen;

@@ -30,7 +30,7 @@ const char kReadOperation[] = "SettingsFileClass::ReadFromSettingsFile";
 const char kNotOpened[] = "File is not opened";
 } // namespace
 
-SettingsFileClass::SettingsFileClass() : file(nullptr), open(false), lastWasWrite(false)
+SettingsFileClass::SettingsFileClass() : file(nullptr), lastWasWrite(false)
 {
     g_revisions.Register();
     memset(nameCopy, 0, sizeof(nameCopy));
@@ -71,13 +71,12 @@ void SettingsFileClass::Open(const char* name, int32_t mode)
         SetError(kModes[mode].operation, strerror(errno), fileName);
         return;
     }
-    open = true;
     lastWasWrite = false;
 }
 
 bool SettingsFileClass::ReadLine(char* destination, int32_t n)
 {
-    if (!open) {
+    if (!IsOpen()) {
         SetError(kReadOperation, kNotOpened, fileName);
         return false;
     }
@@ -125,7 +124,7 @@ bool SettingsFileClass::ReadFromSettingsFile(std::string& destination)
 
 bool SettingsFileClass::WriteToSettingsFile(const char* text)
 {
-    if (!open) {
+    if (!IsOpen()) {
         SetError(kReadOperation, kNotOpened, fileName);
         return false;
     }
@@ -195,12 +194,12 @@ bool SettingsFileClass::WriteDoubleEntry(const char* name, double value)
 
 bool SettingsFileClass::Rewind()
 {
-    return open && fseek(file, 0, SEEK_SET) == 0;
+    return IsOpen() && fseek(file, 0, SEEK_SET) == 0;
 }
 
 void SettingsFileClass::Flush()
 {
-    if (open) {
+    if (IsOpen()) {
         fflush(file);
     }
 }
@@ -213,10 +212,9 @@ const char* SettingsFileClass::GetFileName()
 
 bool SettingsFileClass::CloseSettingsFile()
 {
-    if (open) {
+    if (IsOpen()) {
         fclose(file);
         file = nullptr;
     }
-    open = false;
     return true;
 }

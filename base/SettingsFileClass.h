@@ -36,8 +36,8 @@ public:
     SettingsFileClass(const SettingsFileClass&) = delete;
     SettingsFileClass& operator=(const SettingsFileClass&) = delete;
 
-    bool IsOpen() const { return open; }
-    bool IsFileOpen() const { return open; }
+    bool IsOpen() const { return file != nullptr; }
+    bool IsFileOpen() const { return IsOpen(); }
 
     // The next line (at most 5119 characters, newline kept when it fits), copied into destination
     // cut to size - 1 characters; the rest of a longer line is dropped. On failure the destination
@@ -84,8 +84,8 @@ private:
     // One more than the 1024 characters a formatted line is cut to, for its terminator.
     char writeBuffer[kLineSize + 1];
     char readBuffer[kReadBufferSize];
+    // Open while not null.
     FILE* file;
-    bool open;
     bool lastWasWrite;
     char fileName[kNameSize];
     char stringBuffer[kLineSize];

@@ -57,22 +57,22 @@ bool ResolvePath(const char* path, char* out, size_t size)
     if (out[0] == '\0' || Exists(out)) {
         return true;
     }
-    // Rebuild component by component; "built" grows in place inside a work copy.
-    char work[4096];
-    if (length >= sizeof(work)) {
+    // Rebuild component by component in built, reading the plain conversion in out: a component
+    // that does not exist as written is looked up in its folder without regard to case, and after
+    // the first one not found there the rest stay as written. A case match has the same length, so
+    // the result is exactly as long as the plain conversion.
+    char built[4096] = "";
+    if (length >= sizeof(built)) {
         return true; // too long to search: keep the plain conversion
     }
-    strcpy(work, out);
-    char built[4096] = "";
     size_t builtLength = 0;
-    const char* cursor = work;
+    const char* cursor = out;
     if (*cursor == '/') {
         built[builtLength++] = '/';
-        built[builtLength] = '\0';
         ++cursor;
     }
     bool searching = true;
-    while (*cursor != '\0') {
+    for (;;) {
         const char* slash = strchr(cursor, '/');
         const size_t componentLength = slash != nullptr ? static_cast<size_t>(slash - cursor) : strlen(cursor);
         char component[1024];
@@ -81,38 +81,23 @@ bool ResolvePath(const char* path, char* out, size_t size)
         }
         memcpy(component, cursor, componentLength);
         component[componentLength] = '\0';
-        char candidate[4096];
-        snprintf(candidate, sizeof(candidate), "%s%s", built, component);
-        if (searching && componentLength > 0 && !Exists(candidate)) {
-            char real[1024];
-            const char* folder = builtLength > 0 ? built : ".";
-            char folderCopy[4096];
-            snprintf(folderCopy, sizeof(folderCopy), "%s", folder);
-            if (FindEntryIgnoringCase(folderCopy, component, real, sizeof(real))) {
-                strcpy(component, real);
-            } else {
-                searching = false;
-            }
-        }
-        const size_t needed = builtLength + strlen(component) + (slash != nullptr ? 1 : 0);
-        if (needed >= sizeof(built)) {
-            return true;
-        }
-        strcpy(built + builtLength, component);
-        builtLength += strlen(component);
-        if (slash != nullptr) {
-            built[builtLength++] = '/';
+        // The candidate path is built so far plus the component as written.
+        memcpy(built + builtLength, component, componentLength + 1);
+        if (searching && componentLength > 0 && !Exists(built)) {
             built[builtLength] = '\0';
-            cursor = slash + 1;
-        } else {
+            char real[1024];
+            searching = FindEntryIgnoringCase(built, component, real, sizeof(real));
+            memcpy(built + builtLength, searching ? real : component, componentLength + 1);
+        }
+        builtLength += componentLength;
+        if (slash == nullptr) {
             break;
         }
+        built[builtLength++] = '/';
+        built[builtLength] = '\0';
+        cursor = slash + 1;
     }
-    if (builtLength >= size) {
-        out[0] = '\0';
-        return false;
-    }
-    strcpy(out, built);
+    memcpy(out, built, builtLength + 1);
     return true;
 }
 

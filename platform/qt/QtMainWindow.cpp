@@ -119,41 +119,36 @@ public:
         }
     }
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override
+private:
+    // A left or right button event goes to the handler's method for that button; others are ignored.
+    using ButtonMethod = void (MainWindowHandler::*)(Point);
+    void DispatchButton(const QMouseEvent* event, ButtonMethod left, ButtonMethod right)
     {
         if (handler == nullptr) {
             return;
         }
         if (event->button() == Qt::LeftButton) {
-            handler->OnLeftButtonDown(ToPoint(event->position()));
+            (handler->*left)(ToPoint(event->position()));
         } else if (event->button() == Qt::RightButton) {
-            handler->OnRightButtonDown(ToPoint(event->position()));
+            (handler->*right)(ToPoint(event->position()));
         }
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        DispatchButton(event, &MainWindowHandler::OnLeftButtonDown, &MainWindowHandler::OnRightButtonDown);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (handler == nullptr) {
-            return;
-        }
-        if (event->button() == Qt::LeftButton) {
-            handler->OnLeftButtonUp(ToPoint(event->position()));
-        } else if (event->button() == Qt::RightButton) {
-            handler->OnRightButtonUp(ToPoint(event->position()));
-        }
+        DispatchButton(event, &MainWindowHandler::OnLeftButtonUp, &MainWindowHandler::OnRightButtonUp);
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
-        if (handler == nullptr) {
-            return;
-        }
-        if (event->button() == Qt::LeftButton) {
-            handler->OnLeftButtonDoubleClick(ToPoint(event->position()));
-        } else if (event->button() == Qt::RightButton) {
-            handler->OnRightButtonDoubleClick(ToPoint(event->position()));
-        }
+        DispatchButton(event, &MainWindowHandler::OnLeftButtonDoubleClick,
+                       &MainWindowHandler::OnRightButtonDoubleClick);
     }
 
     void mouseMoveEvent(QMouseEvent* event) override
