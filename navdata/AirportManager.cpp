@@ -26,15 +26,6 @@ constexpr double kNearbyRange = 250000.0;             // metres
 constexpr int32_t kScanStep = 50;
 constexpr int32_t kLastScanPosition = 19951;
 
-// The first character that is not a blank; a cheap first test before the full comparison.
-char FirstNonBlank(const char* text)
-{
-    while (*text == ' ') {
-        ++text;
-    }
-    return *text;
-}
-
 int32_t ClampIndex(int32_t index)
 {
     return index < 0 ? 0 : (index >= CAirportManager::kCapacity ? CAirportManager::kCapacity - 1 : index);
@@ -207,11 +198,12 @@ bool CAirportManager::FindAirport(const char* identifier)
         return false;
     }
     const auto& table = navdata::Airports().table;
-    const char first = FirstNonBlank(identifier);
+    // The first character that is not a blank: a cheap first test before the full comparison.
+    const char first = *SkipLeadingSpaces(identifier);
     bool found = false;
     for (int32_t i = 0; i < table.GetCount(); ++i) {
         const char* slot = table.At(i).Identifier;
-        if (FirstNonBlank(slot) == first && IsEqualIgnoringSpaces(slot, identifier)) {
+        if (*SkipLeadingSpaces(slot) == first && IsEqualIgnoringSpaces(slot, identifier)) {
             currentIndex = i;
             found = true;
         }
