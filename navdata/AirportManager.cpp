@@ -4,6 +4,7 @@
 #include "base/GreatCircle.h"
 #include "base/TextFunctions.h"
 #include "navdata/AirportTable.h"
+#include "navdata/AreaBox.h"
 #include "navdata/NavDataText.h"
 
 #include <cstring>
@@ -258,9 +259,8 @@ bool CAirportManager::IsAirportInArea(const double box[4], int32_t index, Airpor
     }
     const int32_t slot = ClampIndex(index);
     const AirportRecord& airport = navdata::Airports().table.At(slot);
-    const bool inside = box[1] < airport.Latitude && airport.Latitude < box[0] && box[2] < airport.Longitude &&
-                        airport.Longitude < box[3];
-    return inside && IsValidAirport(slot) && GetAirportRecord(slot, copy);
+    return navdata::IsInsideBox(box, airport.Latitude, airport.Longitude) && IsValidAirport(slot) &&
+           GetAirportRecord(slot, copy);
 }
 
 NearbyAirport CAirportManager::MakeNearby(int32_t index, double latitude, double longitude)
