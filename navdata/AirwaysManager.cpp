@@ -412,13 +412,7 @@ int32_t CAirwaysManager::GetSegmentPoints(AirwayRecord* destination, bool includ
     const int32_t step = entryIndex >= exitIndex ? -1 : 1;
     int32_t copied = 0;
     for (int32_t i = entryIndex + step * skip; step < 0 ? i >= exitIndex : i <= exitIndex; i += step) {
-        const AirwayPoint& from = current.Points[i];
-        AirwayPoint& to = destination->Points[copied++];
-        to.SequenceNumber = from.SequenceNumber;
-        SafeCopy(to.Name, from.Name, kNameLength + 1);
-        to.Latitude = from.Latitude;
-        to.Longitude = from.Longitude;
-        to.Flag = from.Flag;
+        destination->Points[copied++] = current.Points[i];
     }
     return copied;
 }
