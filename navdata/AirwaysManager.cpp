@@ -146,14 +146,7 @@ bool CAirwaysManager::OpenFile(const char* newPath, CDataFileReader& reader)
 
 bool CAirwaysManager::ReadFields(CDataFileReader& reader)
 {
-    if (!reader.ReadLine(line, sizeof(line))) {
-        return false;
-    }
-    fieldCount = TokeniseLimited(line, ",", fields, kFieldCount);
-    if (fields[0] == nullptr) {
-        fieldCount = 0;
-    }
-    return true;
+    return reader.ReadFields(line, sizeof(line), ",", fields, kFieldCount, fieldCount);
 }
 
 bool CAirwaysManager::StorePoint(AirwayRecord& record, int32_t position) const
