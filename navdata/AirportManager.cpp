@@ -4,6 +4,7 @@
 #include "base/GreatCircle.h"
 #include "base/TextFunctions.h"
 #include "navdata/AirportTable.h"
+#include "navdata/AreaBox.h"
 #include "navdata/NavDataText.h"
 
 #include <cstring>
@@ -25,15 +26,6 @@ constexpr double kUnusedDistance = 1e7;               // metres; marks a taken c
 constexpr double kNearbyRange = 250000.0;             // metres
 constexpr int32_t kScanStep = 50;
 constexpr int32_t kLastScanPosition = 19951;
-
-// The first character that is not a blank; a cheap first test before the full comparison.
-char FirstNonBlank(const char* text)
-{
-    while (*text == ' ') {
-        ++text;
-    }
-    return *text;
-}
 
 int32_t ClampIndex(int32_t index)
 {
@@ -207,11 +199,12 @@ bool CAirportManager::FindAirport(const char* identifier)
         return false;
     }
     const auto& table = navdata::Airports().table;
-    const char first = FirstNonBlank(identifier);
+    // The first character that is not a blank: a cheap first test before the full comparison.
+    const char first = *SkipLeadingSpaces(identifier);
     bool found = false;
     for (int32_t i = 0; i < table.GetCount(); ++i) {
         const char* slot = table.At(i).Identifier;
-        if (FirstNonBlank(slot) == first && IsEqualIgnoringSpaces(slot, identifier)) {
+        if (*SkipLeadingSpaces(slot) == first && IsEqualIgnoringSpaces(slot, identifier)) {
             currentIndex = i;
             found = true;
         }
@@ -266,9 +259,8 @@ bool CAirportManager::IsAirportInArea(const double box[4], int32_t index, Airpor
     }
     const int32_t slot = ClampIndex(index);
     const AirportRecord& airport = navdata::Airports().table.At(slot);
-    const bool inside = box[1] < airport.Latitude && airport.Latitude < box[0] && box[2] < airport.Longitude &&
-                        airport.Longitude < box[3];
-    return inside && IsValidAirport(slot) && GetAirportRecord(slot, copy);
+    return navdata::IsInsideBox(box, airport.Latitude, airport.Longitude) && IsValidAirport(slot) &&
+           GetAirportRecord(slot, copy);
 }
 
 NearbyAirport CAirportManager::MakeNearby(int32_t index, double latitude, double longitude)

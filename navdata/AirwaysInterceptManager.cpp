@@ -116,15 +116,11 @@ int32_t CAirwaysInterceptManager::NearestCandidate() const
 
 bool CAirwaysInterceptManager::ReadFields(CDataFileReader& reader, int32_t limit)
 {
-    while (reader.ReadLine(line, sizeof(line))) {
-        if (line[0] == ';') {
-            continue;
+    // ';' is no separator, so a comment line still starts with it after the split.
+    while (reader.ReadFields(line, sizeof(line), "|", fields, limit, fieldCount)) {
+        if (line[0] != ';') {
+            return true;
         }
-        fieldCount = TokeniseLimited(line, "|", fields, limit);
-        if (fields[0] == nullptr) {
-            fieldCount = 0;
-        }
-        return true;
     }
     return false;
 }

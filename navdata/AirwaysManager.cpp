@@ -146,14 +146,7 @@ bool CAirwaysManager::OpenFile(const char* newPath, CDataFileReader& reader)
 
 bool CAirwaysManager::ReadFields(CDataFileReader& reader)
 {
-    if (!reader.ReadLine(line, sizeof(line))) {
-        return false;
-    }
-    fieldCount = TokeniseLimited(line, ",", fields, kFieldCount);
-    if (fields[0] == nullptr) {
-        fieldCount = 0;
-    }
-    return true;
+    return reader.ReadFields(line, sizeof(line), ",", fields, kFieldCount, fieldCount);
 }
 
 bool CAirwaysManager::StorePoint(AirwayRecord& record, int32_t position) const
@@ -412,13 +405,7 @@ int32_t CAirwaysManager::GetSegmentPoints(AirwayRecord* destination, bool includ
     const int32_t step = entryIndex >= exitIndex ? -1 : 1;
     int32_t copied = 0;
     for (int32_t i = entryIndex + step * skip; step < 0 ? i >= exitIndex : i <= exitIndex; i += step) {
-        const AirwayPoint& from = current.Points[i];
-        AirwayPoint& to = destination->Points[copied++];
-        to.SequenceNumber = from.SequenceNumber;
-        SafeCopy(to.Name, from.Name, kNameLength + 1);
-        to.Latitude = from.Latitude;
-        to.Longitude = from.Longitude;
-        to.Flag = from.Flag;
+        destination->Points[copied++] = current.Points[i];
     }
     return copied;
 }

@@ -45,6 +45,19 @@ bool CDataFileReader::ReadLine(char* line, int32_t size)
     return true;
 }
 
+bool CDataFileReader::ReadFields(char* line, int32_t size, const char* separators, char** fields, int32_t limit,
+                                 int32_t& count)
+{
+    if (!ReadLine(line, size)) {
+        return false;
+    }
+    count = TokeniseLimited(line, separators, fields, limit);
+    if (fields[0] == nullptr) {
+        count = 0;
+    }
+    return true;
+}
+
 void CDataFileReader::Close()
 {
     file.CloseInputFile();

@@ -22,6 +22,10 @@ public:
     // The same into size bytes (at most 1024: one read of the line reader), cut to size - 1
     // characters, for the formats with longer lines.
     bool ReadLine(char* line, int32_t size);
+    // The next line as ReadLine(line, size), split in place at any of separators (a run counts as
+    // one) into at most limit fields; fields holds limit + 1 entries. count receives the number
+    // of fields, 0 for a line without any. False at the end of the file.
+    bool ReadFields(char* line, int32_t size, const char* separators, char** fields, int32_t limit, int32_t& count);
     // Closes the shared file at once.
     void Close();
 

@@ -2,6 +2,7 @@
 
 #include "base/ConfigControl.h"
 #include "base/TextFunctions.h"
+#include "navdata/AreaBox.h"
 #include "navdata/FixTable.h"
 #include "navdata/NavDataText.h"
 
@@ -91,9 +92,7 @@ bool CFixManager::IsFixInArea(const double box[4], int32_t index, FixRecord* cop
         return false;
     }
     const FixRecord& fix = Table().At(index);
-    const bool inside =
-        box[1] < fix.Latitude && fix.Latitude < box[0] && box[2] < fix.Longitude && fix.Longitude < box[3];
-    return inside && GetFix(index, copy);
+    return navdata::IsInsideBox(box, fix.Latitude, fix.Longitude) && GetFix(index, copy);
 }
 
 int32_t CFixManager::GetBandStart(double latitude) const

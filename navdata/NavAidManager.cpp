@@ -3,6 +3,7 @@
 #include "base/ConfigControl.h"
 #include "base/Limit.h"
 #include "base/TextFunctions.h"
+#include "navdata/AreaBox.h"
 #include "navdata/NavAidTable.h"
 #include "navdata/NavDataText.h"
 #include "platform/Saturate.h"
@@ -178,8 +179,8 @@ bool CNavAidManager::IsTypeInArea(int32_t type, const double box[4], int32_t ind
         return false;
     }
     const NavAidRecord& station = table.At(index);
-    return station.Type == type && box[1] < station.Latitude && station.Latitude < box[0] &&
-           box[2] < station.Longitude && station.Longitude < box[3] && GetNavAid(index, copy);
+    return station.Type == type && navdata::IsInsideBox(box, station.Latitude, station.Longitude) &&
+           GetNavAid(index, copy);
 }
 
 bool CNavAidManager::IsVorInArea(const double box[4], int32_t index, NavAidRecord* copy) const

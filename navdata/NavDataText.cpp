@@ -1,5 +1,7 @@
 #include "navdata/NavDataText.h"
 
+#include "base/TextFunctions.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -11,9 +13,7 @@ double ReadNumber(const char* field)
     if (field == nullptr) {
         return 0.0;
     }
-    while (*field == ' ') {
-        ++field;
-    }
+    field = SkipLeadingSpaces(field);
     if (*field == '+') {
         ++field;
     }
@@ -31,9 +31,7 @@ int32_t ReadWholeNumber(const char* text, int32_t fallback)
     if (text == nullptr) {
         return 0;
     }
-    while (*text == ' ') {
-        ++text;
-    }
+    text = SkipLeadingSpaces(text);
     if (*text == '+') {
         ++text;
     }
@@ -47,13 +45,7 @@ int32_t ReadWholeNumber(const char* text, int32_t fallback)
 
 bool HasText(const char* key)
 {
-    if (key == nullptr) {
-        return false;
-    }
-    while (*key == ' ') {
-        ++key;
-    }
-    return *key != '\0';
+    return key != nullptr && *SkipLeadingSpaces(key) != '\0';
 }
 
 bool Contains(const char* text, const char* key)

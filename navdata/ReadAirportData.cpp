@@ -25,6 +25,20 @@ void StoreName(AirportRecord* record, const char* text)
 {
     SafeCopy(record->Name, text, kNameLength + 1);
 }
+
+// The record of both positioned formats: identifier, latitude, longitude and elevation from the
+// first four fields, the transition altitude from the identifier's first two characters.
+void FillPositioned(AirportRecord* record, char** fields, double variation, const char* name)
+{
+    *record = AirportRecord{};
+    StoreIdentifier(record, fields[0]);
+    record->Latitude = navtext::ReadNumber(fields[1]);
+    record->Longitude = navtext::ReadNumber(fields[2]);
+    record->Elevation = navtext::ReadNumber(fields[3]);
+    record->MagneticVariation = variation;
+    StoreName(record, name);
+    record->TransitionAltitude = CAirportManager::GetTransitionAltitude(fields[0][0], fields[0][1]);
+}
 } // namespace
 
 double CAirportManager::GetTransitionAltitude(char first, char second)
@@ -72,14 +86,7 @@ bool CAirportManager::ParseAirportLineV1(char* line, AirportRecord* record)
     if (Tokenise(line, "|", fields, kFieldCapacity) != 6) {
         return false;
     }
-    *record = AirportRecord{};
-    StoreIdentifier(record, fields[0]);
-    record->Latitude = navtext::ReadNumber(fields[1]);
-    record->Longitude = navtext::ReadNumber(fields[2]);
-    record->Elevation = navtext::ReadNumber(fields[3]);
-    record->MagneticVariation = navtext::ReadNumber(fields[4]);
-    StoreName(record, fields[5]);
-    record->TransitionAltitude = GetTransitionAltitude(fields[0][0], fields[0][1]);
+    FillPositioned(record, fields, navtext::ReadNumber(fields[4]), fields[5]);
     return true;
 }
 
@@ -102,14 +109,7 @@ bool CAirportManager::ParseAirportLineV0(char* line, AirportRecord* record)
     if (Tokenise(spaced, " ", fields, kFieldCapacity) < 5) {
         return false;
     }
-    *record = AirportRecord{};
-    StoreIdentifier(record, fields[0]);
-    record->Latitude = navtext::ReadNumber(fields[1]);
-    record->Longitude = navtext::ReadNumber(fields[2]);
-    record->Elevation = navtext::ReadNumber(fields[3]);
-    record->MagneticVariation = kNoVariation;
-    StoreName(record, name);
-    record->TransitionAltitude = GetTransitionAltitude(fields[0][0], fields[0][1]);
+    FillPositioned(record, fields, kNoVariation, name);
     return true;
 }
 

@@ -37,10 +37,6 @@ bool CRunwayManager::ParseRunwayLine(char* line, RunwayRecord* record)
 
 bool CRunwayManager::ReadDataBase(const char* path)
 {
-    lastBadLine[0] = '\0';
-    if (navdata::Runways().loaded) {
-        return true;
-    }
     if (!ReadRunwayFile(path)) {
         const std::string reason = GetFullError();
         SetError("CNavAidManager::ReadDataBase", reason.c_str());

@@ -80,15 +80,21 @@ public:
             fprintf(file, "%s\n", header);
         }
     }
-    ~FileWriter()
-    {
-        if (file != nullptr) {
-            fclose(file);
-        }
-    }
+    ~FileWriter() { Close(); }
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
     FILE* Get() const { return file; }
+    // Closes the file; false when it never opened or a write or the close failed (a full disk).
+    bool Close()
+    {
+        if (file == nullptr) {
+            return false;
+        }
+        const bool written = ferror(file) == 0;
+        const bool closed = fclose(file) == 0;
+        file = nullptr;
+        return written && closed;
+    }
 
 private:
     FILE* file;
@@ -119,7 +125,7 @@ inline bool WriteAirportsAndRunways(const std::string& folder, int32_t count)
         fprintf(runways.Get(), "%s,27, ,3000,0,270.0,%.5f,%.5f,%.0f,0\n", ident.c_str(), latitude, longitude + 0.02,
                 metres);
     }
-    return true;
+    return airports.Close() && runways.Close();
 }
 
 // Fixes evenly from 80 degrees north to 80 degrees south, as the file must be sorted.
@@ -134,7 +140,7 @@ inline bool WriteFixes(const std::string& folder, int32_t count)
         const double latitude = 80.0 - 160.0 * i / (count > 1 ? count - 1 : 1);
         fprintf(fixes.Get(), "%s|%.5f|%.5f\n", Letters(i * 37LL, 5).c_str(), latitude, random.Next(-180.0, 180.0));
     }
-    return true;
+    return fixes.Close();
 }
 
 // Stations with three-letter identifiers, unique over both files.
@@ -153,7 +159,7 @@ inline bool WriteStations(const std::string& folder, int32_t vors, int32_t ndbs)
         fprintf(isVor ? vor.Get() : ndb.Get(), "%s %.5f %.5f %.2f ;SYNTHETIC STATION %d\n",
                 Letters(i, 3).c_str(), random.Next(-70.0, 75.0), random.Next(-180.0, 180.0), frequency, i);
     }
-    return true;
+    return vor.Close() && ndb.Close();
 }
 
 // The synthetic airways: airway n has kAirwayPoints points named AirwayPointName(n, k), in the
@@ -211,7 +217,7 @@ inline bool WriteAirways(const std::string& folder, int32_t lines)
             WriteAirwayRun(airways.Get(), n - 9, (n - 8) % kRegionCount, random);
         }
     }
-    return true;
+    return airways.Close();
 }
 
 // The airway pair of intercept line i: every line names another pair, so the pair of the last
@@ -231,7 +237,7 @@ inline bool WriteAirwayIntercepts(const std::string& folder, int32_t lines, int3
 {
     FileWriter intercepts(folder + "/AirwaysIntercept.dat", "Version=2");
     if (intercepts.Get() == nullptr || airways < 2) {
-        return intercepts.Get() != nullptr;
+        return intercepts.Close();
     }
     fprintf(intercepts.Get(), "; Synthetic airway intercepts\n");
     Sequence random(90);
@@ -248,7 +254,7 @@ inline bool WriteAirwayIntercepts(const std::string& folder, int32_t lines, int3
         }
         fprintf(intercepts.Get(), "\n");
     }
-    return true;
+    return intercepts.Close();
 }
 
 inline bool WriteNavDataSet(const std::string& folder, const NavDataSizes& sizes)
