@@ -10,16 +10,9 @@ using PanelPoint = plat::Point;
 
 // Sum and difference of pixel co-ordinates, held at the ends of the int32 range instead of
 // overflowing.
-inline int32_t ClampToPixel(int64_t value)
-{
-    if (value > INT32_MAX) {
-        return INT32_MAX;
-    }
-    return value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
-}
-
+inline int32_t ClampToPixel(int64_t value) { return plat::SaturateToInt32(value); }
 inline int32_t AddPixels(int32_t a, int32_t b) { return plat::SaturatingAdd(a, b); }
-inline int32_t SubtractPixels(int32_t a, int32_t b) { return ClampToPixel(static_cast<int64_t>(a) - b); }
+inline int32_t SubtractPixels(int32_t a, int32_t b) { return plat::SaturatingSubtract(a, b); }
 
 inline PanelRect OffsetRect(const PanelRect& box, int32_t dx, int32_t dy)
 {

@@ -32,19 +32,18 @@ constexpr Int SaturateRound(double value)
     return SaturateToInt<Int>(std::isnan(value) ? 0.0 : std::round(value));
 }
 
-} // namespace plat
-
-namespace plat {
-
-// a + b clamped to the int32_t range (pixel offsets built from saturated host values).
-constexpr int32_t SaturatingAdd(int32_t a, int32_t b)
+// A 64-bit integer clamped to the int32_t range.
+constexpr int32_t SaturateToInt32(int64_t value)
 {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    if (sum > std::numeric_limits<int32_t>::max()) {
+    if (value > std::numeric_limits<int32_t>::max()) {
         return std::numeric_limits<int32_t>::max();
     }
-    return sum < std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::min()
-                                                      : static_cast<int32_t>(sum);
+    return value < std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::min()
+                                                        : static_cast<int32_t>(value);
 }
+
+// a + b and a - b clamped to the int32_t range (pixel offsets built from saturated host values).
+constexpr int32_t SaturatingAdd(int32_t a, int32_t b) { return SaturateToInt32(static_cast<int64_t>(a) + b); }
+constexpr int32_t SaturatingSubtract(int32_t a, int32_t b) { return SaturateToInt32(static_cast<int64_t>(a) - b); }
 
 } // namespace plat

@@ -1,6 +1,8 @@
 #pragma once
 // A fuzz input as the navigation-data readers hand a line to their parsers: at most 255
 // characters, ended at the first newline, always terminated.
+#include "FuzzFile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,19 +22,11 @@ public:
     }
     char* Text() { return text; }
 
-    // Stops the run on a broken promise (asserts are compiled out of this build).
-    static void Require(bool holds)
-    {
-        if (!holds) {
-            abort();
-        }
-    }
-
     // A parsed text field must end inside its array.
     template <size_t N>
     static void CheckTerminated(const char (&field)[N])
     {
-        Require(memchr(field, '\0', N) != nullptr);
+        FuzzFolder::Require(memchr(field, '\0', N) != nullptr);
     }
 
 private:

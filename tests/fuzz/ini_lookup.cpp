@@ -1,6 +1,6 @@
 // Arbitrary bytes as an ini file: the first line names the key and the item to look for (two
 // words), then every form of the lookup runs over the whole input, and over fixed names too.
-#include "ScratchFile.h"
+#include "FuzzFile.h"
 #include "base/Ini_File_Reader.h"
 
 #include <cstdint>
@@ -31,10 +31,7 @@ void LookUpEveryForm(Ini_File_Reader& reader, const char* key, const char* item)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string& path = FuzzFile("plandor-fuzz-ini-");
-    if (!WriteFuzzFile(path, data, size)) {
-        return 0;
-    }
+    const std::string path = FuzzFolder::Instance().Write("Input.ini", "", data, size);
 
     std::string first(reinterpret_cast<const char*>(data), size);
     first = first.substr(0, first.find('\n'));

@@ -12,11 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (CNavAidManager::ParseStationLine(line.Text(), &record) == StationLineResult::Accepted) {
         NavDataLine::CheckTerminated(record.Identifier);
         NavDataLine::CheckTerminated(record.Name);
-        NavDataLine::Require(record.Latitude >= -90.0 && record.Latitude <= 90.0);
+        FuzzFolder::Require(record.Latitude >= -90.0 && record.Latitude <= 90.0);
     }
     NavDataLine comment(data, size);
     navaids.ReadAiracLine(comment.Text());
-    NavDataLine::Require(strlen(CNavAidManager::GetAiracCycle()) < CNavAidManager::kAiracSize);
+    FuzzFolder::Require(strlen(CNavAidManager::GetAiracCycle()) < CNavAidManager::kAiracSize);
     navaids.ClearTable();
     return 0;
 }

@@ -1,6 +1,6 @@
 // Arbitrary bytes as the program ini file and as the options file, read into a heap record with
 // every entry fatal, then with none, in every mode.
-#include "ScratchFile.h"
+#include "FuzzFile.h"
 #include "base/CIniRead.h"
 #include "base/ViewInitialise.h"
 
@@ -10,10 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string& path = FuzzFile("plandor-fuzz-startup-");
-    if (!WriteFuzzFile(path, data, size)) {
-        return 0;
-    }
+    const std::string path = FuzzFolder::Instance().Write("Input.ini", "", data, size);
     ViewInitialise::SetPause(0);
     const auto record = std::make_unique<GenericSimSharedMemory>();
     for (const int32_t mode : {CIniRead::kModeNoRate, CIniRead::kModeRateOnly, CIniRead::kModeAll}) {
