@@ -2,8 +2,8 @@
 #include "app/BaseDisplay.h"
 
 #include "app/RotatedFonts.h"
-#include "base/ConfigControl.h"
-#include "base/Limit.h"
+#include "base/text/ConfigControl.h"
+#include "base/numerics/Limit.h"
 #include "platform/Saturate.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "app/BaseDisplayHead.h"
 
 #include "app/BaseDisplay.h"
-#include "base/ConfigControl.h"
-#include "base/GenericSimSharedMemory.h"
-#include "base/Limit.h"
-#include "base/TextFunctions.h"
+#include "base/text/ConfigControl.h"
+#include "base/record/GenericSimSharedMemory.h"
+#include "base/numerics/Limit.h"
+#include "base/text/TextFunctions.h"
 #include "platform/Clock.h"
 #include "platform/Saturate.h"
 

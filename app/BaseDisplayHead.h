@@ -9,7 +9,7 @@
 // Screen positions: 0 captain PFD, 1 first officer PFD, 2 captain ND, 3 first officer ND, 4 upper
 // ECAM (E/WD), 5 lower ECAM (SD).
 #include "app/DisplayContext.h"
-#include "base/QX_ErrorReport.h"
+#include "base/text/QX_ErrorReport.h"
 #include "platform/Dc.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "app/BaseDisplayItem.h"
 
 #include "app/BaseDisplay.h"
-#include "base/ConfigControl.h"
-#include "base/Limit.h"
-#include "base/TextFunctions.h"
+#include "base/text/ConfigControl.h"
+#include "base/numerics/Limit.h"
+#include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"
 
 #include <cmath>

@@ -13,7 +13,7 @@
 // being (cx + r sin a, cy + r cos a); dials and needles (Dial.h) measure from straight up,
 // clockwise.
 #include "app/ItemPlacement.h"
-#include "base/QX_ErrorReport.h"
+#include "base/text/QX_ErrorReport.h"
 #include "platform/Dc.h"
 
 #include <cstdint>

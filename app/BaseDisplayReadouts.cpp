@@ -3,7 +3,7 @@
 // characters reserves so that the box, rule, corner mark and centring stay still while the digits
 // change.
 #include "app/BaseDisplay.h"
-#include "base/TextFunctions.h"
+#include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"
 
 #include <cmath>

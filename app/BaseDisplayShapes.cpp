@@ -1,7 +1,7 @@
 // Lines, rectangles, circles, arcs and needles.
 #include "app/BaseDisplay.h"
 
-#include "base/Limit.h"
+#include "base/numerics/Limit.h"
 #include "platform/Saturate.h"
 
 #include <cmath>

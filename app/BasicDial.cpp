@@ -2,8 +2,8 @@
 
 #include "app/NeedleRecord.h"
 #include "app/ValueRecord.h"
-#include "base/ConfigControl.h"
-#include "base/Limit.h"
+#include "base/text/ConfigControl.h"
+#include "base/numerics/Limit.h"
 
 namespace {
 const char* const kRevisions[] = {

@@ -1,7 +1,7 @@
 #include "app/CenterDash.h"
 
-#include "base/ConfigControl.h"
-#include "base/TextFunctions.h"
+#include "base/text/ConfigControl.h"
+#include "base/text/TextFunctions.h"
 
 namespace {
 const char* const kRevisions[] = {

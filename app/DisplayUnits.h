@@ -5,7 +5,7 @@
 // is handed to the manager in a DisplayHeads set. A head the set leaves null is simply not drawn.
 #include "app/BaseDisplayHead.h"
 #include "app/DisplayContext.h"
-#include "base/DisplayBlocks.h"
+#include "base/record/DisplayBlocks.h"
 #include "platform/Dc.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "app/TextBox.h"
 
 #include "app/BaseDisplay.h"
-#include "base/ConfigControl.h"
-#include "base/TextFunctions.h"
+#include "base/text/ConfigControl.h"
+#include "base/text/TextFunctions.h"
 
 namespace {
 const char* const kRevisions[] = {

@@ -1,7 +1,7 @@
 #include "banner/CStartBannerDlg.h"
 
-#include "base/QX_P_0001_02_Shm.h"
-#include "base/TextFunctions.h"
+#include "base/shm/QX_P_0001_02_Shm.h"
+#include "base/text/TextFunctions.h"
 #include "platform/qt/MessageBox.h"
 
 #include <new>

@@ -1,8 +1,8 @@
 #include "banner/StartBannerPoll.h"
 
-#include "base/GenericSimSharedMemory.h"
-#include "base/Limit.h"
-#include "base/TextFunctions.h"
+#include "base/record/GenericSimSharedMemory.h"
+#include "base/numerics/Limit.h"
+#include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"
 
 #include <cstring>

@@ -2,9 +2,9 @@
 // lines). Every file query opens and scans its file from the start, as the readers do; the
 // queries ask for airways near the end of the file, so each is a whole scan. The geometric
 // intercept and the company-route listing of 1000 files are measured beside them.
-#include "navdata/AirwaysInterceptManager.h"
-#include "navdata/AirwaysManager.h"
-#include "navdata/CompanyRoute.h"
+#include "navdata/CAirwaysInterceptManager.h"
+#include "navdata/CAirwaysManager.h"
+#include "navdata/CCompanyRoute.h"
 #include "tools/SyntheticNavData.h"
 
 #include <benchmark/benchmark.h>

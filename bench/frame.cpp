@@ -2,8 +2,8 @@
 // view, cycle counter, invalidation) and the paint (panels, displays, the copy of the view onto a
 // 1005 x 743 window image), past frame 20 so the whole cycle runs. The figure to watch is the
 // median time per frame. Runs in the build's run folder, under records of its own.
-#include "app/CA330_OvhdDlg.h"
-#include "base/ViewInitialise.h"
+#include "app/shell/CA330_OvhdDlg.h"
+#include "base/startup/ViewInitialise.h"
 #include "platform/SharedMemory.h"
 #include "platform/qt/GuiApplication.h"
 #include "platform/qt/QtEventPump.h"

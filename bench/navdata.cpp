@@ -1,10 +1,10 @@
 // Loading a capacity-size navigation data set (20 000 airports, 40 000 runways, 290 000 fixes,
 // 15 000 stations) and the searches the displays and the flight-management side make all the time.
-#include "navdata/AirportManager.h"
-#include "navdata/FixManager.h"
-#include "navdata/NavAidManager.h"
-#include "navdata/RunwayManager.h"
-#include "navdata/WayPointManager.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/CFixManager.h"
+#include "navdata/CNavAidManager.h"
+#include "navdata/CRunwayManager.h"
+#include "navdata/CWayPointManager.h"
 #include "tools/SyntheticNavData.h"
 
 #include <benchmark/benchmark.h>

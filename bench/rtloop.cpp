@@ -2,7 +2,7 @@
 // read in Iterate; the error is the difference between two starts and the nominal period. Reported
 // as counters (microseconds): median and 99th percentile of |error|, and the largest. Run it on an
 // idle machine: the loop spins on one processor, and anything else scheduled there shows up here.
-#include "base/RTLoop.h"
+#include "base/loop/RTLoop.h"
 #include "platform/qt/QtEventPump.h"
 
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // Cost of the bounded formatter and tokeniser that every text of the system goes through.
-#include "base/TextFunctions.h"
+#include "base/text/TextFunctions.h"
 
 #include <benchmark/benchmark.h>
 

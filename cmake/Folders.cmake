@@ -1,9 +1,9 @@
 # Source folders in build order. A folder joins the build once it has a CMakeLists.txt.
 set(PLANDOR_SOURCE_FOLDERS
   platform base navdata app panels ecam/items ecam/pages ecam/a320 pfd nd banner
-  fmgs/route fcc fmgs/perf fmgs/mcdu fmgs/computer tools)
+  fmgs/route fcc fmgs/perf fmgs/mcdu fmgs/computer app/shell tools)
 # Folders that need Qt and stay out of the fuzz build.
-set(PLANDOR_QT_FOLDERS app panels ecam/items ecam/pages ecam/a320 pfd nd banner tools)
+set(PLANDOR_QT_FOLDERS app panels ecam/items ecam/pages ecam/a320 pfd nd banner app/shell tools)
 
 macro(plandor_add_source_folders)
   foreach(folder IN LISTS PLANDOR_SOURCE_FOLDERS)
@@ -15,10 +15,21 @@ macro(plandor_add_source_folders)
   endforeach()
 endmacro()
 
-# plandor_library(<target> [DEPS ...]): one static library from every source of the folder.
+# The .cpp files of the current folder and of the given subfolders.
+function(plandor_folder_sources out)
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub IN LISTS ARGN)
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+  endforeach()
+  file(GLOB found CONFIGURE_DEPENDS ${patterns})
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# plandor_library(<target> [SUBFOLDERS ...] [DEPS ...]): one static library from every source of
+# the folder and of the subfolders named.
 function(plandor_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "SUBFOLDERS;DEPS" ${ARGN})
+  plandor_folder_sources(sources ${ARG_SUBFOLDERS})
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
@@ -27,8 +38,8 @@ endfunction()
 # plandor_test(<folder-name> [QT] DEPS ...): one GoogleTest program from every test source of the
 # folder. QT gives it the main that holds one Qt application object for the whole run.
 function(plandor_test name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "QT" "" "SUBFOLDERS;DEPS" ${ARGN})
+  plandor_folder_sources(sources ${ARG_SUBFOLDERS})
   set(target test_${name})
   add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/LeakSuppressions.cpp)
   if(ARG_QT)

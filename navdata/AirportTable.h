@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide airport table that every CAirportManager object reads.
-#include "navdata/AirportManager.h"
-#include "navdata/RecordTable.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/CRecordTable.h"
 
 namespace navdata {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The process-wide fix table that every CFixManager object reads.
-#include "navdata/FixManager.h"
-#include "navdata/LatitudeBands.h"
-#include "navdata/RecordTable.h"
+#include "navdata/CFixManager.h"
+#include "navdata/CLatitudeBands.h"
+#include "navdata/CRecordTable.h"
 
 namespace navdata {
 

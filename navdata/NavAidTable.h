@@ -1,9 +1,9 @@
 #pragma once
 // The process-wide navaid tables that every CNavAidManager object reads: the stations as read
 // from both files, and the table sorted by descending latitude that the queries use.
-#include "navdata/LatitudeBands.h"
-#include "navdata/NavAidManager.h"
-#include "navdata/RecordTable.h"
+#include "navdata/CLatitudeBands.h"
+#include "navdata/CNavAidManager.h"
+#include "navdata/CRecordTable.h"
 
 namespace navdata {
 

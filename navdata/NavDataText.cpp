@@ -1,6 +1,6 @@
 #include "navdata/NavDataText.h"
 
-#include "base/TextFunctions.h"
+#include "base/text/TextFunctions.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "navdata/OffsetIls.h"
 
-#include "base/ConfigControl.h"
-#include "base/GreatCircle.h"
-#include "base/TextFunctions.h"
+#include "base/text/ConfigControl.h"
+#include "base/numerics/GreatCircle.h"
+#include "base/text/TextFunctions.h"
 #include "navdata/NavDataText.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide runway table that every CRunwayManager object reads.
-#include "navdata/RecordTable.h"
-#include "navdata/RunwayManager.h"
+#include "navdata/CRecordTable.h"
+#include "navdata/CRunwayManager.h"
 
 namespace navdata {
 

@@ -1,8 +1,8 @@
 #include "panels/CBaseCockpitControl.h"
 
-#include "base/ConfigControl.h"
-#include "base/Limit.h"
-#include "base/TextFunctions.h"
+#include "base/text/ConfigControl.h"
+#include "base/numerics/Limit.h"
+#include "base/text/TextFunctions.h"
 #include "platform/Dc.h"
 #include "platform/Saturate.h"
 

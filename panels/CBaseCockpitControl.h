@@ -3,7 +3,7 @@
 // switches, levers, readout cells): its place in the cockpit picture, up to eight images read
 // from bitmap files, the image to show, the check that the images the control's kind needs are
 // there, the drawing of the current image, and the pointer relative to the control.
-#include "base/QX_ErrorReport.h"
+#include "base/text/QX_ErrorReport.h"
 #include "panels/CScreenPosition.h"
 #include "panels/CockpitMouseEvent.h"
 #include "panels/ControlSetup.h"

@@ -1,8 +1,8 @@
 #include "panels/CBasePanel.h"
 
-#include "base/ConfigControl.h"
-#include "base/Limit.h"
-#include "base/TextFunctions.h"
+#include "base/text/ConfigControl.h"
+#include "base/numerics/Limit.h"
+#include "base/text/TextFunctions.h"
 
 namespace {
 const char* const kRevisions[] = {

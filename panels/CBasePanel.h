@@ -9,7 +9,7 @@
 // fit" when CheckAircraftFit refuses, stores the origin, builds its controls (copying a failed
 // control's error text) and sets the initialised flag. Its Update only refreshes from the record
 // while the panel is locked.
-#include "base/QX_ErrorReport.h"
+#include "base/text/QX_ErrorReport.h"
 #include "panels/PanelGeometry.h"
 
 #include <cstdint>

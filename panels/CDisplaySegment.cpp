@@ -1,6 +1,6 @@
 #include "panels/CDisplaySegment.h"
 
-#include "base/TextFunctions.h"
+#include "base/text/TextFunctions.h"
 #include "panels/GlyphTable.h"
 #include "platform/Dc.h"
 

@@ -1,7 +1,7 @@
 #include "panels/CPanelDisplay.h"
 
-#include "base/ConfigControl.h"
-#include "base/Limit.h"
+#include "base/text/ConfigControl.h"
+#include "base/numerics/Limit.h"
 #include "platform/Saturate.h"
 
 #include <new>

@@ -2,7 +2,7 @@
 // A row of character cells on a panel (the FCU windows, the ADIRS display, the clock, radio,
 // trim and squawk readouts). The panel hands it the text to show with the device context of the
 // cockpit picture; cells whose character changed are drawn at once.
-#include "base/QX_ErrorReport.h"
+#include "base/text/QX_ErrorReport.h"
 #include "panels/CDisplaySegment.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "panels/ControlSetup.h"
 
-#include "base/TextFunctions.h"
+#include "base/text/TextFunctions.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "panels/ImageSlot.h"
 
-#include "base/TextFunctions.h"
+#include "base/text/TextFunctions.h"
 #include "platform/qt/BitmapFile.h"
 
 bool ImageSlot::Load(const char* path, char* reason, size_t reasonSize)

@@ -1,6 +1,6 @@
 #include "panels/RotaryKnobClass.h"
 
-#include "base/Limit.h"
+#include "base/numerics/Limit.h"
 #include "platform/Dc.h"
 
 namespace {

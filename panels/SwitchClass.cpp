@@ -1,6 +1,6 @@
 #include "panels/SwitchClass.h"
 
-#include "base/TextFunctions.h"
+#include "base/text/TextFunctions.h"
 
 namespace {
 const char* const kSourceIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2107 SwitchClass.cpp $Revision: 1.3 $";

@@ -1,6 +1,6 @@
 #include "tools/CockpitPicture.h"
 
-#include "app/DisplayAreas.h"
+#include "app/shell/DisplayAreas.h"
 #include "panels/PanelLayout.h"
 
 #include <QDir>

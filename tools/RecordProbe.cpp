@@ -1,8 +1,8 @@
 // recordprobe: looks into an existing shared record, writes a named field of it, or removes a
 // record left behind by a crash. It never creates a record and never changes an attach counter, so
 // it can run beside the host and the front end at any time.
-#include "base/GenericSimSharedMemory.h"
-#include "base/TrnShmSpace.h"
+#include "base/record/GenericSimSharedMemory.h"
+#include "base/record/TrnShmSpace.h"
 #include "platform/SharedMemory.h"
 
 #include <cctype>

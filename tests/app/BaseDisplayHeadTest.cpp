@@ -3,7 +3,7 @@
 #include "DisplayFixture.h"
 
 #include "app/BaseDisplayHead.h"
-#include "base/GenericSimSharedMemory.h"
+#include "base/record/GenericSimSharedMemory.h"
 
 #include <cstring>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 // A zeroed heap record with typed pokes of the banner fields, as the main program writes them.
-#include "base/GenericSimSharedMemory.h"
-#include "base/TextFunctions.h"
+#include "base/record/GenericSimSharedMemory.h"
+#include "base/text/TextFunctions.h"
 
 #include <array>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "banner/CStartBannerDlg.h"
 
-#include "base/QX_P_0001_02_Shm.h"
+#include "base/shm/QX_P_0001_02_Shm.h"
 #include "support/RecordNames.h"
-#include "base/TextFunctions.h"
+#include "base/text/TextFunctions.h"
 
 #include <gtest/gtest.h>
 

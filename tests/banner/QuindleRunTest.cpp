@@ -1,8 +1,8 @@
 // Runs the real Quindle program (offscreen) against a record of this test alone, with this test
 // as the main program writing the banner fields.
-#include "base/QX_P_0001_02_Shm.h"
+#include "base/shm/QX_P_0001_02_Shm.h"
 #include "support/RecordNames.h"
-#include "base/TextFunctions.h"
+#include "base/text/TextFunctions.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
 

@@ -2,7 +2,7 @@
 
 #include "BannerRecord.h"
 
-#include "base/TextFunctions.h"
+#include "base/text/TextFunctions.h"
 
 #include <gtest/gtest.h>
 

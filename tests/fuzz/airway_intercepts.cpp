@@ -1,6 +1,6 @@
 // Airway-intercept lines of both layouts: the input's first byte picks version 1 or 2 (with and
 // without a position), the rest are the lines after the version line.
-#include "navdata/AirwaysInterceptManager.h"
+#include "navdata/CAirwaysInterceptManager.h"
 #include "tests/fuzz/FuzzFile.h"
 
 #include <cstring>

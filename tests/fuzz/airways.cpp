@@ -1,5 +1,5 @@
 // Airway file lines: every read of the airways reader over a file of the input's lines.
-#include "navdata/AirwaysManager.h"
+#include "navdata/CAirwaysManager.h"
 #include "tests/fuzz/FuzzFile.h"
 
 #include <cstring>

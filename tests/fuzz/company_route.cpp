@@ -1,6 +1,6 @@
 // Company-route file names and summary lines: the input's first line is the name of a file in
 // the route folder, the rest its contents.
-#include "navdata/CompanyRoute.h"
+#include "navdata/CCompanyRoute.h"
 #include "tests/fuzz/FuzzFile.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
 // Airport file format 1 ('|'-separated, exactly six fields).
-#include "navdata/AirportManager.h"
+#include "navdata/CAirportManager.h"
 #include "tests/fuzz/NavDataLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,5 +1,5 @@
 // Fix file lines in both variants ('|'-separated and blank-separated).
-#include "navdata/FixManager.h"
+#include "navdata/CFixManager.h"
 #include "tests/fuzz/NavDataLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,5 +1,5 @@
 // Runway file lines (','-separated, ten fields), and the runway look-ups over a parsed record.
-#include "navdata/RunwayManager.h"
+#include "navdata/CRunwayManager.h"
 #include "tests/fuzz/NavDataLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,5 +1,5 @@
 // VOR and NDB station lines and the AIRAC comment.
-#include "navdata/NavAidManager.h"
+#include "navdata/CNavAidManager.h"
 #include "tests/fuzz/NavDataLine.h"
 
 #include <cstring>

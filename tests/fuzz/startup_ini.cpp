@@ -1,8 +1,8 @@
 // Arbitrary bytes as the program ini file and as the options file, read into a heap record with
 // every entry fatal, then with none, in every mode.
 #include "FuzzFile.h"
-#include "base/CIniRead.h"
-#include "base/ViewInitialise.h"
+#include "base/startup/CIniRead.h"
+#include "base/startup/ViewInitialise.h"
 
 #include <cstdint>
 #include <memory>

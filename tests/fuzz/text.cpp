@@ -1,6 +1,6 @@
 // Every text function on arbitrary lines: the outputs must stay inside their destinations.
 // The first eight bytes, read as a double, also feed the number and position formatters.
-#include "base/TextFunctions.h"
+#include "base/text/TextFunctions.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "navdata/AirportManager.h"
+#include "navdata/CAirportManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // navaids: every airway point is a known point at its position, every intercept candidate lies on
 // both airways, and every company route lists with its summary.
 #include "NavDataFixture.h"
-#include "navdata/AirwaysInterceptManager.h"
-#include "navdata/AirwaysManager.h"
-#include "navdata/CompanyRoute.h"
-#include "navdata/WayPointManager.h"
+#include "navdata/CAirwaysInterceptManager.h"
+#include "navdata/CAirwaysManager.h"
+#include "navdata/CCompanyRoute.h"
+#include "navdata/CWayPointManager.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,6 @@
-#include "navdata/AirwaysInterceptManager.h"
+#include "navdata/CAirwaysInterceptManager.h"
 
-#include "navdata/AirwaysManager.h"
+#include "navdata/CAirwaysManager.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

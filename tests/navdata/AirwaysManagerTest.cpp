@@ -1,4 +1,4 @@
-#include "navdata/AirwaysManager.h"
+#include "navdata/CAirwaysManager.h"
 
 #include "support/TempFolder.h"
 

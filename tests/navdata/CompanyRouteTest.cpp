@@ -1,4 +1,4 @@
-#include "navdata/CompanyRoute.h"
+#include "navdata/CCompanyRoute.h"
 
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "navdata/DataFileReader.h"
+#include "navdata/CDataFileReader.h"
 
 #include "support/TempFolder.h"
 

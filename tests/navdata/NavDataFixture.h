@@ -1,10 +1,10 @@
 #pragma once
 // The shared fixture of the navigation-database tests: a temporary data folder and empty
 // process-wide tables before and after every test.
-#include "navdata/AirportManager.h"
-#include "navdata/FixManager.h"
-#include "navdata/NavAidManager.h"
-#include "navdata/RunwayManager.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/CFixManager.h"
+#include "navdata/CNavAidManager.h"
+#include "navdata/CRunwayManager.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

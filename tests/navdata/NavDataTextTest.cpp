@@ -1,4 +1,4 @@
-#include "navdata/LatitudeBands.h"
+#include "navdata/CLatitudeBands.h"
 #include "navdata/NavDataText.h"
 
 #include <gtest/gtest.h>

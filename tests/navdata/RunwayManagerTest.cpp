@@ -1,6 +1,6 @@
 #include "NavDataFixture.h"
 
-#include "base/TextFunctions.h"
+#include "base/text/TextFunctions.h"
 
 #include <numbers>
 #include <string>

@@ -2,8 +2,8 @@
 // end has its reciprocal, its course runs from its threshold to the other one, and the stations
 // and fixes lie near the airports they serve.
 #include "NavDataFixture.h"
-#include "base/GreatCircle.h"
-#include "navdata/WayPointManager.h"
+#include "base/numerics/GreatCircle.h"
+#include "navdata/CWayPointManager.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
 #include "NavDataFixture.h"
-#include "navdata/WayPointManager.h"
+#include "navdata/CWayPointManager.h"
 
-#include "base/TextFunctions.h"
+#include "base/text/TextFunctions.h"
 
 #include <cstring>
 #include <string>

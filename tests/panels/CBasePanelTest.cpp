@@ -1,6 +1,6 @@
 #include "ControlFixture.h"
 
-#include "base/GenericSimSharedMemory.h"
+#include "base/record/GenericSimSharedMemory.h"
 #include "panels/CBasePanel.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 // Shared-record names no other test process uses: each fixture sets its own PLANDOR_SHM_SUFFIX
 // (inherited by child processes) and removes whatever records are left under it at the end.
-#include "base/GenericSimSharedMemory.h"
-#include "base/TrnShmSpace.h"
+#include "base/record/GenericSimSharedMemory.h"
+#include "base/record/TrnShmSpace.h"
 #include "platform/SharedMemory.h"
 
 #include <gtest/gtest.h>

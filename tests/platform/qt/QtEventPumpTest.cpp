@@ -1,7 +1,7 @@
 #include "platform/qt/QtEventPump.h"
 
 
-#include "base/RTLoop.h"
+#include "base/loop/RTLoop.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,9 +1,0 @@
-// Plandor: the cockpit front end, the whole flight deck in one scrolled window.
-#include "app/CPlandorApp.h"
-
-int main(int argc, char** argv)
-{
-    CPlandorApp app(argc, argv);
-    app.InitInstance();
-    return 0;
-}

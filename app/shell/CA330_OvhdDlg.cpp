@@ -1,0 +1,592 @@
+#include "app/shell/CA330_OvhdDlg.h"
+
+#include "app/shell/CRealTimeLoop.h"
+#include "base/startup/CIniRead.h"
+#include "base/text/ConfigControl.h"
+#include "base/numerics/Limit.h"
+#include "base/files/LogFileClass.h"
+#include "base/startup/QuindleIf.h"
+#include "base/text/TextFunctions.h"
+#include "panels/CBasePanel.h"
+#include "platform/qt/BitmapFile.h"
+#include "platform/qt/MemoryDc.h"
+#include "platform/Saturate.h"
+
+namespace {
+
+// Flags of the ini read: the main picture (0x1) and the cockpit bitmap folder (0x4) are fatal.
+constexpr uint32_t kIniFatalEntries = 0x5;
+constexpr double kDefaultFrameRate = 30.0;
+constexpr double kRunFrameRate = 20.0;
+// Resource ids the display units take their bitmaps by.
+constexpr int32_t kNdBackgroundBitmap = 131;
+constexpr int32_t kAltitudeDigitBitmap1 = 129;
+constexpr int32_t kAltitudeDigitBitmap2 = 130;
+// Frames counted before the full cycle starts, and the length of the cycle that re-reads the
+// window rectangle (count 1) and clears page requests (count 11).
+constexpr uint32_t kFirstFullFrame = 20;
+constexpr int32_t kCycleLength = 20;
+constexpr int32_t kCycleReadWindow = 1;
+constexpr int32_t kCycleClearPage = 11;
+// Bounds of the view rectangle handed to the panels.
+constexpr int32_t kViewLimitX = 100000;
+constexpr int32_t kViewLimitY = 10000;
+
+} // namespace
+
+CA330_OvhdDlg::CA330_OvhdDlg(const ShellServices& services)
+    : m_Services(services), m_Window(*services.window), m_pShm(nullptr), m_pCockpitManager(services.cockpitManager),
+      m_StatusText{}, m_InitFailed(1), m_PictureWidth(0), m_PictureHeight(0), m_ScrollX(0), m_ScrollY(0),
+      m_FirstFrame(1), m_FrameCounter(0), m_ViewWidth(0), m_ViewHeight(0), m_BorderHeight(0),
+      m_CockpitBitmapPath{}, m_MainPicturePath{}, m_Closed(0), m_SkipDisplayDraw(0), m_FrameRate(kDefaultFrameRate),
+      m_CycleCounter(0), m_FrameBorderWidth(0), m_OriginX(0), m_OriginY(0), m_LastMouseX(0), m_LastMouseY(0),
+      m_MouseEvent{}, m_Quit(0), m_LoopRunning(0), m_Title{}, m_pTrn(nullptr)
+{
+    if (m_Services.displayHeads != nullptr) {
+        m_DisplayManager.SetHeads(*m_Services.displayHeads);
+    }
+}
+
+CA330_OvhdDlg::~CA330_OvhdDlg()
+{
+    // A dialog that was never closed (tests) still detaches from the records.
+    if (m_Closed == 0) {
+        m_Quit = 1;
+        ReleaseResources();
+    }
+}
+
+int32_t CA330_OvhdDlg::DoModal() { return m_Window.DoModal(*this); }
+
+void CA330_OvhdDlg::ShowMessageBox(const char* text, const char* caption, plat::MessageIcon icon)
+{
+    LogFileClass log;
+    log.Log("%s: %s", caption, text);
+    m_Window.ShowMessageBox(caption, text, icon);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void CA330_OvhdDlg::OnInitDialog()
+{
+    m_InitFailed = InitialiseDialog() ? 0 : 1;
+    if (m_InitFailed != 0) {
+        LogFileClass log;
+        log.Log("CA330_OvhdDlg::OnInitDialog --> %s", m_StatusText);
+    }
+}
+
+void CA330_OvhdDlg::SetDefaults()
+{
+    m_FrameCounter = 0;
+    m_CycleCounter = 0;
+    m_Closed = 0;
+    m_FirstFrame = 1;
+    m_pSharedMemory.reset();
+    m_pShm = nullptr;
+    m_pRealTimeLoop.reset();
+    m_FrameRate = kDefaultFrameRate;
+}
+
+bool CA330_OvhdDlg::InitialiseDialog()
+{
+    m_InitFailed = 1;
+    SetDefaults();
+    m_pTrnShm.reset();
+    m_pTrn = nullptr;
+    m_Quit = 0;
+    SafeCopy(m_StatusText, " *** Initialisation Ok ***", sizeof(m_StatusText));
+
+    if (!ConnectSharedMemory()) {
+        ShowMessageBox(m_StatusText, "CA330_OvhdDlg::InitialiseDialog", plat::MessageIcon::Information);
+        return false;
+    }
+
+    // The banner shows the start-up from here on; a failure leaves it showing the error.
+    std::unique_ptr<QuindleIf> banner = std::make_unique<QuindleIf>(m_pShm);
+    banner->StartBanner();
+    banner->SetLoadingText(kPartNumber);
+    banner->SetProgress(5);
+    const auto fail = [&](const char* message) {
+        banner->SetMessageText(message);
+        banner->SetErrorFlag();
+        return false;
+    };
+
+    SafeSprintf(m_Title, sizeof(m_Title), "%s [%s ]", kPartNumber, kGenericSimVersionText);
+    m_Window.SetTitle(m_Title);
+
+    m_BaseDisplay.SetInitialised();
+    banner->AddProgress(5);
+
+    m_FrameBorderWidth = m_Window.GetFrameBorderWidth();
+    m_BorderHeight = m_Window.GetBorderHeight();
+    m_OriginX = m_Window.GetMarkerRect().right + 2;
+    m_OriginY = m_BorderHeight + 2;
+
+    ReadIniFile();
+    banner->AddProgress(10);
+
+    if (!UpdateDisplay()) {
+        m_InitFailed = 1;
+        return fail("Unable tp load main picture");
+    }
+
+    SetFrameRate();
+    banner->AddProgress(10);
+
+    if (!m_DisplayManager.Initialise(m_pTrn, m_pShm, &m_BaseDisplay)) {
+        SafeCopy(m_StatusText, m_DisplayManager.GetErrorText(), sizeof(m_StatusText));
+        return fail(m_StatusText);
+    }
+    m_DisplayManager.LoadBackgroundBitmaps(kNdBackgroundBitmap, kNdBackgroundBitmap);
+    m_DisplayManager.LoadAltitudeDigitBitmaps(kAltitudeDigitBitmap1, kAltitudeDigitBitmap2);
+    banner->AddProgress(10);
+
+    CBasePanel::SetSharedMemory(m_pShm);
+    if (m_pCockpitManager != nullptr) {
+        m_pCockpitManager->SetSharedMemory(m_pShm);
+        m_pCockpitManager->ClearMcduCopyFlag();
+        if (!m_pCockpitManager->Initialise(m_CockpitBitmapPath)) {
+            SafeCopy(m_StatusText, m_pCockpitManager->GetErrorText(), sizeof(m_StatusText));
+            return fail(m_StatusText);
+        }
+        m_pCockpitManager->SetPanelsLocked(false);
+    }
+    banner->AddProgress(10);
+
+    CreateRealTimeLoop();
+    banner->AddProgress(10);
+
+    InitialiseWindowGeometry();
+    banner->AddProgress(10);
+
+    if (!InitialiseNavDataBases()) {
+        banner->SetMessageText("Unable to load Nav Data");
+        banner->SetWarningFlag();
+    } else {
+        banner->SetDoneFlag();
+    }
+
+    CloseConfigReport();
+    m_SkipDisplayDraw = 0;
+    return true;
+}
+
+bool CA330_OvhdDlg::ConnectSharedMemory()
+{
+    m_pSharedMemory = std::make_unique<QX_P_0001_02_Shm>();
+    if (!m_pSharedMemory->IsConnected()) {
+        SafeSprintf(m_StatusText, sizeof(m_StatusText), "%s", m_pSharedMemory->GetErrorString());
+        m_pShm = nullptr;
+        return false;
+    }
+    m_pShm = m_pSharedMemory->GetRecord();
+
+    m_pTrnShm = std::make_unique<CTrnShm>();
+    if (!m_pTrnShm->IsConnected()) {
+        SafeSprintf(m_StatusText, sizeof(m_StatusText), "%s", m_pTrnShm->GetErrorString());
+        m_pTrn = nullptr;
+        return false;
+    }
+    m_pTrn = m_pTrnShm->GetRecord();
+    return true;
+}
+
+void CA330_OvhdDlg::ReadIniFile()
+{
+    std::unique_ptr<CIniRead> reader = std::make_unique<CIniRead>(m_pShm, kIniFileName);
+    if (reader->ReadIniFile(kIniFatalEntries)) {
+        SafeCopy(m_MainPicturePath, reader->GetMainPicture(), sizeof(m_MainPicturePath));
+        CopyN(m_CockpitBitmapPath, m_pShm->control.CockpitBitmapPath, ControlBlock::kPathSize - 1);
+    }
+}
+
+bool CA330_OvhdDlg::UpdateDisplay()
+{
+    const bool loaded = LoadPicture(m_MainPicturePath);
+    m_BaseDisplay.SetDC(m_MemDC.get());
+    if (!loaded) {
+        ShowMessageBox(m_StatusText, "THE_CLASS_DEF::UpdateDisplay", plat::MessageIcon::Information);
+        return false;
+    }
+    return true;
+}
+
+bool CA330_OvhdDlg::LoadPicture(const char* path)
+{
+    // One load per dialog: a second call keeps the picture already loaded.
+    if (m_Picture.IsEmpty()) {
+        char reason[kTextSize];
+        if (!plat::LoadBitmapFile(path, m_Picture, reason, sizeof(reason))) {
+            SafeSprintf(m_StatusText, sizeof(m_StatusText), "THE_CLASS_DEF::LoadPicture\n%s\n%s", path, reason);
+            return false;
+        }
+        m_MemDC = plat::CreateMemoryDc(m_Picture);
+    }
+    m_PictureWidth = m_Picture.Width();
+    m_PictureHeight = m_Picture.Height();
+    return true;
+}
+
+void CA330_OvhdDlg::SetFrameRate() { m_FrameRate = kRunFrameRate; }
+
+void CA330_OvhdDlg::CreateRealTimeLoop()
+{
+    m_pRealTimeLoop = std::make_unique<CRealTimeLoop>(this, *m_Services.clock, *m_Services.pump,
+                                                      static_cast<int32_t>(m_FrameRate));
+}
+
+void CA330_OvhdDlg::InitialiseWindowGeometry()
+{
+    m_ClientRect = m_Window.GetClientRect();
+    m_ScrollY = view_scroll::kStartY;
+    m_ScrollX = view_scroll::kStartX;
+    m_ViewWidth = m_ClientRect.right - m_ClientRect.left - m_OriginX;
+    m_ViewHeight = m_ClientRect.bottom - m_ClientRect.top - m_OriginY;
+}
+
+bool CA330_OvhdDlg::InitialiseNavDataBases()
+{
+    struct Step {
+        const char* path;
+        const char* caption;
+    };
+    const Step steps[4] = {
+        {m_pShm->control.RunwaysFile, "InitialiseRunwayDataBase"},
+        {m_pShm->control.AirportsFile, "InitialiseAirportDataBase"},
+        {m_pShm->control.FixDataFile, "InitialiseFixDataBase"},
+        {m_pShm->control.NavDataPath, "InitialiseNavDataBase"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        NavDataBase* base = m_Services.dataBases[i];
+        if (base == nullptr) {
+            continue;
+        }
+        // The host may have written the path: read it bounded by its field.
+        char path[ControlBlock::kPathSize];
+        CopyN(path, steps[i].path, ControlBlock::kPathSize - 1);
+        if (!base->Load(path)) {
+            ShowMessageBox(base->GetErrorText(), steps[i].caption, plat::MessageIcon::Warning);
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frames
+
+void CA330_OvhdDlg::StartRealTimeIfIdle()
+{
+    if (m_InitFailed != 1 && m_FrameCounter == 0 && m_LoopRunning == 0) {
+        StartRealTime();
+    }
+}
+
+void CA330_OvhdDlg::StartRealTime()
+{
+    if (m_pRealTimeLoop == nullptr) {
+        ShowMessageBox("RT Loop Object is NULL", "CA330_OvhdDlg::StartRealTime", plat::MessageIcon::Stop);
+        return;
+    }
+    m_pRealTimeLoop->Start();
+    m_LoopRunning = 1;
+    m_pRealTimeLoop->Run();
+    m_LoopRunning = 0;
+    DeleteRealTimeLoop();
+}
+
+void CA330_OvhdDlg::RealTimeFrame()
+{
+    if (m_Quit == 0) {
+        FrameUpdate();
+        InvalidatePictureArea();
+    }
+}
+
+void CA330_OvhdDlg::FrameUpdate()
+{
+    if (m_Quit != 0) {
+        return;
+    }
+    ++m_FrameCounter;
+    m_pShm->control.FrameCounter = m_FrameCounter;
+    if (m_FirstFrame != 0) {
+        m_FirstFrame = 0;
+        return;
+    }
+    if (m_FrameCounter < kFirstFullFrame) {
+        return;
+    }
+    ReadScrollKeys();
+    UpdateViewRectangle();
+    m_RefreshWatch.SetState(m_pShm->control.PanelRefreshRequest != 0);
+    if (m_RefreshWatch.IsRisingEdge() && m_pCockpitManager != nullptr) {
+        m_pCockpitManager->RefreshAllPanels();
+    }
+    ++m_CycleCounter;
+    if (m_CycleCounter == kCycleClearPage) {
+        ClearPageRequest();
+    }
+    if (m_CycleCounter == kCycleReadWindow) {
+        m_WindowRect = m_Window.GetWindowRect();
+    }
+    if (m_CycleCounter > kCycleLength) {
+        m_CycleCounter = 0;
+    }
+}
+
+void CA330_OvhdDlg::ReadScrollKeys()
+{
+    if (m_Window.GetShowState() != plat::ShowState::Normal || !m_Window.HasKeyboardFocus()) {
+        return;
+    }
+    using plat::Key;
+    const int32_t direction =
+        view_scroll::DirectionFromKeys(m_Window.IsKeyDown(Key::Up), m_Window.IsKeyDown(Key::Down),
+                                       m_Window.IsKeyDown(Key::Left), m_Window.IsKeyDown(Key::Right));
+    ScrollByKey(direction);
+    const int32_t request = view_scroll::PageRequestFromKeys(
+        m_Window.IsKeyDown(Key::PageDown), m_Window.IsKeyDown(Key::PageUp), m_Window.IsKeyDown(Key::Home));
+    if (request >= 0) {
+        m_MouseEvent.type = static_cast<uint32_t>(request);
+    }
+}
+
+void CA330_OvhdDlg::ScrollByKey(int32_t direction)
+{
+    // While an arrow key scrolls, the glass displays are left out of the paint.
+    m_SkipDisplayDraw = view_scroll::Step(direction, m_ScrollX, m_ScrollY) ? 1 : 0;
+    ClampView();
+    UpdateScreenPosition();
+}
+
+void CA330_OvhdDlg::ScrollBy(int32_t dx, int32_t dy)
+{
+    m_ScrollX += dx;
+    m_ScrollY += dy;
+    ClampView();
+    UpdateScreenPosition();
+}
+
+view_scroll::Geometry CA330_OvhdDlg::ViewGeometry() const
+{
+    return view_scroll::Geometry{m_WindowRect.right - m_WindowRect.left, m_WindowRect.bottom - m_WindowRect.top,
+                                 m_OriginX, m_FrameBorderWidth, m_PictureHeight};
+}
+
+void CA330_OvhdDlg::ClampView() { view_scroll::Clamp(ViewGeometry(), m_ScrollX, m_ScrollY); }
+
+void CA330_OvhdDlg::UpdateScreenPosition()
+{
+    CScreenPosition::SetViewOffset(m_ScrollX, m_ScrollY, m_MouseEvent.x, m_MouseEvent.y);
+}
+
+void CA330_OvhdDlg::UpdateViewRectangle()
+{
+    m_ViewWidth = m_WindowRect.right - m_WindowRect.left - m_OriginX;
+    m_ViewHeight = m_WindowRect.bottom - m_WindowRect.top - m_OriginY;
+    m_ViewRect = plat::Rect{Limit(0, m_ScrollX, kViewLimitX), Limit(0, m_ScrollY, kViewLimitY),
+                            Limit(0, m_ScrollX + m_ViewWidth, kViewLimitX),
+                            Limit(0, m_ScrollY + m_ViewHeight, kViewLimitY)};
+    m_ScreenPosition.SetRectangle(m_ViewRect.left, m_ViewRect.top, m_ViewRect.right, m_ViewRect.bottom);
+    if (m_pCockpitManager != nullptr) {
+        m_pCockpitManager->Update(m_ViewRect.left, m_ViewRect.top, m_ViewRect.right, m_ViewRect.bottom,
+                                  &m_MouseEvent);
+    }
+}
+
+void CA330_OvhdDlg::ClearPageRequest()
+{
+    if (m_MouseEvent.type == kMouseWheelTowards || m_MouseEvent.type == kMouseWheelAway) {
+        m_MouseEvent.type = kMouseReleased;
+    }
+}
+
+void CA330_OvhdDlg::InvalidatePictureArea()
+{
+    if (m_Quit == 0) {
+        m_Window.InvalidateRect(plat::Rect{m_OriginX, m_OriginY, m_WindowRect.right, m_WindowRect.bottom});
+    }
+}
+
+void CA330_OvhdDlg::ResetView()
+{
+    m_ScrollX = 800;
+    m_ScrollY = 4000;
+    m_ViewWidth = 1196;
+    m_ViewHeight = 945;
+    InvalidatePictureArea();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse
+
+void CA330_OvhdDlg::SetPosition(plat::Point point)
+{
+    m_MouseEvent.x = point.x - m_OriginX;
+    m_MouseEvent.y = point.y - m_OriginY;
+}
+
+void CA330_OvhdDlg::RouteMouseEvent(plat::Point point)
+{
+    SetPosition(point);
+    // After shutdown or a failed start-up no panel may see the mouse: the record may be gone.
+    if (m_Quit != 0 || m_InitFailed != 0 || m_pCockpitManager == nullptr) {
+        return;
+    }
+    CockpitMouseEvent picturePoint{m_MouseEvent.type, m_ScrollX + m_MouseEvent.x, m_ScrollY + m_MouseEvent.y};
+    m_pCockpitManager->OnMouseEvent(picturePoint);
+}
+
+void CA330_OvhdDlg::OnLeftButtonDown(plat::Point point)
+{
+    m_MouseEvent.type = kMouseLeftDown;
+    RouteMouseEvent(point);
+    StartRealTimeIfIdle();
+}
+
+void CA330_OvhdDlg::OnLeftButtonUp(plat::Point point)
+{
+    m_MouseEvent.type = kMouseReleased;
+    RouteMouseEvent(point);
+}
+
+void CA330_OvhdDlg::OnLeftButtonDoubleClick(plat::Point point)
+{
+    m_MouseEvent.type = kMouseDoubleClick;
+    SetPosition(point);
+}
+
+void CA330_OvhdDlg::OnRightButtonDown(plat::Point point)
+{
+    m_MouseEvent.type = kMouseRightDown;
+    RouteMouseEvent(point);
+}
+
+void CA330_OvhdDlg::OnRightButtonUp(plat::Point point)
+{
+    m_MouseEvent.type = kMouseReleased;
+    RouteMouseEvent(point);
+}
+
+void CA330_OvhdDlg::OnRightButtonDoubleClick(plat::Point) {}
+
+void CA330_OvhdDlg::OnMouseWheel(int32_t delta, plat::Point)
+{
+    m_MouseEvent.type = delta >= 0 ? kMouseWheelAway : kMouseWheelTowards;
+}
+
+void CA330_OvhdDlg::OnMouseMove(plat::Point point)
+{
+    // A pending page or wheel request keeps its record until it is cleared.
+    if (m_MouseEvent.type == kMouseWheelTowards || m_MouseEvent.type == kMouseWheelAway) {
+        return;
+    }
+    SetPosition(point);
+    if (m_MouseEvent.type == kMouseLeftDown) {
+        if (view_scroll::DragLeavesArea(m_MouseEvent.x, m_MouseEvent.y)) {
+            m_MouseEvent.type = kMouseReleased;
+        }
+        // The picture follows the pointer, also on the move that ends the drag.
+        ScrollBy(m_LastMouseX - point.x, m_LastMouseY - point.y);
+    } else {
+        m_MouseEvent.type = kMouseReleased;
+    }
+    m_LastMouseX = point.x;
+    m_LastMouseY = point.y;
+    RouteMouseEvent(point);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paint
+
+void CA330_OvhdDlg::OnPaint(plat::WindowPainter& painter)
+{
+    // A minimised window shows the window manager's icon; a failed start-up the plain background.
+    if (m_Window.GetShowState() != plat::ShowState::Minimised && m_InitFailed == 0) {
+        PaintCockpit(painter);
+    }
+}
+
+void CA330_OvhdDlg::PaintCockpit(plat::WindowPainter& painter)
+{
+    if (m_pShm == nullptr || m_pShm->control.PaintInhibit != 0) {
+        return;
+    }
+    m_BaseDisplay.SetDC(m_MemDC.get());
+    DrawPanels();
+    plat::Rect view;
+    m_ScreenPosition.GetRectangle(view);
+    if (m_SkipDisplayDraw == 0) {
+        m_DisplayManager.Draw(view, m_MemDC.get());
+    }
+    BlitPicture(painter, 1.0, 1.0);
+    m_BaseDisplay.EndDraw();
+}
+
+void CA330_OvhdDlg::DrawPanels()
+{
+    if (m_pCockpitManager != nullptr) {
+        m_pCockpitManager->Draw(m_MemDC.get());
+    }
+}
+
+bool CA330_OvhdDlg::BlitPicture(plat::WindowPainter& painter, double scaleX, double scaleY)
+{
+    const plat::Rect destination{m_OriginX, m_OriginY,
+                                 m_OriginX + plat::SaturateToInt<int32_t>(m_PictureWidth * scaleX),
+                                 m_OriginY + plat::SaturateToInt<int32_t>(m_PictureHeight * scaleY)};
+    const plat::Rect source{m_ScrollX, m_ScrollY, m_ScrollX + m_PictureWidth, m_ScrollY + m_PictureHeight};
+    return painter.StretchBlt(destination, m_Picture, source);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shutdown
+
+void CA330_OvhdDlg::OnClose()
+{
+    Shutdown();
+    m_Window.EndDialog(0);
+    m_Closed = 1;
+}
+
+void CA330_OvhdDlg::Shutdown()
+{
+    m_Quit = 1;
+    if (m_pRealTimeLoop != nullptr) {
+        m_pRealTimeLoop->Stop();
+    }
+    ReleaseResources();
+}
+
+bool CA330_OvhdDlg::ReleaseResources()
+{
+    if (m_Closed != 0) {
+        return false;
+    }
+    // A running loop is deleted by StartRealTime when its Run returns.
+    if (m_LoopRunning == 0) {
+        DeleteRealTimeLoop();
+    }
+    DeleteSharedMemory();
+    m_BaseDisplay.SetDC(nullptr);
+    m_MemDC.reset();
+    m_Picture.Release();
+    return true;
+}
+
+void CA330_OvhdDlg::DeleteRealTimeLoop() { m_pRealTimeLoop.reset(); }
+
+void CA330_OvhdDlg::DeleteSharedMemory()
+{
+    // Nothing may keep reading the records once they are detached.
+    CBasePanel::SetSharedMemory(nullptr);
+    BaseDisplayHead::ResetSharedMemory();
+    m_pSharedMemory.reset();
+    m_pShm = nullptr;
+    m_pTrnShm.reset();
+    m_pTrn = nullptr;
+}

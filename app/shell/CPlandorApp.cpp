@@ -1,0 +1,43 @@
+#include "app/shell/CPlandorApp.h"
+
+#include "app/shell/CA330_OvhdDlg.h"
+#include "app/shell/NavDataBaseOf.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/CFixManager.h"
+#include "navdata/CNavAidManager.h"
+#include "navdata/CRunwayManager.h"
+#include "platform/qt/QtEventPump.h"
+#include "platform/qt/QtMainWindow.h"
+
+namespace {
+
+// The databases the start-up loads, in load order.
+struct NavDataBases {
+    NavDataBaseOf<CRunwayManager, &CRunwayManager::ReadDataBase> runways;
+    NavDataBaseOf<CAirportManager, &CAirportManager::ReadDataBase> airports;
+    NavDataBaseOf<CFixManager, &CFixManager::ReadFixDataBase> fixes;
+    NavDataBaseOf<CNavAidManager, &CNavAidManager::ReadDataBase> navAids;
+};
+
+} // namespace
+
+CPlandorApp::CPlandorApp(int& argc, char** argv) : application(argc, argv) {}
+
+bool CPlandorApp::InitInstance()
+{
+    const auto window = plat::CreateQtMainWindow(CA330_OvhdDlg::kTemplate);
+    plat::QtEventPump pump;
+    NavDataBases dataBases;
+    ShellServices services;
+    services.window = window.get();
+    services.clock = &plat::MonotonicClock::Instance();
+    services.pump = &pump;
+    // The cockpit panels and the display heads join here once they exist.
+    services.dataBases[0] = &dataBases.runways;
+    services.dataBases[1] = &dataBases.airports;
+    services.dataBases[2] = &dataBases.fixes;
+    services.dataBases[3] = &dataBases.navAids;
+    CA330_OvhdDlg dialog(services);
+    dialog.DoModal();
+    return false;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Cockpit block of GenericSimSharedMemory (bytes 67384 to 76447): display input blocks, the MCDU
+// screen and key blocks, the flight-management outputs, the A330-layout panel blocks and the display
+// switching. Its fields are added by the parts that read or write them.
+#include "base/record/DisplayBlocks.h"
+#include "base/record/DisplaySwitchingBlocks.h"
+#include "base/record/RecordLayout.h"
+
+#include <cstdint>
+
+struct CockpitBlock {
+    static constexpr uint32_t kFirstByte = 67384;
+    static constexpr uint32_t kSize = 9064;
+
+    uint8_t reserved67384[180];
+    // Display input blocks.
+    EwdDataBlock EwdData;
+    PfdDataBlock PfdData[2];          // by side
+    NdDataBlock NdData[2];            // by side
+    NdCommonBlock NdCommonData[2];    // by side
+    SdControlBlock SdControl;
+    uint8_t reserved69600[432];
+    EcamMessageBlock EcamMessages[2]; // left and right column
+    uint8_t reserved70568[696];
+    PfdExtraBlock PfdExtra0;          // side 0; PfdExtraOf gives either side
+    uint8_t reserved71600[8];
+    PfdExtraBlock PfdExtra1;
+    uint8_t reserved71944[2536];
+    StandbyDataBlock StandbyData;
+    uint8_t reserved74524[1368];
+    // Display switching, A330 layout.
+    ClockPanelOutputsBlock ClockPanelOutputs;
+    uint8_t reserved75906[2];
+    EfisDmcOutputsBlock EfisDmcOutputs[2]; // by side
+    DataScreenKeysBlock DataScreenKeys;
+    uint8_t reserved75927[73];
+    EcamControlPanelBlock EcamControlPanelMirror; // copy of the ECAM control panel outputs
+    uint8_t reserved76016[432];
+};
+
+PLANDOR_BLOCK_SIZE(CockpitBlock);
+PLANDOR_FIELD_AT(CockpitBlock, EwdData, 67564);
+PLANDOR_FIELD_AT(CockpitBlock, PfdData[0], 67896);
+PLANDOR_FIELD_AT(CockpitBlock, PfdData[1], 68164);
+PLANDOR_FIELD_AT(CockpitBlock, NdData[0], 68432);
+PLANDOR_FIELD_AT(CockpitBlock, NdData[1], 68848);
+PLANDOR_FIELD_AT(CockpitBlock, NdCommonData[0].ExtraObject, 69316);
+PLANDOR_FIELD_AT(CockpitBlock, SdControl, 69544);
+PLANDOR_FIELD_AT(CockpitBlock, EcamMessages[0], 70032);
+PLANDOR_FIELD_AT(CockpitBlock, EcamMessages[1], 70300);
+PLANDOR_FIELD_AT(CockpitBlock, PfdExtra0, 71264);
+PLANDOR_FIELD_AT(CockpitBlock, PfdExtra1, 71264 + kPfdExtraStride);
+PLANDOR_FIELD_AT(CockpitBlock, StandbyData, 74480);
+PLANDOR_FIELD_AT(CockpitBlock, ClockPanelOutputs.SwitchingSelector, 75905);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[0].TransferFlag, 75911);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[1].TransferFlag, 75919);
+PLANDOR_FIELD_AT(CockpitBlock, DataScreenKeys, 75924);
+PLANDOR_FIELD_AT(CockpitBlock, EcamControlPanelMirror.HoldCount, 76014);

@@ -1,0 +1,137 @@
+#pragma once
+// Environment block of GenericSimSharedMemory (bytes 76448 to 104783): weather, options, panel
+// locks, the start-up messages and the data-screen text. Offsets in the asserts are absolute.
+#include "base/record/RecordLayout.h"
+
+#include <cstdint>
+
+// One numbered start-up message slot (624 bytes); place and text are terminated in their fields.
+struct InitMessageRecord {
+    char Place[100];
+    char Text[512];
+    uint32_t MessageCounter;  // +1 for every message posted to the slot
+    uint8_t reserved616[4];
+    uint32_t NewMessageFlag;
+};
+static_assert(sizeof(InitMessageRecord) == 624);
+static_assert(offsetof(InitMessageRecord, MessageCounter) == 612);
+static_assert(offsetof(InitMessageRecord, NewMessageFlag) == 620);
+
+struct EnvironmentBlock {
+    static constexpr uint32_t kFirstByte = 76448;
+    static constexpr uint32_t kSize = 28336;
+    static constexpr int kInitSlots = 41;  // slot 0 exists and is never written
+
+    uint8_t reserved76448[568];
+
+    // Options block, from the options file (Options.ini). Switches are 0 or 1.
+    int32_t OptAircraft;             // aircraft type code: 5, 6 A340; 8, 9 A330; 10 to 14 A320 family
+    int32_t OptCaptainSide;          // 0 captain, 1 first officer
+    int32_t OptEngine;               // engine code: 0 RR Trent 700 ... 3 generic ... 6 PW6000
+    int32_t OptIterationRate;        // copy of IterationRate
+    double OptPitchSens;             // joystick sensitivities and dead bands
+    double OptPitchDb;
+    double OptRollSens;
+    double OptRollDb;
+    double OptYawSens;
+    double OptYawDb;
+    double OptTlrSens;
+    double OptTlrDb;
+    double OptThrustSens;
+    double OptThrustDb;
+    uint8_t reserved77112[32];
+    uint8_t OptApButton;             // joystick button numbers
+    uint8_t OptAtButton;
+    uint8_t OptPttButton;
+    uint8_t OptBrakeButton;
+    uint8_t reserved77148[2];
+    uint8_t OptThrustRevButton;
+    uint8_t reserved77151[4];
+    uint8_t OptThrustLeverL[3];      // axis flags: Z_AXIS, SLDR_1, SLDR_2 (one set)
+    uint8_t reserved77158[5];
+    uint8_t OptThrustLeverR[3];
+    uint8_t reserved77166[26];
+    uint8_t OptFullUpdate;
+    uint8_t OptStandbySmooth;
+    uint8_t OptInitEngines;          // 1: MCDU INIT entries allowed after engine start
+    uint8_t reserved77195[2];
+    uint8_t OptUnitsKg;              // 1 kg, 0 lbs
+    uint8_t reserved77198[1];
+    uint8_t OptAutoRudder;
+    uint8_t OptCallOuts[11];         // radio-altitude call-outs 1000, 500, 400, 300, 200, 100, 50, 40, 30, 20, 10 ft
+    uint8_t reserved77211[5];
+    double OptGpwsSinkRate;          // GPWS thresholds: ft/min for the rates, ft for the heights
+    double OptGpwsPullUp;
+    double OptGpwsThirdValue;
+    double OptGpwsDontSink;
+    double OptGpwsTooLowGear;
+    double OptGpwsTooLowFlaps;
+    double OptGpwsGlideSlope;
+    uint8_t OptEwdA330;
+    uint8_t OptSdA330Fuel;
+    uint8_t OptInitPage3;
+    uint8_t OptCargoHeatFwd;
+    uint8_t OptCargoHeatAft;
+    uint8_t OptA320FuelSd2;
+    uint8_t reserved77278[10];
+    uint8_t OptEgpwsFitted;
+    uint8_t reserved77289[3];
+    int32_t OptEgpwsRate;
+    uint8_t OptTcasFitted;
+    uint8_t OptTcasCallsign;
+    uint8_t reserved77298[106];
+    uint8_t OptAutoSave;
+    uint8_t reserved77405[499];
+
+    InitMessageRecord InitMessages[kInitSlots];
+    uint8_t reserved103488[1296];
+};
+
+PLANDOR_FIELD_AT(EnvironmentBlock, OptAircraft, 77016);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptCaptainSide, 77020);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptEngine, 77024);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptIterationRate, 77028);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptPitchSens, 77032);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptPitchDb, 77040);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptRollSens, 77048);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptRollDb, 77056);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptYawSens, 77064);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptYawDb, 77072);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptTlrSens, 77080);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptTlrDb, 77088);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptThrustSens, 77096);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptThrustDb, 77104);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptApButton, 77144);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptAtButton, 77145);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptPttButton, 77146);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptBrakeButton, 77147);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptThrustRevButton, 77150);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptThrustLeverL, 77155);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptThrustLeverR, 77163);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptFullUpdate, 77192);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptStandbySmooth, 77193);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptInitEngines, 77194);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptUnitsKg, 77197);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptAutoRudder, 77199);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptCallOuts, 77200);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptGpwsSinkRate, 77216);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptGpwsPullUp, 77224);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptGpwsThirdValue, 77232);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptGpwsDontSink, 77240);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptGpwsTooLowGear, 77248);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptGpwsTooLowFlaps, 77256);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptGpwsGlideSlope, 77264);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptEwdA330, 77272);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptSdA330Fuel, 77273);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptInitPage3, 77274);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptCargoHeatFwd, 77275);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptCargoHeatAft, 77276);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptA320FuelSd2, 77277);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptEgpwsFitted, 77288);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptEgpwsRate, 77292);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptTcasFitted, 77296);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptTcasCallsign, 77297);
+PLANDOR_FIELD_AT(EnvironmentBlock, OptAutoSave, 77404);
+PLANDOR_FIELD_AT(EnvironmentBlock, InitMessages, 77904);
+PLANDOR_FIELD_AT(EnvironmentBlock, InitMessages[40], 77904 + 624 * 40);
+PLANDOR_BLOCK_SIZE(EnvironmentBlock);

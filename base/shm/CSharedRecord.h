@@ -1,0 +1,51 @@
+#pragma once
+// The attach and detach protocol of a shared record, shared by both record classes.
+//
+// Attach: open the record; when it exists, compare its version text (the 64-byte field at offset
+// 0, up to its first zero byte) with this program's and, when they match, count this program in
+// (attach counter + 1). A record of another version is left exactly as it is. When no record
+// exists, create it exclusively, clear it, write the version text and set the counter to 1; a
+// program that loses a create race opens the winner's record instead. A record is never cleared
+// or removed on open, so a host that creates and fills it first keeps its data.
+//
+// Detach (destructor, only after a matched attach): the program that brings the counter below 1
+// sets it to 0, unmaps and removes the object, so the next program creates a fresh record; any
+// other program decrements the counter and keeps its view until it exits.
+#include "base/shm/CBaseSharedMemory.h"
+
+#include <cstdint>
+
+// What tells the two records apart.
+struct SharedRecordKind {
+    const char* recordName;       // without the suffix
+    uint32_t size;
+    const char* versionText;      // at most 63 characters
+    uint32_t attachCountOffset;   // of the u32 attach counter
+    const char* constructorName;  // first line of the attach error texts
+};
+
+class CSharedRecord : public CBaseSharedMemory {
+public:
+    // Connected and version matched.
+    bool IsConnected() const { return connected != 0 && versionMatched != 0; }
+    // The stored version text up to its first zero byte (at most 64 characters) equals ours.
+    bool CheckVersion();
+    uint32_t GetAttachCount();
+
+protected:
+    explicit CSharedRecord(const SharedRecordKind& kind);
+    ~CSharedRecord();
+
+    // Runs the attach protocol; true when this program created the record.
+    bool Attach();
+
+    uint8_t connected;
+    uint8_t versionMatched;
+
+private:
+    bool CreateRecord();
+    void Detach();
+    uint32_t& Counter();
+
+    const SharedRecordKind& kind;
+};

@@ -1,0 +1,21 @@
+#include "base/shm/CTrnShm.h"
+
+#include <cstddef>
+
+namespace {
+const SharedRecordKind kKind = {
+    kTrnRecordName,
+    TrnShmSpace::kSize,
+    kTrnVersionText,
+    offsetof(TrnShmSpace, AttachCount),
+    "CTrnShm::CTrnShm",
+};
+} // namespace
+
+CTrnShm::CTrnShm() : CSharedRecord(kKind), record(nullptr)
+{
+    Attach();
+    record = reinterpret_cast<TrnShmSpace*>(GetSharedMemoryPtr());
+}
+
+CTrnShm::~CTrnShm() = default;

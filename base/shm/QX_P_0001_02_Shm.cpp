@@ -1,0 +1,63 @@
+#include "base/shm/QX_P_0001_02_Shm.h"
+
+#include "base/text/ConfigControl.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+const char* const kRevisions[] = {
+    "%Z% Classes QX2146 QX_P_0001_02_Shm.cpp $Revision: 1.4 $ ",
+    "%Z% Classes QX2146 QX_P_0001_02_Shm.h $Revision: 1.2 $",
+};
+CRevisionGroup g_revisions("QX_P_0001_02_Shm", kRevisions);
+
+const SharedRecordKind kKind = {
+    kGenericSimRecordName,
+    GenericSimSharedMemory::kSize,
+    kGenericSimVersionText,
+    offsetof(GenericSimSharedMemory, block5.AttachCount),
+    "QX_P_0001_02_Shm::QX_P_0001_02_Shm",
+};
+
+// Nobody reads the table (the addresses mean nothing to another process), so a 64-bit build keeps
+// the 32-bit slots and stores the low half of each address.
+uint32_t Low32(const void* address)
+{
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(address));
+}
+} // namespace
+
+void QX_P_0001_02_Shm::RegisterRevision()
+{
+    g_revisions.Register();
+}
+
+QX_P_0001_02_Shm::QX_P_0001_02_Shm() : CSharedRecord(kKind), record(nullptr)
+{
+    RegisterRevision();
+    const bool created = Attach();
+    record = reinterpret_cast<GenericSimSharedMemory*>(GetSharedMemoryPtr());
+    if (created) {
+        SetUpPointers();
+    }
+}
+
+QX_P_0001_02_Shm::~QX_P_0001_02_Shm() = default;
+
+void QX_P_0001_02_Shm::SetUpPointers()
+{
+    if (record == nullptr) {
+        return;
+    }
+    uint32_t* slots = record->control.BlockPointers;
+    slots[0] = Low32(&record->control);
+    slots[1] = Low32(&record->aircraftState);
+    slots[2] = Low32(&record->cockpit);
+    slots[3] = Low32(&record->environment);
+    slots[4] = Low32(&record->startUp);
+    slots[5] = Low32(&record->block5);
+    slots[6] = Low32(&record->block6);
+    slots[7] = Low32(&record->a320Cockpit);
+    slots[kBlockPointerAux] = Low32(record->control.AuxBlock);
+}

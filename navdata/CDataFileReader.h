@@ -1,0 +1,46 @@
+#pragma once
+// Line-by-line reading of one navigation data file through the shared line reader. Every line
+// comes out without its newline (and without the '\r' of a CRLF file), cut to 255 characters; the
+// rest of a longer line is skipped however long it is, so it never turns into a line of its own.
+#include "base/files/InputFileClass.h"
+#include "base/text/QX_ErrorReport.h"
+
+#include <cstdint>
+
+class CDataFileReader {
+public:
+    static constexpr int32_t kLineSize = 256;
+
+    CDataFileReader() = default;
+    CDataFileReader(const CDataFileReader&) = delete;
+    CDataFileReader& operator=(const CDataFileReader&) = delete;
+
+    // Opens the file; on failure the line reader's error text becomes the report's text.
+    bool Open(const char* path, QX_ErrorReport& report);
+    // The next line into line (kLineSize bytes); false at the end of the file.
+    bool ReadLine(char* line);
+    // The same into size bytes (at most 1024: one read of the line reader), cut to size - 1
+    // characters, for the formats with longer lines.
+    bool ReadLine(char* line, int32_t size);
+    // The next line as ReadLine(line, size), split in place at any of separators (a run counts as
+    // one) into at most limit fields; fields holds limit + 1 entries. count receives the number
+    // of fields, 0 for a line without any. False at the end of the file.
+    bool ReadFields(char* line, int32_t size, const char* separators, char** fields, int32_t limit, int32_t& count);
+    // Closes the shared file at once.
+    void Close();
+
+    // The leading comment lines of a file (lines from the first on that start with ';'), each
+    // without its newline and cut to lineLength - 1 characters, into the slots of buffer (slots
+    // of lineLength bytes), at most maximumLines of them. Returns how many were kept; 0, with the
+    // line reader's error text in report, when the file cannot be opened.
+    static int32_t ReadLeadingComments(const char* path, QX_ErrorReport& report, char* buffer,
+                                       int32_t maximumLines, int32_t lineLength);
+
+private:
+    // One read of the line reader; false at the end of the file.
+    bool ReadChunk();
+    bool IsLineComplete() const;
+
+    InputFileClass file;
+    char chunk[1024] = {};
+};

@@ -1,0 +1,77 @@
+// The reading side of CRunwayManager: the comma-separated runway data file.
+#include "base/text/TextFunctions.h"
+#include "navdata/CDataFileReader.h"
+#include "navdata/NavDataText.h"
+#include "navdata/CRunwayManager.h"
+#include "navdata/RunwayTable.h"
+
+#include <string>
+
+namespace {
+constexpr int kRequiredFields = 10;
+}
+
+bool CRunwayManager::ParseRunwayLine(char* line, RunwayRecord* record)
+{
+    if (line == nullptr || record == nullptr) {
+        return false;
+    }
+    CutAtNewLine(line);
+    char* fields[kRequiredFields + 1];
+    if (Tokenise(line, ",", fields, kRequiredFields + 1) < kRequiredFields) {
+        return false;
+    }
+    *record = RunwayRecord{};
+    SafeCopy(record->AirportIdentifier, RemoveSpaces(fields[0]), sizeof(record->AirportIdentifier));
+    SafeCopy(record->Designator, RemoveSpaces(fields[1]), sizeof(record->Designator));
+    SafeCopy(record->IlsIdentifier, RemoveSpaces(fields[2]), sizeof(record->IlsIdentifier));
+    record->Length = navtext::ReadNumber(fields[3]);
+    record->IlsFrequency = navtext::ReadNumber(fields[4]);
+    record->Course = navtext::ReadNumber(fields[5]);
+    record->Latitude = navtext::ReadNumber(fields[6]);
+    record->Longitude = navtext::ReadNumber(fields[7]);
+    record->Elevation = navtext::ReadNumber(fields[8]);
+    record->TenthValue = navtext::ReadNumber(fields[9]);
+    return true;
+}
+
+bool CRunwayManager::ReadDataBase(const char* path)
+{
+    if (!ReadRunwayFile(path)) {
+        const std::string reason = GetFullError();
+        SetError("CNavAidManager::ReadDataBase", reason.c_str());
+        return false;
+    }
+    navdata::Runways().loaded = true;
+    return true;
+}
+
+bool CRunwayManager::ReadRunwayFile(const char* path)
+{
+    lastBadLine[0] = '\0';
+    if (navdata::Runways().loaded) {
+        return true;
+    }
+    CDataFileReader reader;
+    if (!reader.Open(path, *this)) {
+        return false;
+    }
+    char line[kLineSize];
+    reader.ReadLine(line);
+    while (reader.ReadLine(line)) {
+        if (line[0] == ';') {
+            continue;
+        }
+        char asRead[kLineSize];
+        SafeCopy(asRead, line, sizeof(asRead));
+        RunwayRecord record;
+        if (ParseRunwayLine(line, &record)) {
+            navdata::Runways().table.Append(record);
+        } else {
+            SafeCopy(lastBadLine, asRead, sizeof(lastBadLine));
+            ++badLineCount;
+        }
+    }
+    reader.Close();
+    return true;
+}
