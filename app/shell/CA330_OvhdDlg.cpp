@@ -374,7 +374,7 @@ void CA330_OvhdDlg::ScrollBy(int32_t dx, int32_t dy)
 view_scroll::Geometry CA330_OvhdDlg::ViewGeometry() const
 {
     return view_scroll::Geometry{m_WindowRect.right - m_WindowRect.left, m_WindowRect.bottom - m_WindowRect.top,
-                                 m_OriginX, m_FrameBorderWidth, m_PictureHeight};
+                                 m_OriginX, m_OriginY, m_FrameBorderWidth, m_PictureWidth, m_PictureHeight};
 }
 
 void CA330_OvhdDlg::ClampView() { view_scroll::Clamp(ViewGeometry(), m_ScrollX, m_ScrollY); }

@@ -250,7 +250,7 @@ TEST_F(DialogTest, PictureAreaIsInvalidatedEveryFrameOnceTheWindowIsMeasured)
 
 TEST_F(DialogTest, ArrowKeysScrollFromFrame20WithKeyboardFocusOnly)
 {
-    WriteDefaults();
+    WriteDefaults(kCockpitWidth, kCockpitHeight);
     CA330_OvhdDlg& dlg = Start();
     window.keys[static_cast<int>(plat::Key::Right)] = true;
     int32_t xAt19 = -1;
@@ -275,7 +275,7 @@ TEST_F(DialogTest, ArrowKeysScrollFromFrame20WithKeyboardFocusOnly)
 
 TEST_F(DialogTest, LeftAndRightTogetherScrollRight)
 {
-    WriteDefaults();
+    WriteDefaults(kCockpitWidth, kCockpitHeight);
     CA330_OvhdDlg& dlg = Start();
     window.keys[static_cast<int>(plat::Key::Left)] = true;
     window.keys[static_cast<int>(plat::Key::Right)] = true;
@@ -283,36 +283,56 @@ TEST_F(DialogTest, LeftAndRightTogetherScrollRight)
     EXPECT_EQ(dlg.GetScrollX(), 3 * 20);
 }
 
-TEST_F(DialogTest, WholePictureHeightIsReachableInAnOrdinaryWindow)
+// Holds Right, Down, Left and Up in turn for 200 frames each (more than either axis needs) and
+// notes where the view stopped.
+TEST_F(DialogTest, WholePictureIsReachableInAnOrdinaryWindow)
 {
-    WriteDefaults();
+    WriteDefaults(kCockpitWidth, kCockpitHeight);
+    window.windowRect = plat::Rect{0, 0, 1000, 743};
     CA330_OvhdDlg& dlg = Start();
-    window.keys[static_cast<int>(plat::Key::Down)] = true;
-    int32_t bottom = -1;
-    RunFrames(200, [&](uint32_t frame) {
-        if (frame == 100) {
-            bottom = dlg.GetScrollY();
-            window.keys[static_cast<int>(plat::Key::Down)] = false;
-            window.keys[static_cast<int>(plat::Key::Up)] = true;
+    const plat::Key order[4] = {plat::Key::Right, plat::Key::Down, plat::Key::Left, plat::Key::Up};
+    int32_t ends[4] = {-1, -1, -1, -1};
+    window.keys[static_cast<int>(order[0])] = true;
+    RunFrames(20 + 4 * 200, [&](uint32_t frame) {
+        if (frame < 20 || (frame - 20) % 200 != 199) {
+            return;
+        }
+        const uint32_t phase = (frame - 20) / 200;
+        ends[phase] = phase % 2 == 0 ? dlg.GetScrollX() : dlg.GetScrollY();
+        window.keys[static_cast<int>(order[phase])] = false;
+        if (phase < 3) {
+            window.keys[static_cast<int>(order[phase + 1])] = true;
         }
     });
-    EXPECT_EQ(bottom, kPictureHeight - 743);
-    EXPECT_EQ(dlg.GetScrollY(), 0);
+    // The view is the window less the picture area's origin (14, 3): 986 x 740.
+    EXPECT_EQ(ends[0], kCockpitWidth - 986);
+    EXPECT_EQ(ends[1], kCockpitHeight - 740);
+    EXPECT_EQ(ends[2], 0);
+    EXPECT_EQ(ends[3], 0);
 }
 
-TEST_F(DialogTest, WindowTallerThanThePicturePinsTheViewAtTheTop)
+TEST_F(DialogTest, WindowLargerThanThePicturePinsTheViewAtTheTopLeft)
 {
     WriteDefaults();
-    window.windowRect = plat::Rect{0, 0, 1005, kPictureHeight + 100};
+    window.windowRect = plat::Rect{0, 0, kPictureWidth + 100, kPictureHeight + 100};
     CA330_OvhdDlg& dlg = Start();
-    window.keys[static_cast<int>(plat::Key::Down)] = true;
-    RunFrames(40);
+    window.keys[static_cast<int>(plat::Key::Right)] = true;
+    int32_t xAt30 = -1;
+    RunFrames(40, [&](uint32_t frame) {
+        if (frame == 30) {
+            xAt30 = dlg.GetScrollX();
+            window.keys[static_cast<int>(plat::Key::Right)] = false;
+            window.keys[static_cast<int>(plat::Key::Down)] = true;
+        }
+    });
+    EXPECT_EQ(xAt30, 0);
+    EXPECT_EQ(dlg.GetScrollX(), 0);
     EXPECT_EQ(dlg.GetScrollY(), 0);
 }
 
 TEST_F(DialogTest, NothingScrollsWhileMinimised)
 {
-    WriteDefaults();
+    WriteDefaults(kCockpitWidth, kCockpitHeight);
     CA330_OvhdDlg& dlg = Start();
     window.keys[static_cast<int>(plat::Key::Right)] = true;
     window.showState = plat::ShowState::Minimised;
