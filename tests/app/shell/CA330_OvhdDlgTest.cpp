@@ -1,9 +1,13 @@
 #include "ShellFixture.h"
 
+#include "app/shell/NavDataBaseOf.h"
+#include "navdata/CAirportManager.h"
 #include "platform/SharedMemory.h"
 #include "platform/qt/QtMainWindow.h"
+#include "tools/SyntheticNavData.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -20,10 +24,14 @@ public:
         return succeeds;
     }
     const char* GetErrorText() override { return "CNavAidManager::ReadDataBase\nno such runway file"; }
+    int32_t GetNumberKept() override { return kept; }
+    int32_t GetNumberDropped() override { return dropped; }
 
     std::vector<std::string>& loads;
     std::string name;
     bool succeeds;
+    int32_t kept = 10;
+    int32_t dropped = 0;
 };
 
 // A cockpit manager that notes what the dialog asks of it.
@@ -182,6 +190,59 @@ TEST_F(DialogTest, FailingRunwayLoadWarnsAndLoadsNothingElse)
     EXPECT_STREQ(control.BannerMessageText, "Unable to load Nav Data");
     EXPECT_EQ(control.BannerWarning, 1);
     EXPECT_EQ(control.BannerDone, 0);
+}
+
+TEST_F(DialogTest, AirportFileLargerThanTheTableWarnsAndStartUpGoesOn)
+{
+    WriteDefaults();
+    CAirportManager::ClearTable();
+    ASSERT_TRUE(synthetic::WriteAirportsAndRunways(folder.Root(), CAirportManager::kCapacity + 5));
+    std::filesystem::rename(folder.Path("Airports.dat"), folder.Path("airports.dat"));
+    NavDataBaseOf<CAirportManager, &CAirportManager::ReadDataBase, &CAirportManager::GetNumberOfAirports> airports;
+    services.dataBases[1] = &airports;
+    CA330_OvhdDlg& dlg = Start();
+    CAirportManager::ClearTable();
+
+    ASSERT_FALSE(dlg.IsInitFailed());
+    EXPECT_TRUE(window.boxes.empty());
+    const char* const expected = "Airports: 20000 kept, 5 dropped: table full";
+    const ControlBlock& control = dlg.GetRecord()->control;
+    EXPECT_STREQ(control.BannerMessageText, expected);
+    EXPECT_EQ(control.BannerWarning, 1);
+    EXPECT_EQ(control.BannerDone, 0);
+    EXPECT_EQ(control.BannerError, 0);
+    const StartUpProgressRecord& progress = dlg.GetRecord()->startUp.StartUpRecord;
+    EXPECT_STREQ(progress.StepText, "InitialiseAirportDataBase");
+    EXPECT_STREQ(progress.MessageText, expected);
+    // The cockpit runs on what was kept.
+    RunFrames(25);
+    EXPECT_EQ(dlg.GetFrameCounter(), 25u);
+}
+
+TEST_F(DialogTest, EveryFullTableIsNamedOnTheBannerAndTheOthersLoad)
+{
+    WriteDefaults();
+    std::vector<std::string> loads;
+    FakeDataBase runways(loads, "runway", true), airports(loads, "airport", true), fixes(loads, "fix", true),
+        navaids(loads, "navaid", true);
+    runways.kept = 40000;
+    runways.dropped = 3;
+    navaids.kept = 15000;
+    navaids.dropped = 1;
+    NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
+    std::copy(bases, bases + 4, services.dataBases);
+    CA330_OvhdDlg& dlg = Start();
+    ASSERT_FALSE(dlg.IsInitFailed());
+    EXPECT_EQ(loads.size(), 4u);
+    const ControlBlock& control = dlg.GetRecord()->control;
+    EXPECT_STREQ(control.BannerMessageText,
+                 "Runways: 40000 kept, 3 dropped: table full\nNavaids: 15000 kept, 1 dropped: table full");
+    EXPECT_EQ(control.BannerWarning, 1);
+    EXPECT_EQ(control.BannerDone, 0);
+    // Each full table was one progress message; the last one stays on show.
+    const StartUpProgressRecord& progress = dlg.GetRecord()->startUp.StartUpRecord;
+    EXPECT_STREQ(progress.StepText, "InitialiseNavDataBase");
+    EXPECT_STREQ(progress.MessageText, "Navaids: 15000 kept, 1 dropped: table full");
 }
 
 TEST_F(DialogTest, CockpitManagerIsSetUpAndItsFailureStopsStartUp)
