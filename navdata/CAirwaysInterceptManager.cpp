@@ -8,6 +8,7 @@
 #include "navdata/NavDataText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -225,6 +226,33 @@ bool CAirwaysInterceptManager::LegsIntersect()
     intercept.Latitude = a.Latitude + along * (b.Latitude - a.Latitude);
     intercept.Longitude = a.Longitude + along * (b.Longitude - a.Longitude);
     return true;
+}
+
+bool CAirwaysInterceptManager::LegSlope(const AirwayLegEnd& start, const AirwayLegEnd& end, double& slope)
+{
+    const double run = start.Longitude - end.Longitude;
+    if (!(std::fabs(run) >= kSameMeridian)) {
+        return false;
+    }
+    slope = (start.Latitude - end.Latitude) / run;
+    return true;
+}
+
+double CAirwaysInterceptManager::LegOffset(const AirwayLegEnd& point, double slope)
+{
+    return point.Latitude - slope * point.Longitude;
+}
+
+namespace {
+bool StrictlyBetween(double value, double a, double b) { return (a < value && value < b) || (b < value && value < a); }
+} // namespace
+
+bool CAirwaysInterceptManager::IsWithinLeg(const AirwayLegEnd& start, const AirwayLegEnd& end, double latitude,
+                                           double longitude)
+{
+    const bool eastWest = std::fabs(end.Longitude - start.Longitude) > std::fabs(end.Latitude - start.Latitude);
+    return eastWest ? StrictlyBetween(longitude, start.Longitude, end.Longitude)
+                    : StrictlyBetween(latitude, start.Latitude, end.Latitude);
 }
 
 namespace {

@@ -46,6 +46,8 @@ public:
     static constexpr int32_t kLineSize = 1024;
     // The reference position before SetPosition: below -90, so "no position".
     static constexpr double kNoPosition = -99.0;
+    // Leg ends closer in longitude than this (degrees, about 0.1 mm) lie on one meridian.
+    static constexpr double kSameMeridian = 1e-9;
 
     CAirwaysInterceptManager();
     ~CAirwaysInterceptManager();
@@ -84,6 +86,18 @@ public:
     // point strictly inside both; the crossing becomes the result's position. Legs that only
     // touch (a shared end, an end on the other leg) and parallel legs do not cross.
     bool LegsIntersect();
+
+    // One leg (its two ends) as the line latitude = slope x longitude + offset, in degrees. The
+    // geometric search above tests legs by their turns instead and uses none of these.
+    // The slope; false, slope unchanged, for a leg along a meridian (its ends less than
+    // kSameMeridian degrees apart in longitude), which has no such line.
+    static bool LegSlope(const AirwayLegEnd& start, const AirwayLegEnd& end, double& slope);
+    // The offset of the line of that slope through the point.
+    static double LegOffset(const AirwayLegEnd& point, double slope);
+    // A point on the leg's line lies strictly between the leg's ends: by latitude, or by
+    // longitude for a leg that runs further east-west than north-south (its ends may share a
+    // latitude). An end itself is not within.
+    static bool IsWithinLeg(const AirwayLegEnd& start, const AirwayLegEnd& end, double latitude, double longitude);
 
 private:
     bool SearchVersion01(CDataFileReader& reader, const InterceptRequest& request);

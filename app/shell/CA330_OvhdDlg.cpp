@@ -6,11 +6,14 @@
 #include "base/numerics/Limit.h"
 #include "base/files/LogFileClass.h"
 #include "base/startup/QuindleIf.h"
+#include "base/startup/ViewInitialise.h"
 #include "base/text/TextFunctions.h"
 #include "panels/CBasePanel.h"
 #include "platform/qt/BitmapFile.h"
 #include "platform/qt/MemoryDc.h"
 #include "platform/Saturate.h"
+
+#include <cstring>
 
 namespace {
 
@@ -40,7 +43,7 @@ CA330_OvhdDlg::CA330_OvhdDlg(const ShellServices& services)
       m_FirstFrame(1), m_FrameCounter(0), m_ViewWidth(0), m_ViewHeight(0), m_BorderHeight(0),
       m_CockpitBitmapPath{}, m_MainPicturePath{}, m_Closed(0), m_SkipDisplayDraw(0), m_FrameRate(kDefaultFrameRate),
       m_CycleCounter(0), m_FrameBorderWidth(0), m_OriginX(0), m_OriginY(0), m_LastMouseX(0), m_LastMouseY(0),
-      m_MouseEvent{}, m_Quit(0), m_LoopRunning(0), m_Title{}, m_pTrn(nullptr)
+      m_MouseEvent{}, m_Quit(0), m_LoopRunning(0), m_Title{}, m_FullTablesText{}, m_pTrn(nullptr)
 {
     if (m_Services.displayHeads != nullptr) {
         m_DisplayManager.SetHeads(*m_Services.displayHeads);
@@ -165,6 +168,10 @@ bool CA330_OvhdDlg::InitialiseDialog()
     if (!InitialiseNavDataBases()) {
         banner->SetMessageText("Unable to load Nav Data");
         banner->SetWarningFlag();
+    } else if (m_FullTablesText[0] != '\0') {
+        // Every record that fitted is loaded and the cockpit runs, but the data is incomplete.
+        banner->SetMessageText(m_FullTablesText);
+        banner->SetWarningFlag();
     } else {
         banner->SetDoneFlag();
     }
@@ -252,13 +259,15 @@ bool CA330_OvhdDlg::InitialiseNavDataBases()
     struct Step {
         const char* path;
         const char* caption;
+        const char* name;
     };
     const Step steps[4] = {
-        {m_pShm->control.RunwaysFile, "InitialiseRunwayDataBase"},
-        {m_pShm->control.AirportsFile, "InitialiseAirportDataBase"},
-        {m_pShm->control.FixDataFile, "InitialiseFixDataBase"},
-        {m_pShm->control.NavDataPath, "InitialiseNavDataBase"},
+        {m_pShm->control.RunwaysFile, "InitialiseRunwayDataBase", "Runways"},
+        {m_pShm->control.AirportsFile, "InitialiseAirportDataBase", "Airports"},
+        {m_pShm->control.FixDataFile, "InitialiseFixDataBase", "Fixes"},
+        {m_pShm->control.NavDataPath, "InitialiseNavDataBase", "Navaids"},
     };
+    m_FullTablesText[0] = '\0';
     for (int i = 0; i < 4; ++i) {
         NavDataBase* base = m_Services.dataBases[i];
         if (base == nullptr) {
@@ -271,8 +280,27 @@ bool CA330_OvhdDlg::InitialiseNavDataBases()
             ShowMessageBox(base->GetErrorText(), steps[i].caption, plat::MessageIcon::Warning);
             return false;
         }
+        ReportFullTable(*base, steps[i].name, steps[i].caption);
     }
     return true;
+}
+
+void CA330_OvhdDlg::ReportFullTable(NavDataBase& base, const char* name, const char* step)
+{
+    const int32_t dropped = base.GetNumberDropped();
+    if (dropped <= 0) {
+        return;
+    }
+    char text[128];
+    SafeSprintf(text, sizeof(text), "%s: %d kept, %d dropped: table full", name, base.GetNumberKept(), dropped);
+    // The ini reader has let go of the start-up record by now: point the writer at it for this
+    // message alone.
+    ViewInitialise progress(&m_pShm->startUp.StartUpRecord);
+    progress.ShowProgress(step, text);
+    ViewInitialise::SetRecord(nullptr);
+    const size_t used = strnlen(m_FullTablesText, sizeof(m_FullTablesText));
+    SafeSprintf(m_FullTablesText + used, static_cast<int32_t>(sizeof(m_FullTablesText) - used), "%s%s",
+                used > 0 ? "\n" : "", text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -374,7 +402,7 @@ void CA330_OvhdDlg::ScrollBy(int32_t dx, int32_t dy)
 view_scroll::Geometry CA330_OvhdDlg::ViewGeometry() const
 {
     return view_scroll::Geometry{m_WindowRect.right - m_WindowRect.left, m_WindowRect.bottom - m_WindowRect.top,
-                                 m_OriginX, m_FrameBorderWidth, m_PictureHeight};
+                                 m_OriginX, m_OriginY, m_FrameBorderWidth, m_PictureWidth, m_PictureHeight};
 }
 
 void CA330_OvhdDlg::ClampView() { view_scroll::Clamp(ViewGeometry(), m_ScrollX, m_ScrollY); }

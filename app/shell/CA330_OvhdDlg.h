@@ -133,6 +133,8 @@ public:
 
 private:
     void ShowMessageBox(const char* text, const char* caption, plat::MessageIcon icon);
+    // After a load: a table that filled is named in the start-up progress and noted for the banner.
+    void ReportFullTable(NavDataBase& base, const char* name, const char* step);
     // The view's position on the mouse record for a window point.
     void SetPosition(plat::Point point);
     view_scroll::Geometry ViewGeometry() const;
@@ -179,6 +181,8 @@ private:
     // Set while the loop's Run is on the stack: the loop is then deleted when Run returns.
     uint8_t m_LoopRunning;
     char m_Title[kTextSize];
+    // One line per database whose table filled in this start-up ("Airports: 20000 kept, ...").
+    char m_FullTablesText[kTextSize];
     plat::Rect m_WindowRect;
     QX_Remember m_RefreshWatch;
     TrnShmSpace* m_pTrn;

@@ -13,10 +13,10 @@ namespace {
 
 // The databases the start-up loads, in load order.
 struct NavDataBases {
-    NavDataBaseOf<CRunwayManager, &CRunwayManager::ReadDataBase> runways;
-    NavDataBaseOf<CAirportManager, &CAirportManager::ReadDataBase> airports;
-    NavDataBaseOf<CFixManager, &CFixManager::ReadFixDataBase> fixes;
-    NavDataBaseOf<CNavAidManager, &CNavAidManager::ReadDataBase> navAids;
+    NavDataBaseOf<CRunwayManager, &CRunwayManager::ReadDataBase, &CRunwayManager::GetNumberOfRunways> runways;
+    NavDataBaseOf<CAirportManager, &CAirportManager::ReadDataBase, &CAirportManager::GetNumberOfAirports> airports;
+    NavDataBaseOf<CFixManager, &CFixManager::ReadFixDataBase, &CFixManager::GetNumberOfFixes> fixes;
+    NavDataBaseOf<CNavAidManager, &CNavAidManager::ReadDataBase, &CNavAidManager::GetNumberOfNavAids> navAids;
 };
 
 } // namespace

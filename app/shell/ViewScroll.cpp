@@ -35,18 +35,22 @@ int32_t PageRequestFromKeys(bool pageDown, bool pageUp, bool home)
     return request;
 }
 
-int32_t MaxScrollY(const Geometry& geometry)
+namespace {
+
+int32_t RangeEnd(int32_t pictureSize, int32_t viewSize) { return viewSize < pictureSize ? pictureSize - viewSize : 0; }
+
+} // namespace
+
+int32_t ViewWidth(const Geometry& geometry)
 {
-    return geometry.windowHeight < geometry.pictureHeight ? geometry.pictureHeight - geometry.windowHeight : 0;
+    return geometry.windowWidth - 2 * geometry.frameBorderWidth - geometry.originX;
 }
 
-int32_t MaxScrollX(const Geometry& geometry)
-{
-    if (geometry.windowWidth >= kRangeRight) {
-        return 0;
-    }
-    return kRangeRight - geometry.windowWidth + geometry.originX + 2 * geometry.frameBorderWidth;
-}
+int32_t ViewHeight(const Geometry& geometry) { return geometry.windowHeight - geometry.originY; }
+
+int32_t MaxScrollX(const Geometry& geometry) { return RangeEnd(geometry.pictureWidth, ViewWidth(geometry)); }
+
+int32_t MaxScrollY(const Geometry& geometry) { return RangeEnd(geometry.pictureHeight, ViewHeight(geometry)); }
 
 void Clamp(const Geometry& geometry, int32_t& scrollX, int32_t& scrollY)
 {

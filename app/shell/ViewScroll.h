@@ -13,8 +13,6 @@ constexpr int32_t kKeyStep = 20;
 // Where the view starts.
 constexpr int32_t kStartX = 0;
 constexpr int32_t kStartY = 1600;
-// The right edge of the horizontal scroll range.
-constexpr int32_t kRangeRight = 2520;
 // A drag ends when the pointer leaves this part of the picture area.
 constexpr int32_t kDragEdge = 10;
 constexpr int32_t kDragRight = 1100;
@@ -29,20 +27,26 @@ Direction DirectionFromKeys(bool up, bool down, bool left, bool right);
 int32_t PageRequestFromKeys(bool pageDown, bool pageUp, bool home);
 
 // What the clamps depend on: the outer window size (0 x 0 until the window is first measured), the
-// picture area's left edge, the frame width and the picture height.
+// picture area's top-left corner in the window, the width of the frame on each side and the
+// picture size.
 struct Geometry {
     int32_t windowWidth;
     int32_t windowHeight;
     int32_t originX;
+    int32_t originY;
     int32_t frameBorderWidth;
+    int32_t pictureWidth;
     int32_t pictureHeight;
 };
 
-// The whole picture height is in range: 0 .. picture height - window height, 0 when the window is
-// at least as tall as the picture.
-int32_t MaxScrollY(const Geometry& geometry);
-// 0 .. 2520 - window width + originX + twice the frame width, 0 when the window is 2520 or wider.
+// The part of the picture the view shows: the outer width less both side frames and the picture
+// area's left edge; the outer height less the picture area's top edge.
+int32_t ViewWidth(const Geometry& geometry);
+int32_t ViewHeight(const Geometry& geometry);
+// The whole picture is in range on both axes: 0 .. picture size - view size, 0 when the view is at
+// least as large as the picture.
 int32_t MaxScrollX(const Geometry& geometry);
+int32_t MaxScrollY(const Geometry& geometry);
 // Lower bound first, then the upper bound, so the upper wins when the range is empty.
 void Clamp(const Geometry& geometry, int32_t& scrollX, int32_t& scrollY);
 // One key step in the direction (nothing for kNone); true when the direction moves the view.

@@ -223,17 +223,25 @@ TEST_F(DisplayHeadTest, GettersReadTheRecordTheUnitsWereGiven)
     EXPECT_EQ(unit.GetFlashPhase(), 0);
 }
 
-TEST(DisplayHead, WithoutASurfaceNothingIsDrawn)
+// A unit placed again without a surface draws nothing, not even on the context it drew on before.
+TEST_F(DisplayHeadTest, WithoutASurfaceNothingIsDrawn)
 {
-    TestUnit unit;
+    Prepare();
+    const auto drawEverything = [this] {
+        unit.DrawBlank();
+        unit.DrawSelfTest();
+        unit.DrawDiagonal();
+        unit.DrawGrid(2);
+        unit.FillRed();
+        unit.DrawRedOutline();
+    };
+    unit.Place(&display, 0, 0, 10, 10);
+    drawEverything();
+    ASSERT_GT(dc.Count(), 0);
+    dc.Clear();
     unit.Place(nullptr, 0, 0, 10, 10);
-    unit.DrawBlank();
-    unit.DrawSelfTest();
-    unit.DrawDiagonal();
-    unit.DrawGrid(2);
-    unit.FillRed();
-    unit.DrawRedOutline();
-    SUCCEED();
+    drawEverything();
+    EXPECT_EQ(dc.Count(), 0);
 }
 
 } // namespace

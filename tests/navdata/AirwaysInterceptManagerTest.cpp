@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -221,6 +222,68 @@ TEST(InterceptGeometry, FirstCrossingPairIsKeptWithItsLegs)
     const AirwayRecord apart = Airway({{40, 0}, {41, 0}});
     EXPECT_FALSE(intercepts.FindInterceptOnAirway(&first, &apart));
     EXPECT_FALSE(intercepts.FindInterceptOnAirway(nullptr, &apart));
+}
+
+AirwayLegEnd End(double latitude, double longitude) { return AirwayLegEnd{"P", 0, latitude, longitude}; }
+
+TEST(InterceptLegLine, SlopeAndOffsetPutBothEndsOnTheLine)
+{
+    struct Case {
+        const char* what;
+        Leg leg;
+        double slope;
+    } const cases[] = {
+        {"rising", {50, 1, 52, 2}, 2},
+        {"falling, ends reversed", {52, -1, 51, 3}, -0.25},
+        {"along a parallel", {51, -1, 51, 1}, 0},
+        {"almost along a meridian", {50, 0, 52, 1e-8}, 2e8},
+    };
+    for (const Case& c : cases) {
+        const AirwayLegEnd start = End(c.leg.lat1, c.leg.long1);
+        const AirwayLegEnd end = End(c.leg.lat2, c.leg.long2);
+        double slope = 0;
+        ASSERT_TRUE(CAirwaysInterceptManager::LegSlope(start, end, slope)) << c.what;
+        EXPECT_NEAR(slope, c.slope, 1e-9 * std::fabs(c.slope)) << c.what;
+        double reversed = 0;
+        ASSERT_TRUE(CAirwaysInterceptManager::LegSlope(end, start, reversed));
+        EXPECT_EQ(reversed, slope) << c.what;
+        const double offset = CAirwaysInterceptManager::LegOffset(end, slope);
+        EXPECT_NEAR(slope * start.Longitude + offset, start.Latitude, 1e-6) << c.what;
+        EXPECT_NEAR(slope * end.Longitude + offset, end.Latitude, 1e-6) << c.what;
+    }
+}
+
+TEST(InterceptLegLine, LegAlongAMeridianHasNoSlope)
+{
+    double slope = 7;
+    EXPECT_FALSE(CAirwaysInterceptManager::LegSlope(End(50, 1), End(52, 1), slope));
+    EXPECT_FALSE(CAirwaysInterceptManager::LegSlope(End(50, 1), End(52, 1 + 1e-10), slope));
+    EXPECT_FALSE(CAirwaysInterceptManager::LegSlope(End(50, 1), End(50, 1), slope));
+    EXPECT_EQ(slope, 7);
+}
+
+TEST(InterceptLegLine, WithinMeansStrictlyBetweenTheEnds)
+{
+    struct Case {
+        const char* what;
+        Leg leg;
+        double latitude, longitude;
+        bool within;
+    } const cases[] = {
+        {"inside a steep leg", {50, 0, 52, 1}, 51, 0.5, true},
+        {"beyond its end", {50, 0, 52, 1}, 53, 1.5, false},
+        {"at its end", {50, 0, 52, 1}, 52, 1, false},
+        {"inside a leg along a meridian", {52, 3, 50, 3}, 51.9, 3, true},
+        {"inside a leg along a parallel", {51, -1, 51, 1}, 51, 0.5, true},
+        {"beyond a leg along a parallel", {51, -1, 51, 1}, 51, -1.5, false},
+        {"inside a flat leg, ends reversed", {51.5, 2, 51, -1}, 51.25, 0.5, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CAirwaysInterceptManager::IsWithinLeg(End(c.leg.lat1, c.leg.long1), End(c.leg.lat2, c.leg.long2),
+                                                        c.latitude, c.longitude),
+                  c.within)
+            << c.what;
+    }
 }
 
 TEST(InterceptGeometry, RecordIndexesBeyondTheArrayAreNotRead)

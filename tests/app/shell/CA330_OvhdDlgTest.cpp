@@ -1,9 +1,13 @@
 #include "ShellFixture.h"
 
+#include "app/shell/NavDataBaseOf.h"
+#include "navdata/CAirportManager.h"
 #include "platform/SharedMemory.h"
 #include "platform/qt/QtMainWindow.h"
+#include "tools/SyntheticNavData.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -20,10 +24,14 @@ public:
         return succeeds;
     }
     const char* GetErrorText() override { return "CNavAidManager::ReadDataBase\nno such runway file"; }
+    int32_t GetNumberKept() override { return kept; }
+    int32_t GetNumberDropped() override { return dropped; }
 
     std::vector<std::string>& loads;
     std::string name;
     bool succeeds;
+    int32_t kept = 10;
+    int32_t dropped = 0;
 };
 
 // A cockpit manager that notes what the dialog asks of it.
@@ -184,6 +192,59 @@ TEST_F(DialogTest, FailingRunwayLoadWarnsAndLoadsNothingElse)
     EXPECT_EQ(control.BannerDone, 0);
 }
 
+TEST_F(DialogTest, AirportFileLargerThanTheTableWarnsAndStartUpGoesOn)
+{
+    WriteDefaults();
+    CAirportManager::ClearTable();
+    ASSERT_TRUE(synthetic::WriteAirportsAndRunways(folder.Root(), CAirportManager::kCapacity + 5));
+    std::filesystem::rename(folder.Path("Airports.dat"), folder.Path("airports.dat"));
+    NavDataBaseOf<CAirportManager, &CAirportManager::ReadDataBase, &CAirportManager::GetNumberOfAirports> airports;
+    services.dataBases[1] = &airports;
+    CA330_OvhdDlg& dlg = Start();
+    CAirportManager::ClearTable();
+
+    ASSERT_FALSE(dlg.IsInitFailed());
+    EXPECT_TRUE(window.boxes.empty());
+    const char* const expected = "Airports: 20000 kept, 5 dropped: table full";
+    const ControlBlock& control = dlg.GetRecord()->control;
+    EXPECT_STREQ(control.BannerMessageText, expected);
+    EXPECT_EQ(control.BannerWarning, 1);
+    EXPECT_EQ(control.BannerDone, 0);
+    EXPECT_EQ(control.BannerError, 0);
+    const StartUpProgressRecord& progress = dlg.GetRecord()->startUp.StartUpRecord;
+    EXPECT_STREQ(progress.StepText, "InitialiseAirportDataBase");
+    EXPECT_STREQ(progress.MessageText, expected);
+    // The cockpit runs on what was kept.
+    RunFrames(25);
+    EXPECT_EQ(dlg.GetFrameCounter(), 25u);
+}
+
+TEST_F(DialogTest, EveryFullTableIsNamedOnTheBannerAndTheOthersLoad)
+{
+    WriteDefaults();
+    std::vector<std::string> loads;
+    FakeDataBase runways(loads, "runway", true), airports(loads, "airport", true), fixes(loads, "fix", true),
+        navaids(loads, "navaid", true);
+    runways.kept = 40000;
+    runways.dropped = 3;
+    navaids.kept = 15000;
+    navaids.dropped = 1;
+    NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
+    std::copy(bases, bases + 4, services.dataBases);
+    CA330_OvhdDlg& dlg = Start();
+    ASSERT_FALSE(dlg.IsInitFailed());
+    EXPECT_EQ(loads.size(), 4u);
+    const ControlBlock& control = dlg.GetRecord()->control;
+    EXPECT_STREQ(control.BannerMessageText,
+                 "Runways: 40000 kept, 3 dropped: table full\nNavaids: 15000 kept, 1 dropped: table full");
+    EXPECT_EQ(control.BannerWarning, 1);
+    EXPECT_EQ(control.BannerDone, 0);
+    // Each full table was one progress message; the last one stays on show.
+    const StartUpProgressRecord& progress = dlg.GetRecord()->startUp.StartUpRecord;
+    EXPECT_STREQ(progress.StepText, "InitialiseNavDataBase");
+    EXPECT_STREQ(progress.MessageText, "Navaids: 15000 kept, 1 dropped: table full");
+}
+
 TEST_F(DialogTest, CockpitManagerIsSetUpAndItsFailureStopsStartUp)
 {
     WriteDefaults();
@@ -250,7 +311,7 @@ TEST_F(DialogTest, PictureAreaIsInvalidatedEveryFrameOnceTheWindowIsMeasured)
 
 TEST_F(DialogTest, ArrowKeysScrollFromFrame20WithKeyboardFocusOnly)
 {
-    WriteDefaults();
+    WriteDefaults(kCockpitWidth, kCockpitHeight);
     CA330_OvhdDlg& dlg = Start();
     window.keys[static_cast<int>(plat::Key::Right)] = true;
     int32_t xAt19 = -1;
@@ -275,7 +336,7 @@ TEST_F(DialogTest, ArrowKeysScrollFromFrame20WithKeyboardFocusOnly)
 
 TEST_F(DialogTest, LeftAndRightTogetherScrollRight)
 {
-    WriteDefaults();
+    WriteDefaults(kCockpitWidth, kCockpitHeight);
     CA330_OvhdDlg& dlg = Start();
     window.keys[static_cast<int>(plat::Key::Left)] = true;
     window.keys[static_cast<int>(plat::Key::Right)] = true;
@@ -283,36 +344,56 @@ TEST_F(DialogTest, LeftAndRightTogetherScrollRight)
     EXPECT_EQ(dlg.GetScrollX(), 3 * 20);
 }
 
-TEST_F(DialogTest, WholePictureHeightIsReachableInAnOrdinaryWindow)
+// Holds Right, Down, Left and Up in turn for 200 frames each (more than either axis needs) and
+// notes where the view stopped.
+TEST_F(DialogTest, WholePictureIsReachableInAnOrdinaryWindow)
 {
-    WriteDefaults();
+    WriteDefaults(kCockpitWidth, kCockpitHeight);
+    window.windowRect = plat::Rect{0, 0, 1000, 743};
     CA330_OvhdDlg& dlg = Start();
-    window.keys[static_cast<int>(plat::Key::Down)] = true;
-    int32_t bottom = -1;
-    RunFrames(200, [&](uint32_t frame) {
-        if (frame == 100) {
-            bottom = dlg.GetScrollY();
-            window.keys[static_cast<int>(plat::Key::Down)] = false;
-            window.keys[static_cast<int>(plat::Key::Up)] = true;
+    const plat::Key order[4] = {plat::Key::Right, plat::Key::Down, plat::Key::Left, plat::Key::Up};
+    int32_t ends[4] = {-1, -1, -1, -1};
+    window.keys[static_cast<int>(order[0])] = true;
+    RunFrames(20 + 4 * 200, [&](uint32_t frame) {
+        if (frame < 20 || (frame - 20) % 200 != 199) {
+            return;
+        }
+        const uint32_t phase = (frame - 20) / 200;
+        ends[phase] = phase % 2 == 0 ? dlg.GetScrollX() : dlg.GetScrollY();
+        window.keys[static_cast<int>(order[phase])] = false;
+        if (phase < 3) {
+            window.keys[static_cast<int>(order[phase + 1])] = true;
         }
     });
-    EXPECT_EQ(bottom, kPictureHeight - 743);
-    EXPECT_EQ(dlg.GetScrollY(), 0);
+    // The view is the window less the picture area's origin (14, 3): 986 x 740.
+    EXPECT_EQ(ends[0], kCockpitWidth - 986);
+    EXPECT_EQ(ends[1], kCockpitHeight - 740);
+    EXPECT_EQ(ends[2], 0);
+    EXPECT_EQ(ends[3], 0);
 }
 
-TEST_F(DialogTest, WindowTallerThanThePicturePinsTheViewAtTheTop)
+TEST_F(DialogTest, WindowLargerThanThePicturePinsTheViewAtTheTopLeft)
 {
     WriteDefaults();
-    window.windowRect = plat::Rect{0, 0, 1005, kPictureHeight + 100};
+    window.windowRect = plat::Rect{0, 0, kPictureWidth + 100, kPictureHeight + 100};
     CA330_OvhdDlg& dlg = Start();
-    window.keys[static_cast<int>(plat::Key::Down)] = true;
-    RunFrames(40);
+    window.keys[static_cast<int>(plat::Key::Right)] = true;
+    int32_t xAt30 = -1;
+    RunFrames(40, [&](uint32_t frame) {
+        if (frame == 30) {
+            xAt30 = dlg.GetScrollX();
+            window.keys[static_cast<int>(plat::Key::Right)] = false;
+            window.keys[static_cast<int>(plat::Key::Down)] = true;
+        }
+    });
+    EXPECT_EQ(xAt30, 0);
+    EXPECT_EQ(dlg.GetScrollX(), 0);
     EXPECT_EQ(dlg.GetScrollY(), 0);
 }
 
 TEST_F(DialogTest, NothingScrollsWhileMinimised)
 {
-    WriteDefaults();
+    WriteDefaults(kCockpitWidth, kCockpitHeight);
     CA330_OvhdDlg& dlg = Start();
     window.keys[static_cast<int>(plat::Key::Right)] = true;
     window.showState = plat::ShowState::Minimised;

@@ -87,6 +87,9 @@ class ShellTest : public RecordNamesTest {
 protected:
     static constexpr int32_t kPictureWidth = 600;
     static constexpr int32_t kPictureHeight = 2600;
+    // The size of the real cockpit picture, for the tests that scroll sideways.
+    static constexpr int32_t kCockpitWidth = 2730;
+    static constexpr int32_t kCockpitHeight = 3960;
 
     ShellTest() : pump(clock)
     {
@@ -112,12 +115,12 @@ protected:
     }
 
     // The picture: grey, with one black column every 100 pixels and one white row every 100.
-    void WritePicture()
+    void WritePicture(int32_t width = kPictureWidth, int32_t height = kPictureHeight)
     {
         plat::Bitmap picture;
-        ASSERT_TRUE(picture.Create(kPictureWidth, kPictureHeight, 0x808080));
-        for (int32_t y = 0; y < kPictureHeight; ++y) {
-            for (int32_t x = 0; x < kPictureWidth; ++x) {
+        ASSERT_TRUE(picture.Create(width, height, 0x808080));
+        for (int32_t y = 0; y < height; ++y) {
+            for (int32_t x = 0; x < width; ++x) {
                 if (x % 100 == 0) {
                     picture.SetPixel(x, y, 0x000000);
                 } else if (y % 100 == 0) {
@@ -129,10 +132,10 @@ protected:
         ASSERT_TRUE(plat::SaveBitmapFile(picture, folder.Path("Cockpit.bmp").c_str(), error, sizeof(error))) << error;
     }
 
-    void WriteDefaults()
+    void WriteDefaults(int32_t width = kPictureWidth, int32_t height = kPictureHeight)
     {
         WriteIni();
-        WritePicture();
+        WritePicture(width, height);
     }
 
     CA330_OvhdDlg& Start()

@@ -6,9 +6,9 @@ namespace {
 
 using namespace view_scroll;
 
-// The default window (1005 x 743 pixels, no frame, picture area 14 pixels from the left) over the
-// generated picture.
-constexpr Geometry kWindow{1005, 743, 14, 0, 3960};
+// The default window (1005 x 743 pixels, no frame, picture area at (14, 3)) over the generated
+// picture (2730 x 3960): the view is 991 x 740.
+constexpr Geometry kWindow{1005, 743, 14, 3, 0, 2730, 3960};
 
 TEST(ViewScroll, LaterKeysWinInTheOrderUpDownLeftRight)
 {
@@ -39,23 +39,22 @@ TEST(ViewScroll, VerticalRangeIsTheWholePicture)
 {
     struct Case {
         int32_t windowHeight;
-        int32_t pictureHeight;
         int32_t from;
         int32_t expected;
     };
     const Case cases[] = {
-        {743, 3960, -20, 0},            // the top of the picture is reachable
-        {743, 3960, 1600, 1600},        // the start position is inside the range
-        {743, 3960, 5000, 3960 - 743},  // so is the bottom
-        {743, 3960, 3960 - 743, 3960 - 743},
-        {4000, 3960, 1600, 0},          // a window taller than the picture pins the view at 0
-        {3960, 3960, 20, 0},
-        {0, 3960, 3960, 3960},          // before the window is measured its height counts as 0
+        {743, -20, 0},                    // the top of the picture is reachable
+        {743, 1600, 1600},                // the start position is inside the range
+        {743, 5000, 3960 - 740},          // so is the bottom: its last row shows at the view's foot
+        {743, 3960 - 740, 3960 - 740},
+        {4000, 1600, 0},                  // a window taller than the picture pins the view at 0
+        {3963, 20, 0},                    // a view exactly as tall as the picture too
+        {3962, 20, 1},
+        {0, 5000, 3963},                  // before the window is measured its height counts as 0
     };
     for (const Case& c : cases) {
         Geometry geometry = kWindow;
         geometry.windowHeight = c.windowHeight;
-        geometry.pictureHeight = c.pictureHeight;
         int32_t x = 0;
         int32_t y = c.from;
         Clamp(geometry, x, y);
@@ -63,7 +62,7 @@ TEST(ViewScroll, VerticalRangeIsTheWholePicture)
     }
 }
 
-TEST(ViewScroll, HorizontalRangeEndsAt2520WithTheFrameAndOriginAdded)
+TEST(ViewScroll, HorizontalRangeIsTheWholePictureWidth)
 {
     struct Case {
         int32_t windowWidth;
@@ -73,11 +72,11 @@ TEST(ViewScroll, HorizontalRangeEndsAt2520WithTheFrameAndOriginAdded)
     };
     const Case cases[] = {
         {1005, 0, -40, 0},
-        {1005, 0, 5000, 2520 - 1005 + 14},
-        {1005, 4, 5000, 2520 - 1005 + 14 + 8},
-        {2519, 0, 5000, 2520 - 2519 + 14},
-        {2520, 0, 300, 0},
-        {3000, 4, 300, 0},
+        {1005, 0, 5000, 2730 - 991},      // the picture's right edge shows at the view's right edge
+        {1005, 4, 5000, 2730 - 991 + 8},  // the side frames hide part of the window's width
+        {2744, 0, 5000, 0},               // a view exactly as wide as the picture stays at 0
+        {2743, 0, 5000, 1},
+        {3000, 4, 300, 0},                // a wider window pins the view at 0
     };
     for (const Case& c : cases) {
         Geometry geometry = kWindow;
