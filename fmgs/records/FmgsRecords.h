@@ -536,15 +536,15 @@ struct RoutePageInterface {
 
     // INIT A entries and the city pair.
     FmgsTextField CoRouteField;
-    FmgsTextField CityPairField;    // "%s/%s"; also CityPairText
+    FmgsTextField CityPairField;    // "%s/%s"; also CityPairSet and CityPairText
     FmgsTextField AltnRouteField;
     FmgsTextField AltnField;
-    FmgsTextField FlightNumberField;
-    FmgsIntegerEntry CostIndexEntry;  // 0..999
+    FmgsTextField FlightNumberField;  // also FlightNumberSet
+    FmgsIntegerEntry CostIndexEntry;  // 0..999; also CostIndexSet
     FmgsNumericField LatitudeField;   // the reference position; also OriginLatitude
     FmgsNumericField LongitudeField;  // also OriginLongitude
     FmgsIntegerEntry TropoEntry;      // feet
-    FmgsTextField CruiseFlField;      // "FLnnn"
+    FmgsTextField CruiseFlField;      // "FLnnn"; also CruiseFlSet
     FmgsIntegerEntry CruiseTempEntry; // whole degrees C
     uint8_t PositionUpdateRequest;
     uint8_t AlignStarted;
@@ -605,7 +605,7 @@ struct RoutePageInterface {
     FmgsTextField ThirdProcedureNames[4];
     FmgsTextField ArrivalProcedureNames[4];    // also ArrivalTexts
     SelectionEntry ThirdSelection[4];
-    SelectionEntry ArrivalSelection[4];
+    SelectionEntry ArrivalSelection[4];  // entry 0's name is ApproachName (also ApproachRunway)
     uint32_t ArrivalPageState;      // also ArrivalStage
     uint32_t ApproachKind;          // 1 ILS, 3 other; also IlsApproach and ApproachTypeInUse
     uint8_t ApproachFlags[3];
@@ -627,11 +627,11 @@ struct RoutePageInterface {
     double CmsMach;                 // also ConstantMach
     char CmsStartWpt[10];           // also ConstantMachStart
     char CmsEndWpt[10];             // also ConstantMachEnd
-    uint8_t CmsMachEntered;
-    uint8_t CmsStartEntered;
-    uint8_t CmsEndEntered;
+    uint8_t CmsMachEntered;         // also ConstantMachSet
+    uint8_t CmsStartEntered;        // also ConstantMachStartSet
+    uint8_t CmsEndEntered;          // also ConstantMachEndSet
     // Also ClimbSpeedLimitEntered, ClimbSpeedLimitEntrySpeed and ClimbSpeedLimitEntryAltitude, and
-    // the same for descent (SpeedLimitEntered, ...).
+    // for descent SpeedLimitEntered, SpeedLimitEntrySpeed and SpeedLimitEntryAltitude.
     SpeedLimitRecord ClimbSpeedLimitEntry;
     SpeedLimitRecord DescentSpeedLimitEntry;
     uint8_t OptStepAvailable;
@@ -653,13 +653,13 @@ struct RoutePageInterface {
     char NewDestinationIdent[5];    // also NewDestIdent
     uint8_t NewDestinationEvent;    // also NewDestApplied
     uint8_t NewDestinationPending;  // also NewDestRequested
-    int32_t NewDestinationSlot;
-    int32_t NewDestinationDistanceNm;
-    double NewDestinationLatitude;
-    double NewDestinationLongitude;
+    int32_t NewDestinationSlot;     // also NewDestSlot
+    int32_t NewDestinationDistanceNm;  // also NewDestDistance
+    double NewDestinationLatitude;  // also NewDestLat
+    double NewDestinationLongitude; // also NewDestLong
     uint32_t NewDestinationDiscontinuity;  // unique id of the DISC (not NewDestWayPointId)
     uint8_t NewDestinationApplied[2];  // by side; also NewDestInserted
-    double NewDestinationElevation;
+    double NewDestinationElevation; // also NewDestElevation
 
     // Alternate. The alternate's position and elevation are AlternateTemp's (also AltnLat, AltnLong,
     // AltnElevation).
@@ -701,6 +701,7 @@ struct RoutePageInterface {
     double EstimatedAccuracy;       // NM
     uint8_t RequiredAccuracyEntered;
     char AccuracyText[5];           // "HIGH" or "LOW"
+    // Also AltnSectionEmpty, AltnFirstSlot, AltnLastSlot, MappSectionEmpty and MappFirstSlot.
     RouteSegment RouteSegments[6];
 
     // Type I message requests, by side.
@@ -853,7 +854,8 @@ struct RoutePageInterface {
     uint8_t ApproachRunwaySet;      // the approach item is selected; its text is ApproachName
     double ApproachRunwayParameter;
     int32_t ApproachCourse;         // degrees
-    int32_t ArrivalRunwayIndex[kFmgsArrivalRunways];  // runways of the arrival airport, -1 none
+    // Runways of the arrival airport by runway-database index (also ArrivalRunways), -1 none.
+    int32_t ArrivalRunwayIndex[kFmgsArrivalRunways];
     uint8_t NoApproach;
     int32_t ChosenApproach;
     int32_t FoundStarCount;
@@ -867,8 +869,8 @@ struct RoutePageInterface {
     uint8_t EtpRefIsAirport;
     int32_t EtpWayPointId;
     uint32_t EtpEtaTime;            // the ETP's time interpolated from the waypoint ETAs
-    double EtpLongitude;
-    double EtpLatitude;
+    double EtpLong;
+    double EtpLat;
     double EtpDistanceEstimate;
     double EtpBearing;
     double HostFuelValue;
