@@ -940,6 +940,8 @@ struct RoutePerfInterface {
     double IlsInterceptSpeed;       // target speed of the ILS intercept point, m/s
 };
 
+// The clears are byte fills and the records are copied whole. Both properties pass on to a record
+// only from its members, so the data record's check covers every sub-record it embeds.
 template <typename T>
 inline constexpr bool kFmgsPlainRecord = std::is_standard_layout_v<T> && std::is_trivially_copyable_v<T>;
 static_assert(kFmgsPlainRecord<FmgsTextField> && kFmgsPlainRecord<FmgsNumericField>);
