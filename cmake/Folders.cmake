@@ -1,7 +1,7 @@
 # Source folders in build order. A folder joins the build once it has a CMakeLists.txt.
 set(PLANDOR_SOURCE_FOLDERS
   platform base navdata app panels ecam/items ecam/pages ecam/a320 pfd nd banner
-  fmgs/route fcc fmgs/perf fmgs/mcdu fmgs/computer app/shell tools)
+  fcc fmgs app/shell tools)
 # Folders that need Qt and stay out of the fuzz build.
 set(PLANDOR_QT_FOLDERS app panels ecam/items ecam/pages ecam/a320 pfd nd banner app/shell tools)
 
@@ -26,13 +26,20 @@ function(plandor_folder_sources out)
 endfunction()
 
 # plandor_library(<target> [SUBFOLDERS ...] [DEPS ...]): one static library from every source of
-# the folder and of the subfolders named.
+# the folder and of the subfolders named; a folder that holds headers only gives an interface
+# library.
 function(plandor_library target)
   cmake_parse_arguments(ARG "" "" "SUBFOLDERS;DEPS" ${ARGN})
   plandor_folder_sources(sources ${ARG_SUBFOLDERS})
-  add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
 endfunction()
 
 # plandor_test(<folder-name> [QT] DEPS ...): one GoogleTest program from every test source of the

@@ -7,7 +7,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cfloat>
 #include <cinttypes>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,7 +19,7 @@
 
 namespace {
 
-enum class FieldType { U8, I32, U32, Text };
+enum class FieldType { U8, U16, I32, U32, F32, F64, Text };
 
 struct Field {
     const char* name;
@@ -29,6 +31,17 @@ struct Field {
 
 #define GENERIC_FIELD(member, name, type, writable) \
     {name, offsetof(GenericSimSharedMemory, member), type, sizeof(GenericSimSharedMemory::member), writable}
+#define FMGS_IN(member, name, type) GENERIC_FIELD(cockpit.FmgsIn.member, name, type, true)
+#define FMGS_IRS(n)                                                                      \
+    FMGS_IN(Irs[n].Latitude, "FmgsInIrs[" #n "].Latitude", FieldType::F64),              \
+        FMGS_IN(Irs[n].Longitude, "FmgsInIrs[" #n "].Longitude", FieldType::F64),        \
+        FMGS_IN(Irs[n].TrueHeading, "FmgsInIrs[" #n "].TrueHeading", FieldType::F32),    \
+        FMGS_IN(Irs[n].GroundSpeed, "FmgsInIrs[" #n "].GroundSpeed", FieldType::F32),    \
+        FMGS_IN(Irs[n].TrueTrack, "FmgsInIrs[" #n "].TrueTrack", FieldType::F32),        \
+        FMGS_IN(Irs[n].PositionValid, "FmgsInIrs[" #n "].PositionValid", FieldType::U8), \
+        FMGS_IN(Irs[n].NavValid, "FmgsInIrs[" #n "].NavValid", FieldType::U8),           \
+        FMGS_IN(Irs[n].TrackValid, "FmgsInIrs[" #n "].TrackValid", FieldType::U8),       \
+        FMGS_IN(Irs[n].Aligning, "FmgsInIrs[" #n "].Aligning", FieldType::U8)
 #define TERRAIN_FIELD(member, type, writable) \
     {#member, offsetof(TrnShmSpace, member), type, sizeof(TrnShmSpace::member), writable}
 
@@ -46,6 +59,51 @@ const Field kGenericFields[] = {
     GENERIC_FIELD(control.CockpitBitmapPath, "CockpitBitmapPath", FieldType::Text, true),
     GENERIC_FIELD(control.PaintInhibit, "PaintInhibit", FieldType::U8, true),
     GENERIC_FIELD(block5.AttachCount, "AttachCount", FieldType::U32, false),
+    // The host's FMGS input block, under its input-block names.
+    FMGS_IN(TrueReference, "FmgsInTrueReference", FieldType::U8),
+    FMGS_IN(McduPower[0], "FmgsInMcduPower[0]", FieldType::U8),
+    FMGS_IN(McduPower[1], "FmgsInMcduPower[1]", FieldType::U8),
+    FMGS_IN(McduScreenByte[0], "FmgsInMcduScreenByte[0]", FieldType::U8),
+    FMGS_IN(McduScreenByte[1], "FmgsInMcduScreenByte[1]", FieldType::U8),
+    FMGS_IN(HostModeFlag, "FmgsInHostModeFlag", FieldType::U8),
+    FMGS_IN(CurrentTime, "FmgsInClockSeconds", FieldType::U32),
+    FMGS_IN(HostFuelOnBoard, "FmgsInFuelOnBoard", FieldType::F32),
+    FMGS_IN(TotalFuelFlow, "FmgsInTotalFuelFlow", FieldType::F32),
+    FMGS_IN(AutoTunedNavaidId[0], "FmgsInAutoTuneId[0]", FieldType::I32),
+    FMGS_IN(AutoTunedNavaidId[1], "FmgsInAutoTuneId[1]", FieldType::I32),
+    FMGS_IN(AircraftLatitude, "FmgsInLatitude", FieldType::F64),
+    FMGS_IN(AircraftLongitude, "FmgsInLongitude", FieldType::F64),
+    FMGS_IN(HostGrossWeight, "FmgsInGrossWeight", FieldType::F64),
+    FMGS_IN(FlightPhase, "FmgsInPhase", FieldType::U32),
+    FMGS_IN(CalibratedAirspeed, "FmgsInCas", FieldType::F32),
+    FMGS_IN(AircraftTrack, "FmgsInTrack", FieldType::F32),
+    FMGS_IN(GroundSpeed, "FmgsInGroundSpeed", FieldType::F32),
+    FMGS_IN(AircraftAltitude, "FmgsInAltitude", FieldType::F32),
+    FMGS_IN(PathAltitude, "FmgsInPathAltitude", FieldType::F32),
+    FMGS_IN(AmbientWindSpeed, "FmgsInWindSpeed", FieldType::F32),
+    FMGS_IN(AmbientWindDirection, "FmgsInWindDirection", FieldType::F32),
+    FMGS_IN(StaticAirTemperature, "FmgsInStaticAirTemp", FieldType::F32),
+    FMGS_IN(VerticalSpeed, "FmgsInVerticalSpeed", FieldType::F32),
+    FMGS_IN(FlapAngle, "FmgsInFlapAngle", FieldType::F32),
+    FMGS_IN(SlatAngle, "FmgsInSlatAngle", FieldType::F32),
+    FMGS_IN(HostTrueAirspeed, "FmgsInTrueAirspeed", FieldType::F32),
+    FMGS_IRS(0),
+    FMGS_IRS(1),
+    FMGS_IRS(2),
+    FMGS_IN(CruiseFlNumber, "FmgsInSelectedAltitude", FieldType::U16),
+    FMGS_IN(SelectedMach, "FmgsInSelectedMach", FieldType::F32),
+    FMGS_IN(SelectedSpeed, "FmgsInSelectedSpeed", FieldType::F32),
+    FMGS_IN(ProfileManaged, "FmgsInManagedProfile", FieldType::U8),
+    FMGS_IN(SpeedManaged, "FmgsInManagedSpeed", FieldType::U8),
+    FMGS_IN(StepClimbEnable, "FmgsInStepClimbEnable", FieldType::U8),
+    FMGS_IN(StepDescentEnable, "FmgsInStepDescentEnable", FieldType::U8),
+    FMGS_IN(Expedite, "FmgsInExpedite", FieldType::U8),
+    FMGS_IN(GoAroundMode, "FmgsInGoAroundMode", FieldType::U32),
+    FMGS_IN(SecCheckMode, "FmgsInSecCheckMode", FieldType::U32),
+    FMGS_IN(ThrustAtIdle, "FmgsInThrustAtIdle", FieldType::U8),
+    FMGS_IN(GoAroundIncrement, "FmgsInGoAroundIncrement", FieldType::U8),
+    FMGS_IN(RadioSideHidden[0], "FmgsInRadioSideHidden[0]", FieldType::U8),
+    FMGS_IN(RadioSideHidden[1], "FmgsInRadioSideHidden[1]", FieldType::U8),
 };
 const Field kTerrainFields[] = {
     TERRAIN_FIELD(VersionString, FieldType::Text, true),
@@ -55,6 +113,8 @@ const Field kTerrainFields[] = {
     TERRAIN_FIELD(AttachCount, FieldType::U32, false),
 };
 #undef GENERIC_FIELD
+#undef FMGS_IN
+#undef FMGS_IRS
 #undef TERRAIN_FIELD
 
 struct Record {
@@ -107,10 +167,16 @@ const char* TypeName(FieldType type)
     switch (type) {
     case FieldType::U8:
         return "u8";
+    case FieldType::U16:
+        return "u16";
     case FieldType::I32:
         return "i32";
     case FieldType::U32:
         return "u32";
+    case FieldType::F32:
+        return "f32";
+    case FieldType::F64:
+        return "f64";
     case FieldType::Text:
         return "text";
     }
@@ -131,6 +197,34 @@ void PrintText(const uint8_t* field, uint32_t size)
     puts("\"");
 }
 
+template <typename T>
+T Load(const uint8_t* at)
+{
+    T value;
+    memcpy(&value, at, sizeof(value));
+    return value;
+}
+
+template <typename T>
+void Store(uint8_t* at, T value)
+{
+    memcpy(at, &value, sizeof(value));
+}
+
+// The shortest text that reads back as the same value.
+template <typename T>
+void PrintReal(T value)
+{
+    char text[40] = "";
+    for (int digits = 1; digits <= 17; ++digits) {
+        snprintf(text, sizeof(text), "%.*g", digits, static_cast<double>(value));
+        if (static_cast<T>(strtod(text, nullptr)) == value) {
+            break;
+        }
+    }
+    puts(text);
+}
+
 void PrintField(const uint8_t* view, const Field& field)
 {
     const uint8_t* at = view + field.offset;
@@ -138,18 +232,21 @@ void PrintField(const uint8_t* view, const Field& field)
     case FieldType::U8:
         printf("%u\n", static_cast<unsigned>(at[0]));
         break;
-    case FieldType::I32: {
-        int32_t value = 0;
-        memcpy(&value, at, sizeof(value));
-        printf("%" PRId32 "\n", value);
+    case FieldType::U16:
+        printf("%u\n", static_cast<unsigned>(Load<uint16_t>(at)));
         break;
-    }
-    case FieldType::U32: {
-        uint32_t value = 0;
-        memcpy(&value, at, sizeof(value));
-        printf("%" PRIu32 "\n", value);
+    case FieldType::F32:
+        PrintReal(Load<float>(at));
         break;
-    }
+    case FieldType::F64:
+        PrintReal(Load<double>(at));
+        break;
+    case FieldType::I32:
+        printf("%" PRId32 "\n", Load<int32_t>(at));
+        break;
+    case FieldType::U32:
+        printf("%" PRIu32 "\n", Load<uint32_t>(at));
+        break;
     case FieldType::Text:
         PrintText(at, field.size);
         break;
@@ -164,6 +261,15 @@ bool ParseInteger(const char* text, long long lo, long long hi, long long& value
     return errno == 0 && end != text && *end == '\0' && value >= lo && value <= hi;
 }
 
+// A finite number written out whole.
+bool ParseReal(const char* text, double& value)
+{
+    errno = 0;
+    char* end = nullptr;
+    value = strtod(text, &end);
+    return errno == 0 && end != text && *end == '\0' && std::isfinite(value);
+}
+
 int WriteField(uint8_t* view, const Field& field, const char* text)
 {
     if (!field.writable) {
@@ -171,6 +277,7 @@ int WriteField(uint8_t* view, const Field& field, const char* text)
     }
     uint8_t* at = view + field.offset;
     long long value = 0;
+    double real = 0.0;
     switch (field.type) {
     case FieldType::U8:
         if (!ParseInteger(text, 0, UINT8_MAX, value)) {
@@ -178,22 +285,36 @@ int WriteField(uint8_t* view, const Field& field, const char* text)
         }
         at[0] = static_cast<uint8_t>(value);
         return 0;
-    case FieldType::I32: {
+    case FieldType::U16:
+        if (!ParseInteger(text, 0, UINT16_MAX, value)) {
+            return Failure(field.name, "needs a number from 0 to 65535");
+        }
+        Store(at, static_cast<uint16_t>(value));
+        return 0;
+    case FieldType::F32:
+        if (!ParseReal(text, real) || std::fabs(real) > FLT_MAX) {
+            return Failure(field.name, "needs a finite number within the range of a 32-bit float");
+        }
+        Store(at, static_cast<float>(real));
+        return 0;
+    case FieldType::F64:
+        if (!ParseReal(text, real)) {
+            return Failure(field.name, "needs a finite number");
+        }
+        Store(at, real);
+        return 0;
+    case FieldType::I32:
         if (!ParseInteger(text, INT32_MIN, INT32_MAX, value)) {
             return Failure(field.name, "needs a 32-bit signed number");
         }
-        const int32_t v = static_cast<int32_t>(value);
-        memcpy(at, &v, sizeof(v));
+        Store(at, static_cast<int32_t>(value));
         return 0;
-    }
-    case FieldType::U32: {
+    case FieldType::U32:
         if (!ParseInteger(text, 0, UINT32_MAX, value)) {
             return Failure(field.name, "needs a number from 0 to 4294967295");
         }
-        const uint32_t v = static_cast<uint32_t>(value);
-        memcpy(at, &v, sizeof(v));
+        Store(at, static_cast<uint32_t>(value));
         return 0;
-    }
     case FieldType::Text: {
         const size_t length = strlen(text);
         if (length >= field.size) {
@@ -301,7 +422,7 @@ int main(int argc, char** argv)
     if (strcmp(args.command, "fields") == 0) {
         for (size_t i = 0; i < record.fieldCount; ++i) {
             const Field& f = record.fields[i];
-            printf("%-20s %6" PRIu32 "  %-4s %4" PRIu32 "%s\n", f.name, f.offset, TypeName(f.type), f.size,
+            printf("%-30s %6" PRIu32 "  %-4s %4" PRIu32 "%s\n", f.name, f.offset, TypeName(f.type), f.size,
                    f.writable ? "" : "  read-only");
         }
         return 0;

@@ -4,6 +4,7 @@
 // switching. Its fields are added by the parts that read or write them.
 #include "base/record/DisplayBlocks.h"
 #include "base/record/DisplaySwitchingBlocks.h"
+#include "base/record/FmgsHostInputs.h"
 #include "base/record/RecordLayout.h"
 
 #include <cstdint>
@@ -25,7 +26,9 @@ struct CockpitBlock {
     PfdExtraBlock PfdExtra0;          // side 0; PfdExtraOf gives either side
     uint8_t reserved71600[8];
     PfdExtraBlock PfdExtra1;
-    uint8_t reserved71944[2536];
+    uint8_t reserved71944[1408];
+    FmgsHostInputs FmgsIn;            // host: the FMGS input block
+    uint8_t reserved73632[848];
     StandbyDataBlock StandbyData;
     uint8_t reserved74524[1368];
     // Display switching, A330 layout.
@@ -50,6 +53,7 @@ PLANDOR_FIELD_AT(CockpitBlock, EcamMessages[0], 70032);
 PLANDOR_FIELD_AT(CockpitBlock, EcamMessages[1], 70300);
 PLANDOR_FIELD_AT(CockpitBlock, PfdExtra0, 71264);
 PLANDOR_FIELD_AT(CockpitBlock, PfdExtra1, 71264 + kPfdExtraStride);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsIn, 73352);
 PLANDOR_FIELD_AT(CockpitBlock, StandbyData, 74480);
 PLANDOR_FIELD_AT(CockpitBlock, ClockPanelOutputs.SwitchingSelector, 75905);
 PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[0].TransferFlag, 75911);

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 #include <vector>
@@ -127,6 +128,80 @@ TEST_F(RecordProbeTest, BadWritesAreRefusedAndChangeNothing)
     EXPECT_EQ(record->control.BannerItemText[0], '\0');
     EXPECT_EQ(Probe({"bogus"}).status, 2);
     EXPECT_EQ(Probe({"get"}).status, 2);
+}
+
+TEST_F(RecordProbeTest, ListsTheFmgsInputBlockUnderItsInputBlockNames)
+{
+    QX_P_0001_02_Shm shm;
+    ASSERT_TRUE(shm.IsConnected());
+    const ProbeRun run = Probe({"fields"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    struct Case {
+        const char* name;
+        int offset;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"FmgsInTrueReference", 73352, "u8"},         {"FmgsInMcduPower[1]", 73354, "u8"},
+        {"FmgsInMcduScreenByte[0]", 73356, "u8"},     {"FmgsInHostModeFlag", 73360, "u8"},
+        {"FmgsInClockSeconds", 73364, "u32"},         {"FmgsInFuelOnBoard", 73368, "f32"},
+        {"FmgsInTotalFuelFlow", 73372, "f32"},        {"FmgsInAutoTuneId[1]", 73380, "i32"},
+        {"FmgsInLatitude", 73384, "f64"},             {"FmgsInLongitude", 73392, "f64"},
+        {"FmgsInGrossWeight", 73408, "f64"},          {"FmgsInPhase", 73416, "u32"},
+        {"FmgsInCas", 73420, "f32"},                  {"FmgsInTrack", 73424, "f32"},
+        {"FmgsInGroundSpeed", 73428, "f32"},          {"FmgsInAltitude", 73432, "f32"},
+        {"FmgsInPathAltitude", 73436, "f32"},         {"FmgsInWindSpeed", 73440, "f32"},
+        {"FmgsInWindDirection", 73444, "f32"},        {"FmgsInStaticAirTemp", 73448, "f32"},
+        {"FmgsInVerticalSpeed", 73452, "f32"},        {"FmgsInFlapAngle", 73456, "f32"},
+        {"FmgsInSlatAngle", 73460, "f32"},            {"FmgsInTrueAirspeed", 73464, "f32"},
+        {"FmgsInIrs[0].Latitude", 73472, "f64"},      {"FmgsInIrs[0].PositionValid", 73504, "u8"},
+        {"FmgsInIrs[1].PositionValid", 73544, "u8"},  {"FmgsInIrs[2].Aligning", 73587, "u8"},
+        {"FmgsInSelectedAltitude", 73592, "u16"},     {"FmgsInSelectedMach", 73596, "f32"},
+        {"FmgsInSelectedSpeed", 73600, "f32"},        {"FmgsInManagedProfile", 73604, "u8"},
+        {"FmgsInManagedSpeed", 73605, "u8"},          {"FmgsInStepClimbEnable", 73606, "u8"},
+        {"FmgsInStepDescentEnable", 73607, "u8"},     {"FmgsInExpedite", 73608, "u8"},
+        {"FmgsInGoAroundMode", 73612, "u32"},         {"FmgsInSecCheckMode", 73616, "u32"},
+        {"FmgsInThrustAtIdle", 73620, "u8"},          {"FmgsInGoAroundIncrement", 73622, "u8"},
+        {"FmgsInRadioSideHidden[0]", 73623, "u8"},    {"FmgsInRadioSideHidden[1]", 73624, "u8"},
+    };
+    std::istringstream lines(run.output);
+    std::map<std::string, std::pair<int, std::string>> listed;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string name, type;
+        int offset = 0;
+        words >> name >> offset >> type;
+        listed[name] = {offset, type};
+    }
+    for (const Case& test : cases) {
+        ASSERT_EQ(listed.count(test.name), 1u) << test.name;
+        EXPECT_EQ(listed[test.name].first, test.offset) << test.name;
+        EXPECT_EQ(listed[test.name].second, test.type) << test.name;
+    }
+}
+
+TEST_F(RecordProbeTest, WritesAndReadsFloatingAndSixteenBitFields)
+{
+    QX_P_0001_02_Shm shm;
+    ASSERT_TRUE(shm.IsConnected());
+    const FmgsHostInputs& in = shm.GetRecord()->cockpit.FmgsIn;
+    EXPECT_EQ(Probe({"set", "FmgsInLatitude", "51.4775"}).status, 0);
+    EXPECT_DOUBLE_EQ(in.AircraftLatitude, 51.4775);
+    EXPECT_EQ(Probe({"get", "FmgsInLatitude"}).output, "51.4775\n");
+    EXPECT_EQ(Probe({"set", "FmgsInCas", "-12.5"}).status, 0);
+    EXPECT_FLOAT_EQ(in.CalibratedAirspeed, -12.5f);
+    EXPECT_EQ(Probe({"get", "FmgsInCas"}).output, "-12.5\n");
+    EXPECT_EQ(Probe({"set", "FmgsInSelectedAltitude", "370"}).status, 0);
+    EXPECT_EQ(in.CruiseFlNumber, 370);
+
+    for (const char* bad : {"nan", "inf", "1e39", "12kt", ""}) {
+        EXPECT_EQ(Probe({"set", "FmgsInCas", bad}).status, 1) << bad;
+    }
+    EXPECT_EQ(Probe({"set", "FmgsInLatitude", "1e400"}).status, 1);
+    EXPECT_EQ(Probe({"set", "FmgsInSelectedAltitude", "65536"}).status, 1);
+    EXPECT_FLOAT_EQ(in.CalibratedAirspeed, -12.5f);
+    EXPECT_DOUBLE_EQ(in.AircraftLatitude, 51.4775);
+    EXPECT_EQ(in.CruiseFlNumber, 370);
 }
 
 TEST_F(RecordProbeTest, NeverCreatesARecord)
