@@ -237,7 +237,7 @@ void HydSysLine::DrawGauge(const HydSystemData& data)
     }
     const int32_t B = Item.bottom;
     const int32_t rise = plat::SaturateToInt(data.GaugeLevel / 100.0 * (B - GreenBox.top));
-    const int32_t level = plat::SaturatingAdd(plat::SaturatingAdd(B, -rise), -2);
+    const int32_t level = plat::SaturateToInt32(static_cast<int64_t>(B) - rise - 2);
     DrawThin(GaugeX, level, GaugeX, B, colour);
     DrawThin(GaugeX, level, CentreX, level, colour);
     DrawThin(GaugeX, B, CentreX, B, colour);

@@ -113,8 +113,9 @@ TEST_F(SystemLineTest, ArrowsOnlyOnTheirKindOfLine)
     line.DrawArrowUp(EcamCyan);
     ASSERT_EQ(Lines().size(), 3u);
     // The head's strokes reach back 20 below the tip at the upper end and 18 to each side.
+    const auto lines = Lines();
     for (int i = 1; i < 3; ++i) {
-        const plat::DcRecord& stroke = Lines()[i];
+        const plat::DcRecord& stroke = lines[i];
         const plat::Point tip = stroke.from.y == 120 ? stroke.from : stroke.to;
         const plat::Point arm = stroke.from.y == 120 ? stroke.to : stroke.from;
         EXPECT_EQ(tip.x, 100);
