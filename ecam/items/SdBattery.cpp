@@ -45,6 +45,16 @@ void SdBattery::DrawNumber(const plat::Point& at, float value, plat::Colour colo
     Surface->DrawCentredText(&at, text, EcamBlack, colour, kFont);
 }
 
+void SdBattery::DrawStatusNumber(const plat::Point& at, float value, int32_t status, plat::Colour colour)
+{
+    if (Surface->SelectStatusTextColour(status)) {
+        Surface->DrawCentredColouredDecimalValue(at.x, at.y, value, false, EcamBlack, colour);
+    } else {
+        // The amber "XXX" of a value that is not drawable.
+        Surface->DrawCentredStatusValue(at.x, at.y, value, status, false, EcamBlack);
+    }
+}
+
 void SdBattery::DrawOff() { Surface->DrawCentredText(&OffPoint, "OFF", EcamBlack, EcamWhite, kFont); }
 
 void SdBattery::Draw(float volts, int32_t status, float amps, int32_t, plat::Colour lowColour)
@@ -69,8 +79,8 @@ void SdBattery::DrawOrOff(float volts, int32_t status, float amps, int32_t ampsS
     DrawFrameFor(status);
     if (status == 0) {
         DrawUnitLetters();
-        Surface->DrawCentredStatusValue(VoltsPoint.x, VoltsPoint.y, volts, status, false, EcamBlack);
-        Surface->DrawCentredStatusValue(AmpsPoint.x, AmpsPoint.y, amps, ampsStatus, false, EcamBlack);
+        DrawStatusNumber(VoltsPoint, volts, status, EcamGreen);
+        DrawStatusNumber(AmpsPoint, amps, ampsStatus, EcamGreen);
         DrawTitle(EcamWhite);
     } else {
         DrawOff();
@@ -87,8 +97,8 @@ void SdBattery::DrawA320(float volts, int32_t status, float amps, int32_t ampsSt
     DrawTitle(status == 0 && ampsStatus == 0 ? EcamWhite : EcamAmber);
     if (volts > kOffLimit) {
         DrawUnitLetters();
-        Surface->DrawCentredStatusValue(VoltsPoint.x, VoltsPoint.y, volts, status, false, EcamBlack);
-        Surface->DrawCentredStatusValue(AmpsPoint.x, AmpsPoint.y, amps, ampsStatus, false, EcamBlack);
+        DrawStatusNumber(VoltsPoint, volts, status, status == 4 ? EcamAmber : EcamGreen);
+        DrawStatusNumber(AmpsPoint, amps, ampsStatus, ampsStatus == 4 ? EcamAmber : EcamGreen);
     } else {
         DrawOff();
     }

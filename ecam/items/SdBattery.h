@@ -33,6 +33,8 @@ private:
     void DrawFrameFor(int32_t status);
     void DrawUnitLetters();
     void DrawNumber(const plat::Point& at, float value, plat::Colour colour);
+    // A drawable status shows the value in the colour; any other the amber "XXX".
+    void DrawStatusNumber(const plat::Point& at, float value, int32_t status, plat::Colour colour);
     void DrawOff();
 
     plat::Point VoltsUnitPoint;

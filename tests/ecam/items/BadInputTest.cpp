@@ -200,4 +200,35 @@ TEST(EcamItemsOnQt, RandomHostValuesOnTheQtContext)
     SUCCEED();
 }
 
+TEST_F(EcamItemFixture, ItemsDrawNothingBeforePlacement)
+{
+    StandardSd strip;
+    HydSysLine column;
+    SdPtu ptu;
+    DisplayValve valve;
+    SystemPump pump;
+    DisplayFuelUsed fuel;
+    DisplaySdValue value;
+    SdBattery battery;
+    const SdStandardArea area{};
+    const HydSystemData hyd{};
+    strip.Draw(&area);
+    column.Draw(hyd);
+    column.DrawA320(hyd, true);
+    ptu.Draw(1);
+    valve.SetState(0);
+    pump.Draw(1);
+    fuel.Draw(1.0f, 0);
+    fuel.DrawA320(1.0f, 0, true);
+    value.Draw(1.0f, 0);
+    value.DrawWithCornerMark(1.0f, 0, true);
+    battery.Draw(28.0f, 0, 1.0f, 0, EcamAmber);
+    battery.DrawOrOff(28.0f, 0, 1.0f, 0);
+    battery.DrawA320(28.0f, 0, 1.0f, 0);
+    battery.DrawValues(EcamWhite, SystemBoxValues{});
+    battery.DrawText("OFF", EcamWhite);
+    battery.DrawRow(0, EcamBlack, "1", EcamWhite);
+    EXPECT_EQ(dc.Count(), 0);
+}
+
 } // namespace

@@ -203,6 +203,21 @@ TEST_F(SdBatteryTest, A320OffAtExactlyOneTenthOfAVolt)
     EXPECT_EQ(Text("BAT 1").textColour, EcamAmber);
 }
 
+TEST_F(SdBatteryTest, A320ValuesGreenUnlessTheirStatusIsFour)
+{
+    struct Case {
+        int32_t status;
+        const char* text;
+        plat::Colour colour;
+    };
+    for (const Case& c : {Case{0, "12", EcamGreen}, Case{4, "12", EcamAmber}, Case{5, "12", EcamGreen},
+                          Case{6, "12", EcamGreen}, Case{1, "XXX", EcamAmber}, Case{3, "XXX", EcamAmber}}) {
+        dc.Clear();
+        battery.DrawA320(28.0f, 0, 12.0f, c.status);
+        EXPECT_EQ(Text(c.text).textColour, c.colour) << c.status;
+    }
+}
+
 TEST_F(SdBatteryTest, DrawOrOffByStatus)
 {
     battery.DrawOrOff(28.0f, 0, 12.0f, 0);
