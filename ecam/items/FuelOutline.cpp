@@ -9,9 +9,9 @@ const char* const kRevisions[] = {
 };
 CRevisionGroup g_revisions("FuelOutline", kRevisions);
 
-// End points in percent of the item's width and height. The outline is drawn inside a margin of
-// 5: the wing's trailing line at 55, the tips rising to 47, the root chord at 37; the slanted
-// rib lines start 1.5 and 3 off their top points, the two short marks stand 7 inside them.
+// End points in percent of the item's width and height, inside a margin of 5: the bottom line at
+// 55, its ends rising to 47, the top at 37; the four slanted dividers start 1.5 and 3 off their
+// top points on the bottom line, and the two short marks stand 7 inside the outer ones.
 constexpr double kPoints[FuelOutline::kLines][4] = {
     {5, 55, 95, 55},       {5, 55, 5, 47},        {95, 55, 95, 47},       {21.5, 55, 20, 42},
     {37, 55, 40, 37},      {63, 55, 60, 37},      {78.5, 55, 80, 42},     {27, 40.9, 27, 45.9},

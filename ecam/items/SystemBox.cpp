@@ -38,7 +38,7 @@ void SystemBox::SetHorizontalOffset(int32_t direction, int32_t amount)
 
 void SystemBox::SetTitle(const char* title) { SafeCopy(Title, title != nullptr ? title : "", kTextSize); }
 
-int32_t SystemBox::RowCount() const { return Layout >= 0 && Layout < kMaxRows ? Layout + 1 : 0; }
+int32_t SystemBox::RowCount() const { return IsRow(Layout) ? Layout + 1 : 0; }
 
 void SystemBox::Initialise(const SystemBoxSetUp& s)
 {
@@ -158,7 +158,7 @@ void SystemBox::DrawText(const char* text, plat::Colour colour)
 
 void SystemBox::DrawRow(int32_t row, plat::Colour background, const char* text, plat::Colour colour)
 {
-    if (Surface == nullptr || row < 0 || row >= kMaxRows || text == nullptr) {
+    if (Surface == nullptr || !IsRow(row) || text == nullptr) {
         return;
     }
     Surface->DrawTextAtPoint(&Rows[row].Value, text, background, colour, BoxFont);

@@ -64,8 +64,9 @@ public:
     // Rows shown: layout + 1 for layouts 0..3, none for any other.
     int32_t RowCount() const;
     int32_t GetLayout() const { return Layout; }
-    plat::Point GetValuePoint(int32_t row) const { return Rows[row].Value; }
-    plat::Point GetUnitPoint(int32_t row) const { return Rows[row].Unit; }
+    // (0, 0) for a row outside 0..3.
+    plat::Point GetValuePoint(int32_t row) const { return IsRow(row) ? Rows[row].Value : plat::Point{}; }
+    plat::Point GetUnitPoint(int32_t row) const { return IsRow(row) ? Rows[row].Unit : plat::Point{}; }
     const plat::Rect& GetBox() const { return Box; }
     bool IsSetUp() const { return SetUp; }
     const char* GetTitle() const { return Title; }
@@ -82,6 +83,7 @@ private:
         plat::Point Unit;
     };
 
+    static bool IsRow(int32_t row) { return row >= 0 && row < kMaxRows; }
     void SetUpRows(const char* const (&units)[kMaxRows]);
     void SetUpColumns();
     void DrawTitleIn(plat::Colour colour, int32_t font, plat::Colour background);
