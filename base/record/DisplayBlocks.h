@@ -46,11 +46,41 @@ struct NdCommonBlock {
 static_assert(sizeof(NdCommonBlock) == 140);
 static_assert(offsetof(NdCommonBlock, ExtraObject) == 52);
 
+// The permanent lower area of the system display (TAT, SAT, gross weight, CG, UTC), as the host
+// writes it for display: values already in display units, each with its ECAM status code. The
+// record is 36 bytes; the last four bytes of SdControl after it are not read.
+struct SdStandardArea {
+    float SdSat;               // degrees C
+    int32_t SdSatStatus;
+    float SdTat;               // degrees C
+    int32_t SdTatStatus;
+    float SdGrossWeight;       // kg
+    int32_t SdGrossWeightStatus; // 6: not available
+    float SdCg;                // percent of the mean aerodynamic chord
+    int32_t SdCgStatus;
+    uint8_t SdUtcHours;
+    uint8_t SdUtcMinutes;
+    uint8_t reserved34[2];
+};
+static_assert(sizeof(SdStandardArea) == 36);
+static_assert(offsetof(SdStandardArea, SdSat) == 0);
+static_assert(offsetof(SdStandardArea, SdSatStatus) == 4);
+static_assert(offsetof(SdStandardArea, SdTat) == 8);
+static_assert(offsetof(SdStandardArea, SdTatStatus) == 12);
+static_assert(offsetof(SdStandardArea, SdGrossWeight) == 16);
+static_assert(offsetof(SdStandardArea, SdGrossWeightStatus) == 20);
+static_assert(offsetof(SdStandardArea, SdCg) == 24);
+static_assert(offsetof(SdStandardArea, SdCgStatus) == 28);
+static_assert(offsetof(SdStandardArea, SdUtcHours) == 32);
+static_assert(offsetof(SdStandardArea, SdUtcMinutes) == 33);
+
 struct SdControlBlock {
     DisplayBlockHeader Header;
-    uint8_t reserved16[40];
+    SdStandardArea StandardArea;
+    uint8_t reserved52[4];
 };
 static_assert(sizeof(SdControlBlock) == 56);
+static_assert(offsetof(SdControlBlock, StandardArea) == 16);
 
 // One column of the E/WD warning and memo area.
 struct EcamMessageBlock {

@@ -1,0 +1,63 @@
+#include "ecam/items/DisplayFuelUsed.h"
+
+#include "app/BaseDisplay.h"
+#include "base/text/ConfigControl.h"
+#include "base/text/TextFunctions.h"
+#include "platform/Saturate.h"
+
+namespace {
+const char* const kRevisions[] = {
+    "%Z% DisplayFuelUsed QX-P-0001-03-1147 DisplayFuelUsed.cpp $Revision: 1.1 $",
+    "%Z% DisplayFuelUsed QX-P-0001-03-1147 v $Revision: 1.1 $",
+};
+CRevisionGroup g_revisions("DisplayFuelUsed", kRevisions);
+} // namespace
+
+DisplayFuelUsed::DisplayFuelUsed() : BaseDisplayItem(kRevisions[0], kRevisions[1]) { g_revisions.Register(); }
+
+void DisplayFuelUsed::SetUpPositions()
+{
+    ItemPercentToPoint(50, 0, Anchor);
+    plat::Rect rect;
+    CalculateRectangle(rect);
+}
+
+void DisplayFuelUsed::Draw(float value, int32_t status)
+{
+    if (Surface == nullptr) {
+        return;
+    }
+    ValueRecord record;
+    record.X = Anchor.x;
+    record.Y = Anchor.y;
+    record.Value = value;
+    record.Status = status;
+    record.Background = EcamBlack;
+    record.Flags = TextCentred | TextFont213;
+    record.LineColour = EcamWhite;
+    Surface->DrawValueRecord(&record);
+}
+
+void DisplayFuelUsed::DrawA320(float value, int32_t status, bool small)
+{
+    if (Surface == nullptr) {
+        return;
+    }
+    plat::Colour colour = EcamGreen;
+    switch (status) {
+    case 0:
+    case 3: break;
+    case 4: colour = EcamAmber; break;
+    case 5: colour = EcamRed; break;
+    default: return;
+    }
+    SafeSprintf(Text, kTextSize, "%d", plat::SaturateToInt(value));
+    TextRecord record;
+    record.X = Anchor.x;
+    record.Y = Anchor.y;
+    record.Text = Text;
+    record.Background = EcamBlack;
+    record.Colour = colour;
+    record.Flags = TextCentred | TextFont213;
+    Surface->DrawTextRecordLowered(&record, status == 3 && small);
+}

@@ -1,0 +1,405 @@
+// One offscreen picture per item family, drawn on the Qt device context and compared with the
+// stored PNGs in tests/ecam/items/golden/ (PLANDOR_UPDATE_GOLDEN=1 rewrites them).
+#include "app/BaseDisplay.h"
+#include "ecam/items/DisplayFuelUsed.h"
+#include "ecam/items/DisplaySdValue.h"
+#include "ecam/items/DisplayValve.h"
+#include "ecam/items/ElexBus.h"
+#include "ecam/items/FuelOutline.h"
+#include "ecam/items/Generator.h"
+#include "ecam/items/HydSysLine.h"
+#include "ecam/items/SdBattery.h"
+#include "ecam/items/SdCross.h"
+#include "ecam/items/SdPtu.h"
+#include "ecam/items/SdText.h"
+#include "ecam/items/StandardSd.h"
+#include "ecam/items/SystemBox.h"
+#include "ecam/items/SystemLine.h"
+#include "ecam/items/SystemPump.h"
+#include "ecam/items/SystemTriangle.h"
+#include "platform/qt/QtDc.h"
+#include "support/GoldenImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int32_t kSheetSize = 400;
+// Pixels per page unit: the 800-unit page fills the sheet.
+constexpr double kScale = 0.5;
+
+class EcamGoldenSheet : public ::testing::Test {
+protected:
+    EcamGoldenSheet()
+    {
+        BaseDisplay::ResetRotatedFonts();
+        bitmap.Create(kSheetSize, kSheetSize, EcamBlack);
+        dc = std::make_unique<plat::QtDc>(bitmap);
+        display.SetInitialised();
+        display.SetDC(dc.get());
+        display.SetScale(kScale);
+        // As a display unit blanks its area before a page: this also leaves the black brush
+        // selected, which the valve circles are filled with.
+        const plat::Rect sheet{0, 0, kSheetSize, kSheetSize};
+        display.FillRectangle(&sheet, EcamBlack);
+    }
+    ~EcamGoldenSheet() override
+    {
+        display.SetDC(nullptr);
+        dc.reset();
+        BaseDisplay::ResetRotatedFonts();
+    }
+
+    ItemPlacement At(double x, double y, double width, double height)
+    {
+        ItemPlacement p;
+        p.XPercent = x;
+        p.YPercent = y;
+        p.WidthPercent = width;
+        p.HeightPercent = height;
+        p.Scale = kScale;
+        p.Surface = &display;
+        return p;
+    }
+    // A line in page percent.
+    SystemLinePercent LineAt(double x1, double y1, double x2, double y2, bool vertical)
+    {
+        SystemLinePercent p;
+        p.Vertical = vertical ? 1 : 0;
+        p.X1 = x1;
+        p.Y1 = y1;
+        p.X2 = x2;
+        p.Y2 = y2;
+        p.Scale = kScale;
+        p.Surface = &display;
+        return p;
+    }
+
+    ::testing::AssertionResult Matches(const char* name)
+    {
+        dc.reset();
+        return golden::MatchesGolden(bitmap, PLANDOR_SOURCE_DIR "/tests/ecam/items/golden", name);
+    }
+
+    plat::Bitmap bitmap;
+    std::unique_ptr<plat::QtDc> dc;
+    BaseDisplay display;
+};
+
+// Labels in every style down the left half; values with units, tenths and corner marks down the
+// right half.
+TEST_F(EcamGoldenSheet, TextsAndValues)
+{
+    const struct {
+        const char* text;
+        SdTextStyle style;
+        plat::Colour colour;
+    } texts[] = {
+        {"LARGE", {1, 0, 0, 0}, EcamWhite},    {"SMALL", {0, 0, 0, 0}, EcamWhite},
+        {"CENTRED", {1, 1, 0, 0}, EcamGreen},  {"UNDERLINED", {1, 0, 1, 0}, EcamWhite},
+        {"BOXED", {1, 0, 0, 1}, EcamCyan},     {"ALL", {0, 1, 1, 1}, EcamAmber},
+    };
+    SdText labels[std::size(texts)];
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        labels[i].SetPlacement(At(i == 2 || i == 5 ? 25 : 5, 5 + 14 * i, 35, 6));
+        labels[i].SetText(texts[i].text, texts[i].style);
+        labels[i].Draw(texts[i].colour);
+    }
+    SdText unset;
+    unset.SetPlacement(At(5, 88, 35, 6));
+    unset.Draw(EcamWhite);
+
+    DisplaySdValue values[6];
+    for (int i = 0; i < 6; ++i) {
+        values[i].SetPlacement(At(55, 5 + 14 * i, 20, 6));
+    }
+    values[0].SetUnits("PSI", SdValueStyle{0, 0, 1, 0});
+    values[0].Draw(3000.0f, 0);
+    values[1].SetUnits("FT/MN", SdValueStyle{0, 0, 1, 1});
+    values[1].Draw(-500.0f, 4);
+    values[2].SetUnits("PSI", SdValueStyle{0, 1, 1, 1});
+    values[2].Draw(5.5f, 0);
+    values[3].SetUnits("FT", SdValueStyle{0, 0, 1, 1});
+    values[3].Draw(0.0f, 1); // no number, the units still shown
+    values[4].SetFormat(SdValueStyle{0, 0, 1, 1});
+    values[4].SetCornerMark(true);
+    values[4].DrawWithCornerMark(8.0f, 5, false);
+    values[5].SetFormat(SdValueStyle{0, 1, 1, 1});
+    values[5].SetCornerMark(true);
+    values[5].DrawWithCornerMark(2.5f, 0, true);
+    EXPECT_TRUE(Matches("texts-values.png"));
+}
+
+// Lines with every arrow head and status colour; the eight triangles with labels below (top row)
+// and above (bottom row).
+TEST_F(EcamGoldenSheet, LinesAndTriangles)
+{
+    SystemLine lines[8];
+    lines[0].InitialiseByPercent(LineAt(10, 5, 10, 35, true));
+    lines[0].DrawArrowUp(EcamGreen);
+    lines[1].InitialiseByPercent(LineAt(20, 5, 20, 35, true));
+    lines[1].DrawArrowDown(EcamAmber);
+    lines[2].InitialiseByPercent(LineAt(30, 10, 60, 10, false));
+    lines[2].DrawArrowLeft(EcamGreen);
+    lines[3].InitialiseByPercent(LineAt(30, 20, 60, 25, false)); // straightened to y 20
+    lines[3].DrawArrowRight(EcamCyan);
+    lines[4].InitialiseByPercent(LineAt(30, 30, 60, 30, false));
+    lines[4].DrawIfThick(EcamWhite, true, true);
+    const int32_t statuses[] = {0, 4, 5};
+    for (int i = 0; i < 3; ++i) {
+        lines[5 + i].InitialiseByPercent(LineAt(70 + 8 * i, 5, 70 + 8 * i, 35, true));
+        lines[5 + i].DrawStatus(statuses[i]);
+    }
+    SystemTriangle triangles[8];
+    for (int code = 0; code < 8; ++code) {
+        SystemTriangle& t = triangles[code];
+        const bool above = code % 2 == 1;
+        t.SetPlacement(At(6 + 11.5 * code, above ? 75 : 48, 6, 6));
+        t.SetType(code);
+        if (code < 4) {
+            t.SetLabelsPlaced("GEN", "1", above);
+        } else {
+            t.SetLabelPlaced("APU", above);
+        }
+        t.DrawWithLabelColour(code < 4 ? EcamGreen : EcamAmber, EcamWhite);
+    }
+    EXPECT_TRUE(Matches("lines-triangles.png"));
+}
+
+SystemBoxValues BoxValues()
+{
+    SystemBoxValues v;
+    const double values[] = {27.9, -0.4, 115, 400};
+    const plat::Colour colours[] = {EcamGreen, EcamGreen, EcamAmber, EcamGreen};
+    for (int i = 0; i < 4; ++i) {
+        v.Rows[i] = SystemBoxRow{values[i], colours[i]};
+    }
+    return v;
+}
+
+// Boxes of one to four rows, titled and untitled, one never set up; batteries and generators in
+// every form; the red cross.
+TEST_F(EcamGoldenSheet, Boxes)
+{
+    SystemBox boxes[6];
+    for (int i = 0; i < 6; ++i) {
+        boxes[i].SetPlacement(At(3 + 16 * i, 3, 14, 28));
+        if (i == 5) {
+            boxes[i].DrawValues(EcamWhite, BoxValues()); // frame only
+            continue;
+        }
+        SystemBoxSetUp s;
+        s.Font = 160;
+        s.ValueColumn = 35;
+        s.UnitColumn = 65;
+        s.Title = i < 4 ? "BLEED" : "";
+        s.Layout = i < 4 ? i : 3;
+        s.UnitColour = EcamCyan;
+        s.Units[0] = "PSI";
+        s.Units[1] = "C";
+        s.Units[2] = "%";
+        s.Units[3] = "KG";
+        boxes[i].Initialise(s);
+        boxes[i].DrawValues(EcamWhite, BoxValues());
+    }
+    SdBattery batteries[5];
+    for (int i = 0; i < 5; ++i) {
+        batteries[i].SetPlacement(At(3 + 19 * i, 36, 17, 14));
+        batteries[i].SetName("BAT 1");
+    }
+    batteries[0].Draw(28.0f, 0, 5.0f, 0, EcamAmber);
+    batteries[1].Draw(0.5f, 4, 30.0f, 0, EcamAmber);
+    batteries[2].DrawOrOff(27.5f, 0, 12.0f, 0);
+    batteries[3].DrawOrOff(27.5f, 4, 12.0f, 0);
+    batteries[4].DrawA320(0.1f, 0, 0.0f, 0);
+    Generator generators[4];
+    for (int i = 0; i < 4; ++i) {
+        generators[i].SetPlacement(At(3 + 24 * i, 56, 21, 22));
+        generators[i].InitialiseWithFont(i == 0 ? "GEN 1" : "GEN", 160);
+    }
+    GeneratorValues g;
+    g.Rows[0] = {45, EcamGreen};
+    g.Rows[1] = {115, EcamGreen};
+    g.Rows[2] = {400, EcamGreen};
+    g.FrameColour = EcamWhite;
+    g.TitleColour = EcamWhite;
+    generators[0].Draw(g);
+    generators[1].DrawOff();
+    generators[2].DrawOffNumbered(false, 1);
+    generators[3].DrawOffNumbered(true, 0);
+    SdCross cross;
+    cross.SetPlacement(At(40, 84, 20, 12));
+    cross.Draw();
+    EXPECT_TRUE(Matches("boxes.png"));
+}
+
+// Valves in the six states (top row) and the position codes 0 to 11 (middle rows); pumps in the
+// states 0 to 12 (bottom rows), the LO state after a green one.
+TEST_F(EcamGoldenSheet, ValvesAndPumps)
+{
+    DisplayValve valves[18];
+    for (int i = 0; i < 6; ++i) {
+        valves[i].SetPlacement(At(5 + 15 * i, 5, 8, 8));
+        valves[i].SetState(i);
+    }
+    for (int code = 0; code < 12; ++code) {
+        DisplayValve& v = valves[6 + code];
+        v.SetPlacement(At(5 + 15 * (code % 6), 20 + 15 * (code / 6), 8, 8));
+        v.SetFromPositionCode(code);
+    }
+    SystemPump pumps[13];
+    for (int state = 0; state < 13; ++state) {
+        SystemPump& p = pumps[state];
+        p.SetPlacement(At(5 + 13 * (state % 7), 55 + 15 * (state / 7), 9, 9));
+        if (state == SystemPump::kLowState) {
+            p.Draw(1);
+        }
+        if (state == 12) {
+            p.UseThinFrame();
+        }
+        p.Draw(state);
+    }
+    EXPECT_TRUE(Matches("valves-pumps.png"));
+}
+
+// Bus names powered, unpowered, failed, and centred on a line.
+TEST_F(EcamGoldenSheet, BusNames)
+{
+    ElexBus buses[4];
+    const char* names[] = {"  DC ESS  ", "  DC BAT  ", "  AC 1  ", "DC 2"};
+    for (int i = 0; i < 4; ++i) {
+        ElexBusPercent p;
+        memcpy(p.Name, names[i], strlen(names[i]));
+        p.X = 50;
+        p.Y = 10 + 20 * i;
+        p.Centred = 1;
+        p.Scale = kScale;
+        p.Surface = &display;
+        buses[i].InitialiseByPercent(p);
+    }
+    buses[0].Draw(true);
+    buses[1].Draw(false);
+    buses[2].DrawWithFailure(true, true);
+    buses[3].DrawInColour(EcamWhite);
+    // A diagram line attached under the last name.
+    plat::Point bottom;
+    buses[3].GetBottomCentre(bottom);
+    const LineRecord line{bottom.x, bottom.y, bottom.x, bottom.y + 40};
+    display.DrawLine(&line, 1, EcamGreen);
+    EXPECT_TRUE(Matches("bus-names.png"));
+}
+
+HydSystemData HydData(bool normal)
+{
+    HydSystemData d{};
+    d.Pressurised = normal ? 1 : 0;
+    d.ElecPumpRunning = normal ? 1 : 0;
+    d.ElecPumpAvailable = 1;
+    d.PumpOn = 1;
+    d.PumpLow = normal ? 0 : 1;
+    d.ValveOpen = normal ? 1 : 0;
+    d.ReservoirNormal = normal ? 1 : 0;
+    d.LowerLineGreen = normal ? 1 : 0;
+    d.PumpToValveLineGreen = normal ? 1 : 0;
+    d.UpperLineGreen = normal ? 1 : 0;
+    d.TopLineGreen = 1;
+    d.GaugeLevel = normal ? 80 : 20;
+    d.GaugeStatus = normal ? 0 : 4;
+    return d;
+}
+
+// Four columns: A330 with every switch, A330 in faults, A320 with the valve and a line end, A320
+// with the pump section hidden and no valve; the PTU in its four states below.
+TEST_F(EcamGoldenSheet, Hydraulics)
+{
+    HydSysLine columns[4];
+    columns[0].ShowFirstBranch();
+    columns[0].ShowSecondBranch();
+    columns[0].ShowElec();
+    columns[0].ShowRat();
+    columns[1].ShowElec();
+    columns[2].SetA320Layout(false);
+    columns[2].SetLineEnd(40);
+    columns[2].ShowElec();
+    columns[3].SetA320Layout(true);
+    columns[3].HidePumpSection();
+    for (int i = 0; i < 4; ++i) {
+        columns[i].SetPlacement(At(8 + 24 * i, 5, 14, 60));
+    }
+    columns[0].Draw(HydData(true));
+    HydSystemData fault = HydData(false);
+    fault.ReservoirNormal = 1;
+    fault.ReservoirOverheat = 1;
+    columns[1].Draw(fault);
+    columns[2].DrawA320(HydData(true), true);
+    HydSystemData failed = HydData(false);
+    failed.GaugeStatus = 1;
+    failed.PumpOn = 0;
+    columns[3].DrawA320(failed, false);
+    SdPtu ptus[4];
+    for (int state = 0; state < 4; ++state) {
+        ptus[state].SetPlacement(At(5, 68 + 8 * state, 90, 5));
+        ptus[state].Draw(state);
+    }
+    EXPECT_TRUE(Matches("hydraulics.png"));
+}
+
+// The FUEL page outline with fuel-used readouts in their forms below it.
+TEST_F(EcamGoldenSheet, Fuel)
+{
+    FuelOutline outline;
+    outline.SetPlacement(At(5, 0, 90, 90));
+    outline.Draw();
+    DisplayFuelUsed used[5];
+    for (int i = 0; i < 5; ++i) {
+        used[i].SetPlacement(At(5 + 18 * i, 85, 16, 6));
+    }
+    used[0].Draw(2450.0f, 0);
+    used[1].Draw(2450.0f, 4);
+    used[2].DrawA320(1234.9f, 0, false);
+    used[3].DrawA320(1234.9f, 3, true);
+    used[4].DrawA320(-0.5f, 5, false);
+    EXPECT_TRUE(Matches("fuel.png"));
+}
+
+// The lower area where the system display puts it, once with valid values, once with invalid.
+class LowerAreaSheet : public EcamGoldenSheet {
+protected:
+    void Draw(const SdStandardArea& data)
+    {
+        StandardSd strip;
+        strip.SetPlacement(At(0, 88, 100, 12));
+        strip.Draw(&data);
+    }
+};
+
+TEST_F(LowerAreaSheet, Valid)
+{
+    SdStandardArea d{};
+    d.SdSat = -5.4f;
+    d.SdTat = 12.6f;
+    d.SdGrossWeight = 184567.0f;
+    d.SdCg = 29.96f;
+    d.SdUtcHours = 14;
+    d.SdUtcMinutes = 5;
+    Draw(d);
+    EXPECT_TRUE(Matches("lower-area-valid.png"));
+}
+
+TEST_F(LowerAreaSheet, Invalid)
+{
+    SdStandardArea d{};
+    d.SdSatStatus = 1;
+    d.SdTatStatus = 2;
+    d.SdGrossWeight = 184567.0f;
+    d.SdGrossWeightStatus = 6;
+    d.SdCgStatus = 1;
+    d.SdUtcHours = 25;
+    Draw(d);
+    EXPECT_TRUE(Matches("lower-area-invalid.png"));
+}
+
+} // namespace
