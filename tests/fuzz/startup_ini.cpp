@@ -1,6 +1,6 @@
 // Arbitrary bytes as the program ini file and as the options file, read into a heap record with
 // every entry fatal, then with none, in every mode.
-#include "FuzzFile.h"
+#include "FuzzFolder.h"
 #include "base/startup/CIniRead.h"
 #include "base/startup/ViewInitialise.h"
 

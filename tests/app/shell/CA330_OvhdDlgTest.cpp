@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
 #include "platform/SharedMemory.h"
-#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/MemoryWindowPainter.h"
 
 #include <cstring>
 
