@@ -1,6 +1,6 @@
 #include "base/startup/ViewInitialise.h"
 
-#include "support/HeapRecord.h"
+#include "StartUpTest.h"
 #include "platform/FakeClock.h"
 
 #include <gtest/gtest.h>
