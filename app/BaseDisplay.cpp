@@ -2,7 +2,7 @@
 #include "app/BaseDisplay.h"
 
 #include "app/RotatedFonts.h"
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/numerics/Limit.h"
 #include "platform/Saturate.h"
 

@@ -1,7 +1,7 @@
 #include "app/BaseDisplayHead.h"
 
 #include "app/BaseDisplay.h"
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/numerics/Limit.h"
 #include "base/text/TextFunctions.h"

@@ -1,6 +1,7 @@
 #include "app/BaseDisplayItem.h"
 
 #include "app/BaseDisplay.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "base/numerics/Limit.h"
 #include "base/text/TextFunctions.h"

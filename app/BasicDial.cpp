@@ -2,7 +2,7 @@
 
 #include "app/NeedleRecord.h"
 #include "app/ValueRecord.h"
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/numerics/Limit.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/Dial.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/numerics/Limit.h"
 #include "platform/Saturate.h"
 

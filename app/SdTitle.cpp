@@ -1,7 +1,7 @@
 #include "app/SdTitle.h"
 
 #include "app/BaseDisplay.h"
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 
 namespace {
 const char* const kRevisions[] = {

@@ -1,7 +1,7 @@
 #include "app/TextBox.h"
 
 #include "app/BaseDisplay.h"
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include "navdata/CAirwaysInterceptManager.h"
 #include "navdata/CAirwaysManager.h"
 #include "navdata/CCompanyRoute.h"
+#include "tools/FileWriter.h"
+#include "tools/ScratchFolder.h"
 #include "tools/SyntheticNavData.h"
 
 #include <benchmark/benchmark.h>

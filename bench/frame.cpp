@@ -7,7 +7,9 @@
 #include "platform/SharedMemory.h"
 #include "platform/qt/GuiApplication.h"
 #include "platform/qt/QtEventPump.h"
+#include "platform/qt/MemoryWindowPainter.h"
 #include "platform/qt/QtMainWindow.h"
+#include "platform/MonotonicClock.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,6 +5,7 @@
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
 #include "navdata/CWayPointManager.h"
+#include "tools/ScratchFolder.h"
 #include "tools/SyntheticNavData.h"
 
 #include <benchmark/benchmark.h>

@@ -4,6 +4,7 @@
 // idle machine: the loop spins on one processor, and anything else scheduled there shows up here.
 #include "base/loop/RTLoop.h"
 #include "platform/qt/QtEventPump.h"
+#include "platform/MonotonicClock.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
 #include "navdata/CAirwaysManager.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 #include "navdata/CDataFileReader.h"
 #include "navdata/NavDataText.h"

@@ -1,6 +1,6 @@
 #include "navdata/CCompanyRoute.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/files/SettingsFileClass.h"
 #include "base/text/TextFunctions.h"
 #include "platform/FolderSearch.h"

@@ -1,6 +1,6 @@
 #include "navdata/CFixManager.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 #include "navdata/AreaBox.h"
 #include "navdata/FixTable.h"

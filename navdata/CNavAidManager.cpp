@@ -1,6 +1,6 @@
 #include "navdata/CNavAidManager.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/numerics/Limit.h"
 #include "base/text/TextFunctions.h"
 #include "navdata/AreaBox.h"

@@ -1,6 +1,6 @@
 #include "navdata/CRunwayManager.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 #include "navdata/NavDataText.h"
 #include "navdata/RunwayTable.h"

@@ -1,6 +1,6 @@
 #include "navdata/OffsetIls.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/numerics/GreatCircle.h"
 #include "base/text/TextFunctions.h"
 #include "navdata/NavDataText.h"

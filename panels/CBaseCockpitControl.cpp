@@ -1,5 +1,6 @@
 #include "panels/CBaseCockpitControl.h"
 
+#include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "base/numerics/Limit.h"
 #include "base/text/TextFunctions.h"

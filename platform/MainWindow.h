@@ -5,50 +5,18 @@
 // co-ordinates from the top-left of the inner area, screen co-ordinates from the top-left of the
 // screen.
 #include "platform/Dc.h"
+#include "platform/MainWindowHandler.h"
 #include "platform/qt/MessageBox.h"
 
 #include <cstdint>
 
 namespace plat {
 
-class Bitmap;
-
 // The keys the program asks about while it scrolls.
 enum class Key : uint8_t { Left, Up, Right, Down, PageUp, PageDown, Home };
 constexpr int kKeyCount = 7;
 
 enum class ShowState : uint8_t { Normal, Hidden, Minimised };
-
-// The window being painted.
-class WindowPainter {
-public:
-    virtual ~WindowPainter() = default;
-    // Copies the source box of the bitmap, scaled to the destination box (client co-ordinates).
-    // The part of the source box outside the bitmap is not copied; the window clips what lies
-    // outside it. False for an empty bitmap or an empty box.
-    virtual bool StretchBlt(const Rect& destination, const Bitmap& source, const Rect& sourceBox) = 0;
-};
-
-class MainWindowHandler {
-public:
-    virtual ~MainWindowHandler() = default;
-    // The window exists and is not shown yet.
-    virtual void OnInitDialog() = 0;
-    // Points in client co-ordinates.
-    virtual void OnLeftButtonDown(Point point) = 0;
-    virtual void OnLeftButtonUp(Point point) = 0;
-    virtual void OnLeftButtonDoubleClick(Point point) = 0;
-    virtual void OnRightButtonDown(Point point) = 0;
-    virtual void OnRightButtonUp(Point point) = 0;
-    virtual void OnRightButtonDoubleClick(Point point) = 0;
-    // Every move, with or without a button held.
-    virtual void OnMouseMove(Point point) = 0;
-    // Delta in 1/120 of a notch: positive when the wheel turns away from the user.
-    virtual void OnMouseWheel(int32_t delta, Point point) = 0;
-    virtual void OnPaint(WindowPainter& painter) = 0;
-    // The user (or a terminate signal) closes the window; EndDialog ends it.
-    virtual void OnClose() = 0;
-};
 
 // The fixed parts of the window.
 struct MainWindowTemplate {

@@ -2,19 +2,11 @@
 // A small modal dialog: an item line, a picture with a notice, a progress bar (range 0..100) and a
 // message area, with one periodic timer. The owner gets the dialog's life-cycle events through a
 // ProgressDialogHandler; everything it shows is set through this interface.
+#include "platform/ProgressDialogHandler.h"
+
 #include <cstdint>
 
 namespace plat {
-
-class ProgressDialogHandler {
-public:
-    virtual ~ProgressDialogHandler() = default;
-    // The window exists and is not shown yet.
-    virtual void OnInitDialog() = 0;
-    virtual void OnTimer() = 0;
-    // The window is going away: after EndDialog, or when the user closed it.
-    virtual void OnDestroy() = 0;
-};
 
 class ProgressDialog {
 public:

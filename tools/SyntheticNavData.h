@@ -1,13 +1,15 @@
 #pragma once
 // Writes a synthetic navigation data set of capacity size in the formats the navigation databases
 // read: Airports.dat (format 1), Runways.dat, Fixes.dat (north to south), qztvor.dat, qztndb.dat,
-// Airways.dat and AirwaysIntercept.dat (version 2), all into one folder. The contents are made up but valid and repeatable (a fixed
-// pseudo-random sequence); they exist to measure loading and searching. Used by the generator
-// tool and by the navigation-data benchmark.
-#include <chrono>
+// Airways.dat and AirwaysIntercept.dat (version 2), all into one folder. The contents are made up
+// but valid and repeatable (a fixed pseudo-random sequence); they exist to measure loading and
+// searching. Used by the generator tool and by the navigation-data benchmark.
+#include "tools/FileWriter.h"
+#include "tools/ScratchFolder.h"
+#include "tools/Sequence.h"
+
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace synthetic {
@@ -21,21 +23,6 @@ struct NavDataSizes {
     int32_t InterceptLines = 50000;
 };
 
-// A repeatable pseudo-random sequence (64-bit linear congruential).
-class Sequence {
-public:
-    explicit Sequence(uint64_t seed) : state(seed) {}
-    // Uniform in [lo, hi).
-    double Next(double lo, double hi)
-    {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return lo + (hi - lo) * static_cast<double>(state >> 11) / 9007199254740992.0;
-    }
-
-private:
-    uint64_t state;
-};
-
 // The n-th name of upper-case letters of the given length (n below 26^length).
 inline std::string Letters(int64_t n, int length)
 {
@@ -46,59 +33,6 @@ inline std::string Letters(int64_t n, int length)
     }
     return name;
 }
-
-// A fresh folder under the system's temporary folder for one run, removed with its contents.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& prefix)
-    {
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        folder = (std::filesystem::temp_directory_path() / (prefix + std::to_string(stamp))).string();
-        std::error_code ignored;
-        std::filesystem::create_directories(folder, ignored);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string Path(const char* name) const { return folder + "/" + name; }
-    const std::string& Get() const { return folder; }
-
-private:
-    std::string folder;
-};
-
-class FileWriter {
-public:
-    FileWriter(const std::string& path, const char* header) : file(fopen(path.c_str(), "w"))
-    {
-        if (file != nullptr) {
-            fprintf(file, "%s\n", header);
-        }
-    }
-    ~FileWriter() { Close(); }
-    FileWriter(const FileWriter&) = delete;
-    FileWriter& operator=(const FileWriter&) = delete;
-    FILE* Get() const { return file; }
-    // Closes the file; false when it never opened or a write or the close failed (a full disk).
-    bool Close()
-    {
-        if (file == nullptr) {
-            return false;
-        }
-        const bool written = ferror(file) == 0;
-        const bool closed = fclose(file) == 0;
-        file = nullptr;
-        return written && closed;
-    }
-
-private:
-    FILE* file;
-};
 
 // Airports spread over the populated latitudes, each with a runway pair 09/27 with an ILS.
 inline bool WriteAirportsAndRunways(const std::string& folder, int32_t count)

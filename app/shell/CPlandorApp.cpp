@@ -8,6 +8,7 @@
 #include "navdata/CRunwayManager.h"
 #include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtMainWindow.h"
+#include "platform/MonotonicClock.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/shell/CRealTimeLoop.h"
 
 #include "app/shell/CA330_OvhdDlg.h"
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 
 namespace {
 

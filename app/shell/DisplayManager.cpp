@@ -2,7 +2,7 @@
 
 #include "app/BaseDisplay.h"
 #include "app/shell/DisplayAreas.h"
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 
 namespace {
 

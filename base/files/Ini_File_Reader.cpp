@@ -1,6 +1,6 @@
 #include "base/files/Ini_File_Reader.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 #include "base/text/ValueConversion.h"
 

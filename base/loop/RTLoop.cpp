@@ -1,6 +1,6 @@
 #include "base/loop/RTLoop.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "base/numerics/AngleConstants.h"
 #include "base/numerics/AngleNormalisation.h"
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "platform/Saturate.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "base/numerics/BaseMap.h"
 
 #include "base/numerics/AngleConstants.h"
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/numerics/GreatCircle.h"
 #include "platform/Saturate.h"
 

@@ -1,6 +1,6 @@
 #include "base/numerics/CAtmosphere.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/numerics/Filters.h"
 #include "base/numerics/Limit.h"
 

@@ -1,6 +1,6 @@
 #include "base/numerics/CGas.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 
 #include <cmath>
 

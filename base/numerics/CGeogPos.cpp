@@ -1,6 +1,7 @@
 #include "base/numerics/CGeogPos.h"
 
 #include "base/numerics/AngleConstants.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "base/numerics/Filters.h"
 #include "base/numerics/Limit.h"

@@ -1,6 +1,6 @@
 #include "base/numerics/EngineeringFilter.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 
 namespace {
 const char* const kRevisions[] = {

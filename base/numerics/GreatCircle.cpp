@@ -3,7 +3,7 @@
 #include "base/numerics/Angle.h"
 #include "base/numerics/AngleConstants.h"
 #include "base/numerics/AngleNormalisation.h"
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/numerics/Limit.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "base/numerics/Lfi.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "base/record/QXP0001_02_ArincBus.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/numerics/Limit.h"
 #include "base/text/TextFunctions.h"
 

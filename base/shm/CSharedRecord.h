@@ -1,6 +1,15 @@
 #pragma once
 // The attach and detach protocol of a shared record, shared by both record classes.
 //
+// The shared-memory layers, from the bottom up:
+//   1. platform mapping  plat::SharedMemory (platform/SharedMemory.h): the POSIX object, created
+//                        exclusively, size-checked on open, mapped whole, removed on request.
+//   2. named memory      CBaseSharedMemory (base/shm/CBaseSharedMemory.h): the record name with
+//                        the PLANDOR_SHM_SUFFIX suffix, create/open/map/clear, the failed step's text.
+//   3. attach protocol   CSharedRecord (this file): version check and attach counter, below.
+//   4. the two records   QX_P_0001_02_Shm (GenericSimSharedMemory, base/shm/QX_P_0001_02_Shm.h)
+//                        and CTrnShm (TrnShmSpace, base/shm/CTrnShm.h): the typed views.
+//
 // Attach: open the record; when it exists, compare its version text (the 64-byte field at offset
 // 0, up to its first zero byte) with this program's and, when they match, count this program in
 // (attach counter + 1). A record of another version is left exactly as it is. When no record

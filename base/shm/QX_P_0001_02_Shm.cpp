@@ -1,6 +1,6 @@
 #include "base/shm/QX_P_0001_02_Shm.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 
 #include <cstddef>
 #include <cstdint>

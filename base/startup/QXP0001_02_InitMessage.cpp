@@ -1,6 +1,6 @@
 #include "base/startup/QXP0001_02_InitMessage.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 
 namespace {

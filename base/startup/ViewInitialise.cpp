@@ -1,9 +1,9 @@
 #include "base/startup/ViewInitialise.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/startup/ProgramStart.h"
 #include "base/text/TextFunctions.h"
-#include "platform/Clock.h"
+#include "platform/MonotonicClock.h"
 
 namespace {
 const char* const kRevisions[] = {

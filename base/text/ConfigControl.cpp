@@ -1,5 +1,6 @@
 #include "base/text/ConfigControl.h"
 
+#include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 #include "platform/Paths.h"
 
@@ -18,7 +19,6 @@ struct Registry {
     char partNumber[32] = "";
     char fileName[1024] = "";
     char revision[40] = "";
-    CRevisionGroup* groups = nullptr;
 };
 
 Registry& TheRegistry()
@@ -52,27 +52,6 @@ void WriteRow(const char* a, const char* b, const char* c, const char* d, const 
 }
 
 } // namespace
-
-CRevisionGroup::CRevisionGroup(const char* groupName, const char* const* groupStrings, size_t groupCount)
-    : name(groupName), strings(groupStrings), count(groupCount), next(TheRegistry().groups)
-{
-    TheRegistry().groups = this;
-}
-
-void CRevisionGroup::Register()
-{
-    if (registered) {
-        return;
-    }
-    registered = true;
-    if (name != nullptr) {
-        AddName(name);
-    }
-    for (size_t i = 0; i < count; ++i) {
-        AddRevision(strings[i]);
-    }
-    EndName();
-}
 
 int AddName(const char*)
 {
@@ -173,11 +152,4 @@ void ResetRevisionRegistry()
     Registry& r = TheRegistry();
     r.product[0] = r.partNumber[0] = r.fileName[0] = r.revision[0] = '\0';
     CRevisionGroup::ResetAll();
-}
-
-void CRevisionGroup::ResetAll()
-{
-    for (CRevisionGroup* g = TheRegistry().groups; g != nullptr; g = g->next) {
-        g->registered = false;
-    }
 }

@@ -1,6 +1,6 @@
 #include "base/text/QX_ErrorReport.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "base/text/TextFunctions.h"
 
-#include "base/text/ConfigControl.h"
+#include "base/text/CRevisionGroup.h"
 
 #include <cstdio>
 #include <cstring>

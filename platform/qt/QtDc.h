@@ -8,6 +8,7 @@
 // holds); lines of any length are clipped to the surface first, so they are always drawn.
 #include "platform/Dc.h"
 #include "platform/qt/QtFontCache.h"
+#include "platform/qt/QtTurnedGlyphs.h"
 
 #include <QImage>
 #include <QPainter>

@@ -84,28 +84,6 @@ void Capture(const QImage& scratch, int originX, int originY, QtGlyph& glyph)
     }
 }
 
-// Renders the character with the cell's top left at the middle of a scratch image large enough for
-// any turn, the text turned by the escapement (counter-clockwise tenths of a degree).
-void Render(const QtFontEntry& font, uint8_t c, int32_t escapement, QtGlyph& glyph)
-{
-    const int side = 2 * (font.CellHeight() + font.advances[c] + font.font.pixelSize() / 2 + 2);
-    QImage scratch(side, side, QImage::Format_RGB32);
-    if (scratch.isNull()) {
-        glyph.rendered = true;
-        return;
-    }
-    scratch.fill(0xFF000000u);
-    {
-        QPainter painter(&scratch);
-        painter.translate(side / 2, side / 2);
-        painter.rotate(-escapement / 10.0);
-        painter.setFont(font.font);
-        painter.setPen(QColor(255, 255, 255));
-        painter.drawText(QPoint(0, font.ascent), QString(QChar(c)));
-    }
-    Capture(scratch, side / 2, side / 2, glyph);
-}
-
 } // namespace
 
 int32_t QtFontEntry::TextWidth(const char* text, int32_t length) const
@@ -120,25 +98,30 @@ int32_t QtFontEntry::TextWidth(const char* text, int32_t length) const
 const QtGlyph& QtFontEntry::Glyph(uint8_t c)
 {
     if (!glyphs[c].rendered) {
-        Render(*this, c, 0, glyphs[c]);
+        Render(c, 0, glyphs[c]);
     }
     return glyphs[c];
 }
 
-const QtGlyph& QtTurnedGlyphs::Get(QtFontEntry& font, int32_t escapement, uint8_t c)
+// The character with the cell's top left at the middle of a scratch image large enough for any turn.
+void QtFontEntry::Render(uint8_t c, int32_t escapement, QtGlyph& glyph) const
 {
-    if (table == nullptr) {
-        table.reset(new Slot[kSlots]);
+    const int side = 2 * (CellHeight() + advances[c] + font.pixelSize() / 2 + 2);
+    QImage scratch(side, side, QImage::Format_RGB32);
+    if (scratch.isNull()) {
+        glyph.rendered = true;
+        return;
     }
-    const uint32_t hash = (font.serial * 2654435761u) ^ (static_cast<uint32_t>(escapement) * 40503u) ^ (c * 97u);
-    Slot& slot = table[hash % kSlots];
-    if (!slot.glyph.rendered || slot.serial != font.serial || slot.escapement != escapement || slot.c != c) {
-        slot.serial = font.serial;
-        slot.escapement = escapement;
-        slot.c = c;
-        Render(font, c, escapement, slot.glyph);
+    scratch.fill(0xFF000000u);
+    {
+        QPainter painter(&scratch);
+        painter.translate(side / 2, side / 2);
+        painter.rotate(-escapement / 10.0);
+        painter.setFont(font);
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawText(QPoint(0, ascent), QString(QChar(c)));
     }
-    return slot.glyph;
+    Capture(scratch, side / 2, side / 2, glyph);
 }
 
 QtFontEntry& QtFontCache::Get(const Font& font)

@@ -38,6 +38,9 @@ struct QtFontEntry {
     int32_t TextWidth(const char* text, int32_t length) const;
     // Renders the glyph on first use.
     const QtGlyph& Glyph(uint8_t c);
+    // Renders the character into glyph, turned by the escapement (counter-clockwise tenths of a
+    // degree).
+    void Render(uint8_t c, int32_t escapement, QtGlyph& glyph) const;
 };
 
 class QtFontCache {
@@ -60,25 +63,6 @@ private:
     std::unique_ptr<QtFontEntry> entries[kEntries];
     int next = 0;
     uint32_t serial = 0;
-};
-
-// Glyphs turned by an escapement, rendered on first use and kept in a fixed number of slots (a
-// glyph whose slot another has taken is rendered again), so turned text costs mask copies like
-// level text. Each mask is placed relative to the glyph's pen position on the turned cell top.
-class QtTurnedGlyphs {
-public:
-    static constexpr int kSlots = 4096;
-
-    const QtGlyph& Get(QtFontEntry& font, int32_t escapement, uint8_t c);
-
-private:
-    struct Slot {
-        uint32_t serial = 0;
-        int32_t escapement = 0;
-        uint8_t c = 0;
-        QtGlyph glyph;
-    };
-    std::unique_ptr<Slot[]> table;
 };
 
 } // namespace plat

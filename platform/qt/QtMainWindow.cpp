@@ -1,6 +1,7 @@
 #include "platform/qt/QtMainWindow.h"
 
 #include "platform/Bitmap.h"
+#include "platform/qt/QtStretch.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -46,48 +47,12 @@ int KeyIndex(int qtKey)
     }
 }
 
-// The source box cut to the bitmap, and the destination cut in the same proportion.
-bool Stretch(QPainter& painter, const Rect& destination, const Bitmap& source, const Rect& sourceBox)
-{
-    const int64_t sourceWidth = int64_t{sourceBox.right} - sourceBox.left;
-    const int64_t sourceHeight = int64_t{sourceBox.bottom} - sourceBox.top;
-    const int64_t destinationWidth = int64_t{destination.right} - destination.left;
-    const int64_t destinationHeight = int64_t{destination.bottom} - destination.top;
-    if (source.IsEmpty() || sourceWidth <= 0 || sourceHeight <= 0 || destinationWidth <= 0 ||
-        destinationHeight <= 0) {
-        return false;
-    }
-    const int64_t left = std::max<int64_t>(sourceBox.left, 0);
-    const int64_t top = std::max<int64_t>(sourceBox.top, 0);
-    const int64_t right = std::min<int64_t>(sourceBox.right, source.Width());
-    const int64_t bottom = std::min<int64_t>(sourceBox.bottom, source.Height());
-    if (left >= right || top >= bottom) {
-        return true;
-    }
-    const double scaleX = static_cast<double>(destinationWidth) / static_cast<double>(sourceWidth);
-    const double scaleY = static_cast<double>(destinationHeight) / static_cast<double>(sourceHeight);
-    const QRectF target(destination.left + static_cast<double>(left - sourceBox.left) * scaleX,
-                        destination.top + static_cast<double>(top - sourceBox.top) * scaleY,
-                        static_cast<double>(right - left) * scaleX, static_cast<double>(bottom - top) * scaleY);
-    // A view of the bitmap's own pixels: nothing is copied before the painter draws.
-    const QImage image(reinterpret_cast<const uchar*>(source.Pixels()), source.Width(), source.Height(),
-                       static_cast<qsizetype>(source.Width()) * 4, QImage::Format_RGB32);
-    const QRectF from(static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left),
-                      static_cast<double>(bottom - top));
-    if (scaleX == 1.0 && scaleY == 1.0) {
-        painter.drawImage(target.topLeft(), image, from);
-    } else {
-        painter.drawImage(target, image, from);
-    }
-    return true;
-}
-
 class PaintTarget final : public WindowPainter {
 public:
     explicit PaintTarget(QPainter& painter) : painter(painter) {}
     bool StretchBlt(const Rect& destination, const Bitmap& source, const Rect& sourceBox) override
     {
-        return Stretch(painter, destination, source, sourceBox);
+        return QtStretch(painter, destination, source, sourceBox);
     }
 
 private:
@@ -295,26 +260,6 @@ private:
 std::unique_ptr<MainWindow> CreateQtMainWindow(const MainWindowTemplate& layout)
 {
     return std::make_unique<QtMainWindow>(layout);
-}
-
-struct MemoryWindowPainter::Impl {
-    explicit Impl(Bitmap& target)
-        : image(reinterpret_cast<uchar*>(target.Pixels()), target.Width(), target.Height(),
-                static_cast<qsizetype>(target.Width()) * 4, QImage::Format_RGB32),
-          painter(&image)
-    {
-    }
-    QImage image;
-    QPainter painter;
-};
-
-MemoryWindowPainter::MemoryWindowPainter(Bitmap& target) : impl(std::make_unique<Impl>(target)) {}
-
-MemoryWindowPainter::~MemoryWindowPainter() = default;
-
-bool MemoryWindowPainter::StretchBlt(const Rect& destination, const Bitmap& source, const Rect& sourceBox)
-{
-    return Stretch(impl->painter, destination, source, sourceBox);
 }
 
 } // namespace plat

@@ -4,10 +4,9 @@
 
 #include "app/BaseDisplayHead.h"
 #include "base/record/GenericSimSharedMemory.h"
+#include "support/HeapRecord.h"
 
-#include <cstring>
 #include <limits>
-#include <memory>
 
 namespace {
 
@@ -210,12 +209,11 @@ TEST_F(DisplayHeadTest, GridLinesEveryStepAndNoneForAStepOfZero)
 TEST_F(DisplayHeadTest, GettersReadTheRecordTheUnitsWereGiven)
 {
     EXPECT_EQ(unit.GetFrameCount(), 0u);
-    auto record = std::make_unique<GenericSimSharedMemory>();
-    std::memset(record.get(), 0, sizeof(GenericSimSharedMemory));
+    HeapSimRecord record;
     record->control.FrameCounter = 1234;
     record->control.FlashPhase = 1;
     record->control.IdleFlashPhase = 2;
-    BaseDisplayHead::SetSharedMemory(record.get());
+    BaseDisplayHead::SetSharedMemory(record.Get());
     EXPECT_EQ(unit.GetFrameCount(), 1234u);
     EXPECT_EQ(unit.GetFlashPhase(), 1);
     EXPECT_EQ(unit.GetIdleFlashPhase(), 2);

@@ -1,7 +1,7 @@
 #include "banner/CStartBannerDlg.h"
 
 #include "base/shm/QX_P_0001_02_Shm.h"
-#include "support/RecordNames.h"
+#include "support/RecordNamesTest.h"
 #include "base/text/TextFunctions.h"
 
 #include <gtest/gtest.h>

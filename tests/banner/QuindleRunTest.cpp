@@ -1,9 +1,9 @@
 // Runs the real Quindle program (offscreen) against a record of this test alone, with this test
 // as the main program writing the banner fields.
 #include "base/shm/QX_P_0001_02_Shm.h"
-#include "support/RecordNames.h"
+#include "support/RecordNamesTest.h"
 #include "base/text/TextFunctions.h"
-#include "platform/Clock.h"
+#include "platform/MonotonicClock.h"
 #include "platform/Process.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "banner/StartBannerPoll.h"
 
-#include "BannerRecord.h"
-
 #include "base/text/TextFunctions.h"
+#include "support/HeapRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,7 +26,16 @@ protected:
         }
     }
 
-    BannerRecord record;
+    // The done, warning and error flags as the main program writes them.
+    void SetFlags(uint8_t done, uint8_t warning, uint8_t error)
+    {
+        banner.BannerDone = done;
+        banner.BannerWarning = warning;
+        banner.BannerError = error;
+    }
+
+    HeapSimRecord record;
+    ControlBlock& banner = record->control;
     StartBannerState state;
 };
 
@@ -37,13 +46,13 @@ TEST_F(StartBannerPollTest, PercentIsClampedAndTheBarStaysInItsRange)
     struct Case { int32_t percent; int32_t position; };
     for (const Case& c : {Case{150, 100}, Case{-5, 0}, Case{40, 40}, Case{100, 100}, Case{INT32_MIN, 0}}) {
         OpenStartBanner(state, true);
-        record.SetPercent(c.percent);
+        banner.BannerPercent = c.percent;
         Poll();
         EXPECT_EQ(state.barPosition, c.position) << c.percent;
     }
     // The ramp adds on top of the percent, still within 0..100.
     OpenStartBanner(state, true);
-    record.SetPercent(99);
+    banner.BannerPercent = 99;
     PollTimes(200);
     EXPECT_EQ(state.barPosition, 100);
     EXPECT_EQ(state.percent, 99);
@@ -58,7 +67,7 @@ TEST_F(StartBannerPollTest, TheRampMovesTheBarOneStepEveryThirtyFourPollsUntilAW
     PollTimes(33);
     EXPECT_EQ(state.barPosition, 2);
 
-    record.SetWarning(1);
+    banner.BannerWarning = 1;
     PollTimes(100); // the warning poll still ramps; after it the ramp stops
     EXPECT_EQ(state.barPosition, 2);
     EXPECT_NEAR(state.ramp, 68 * 0.03, 1e-9);
@@ -68,7 +77,7 @@ TEST_F(StartBannerPollTest, AMessageIsListedWhenItChangesWithBlanksIgnored)
 {
     Poll(); // the empty message is not listed
     for (const char* message : {"Loading fixes", "Loading fixes", "Loading  fixes ", "Loading runways", "Loading fixes"}) {
-        record.SetMessage(message);
+        HeapSimRecord::SetText(banner.BannerMessageText, message);
         Poll();
     }
     EXPECT_STREQ(state.messageText, "Loading fixes\nLoading runways\nLoading fixes\n");
@@ -76,18 +85,18 @@ TEST_F(StartBannerPollTest, AMessageIsListedWhenItChangesWithBlanksIgnored)
 
 TEST_F(StartBannerPollTest, TheItemIsShownFromTheFirstPollOnly)
 {
-    record.SetItem("QX-P-0001-2 1.0");
+    HeapSimRecord::SetText(banner.BannerItemText, "QX-P-0001-2 1.0");
     Poll();
     EXPECT_STREQ(state.itemText, "Loading --> QX-P-0001-2 1.0");
-    record.SetItem("later");
+    HeapSimRecord::SetText(banner.BannerItemText, "later");
     Poll();
     EXPECT_STREQ(state.itemText, "Loading --> QX-P-0001-2 1.0");
 }
 
 TEST_F(StartBannerPollTest, TextsFillingTheirWholeFieldsAreReadNoFurther)
 {
-    record.FillItemWithoutTerminator('I');
-    record.FillMessageWithoutTerminator('M');
+    HeapSimRecord::FillText(banner.BannerItemText, 'I');
+    HeapSimRecord::FillText(banner.BannerMessageText, 'M');
     Poll();
     EXPECT_EQ(std::string(state.itemText), "Loading --> " + std::string(50, 'I'));
     EXPECT_EQ(std::string(state.messageText), std::string(1024, 'M') + "\n");
@@ -100,7 +109,7 @@ TEST_F(StartBannerPollTest, TheMessageListIsCutAtItsSize)
     std::string message(900, 'x');
     for (int i = 0; i < 40; ++i) {
         message[0] = static_cast<char>('A' + i % 2);
-        record.SetMessage(message.c_str());
+        HeapSimRecord::SetText(banner.BannerMessageText, message.c_str());
         Poll();
     }
     EXPECT_EQ(strlen(state.messageText), static_cast<size_t>(StartBannerState::kMessageTextSize - 1));
@@ -124,14 +133,14 @@ TEST_F(StartBannerPollTest, StateColoursFollowRisingEdgesAndAnErrorWins)
     };
     for (const Case& c : cases) {
         OpenStartBanner(state, true);
-        record.SetMessage("a");
-        record.SetFlags(0, 0, 0);
+        HeapSimRecord::SetText(banner.BannerMessageText, "a");
+        SetFlags(0, 0, 0);
         for (int i = 0; i < c.count; ++i) {
             const Step& s = c.steps[i];
             if (s.error != 0 || s.warning != 0) {
-                record.SetMessage(s.error != 0 ? "E" : "W");
+                HeapSimRecord::SetText(banner.BannerMessageText, s.error != 0 ? "E" : "W");
             }
-            record.SetFlags(s.done, s.warning, s.error);
+            SetFlags(s.done, s.warning, s.error);
             Poll();
             EXPECT_EQ(state.barColour, s.colour) << c.name << " step " << i;
             EXPECT_STREQ(state.messageText, s.shown) << c.name << " step " << i;
@@ -141,7 +150,7 @@ TEST_F(StartBannerPollTest, StateColoursFollowRisingEdgesAndAnErrorWins)
 
 TEST_F(StartBannerPollTest, ACleanFinishClosesOnTheFiftyFirstPoll)
 {
-    record.SetFlags(1, 0, 0);
+    SetFlags(1, 0, 0);
     for (int i = 0; i < kBannerFinishedTicks; ++i) {
         EXPECT_FALSE(Poll()) << "poll " << i + 1;
     }
@@ -152,7 +161,7 @@ TEST_F(StartBannerPollTest, AWarningOrAnErrorKeepsTheBannerOpen)
 {
     for (const int which : {0, 1}) {
         OpenStartBanner(state, true);
-        record.SetFlags(1, which == 0 ? 1 : 0, which == 1 ? 1 : 0);
+        SetFlags(1, which == 0 ? 1 : 0, which == 1 ? 1 : 0);
         for (int i = 0; i < 500; ++i) {
             ASSERT_FALSE(Poll());
         }
@@ -161,11 +170,11 @@ TEST_F(StartBannerPollTest, AWarningOrAnErrorKeepsTheBannerOpen)
 
 TEST_F(StartBannerPollTest, ABannerOpeningLateStillSeesDoneAndTouchesNothing)
 {
-    record.SetItem("item");
-    record.SetMessage("Loading complete");
-    record.SetPercent(100);
-    record.SetFlags(1, 0, 0);
-    const BannerRecord::Bytes before = record.Snapshot();
+    HeapSimRecord::SetText(banner.BannerItemText, "item");
+    HeapSimRecord::SetText(banner.BannerMessageText, "Loading complete");
+    banner.BannerPercent = 100;
+    SetFlags(1, 0, 0);
+    const std::vector<uint8_t> before = record.Snapshot();
     OpenStartBanner(state, true);
     PollTimes(kBannerFinishedTicks);
     EXPECT_EQ(state.barColour, kBannerDoneColour);
@@ -177,8 +186,8 @@ TEST_F(StartBannerPollTest, WithoutAConnectionEveryPollSaysSo)
 {
     SafeCopy(state.connectionText, "Shared Memory Version Mismatch\nPlease rebuild software", sizeof(state.connectionText));
     OpenStartBanner(state, false);
-    record.SetPercent(50);
-    record.SetFlags(1, 0, 0);
+    banner.BannerPercent = 50;
+    SetFlags(1, 0, 0);
     const char* expected = "Shared Memory Version Mismatch\nPlease rebuild software"
                            "\nUnable to communicate with simulation\nPlease close"
                            "\n--- Only effects this initialization viewer, the actual program will run as normal ---";

@@ -1,7 +1,7 @@
 #pragma once
 // A fuzz input as the navigation-data readers hand a line to their parsers: at most 255
 // characters, ended at the first newline, always terminated.
-#include "FuzzFile.h"
+#include "FuzzFolder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Airway-intercept lines of both layouts: the input's first byte picks version 1 or 2 (with and
 // without a position), the rest are the lines after the version line.
 #include "navdata/CAirwaysInterceptManager.h"
-#include "tests/fuzz/FuzzFile.h"
+#include "tests/fuzz/FuzzFolder.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Airway file lines: every read of the airways reader over a file of the input's lines.
 #include "navdata/CAirwaysManager.h"
-#include "tests/fuzz/FuzzFile.h"
+#include "tests/fuzz/FuzzFolder.h"
 
 #include <cstring>
 

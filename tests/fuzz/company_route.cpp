@@ -1,7 +1,7 @@
 // Company-route file names and summary lines: the input's first line is the name of a file in
 // the route folder, the rest its contents.
 #include "navdata/CCompanyRoute.h"
-#include "tests/fuzz/FuzzFile.h"
+#include "tests/fuzz/FuzzFolder.h"
 
 #include <cstring>
 #include <string>

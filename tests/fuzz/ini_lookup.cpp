@@ -1,6 +1,6 @@
 // Arbitrary bytes as an ini file: the first line names the key and the item to look for (two
 // words), then every form of the lookup runs over the whole input, and over fixed names too.
-#include "FuzzFile.h"
+#include "FuzzFolder.h"
 #include "base/files/Ini_File_Reader.h"
 
 #include <cstdint>

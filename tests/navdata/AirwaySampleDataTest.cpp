@@ -1,7 +1,7 @@
 // The sample airways, intercepts and company routes hold together with the sample fixes and
 // navaids: every airway point is a known point at its position, every intercept candidate lies on
 // both airways, and every company route lists with its summary.
-#include "NavDataFixture.h"
+#include "NavDataTest.h"
 #include "navdata/CAirwaysInterceptManager.h"
 #include "navdata/CAirwaysManager.h"
 #include "navdata/CCompanyRoute.h"

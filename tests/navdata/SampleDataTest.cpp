@@ -1,7 +1,7 @@
 // The sample data set in assets/navdata loads without a bad line and holds together: every runway
 // end has its reciprocal, its course runs from its threshold to the other one, and the stations
 // and fixes lie near the airports they serve.
-#include "NavDataFixture.h"
+#include "NavDataTest.h"
 #include "base/numerics/GreatCircle.h"
 #include "navdata/CWayPointManager.h"
 

@@ -2,8 +2,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "panels/CBasePanel.h"
-
-#include <memory>
+#include "support/HeapRecord.h"
 
 namespace {
 
@@ -11,10 +10,10 @@ class CBasePanelTest : public ControlFixture {};
 
 TEST_F(CBasePanelTest, DefaultConstructorClearsTheSharedPointer)
 {
-    auto record = std::make_unique<GenericSimSharedMemory>();
-    CBasePanel::SetSharedMemory(record.get());
+    HeapSimRecord record;
+    CBasePanel::SetSharedMemory(record.Get());
     CBasePanel named("source", "header");
-    EXPECT_EQ(CBasePanel::GetSharedMemory(), record.get());
+    EXPECT_EQ(CBasePanel::GetSharedMemory(), record.Get());
     EXPECT_STREQ(named.GetSourceIdent(), "source");
     CBasePanel temporary;
     EXPECT_EQ(CBasePanel::GetSharedMemory(), nullptr);

@@ -1,4 +1,5 @@
-#include "platform/Clock.h"
+#include "platform/FakeClock.h"
+#include "platform/MonotonicClock.h"
 
 #include <gtest/gtest.h>
 

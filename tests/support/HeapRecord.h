@@ -1,26 +1,58 @@
 #pragma once
-// A zeroed GenericSimSharedMemory on the heap, read and written by absolute byte offset as the host
-// sees it, and the start-up writers' process-wide state reset around each test (no pauses).
+// A zeroed shared record on the heap (GenericSimSharedMemory or TrnShmSpace), as a host that has
+// just created it leaves it: the one fixture for tests that hand a record to the code under test.
+// Write and read it through its typed fields (heap->control.FrameCounter = 3), its text fields
+// (SetText, TextOf), or by the absolute byte offsets a host uses (Poke, At, PokeText, Text).
 #include "base/record/GenericSimSharedMemory.h"
-#include "base/startup/ViewInitialise.h"
-
-#include <gtest/gtest.h>
+#include "base/record/TrnShmSpace.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
+template <typename Record>
 class HeapRecord {
 public:
-    HeapRecord() : record(std::make_unique<GenericSimSharedMemory>()) {}
+    // Value-initialised: every byte is zero.
+    HeapRecord() : record(std::make_unique<Record>()) {}
 
-    GenericSimSharedMemory* Get() { return record.get(); }
+    Record* Get() { return record.get(); }
+    const Record* Get() const { return record.get(); }
+    Record* operator->() { return record.get(); }
+    const Record* operator->() const { return record.get(); }
     uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(record.get()); }
+    const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(record.get()); }
 
-    template <typename T>
-    T At(uint32_t offset)
+    // Typed text fields: the text cut to the field with its terminator; the whole field filled
+    // with one character and no terminator (what a careless host leaves); the text up to its
+    // terminator or the field's end.
+    template <size_t N>
+    static void SetText(char (&field)[N], const char* text)
     {
+        const size_t length = strnlen(text, N - 1);
+        memcpy(field, text, length);
+        field[length] = '\0';
+    }
+    template <size_t N>
+    static void FillText(char (&field)[N], char c)
+    {
+        memset(field, c, N);
+    }
+    template <size_t N>
+    static std::string TextOf(const char (&field)[N])
+    {
+        return std::string(field, strnlen(field, N));
+    }
+
+    // By absolute byte offset, as the host sees the record.
+    template <typename T>
+    T At(uint32_t offset) const
+    {
+        Require(offset, sizeof(T));
         T value;
         memcpy(&value, Bytes() + offset, sizeof(T));
         return value;
@@ -28,41 +60,39 @@ public:
     template <typename T>
     void Poke(uint32_t offset, T value)
     {
+        Require(offset, sizeof(T));
         memcpy(Bytes() + offset, &value, sizeof(T));
     }
-    // The text at the offset, up to its terminator or the field's size.
-    std::string Text(uint32_t offset, size_t size)
+    // The text at the offset up to its terminator or size bytes.
+    std::string Text(uint32_t offset, size_t size) const
     {
+        Require(offset, size);
         const char* start = reinterpret_cast<const char*>(Bytes() + offset);
         return std::string(start, strnlen(start, size));
     }
-    void PokeText(uint32_t offset, const std::string& text) { memcpy(Bytes() + offset, text.c_str(), text.size() + 1); }
+    // The text and its terminator at the offset.
+    void PokeText(uint32_t offset, const std::string& text)
+    {
+        Require(offset, text.size() + 1);
+        memcpy(Bytes() + offset, text.c_str(), text.size() + 1);
+    }
+
+    // Every byte, to compare before and after.
+    std::vector<uint8_t> Snapshot() const { return std::vector<uint8_t>(Bytes(), Bytes() + sizeof(Record)); }
 
 private:
-    std::unique_ptr<GenericSimSharedMemory> record;
-};
-
-// Absolute offsets of the start-up record's fields.
-namespace startup_offsets {
-constexpr uint32_t kRecord = 104792;
-constexpr uint32_t kBoxCounter = kRecord + 0;
-constexpr uint32_t kMessageCounter = kRecord + 4;
-constexpr uint32_t kStepText = kRecord + 8;
-constexpr uint32_t kMessageText = kRecord + 58;
-constexpr uint32_t kState = kRecord + 572;
-constexpr uint32_t kBoxTitle = kRecord + 2624;
-constexpr uint32_t kBoxRemedy = kRecord + 3136;
-constexpr uint32_t kBoxDetail = kRecord + 3648;
-} // namespace startup_offsets
-
-class StartUpTest : public ::testing::Test {
-protected:
-    StartUpTest()
+    // An offset outside the record is a fault of the test itself: stop with its figures.
+    static void Require(uint32_t offset, size_t size)
     {
-        ViewInitialise::Reset();
-        ViewInitialise::SetPause(0);
+        if (offset > sizeof(Record) || size > sizeof(Record) - offset) {
+            fprintf(stderr, "HeapRecord: %zu bytes at %u lie outside the %zu-byte record\n", size, offset,
+                    sizeof(Record));
+            abort();
+        }
     }
-    ~StartUpTest() override { ViewInitialise::Reset(); }
 
-    HeapRecord heap;
+    std::unique_ptr<Record> record;
 };
+
+using HeapSimRecord = HeapRecord<GenericSimSharedMemory>;
+using HeapTerrainRecord = HeapRecord<TrnShmSpace>;

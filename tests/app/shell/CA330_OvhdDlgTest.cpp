@@ -5,6 +5,7 @@
 #include "platform/SharedMemory.h"
 #include "platform/qt/QtMainWindow.h"
 #include "tools/SyntheticNavData.h"
+#include "platform/qt/MemoryWindowPainter.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,10 +1,10 @@
 // The display manager against test heads that write what is asked of them into one call list.
 #include "app/shell/DisplayManager.h"
+#include "support/HeapRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,8 +108,7 @@ constexpr uint8_t kAllUnits = 0x3F;
 class DisplayManagerTest : public ::testing::Test {
 protected:
     DisplayManagerTest()
-        : record(std::make_unique<GenericSimSharedMemory>()), terrain(std::make_unique<TrnShmSpace>()),
-          pfd{{calls, "pfd0"}, {calls, "pfd1"}, {calls, "pfd2"}, {calls, "pfd3"}},
+        : pfd{{calls, "pfd0"}, {calls, "pfd1"}, {calls, "pfd2"}, {calls, "pfd3"}},
           nd{{calls, "nd0"}, {calls, "nd1"}, {calls, "nd2"}, {calls, "nd3"}},
           ewd{{calls, "ewd2"}, {calls, "ewd3"}, {calls, "ewd4"}, {calls, "ewd5"}},
           sd{{calls, "sd2"}, {calls, "sd3"}, {calls, "sd4"}, {calls, "sd5"}}, dataScreen(calls, "data"),
@@ -126,7 +125,7 @@ protected:
         heads.standbyAirspeed = &airspeed;
         heads.standbyAltimeter = &altimeter;
         manager.SetHeads(heads);
-        manager.Initialise(terrain.get(), record.get(), nullptr);
+        manager.Initialise(terrain.Get(), record.Get(), nullptr);
         calls.clear();
     }
     ~DisplayManagerTest() override { BaseDisplayHead::ResetSharedMemory(); }
@@ -163,8 +162,8 @@ protected:
     static constexpr plat::Rect kNoView{-100, -100, -50, -50};
 
     Calls calls;
-    std::unique_ptr<GenericSimSharedMemory> record;
-    std::unique_ptr<TrnShmSpace> terrain;
+    HeapSimRecord record;
+    HeapTerrainRecord terrain;
     TestPfd pfd[4];
     TestNd nd[4];
     TestEwd ewd[4];
@@ -181,7 +180,7 @@ TEST_F(DisplayManagerTest, InitialisesEveryHeadOnItsUnitsAreaInOrder)
 {
     DisplayManager fresh;
     fresh.SetHeads(heads);
-    ASSERT_TRUE(fresh.Initialise(terrain.get(), record.get(), nullptr));
+    ASSERT_TRUE(fresh.Initialise(terrain.Get(), record.Get(), nullptr));
     const Calls expected = {"sd5.Init",   "sd4.Init",  "nd2.Init",  "nd3.Init",  "ewd4.Init", "ewd5.Init",
                             "pfd0.Init",  "pfd1.Init", "data.Init9", "att.Init", "asi.Init",  "alt.Init",
                             "sd2.Init",   "sd3.Init",  "ewd2.Init", "ewd3.Init", "pfd2.Init", "pfd3.Init",
@@ -200,7 +199,7 @@ TEST_F(DisplayManagerTest, InitialisesEveryHeadOnItsUnitsAreaInOrder)
     EXPECT_EQ(altimeter.GetArea().bottom, 1822 + 78);
     // The ND draws through its own buffers and gets the terrain record.
     EXPECT_EQ(nd[2].surface, nullptr);
-    EXPECT_EQ(nd[2].terrain, terrain.get());
+    EXPECT_EQ(nd[2].terrain, terrain.Get());
     EXPECT_EQ(fresh.GetAreaOrigin(10).x, 836);
     EXPECT_EQ(fresh.GetAreaOrigin(12).x, 0);
 }
@@ -376,10 +375,10 @@ TEST_F(DisplayManagerTest, BitmapsGoToTheirHeads)
 
 TEST(DisplayManagerWithoutHeads, StillWritesTheUnitSources)
 {
-    auto record = std::make_unique<GenericSimSharedMemory>();
+    HeapSimRecord record;
     record->cockpit.NdData[0].Header.UnitSource = 9;
     DisplayManager manager;
-    ASSERT_TRUE(manager.Initialise(nullptr, record.get(), nullptr));
+    ASSERT_TRUE(manager.Initialise(nullptr, record.Get(), nullptr));
     manager.Draw(plat::Rect{0, 1600, 1000, 2400}, nullptr);
     // Nothing powered: each ND unit shows its side's PFD and both ECAM units the E/WD.
     const CockpitBlock& block = record->cockpit;

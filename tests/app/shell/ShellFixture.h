@@ -7,8 +7,9 @@
 #include "base/startup/ViewInitialise.h"
 #include "panels/CScreenPosition.h"
 #include "platform/qt/BitmapFile.h"
-#include "support/RecordNames.h"
+#include "support/RecordNamesTest.h"
 #include "support/TempFolder.h"
+#include "platform/FakeClock.h"
 
 #include <gtest/gtest.h>
 

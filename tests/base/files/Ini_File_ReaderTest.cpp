@@ -1,6 +1,6 @@
 #include "base/files/Ini_File_Reader.h"
 
-#include "TextFiles.h"
+#include "TextFileTest.h"
 
 #include <gtest/gtest.h>
 

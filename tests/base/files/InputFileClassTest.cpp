@@ -1,6 +1,6 @@
 #include "base/files/InputFileClass.h"
 
-#include "TextFiles.h"
+#include "TextFileTest.h"
 
 #include <gtest/gtest.h>
 

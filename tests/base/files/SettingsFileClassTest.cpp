@@ -1,6 +1,6 @@
 #include "base/files/SettingsFileClass.h"
 
-#include "TextFiles.h"
+#include "TextFileTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "base/loop/RTLoop.h"
+#include "platform/FakeClock.h"
 
 #include <gtest/gtest.h>
 

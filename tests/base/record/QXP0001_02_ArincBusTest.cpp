@@ -1,10 +1,10 @@
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/record/QXP0001_02_ArincBus.h"
+#include "support/HeapRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
@@ -28,7 +28,7 @@ protected:
         return memcmp(&Image(bus), &zero, sizeof(zero)) == 0;
     }
 
-    std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
+    HeapSimRecord record;
 };
 
 TEST_F(ArincBusTest, NumericSignalIsTheMeanOfItsValidSources)
@@ -51,7 +51,7 @@ TEST_F(ArincBusTest, NumericSignalIsTheMeanOfItsValidSources)
     EXPECT_DOUBLE_EQ(value, 0.0);
 
     // Offsets in the record: signal 21, slot 2 of bus 1.
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(record.get());
+    const uint8_t* bytes = record.Bytes();
     const size_t slot = 42680 + 80 + 48 * 21 + 16 * 2;
     EXPECT_EQ(bytes[slot], 1);  // Used
     int32_t lri = 0;

@@ -2,7 +2,7 @@
 #include "base/shm/QX_P_0001_02_Shm.h"
 #include "base/shm/CTrnShm.h"
 
-#include "support/RecordNames.h"
+#include "support/RecordNamesTest.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

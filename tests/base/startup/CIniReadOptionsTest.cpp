@@ -1,6 +1,6 @@
 #include "base/startup/CIniRead.h"
 
-#include "support/HeapRecord.h"
+#include "StartUpTest.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "base/startup/CIniRead.h"
 
-#include "IniFixture.h"
+#include "IniFileTest.h"
 #include "base/startup/ViewInitialise.h"
 
 #include <gtest/gtest.h>

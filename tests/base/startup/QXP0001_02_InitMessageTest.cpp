@@ -1,6 +1,6 @@
 #include "base/startup/QXP0001_02_InitMessage.h"
 
-#include "support/HeapRecord.h"
+#include "StartUpTest.h"
 
 #include <gtest/gtest.h>
 

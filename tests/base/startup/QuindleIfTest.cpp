@@ -1,6 +1,6 @@
 #include "base/startup/QuindleIf.h"
 
-#include "support/HeapRecord.h"
+#include "StartUpTest.h"
 #include "platform/Process.h"
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #include "base/startup/ViewInitialise.h"
 
-#include "support/HeapRecord.h"
-#include "platform/Clock.h"
+#include "StartUpTest.h"
+#include "platform/FakeClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "base/text/ConfigControl.h"
 
+#include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 
 #include "support/TempFolder.h"

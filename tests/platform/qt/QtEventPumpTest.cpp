@@ -2,6 +2,7 @@
 
 
 #include "base/loop/RTLoop.h"
+#include "platform/MonotonicClock.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,3 +1,4 @@
+#include "platform/qt/MemoryWindowPainter.h"
 #include "platform/qt/QtMainWindow.h"
 
 #include "platform/Bitmap.h"

@@ -1,4 +1,4 @@
-#include "NavDataFixture.h"
+#include "NavDataTest.h"
 
 #include "base/text/TextFunctions.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Clock.h"
+#include "platform/MonotonicClock.h"
 
 #include <ctime>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "NavDataFixture.h"
+#include "NavDataTest.h"
 #include "navdata/CWayPointManager.h"
 
 #include "base/text/TextFunctions.h"

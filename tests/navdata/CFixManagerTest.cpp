@@ -1,4 +1,4 @@
-#include "NavDataFixture.h"
+#include "NavDataTest.h"
 #include "navdata/FixTable.h"
 
 #include <string>

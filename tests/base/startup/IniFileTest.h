@@ -1,7 +1,7 @@
 #pragma once
 // A complete program ini file in a temporary folder, every FILES entry naming a file there, with
 // entries left out or changed per test, read into a heap record.
-#include "support/HeapRecord.h"
+#include "StartUpTest.h"
 #include "base/startup/CIniRead.h"
 #include "support/TempFolder.h"
 

@@ -1,0 +1,31 @@
+#include "platform/qt/MemoryWindowPainter.h"
+
+#include "platform/Bitmap.h"
+#include "platform/qt/QtStretch.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace plat {
+
+struct MemoryWindowPainter::Impl {
+    explicit Impl(Bitmap& target)
+        : image(reinterpret_cast<uchar*>(target.Pixels()), target.Width(), target.Height(),
+                static_cast<qsizetype>(target.Width()) * 4, QImage::Format_RGB32),
+          painter(&image)
+    {
+    }
+    QImage image;
+    QPainter painter;
+};
+
+MemoryWindowPainter::MemoryWindowPainter(Bitmap& target) : impl(std::make_unique<Impl>(target)) {}
+
+MemoryWindowPainter::~MemoryWindowPainter() = default;
+
+bool MemoryWindowPainter::StretchBlt(const Rect& destination, const Bitmap& source, const Rect& sourceBox)
+{
+    return QtStretch(impl->painter, destination, source, sourceBox);
+}
+
+} // namespace plat
