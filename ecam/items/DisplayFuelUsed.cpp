@@ -1,6 +1,7 @@
 #include "ecam/items/DisplayFuelUsed.h"
 
 #include "app/BaseDisplay.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"

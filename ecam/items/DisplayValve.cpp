@@ -1,5 +1,6 @@
 #include "ecam/items/DisplayValve.h"
 
+#include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "platform/Saturate.h"
 

@@ -1,6 +1,7 @@
 #include "ecam/items/Generator.h"
 
 #include "app/BaseDisplay.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 
 namespace {

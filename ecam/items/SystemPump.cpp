@@ -1,5 +1,6 @@
 #include "ecam/items/SystemPump.h"
 
+#include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 
 namespace {

@@ -44,7 +44,7 @@ protected:
         ADD_FAILURE() << "no text at " << x << " %, " << y << " %";
         return plat::DcRecord{};
     }
-    HeapRecord record;
+    HeapSimRecord record;
     StandardSd strip;
 };
 

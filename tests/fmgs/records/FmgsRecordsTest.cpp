@@ -104,7 +104,7 @@ TEST(FmgsRecordsTest, ApproachTuningRequestCopiedOverTheIlsGroupMakesEveryIlsFie
 
 TEST(FmgsRecordsTest, HostBlockCopiedFromTheSharedRecordReadsThroughTheNamedFields)
 {
-    HeapRecord heap;
+    HeapSimRecord heap;
     uint8_t* block = heap.Bytes() + FmgsHostInputs::kFirstByte;
     for (uint32_t i = 0; i < FmgsHostInputs::kSize; ++i) {
         block[i] = static_cast<uint8_t>(i * 7 + 3);
