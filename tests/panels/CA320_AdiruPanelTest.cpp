@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -341,6 +342,39 @@ TEST_F(CA320_AdiruPanelTest, RandomHostBytesAndMouseKeepEveryOutputInRange)
         ASSERT_LE(strlen(panel.GetDisplayText()), 16u);
         for (int32_t knob = 0; knob < 5; ++knob) {
             ASSERT_LE(AdiruOutputs().KnobPosition[knob], 7u);
+        }
+    }
+}
+
+// Every control of the panel, at the generated bitmap sizes, lies inside the panel's 285 x 342
+// rectangle and apart from the others; the 16 display cells end at x 260.
+TEST_F(CA320_AdiruPanelTest, ControlsFitThePanelAndDoNotOverlap)
+{
+    std::vector<PanelRect> rects;
+    for (int32_t position = 0; position < CA320_AdiruPanel::kButtonCount; ++position) {
+        rects.emplace_back();
+        panel.GetButton(position).GetRect(rects.back());
+    }
+    for (int32_t id = 0; id < CA320_AdiruPanel::kKnobCount; ++id) {
+        rects.emplace_back();
+        panel.GetKnob(id).GetRect(rects.back());
+    }
+    rects.emplace_back();
+    panel.GetOnBatLight().GetRect(rects.back());
+    int32_t cellWidth = 0;
+    int32_t cellHeight = 0;
+    ASSERT_TRUE(FindBitmapFile("DigitalDisplay\\zero.bmp", cellWidth, cellHeight));
+    rects.push_back({kOriginX + 20, kOriginY + 22, kOriginX + 20 + 16 * cellWidth, kOriginY + 22 + cellHeight});
+    EXPECT_EQ(rects.back().right - kOriginX, 260);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const PanelRect& a = rects[i];
+        EXPECT_GE(a.left, kOriginX) << i;
+        EXPECT_GE(a.top, kOriginY) << i;
+        EXPECT_LE(a.right, kOriginX + 285) << i;
+        EXPECT_LE(a.bottom, kOriginY + 342) << i;
+        for (size_t j = i + 1; j < rects.size(); ++j) {
+            const PanelRect& b = rects[j];
+            EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top) << i << " " << j;
         }
     }
 }
