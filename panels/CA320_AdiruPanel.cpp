@@ -10,7 +10,6 @@ namespace {
 const char* const kSourceIdent = "%Z% A320_AdiruPanel QX-P-0001-03 A320_AdiruPanel.cpp $Revision: 1.1 $";
 const char* const kHeaderIdent = "%Z% A320_AdiruPanel QX-P-0001-03 A320_AdiruPanel.h $Revision: 1.1 $";
 
-constexpr int32_t kEntId = 16;
 
 struct ButtonEntry {
     int32_t id;

@@ -30,6 +30,7 @@ public:
     static constexpr int32_t kDisplayCells = 16;
     static constexpr int32_t kSystemSelector = 4;
     static constexpr int32_t kSystemSelectorBlank = 6; // the display is blank at this position
+    static constexpr int32_t kEntId = 16;
 
     CA320_AdiruPanel();
 

@@ -6,7 +6,6 @@
 namespace {
 constexpr int32_t kTwoLampIds = 6;   // ids 0 to 5: the ADR and IR buttons
 constexpr int32_t kAdrIds = 3;       // ids 0 to 2: the ADR buttons, with an on/off output
-constexpr int32_t kEntId = 16;
 constexpr int32_t kClearId = 17;
 constexpr int32_t kEntSignalUpdates = 50;
 constexpr int32_t kEntClearsAt = 15;

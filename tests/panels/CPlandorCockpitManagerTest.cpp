@@ -1,8 +1,12 @@
 #include "CockpitManagerFixture.h"
 
+#include "base/text/ConfigControl.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -167,6 +171,26 @@ TEST_F(CPlandorCockpitManagerTest, LockingTheFrontPanels)
     EXPECT_EQ(TakeLog(), "r20 u12 ");
     manager.SetPanelsLocked(false);
     EXPECT_FALSE(PanelAt(20)->IsLocked());
+}
+
+TEST_F(CPlandorCockpitManagerTest, ConstructionAndInitialiseRegisterTheRevisionTexts)
+{
+    ResetRevisionRegistry();
+    const std::string path = folder.Path("config.txt");
+    ASSERT_TRUE(OpenConfigReport(path.c_str()));
+    {
+        auto front = std::make_unique<CPlandorCockpitManager>();
+        front->SetSharedMemory(record.get());
+        EXPECT_TRUE(front->Initialise(Folder())) << front->GetErrorText();
+    }
+    CloseConfigReport();
+    std::stringstream report;
+    report << std::ifstream(path).rdbuf();
+    for (const char* file : {"PlandorManager.cpp", "PlandorCockpitManager.h", "A320Cockpit.cpp", "CockpitManager.h",
+                             "A320_AdiruPanel.cpp", "A320_AdiruPanel.h", "CButtonClass.h", "LightClass.cpp"}) {
+        EXPECT_NE(report.str().find(file), std::string::npos) << file << "\n" << report.str();
+    }
+    ResetRevisionRegistry();
 }
 
 TEST_F(CPlandorCockpitManagerTest, FrontDrawPanelDrawsOnlyFrontPanels)
