@@ -50,7 +50,6 @@ TEST_F(CPlandorCockpitManagerTest, InitialiseGivesTypesAndInitialisesInOrder)
 {
     FillEmptyPlaces();
     Initialise();
-    std::string initialised;
     const std::string all = TakeLog();
     std::string expected = kTypeLog;
     for (const int32_t index : kInitialiseOrder) {
