@@ -27,6 +27,7 @@ struct Field {
     FieldType type;
     uint32_t size;  // bytes of a text field
     bool writable;
+    uint32_t count = 1; // elements of an array field, reached as NAME[i]
 };
 
 #define GENERIC_FIELD(member, name, type, writable) \
@@ -42,6 +43,9 @@ struct Field {
         FMGS_IN(Irs[n].NavValid, "FmgsInIrs[" #n "].NavValid", FieldType::U8),           \
         FMGS_IN(Irs[n].TrackValid, "FmgsInIrs[" #n "].TrackValid", FieldType::U8),       \
         FMGS_IN(Irs[n].Aligning, "FmgsInIrs[" #n "].Aligning", FieldType::U8)
+#define GENERIC_ARRAY(member, name, type, element) \
+    {name, offsetof(GenericSimSharedMemory, member), type, element, true, sizeof(GenericSimSharedMemory::member) / (element)}
+#define A320_FIELD(member, name) GENERIC_FIELD(a320Cockpit.member, name, FieldType::U8, true)
 #define TERRAIN_FIELD(member, type, writable) \
     {#member, offsetof(TrnShmSpace, member), type, sizeof(TrnShmSpace::member), writable}
 
@@ -58,6 +62,51 @@ const Field kGenericFields[] = {
     GENERIC_FIELD(control.BannerPercent, "BannerPercent", FieldType::I32, true),
     GENERIC_FIELD(control.CockpitBitmapPath, "CockpitBitmapPath", FieldType::Text, true),
     GENERIC_FIELD(control.PaintInhibit, "PaintInhibit", FieldType::U8, true),
+    GENERIC_FIELD(environment.PanelLockCounter, "PanelLockCounter", FieldType::U32, true),
+    GENERIC_FIELD(environment.PanelLockFlagsEfisCapt, "PanelLockFlagsEfisCapt", FieldType::U8, true),
+    GENERIC_FIELD(environment.PanelLockFlagsGlareShieldCapt, "PanelLockFlagsGlareShieldCapt", FieldType::U8, true),
+    GENERIC_FIELD(a320Cockpit.AdiruPanelInputsA320.DisplayText, "AdiruDisplayText", FieldType::Text, true),
+    A320_FIELD(AdiruPanelInputsA320.OnBatLamp, "AdiruOnBatLamp"),
+    GENERIC_ARRAY(a320Cockpit.AdiruPanelInputsA320.Lamps, "AdiruLamps", FieldType::U8, 1),
+    A320_FIELD(AdiruPanelInputsA320.LampTest, "AdiruLampTest"),
+    A320_FIELD(AdiruPanelInputsA320.OffRequest, "AdiruOffRequest"),
+    A320_FIELD(AdiruPanelInputsA320.ResetRequest, "AdiruResetRequest"),
+    GENERIC_ARRAY(a320Cockpit.AdiruPanelOutputsA320.ButtonState, "AdiruButtonState", FieldType::U8, 1),
+    GENERIC_FIELD(a320Cockpit.AdiruPanelOutputsA320.KeypadEntry, "AdiruKeypadEntry", FieldType::Text, true),
+    A320_FIELD(AdiruPanelOutputsA320.EntSignal, "AdiruEntSignal"),
+    GENERIC_ARRAY(a320Cockpit.AdiruPanelOutputsA320.KnobPosition, "AdiruKnobPosition", FieldType::U32, 4),
+    // The panels' reset-request bytes (and the other bytes the cockpit manager's reset writes).
+    A320_FIELD(ElecPanelResetRequest, "ElecPanelResetRequest"),
+    A320_FIELD(LtSwPanelResetRequest, "LtSwPanelResetRequest"),
+    A320_FIELD(GpwsPanelResetRequest, "GpwsPanelResetRequest"),
+    A320_FIELD(EmerPwrPanelResetRequest, "EmerPwrPanelResetRequest"),
+    A320_FIELD(FltCtlsLeftResetRequest, "FltCtlsLeftResetRequest"),
+    A320_FIELD(FltCtlsRightResetRequest, "FltCtlsRightResetRequest"),
+    A320_FIELD(OxygenPanelResetRequest, "OxygenPanelResetRequest"),
+    A320_FIELD(FirePanelResetRequest, "FirePanelResetRequest"),
+    A320_FIELD(ManEngClearRequest, "ManEngClearRequest"),
+    A320_FIELD(FuelPanelResetRequest, "FuelPanelResetRequest"),
+    A320_FIELD(HydPanelResetRequest, "HydPanelResetRequest"),
+    A320_FIELD(AirPanelResetRequest, "AirPanelResetRequest"),
+    A320_FIELD(VentResetRequest, "VentResetRequest"),
+    A320_FIELD(CargoHeatResetRequest, "CargoHeatResetRequest"),
+    A320_FIELD(CargoSmokeResetRequest, "CargoSmokeResetRequest"),
+    A320_FIELD(EngStartRunningRequest, "EngStartRunningRequest"),
+    A320_FIELD(EcamSelectionInhibit, "EcamSelectionInhibit"),
+    A320_FIELD(StabResetRequest, "StabResetRequest"),
+    A320_FIELD(RudderTrimResetRequest, "RudderTrimResetRequest"),
+    A320_FIELD(RmpResetRequestCapt, "RmpResetRequestCapt"),
+    A320_FIELD(RmpResetRequestFo, "RmpResetRequestFo"),
+    A320_FIELD(AcpResetRequestCapt, "AcpResetRequestCapt"),
+    A320_FIELD(AcpResetRequestFo, "AcpResetRequestFo"),
+    A320_FIELD(TcasResetRequest, "TcasResetRequest"),
+    A320_FIELD(LndGearResetRequest, "LndGearResetRequest"),
+    A320_FIELD(NavPanelVorDLampCapt, "NavPanelVorDLampCapt"),
+    A320_FIELD(NavPanelResetRequestCapt, "NavPanelResetRequestCapt"),
+    A320_FIELD(NavPanelResetRequestFo, "NavPanelResetRequestFo"),
+    A320_FIELD(GlareShieldResetRequestCapt, "GlareShieldResetRequestCapt"),
+    A320_FIELD(GlareShieldResetRequestFo, "GlareShieldResetRequestFo"),
+    A320_FIELD(ClockCageRequest, "ClockCageRequest"),
     GENERIC_FIELD(block5.AttachCount, "AttachCount", FieldType::U32, false),
     // The host's FMGS input block, under its input-block names.
     FMGS_IN(TrueReference, "FmgsInTrueReference", FieldType::U8),
@@ -115,6 +164,8 @@ const Field kTerrainFields[] = {
 #undef GENERIC_FIELD
 #undef FMGS_IN
 #undef FMGS_IRS
+#undef GENERIC_ARRAY
+#undef A320_FIELD
 #undef TERRAIN_FIELD
 
 struct Record {
@@ -142,7 +193,7 @@ const char kUsage[] =
     "  show             (default) the version text, the attach counter and, for the\n"
     "                   simulation record, the frame counter\n"
     "  fields           the fields that get and set know, with offset and type\n"
-    "  get FIELD        prints one field\n"
+    "  get FIELD        prints one field; an element of an array field is FIELD[i]\n"
     "  set FIELD VALUE  writes one field (a text must fit its field; AttachCount is read-only)\n"
     "  remove           removes the record's name, for a record left behind by a crash;\n"
     "                   programs that still have it mapped keep their view, and the next\n"
@@ -328,14 +379,36 @@ int WriteField(uint8_t* view, const Field& field, const char* text)
     return 1;
 }
 
-const Field* FindField(const Record& record, const char* name)
+// A field by its name, or an element of an array field by NAME[i] (i from 0).
+bool FindField(const Record& record, const char* name, Field& out)
 {
+    const char* bracket = strchr(name, '[');
+    const size_t length = bracket != nullptr ? static_cast<size_t>(bracket - name) : strlen(name);
     for (size_t i = 0; i < record.fieldCount; ++i) {
-        if (strcmp(record.fields[i].name, name) == 0) {
-            return &record.fields[i];
+        const Field& field = record.fields[i];
+        if (strlen(field.name) != length || strncmp(field.name, name, length) != 0) {
+            continue;
         }
+        if (bracket == nullptr) {
+            out = field;
+            return field.count == 1;
+        }
+        char index[16] = "";
+        const size_t digits = strlen(bracket + 1);
+        long long element = 0;
+        if (field.count == 1 || digits < 2 || digits >= sizeof(index) || bracket[digits] != ']') {
+            return false;
+        }
+        memcpy(index, bracket + 1, digits - 1);
+        if (!ParseInteger(index, 0, field.count - 1, element)) {
+            return false;
+        }
+        out = field;
+        out.offset += static_cast<uint32_t>(element) * field.size;
+        out.count = 1;
+        return true;
     }
-    return nullptr;
+    return false;
 }
 
 void Show(const Record& record, const char* name, const uint8_t* view)
@@ -344,10 +417,13 @@ void Show(const Record& record, const char* name, const uint8_t* view)
     printf("version text    ");
     PrintText(view, 64);
     printf("attach counter  ");
-    PrintField(view, *FindField(record, "AttachCount"));
-    if (&record == &kGeneric) {
+    Field field;
+    if (FindField(record, "AttachCount", field)) {
+        PrintField(view, field);
+    }
+    if (&record == &kGeneric && FindField(record, "FrameCounter", field)) {
         printf("frame counter   ");
-        PrintField(view, *FindField(record, "FrameCounter"));
+        PrintField(view, field);
     }
 }
 
@@ -422,7 +498,9 @@ int main(int argc, char** argv)
     if (strcmp(args.command, "fields") == 0) {
         for (size_t i = 0; i < record.fieldCount; ++i) {
             const Field& f = record.fields[i];
-            printf("%-30s %6" PRIu32 "  %-4s %4" PRIu32 "%s\n", f.name, f.offset, TypeName(f.type), f.size,
+            char name[64];
+            snprintf(name, sizeof(name), f.count > 1 ? "%s[%" PRIu32 "]" : "%s", f.name, f.count);
+            printf("%-30s %6" PRIu32 "  %-4s %4" PRIu32 "%s\n", name, f.offset, TypeName(f.type), f.size,
                    f.writable ? "" : "  read-only");
         }
         return 0;
@@ -445,7 +523,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const bool show = strcmp(args.command, "show") == 0;
-    const Field* field = args.field != nullptr ? FindField(record, args.field) : nullptr;
+    Field found;
+    const Field* field = args.field != nullptr && FindField(record, args.field, found) ? &found : nullptr;
     if (!show && field == nullptr) {
         return Failure(args.field, "no such field (see the fields command)");
     }

@@ -6,9 +6,12 @@
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
+#include "panels/CPlandorCockpitManager.h"
 #include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/MonotonicClock.h"
+
+#include <memory>
 
 namespace {
 
@@ -29,11 +32,14 @@ bool CPlandorApp::InitInstance()
     const auto window = plat::CreateQtMainWindow(CA330_OvhdDlg::kTemplate);
     plat::QtEventPump pump;
     NavDataBases dataBases;
+    // The one cockpit manager of the run; it holds every panel by value.
+    const auto cockpitManager = std::make_unique<CPlandorCockpitManager>();
     ShellServices services;
     services.window = window.get();
     services.clock = &plat::MonotonicClock::Instance();
     services.pump = &pump;
-    // The cockpit panels and the display heads join here once they exist.
+    services.cockpitManager = cockpitManager.get();
+    // The display heads join here once they exist.
     services.dataBases[0] = &dataBases.runways;
     services.dataBases[1] = &dataBases.airports;
     services.dataBases[2] = &dataBases.fixes;

@@ -1,6 +1,14 @@
 #pragma once
 // A320-family cockpit block of GenericSimSharedMemory (bytes 122256 to 132463): the A320-layout
 // panel blocks and the MCDU copies. Its fields are added by the parts that read or write them.
+//
+// The single bytes below are the ones the cockpit manager's reset writes (one value into all of
+// them). Most are a panel's reset request; six are not: the clock's cage request, the ECAM control
+// panel's selection inhibit, the engine-start panel's engines-running request, the captain EFIS
+// control panel's VOR.D lamp, and the two RMP bytes, which lie one byte past the 60-byte RMP input
+// blocks. The reset writes them all the same, since a host may rely on it; each keeps its panel's
+// meaning for that panel.
+#include "base/record/AdiruPanelBlocks.h"
 #include "base/record/DisplaySwitchingBlocks.h"
 #include "base/record/RecordLayout.h"
 
@@ -10,7 +18,73 @@ struct A320CockpitBlock {
     static constexpr uint32_t kFirstByte = 122256;
     static constexpr uint32_t kSize = 10208;
 
-    uint8_t reserved122256[8252];
+    uint8_t reserved122256[6912];
+    uint8_t ElecPanelResetRequest; // electrical panel: reset request
+    uint8_t reserved129169[3];
+    AdiruPanelInputsBlock AdiruPanelInputsA320;
+    uint8_t reserved129229[8];
+    uint8_t LtSwPanelResetRequest; // light-switch panel: reset request
+    uint8_t reserved129238[12];
+    uint8_t GpwsPanelResetRequest; // GPWS panel: reset request
+    uint8_t reserved129251[15];
+    uint8_t EmerPwrPanelResetRequest; // emergency-power panel: reset request
+    uint8_t reserved129267[8];
+    uint8_t FltCtlsLeftResetRequest; // left flight-controls panel: reset request
+    uint8_t reserved129276[10];
+    uint8_t FltCtlsRightResetRequest; // right flight-controls panel: reset request
+    uint8_t reserved129287[19];
+    uint8_t OxygenPanelResetRequest; // oxygen panel: reset request
+    uint8_t reserved129307[35];
+    uint8_t FirePanelResetRequest; // fire panel: reset request
+    uint8_t reserved129343[26];
+    uint8_t ManEngClearRequest; // manual-engine-start panel: clear request
+    uint8_t reserved129370[24];
+    uint8_t FuelPanelResetRequest; // fuel panel: reset request
+    uint8_t reserved129395[13];
+    uint8_t HydPanelResetRequest; // hydraulic panel: reset request
+    uint8_t reserved129409[16];
+    uint8_t AirPanelResetRequest; // air-conditioning panel: reset request
+    uint8_t reserved129426[10];
+    uint8_t VentResetRequest; // ventilation panel: reset request
+    uint8_t reserved129437[12];
+    uint8_t CargoHeatResetRequest; // cargo-heat panel: reset request
+    uint8_t reserved129450[12];
+    uint8_t CargoSmokeResetRequest; // cargo-smoke panel: reset request
+    uint8_t reserved129463[87];
+    uint8_t EngStartRunningRequest; // engine-start panel: engines-running request
+    uint8_t reserved129551[8];
+    uint8_t EcamSelectionInhibit; // ECAM control panel: selection inhibit
+    uint8_t reserved129560[6];
+    uint8_t StabResetRequest; // stabiliser panel: reset request
+    uint8_t reserved129567[9];
+    uint8_t RudderTrimResetRequest; // rudder-trim panel: reset request
+    uint8_t reserved129577[64];
+    uint8_t RmpResetRequestCapt; // one byte past the captain RMP input block
+    uint8_t reserved129642[63];
+    uint8_t RmpResetRequestFo; // one byte past the first officer RMP input block
+    uint8_t reserved129706[8];
+    uint8_t AcpResetRequestCapt; // captain ACP: reset request
+    uint8_t reserved129715[7];
+    uint8_t AcpResetRequestFo; // first officer ACP: reset request
+    uint8_t reserved129723[7];
+    uint8_t TcasResetRequest; // TCAS panel: reset request
+    uint8_t reserved129731[31];
+    uint8_t LndGearResetRequest; // landing-gear panel: reset request
+    uint8_t reserved129763[6];
+    uint8_t NavPanelVorDLampCapt; // captain EFIS control panel: VOR.D lamp
+    uint8_t reserved129770[10];
+    uint8_t NavPanelResetRequestCapt; // captain EFIS control panel: reset request
+    uint8_t reserved129781[17];
+    uint8_t NavPanelResetRequestFo; // first officer EFIS control panel: reset request
+    uint8_t reserved129799[14];
+    uint8_t GlareShieldResetRequestCapt; // captain glareshield panel: reset request
+    uint8_t reserved129814[14];
+    uint8_t GlareShieldResetRequestFo; // first officer glareshield panel: reset request
+    uint8_t reserved129829[16];
+    uint8_t ClockCageRequest; // clock panel: cage request from the host
+    uint8_t reserved129846[122];
+    AdiruPanelOutputsBlock AdiruPanelOutputsA320;
+    uint8_t reserved130028[480];
     // Display switching, A320-family layout.
     ClockPanelOutputsBlock ClockPanelOutputsA320;
     uint8_t reserved130522[2];
@@ -23,6 +97,48 @@ struct A320CockpitBlock {
 };
 
 PLANDOR_BLOCK_SIZE(A320CockpitBlock);
+PLANDOR_FIELD_AT(A320CockpitBlock, ElecPanelResetRequest, 129168);
+PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelInputsA320, 129172);
+PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelInputsA320.OnBatLamp, 129189);
+PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelInputsA320.Lamps, 129190);
+PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelInputsA320.LampTest, 129226);
+PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelInputsA320.OffRequest, 129227);
+PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelInputsA320.ResetRequest, 129228);
+PLANDOR_FIELD_AT(A320CockpitBlock, LtSwPanelResetRequest, 129237);
+PLANDOR_FIELD_AT(A320CockpitBlock, GpwsPanelResetRequest, 129250);
+PLANDOR_FIELD_AT(A320CockpitBlock, EmerPwrPanelResetRequest, 129266);
+PLANDOR_FIELD_AT(A320CockpitBlock, FltCtlsLeftResetRequest, 129275);
+PLANDOR_FIELD_AT(A320CockpitBlock, FltCtlsRightResetRequest, 129286);
+PLANDOR_FIELD_AT(A320CockpitBlock, OxygenPanelResetRequest, 129306);
+PLANDOR_FIELD_AT(A320CockpitBlock, FirePanelResetRequest, 129342);
+PLANDOR_FIELD_AT(A320CockpitBlock, ManEngClearRequest, 129369);
+PLANDOR_FIELD_AT(A320CockpitBlock, FuelPanelResetRequest, 129394);
+PLANDOR_FIELD_AT(A320CockpitBlock, HydPanelResetRequest, 129408);
+PLANDOR_FIELD_AT(A320CockpitBlock, AirPanelResetRequest, 129425);
+PLANDOR_FIELD_AT(A320CockpitBlock, VentResetRequest, 129436);
+PLANDOR_FIELD_AT(A320CockpitBlock, CargoHeatResetRequest, 129449);
+PLANDOR_FIELD_AT(A320CockpitBlock, CargoSmokeResetRequest, 129462);
+PLANDOR_FIELD_AT(A320CockpitBlock, EngStartRunningRequest, 129550);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamSelectionInhibit, 129559);
+PLANDOR_FIELD_AT(A320CockpitBlock, StabResetRequest, 129566);
+PLANDOR_FIELD_AT(A320CockpitBlock, RudderTrimResetRequest, 129576);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpResetRequestCapt, 129641);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpResetRequestFo, 129705);
+PLANDOR_FIELD_AT(A320CockpitBlock, AcpResetRequestCapt, 129714);
+PLANDOR_FIELD_AT(A320CockpitBlock, AcpResetRequestFo, 129722);
+PLANDOR_FIELD_AT(A320CockpitBlock, TcasResetRequest, 129730);
+PLANDOR_FIELD_AT(A320CockpitBlock, LndGearResetRequest, 129762);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelVorDLampCapt, 129769);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelResetRequestCapt, 129780);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelResetRequestFo, 129798);
+PLANDOR_FIELD_AT(A320CockpitBlock, GlareShieldResetRequestCapt, 129813);
+PLANDOR_FIELD_AT(A320CockpitBlock, GlareShieldResetRequestFo, 129828);
+PLANDOR_FIELD_AT(A320CockpitBlock, ClockCageRequest, 129845);
+PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelOutputsA320, 129968);
+PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelOutputsA320.ButtonState, 129971);
+PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelOutputsA320.KeypadEntry, 129989);
+PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelOutputsA320.EntSignal, 130006);
+PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelOutputsA320.KnobPosition, 130008);
 PLANDOR_FIELD_AT(A320CockpitBlock, ClockPanelOutputsA320, 130508);
 PLANDOR_FIELD_AT(A320CockpitBlock, EfisDmcOutputsA320[0], 130524);
 PLANDOR_FIELD_AT(A320CockpitBlock, EfisDmcOutputsA320[1], 130532);

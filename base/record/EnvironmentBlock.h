@@ -81,7 +81,15 @@ struct EnvironmentBlock {
     uint8_t OptTcasCallsign;
     uint8_t reserved77298[106];
     uint8_t OptAutoSave;
-    uint8_t reserved77405[499];
+    uint8_t reserved77405[227];
+    // Panel locks from the host: the cockpit manager applies the lock bytes whenever the counter
+    // changes (the byte of panel index n lies at 77636 + n).
+    uint32_t PanelLockCounter;
+    uint8_t reserved77636[4];
+    uint8_t PanelLockFlagsEfisCapt;        // captain EFIS control panel (index 4)
+    uint8_t reserved77641[16];
+    uint8_t PanelLockFlagsGlareShieldCapt; // captain glareshield panel (index 21)
+    uint8_t reserved77658[246];
 
     InitMessageRecord InitMessages[kInitSlots];
     uint8_t reserved103488[1296];
@@ -132,6 +140,9 @@ PLANDOR_FIELD_AT(EnvironmentBlock, OptEgpwsRate, 77292);
 PLANDOR_FIELD_AT(EnvironmentBlock, OptTcasFitted, 77296);
 PLANDOR_FIELD_AT(EnvironmentBlock, OptTcasCallsign, 77297);
 PLANDOR_FIELD_AT(EnvironmentBlock, OptAutoSave, 77404);
+PLANDOR_FIELD_AT(EnvironmentBlock, PanelLockCounter, 77632);
+PLANDOR_FIELD_AT(EnvironmentBlock, PanelLockFlagsEfisCapt, 77640);
+PLANDOR_FIELD_AT(EnvironmentBlock, PanelLockFlagsGlareShieldCapt, 77657);
 PLANDOR_FIELD_AT(EnvironmentBlock, InitMessages, 77904);
 PLANDOR_FIELD_AT(EnvironmentBlock, InitMessages[40], 77904 + 624 * 40);
 PLANDOR_BLOCK_SIZE(EnvironmentBlock);

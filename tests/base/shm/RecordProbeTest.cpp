@@ -106,6 +106,23 @@ TEST_F(RecordProbeTest, FieldWrittenByTheProbeIsReadAtItsOffset)
     EXPECT_EQ(get.output, "60\n");
 }
 
+TEST_F(RecordProbeTest, ArrayElementsAreReachedByIndex)
+{
+    QX_P_0001_02_Shm shm;
+    ASSERT_TRUE(shm.IsConnected());
+    GenericSimSharedMemory* record = shm.GetRecord();
+    EXPECT_EQ(Probe({"set", "AdiruLamps[0]", "1"}).status, 0);
+    EXPECT_EQ(Probe({"set", "AdiruKnobPosition[2]", "7"}).status, 0);
+    EXPECT_EQ(record->a320Cockpit.AdiruPanelInputsA320.Lamps[0], 1);
+    EXPECT_EQ(record->a320Cockpit.AdiruPanelOutputsA320.KnobPosition[2], 7u);
+    record->a320Cockpit.AdiruPanelOutputsA320.ButtonState[17] = 1;
+    EXPECT_EQ(Probe({"get", "AdiruButtonState[17]"}).output, "1\n");
+    for (const char* name : {"AdiruButtonState[18]", "AdiruButtonState", "AdiruButtonState[]", "AdiruButtonState[1",
+                             "AdiruButtonState[-1]", "FrameCounter[0]"}) {
+        EXPECT_EQ(Probe({"get", name}).status, 1) << name;
+    }
+}
+
 TEST_F(RecordProbeTest, BadWritesAreRefusedAndChangeNothing)
 {
     QX_P_0001_02_Shm shm;

@@ -1,0 +1,124 @@
+#pragma once
+// The owner of every cockpit panel. It knows where each of the 51 panel places lies in the
+// cockpit picture, initialises the panels for the aircraft fit, runs the full update of one
+// visible panel per frame in turn (a round over N visible places takes N + 1 frames) and of every
+// panel on the first frame, draws the selected and the visible panels at paint time, finds the
+// panel under a picture point and applies the host's panel locks when their counter changes.
+//
+// Places 1, 16 and 26 never hold a panel; a place whose panel does not exist in this build is
+// left empty the same way: skipped in the initialisation orders, never updated or drawn, still
+// hit-tested.
+#include "base/text/QX_ErrorReport.h"
+#include "panels/CA320_AdiruPanel.h"
+#include "panels/CockpitMouseEvent.h"
+#include "panels/PanelCalls.h"
+#include "panels/PanelGeometry.h"
+#include "panels/PanelLayout.h"
+
+#include <cstdint>
+
+struct GenericSimSharedMemory;
+
+namespace plat {
+class Dc;
+}
+
+struct PanelLayoutEntry {
+    int32_t index; // its own position in the table
+    int32_t x;     // top-left corner in cockpit-picture pixels
+    int32_t y;
+    int32_t width; // the rectangle runs to (x + width, y + height), both edges included
+    int32_t height;
+};
+
+// One place of the panel table: its panel (none for an empty place) and how the manager calls it.
+struct PanelRow {
+    CBasePanel* panel;
+    const PanelCalls* calls;
+    int32_t side;        // the extra Initialise argument, -1 for none
+    int32_t setSide;     // the side set before the aircraft type (radio and audio panels), -1 for none
+    bool front;          // a glareshield or main-instrument-panel panel (the front manager's ten)
+    bool firstOfClass;   // the one panel of its class that registers the class's revision texts
+};
+
+class CCockpitManager : public QX_ErrorReport {
+public:
+    static constexpr int32_t kAircraftType = 13;
+    static constexpr int32_t kEngineCount = 4;
+
+    CCockpitManager();
+    ~CCockpitManager();
+    CCockpitManager(const CCockpitManager&) = delete;
+    CCockpitManager& operator=(const CCockpitManager&) = delete;
+
+    void SetSharedMemory(GenericSimSharedMemory* record) { sharedMemory = record; }
+    void ClearMcduCopyFlag() { mcduCopy = 0; }
+    bool IsMcduCopySet() const { return mcduCopy != 0; }
+    // path: the cockpit bitmap folder. False with the first failing panel's text.
+    bool Initialise(const char* path);
+    // Once per frame: the view in picture pixels and the dialog's mouse record.
+    void Update(int32_t left, int32_t top, int32_t right, int32_t bottom, CockpitMouseEvent* event);
+    // The selected panel, then every visible one.
+    void Draw(plat::Dc* dc);
+
+    // A point in picture pixels (the record's type is not read): the first place in index order
+    // whose rectangle holds it, edges included, place 1 left out; -1 for none.
+    int32_t FindPanelAt(const CockpitMouseEvent& point) const;
+    void SetUpPanelLayout();
+    void UpdatePanel(int32_t index);
+    void UpdateAllPanels();
+    void DrawPanel(int32_t index, plat::Dc* dc);
+    void BuildVisibleList(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    // Touching edges count as visible.
+    static bool IsPanelVisible(const PanelLayoutEntry& entry, int32_t left, int32_t top, int32_t right, int32_t bottom);
+    void UpdateFcu();
+    void CheckPanelLocks();
+    void RegisterRevision();
+    // Routes a click at once to the panel under the point, except the EFIS control panels, the
+    // FCU, the data screen and the clock; selects it. Does nothing once DisableMouse was called.
+    void OnMouseEvent(const CockpitMouseEvent& point);
+    void DisableMouse() { mouseDisabled = 1; }
+    // The value into every panel's reset-request byte (the engines-running request only while
+    // the preset flag is clear).
+    void SetPanelResetRequests(uint8_t value);
+    void SetPresetFlag(bool set) { presetFlag = set ? 1 : 0; }
+    // (0, 0) outside 0 .. 50.
+    PanelPoint GetPanelOrigin(int32_t index) const;
+    CBasePanel* GetClockPanel() const { return rows[kClockIndex].panel; }
+
+    // Puts a panel into an empty place that can hold one; false for a place already taken, for
+    // places 1, 16 and 26 and for indexes outside 0 .. 50.
+    bool AttachPanel(int32_t index, CBasePanel& panel, const PanelCalls& calls);
+
+    const PanelLayoutEntry& GetLayoutEntry(int32_t index) const { return layout[index]; }
+    int32_t GetVisibleCount() const { return visibleCount; }
+    int32_t GetVisible(int32_t slot) const { return visible[slot]; }
+    int32_t GetSelectedPanel() const { return selectedPanel; }
+    int32_t GetCursor() const { return cursor; }
+    bool HasUpdatedAllPanels() const { return allPanelsUpdated != 0; }
+    CA320_AdiruPanel& GetAdiruPanel() { return adiruPanel; }
+
+protected:
+    static constexpr int32_t kClockIndex = 25;
+
+    // The row's panel, or nullptr for an empty place and an index outside 0 .. 50.
+    const PanelRow* FilledRow(int32_t index) const;
+    void RegisterControlRevisions();
+    void ResetRoundRobin();
+
+    GenericSimSharedMemory* sharedMemory;
+    uint8_t mcduCopy;
+    CA320_AdiruPanel adiruPanel;
+    uint8_t allPanelsUpdated;
+    CockpitMouseEvent* event;
+    int32_t resetCountdown;
+    uint8_t mouseDisabled;
+    uint8_t presetFlag;
+    PanelLayoutEntry layout[kPanelCount];
+    int32_t visible[kPanelCount];
+    int32_t visibleCount;
+    int32_t cursor;
+    int32_t selectedPanel;
+    uint32_t lastLockCounter;
+    PanelRow rows[kPanelCount];
+};

@@ -1,0 +1,207 @@
+#include "CockpitManagerFixture.h"
+
+#include "base/text/ConfigControl.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// The order in which the panels are given the aircraft type; the radio and audio panels get
+// their side first.
+const char kTypeLog[] =
+    "t4 t5 t21 t22 t20 t6 t28 t35 t32 t29 t23 t10 t11 t27 t2 t19 t25 t8 t9 t31 t36 t24 t18 t43 t44 "
+    "s37:0 t37 s38:1 t38 s39:2 t39 s40:0 t40 s41:1 t41 s42:2 t42 ";
+// The order of Initialise (the ADIRS panel, 7, between 0 and 45 is no test panel).
+const int32_t kInitialiseOrder[] = {8,  9,  2,  3,  4,  5,  6,  21, 22, 25, 10, 11, 20, 19, 24, 23,
+                                    31, 36, 18, 27, 37, 38, 39, 40, 41, 42, 43, 44, 0,  45, 47, 28,
+                                    17, 33, 48, 35, 46, 15, 49, 32, 12, 14, 13, 29, 34, 30, 50};
+// The extra Initialise argument by index (-1 none).
+int32_t SideOf(int32_t index)
+{
+    switch (index) {
+    case 4: case 8: case 21: case 43: return 0;
+    case 5: case 9: case 22: case 44: return 1;
+    case 6: return 13;
+    default: return -1;
+    }
+}
+
+const int32_t kFront[] = {2, 4, 5, 20, 21, 22, 23, 25, 43, 44};
+
+class CPlandorCockpitManagerTest : public CockpitManagerFixture {
+protected:
+    // The pointer on ADR 1 of the ADIRS panel and the dialog's record showing a left press.
+    void PressAdr1()
+    {
+        PanelRect rect;
+        manager.GetAdiruPanel().GetButton(0).GetRect(rect);
+        PointAt(rect.left + 5, rect.top + 5);
+        mouse.type = kMouseLeftDown;
+        manager.OnMouseEvent(Point(rect.left + 5, rect.top + 5));
+    }
+};
+
+TEST_F(CPlandorCockpitManagerTest, InitialiseGivesTypesAndInitialisesInOrder)
+{
+    FillEmptyPlaces();
+    Initialise();
+    const std::string all = TakeLog();
+    std::string expected = kTypeLog;
+    for (const int32_t index : kInitialiseOrder) {
+        expected += "i" + std::to_string(index) + " ";
+    }
+    EXPECT_EQ(all, expected);
+    for (const auto& panel : panels) {
+        const bool typed = std::string(kTypeLog).find("t" + std::to_string(panel->index) + " ") != std::string::npos;
+        EXPECT_EQ(panel->GetAircraftType(), typed ? 13 : 9) << panel->index;
+        EXPECT_EQ(panel->givenSide, SideOf(panel->index)) << panel->index;
+        EXPECT_EQ(panel->GetOrigin().x, manager.GetLayoutEntry(panel->index).x);
+        EXPECT_EQ(panel->GetOrigin().y, manager.GetLayoutEntry(panel->index).y);
+    }
+    EXPECT_TRUE(manager.GetAdiruPanel().IsInitialised());
+    EXPECT_EQ(manager.GetAdiruPanel().GetOrigin().x, 613);
+}
+
+TEST_F(CPlandorCockpitManagerTest, InitialiseStopsAtTheFirstFailure)
+{
+    FillEmptyPlaces();
+    PanelAt(3)->fails = true;
+    manager.SetSharedMemory(record.get());
+    EXPECT_FALSE(manager.Initialise(Folder()));
+    EXPECT_STREQ(manager.GetErrorText(), "CTestPanel3::Initialise --> failed");
+    const std::string all = TakeLog();
+    EXPECT_EQ(all.substr(all.find("i8")), "i8 i9 i2 i3 ");
+    EXPECT_FALSE(manager.GetAdiruPanel().IsInitialised());
+}
+
+TEST_F(CPlandorCockpitManagerTest, WithoutTheRecordTheFirstPanelInOrderFails)
+{
+    CBasePanel::SetSharedMemory(nullptr);
+    EXPECT_FALSE(manager.Initialise(Folder()));
+    EXPECT_STREQ(manager.GetErrorText(), "CA320_AdiruPanel::Initialise --> SharedMemory ptr not set");
+    FillEmptyPlaces();
+    EXPECT_FALSE(manager.Initialise(Folder()));
+    EXPECT_STREQ(manager.GetErrorText(), "CTestPanel8::Initialise --> failed");
+}
+
+TEST_F(CPlandorCockpitManagerTest, AMissingAdiruImageFailsWithTheControlsText)
+{
+    ASSERT_EQ(std::remove((folder.Root() + "/Buttons/FaultAlign/BotIn.bmp").c_str()), 0);
+    manager.SetSharedMemory(record.get());
+    EXPECT_FALSE(manager.Initialise(Folder()));
+    const std::string text = manager.GetErrorText();
+    EXPECT_EQ(text.find("CBaseCockpitControl::Initialise"), 0u) << text;
+    EXPECT_NE(text.find("FaultAlign"), std::string::npos) << text;
+}
+
+TEST_F(CPlandorCockpitManagerTest, AClickOnTheAdiruPanelActsAtOnceAndSelectsIt)
+{
+    Initialise();
+    Frame(0, 1600, 2730, 2610);
+    ASSERT_EQ(AdiruOutputs().ButtonState[0], 0);
+    PressAdr1();
+    EXPECT_EQ(AdiruOutputs().ButtonState[0], 1);
+    EXPECT_EQ(manager.GetSelectedPanel(), 7);
+}
+
+TEST_F(CPlandorCockpitManagerTest, AClickBeforeTheFirstFrameUpdatesNothing)
+{
+    Initialise();
+    PressAdr1();
+    EXPECT_EQ(AdiruOutputs().ButtonState[0], 0);
+    EXPECT_EQ(manager.GetSelectedPanel(), 7);
+    manager.RefreshAllPanels();
+    EXPECT_EQ(AdiruOutputs().ButtonState[0], 0);
+}
+
+TEST_F(CPlandorCockpitManagerTest, ClicksOnFrontEmptyAndNoPlaces)
+{
+    Initialise();
+    TestPanel fcu(20, log);
+    ASSERT_TRUE(manager.AttachPanel(20, fcu, PanelCallsOf<TestPanel>::kCalls));
+    Frame(0, 1600, 2730, 2610);
+    TakeLog();
+    manager.OnMouseEvent(Point(1000, 1600));
+    EXPECT_EQ(TakeLog(), "u20 ");
+    EXPECT_EQ(manager.GetSelectedPanel(), 20);
+    manager.OnMouseEvent(Point(900, 400)); // the fuel panel's place, empty
+    EXPECT_EQ(TakeLog(), "");
+    EXPECT_EQ(manager.GetSelectedPanel(), 12);
+    manager.OnMouseEvent(Point(2700, 4000));
+    EXPECT_EQ(manager.GetSelectedPanel(), -1);
+    plat::RecordingDc dc;
+    manager.Draw(&dc);
+    EXPECT_EQ(TakeLog(), "d20 ");
+}
+
+TEST_F(CPlandorCockpitManagerTest, RefreshAllPanelsUpdatesEveryPanelOnceFramesRun)
+{
+    FillEmptyPlaces();
+    Initialise();
+    TakeLog();
+    manager.RefreshAllPanels();
+    EXPECT_EQ(TakeLog(), "");
+    Frame(3000, 5000, 3100, 5100);
+    TakeLog();
+    manager.RefreshAllPanels();
+    const std::string all = TakeLog();
+    EXPECT_EQ(all.substr(0, 9), "u0 u2 u3 ");
+    EXPECT_NE(all.find("u50 "), std::string::npos);
+}
+
+TEST_F(CPlandorCockpitManagerTest, LockingTheFrontPanels)
+{
+    FillEmptyPlaces();
+    Initialise();
+    Frame(3000, 5000, 3100, 5100);
+    manager.SetPanelsLocked(true);
+    for (const auto& panel : panels) {
+        const bool front = std::find(std::begin(kFront), std::end(kFront), panel->index) != std::end(kFront);
+        EXPECT_EQ(panel->IsLocked(), front) << panel->index;
+    }
+    TakeLog();
+    manager.OnMouseEvent(Point(1000, 1600));
+    manager.OnMouseEvent(Point(900, 400));
+    EXPECT_EQ(TakeLog(), "r20 u12 ");
+    manager.SetPanelsLocked(false);
+    EXPECT_FALSE(PanelAt(20)->IsLocked());
+}
+
+TEST_F(CPlandorCockpitManagerTest, ConstructionAndInitialiseRegisterTheRevisionTexts)
+{
+    ResetRevisionRegistry();
+    const std::string path = folder.Path("config.txt");
+    ASSERT_TRUE(OpenConfigReport(path.c_str()));
+    {
+        auto front = std::make_unique<CPlandorCockpitManager>();
+        front->SetSharedMemory(record.get());
+        EXPECT_TRUE(front->Initialise(Folder())) << front->GetErrorText();
+    }
+    CloseConfigReport();
+    std::stringstream report;
+    report << std::ifstream(path).rdbuf();
+    for (const char* file : {"PlandorManager.cpp", "PlandorCockpitManager.h", "A320Cockpit.cpp", "CockpitManager.h",
+                             "A320_AdiruPanel.cpp", "A320_AdiruPanel.h", "CButtonClass.h", "LightClass.cpp"}) {
+        EXPECT_NE(report.str().find(file), std::string::npos) << file << "\n" << report.str();
+    }
+    ResetRevisionRegistry();
+}
+
+TEST_F(CPlandorCockpitManagerTest, FrontDrawPanelDrawsOnlyFrontPanels)
+{
+    FillEmptyPlaces();
+    Initialise();
+    TakeLog();
+    plat::RecordingDc dc;
+    for (int32_t index = -1; index <= kPanelCount; ++index) {
+        manager.DrawPanel(index, &dc);
+    }
+    EXPECT_EQ(TakeLog(), "d2 d4 d5 d20 d21 d22 d23 d25 d43 d44 ");
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#pragma once
+// The cockpit-manager tests' fixture: the manager over the heap record with the ADIRS panel on
+// fixture bitmaps, and small test panels for the places no panel of this build fills. Each test
+// panel writes what is done to it into one shared log ("u7" update, "d7" draw, "r7" refresh, "i7"
+// Initialise, "t7" aircraft type, "s7:1" side) and draws one pixel whose colour is its index.
+#include "PanelRecordFixture.h"
+
+#include "panels/CPlandorCockpitManager.h"
+#include "platform/RecordingDc.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TestPanel : public CBasePanel {
+public:
+    TestPanel(int32_t placeIndex, std::string& sharedLog)
+        : CBasePanel("%Z% TestPanel QX-T TestPanel.cpp $Revision: 1.1 $", "%Z% TestPanel QX-T TestPanel.h $Revision: 1.1 $"),
+          index(placeIndex),
+          log(sharedLog)
+    {
+    }
+
+    bool Initialise(const char*, int32_t y, int32_t x, int32_t side)
+    {
+        Note("i");
+        givenSide = side;
+        originX = x;
+        originY = y;
+        if (GetSharedMemory() == nullptr || fails) {
+            SetErrorText("CTestPanel" + std::to_string(index) + "::Initialise --> failed");
+            return false;
+        }
+        initialised = true;
+        return true;
+    }
+    void Update(const CockpitMouseEvent*)
+    {
+        if (locked) {
+            RefreshFromSharedMemory();
+            return;
+        }
+        Note("u");
+    }
+    void Draw(plat::Dc* dc)
+    {
+        Note("d");
+        dc->SetPixel(index, 0, static_cast<plat::Colour>(index));
+    }
+    void RefreshFromSharedMemory() override { Note("r"); }
+    void SetAircraftType(int32_t type) override
+    {
+        CBasePanel::SetAircraftType(type);
+        Note("t");
+    }
+    void SetSide(int32_t side) { Note("s", ":" + std::to_string(side)); }
+
+    int32_t index;
+    int32_t givenSide = -2;
+    bool fails = false;
+
+private:
+    void Note(const char* what, const std::string& detail = "")
+    {
+        log += what + std::to_string(index) + detail + " ";
+    }
+    std::string& log;
+};
+
+class CockpitManagerFixture : public PanelRecordFixture {
+protected:
+    void SetUp() override { WriteAdiruBitmaps(); }
+
+    // Test panels in every place that can hold one and has none.
+    void FillEmptyPlaces()
+    {
+        for (int32_t index = 0; index < kPanelCount; ++index) {
+            auto panel = std::make_unique<TestPanel>(index, log);
+            if (manager.AttachPanel(index, *panel, PanelCallsOf<TestPanel>::kCalls)) {
+                panels.push_back(std::move(panel));
+            }
+        }
+    }
+    TestPanel* PanelAt(int32_t index)
+    {
+        for (auto& panel : panels) {
+            if (panel->index == index) {
+                return panel.get();
+            }
+        }
+        return nullptr;
+    }
+    void Initialise()
+    {
+        manager.SetSharedMemory(record.get());
+        ASSERT_TRUE(manager.Initialise(Folder())) << manager.GetErrorText();
+    }
+    void Frame(int32_t left, int32_t top, int32_t right, int32_t bottom)
+    {
+        manager.Update(left, top, right, bottom, &mouse);
+    }
+    // The log since the last call.
+    std::string TakeLog()
+    {
+        std::string taken = log;
+        log.clear();
+        return taken;
+    }
+    static CockpitMouseEvent Point(int32_t x, int32_t y) { return {0, x, y}; }
+
+    std::string log;
+    CPlandorCockpitManager manager;
+    std::vector<std::unique_ptr<TestPanel>> panels;
+    CockpitMouseEvent mouse = {0, 0, 0};
+};

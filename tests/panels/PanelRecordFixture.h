@@ -1,0 +1,57 @@
+#pragma once
+// The fixture of the panel and cockpit-manager tests: a zeroed shared record on the heap given to
+// every panel, and the ADIRS panel's bitmaps in the control fixture's folder at the sizes of the
+// generated set (one file can be left out).
+#include "ControlFixture.h"
+
+#include "base/record/GenericSimSharedMemory.h"
+#include "tools/ControlBitmapTable.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+class PanelRecordFixture : public ControlFixture {
+protected:
+    PanelRecordFixture() : record(std::make_unique<GenericSimSharedMemory>()) { CBasePanel::SetSharedMemory(record.get()); }
+
+    // The bitmap sets the ADIRS panel loads, and every digit glyph.
+    void WriteAdiruBitmaps(const char* skip = nullptr)
+    {
+        static const char* const kSets[] = {
+            "Buttons\\FaultOff", "Buttons\\FaultAlign", "Buttons\\Adirs0",   "Buttons\\Adirs1",
+            "Buttons\\Adirs2",   "Buttons\\Adirs3",     "Buttons\\Adirs4",   "Buttons\\Adirs5",
+            "Buttons\\Adirs6",   "Buttons\\Adirs7",     "Buttons\\Adirs8",   "Buttons\\Adirs9",
+            "Buttons\\AdirsEnt", "Buttons\\AdirsClr",   "Lights\\AdruOnBat", "Knobs\\BlankKnob",
+            "Knobs\\BlankRoundKnob",
+        };
+        for (int32_t index = 0; index < GetBitmapSetCount(); ++index) {
+            const BitmapSet& set = GetBitmapSet(index);
+            bool wanted = set.kind == BitmapKind::Glyph;
+            for (const char* name : kSets) {
+                wanted = wanted || strcmp(set.name, name) == 0;
+            }
+            if (!wanted) {
+                continue;
+            }
+            BitmapFile files[kMostFilesPerSet];
+            const int32_t count = ListBitmapFiles(set, files);
+            for (int32_t i = 0; i < count; ++i) {
+                std::string relative = files[i].path;
+                if (skip != nullptr && relative == skip) {
+                    continue;
+                }
+                for (char& c : relative) {
+                    c = c == '\\' ? '/' : c;
+                }
+                WriteBitmap(relative, files[i].width, files[i].height);
+            }
+        }
+    }
+
+    AdiruPanelInputsBlock& AdiruInputs() { return record->a320Cockpit.AdiruPanelInputsA320; }
+    AdiruPanelOutputsBlock& AdiruOutputs() { return record->a320Cockpit.AdiruPanelOutputsA320; }
+    uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(record.get()); }
+
+    std::unique_ptr<GenericSimSharedMemory> record;
+};
