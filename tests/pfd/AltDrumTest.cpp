@@ -110,3 +110,29 @@ TEST_F(AltitudeDrums, TwoDigitWindowAtRestZero)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AltitudeDrums, ScrollTapeKeepsTheLabelsOfItsWindowAndDrawsNothing)
+{
+    PfdSetters(record.Pfd(0)).Altitude(12390);
+    pfd.altitude.Draw(&record.Pfd(0));
+    const ScrollTape& scroll = pfd.altitude.GetScrollTape();
+    EXPECT_NEAR(scroll.GetFirstValue(), 12340.0, 1e-6);
+    ASSERT_EQ(scroll.GetLabelCount(), 5);
+    const char* const expected[] = {"40", "60", "80", "00", "20"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_STREQ(scroll.GetLabel(i), expected[i]) << i;
+    }
+    EXPECT_STREQ(scroll.GetLabel(5), "");
+    EXPECT_EQ(scroll.GetRect().left, pfd.altitude.GetTwoDigitWindow().left);
+    // Nothing of it on the surface: the two-digit window is the drum's blit alone.
+    dc.Clear();
+    ScrollTape lone;
+    lone.SetPlacement(PfdTapes::Placement(display, 4.0, 9.0, 89.0, 46.125, false));
+    lone.SetRange(ScrollRange{80.0, 20.0});
+    lone.Draw(100.0);
+    EXPECT_EQ(dc.Count(), 0);
+}
+
+} // namespace
