@@ -114,7 +114,8 @@ void HdgTape::Draw(const PfdDataBlock* block)
     CurrentHeading = block->Heading;
     Drift = block->DriftAngle;
     DrawScale(CurrentHeading);
-    if (!(Drift > 360.0)) {
+    // A drift beyond 360 (the host's marker) or not a number has no track to show.
+    if (Drift <= 360.0) {
         DrawTrackDiamond();
     }
     DrawHeadingReference();

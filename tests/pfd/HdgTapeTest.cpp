@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class HeadingTape : public TapeFixture {
@@ -91,9 +93,11 @@ TEST_F(HeadingTape, TrackDiamondFollowsTheDriftUnlessItExceeds360)
     const int32_t x = TapeRect().left + 104 + static_cast<int32_t>(5.0 / 50.0 * 208);
     const int32_t y = TapeRect().bottom - pfd.heading.ScaleValue(30);
     EXPECT_TRUE(LineTouches(EcamGreen, {x, y + pfd.heading.ScaleValue(10)}));
-    Set().Drift(999);
-    Draw();
-    EXPECT_TRUE(Of(plat::DcOp::LineTo, EcamGreen).empty());
+    for (double drift : {999.0, 360.5, std::nan("")}) {
+        Set().Drift(drift);
+        Draw();
+        EXPECT_TRUE(Of(plat::DcOp::LineTo, EcamGreen).empty()) << drift;
+    }
 }
 
 TEST_F(HeadingTape, ReferenceAndMasksAreDrawnOverTheScale)
