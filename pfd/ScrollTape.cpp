@@ -30,7 +30,8 @@ void ScrollTape::Draw(double value)
     }
     FirstValue = std::trunc((value - Range / 2.0) / Step) * Step;
     const double pixelsPerUnit = PixelHeight / Range;
-    FirstPoint = plat::Point{Rect.left, plat::SaturatingAdd(Centre.y, plat::SaturateToInt((value - FirstValue) * pixelsPerUnit))};
+    const int32_t below = plat::SaturateToInt((value - FirstValue) * pixelsPerUnit);
+    FirstPoint = plat::Point{Rect.left, plat::SaturatingAdd(Centre.y, below)};
     const int32_t count = plat::SaturateToInt(Range / Step) + 1;
     for (int32_t i = 0; i < count && i < kMaxLabels; ++i) {
         const int32_t hundredths = std::abs(plat::SaturateToInt(FirstValue + i * Step) % 100);

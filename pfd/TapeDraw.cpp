@@ -188,7 +188,10 @@ void Tape::DrawLowerMask()
     }
 }
 
-void Tape::DrawLeftEdge(plat::Colour colour) { Line(TapeRect.left, TapeRect.top, TapeRect.left, TapeRect.bottom, colour); }
+void Tape::DrawLeftEdge(plat::Colour colour)
+{
+    Line(TapeRect.left, TapeRect.top, TapeRect.left, TapeRect.bottom, colour);
+}
 
 void Tape::DrawRightEdge(plat::Colour colour)
 {

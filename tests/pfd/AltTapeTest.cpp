@@ -177,7 +177,9 @@ TEST_F(AltitudeTape, GroundElevationBrownsTheTapeBelowIt)
         double ground;
         bool brown;
         bool whole;
-    } cases[] = {{-3001, false, false}, {-3000, false, false}, {700, true, false}, {1501, true, true}, {499, false, false}};
+    } cases[] = {
+        {-3001, false, false}, {-3000, false, false}, {700, true, false}, {1501, true, true}, {499, false, false},
+    };
     for (const auto& c : cases) {
         Set().GroundElevation(c.ground);
         Draw();

@@ -182,7 +182,8 @@ TEST_F(TapeBase, EndMasksAreFilledOnlyWhenEnabled)
         for (const plat::DcRecord& r : Of(plat::DcOp::FillRect, EcamBlack)) {
             const plat::Rect& m0 = tape.GetUpperMask();
             const plat::Rect& m1 = tape.GetLowerMask();
-            n += (r.box.top == m0.top && r.box.bottom == m0.bottom) || (r.box.top == m1.top && r.box.bottom == m1.bottom);
+            const bool upper = r.box.top == m0.top && r.box.bottom == m0.bottom;
+            n += upper || (r.box.top == m1.top && r.box.bottom == m1.bottom);
         }
         return n;
     };
