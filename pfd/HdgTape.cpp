@@ -211,6 +211,10 @@ void HdgTape::DrawLabel(int32_t x, int32_t y, double value)
     if (degrees < 0.0) {
         degrees += 360.0;
     }
+    // A tiny negative remainder rounds up to a whole turn.
+    if (degrees >= 360.0) {
+        degrees = 0.0;
+    }
     const int32_t tens = plat::SaturateToInt(degrees) / 10;
     snprintf(LabelText, sizeof(LabelText), "%02d", tens);
     const int32_t font = tens % 3 == 0 ? kLabelFont : kDigitsFont;

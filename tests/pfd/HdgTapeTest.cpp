@@ -185,3 +185,20 @@ TEST_F(HeadingTape, PositionsWrapOnceAcrossNorth)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HeadingTape, LabelValuesAreBroughtIntoOneTurn)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{-10.0, "35"}, {360.0, "00"}, {730.0, "01"}, {-1.0e-14, "00"}, {std::nan(""), "00"}};
+    for (const auto& c : cases) {
+        dc.Clear();
+        pfd.heading.DrawLabel(200, 330, c.value);
+        EXPECT_EQ(Texts(), std::vector<std::string>{c.text}) << c.value;
+    }
+}
+
+} // namespace
