@@ -1,7 +1,7 @@
 // One PFD frame as far as the PFD is built: the speed, altitude and heading tapes with the altitude
 // drums, climb state, drawn offscreen at the PFD scale (370 x 370) on the Qt device context. The
 // figure to watch is the median time per frame.
-#include "pfd/PfdPicture.h"
+#include "tests/pfd/PfdPicture.h"
 #include "scenario/PfdStates.h"
 
 #include <QGuiApplication>

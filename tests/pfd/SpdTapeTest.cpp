@@ -253,3 +253,18 @@ TEST_F(SpeedTape, TrendArrowPointsTowardTheTrendSpeed)
 }
 
 } // namespace
+
+namespace {
+
+// The pole and strips come before the scale, so they stand where the previous draw left the tape:
+// the first draw places them for 0 kt.
+TEST_F(SpeedTape, PoleAndStripsFollowThePreviousDraw)
+{
+    Set().Airspeed(300).MaxSpeed(330);
+    Draw();
+    EXPECT_TRUE(Of(plat::DcOp::Rectangle, EcamRed).empty());
+    Draw();
+    EXPECT_FALSE(Of(plat::DcOp::Rectangle, EcamRed).empty());
+}
+
+} // namespace
