@@ -84,8 +84,8 @@ void SpdTape::ReadData(const PfdDataBlock* b)
     TrendStatus = b->SpeedTrendStatus;
     Mach = b->Mach;
     MachStatus = b->MachStatus;
-    MaxSpeed = b->MaxSpeed * k;
-    MaxSpeedStatus = b->MaxSpeedStatus;
+    MaxSpeed = b->PfdMaxSpeed * k;
+    MaxSpeedStatus = b->PfdMaxSpeedInvalid;
     Vls = b->Vls * k;
     AlphaProt = b->AlphaProtSpeed * k;
     AlphaMax = b->AlphaMaxSpeed * k;
@@ -103,7 +103,7 @@ void SpdTape::ReadData(const PfdDataBlock* b)
         V1 = b->V1OrGreenDot;
         Vr = b->VrOrFSpeed;
     }
-    MaxPlus6 = b->MaxSpeed + kSixKnots;
+    MaxPlus6 = b->PfdMaxSpeed + kSixKnots;
     AirborneTimer = b->OnGround != 0 ? 0.0 : AirborneTimer + kTimerStep;
 }
 

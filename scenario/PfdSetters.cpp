@@ -34,8 +34,8 @@ PfdSetters& PfdSetters::Mach(double mach)
 
 PfdSetters& PfdSetters::MaxSpeed(double knots)
 {
-    b.MaxSpeed = Ms(knots);
-    b.MaxSpeedStatus = 0;
+    b.PfdMaxSpeed = Ms(knots);
+    b.PfdMaxSpeedInvalid = 0;
     return *this;
 }
 

@@ -56,8 +56,8 @@ struct PfdDataBlock {
     uint32_t SpeedTrendStatus;     // 0: shown
     float Mach;
     uint32_t MachStatus;           // 0, 4, 5: shown
-    float MaxSpeed;
-    uint32_t MaxSpeedStatus;       // 0: shown
+    float PfdMaxSpeed;
+    uint32_t PfdMaxSpeedInvalid;   // 0: shown
     float Vls;
     float AlphaProtSpeed;
     float AlphaMaxSpeed;           // the stall speed while ProtectionLawFlag is 0
@@ -117,8 +117,8 @@ static_assert(offsetof(PfdDataBlock, SpeedTrendTarget) == 72);
 static_assert(offsetof(PfdDataBlock, SpeedTrendStatus) == 76);
 static_assert(offsetof(PfdDataBlock, Mach) == 80);
 static_assert(offsetof(PfdDataBlock, MachStatus) == 84);
-static_assert(offsetof(PfdDataBlock, MaxSpeed) == 88);
-static_assert(offsetof(PfdDataBlock, MaxSpeedStatus) == 92);
+static_assert(offsetof(PfdDataBlock, PfdMaxSpeed) == 88);
+static_assert(offsetof(PfdDataBlock, PfdMaxSpeedInvalid) == 92);
 static_assert(offsetof(PfdDataBlock, Vls) == 96);
 static_assert(offsetof(PfdDataBlock, AlphaProtSpeed) == 100);
 static_assert(offsetof(PfdDataBlock, AlphaMaxSpeed) == 104);

@@ -198,7 +198,7 @@ TEST_F(SpeedTape, AirborneTimerSwitchesMarkersValuesAndStrips)
 {
     // V1 (then the green dot) at the current speed; stall strips in view.
     Set().OnGround(false).Airspeed(150).TakeOffSpeeds(150, 0).LowSpeeds(140, 130, 120, false, true);
-    Block().MaxSpeedStatus = 1;
+    Block().PfdMaxSpeedInvalid = 1;
     for (int draw = 1; draw <= 62; ++draw) {
         Draw();
         const bool takeOff = draw <= 30;
@@ -211,7 +211,7 @@ TEST_F(SpeedTape, AirborneTimerSwitchesMarkersValuesAndStrips)
 TEST_F(SpeedTape, ProtectionStripsWaitTenSeconds)
 {
     Set().OnGround(false).Airspeed(150).LowSpeeds(140, 130, 120, true, true);
-    Block().MaxSpeedStatus = 1;
+    Block().PfdMaxSpeedInvalid = 1;
     Draw(303);
     EXPECT_TRUE(Of(plat::DcOp::LineTo, EcamAmber).empty());
     EXPECT_TRUE(Of(plat::DcOp::FillRect, EcamRed).empty());

@@ -18,10 +18,10 @@ TEST(PfdStates, EachStateClearsTheBlockAndSetsItsValues)
     EXPECT_EQ(b.OnGround, 1);
     EXPECT_NEAR(b.Airspeed * kKnots, 120.0, 1e-3);
     EXPECT_NEAR(b.V1OrGreenDot * kKnots, 140.0, 1e-3);
-    EXPECT_NEAR(b.MaxSpeed * kKnots, 350.0, 1e-3);
+    EXPECT_NEAR(b.PfdMaxSpeed * kKnots, 350.0, 1e-3);
     EXPECT_NEAR(b.Altitude * kFeet, 80.0, 1e-3);
     EXPECT_STREQ(b.BaroReferenceText, "1013");
-    EXPECT_EQ(b.HeadingStatus | b.AirspeedStatus | b.AltitudeStatus | b.MaxSpeedStatus, 0u);
+    EXPECT_EQ(b.HeadingStatus | b.AirspeedStatus | b.AltitudeStatus | b.PfdMaxSpeedInvalid, 0u);
     EXPECT_EQ(b.ApproachDeviationMode, 0);
 
     WritePfdState(record, 0, PfdState::Climb);
