@@ -5,6 +5,7 @@
 #include "tools/CockpitPicture.h"
 #include "tools/ControlBitmapTable.h"
 #include "tools/ControlFaces.h"
+#include "tools/ResourceBitmaps.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,6 +67,8 @@ const ImageSetWriter kImageSets[] = {
     {"cockpit", "the cockpit picture Cockpit.bmp: the flight deck with every panel outlined and named and the "
                 "glass display faces",
      WriteCockpitPicture},
+    {"resources", "the bitmaps the program carries by resource id: the altitude digit strips 129 and 130",
+     WriteResourceBitmaps},
 };
 
 void PrintHelp()

@@ -25,11 +25,130 @@ struct EwdDataBlock {
 };
 static_assert(sizeof(EwdDataBlock) == 332);
 
+// The ILS station of a PFD side: identifier, DME distance, course and frequency.
+struct PfdStationBlock {
+    uint8_t Valid;           // 0: no ILS station
+    char Ident[5];           // zero-terminated
+    uint16_t DmeDistance;    // hundredths of a nautical mile; 0: no distance
+    uint16_t IlsCourse;      // whole degrees
+    uint8_t reserved10[2];
+    float Frequency;         // MHz
+};
+static_assert(sizeof(PfdStationBlock) == 16);
+static_assert(offsetof(PfdStationBlock, DmeDistance) == 6);
+static_assert(offsetof(PfdStationBlock, IlsCourse) == 8);
+static_assert(offsetof(PfdStationBlock, Frequency) == 12);
+
+// One PFD side. Speeds in m/s, heights in metres, angles in degrees; statuses 0 valid.
 struct PfdDataBlock {
     DisplayBlockHeader Header;
-    uint8_t reserved16[252];
+    uint8_t reserved16[16];
+    float Heading;
+    uint32_t HeadingStatus;        // non-zero: failed
+    float Airspeed;
+    uint32_t AirspeedStatus;
+    float Altitude;
+    uint32_t AltitudeStatus;
+    uint8_t reserved56[8];
+    float RadioAltitude;
+    uint32_t RadioAltitudeStatus;
+    float SpeedTrendTarget;
+    uint32_t SpeedTrendStatus;     // 0: shown
+    float Mach;
+    uint32_t MachStatus;           // 0, 4, 5: shown
+    float PfdMaxSpeed;
+    uint32_t PfdMaxSpeedInvalid;   // 0: shown
+    float Vls;
+    float AlphaProtSpeed;
+    float AlphaMaxSpeed;           // the stall speed while ProtectionLawFlag is 0
+    uint8_t reserved108[16];
+    float GroundElevation;
+    float MinimumAltitude;         // above 0 and above the altitude: amber readout digits
+    uint8_t reserved132[16];
+    float DriftAngle;              // track minus heading
+    uint8_t reserved152[4];
+    PfdStationBlock IlsStation;
+    char BaroReferenceText[5];     // a number, or a word such as "STD"; not always terminated
+    uint8_t ProtectionLawFlag;     // non-zero: VLS, alpha-protection and alpha-max strips
+    uint8_t LowSpeedStripsShown;
+    // One host signal, on the ground: the speed tape holds its airborne timer at 0 and the
+    // attitude indicator hides its flight-path symbol and ground line.
+    uint8_t OnGround;
+    uint8_t reserved180[1];
+    uint8_t AltitudeAlert;
+    uint8_t reserved182[11];
+    uint8_t ApproachDeviationMode; // 1: ILS course shown on the heading tape
+    uint8_t reserved194[2];
+    // Speed-range limits in knots for the speed tape in range mode; side-stick positions 0 to 99
+    // for the attitude indicator. Each display applies its own rule to the same words.
+    uint16_t SpeedRangeUpperOrSideStickVertical;
+    uint16_t SpeedRangeLowerOrSideStickLateral;
+    uint8_t SpeedRangeMode;        // read only while not on the ground
+    uint8_t reserved201[1];
+    uint16_t SelectedMachX100;     // 0: a speed is selected
+    uint8_t reserved204[2];
+    uint16_t SelectedSpeed;        // knots
+    uint8_t SelectedSpeedValid;    // 0: "SEL SPD"
+    uint8_t SpeedManaged;          // non-zero: magenta targets
+    uint16_t SelectedAltitude;     // hundreds of feet
+    uint8_t reserved212[1];
+    uint8_t SelectedAltitudeManaged;
+    uint16_t SelectedHeading;      // whole degrees
+    uint8_t SelectedHeadingShown;
+    uint8_t reserved217[19];
+    float V1OrGreenDot;            // V1 on the ground, green dot in flight
+    float VrOrFSpeed;              // VR on the ground, F speed in flight
+    float SSpeed;
+    float VfeNext;
+    uint8_t reserved252[4];
+    uint32_t LocaliserStatus;
+    uint8_t reserved260[8];
 };
 static_assert(sizeof(PfdDataBlock) == 268);
+static_assert(offsetof(PfdDataBlock, Heading) == 32);
+static_assert(offsetof(PfdDataBlock, HeadingStatus) == 36);
+static_assert(offsetof(PfdDataBlock, Airspeed) == 40);
+static_assert(offsetof(PfdDataBlock, AirspeedStatus) == 44);
+static_assert(offsetof(PfdDataBlock, Altitude) == 48);
+static_assert(offsetof(PfdDataBlock, AltitudeStatus) == 52);
+static_assert(offsetof(PfdDataBlock, RadioAltitude) == 64);
+static_assert(offsetof(PfdDataBlock, RadioAltitudeStatus) == 68);
+static_assert(offsetof(PfdDataBlock, SpeedTrendTarget) == 72);
+static_assert(offsetof(PfdDataBlock, SpeedTrendStatus) == 76);
+static_assert(offsetof(PfdDataBlock, Mach) == 80);
+static_assert(offsetof(PfdDataBlock, MachStatus) == 84);
+static_assert(offsetof(PfdDataBlock, PfdMaxSpeed) == 88);
+static_assert(offsetof(PfdDataBlock, PfdMaxSpeedInvalid) == 92);
+static_assert(offsetof(PfdDataBlock, Vls) == 96);
+static_assert(offsetof(PfdDataBlock, AlphaProtSpeed) == 100);
+static_assert(offsetof(PfdDataBlock, AlphaMaxSpeed) == 104);
+static_assert(offsetof(PfdDataBlock, GroundElevation) == 124);
+static_assert(offsetof(PfdDataBlock, MinimumAltitude) == 128);
+static_assert(offsetof(PfdDataBlock, DriftAngle) == 148);
+static_assert(offsetof(PfdDataBlock, IlsStation) == 156);
+static_assert(offsetof(PfdDataBlock, IlsStation) + offsetof(PfdStationBlock, IlsCourse) == 164);
+static_assert(offsetof(PfdDataBlock, BaroReferenceText) == 172);
+static_assert(offsetof(PfdDataBlock, ProtectionLawFlag) == 177);
+static_assert(offsetof(PfdDataBlock, LowSpeedStripsShown) == 178);
+static_assert(offsetof(PfdDataBlock, OnGround) == 179);
+static_assert(offsetof(PfdDataBlock, AltitudeAlert) == 181);
+static_assert(offsetof(PfdDataBlock, ApproachDeviationMode) == 193);
+static_assert(offsetof(PfdDataBlock, SpeedRangeUpperOrSideStickVertical) == 196);
+static_assert(offsetof(PfdDataBlock, SpeedRangeLowerOrSideStickLateral) == 198);
+static_assert(offsetof(PfdDataBlock, SpeedRangeMode) == 200);
+static_assert(offsetof(PfdDataBlock, SelectedMachX100) == 202);
+static_assert(offsetof(PfdDataBlock, SelectedSpeed) == 206);
+static_assert(offsetof(PfdDataBlock, SelectedSpeedValid) == 208);
+static_assert(offsetof(PfdDataBlock, SpeedManaged) == 209);
+static_assert(offsetof(PfdDataBlock, SelectedAltitude) == 210);
+static_assert(offsetof(PfdDataBlock, SelectedAltitudeManaged) == 213);
+static_assert(offsetof(PfdDataBlock, SelectedHeading) == 214);
+static_assert(offsetof(PfdDataBlock, SelectedHeadingShown) == 216);
+static_assert(offsetof(PfdDataBlock, V1OrGreenDot) == 236);
+static_assert(offsetof(PfdDataBlock, VrOrFSpeed) == 240);
+static_assert(offsetof(PfdDataBlock, SSpeed) == 244);
+static_assert(offsetof(PfdDataBlock, VfeNext) == 248);
+static_assert(offsetof(PfdDataBlock, LocaliserStatus) == 256);
 
 struct NdDataBlock {
     DisplayBlockHeader Header;
