@@ -185,7 +185,8 @@ public:
     bool HasStepAlt() const { return StepAlt > 1.0 && StepRef > -1; }
     double ClampLegDistance(double d) const;
     double ClampToLegWindow(double d) const;
-    // Also writes the flag into the first byte of the record's tail.
+    // Also writes the flag into the first byte of the record's tail, unless the tail holds the
+    // hold display block or the runway values.
     bool IsLegTurnGiven();
 
     // ---- Store-only setters ----

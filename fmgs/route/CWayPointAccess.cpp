@@ -181,8 +181,11 @@ void CWayPoint::ClearTurnPoints()
 
 bool CWayPoint::IsLegTurnGiven()
 {
-    // Outside the hold and runway kinds the tail carries nothing else.
-    Nav.tail.LegTurnGiven = LegTurnGiven;
+    // Only the tail of a kind that carries nothing else takes the flag: in a hold or runway tail
+    // the byte is part of the first hold point or runway value.
+    if (!IsHold() && Nav.type != RUNWAY_WAYPOINT && Nav.type != END_RWY_WAYPOINT) {
+        Nav.tail.LegTurnGiven = LegTurnGiven;
+    }
     return LegTurnGiven != 0;
 }
 

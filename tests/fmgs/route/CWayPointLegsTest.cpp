@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 TEST(CWayPointLegsTest, AltitudeTerminationInFeetAndMetres)
@@ -71,6 +73,19 @@ TEST(CWayPointLegsTest, InheritanceHandsTheValuesOver)
     from.InheritTgtAlt(nullptr);
     from.InheritSpeed(nullptr);
     from.InheritPhase(nullptr);
+}
+
+TEST(CWayPointLegsTest, LegTurnFlagLeavesHoldAndRunwayTailsAlone)
+{
+    for (int32_t kind : {HOLD_WAYPOINT, MAPPHOLD, RUNWAY_WAYPOINT, END_RWY_WAYPOINT}) {
+        CWayPoint point;
+        point.SetType(kind);
+        point.SetHoldDescription(270.0, 60.0, 120.0, 51.5, -0.45, "BNN");
+        const WaypointTail before = point.Record().tail;
+        point.SetLegTurnDirection(1);
+        EXPECT_TRUE(point.IsLegTurnGiven());
+        EXPECT_EQ(memcmp(&point.Record().tail, &before, sizeof(before)), 0) << kind;
+    }
 }
 
 } // namespace
