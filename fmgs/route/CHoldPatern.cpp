@@ -2,6 +2,7 @@
 
 #include "base/numerics/GreatCircle.h"
 #include "base/numerics/Limit.h"
+#include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "base/text/TextFunctions.h"
 

@@ -1,5 +1,6 @@
 #include "fmgs/route/CWayPoint.h"
 
+#include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "base/text/TextFunctions.h"
 

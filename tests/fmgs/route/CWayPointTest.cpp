@@ -1,6 +1,7 @@
 // Life cycle, record loading and copying, and the kind and constraint families.
 #include "fmgs/route/CWayPoint.h"
 
+#include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 
 #include <gtest/gtest.h>
