@@ -1,73 +1,37 @@
-// recordprobe: looks into an existing shared record, writes a named field of it, or removes a
-// record left behind by a crash. It never creates a record and never changes an attach counter, so
-// it can run beside the host and the front end at any time.
-#include "base/record/GenericSimSharedMemory.h"
-#include "base/record/TrnShmSpace.h"
+// recordprobe: looks into an existing shared record, reads or writes a named field of it or any
+// field given by offset and type, or removes a record left behind by a crash. It never creates a
+// record and never changes an attach counter, so it can run beside the host and the front end at
+// any time. The named fields are those the record headers check (base/record/RecordFields.h).
+#include "base/record/RecordFields.h"
 #include "platform/SharedMemory.h"
 
 #include <cctype>
 #include <cerrno>
 #include <cinttypes>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <span>
 
 namespace {
-
-enum class FieldType { U8, I32, U32, Text };
-
-struct Field {
-    const char* name;
-    uint32_t offset;
-    FieldType type;
-    uint32_t size;  // bytes of a text field
-    bool writable;
-};
-
-#define GENERIC_FIELD(member, name, type, writable) \
-    {name, offsetof(GenericSimSharedMemory, member), type, sizeof(GenericSimSharedMemory::member), writable}
-#define TERRAIN_FIELD(member, type, writable) \
-    {#member, offsetof(TrnShmSpace, member), type, sizeof(TrnShmSpace::member), writable}
-
-const Field kGenericFields[] = {
-    GENERIC_FIELD(control.VersionString, "VersionString", FieldType::Text, true),
-    GENERIC_FIELD(control.IterationRate, "IterationRate", FieldType::U32, true),
-    GENERIC_FIELD(control.FrameCounter, "FrameCounter", FieldType::U32, true),
-    GENERIC_FIELD(control.PanelRefreshRequest, "PanelRefreshRequest", FieldType::U8, true),
-    GENERIC_FIELD(control.BannerItemText, "BannerItemText", FieldType::Text, true),
-    GENERIC_FIELD(control.BannerMessageText, "BannerMessageText", FieldType::Text, true),
-    GENERIC_FIELD(control.BannerDone, "BannerDone", FieldType::U8, true),
-    GENERIC_FIELD(control.BannerWarning, "BannerWarning", FieldType::U8, true),
-    GENERIC_FIELD(control.BannerError, "BannerError", FieldType::U8, true),
-    GENERIC_FIELD(control.BannerPercent, "BannerPercent", FieldType::I32, true),
-    GENERIC_FIELD(control.CockpitBitmapPath, "CockpitBitmapPath", FieldType::Text, true),
-    GENERIC_FIELD(control.PaintInhibit, "PaintInhibit", FieldType::U8, true),
-    GENERIC_FIELD(block5.AttachCount, "AttachCount", FieldType::U32, false),
-};
-const Field kTerrainFields[] = {
-    TERRAIN_FIELD(VersionString, FieldType::Text, true),
-    TERRAIN_FIELD(TerrainUpdateCounter, FieldType::U32, true),
-    TERRAIN_FIELD(CentreRow, FieldType::I32, true),
-    TERRAIN_FIELD(CentreColumn, FieldType::I32, true),
-    TERRAIN_FIELD(AttachCount, FieldType::U32, false),
-};
-#undef GENERIC_FIELD
-#undef TERRAIN_FIELD
 
 struct Record {
     const char* name;
     uint32_t size;
-    const Field* fields;
-    size_t fieldCount;
+    std::span<const RecordField> fields;
+    uint32_t attachCounter;  // offset of the u32 that only the attach protocol changes
+    bool hasFrameCounter;
 };
-const Record kGeneric = {kGenericSimRecordName, GenericSimSharedMemory::kSize, kGenericFields, std::size(kGenericFields)};
-const Record kTerrain = {kTrnRecordName, TrnShmSpace::kSize, kTerrainFields, std::size(kTerrainFields)};
+const Record kGeneric = {kGenericSimRecordName, GenericSimSharedMemory::kSize, kGenericSimFields,
+                         offsetof(GenericSimSharedMemory, block5.AttachCount), true};
+const Record kTerrain = {kTrnRecordName, TrnShmSpace::kSize, kTrnFields, offsetof(TrnShmSpace, AttachCount), false};
 
 const char kUsage[] =
-    "Usage: recordprobe [--terrain] [--name NAME] [COMMAND [ARGUMENTS]]\n"
+    "Usage: recordprobe [--terrain] [--name NAME] [--at OFFSET] [COMMAND [ARGUMENTS]]\n"
     "\n"
     "Looks into an existing shared record. It never creates a record and never changes its\n"
     "attach counter.\n"
@@ -76,14 +40,22 @@ const char kUsage[] =
     "  --terrain        the terrain record TrnShmSpace (default GenericSimSharedMemory)\n"
     "  --name NAME      the exact shared-memory name; otherwise the record name followed by\n"
     "                   the value of PLANDOR_SHM_SUFFIX\n"
+    "  --at OFFSET      get and set take a TYPE instead of a FIELD: the field of that type at\n"
+    "                   that byte offset of the record (decimal, or hex with 0x)\n"
     "  --help           this text\n"
     "\n"
     "Commands:\n"
     "  show             (default) the version text, the attach counter and, for the\n"
     "                   simulation record, the frame counter\n"
-    "  fields           the fields that get and set know, with offset and type\n"
-    "  get FIELD        prints one field\n"
-    "  set FIELD VALUE  writes one field (a text must fit its field; AttachCount is read-only)\n"
+    "  fields           every named field of the record with its offset and type\n"
+    "  get FIELD        prints one field (a numeric array as its elements, a block as hex bytes)\n"
+    "  set FIELD VALUE  writes one field: a number in the type's range, or a text that fits its\n"
+    "                   field with its terminating zero; arrays and blocks are written by their\n"
+    "                   parts with --at, and the attach counter is never written\n"
+    "  get --at OFFSET TYPE, set --at OFFSET TYPE VALUE\n"
+    "                   the same for any field; TYPE is u8, i8, u16, i16, u32, i32, f32, f64\n"
+    "                   (little-endian) or text:N, a text of at most N bytes with its zero\n"
+    "                   (e.g. get --at 2075 u8, set --at 129228 u8 1, get --at 3808 text:50)\n"
     "  remove           removes the record's name, for a record left behind by a crash;\n"
     "                   programs that still have it mapped keep their view, and the next\n"
     "                   program to attach creates a fresh record\n"
@@ -102,19 +74,44 @@ int Failure(const char* what, const char* detail)
     return 1;
 }
 
-const char* TypeName(FieldType type)
+bool ParseInteger(const char* text, long long lo, long long hi, long long& value)
 {
-    switch (type) {
-    case FieldType::U8:
-        return "u8";
-    case FieldType::I32:
-        return "i32";
-    case FieldType::U32:
-        return "u32";
-    case FieldType::Text:
-        return "text";
+    errno = 0;
+    char* end = nullptr;
+    value = strtoll(text, &end, 0);
+    return errno == 0 && end != text && *end == '\0' && value >= lo && value <= hi;
+}
+
+// "u8" ... "f64" or "text:N" (N at least 1).
+bool ParseType(const char* text, RecordField& field)
+{
+    for (int k = 0; k <= static_cast<int>(RecordFieldKind::F64); ++k) {
+        const auto kind = static_cast<RecordFieldKind>(k);
+        if (strcmp(text, RecordFieldKindName(kind)) == 0) {
+            field.kind = kind;
+            field.size = RecordFieldKindSize(kind);
+            return true;
+        }
     }
-    return "?";
+    long long size = 0;
+    if (strncmp(text, "text:", 5) == 0 && ParseInteger(text + 5, 1, UINT32_MAX, size)) {
+        field.kind = RecordFieldKind::Text;
+        field.size = static_cast<uint32_t>(size);
+        return true;
+    }
+    return false;
+}
+
+void TypeText(const RecordField& field, char* text, size_t size)
+{
+    const char* kind = RecordFieldKindName(field.kind);
+    if (field.kind == RecordFieldKind::Text || field.kind == RecordFieldKind::Bytes) {
+        snprintf(text, size, "%s:%" PRIu32, kind, field.size);
+    } else if (field.count > 1) {
+        snprintf(text, size, "%s[%" PRIu32 "]", kind, field.count);
+    } else {
+        snprintf(text, size, "%s", kind);
+    }
 }
 
 // A text field as a quoted line; the host may have left any bytes in it.
@@ -128,90 +125,145 @@ void PrintText(const uint8_t* field, uint32_t size)
             printf("\\x%02x", field[i]);
         }
     }
-    puts("\"");
+    putchar('"');
 }
 
-void PrintField(const uint8_t* view, const Field& field)
+template <class T>
+T Load(const uint8_t* at)
+{
+    T value{};
+    memcpy(&value, at, sizeof(value));
+    return value;
+}
+
+template <class T>
+void Store(uint8_t* at, T value)
+{
+    memcpy(at, &value, sizeof(value));
+}
+
+void PrintNumber(const uint8_t* at, RecordFieldKind kind)
+{
+    switch (kind) {
+    case RecordFieldKind::U8: printf("%u", static_cast<unsigned>(Load<uint8_t>(at))); break;
+    case RecordFieldKind::I8: printf("%d", static_cast<int>(Load<int8_t>(at))); break;
+    case RecordFieldKind::U16: printf("%u", static_cast<unsigned>(Load<uint16_t>(at))); break;
+    case RecordFieldKind::I16: printf("%d", static_cast<int>(Load<int16_t>(at))); break;
+    case RecordFieldKind::U32: printf("%" PRIu32, Load<uint32_t>(at)); break;
+    case RecordFieldKind::I32: printf("%" PRId32, Load<int32_t>(at)); break;
+    case RecordFieldKind::F32: printf("%.9g", static_cast<double>(Load<float>(at))); break;
+    case RecordFieldKind::F64: printf("%.17g", Load<double>(at)); break;
+    case RecordFieldKind::Text:
+    case RecordFieldKind::Bytes: break;
+    }
+}
+
+void PrintField(const uint8_t* view, const RecordField& field)
 {
     const uint8_t* at = view + field.offset;
-    switch (field.type) {
-    case FieldType::U8:
-        printf("%u\n", static_cast<unsigned>(at[0]));
-        break;
-    case FieldType::I32: {
-        int32_t value = 0;
-        memcpy(&value, at, sizeof(value));
-        printf("%" PRId32 "\n", value);
-        break;
-    }
-    case FieldType::U32: {
-        uint32_t value = 0;
-        memcpy(&value, at, sizeof(value));
-        printf("%" PRIu32 "\n", value);
-        break;
-    }
-    case FieldType::Text:
+    if (field.kind == RecordFieldKind::Text) {
         PrintText(at, field.size);
-        break;
+    } else if (field.kind == RecordFieldKind::Bytes) {
+        for (uint32_t i = 0; i < field.size; ++i) {
+            printf(i == 0 ? "%02x" : " %02x", at[i]);
+        }
+    } else {
+        const uint32_t step = RecordFieldKindSize(field.kind);
+        for (uint32_t i = 0; i < field.count; ++i) {
+            if (i > 0) {
+                putchar(' ');
+            }
+            PrintNumber(at + i * step, field.kind);
+        }
+    }
+    putchar('\n');
+}
+
+struct IntegerRange {
+    long long lo;
+    long long hi;
+};
+
+IntegerRange RangeOf(RecordFieldKind kind)
+{
+    switch (kind) {
+    case RecordFieldKind::U8: return {0, UINT8_MAX};
+    case RecordFieldKind::I8: return {INT8_MIN, INT8_MAX};
+    case RecordFieldKind::U16: return {0, UINT16_MAX};
+    case RecordFieldKind::I16: return {INT16_MIN, INT16_MAX};
+    case RecordFieldKind::U32: return {0, UINT32_MAX};
+    default: return {INT32_MIN, INT32_MAX};
     }
 }
 
-bool ParseInteger(const char* text, long long lo, long long hi, long long& value)
+bool ParseFloating(const char* text, double& value)
 {
     errno = 0;
     char* end = nullptr;
-    value = strtoll(text, &end, 0);
-    return errno == 0 && end != text && *end == '\0' && value >= lo && value <= hi;
+    value = strtod(text, &end);
+    return errno == 0 && end != text && *end == '\0';
 }
 
-int WriteField(uint8_t* view, const Field& field, const char* text)
+int WriteNumber(uint8_t* at, const char* name, RecordFieldKind kind, const char* text)
 {
-    if (!field.writable) {
-        return Failure(field.name, "read-only: only attaching programs change it");
+    if (kind == RecordFieldKind::F32 || kind == RecordFieldKind::F64) {
+        double value = 0;
+        if (!ParseFloating(text, value) ||
+            (kind == RecordFieldKind::F32 && std::isfinite(value) && std::fabs(value) > 3.4028234663852886e38)) {
+            return Failure(name, kind == RecordFieldKind::F32 ? "needs a number in the f32 range" : "needs a number");
+        }
+        if (kind == RecordFieldKind::F32) {
+            Store(at, static_cast<float>(value));
+        } else {
+            Store(at, value);
+        }
+        return 0;
+    }
+    const IntegerRange range = RangeOf(kind);
+    long long value = 0;
+    if (!ParseInteger(text, range.lo, range.hi, value)) {
+        char reason[96];
+        snprintf(reason, sizeof(reason), "needs a whole number from %lld to %lld", range.lo, range.hi);
+        return Failure(name, reason);
+    }
+    switch (kind) {
+    case RecordFieldKind::U8: Store(at, static_cast<uint8_t>(value)); break;
+    case RecordFieldKind::I8: Store(at, static_cast<int8_t>(value)); break;
+    case RecordFieldKind::U16: Store(at, static_cast<uint16_t>(value)); break;
+    case RecordFieldKind::I16: Store(at, static_cast<int16_t>(value)); break;
+    case RecordFieldKind::U32: Store(at, static_cast<uint32_t>(value)); break;
+    default: Store(at, static_cast<int32_t>(value)); break;
+    }
+    return 0;
+}
+
+int WriteField(uint8_t* view, const Record& record, const RecordField& field, const char* text)
+{
+    if (field.offset < uint64_t{record.attachCounter} + sizeof(uint32_t) &&
+        record.attachCounter < uint64_t{field.offset} + field.size) {
+        return Failure(field.name, "holds the attach counter: only attaching programs change it");
+    }
+    if (field.kind == RecordFieldKind::Bytes || field.count > 1) {
+        return Failure(field.name, "not a single value: write its parts with --at OFFSET TYPE");
     }
     uint8_t* at = view + field.offset;
-    long long value = 0;
-    switch (field.type) {
-    case FieldType::U8:
-        if (!ParseInteger(text, 0, UINT8_MAX, value)) {
-            return Failure(field.name, "needs a number from 0 to 255");
-        }
-        at[0] = static_cast<uint8_t>(value);
-        return 0;
-    case FieldType::I32: {
-        if (!ParseInteger(text, INT32_MIN, INT32_MAX, value)) {
-            return Failure(field.name, "needs a 32-bit signed number");
-        }
-        const int32_t v = static_cast<int32_t>(value);
-        memcpy(at, &v, sizeof(v));
-        return 0;
+    if (field.kind != RecordFieldKind::Text) {
+        return WriteNumber(at, field.name, field.kind, text);
     }
-    case FieldType::U32: {
-        if (!ParseInteger(text, 0, UINT32_MAX, value)) {
-            return Failure(field.name, "needs a number from 0 to 4294967295");
-        }
-        const uint32_t v = static_cast<uint32_t>(value);
-        memcpy(at, &v, sizeof(v));
-        return 0;
+    const size_t length = strlen(text);
+    if (length >= field.size) {
+        return Failure(field.name, "text longer than the field");
     }
-    case FieldType::Text: {
-        const size_t length = strlen(text);
-        if (length >= field.size) {
-            return Failure(field.name, "text longer than the field");
-        }
-        memset(at, 0, field.size);
-        memcpy(at, text, length);
-        return 0;
-    }
-    }
-    return 1;
+    memset(at, 0, field.size);
+    memcpy(at, text, length);
+    return 0;
 }
 
-const Field* FindField(const Record& record, const char* name)
+const RecordField* FindField(const Record& record, const char* name)
 {
-    for (size_t i = 0; i < record.fieldCount; ++i) {
-        if (strcmp(record.fields[i].name, name) == 0) {
-            return &record.fields[i];
+    for (const RecordField& field : record.fields) {
+        if (strcmp(field.name, name) == 0) {
+            return &field;
         }
     }
     return nullptr;
@@ -222,19 +274,28 @@ void Show(const Record& record, const char* name, const uint8_t* view)
     printf("record          %s\n", name);
     printf("version text    ");
     PrintText(view, 64);
-    printf("attach counter  ");
-    PrintField(view, *FindField(record, "AttachCount"));
-    if (&record == &kGeneric) {
+    printf("\nattach counter  %" PRIu32 "\n", Load<uint32_t>(view + record.attachCounter));
+    if (record.hasFrameCounter) {
         printf("frame counter   ");
         PrintField(view, *FindField(record, "FrameCounter"));
+    }
+}
+
+void ListFields(const Record& record)
+{
+    for (const RecordField& field : record.fields) {
+        char type[32];
+        TypeText(field, type, sizeof(type));
+        printf("%-36s %6" PRIu32 "  %s\n", field.name, field.offset, type);
     }
 }
 
 struct Arguments {
     const Record* record = &kGeneric;
     const char* name = nullptr;
+    const char* at = nullptr;
     const char* command = "show";
-    const char* field = nullptr;
+    const char* field = nullptr;  // a field name, or a type with --at
     const char* value = nullptr;
     int operands = 0;
 };
@@ -249,11 +310,12 @@ int Parse(int argc, char** argv, Arguments& args)
         }
         if (strcmp(argv[i], "--terrain") == 0) {
             args.record = &kTerrain;
-        } else if (strcmp(argv[i], "--name") == 0) {
+        } else if (strcmp(argv[i], "--name") == 0 || strcmp(argv[i], "--at") == 0) {
+            const bool isName = argv[i][2] == 'n';
             if (++i >= argc) {
-                return UsageError("--name needs a name");
+                return UsageError(isName ? "--name needs a name" : "--at needs an offset");
             }
-            args.name = argv[i];
+            (isName ? args.name : args.at) = argv[i];
         } else if (argv[i][0] == '-' && argv[i][1] == '-') {
             return UsageError("unknown option");
         } else if (args.operands < 3) {
@@ -281,6 +343,35 @@ int Parse(int argc, char** argv, Arguments& args)
     if (args.operands > wanted || (args.operands > 0 && args.operands < wanted)) {
         return UsageError("wrong number of arguments for the command");
     }
+    if (args.at != nullptr && wanted < 2) {
+        return UsageError("--at goes with get and set");
+    }
+    return 0;
+}
+
+// The field that get or set names: from the list, or built from --at and a type.
+int ResolveField(const Arguments& args, RecordField& field)
+{
+    const Record& record = *args.record;
+    if (args.at == nullptr) {
+        const RecordField* found = FindField(record, args.field);
+        if (found == nullptr) {
+            return Failure(args.field, "no such field (see the fields command, or use --at)");
+        }
+        field = *found;
+        return 0;
+    }
+    long long offset = 0;
+    if (!ParseInteger(args.at, 0, UINT32_MAX, offset)) {
+        return UsageError("--at needs an offset from 0");
+    }
+    field = RecordField{args.field, static_cast<uint32_t>(offset), RecordFieldKind::Bytes, 0, 1};
+    if (!ParseType(args.field, field)) {
+        return UsageError("TYPE is u8, i8, u16, i16, u32, i32, f32, f64 or text:N");
+    }
+    if (uint64_t{field.offset} + field.size > record.size) {
+        return Failure(args.field, "reaches past the end of the record");
+    }
     return 0;
 }
 
@@ -299,11 +390,7 @@ int main(int argc, char** argv)
     }
     const Record& record = *args.record;
     if (strcmp(args.command, "fields") == 0) {
-        for (size_t i = 0; i < record.fieldCount; ++i) {
-            const Field& f = record.fields[i];
-            printf("%-20s %6" PRIu32 "  %-4s %4" PRIu32 "%s\n", f.name, f.offset, TypeName(f.type), f.size,
-                   f.writable ? "" : "  read-only");
-        }
+        ListFields(record);
         return 0;
     }
 
@@ -324,9 +411,12 @@ int main(int argc, char** argv)
         return 0;
     }
     const bool show = strcmp(args.command, "show") == 0;
-    const Field* field = args.field != nullptr ? FindField(record, args.field) : nullptr;
-    if (!show && field == nullptr) {
-        return Failure(args.field, "no such field (see the fields command)");
+    RecordField field{};
+    if (!show) {
+        const int resolved = ResolveField(args, field);
+        if (resolved != 0) {
+            return resolved;
+        }
     }
     if (!memory.Open(name, record.size) || !memory.Map(record.size)) {
         return Failure(name, memory.ErrorText());
@@ -335,9 +425,9 @@ int main(int argc, char** argv)
     if (show) {
         Show(record, name, memory.Address());
     } else if (args.value == nullptr) {
-        PrintField(memory.Address(), *field);
+        PrintField(memory.Address(), field);
     } else {
-        status = WriteField(memory.Address(), *field, args.value);
+        status = WriteField(memory.Address(), record, field, args.value);
     }
     memory.Unmap();
     return status;
