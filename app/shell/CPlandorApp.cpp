@@ -9,6 +9,10 @@
 #include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtMainWindow.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 // The databases the start-up loads, in load order.
@@ -32,6 +36,9 @@ bool CPlandorApp::InitInstance()
     services.window = window.get();
     services.clock = &plat::MonotonicClock::Instance();
     services.pump = &pump;
+    // PLANDOR_TRACE_VIEW=1: the view position on standard error, for end-to-end tests.
+    const char* trace = std::getenv("PLANDOR_TRACE_VIEW");
+    services.viewTrace = trace != nullptr && strcmp(trace, "1") == 0 ? stderr : nullptr;
     // The cockpit panels and the display heads join here once they exist.
     services.dataBases[0] = &dataBases.runways;
     services.dataBases[1] = &dataBases.airports;
