@@ -64,9 +64,10 @@ e2e_init() {
 # suffix and the scratch folder. Runs at exit.
 e2e_cleanup() {
   local status=$? pid
-  for pid in "${E2E_PIDS[@]}" $(e2e_other_window_pids); do
+  for pid in $(e2e_other_window_pids) "${E2E_PIDS[@]}"; do
     if kill -0 "$pid" 2> /dev/null; then
       kill -KILL "$pid" 2> /dev/null
+      wait "$pid" 2> /dev/null
     fi
   done
   "$E2E_PROBE" remove > /dev/null 2>&1
