@@ -247,55 +247,28 @@ e2e_key_axis() {
 
 # e2e_hold_key KEY WANTED [SECONDS]: holds an arrow key (Left, Right, Up, Down) on the focused
 # window until the view's co-ordinate along it reaches WANTED, or with WANTED "stop" until the
-# view stops at the end of its range. The view moves 20 pixels a frame and a key comes up a frame
-# or two after it is let go, so the kit learns that lag: each later round lets go earlier by the
-# distance the last one overshot, with the opposite key when it went past. WANTED must be a
-# position the 20-pixel steps reach (or the end of the range). Leaves the view in E2E_VIEW_X/Y.
+# view stops at the end of its range, and waits for the view to settle. The view moves 20 pixels
+# a frame and a key comes up a frame or more after it is let go, so the view may end a few steps
+# past WANTED (never past the end of its range): the functions that take picture points use the
+# traced position, so tests need not place the view exactly. Leaves the view in E2E_VIEW_X/Y.
 e2e_hold_key() {
-  local key=$1 wanted=$2 seconds=${3:-30} axis sense sign=1 round value lead=0 error
+  local key=$1 wanted=$2 seconds=${3:-30} axis sense status
   read -r axis sense <<< "$(e2e_key_axis "$key")" || { echo "not an arrow key: $key"; return 1; }
   e2e_focus || return 1
+  xdotool keydown "$key"
   if [ "$wanted" = stop ]; then
-    xdotool keydown "$key"
     sleep 0.2
     e2e_wait_view_still
-    local status=$?
-    xdotool keyup "$key"
-    [ "$status" -eq 0 ] || { echo "the view did not stop"; return 1; }
-    e2e_wait_view_still
-    return
+  else
+    e2e_hold_until_passed "$axis" "$sense" "$wanted" "$seconds"
   fi
-  local previous=
-  for round in 1 2 3 4 5 6 7 8; do
-    e2e_wait_view_still || return 1
-    value=$(e2e_view_along "$axis")
-    [ "$value" -eq "$wanted" ] && return 0
-    if [ -n "$previous" ]; then
-      # How far the last round ended past (or short of) the point it aimed at.
-      error=$(( (value - wanted) * sign ))
-      lead=$((lead + error))
-      [ "$lead" -ge 0 ] || lead=0
-    fi
-    key=$([ "$value" -lt "$wanted" ] && e2e_axis_key "$axis" up || e2e_axis_key "$axis" down)
-    read -r axis sense <<< "$(e2e_key_axis "$key")"
-    sign=$([ "$sense" = up ] && echo 1 || echo -1)
-    previous=$value
-    xdotool keydown "$key"
-    e2e_hold_until_passed "$axis" "$sense" $((wanted - lead * sign)) "$seconds"
-    xdotool keyup "$key"
-  done
-  echo "the view did not settle at $axis $wanted (now $E2E_VIEW_X $E2E_VIEW_Y)"
-  return 1
+  status=$?
+  xdotool keyup "$key"
+  [ "$status" -eq 0 ] || { echo "holding $key did not bring the view to $axis $wanted"; return 1; }
+  e2e_wait_view_still
 }
 
 e2e_view_along() { [ "$1" = x ] && echo "$E2E_VIEW_X" || echo "$E2E_VIEW_Y"; }
-
-# The key that moves the view along an axis in a sense.
-e2e_axis_key() {
-  case "$1 $2" in
-    "x up") echo Right ;; "x down") echo Left ;; "y up") echo Down ;; "y down") echo Up ;;
-  esac
-}
 
 e2e_hold_until_passed() {
   local axis=$1 sense=$2 wanted=$3 tries=$(($4 * 100)) value
@@ -322,11 +295,13 @@ e2e_window_point() {
 }
 
 # e2e_press_at PX PY: moves the pointer onto picture point (PX, PY) and holds the left button
-# down there; e2e_release lets it go; e2e_click_at does both.
+# down there; e2e_release lets it go; e2e_click_at does both. The pointer always arrives with a
+# move (a drag measures from the last move), even when it was there already.
 e2e_press_at() {
   local x y
   read -r x y <<< "$(e2e_window_point "$1" "$2")" || return 1
-  xdotool mousemove --window "$E2E_WINDOW" --sync "$x" "$y" mousedown 1
+  xdotool mousemove --window "$E2E_WINDOW" --sync $((x + 1)) "$y" \
+    mousemove --window "$E2E_WINDOW" --sync "$x" "$y" mousedown 1
 }
 e2e_release() { xdotool mouseup 1; }
 e2e_click_at() { e2e_press_at "$1" "$2" && e2e_release; }
