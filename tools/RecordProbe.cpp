@@ -365,12 +365,15 @@ int ResolveField(const Arguments& args, RecordField& field)
     if (!ParseInteger(args.at, 0, UINT32_MAX, offset)) {
         return UsageError("--at needs an offset from 0");
     }
-    field = RecordField{args.field, static_cast<uint32_t>(offset), RecordFieldKind::Bytes, 0, 1};
+    // Messages name the field as the command line gave it.
+    static char label[64];
+    snprintf(label, sizeof(label), "%s at %lld", args.field, offset);
+    field = RecordField{label, static_cast<uint32_t>(offset), RecordFieldKind::Bytes, 0, 1};
     if (!ParseType(args.field, field)) {
         return UsageError("TYPE is u8, i8, u16, i16, u32, i32, f32, f64 or text:N");
     }
     if (uint64_t{field.offset} + field.size > record.size) {
-        return Failure(args.field, "reaches past the end of the record");
+        return Failure(label, "reaches past the end of the record");
     }
     return 0;
 }

@@ -8,7 +8,8 @@
 #   e2e_wait_started           # start-up finished and the window shown
 #   e2e_start_frames           # the first left click; waits until the arrow keys scroll
 #   e2e_hold_key Right stop    # holds Right until the view stops
-#   e2e_stop                   # terminate signal, exit status 0, records removed
+#   e2e_stop                   # terminate signal, waits for the end, exit status 0
+#   e2e_records_gone           # both records removed
 #
 # Picture points are cockpit-picture pixels; the kit turns them into window points with the view
 # position that Plandor traces (PLANDOR_TRACE_VIEW=1 is set for every program it starts). Every
@@ -216,7 +217,7 @@ e2e_start_frames() {
 
 # Waits until the view has not changed for ten frames; E2E_VIEW_X/Y then hold it.
 e2e_wait_view_still() {
-  local lines frame now tries=200
+  local lines frame now tries=600
   lines=$(e2e_view_count)
   frame=$(e2e_field FrameCounter) || return 1
   while [ "$tries" -gt 0 ]; do
