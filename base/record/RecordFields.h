@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -80,33 +81,38 @@ constexpr RecordField Describe(const char* name, uint32_t offset)
 
 using Lines = std::make_integer_sequence<int, kRecordFieldLineLimit>;
 
-template <class Block, int... L>
-constexpr size_t CountOf(std::integer_sequence<int, L...>)
-{
-    return (size_t{RecordFieldAt<Block, L>::kDeclared} + ... + 0);
-}
-
-template <class Entry, size_t N>
-constexpr void Append(std::array<RecordField, N>& out, size_t& next)
+// The field declared on one header line; a null name where the line declares none.
+template <class Entry>
+constexpr RecordField EntryOf()
 {
     if constexpr (Entry::kDeclared) {
-        out[next++] = Describe<typename Entry::Type>(Entry::kName, Entry::kOffset);
+        return Describe<typename Entry::Type>(Entry::kName, Entry::kOffset);
+    } else {
+        return RecordField{};
     }
 }
 
+// One entry per line in a plain pack expansion (no fold, which compilers nest per term).
 template <class Block, int... L>
 constexpr auto FieldsOf(std::integer_sequence<int, L...>)
 {
-    std::array<RecordField, CountOf<Block>(Lines{})> out{};
+    constexpr RecordField lines[] = {EntryOf<RecordFieldAt<Block, L>>()...};
+    constexpr size_t count =
+        static_cast<size_t>(std::count_if(std::begin(lines), std::end(lines), [](const RecordField& f) { return f.name != nullptr; }));
+    std::array<RecordField, count> out{};
     size_t next = 0;
-    (Append<RecordFieldAt<Block, L>>(out, next), ...);
+    for (const RecordField& field : lines) {
+        if (field.name != nullptr) {
+            out[next++] = field;
+        }
+    }
     return out;
 }
 
 template <class... Blocks>
 constexpr auto Gather()
 {
-    constexpr size_t total = (CountOf<Blocks>(Lines{}) + ... + 0);
+    constexpr size_t total = (FieldsOf<Blocks>(Lines{}).size() + ... + 0);
     std::array<RecordField, total> out{};
     size_t next = 0;
     const auto add = [&](const auto& part) {
