@@ -2,6 +2,8 @@
 // artwork. Each image set is one entry of kImageSets with its own writer; add a set there.
 //
 //   AssetGenerator --output <folder> [--set <name>]... [--list]
+//   AssetGenerator --display-areas
+#include "app/shell/DisplayAreas.h"
 #include "tools/CockpitPicture.h"
 #include "tools/ControlBitmapTable.h"
 #include "tools/ControlFaces.h"
@@ -78,10 +80,23 @@ void PrintHelp()
            "  --output <folder>  root of the tree to write\n"
            "  --set <name>       write only this set (repeatable); default every set\n"
            "  --list             print each file with its width and height instead of writing\n"
+           "  --display-areas    print each glass display area of the cockpit picture as\n"
+           "                     x y width height name (picture pixels), nothing else\n"
            "  --help             this text\n"
            "Sets:\n");
     for (const ImageSetWriter& set : kImageSets) {
         printf("  %-10s %s\n", set.name, set.description);
+    }
+}
+
+// The areas the display units will draw on, for tests that compare screenshots around them.
+void PrintDisplayAreas()
+{
+    for (const DisplayAreaSpec& area : kDisplayAreas) {
+        if (area.width > 0 && area.height > 0) {
+            printf("%d %d %d %d %s\n", static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                   static_cast<int>(area.height), area.name);
+        }
     }
 }
 
@@ -126,6 +141,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
             PrintHelp();
+            return 0;
+        }
+        if (strcmp(argv[i], "--display-areas") == 0) {
+            PrintDisplayAreas();
             return 0;
         }
     }

@@ -1,13 +1,12 @@
-// recordprobe: looks into an existing shared record, writes a named field of it, or removes a
-// record left behind by a crash. It never creates a record and never changes an attach counter, so
-// it can run beside the host and the front end at any time.
-#include "base/record/GenericSimSharedMemory.h"
-#include "base/record/TrnShmSpace.h"
+// recordprobe: looks into an existing shared record, reads or writes a named field of it or any
+// field given by offset and type, or removes a record left behind by a crash. It never creates a
+// record and never changes an attach counter, so it can run beside the host and the front end at
+// any time. The named fields are those the record headers check (base/record/RecordFields.h).
+#include "base/record/RecordFields.h"
 #include "platform/SharedMemory.h"
 
 #include <cctype>
 #include <cerrno>
-#include <cfloat>
 #include <cinttypes>
 #include <cmath>
 #include <cstddef>
@@ -16,169 +15,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <span>
 
 namespace {
-
-enum class FieldType { U8, U16, I32, U32, F32, F64, Text };
-
-struct Field {
-    const char* name;
-    uint32_t offset;
-    FieldType type;
-    uint32_t size;  // bytes of a text field
-    bool writable;
-    uint32_t count = 1; // elements of an array field, reached as NAME[i]
-};
-
-#define GENERIC_FIELD(member, name, type, writable) \
-    {name, offsetof(GenericSimSharedMemory, member), type, sizeof(GenericSimSharedMemory::member), writable}
-#define FMGS_IN(member, name, type) GENERIC_FIELD(cockpit.FmgsIn.member, name, type, true)
-#define FMGS_IRS(n)                                                                      \
-    FMGS_IN(Irs[n].Latitude, "FmgsInIrs[" #n "].Latitude", FieldType::F64),              \
-        FMGS_IN(Irs[n].Longitude, "FmgsInIrs[" #n "].Longitude", FieldType::F64),        \
-        FMGS_IN(Irs[n].TrueHeading, "FmgsInIrs[" #n "].TrueHeading", FieldType::F32),    \
-        FMGS_IN(Irs[n].GroundSpeed, "FmgsInIrs[" #n "].GroundSpeed", FieldType::F32),    \
-        FMGS_IN(Irs[n].TrueTrack, "FmgsInIrs[" #n "].TrueTrack", FieldType::F32),        \
-        FMGS_IN(Irs[n].PositionValid, "FmgsInIrs[" #n "].PositionValid", FieldType::U8), \
-        FMGS_IN(Irs[n].NavValid, "FmgsInIrs[" #n "].NavValid", FieldType::U8),           \
-        FMGS_IN(Irs[n].TrackValid, "FmgsInIrs[" #n "].TrackValid", FieldType::U8),       \
-        FMGS_IN(Irs[n].Aligning, "FmgsInIrs[" #n "].Aligning", FieldType::U8)
-#define GENERIC_ARRAY(member, name, type, element) \
-    {name, offsetof(GenericSimSharedMemory, member), type, element, true, sizeof(GenericSimSharedMemory::member) / (element)}
-#define A320_FIELD(member, name) GENERIC_FIELD(a320Cockpit.member, name, FieldType::U8, true)
-#define TERRAIN_FIELD(member, type, writable) \
-    {#member, offsetof(TrnShmSpace, member), type, sizeof(TrnShmSpace::member), writable}
-
-const Field kGenericFields[] = {
-    GENERIC_FIELD(control.VersionString, "VersionString", FieldType::Text, true),
-    GENERIC_FIELD(control.IterationRate, "IterationRate", FieldType::U32, true),
-    GENERIC_FIELD(control.FrameCounter, "FrameCounter", FieldType::U32, true),
-    GENERIC_FIELD(control.PanelRefreshRequest, "PanelRefreshRequest", FieldType::U8, true),
-    GENERIC_FIELD(control.BannerItemText, "BannerItemText", FieldType::Text, true),
-    GENERIC_FIELD(control.BannerMessageText, "BannerMessageText", FieldType::Text, true),
-    GENERIC_FIELD(control.BannerDone, "BannerDone", FieldType::U8, true),
-    GENERIC_FIELD(control.BannerWarning, "BannerWarning", FieldType::U8, true),
-    GENERIC_FIELD(control.BannerError, "BannerError", FieldType::U8, true),
-    GENERIC_FIELD(control.BannerPercent, "BannerPercent", FieldType::I32, true),
-    GENERIC_FIELD(control.CockpitBitmapPath, "CockpitBitmapPath", FieldType::Text, true),
-    GENERIC_FIELD(control.PaintInhibit, "PaintInhibit", FieldType::U8, true),
-    GENERIC_FIELD(environment.PanelLockCounter, "PanelLockCounter", FieldType::U32, true),
-    GENERIC_FIELD(environment.PanelLockFlagsEfisCapt, "PanelLockFlagsEfisCapt", FieldType::U8, true),
-    GENERIC_FIELD(environment.PanelLockFlagsGlareShieldCapt, "PanelLockFlagsGlareShieldCapt", FieldType::U8, true),
-    GENERIC_FIELD(a320Cockpit.AdiruPanelInputsA320.DisplayText, "AdiruDisplayText", FieldType::Text, true),
-    A320_FIELD(AdiruPanelInputsA320.OnBatLamp, "AdiruOnBatLamp"),
-    GENERIC_ARRAY(a320Cockpit.AdiruPanelInputsA320.Lamps, "AdiruLamps", FieldType::U8, 1),
-    A320_FIELD(AdiruPanelInputsA320.LampTest, "AdiruLampTest"),
-    A320_FIELD(AdiruPanelInputsA320.OffRequest, "AdiruOffRequest"),
-    A320_FIELD(AdiruPanelInputsA320.ResetRequest, "AdiruResetRequest"),
-    GENERIC_ARRAY(a320Cockpit.AdiruPanelOutputsA320.ButtonState, "AdiruButtonState", FieldType::U8, 1),
-    GENERIC_FIELD(a320Cockpit.AdiruPanelOutputsA320.KeypadEntry, "AdiruKeypadEntry", FieldType::Text, true),
-    A320_FIELD(AdiruPanelOutputsA320.EntSignal, "AdiruEntSignal"),
-    GENERIC_ARRAY(a320Cockpit.AdiruPanelOutputsA320.KnobPosition, "AdiruKnobPosition", FieldType::U32, 4),
-    // The panels' reset-request bytes (and the other bytes the cockpit manager's reset writes).
-    A320_FIELD(ElecPanelResetRequest, "ElecPanelResetRequest"),
-    A320_FIELD(LtSwPanelResetRequest, "LtSwPanelResetRequest"),
-    A320_FIELD(GpwsPanelResetRequest, "GpwsPanelResetRequest"),
-    A320_FIELD(EmerPwrPanelResetRequest, "EmerPwrPanelResetRequest"),
-    A320_FIELD(FltCtlsLeftResetRequest, "FltCtlsLeftResetRequest"),
-    A320_FIELD(FltCtlsRightResetRequest, "FltCtlsRightResetRequest"),
-    A320_FIELD(OxygenPanelResetRequest, "OxygenPanelResetRequest"),
-    A320_FIELD(FirePanelResetRequest, "FirePanelResetRequest"),
-    A320_FIELD(ManEngClearRequest, "ManEngClearRequest"),
-    A320_FIELD(FuelPanelResetRequest, "FuelPanelResetRequest"),
-    A320_FIELD(HydPanelResetRequest, "HydPanelResetRequest"),
-    A320_FIELD(AirPanelResetRequest, "AirPanelResetRequest"),
-    A320_FIELD(VentResetRequest, "VentResetRequest"),
-    A320_FIELD(CargoHeatResetRequest, "CargoHeatResetRequest"),
-    A320_FIELD(CargoSmokeResetRequest, "CargoSmokeResetRequest"),
-    A320_FIELD(EngStartRunningRequest, "EngStartRunningRequest"),
-    A320_FIELD(EcamSelectionInhibit, "EcamSelectionInhibit"),
-    A320_FIELD(StabResetRequest, "StabResetRequest"),
-    A320_FIELD(RudderTrimResetRequest, "RudderTrimResetRequest"),
-    A320_FIELD(RmpResetRequestCapt, "RmpResetRequestCapt"),
-    A320_FIELD(RmpResetRequestFo, "RmpResetRequestFo"),
-    A320_FIELD(AcpResetRequestCapt, "AcpResetRequestCapt"),
-    A320_FIELD(AcpResetRequestFo, "AcpResetRequestFo"),
-    A320_FIELD(TcasResetRequest, "TcasResetRequest"),
-    A320_FIELD(LndGearResetRequest, "LndGearResetRequest"),
-    A320_FIELD(NavPanelVorDLampCapt, "NavPanelVorDLampCapt"),
-    A320_FIELD(NavPanelResetRequestCapt, "NavPanelResetRequestCapt"),
-    A320_FIELD(NavPanelResetRequestFo, "NavPanelResetRequestFo"),
-    A320_FIELD(GlareShieldResetRequestCapt, "GlareShieldResetRequestCapt"),
-    A320_FIELD(GlareShieldResetRequestFo, "GlareShieldResetRequestFo"),
-    A320_FIELD(ClockCageRequest, "ClockCageRequest"),
-    GENERIC_FIELD(block5.AttachCount, "AttachCount", FieldType::U32, false),
-    // The host's FMGS input block, under its input-block names.
-    FMGS_IN(TrueReference, "FmgsInTrueReference", FieldType::U8),
-    FMGS_IN(McduPower[0], "FmgsInMcduPower[0]", FieldType::U8),
-    FMGS_IN(McduPower[1], "FmgsInMcduPower[1]", FieldType::U8),
-    FMGS_IN(McduScreenByte[0], "FmgsInMcduScreenByte[0]", FieldType::U8),
-    FMGS_IN(McduScreenByte[1], "FmgsInMcduScreenByte[1]", FieldType::U8),
-    FMGS_IN(HostModeFlag, "FmgsInHostModeFlag", FieldType::U8),
-    FMGS_IN(CurrentTime, "FmgsInClockSeconds", FieldType::U32),
-    FMGS_IN(HostFuelOnBoard, "FmgsInFuelOnBoard", FieldType::F32),
-    FMGS_IN(TotalFuelFlow, "FmgsInTotalFuelFlow", FieldType::F32),
-    FMGS_IN(AutoTunedNavaidId[0], "FmgsInAutoTuneId[0]", FieldType::I32),
-    FMGS_IN(AutoTunedNavaidId[1], "FmgsInAutoTuneId[1]", FieldType::I32),
-    FMGS_IN(AircraftLatitude, "FmgsInLatitude", FieldType::F64),
-    FMGS_IN(AircraftLongitude, "FmgsInLongitude", FieldType::F64),
-    FMGS_IN(HostGrossWeight, "FmgsInGrossWeight", FieldType::F64),
-    FMGS_IN(FlightPhase, "FmgsInPhase", FieldType::U32),
-    FMGS_IN(CalibratedAirspeed, "FmgsInCas", FieldType::F32),
-    FMGS_IN(AircraftTrack, "FmgsInTrack", FieldType::F32),
-    FMGS_IN(GroundSpeed, "FmgsInGroundSpeed", FieldType::F32),
-    FMGS_IN(AircraftAltitude, "FmgsInAltitude", FieldType::F32),
-    FMGS_IN(PathAltitude, "FmgsInPathAltitude", FieldType::F32),
-    FMGS_IN(AmbientWindSpeed, "FmgsInWindSpeed", FieldType::F32),
-    FMGS_IN(AmbientWindDirection, "FmgsInWindDirection", FieldType::F32),
-    FMGS_IN(StaticAirTemperature, "FmgsInStaticAirTemp", FieldType::F32),
-    FMGS_IN(VerticalSpeed, "FmgsInVerticalSpeed", FieldType::F32),
-    FMGS_IN(FlapAngle, "FmgsInFlapAngle", FieldType::F32),
-    FMGS_IN(SlatAngle, "FmgsInSlatAngle", FieldType::F32),
-    FMGS_IN(HostTrueAirspeed, "FmgsInTrueAirspeed", FieldType::F32),
-    FMGS_IRS(0),
-    FMGS_IRS(1),
-    FMGS_IRS(2),
-    FMGS_IN(CruiseFlNumber, "FmgsInSelectedAltitude", FieldType::U16),
-    FMGS_IN(SelectedMach, "FmgsInSelectedMach", FieldType::F32),
-    FMGS_IN(SelectedSpeed, "FmgsInSelectedSpeed", FieldType::F32),
-    FMGS_IN(ProfileManaged, "FmgsInManagedProfile", FieldType::U8),
-    FMGS_IN(SpeedManaged, "FmgsInManagedSpeed", FieldType::U8),
-    FMGS_IN(StepClimbEnable, "FmgsInStepClimbEnable", FieldType::U8),
-    FMGS_IN(StepDescentEnable, "FmgsInStepDescentEnable", FieldType::U8),
-    FMGS_IN(Expedite, "FmgsInExpedite", FieldType::U8),
-    FMGS_IN(GoAroundMode, "FmgsInGoAroundMode", FieldType::U32),
-    FMGS_IN(SecCheckMode, "FmgsInSecCheckMode", FieldType::U32),
-    FMGS_IN(ThrustAtIdle, "FmgsInThrustAtIdle", FieldType::U8),
-    FMGS_IN(GoAroundIncrement, "FmgsInGoAroundIncrement", FieldType::U8),
-    FMGS_IN(RadioSideHidden[0], "FmgsInRadioSideHidden[0]", FieldType::U8),
-    FMGS_IN(RadioSideHidden[1], "FmgsInRadioSideHidden[1]", FieldType::U8),
-};
-const Field kTerrainFields[] = {
-    TERRAIN_FIELD(VersionString, FieldType::Text, true),
-    TERRAIN_FIELD(TerrainUpdateCounter, FieldType::U32, true),
-    TERRAIN_FIELD(CentreRow, FieldType::I32, true),
-    TERRAIN_FIELD(CentreColumn, FieldType::I32, true),
-    TERRAIN_FIELD(AttachCount, FieldType::U32, false),
-};
-#undef GENERIC_FIELD
-#undef FMGS_IN
-#undef FMGS_IRS
-#undef GENERIC_ARRAY
-#undef A320_FIELD
-#undef TERRAIN_FIELD
 
 struct Record {
     const char* name;
     uint32_t size;
-    const Field* fields;
-    size_t fieldCount;
+    std::span<const RecordField> fields;
+    uint32_t attachCounter;  // offset of the u32 that only the attach protocol changes
+    bool hasFrameCounter;
 };
-const Record kGeneric = {kGenericSimRecordName, GenericSimSharedMemory::kSize, kGenericFields, std::size(kGenericFields)};
-const Record kTerrain = {kTrnRecordName, TrnShmSpace::kSize, kTerrainFields, std::size(kTerrainFields)};
+const Record kGeneric = {kGenericSimRecordName, GenericSimSharedMemory::kSize, kGenericSimFields,
+                         offsetof(GenericSimSharedMemory, block5.AttachCount), true};
+const Record kTerrain = {kTrnRecordName, TrnShmSpace::kSize, kTrnFields, offsetof(TrnShmSpace, AttachCount), false};
 
 const char kUsage[] =
-    "Usage: recordprobe [--terrain] [--name NAME] [COMMAND [ARGUMENTS]]\n"
+    "Usage: recordprobe [--terrain] [--name NAME] [--at OFFSET] [COMMAND [ARGUMENTS]]\n"
     "\n"
     "Looks into an existing shared record. It never creates a record and never changes its\n"
     "attach counter.\n"
@@ -187,14 +40,23 @@ const char kUsage[] =
     "  --terrain        the terrain record TrnShmSpace (default GenericSimSharedMemory)\n"
     "  --name NAME      the exact shared-memory name; otherwise the record name followed by\n"
     "                   the value of PLANDOR_SHM_SUFFIX\n"
+    "  --at OFFSET      get and set take a TYPE instead of a FIELD: the field of that type at\n"
+    "                   that byte offset of the record (decimal, or hex with 0x)\n"
     "  --help           this text\n"
     "\n"
     "Commands:\n"
     "  show             (default) the version text, the attach counter and, for the\n"
     "                   simulation record, the frame counter\n"
-    "  fields           the fields that get and set know, with offset and type\n"
-    "  get FIELD        prints one field; an element of an array field is FIELD[i]\n"
-    "  set FIELD VALUE  writes one field (a text must fit its field; AttachCount is read-only)\n"
+    "  fields           every named field of the record with its offset and type\n"
+    "  get FIELD        prints one field (a numeric array as its elements, a block as hex bytes);\n"
+    "                   NAME[i] is element i of a numeric array field\n"
+    "  set FIELD VALUE  writes one field: a number in the type's range, or a text that fits its\n"
+    "                   field with its terminating zero; arrays and blocks are written by their\n"
+    "                   parts with --at, and the attach counter is never written\n"
+    "  get --at OFFSET TYPE, set --at OFFSET TYPE VALUE\n"
+    "                   the same for any field; TYPE is u8, i8, u16, i16, u32, i32, f32, f64\n"
+    "                   (little-endian) or text:N, a text of at most N bytes with its zero\n"
+    "                   (e.g. get --at 2075 u8, set --at 129228 u8 1, get --at 3808 text:50)\n"
     "  remove           removes the record's name, for a record left behind by a crash;\n"
     "                   programs that still have it mapped keep their view, and the next\n"
     "                   program to attach creates a fresh record\n"
@@ -213,25 +75,44 @@ int Failure(const char* what, const char* detail)
     return 1;
 }
 
-const char* TypeName(FieldType type)
+bool ParseInteger(const char* text, long long lo, long long hi, long long& value)
 {
-    switch (type) {
-    case FieldType::U8:
-        return "u8";
-    case FieldType::U16:
-        return "u16";
-    case FieldType::I32:
-        return "i32";
-    case FieldType::U32:
-        return "u32";
-    case FieldType::F32:
-        return "f32";
-    case FieldType::F64:
-        return "f64";
-    case FieldType::Text:
-        return "text";
+    errno = 0;
+    char* end = nullptr;
+    value = strtoll(text, &end, 0);
+    return errno == 0 && end != text && *end == '\0' && value >= lo && value <= hi;
+}
+
+// "u8" ... "f64" or "text:N" (N at least 1).
+bool ParseType(const char* text, RecordField& field)
+{
+    for (int k = 0; k <= static_cast<int>(RecordFieldKind::F64); ++k) {
+        const auto kind = static_cast<RecordFieldKind>(k);
+        if (strcmp(text, RecordFieldKindName(kind)) == 0) {
+            field.kind = kind;
+            field.size = RecordFieldKindSize(kind);
+            return true;
+        }
     }
-    return "?";
+    long long size = 0;
+    if (strncmp(text, "text:", 5) == 0 && ParseInteger(text + 5, 1, UINT32_MAX, size)) {
+        field.kind = RecordFieldKind::Text;
+        field.size = static_cast<uint32_t>(size);
+        return true;
+    }
+    return false;
+}
+
+void TypeText(const RecordField& field, char* text, size_t size)
+{
+    const char* kind = RecordFieldKindName(field.kind);
+    if (field.kind == RecordFieldKind::Text || field.kind == RecordFieldKind::Bytes) {
+        snprintf(text, size, "%s:%" PRIu32, kind, field.size);
+    } else if (field.count > 1) {
+        snprintf(text, size, "%s[%" PRIu32 "]", kind, field.count);
+    } else {
+        snprintf(text, size, "%s", kind);
+    }
 }
 
 // A text field as a quoted line; the host may have left any bytes in it.
@@ -245,170 +126,162 @@ void PrintText(const uint8_t* field, uint32_t size)
             printf("\\x%02x", field[i]);
         }
     }
-    puts("\"");
+    putchar('"');
 }
 
-template <typename T>
+template <class T>
 T Load(const uint8_t* at)
 {
-    T value;
+    T value{};
     memcpy(&value, at, sizeof(value));
     return value;
 }
 
-template <typename T>
+template <class T>
 void Store(uint8_t* at, T value)
 {
     memcpy(at, &value, sizeof(value));
 }
 
-// The shortest text that reads back as the same value.
+// The shortest text that reads back as the same value ("51.4775", not "51.477499999999999").
 template <typename T>
-void PrintReal(T value)
+void PrintShortest(T value, int maxDigits)
 {
-    char text[40] = "";
-    for (int digits = 1; digits <= 17; ++digits) {
+    char text[40];
+    for (int digits = 1; digits <= maxDigits; ++digits) {
         snprintf(text, sizeof(text), "%.*g", digits, static_cast<double>(value));
-        if (static_cast<T>(strtod(text, nullptr)) == value) {
+        if (static_cast<T>(strtod(text, nullptr)) == value || value != value) {
             break;
         }
     }
-    puts(text);
+    fputs(text, stdout);
 }
 
-void PrintField(const uint8_t* view, const Field& field)
+void PrintNumber(const uint8_t* at, RecordFieldKind kind)
 {
-    const uint8_t* at = view + field.offset;
-    switch (field.type) {
-    case FieldType::U8:
-        printf("%u\n", static_cast<unsigned>(at[0]));
-        break;
-    case FieldType::U16:
-        printf("%u\n", static_cast<unsigned>(Load<uint16_t>(at)));
-        break;
-    case FieldType::F32:
-        PrintReal(Load<float>(at));
-        break;
-    case FieldType::F64:
-        PrintReal(Load<double>(at));
-        break;
-    case FieldType::I32:
-        printf("%" PRId32 "\n", Load<int32_t>(at));
-        break;
-    case FieldType::U32:
-        printf("%" PRIu32 "\n", Load<uint32_t>(at));
-        break;
-    case FieldType::Text:
-        PrintText(at, field.size);
-        break;
+    switch (kind) {
+    case RecordFieldKind::U8: printf("%u", static_cast<unsigned>(Load<uint8_t>(at))); break;
+    case RecordFieldKind::I8: printf("%d", static_cast<int>(Load<int8_t>(at))); break;
+    case RecordFieldKind::U16: printf("%u", static_cast<unsigned>(Load<uint16_t>(at))); break;
+    case RecordFieldKind::I16: printf("%d", static_cast<int>(Load<int16_t>(at))); break;
+    case RecordFieldKind::U32: printf("%" PRIu32, Load<uint32_t>(at)); break;
+    case RecordFieldKind::I32: printf("%" PRId32, Load<int32_t>(at)); break;
+    case RecordFieldKind::F32: PrintShortest(Load<float>(at), 9); break;
+    case RecordFieldKind::F64: PrintShortest(Load<double>(at), 17); break;
+    case RecordFieldKind::Text:
+    case RecordFieldKind::Bytes: break;
     }
 }
 
-bool ParseInteger(const char* text, long long lo, long long hi, long long& value)
+void PrintField(const uint8_t* view, const RecordField& field)
 {
-    errno = 0;
-    char* end = nullptr;
-    value = strtoll(text, &end, 0);
-    return errno == 0 && end != text && *end == '\0' && value >= lo && value <= hi;
+    const uint8_t* at = view + field.offset;
+    if (field.kind == RecordFieldKind::Text) {
+        PrintText(at, field.size);
+    } else if (field.kind == RecordFieldKind::Bytes) {
+        for (uint32_t i = 0; i < field.size; ++i) {
+            printf(i == 0 ? "%02x" : " %02x", at[i]);
+        }
+    } else {
+        const uint32_t step = RecordFieldKindSize(field.kind);
+        for (uint32_t i = 0; i < field.count; ++i) {
+            if (i > 0) {
+                putchar(' ');
+            }
+            PrintNumber(at + i * step, field.kind);
+        }
+    }
+    putchar('\n');
 }
 
-// A finite number written out whole.
-bool ParseReal(const char* text, double& value)
+struct IntegerRange {
+    long long lo;
+    long long hi;
+};
+
+IntegerRange RangeOf(RecordFieldKind kind)
+{
+    switch (kind) {
+    case RecordFieldKind::U8: return {0, UINT8_MAX};
+    case RecordFieldKind::I8: return {INT8_MIN, INT8_MAX};
+    case RecordFieldKind::U16: return {0, UINT16_MAX};
+    case RecordFieldKind::I16: return {INT16_MIN, INT16_MAX};
+    case RecordFieldKind::U32: return {0, UINT32_MAX};
+    default: return {INT32_MIN, INT32_MAX};
+    }
+}
+
+bool ParseFloating(const char* text, double& value)
 {
     errno = 0;
     char* end = nullptr;
     value = strtod(text, &end);
-    return errno == 0 && end != text && *end == '\0' && std::isfinite(value);
+    return errno == 0 && end != text && *end == '\0';
 }
 
-int WriteField(uint8_t* view, const Field& field, const char* text)
+int WriteNumber(uint8_t* at, const char* name, RecordFieldKind kind, const char* text)
 {
-    if (!field.writable) {
-        return Failure(field.name, "read-only: only attaching programs change it");
+    if (kind == RecordFieldKind::F32 || kind == RecordFieldKind::F64) {
+        double value = 0;
+        if (!ParseFloating(text, value) ||
+            (kind == RecordFieldKind::F32 && std::isfinite(value) && std::fabs(value) > 3.4028234663852886e38)) {
+            return Failure(name, kind == RecordFieldKind::F32 ? "needs a number in the f32 range" : "needs a number");
+        }
+        if (kind == RecordFieldKind::F32) {
+            Store(at, static_cast<float>(value));
+        } else {
+            Store(at, value);
+        }
+        return 0;
+    }
+    const IntegerRange range = RangeOf(kind);
+    long long value = 0;
+    if (!ParseInteger(text, range.lo, range.hi, value)) {
+        char reason[96];
+        snprintf(reason, sizeof(reason), "needs a whole number from %lld to %lld", range.lo, range.hi);
+        return Failure(name, reason);
+    }
+    switch (kind) {
+    case RecordFieldKind::U8: Store(at, static_cast<uint8_t>(value)); break;
+    case RecordFieldKind::I8: Store(at, static_cast<int8_t>(value)); break;
+    case RecordFieldKind::U16: Store(at, static_cast<uint16_t>(value)); break;
+    case RecordFieldKind::I16: Store(at, static_cast<int16_t>(value)); break;
+    case RecordFieldKind::U32: Store(at, static_cast<uint32_t>(value)); break;
+    default: Store(at, static_cast<int32_t>(value)); break;
+    }
+    return 0;
+}
+
+int WriteField(uint8_t* view, const Record& record, const RecordField& field, const char* text)
+{
+    if (field.offset < uint64_t{record.attachCounter} + sizeof(uint32_t) &&
+        record.attachCounter < uint64_t{field.offset} + field.size) {
+        return Failure(field.name, "holds the attach counter: only attaching programs change it");
+    }
+    if (field.kind == RecordFieldKind::Bytes || field.count > 1) {
+        return Failure(field.name, "not a single value: write its parts with --at OFFSET TYPE");
     }
     uint8_t* at = view + field.offset;
-    long long value = 0;
-    double real = 0.0;
-    switch (field.type) {
-    case FieldType::U8:
-        if (!ParseInteger(text, 0, UINT8_MAX, value)) {
-            return Failure(field.name, "needs a number from 0 to 255");
-        }
-        at[0] = static_cast<uint8_t>(value);
-        return 0;
-    case FieldType::U16:
-        if (!ParseInteger(text, 0, UINT16_MAX, value)) {
-            return Failure(field.name, "needs a number from 0 to 65535");
-        }
-        Store(at, static_cast<uint16_t>(value));
-        return 0;
-    case FieldType::F32:
-        if (!ParseReal(text, real) || std::fabs(real) > FLT_MAX) {
-            return Failure(field.name, "needs a finite number within the range of a 32-bit float");
-        }
-        Store(at, static_cast<float>(real));
-        return 0;
-    case FieldType::F64:
-        if (!ParseReal(text, real)) {
-            return Failure(field.name, "needs a finite number");
-        }
-        Store(at, real);
-        return 0;
-    case FieldType::I32:
-        if (!ParseInteger(text, INT32_MIN, INT32_MAX, value)) {
-            return Failure(field.name, "needs a 32-bit signed number");
-        }
-        Store(at, static_cast<int32_t>(value));
-        return 0;
-    case FieldType::U32:
-        if (!ParseInteger(text, 0, UINT32_MAX, value)) {
-            return Failure(field.name, "needs a number from 0 to 4294967295");
-        }
-        Store(at, static_cast<uint32_t>(value));
-        return 0;
-    case FieldType::Text: {
-        const size_t length = strlen(text);
-        if (length >= field.size) {
-            return Failure(field.name, "text longer than the field");
-        }
-        memset(at, 0, field.size);
-        memcpy(at, text, length);
-        return 0;
+    if (field.kind != RecordFieldKind::Text) {
+        return WriteNumber(at, field.name, field.kind, text);
     }
+    const size_t length = strlen(text);
+    if (length >= field.size) {
+        return Failure(field.name, "text longer than the field");
     }
-    return 1;
+    memset(at, 0, field.size);
+    memcpy(at, text, length);
+    return 0;
 }
 
-// A field by its name, or an element of an array field by NAME[i] (i from 0).
-bool FindField(const Record& record, const char* name, Field& out)
+const RecordField* FindField(const Record& record, const char* name)
 {
-    const char* bracket = strchr(name, '[');
-    const size_t length = bracket != nullptr ? static_cast<size_t>(bracket - name) : strlen(name);
-    for (size_t i = 0; i < record.fieldCount; ++i) {
-        const Field& field = record.fields[i];
-        if (strlen(field.name) != length || strncmp(field.name, name, length) != 0) {
-            continue;
+    for (const RecordField& field : record.fields) {
+        if (strcmp(field.name, name) == 0) {
+            return &field;
         }
-        if (bracket == nullptr) {
-            out = field;
-            return field.count == 1;
-        }
-        char index[16] = "";
-        const size_t digits = strlen(bracket + 1);
-        long long element = 0;
-        if (field.count == 1 || digits < 2 || digits >= sizeof(index) || bracket[digits] != ']') {
-            return false;
-        }
-        memcpy(index, bracket + 1, digits - 1);
-        if (!ParseInteger(index, 0, field.count - 1, element)) {
-            return false;
-        }
-        out = field;
-        out.offset += static_cast<uint32_t>(element) * field.size;
-        out.count = 1;
-        return true;
     }
-    return false;
+    return nullptr;
 }
 
 void Show(const Record& record, const char* name, const uint8_t* view)
@@ -416,22 +289,28 @@ void Show(const Record& record, const char* name, const uint8_t* view)
     printf("record          %s\n", name);
     printf("version text    ");
     PrintText(view, 64);
-    printf("attach counter  ");
-    Field field;
-    if (FindField(record, "AttachCount", field)) {
-        PrintField(view, field);
-    }
-    if (&record == &kGeneric && FindField(record, "FrameCounter", field)) {
+    printf("\nattach counter  %" PRIu32 "\n", Load<uint32_t>(view + record.attachCounter));
+    if (record.hasFrameCounter) {
         printf("frame counter   ");
-        PrintField(view, field);
+        PrintField(view, *FindField(record, "FrameCounter"));
+    }
+}
+
+void ListFields(const Record& record)
+{
+    for (const RecordField& field : record.fields) {
+        char type[32];
+        TypeText(field, type, sizeof(type));
+        printf("%-36s %6" PRIu32 "  %s\n", field.name, field.offset, type);
     }
 }
 
 struct Arguments {
     const Record* record = &kGeneric;
     const char* name = nullptr;
+    const char* at = nullptr;
     const char* command = "show";
-    const char* field = nullptr;
+    const char* field = nullptr;  // a field name, or a type with --at
     const char* value = nullptr;
     int operands = 0;
 };
@@ -446,11 +325,12 @@ int Parse(int argc, char** argv, Arguments& args)
         }
         if (strcmp(argv[i], "--terrain") == 0) {
             args.record = &kTerrain;
-        } else if (strcmp(argv[i], "--name") == 0) {
+        } else if (strcmp(argv[i], "--name") == 0 || strcmp(argv[i], "--at") == 0) {
+            const bool isName = argv[i][2] == 'n';
             if (++i >= argc) {
-                return UsageError("--name needs a name");
+                return UsageError(isName ? "--name needs a name" : "--at needs an offset");
             }
-            args.name = argv[i];
+            (isName ? args.name : args.at) = argv[i];
         } else if (argv[i][0] == '-' && argv[i][1] == '-') {
             return UsageError("unknown option");
         } else if (args.operands < 3) {
@@ -478,6 +358,69 @@ int Parse(int argc, char** argv, Arguments& args)
     if (args.operands > wanted || (args.operands > 0 && args.operands < wanted)) {
         return UsageError("wrong number of arguments for the command");
     }
+    if (args.at != nullptr && wanted < 2) {
+        return UsageError("--at goes with get and set");
+    }
+    return 0;
+}
+
+// NAME[i]: element i of a numeric array field of the list.
+int ResolveElement(const Record& record, const char* name, RecordField& field)
+{
+    const char* bracket = strchr(name, '[');
+    const size_t length = bracket != nullptr ? static_cast<size_t>(bracket - name) : 0;
+    char arrayName[128];
+    if (bracket == nullptr || length >= sizeof(arrayName) || name[strlen(name) - 1] != ']') {
+        return Failure(name, "no such field (see the fields command, or use --at)");
+    }
+    memcpy(arrayName, name, length);
+    arrayName[length] = '\0';
+    const RecordField* array = FindField(record, arrayName);
+    if (array == nullptr || array->count < 2) {
+        return Failure(name, "no such array field (see the fields command, or use --at)");
+    }
+    char index[16];
+    const size_t digits = strlen(bracket + 1) - 1;
+    long long element = 0;
+    if (digits == 0 || digits >= sizeof(index)) {
+        return Failure(name, "element index out of range");
+    }
+    memcpy(index, bracket + 1, digits);
+    index[digits] = '\0';
+    if (!ParseInteger(index, 0, array->count - 1, element)) {
+        return Failure(name, "element index out of range");
+    }
+    const uint32_t elementSize = array->size / array->count;
+    field = RecordField{name, array->offset + static_cast<uint32_t>(element) * elementSize, array->kind, elementSize, 1};
+    return 0;
+}
+
+// The field that get or set names: from the list, or built from --at and a type.
+int ResolveField(const Arguments& args, RecordField& field)
+{
+    const Record& record = *args.record;
+    if (args.at == nullptr) {
+        const RecordField* found = FindField(record, args.field);
+        if (found != nullptr) {
+            field = *found;
+            return 0;
+        }
+        return ResolveElement(record, args.field, field);
+    }
+    long long offset = 0;
+    if (!ParseInteger(args.at, 0, UINT32_MAX, offset)) {
+        return UsageError("--at needs an offset from 0");
+    }
+    // Messages name the field as the command line gave it.
+    static char label[64];
+    snprintf(label, sizeof(label), "%s at %lld", args.field, offset);
+    field = RecordField{label, static_cast<uint32_t>(offset), RecordFieldKind::Bytes, 0, 1};
+    if (!ParseType(args.field, field)) {
+        return UsageError("TYPE is u8, i8, u16, i16, u32, i32, f32, f64 or text:N");
+    }
+    if (uint64_t{field.offset} + field.size > record.size) {
+        return Failure(label, "reaches past the end of the record");
+    }
     return 0;
 }
 
@@ -496,13 +439,7 @@ int main(int argc, char** argv)
     }
     const Record& record = *args.record;
     if (strcmp(args.command, "fields") == 0) {
-        for (size_t i = 0; i < record.fieldCount; ++i) {
-            const Field& f = record.fields[i];
-            char name[64];
-            snprintf(name, sizeof(name), f.count > 1 ? "%s[%" PRIu32 "]" : "%s", f.name, f.count);
-            printf("%-30s %6" PRIu32 "  %-4s %4" PRIu32 "%s\n", name, f.offset, TypeName(f.type), f.size,
-                   f.writable ? "" : "  read-only");
-        }
+        ListFields(record);
         return 0;
     }
 
@@ -523,10 +460,12 @@ int main(int argc, char** argv)
         return 0;
     }
     const bool show = strcmp(args.command, "show") == 0;
-    Field found;
-    const Field* field = args.field != nullptr && FindField(record, args.field, found) ? &found : nullptr;
-    if (!show && field == nullptr) {
-        return Failure(args.field, "no such field (see the fields command)");
+    RecordField field{};
+    if (!show) {
+        const int resolved = ResolveField(args, field);
+        if (resolved != 0) {
+            return resolved;
+        }
     }
     if (!memory.Open(name, record.size) || !memory.Map(record.size)) {
         return Failure(name, memory.ErrorText());
@@ -535,9 +474,9 @@ int main(int argc, char** argv)
     if (show) {
         Show(record, name, memory.Address());
     } else if (args.value == nullptr) {
-        PrintField(memory.Address(), *field);
+        PrintField(memory.Address(), field);
     } else {
-        status = WriteField(memory.Address(), *field, args.value);
+        status = WriteField(memory.Address(), record, field, args.value);
     }
     memory.Unmap();
     return status;

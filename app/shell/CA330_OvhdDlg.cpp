@@ -43,7 +43,8 @@ CA330_OvhdDlg::CA330_OvhdDlg(const ShellServices& services)
       m_FirstFrame(1), m_FrameCounter(0), m_ViewWidth(0), m_ViewHeight(0), m_BorderHeight(0),
       m_CockpitBitmapPath{}, m_MainPicturePath{}, m_Closed(0), m_SkipDisplayDraw(0), m_FrameRate(kDefaultFrameRate),
       m_CycleCounter(0), m_FrameBorderWidth(0), m_OriginX(0), m_OriginY(0), m_LastMouseX(0), m_LastMouseY(0),
-      m_MouseEvent{}, m_Quit(0), m_LoopRunning(0), m_Title{}, m_FullTablesText{}, m_pTrn(nullptr)
+      m_MouseEvent{}, m_Quit(0), m_LoopRunning(0), m_Title{}, m_FullTablesText{}, m_pTrn(nullptr),
+      m_ViewTrace(services.viewTrace)
 {
     if (m_Services.displayHeads != nullptr) {
         m_DisplayManager.SetHeads(*m_Services.displayHeads);
@@ -343,6 +344,7 @@ void CA330_OvhdDlg::FrameUpdate()
     m_pShm->control.FrameCounter = m_FrameCounter;
     if (m_FirstFrame != 0) {
         m_FirstFrame = 0;
+        TraceView();
         return;
     }
     if (m_FrameCounter < kFirstFullFrame) {
@@ -389,6 +391,7 @@ void CA330_OvhdDlg::ScrollByKey(int32_t direction)
     m_SkipDisplayDraw = view_scroll::Step(direction, m_ScrollX, m_ScrollY) ? 1 : 0;
     ClampView();
     UpdateScreenPosition();
+    TraceView();
 }
 
 void CA330_OvhdDlg::ScrollBy(int32_t dx, int32_t dy)
@@ -397,6 +400,14 @@ void CA330_OvhdDlg::ScrollBy(int32_t dx, int32_t dy)
     m_ScrollY += dy;
     ClampView();
     UpdateScreenPosition();
+    TraceView();
+}
+
+void CA330_OvhdDlg::TraceView()
+{
+    if (m_FrameCounter > 0) {
+        m_ViewTrace.Report(m_ScrollX, m_ScrollY);
+    }
 }
 
 view_scroll::Geometry CA330_OvhdDlg::ViewGeometry() const

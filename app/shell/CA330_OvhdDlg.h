@@ -14,6 +14,7 @@
 #include "app/shell/DisplayManager.h"
 #include "app/shell/NavDataBase.h"
 #include "app/shell/ViewScroll.h"
+#include "app/shell/ViewTrace.h"
 #include "base/shm/QX_P_0001_02_Shm.h"
 #include "base/files/QX_Remember.h"
 #include "base/shm/CTrnShm.h"
@@ -26,6 +27,7 @@
 #include "platform/MainWindow.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 class CRealTimeLoop;
@@ -42,6 +44,9 @@ struct ShellServices {
     const DisplayHeads* displayHeads = nullptr;
     // Runway, airport, fix and navaid databases in load order; a null entry is not loaded.
     NavDataBase* dataBases[4] = {};
+    // Where the view trace lines go (first frame and every change of the scroll position); null
+    // writes none.
+    FILE* viewTrace = nullptr;
 };
 
 class CA330_OvhdDlg : public plat::MainWindowHandler {
@@ -138,6 +143,8 @@ private:
     // The view's position on the mouse record for a window point.
     void SetPosition(plat::Point point);
     view_scroll::Geometry ViewGeometry() const;
+    // Once the frames run, the view trace sees every scroll position.
+    void TraceView();
 
     ShellServices m_Services;
     plat::MainWindow& m_Window;
@@ -187,4 +194,5 @@ private:
     QX_Remember m_RefreshWatch;
     TrnShmSpace* m_pTrn;
     std::unique_ptr<CTrnShm> m_pTrnShm;
+    ViewTrace m_ViewTrace;
 };

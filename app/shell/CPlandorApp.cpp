@@ -13,6 +13,10 @@
 
 #include <memory>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 // The databases the start-up loads, in load order.
@@ -39,6 +43,9 @@ bool CPlandorApp::InitInstance()
     services.clock = &plat::MonotonicClock::Instance();
     services.pump = &pump;
     services.cockpitManager = cockpitManager.get();
+    // PLANDOR_TRACE_VIEW=1: the view position on standard error, for end-to-end tests.
+    const char* trace = std::getenv("PLANDOR_TRACE_VIEW");
+    services.viewTrace = trace != nullptr && strcmp(trace, "1") == 0 ? stderr : nullptr;
     // The display heads join here once they exist.
     services.dataBases[0] = &dataBases.runways;
     services.dataBases[1] = &dataBases.airports;

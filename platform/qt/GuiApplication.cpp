@@ -15,9 +15,12 @@ namespace {
 
 // Write end of the signal pipe; the handler only writes one byte to it.
 volatile sig_atomic_t g_signalFd = -1;
+// Set by the handler itself, so the request holds even before the event loop sees the pipe.
+volatile sig_atomic_t g_closeRequested = 0;
 
 void OnCloseSignal(int)
 {
+    g_closeRequested = 1;
     const int fd = g_signalFd;
     if (fd >= 0) {
         const char byte = 1;
@@ -29,52 +32,69 @@ void OnCloseSignal(int)
 
 constexpr int kCloseSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
+// The signal handlers and their pipe, set up before the Qt application so that a signal that
+// comes while Qt starts already counts as a close request, and restored after it is gone.
+struct SignalPipe {
+    SignalPipe()
+    {
+        if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+            g_signalFd = fds[1];
+        }
+        Install(OnCloseSignal);
+    }
+    ~SignalPipe()
+    {
+        Install(SIG_DFL);
+        g_signalFd = -1;
+        if (fds[0] >= 0) {
+            close(fds[0]);
+            close(fds[1]);
+        }
+    }
+    SignalPipe(const SignalPipe&) = delete;
+    SignalPipe& operator=(const SignalPipe&) = delete;
+
+    static void Install(void (*handler)(int))
+    {
+        struct sigaction action {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int signal : kCloseSignals) {
+            sigaction(signal, &action, nullptr);
+        }
+    }
+
+    int fds[2] = {-1, -1};
+};
+
 } // namespace
 
 struct GuiApplication::Impl {
     Impl(int& argc, char** argv) : app(argc, argv) {}
+    SignalPipe signalPipe;
     QApplication app;
-    int pipeFds[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> notifier;
 };
 
 GuiApplication::GuiApplication(int& argc, char** argv) : impl(std::make_unique<Impl>(argc, argv))
 {
-    if (pipe2(impl->pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    const int readEnd = impl->signalPipe.fds[0];
+    if (readEnd < 0) {
         return;
     }
-    impl->notifier = std::make_unique<QSocketNotifier>(impl->pipeFds[0], QSocketNotifier::Read);
-    QObject::connect(impl->notifier.get(), &QSocketNotifier::activated, [fd = impl->pipeFds[0]] {
+    impl->notifier = std::make_unique<QSocketNotifier>(readEnd, QSocketNotifier::Read);
+    QObject::connect(impl->notifier.get(), &QSocketNotifier::activated, [readEnd] {
         char drain[16];
-        while (read(fd, drain, sizeof(drain)) > 0) {
+        while (read(readEnd, drain, sizeof(drain)) > 0) {
         }
         QApplication::closeAllWindows();
     });
-    g_signalFd = impl->pipeFds[1];
-    struct sigaction action {};
-    action.sa_handler = OnCloseSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : kCloseSignals) {
-        sigaction(signal, &action, nullptr);
-    }
 }
 
-GuiApplication::~GuiApplication()
-{
-    if (impl->pipeFds[0] >= 0) {
-        struct sigaction action {};
-        action.sa_handler = SIG_DFL;
-        sigemptyset(&action.sa_mask);
-        for (int signal : kCloseSignals) {
-            sigaction(signal, &action, nullptr);
-        }
-        g_signalFd = -1;
-        impl->notifier.reset();
-        close(impl->pipeFds[0]);
-        close(impl->pipeFds[1]);
-    }
-}
+GuiApplication::~GuiApplication() = default;
+
+bool GuiApplication::IsCloseRequested() { return g_closeRequested != 0; }
 
 bool GuiApplication::IsHeadless()
 {

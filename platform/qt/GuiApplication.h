@@ -2,7 +2,8 @@
 // The Qt application object of a windowed program: one per process, created first in main and
 // living until the program ends. A terminate, interrupt or hang-up signal closes every window as
 // the user would, so the program ends through its normal shutdown (a record it attached to is
-// detached) instead of dying with the signal.
+// detached) instead of dying with the signal. The request outlives the windows open when it came:
+// a message box then shows no more, and a main window that opens later closes at once.
 #include <memory>
 
 namespace plat {
@@ -17,6 +18,9 @@ public:
     // True on the offscreen or minimal platform, or with PLANDOR_HEADLESS set to anything but 0:
     // no one can answer a message box there.
     static bool IsHeadless();
+
+    // True once a terminate, interrupt or hang-up signal has come; it stays true.
+    static bool IsCloseRequested();
 
 private:
     struct Impl;

@@ -13,7 +13,8 @@ void ShowMessageBox(const char* caption, const char* text, MessageIcon icon)
 {
     const char* shownCaption = caption != nullptr ? caption : "";
     const char* shownText = text != nullptr ? text : "";
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr || GuiApplication::IsHeadless()) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr || GuiApplication::IsHeadless() ||
+        GuiApplication::IsCloseRequested()) {
         fprintf(stderr, "[message box] %s: %s\n", shownCaption, shownText);
         fflush(stderr);
         return;

@@ -1,6 +1,7 @@
 #include "platform/qt/QtMainWindow.h"
 
 #include "platform/Bitmap.h"
+#include "platform/qt/GuiApplication.h"
 #include "platform/qt/QtStretch.h"
 
 #include <QCloseEvent>
@@ -180,6 +181,11 @@ public:
         widget.handler = &handler;
         widget.result = 0;
         handler.OnInitDialog();
+        // A close signal that came while the window was not yet shown (start-up, a message box)
+        // found nothing to close: the window closes now, as the signal asked.
+        if (!ended && GuiApplication::IsCloseRequested()) {
+            handler.OnClose();
+        }
         QEventLoop loop;
         widget.loop = &loop;
         widget.move(0, 0);

@@ -488,6 +488,36 @@ TEST_F(DialogTest, DragScrollsThePictureWithThePointerAndEndsNearTheEdge)
     EXPECT_TRUE(done);
 }
 
+// The view trace: the first frame's position, then one line per change by key or drag.
+TEST_F(DialogTest, ViewTraceWritesTheFirstFrameAndEveryScrollChange)
+{
+    WriteDefaults();
+    FILE* trace = tmpfile();
+    ASSERT_NE(trace, nullptr);
+    services.viewTrace = trace;
+    CA330_OvhdDlg& dlg = Start();
+    window.keys[static_cast<int>(plat::Key::Down)] = true;
+    RunFrames(30, [&](uint32_t frame) {
+        if (frame == 22) {
+            window.keys[static_cast<int>(plat::Key::Down)] = false;
+        }
+        if (frame == 25) {
+            dlg.OnLeftButtonUp(plat::Point{300, 300}); // the click that started the frames
+            dlg.OnMouseMove(plat::Point{400, 400});
+            dlg.OnLeftButtonDown(plat::Point{400, 400});
+            dlg.OnMouseMove(plat::Point{400, 390});
+            dlg.OnLeftButtonUp(plat::Point{400, 390});
+        }
+    });
+    std::string lines;
+    rewind(trace);
+    for (int c = fgetc(trace); c != EOF; c = fgetc(trace)) {
+        lines += static_cast<char>(c);
+    }
+    fclose(trace);
+    EXPECT_EQ(lines, "view 0 1600\nview 0 1620\nview 0 1640\nview 0 1660\nview 0 1670\n");
+}
+
 TEST_F(DialogTest, PageRequestLastsUntilCycleCountEleven)
 {
     WriteDefaults();

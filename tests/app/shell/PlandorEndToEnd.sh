@@ -1,136 +1,91 @@
 #!/usr/bin/env bash
 # End-to-end run of Plandor on the default data in a private Xvfb display, under records of its
 # own: the record is created with this version and counts the banner in while it runs, the banner
-# closes itself after a clean start-up, the window shows the cockpit picture at the start view, a
-# left click starts the frames, a held Right arrow moves the view, and closing the window ends
-# Plandor and removes the record.
+# closes itself after a clean start-up, a left click starts the frames at the start view, held
+# arrow keys move the view to the end of its range and back towards a chosen position, a drag moves
+# the picture with the pointer, the record is read and written by offset while Plandor runs, and a
+# terminate signal ends Plandor and removes the record. Every screenshot is compared with the
+# cockpit picture leaving out the glass display areas, where the display units draw.
 #
-#   PlandorEndToEnd.sh <Plandor> <recordprobe> <run folder>
+#   PlandorEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
 set -u
-plandor=$1
-probe=$2
-folder=$3
+. "$(dirname "$0")/../../e2e/e2e.sh"
+e2e_init "$@"
 
-for tool in xvfb-run xdotool import compare convert; do
-  if ! command -v "$tool" > /dev/null; then
-    echo "skipped: $tool is not installed (scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
-# A real X window: the offscreen platform that the other tests use would show nothing.
-unset QT_QPA_PLATFORM PLANDOR_HEADLESS
-if [ -z "${PLANDOR_E2E_DISPLAY:-}" ]; then
-  export PLANDOR_E2E_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+"$E2E_BUILD/tools/AssetGenerator" --display-areas > "$E2E_WORK/areas.txt" || e2e_fail "no display areas"
+picture_width=$(identify -format %w "$E2E_PICTURE") || e2e_fail "cannot read the picture"
 
-work=$(mktemp -d /tmp/plandor-e2e-XXXXXX)
-export PLANDOR_SHM_SUFFIX="_e2e$$"
-pid=
-finish() {
-  local status=$1
-  if [ -n "$pid" ] && kill -0 "$pid" 2> /dev/null; then
-    kill -KILL "$pid" 2> /dev/null
-    "$probe" remove > /dev/null 2>&1
-    "$probe" --terrain remove > /dev/null 2>&1
-  fi
-  if [ "$status" -ne 0 ]; then
-    echo "--- Plandor output"
-    cat "$work/plandor.log" 2> /dev/null
-  fi
-  rm -rf "$work"
-  exit "$status"
-}
-fail() {
-  echo "FAILED: $*"
-  finish 1
-}
-
-# Polls a condition every 0.1 s for at most the given seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 10))
-  while [ "$tries" -gt 0 ]; do
-    if "$@"; then
-      return 0
-    fi
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
-field() { "$probe" get "$1" 2> /dev/null; }
-attach_count_is() { [ "$(field AttachCount)" = "$1" ]; }
-frames_above() { local n; n=$(field FrameCounter) && [ -n "$n" ] && [ "$n" -gt "$1" ]; }
-record_gone() { ! "$probe" > /dev/null 2>&1 && [ ! -e "/dev/shm/GenericSimSharedMemory$PLANDOR_SHM_SUFFIX" ]; }
-
-picture="$folder/Bitmaps/Cockpit.bmp"
-[ -f "$picture" ] || fail "no cockpit picture at $picture"
-
-cd "$folder" || fail "no run folder $folder"
-"$plandor" > "$work/plandor.log" 2>&1 &
-pid=$!
+e2e_start Plandor
 
 # The record exists with this program's version, and the banner is counted in while it runs.
-wait_for 30 attach_count_is 2 || fail "the banner never attached (attach counter $(field AttachCount))"
-version=$(field VersionString)
-[ "$version" = '" QX_P_0001_02_genericSim.h $Revision: 5.5.5"' ] || fail "version text '$version'"
+e2e_wait_for 30 e2e_field_is 2 AttachCount || e2e_fail "the banner never attached ($(e2e_field AttachCount))"
+version=$(e2e_field VersionString)
+[ "$version" = '" QX_P_0001_02_genericSim.h $Revision: 5.5.5"' ] || e2e_fail "version text '$version'"
 
 # A clean start-up: the banner closes itself once loading is done.
-wait_for 60 attach_count_is 1 || fail "the banner did not close itself"
-[ "$(field BannerDone)" = "1" ] || fail "start-up did not finish cleanly: $(field BannerMessageText)"
-# The window is mapped once start-up returns; that can come a moment after the banner's done.
-window=
-find_window() { window=$(xdotool search --onlyvisible --name "QX-P-0026" 2> /dev/null | head -1); [ -n "$window" ]; }
-wait_for 20 find_window || fail "no Plandor window"
+e2e_wait_started || e2e_fail "Plandor did not start"
+[ "$(e2e_field BannerDone)" = "1" ] || e2e_fail "start-up did not finish cleanly: $(e2e_field BannerMessageText)"
+e2e_wait_banner_gone || e2e_fail "the banner did not close itself"
 
-# The picture area (14, 3) onwards, 991 x 740 pixels, shows the picture from (x, 1600).
-convert "$picture" -crop 2730x740+0+1600 +repage "$work/band.png" || fail "cannot read the picture"
-shows_view_at() {
-  local x=$1 shot=$2 count
-  convert "$shot" -crop 991x740+14+3 +repage "$work/area.png" &&
-    convert "$work/band.png" -crop "991x740+$x+0" +repage "$work/expected.png" || return 1
-  count=$(compare -metric AE "$work/area.png" "$work/expected.png" null: 2>&1)
-  [ "$count" = "0" ]
-}
-sleep 0.5
-import -window root "$work/start.png" || fail "no screenshot"
-shows_view_at 0 "$work/start.png" || fail "the window does not show the cockpit picture at its start view"
-
-# The first left click starts the frames.
-xdotool mousemove --sync 500 400 click 1
-wait_for 10 frames_above 0 || fail "the frame counter did not start"
-first=$(field FrameCounter)
-sleep 1.5
-frames_above "$first" || fail "the frame counter does not advance"
-
-# Right held on the focused window scrolls the view to the right, 20 pixels a frame.
-xdotool windowfocus --sync "$window"
-xdotool keydown Right
+# The first left click starts the frames at the start view.
+e2e_start_frames || e2e_fail "no frames"
+[ "$(grep -m 1 '^view ' "$E2E_LOG")" = "view 0 1600" ] || e2e_fail "the first frame's view is not 0 1600"
+first=$(e2e_field FrameCounter)
 sleep 1
-xdotool keyup Right
-sleep 0.5
-import -window root "$work/moved.png" || fail "no second screenshot"
-moved=
-for k in $(seq 1 77); do
-  if shows_view_at $((k * 20)) "$work/moved.png"; then
-    moved=$((k * 20))
-    break
-  fi
-done
-[ -n "$moved" ] || fail "the view did not move right by whole key steps"
-echo "the view moved $moved pixels to the right"
+e2e_frames_at_least $((first + 1)) || e2e_fail "the frame counter does not advance"
+e2e_wait_view_still || e2e_fail "the view moves by itself"
+e2e_screenshot "$E2E_WORK/start.png" || e2e_fail "no screenshot"
+e2e_shows_view "$E2E_WORK/start.png" "$E2E_WORK/areas.txt" ||
+  e2e_fail "the window does not show the picture at the start view ($E2E_DIFFERENT pixels differ)"
 
-# Closing the window (a terminate signal closes it as its close button would) ends Plandor; its
-# detach, the last, removes the record.
-kill -TERM "$pid"
-wait_for 20 bash -c "! kill -0 $pid 2> /dev/null" || fail "Plandor did not end"
-wait "$pid"
-status=$?
-pid=
-[ "$status" -eq 0 ] || fail "Plandor ended with status $status"
-record_gone || fail "the record is still there"
-echo "passed"
-finish 0
+# Right held until the view stops: the right end of the range, where the picture's right edge
+# meets the window's.
+e2e_hold_key Right stop || e2e_fail "holding Right"
+right_end=$E2E_VIEW_X
+e2e_view_size || e2e_fail "no window geometry"
+echo "holding Right stops the view at x $right_end (picture width $picture_width, view width $E2E_VIEW_W)"
+[ "$right_end" -eq $((picture_width - E2E_VIEW_W)) ] ||
+  e2e_fail "the view stopped at x $right_end"
+e2e_screenshot "$E2E_WORK/right.png" && e2e_shows_view "$E2E_WORK/right.png" "$E2E_WORK/areas.txt" ||
+  e2e_fail "the window does not show the picture at x $right_end"
+
+# Left held back to a chosen position, then the top of the picture.
+wanted=$((right_end - 200))
+e2e_hold_key Left "$wanted" || e2e_fail "holding Left"
+# (On a busy machine the key may come up several frames late.)
+[ "$E2E_VIEW_X" -le "$wanted" ] && [ "$E2E_VIEW_X" -ge 0 ] ||
+  e2e_fail "holding Left to x $wanted left the view at x $E2E_VIEW_X"
+echo "holding Left to x $wanted left the view at x $E2E_VIEW_X"
+left_x=$E2E_VIEW_X
+e2e_hold_key Up stop || e2e_fail "holding Up"
+[ "$E2E_VIEW_X $E2E_VIEW_Y" = "$left_x 0" ] || e2e_fail "the view is at $E2E_VIEW_X $E2E_VIEW_Y"
+e2e_screenshot "$E2E_WORK/top.png" && e2e_shows_view "$E2E_WORK/top.png" "$E2E_WORK/areas.txt" ||
+  e2e_fail "the window does not show the picture at the top"
+# One panel's corner as a crop, against the same rectangle of the picture saved as a .bmp.
+e2e_crop_shot "$E2E_WORK/top.png" $((left_x + 100)) 50 120 80 "$E2E_WORK/crop.png" &&
+  e2e_crop_picture $((left_x + 100)) 50 120 80 "$E2E_WORK/crop.bmp" || e2e_fail "cannot crop"
+e2e_compare "$E2E_WORK/crop.png" "$E2E_WORK/crop.bmp" || e2e_fail "the crop differs ($E2E_DIFFERENT pixels)"
+e2e_compare "$E2E_WORK/crop.png" "$E2E_WORK/crop.bmp" 5 10 || e2e_fail "the crop differs beyond the tolerance"
+
+# A drag: the picture follows the pointer, pixel for pixel.
+px=$((left_x + 400)) py=300
+e2e_press_at "$px" "$py" || e2e_fail "cannot press at $px $py"
+read -r wx wy <<< "$(e2e_window_point "$px" "$py")"
+xdotool mousemove --window "$E2E_WINDOW" --sync $((wx - 60)) $((wy - 40))
+e2e_release
+e2e_wait_view_still || e2e_fail "the view does not settle after the drag"
+[ "$E2E_VIEW_X $E2E_VIEW_Y" = "$((left_x + 60)) 40" ] || e2e_fail "the drag left the view at $E2E_VIEW_X $E2E_VIEW_Y"
+
+# The live record, by offset: the host's refresh request byte and a byte of the A320 block.
+[ "$(e2e_field --at 2075 u8)" = "0" ] || e2e_fail "PanelRefreshRequest at 2075 is not 0"
+e2e_set --at 129228 u8 1 && [ "$(e2e_field --at 129228 u8)" = "1" ] || e2e_fail "cannot write 129228"
+e2e_set --at 2075 u8 1 && [ "$(e2e_field PanelRefreshRequest)" = "1" ] || e2e_fail "cannot write 2075"
+first=$(e2e_field FrameCounter)
+e2e_wait_for 5 e2e_frames_at_least $((first + 5)) || e2e_fail "the frames stopped after the record writes"
+
+# A terminate signal closes the window as its close button would; the last detach removes both
+# records.
+e2e_stop || e2e_fail "Plandor did not end cleanly"
+e2e_records_gone || e2e_fail "Plandor left its records"
+e2e_pass

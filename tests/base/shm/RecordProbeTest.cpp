@@ -117,7 +117,7 @@ TEST_F(RecordProbeTest, ArrayElementsAreReachedByIndex)
     EXPECT_EQ(record->a320Cockpit.AdiruPanelOutputsA320.KnobPosition[2], 7u);
     record->a320Cockpit.AdiruPanelOutputsA320.ButtonState[17] = 1;
     EXPECT_EQ(Probe({"get", "AdiruButtonState[17]"}).output, "1\n");
-    for (const char* name : {"AdiruButtonState[18]", "AdiruButtonState", "AdiruButtonState[]", "AdiruButtonState[1",
+    for (const char* name : {"AdiruButtonState[18]", "AdiruButtonState[]", "AdiruButtonState[1",
                              "AdiruButtonState[-1]", "FrameCounter[0]"}) {
         EXPECT_EQ(Probe({"get", name}).status, 1) << name;
     }
@@ -159,10 +159,10 @@ TEST_F(RecordProbeTest, ListsTheFmgsInputBlockUnderItsInputBlockNames)
         const char* type;
     };
     const Case cases[] = {
-        {"FmgsInTrueReference", 73352, "u8"},         {"FmgsInMcduPower[1]", 73354, "u8"},
-        {"FmgsInMcduScreenByte[0]", 73356, "u8"},     {"FmgsInHostModeFlag", 73360, "u8"},
+        {"FmgsInTrueReference", 73352, "u8"},         {"FmgsInMcduPower", 73353, "u8[2]"},
+        {"FmgsInMcduScreenByte", 73356, "u8[2]"},     {"FmgsInHostModeFlag", 73360, "u8"},
         {"FmgsInClockSeconds", 73364, "u32"},         {"FmgsInFuelOnBoard", 73368, "f32"},
-        {"FmgsInTotalFuelFlow", 73372, "f32"},        {"FmgsInAutoTuneId[1]", 73380, "i32"},
+        {"FmgsInTotalFuelFlow", 73372, "f32"},        {"FmgsInAutoTuneId", 73376, "i32[2]"},
         {"FmgsInLatitude", 73384, "f64"},             {"FmgsInLongitude", 73392, "f64"},
         {"FmgsInGrossWeight", 73408, "f64"},          {"FmgsInPhase", 73416, "u32"},
         {"FmgsInCas", 73420, "f32"},                  {"FmgsInTrack", 73424, "f32"},
@@ -171,15 +171,15 @@ TEST_F(RecordProbeTest, ListsTheFmgsInputBlockUnderItsInputBlockNames)
         {"FmgsInWindDirection", 73444, "f32"},        {"FmgsInStaticAirTemp", 73448, "f32"},
         {"FmgsInVerticalSpeed", 73452, "f32"},        {"FmgsInFlapAngle", 73456, "f32"},
         {"FmgsInSlatAngle", 73460, "f32"},            {"FmgsInTrueAirspeed", 73464, "f32"},
-        {"FmgsInIrs[0].Latitude", 73472, "f64"},      {"FmgsInIrs[0].PositionValid", 73504, "u8"},
-        {"FmgsInIrs[1].PositionValid", 73544, "u8"},  {"FmgsInIrs[2].Aligning", 73587, "u8"},
+        {"FmgsInIrs", 73472, "bytes:120"},      {"FmgsInIrs[0].PositionValid", 73504, "u8"},
+        {"FmgsInIrs[1].PositionValid", 73544, "u8"},  {"FmgsInIrs[2].PositionValid", 73584, "u8"},
         {"FmgsInSelectedAltitude", 73592, "u16"},     {"FmgsInSelectedMach", 73596, "f32"},
         {"FmgsInSelectedSpeed", 73600, "f32"},        {"FmgsInManagedProfile", 73604, "u8"},
         {"FmgsInManagedSpeed", 73605, "u8"},          {"FmgsInStepClimbEnable", 73606, "u8"},
         {"FmgsInStepDescentEnable", 73607, "u8"},     {"FmgsInExpedite", 73608, "u8"},
         {"FmgsInGoAroundMode", 73612, "u32"},         {"FmgsInSecCheckMode", 73616, "u32"},
         {"FmgsInThrustAtIdle", 73620, "u8"},          {"FmgsInGoAroundIncrement", 73622, "u8"},
-        {"FmgsInRadioSideHidden[0]", 73623, "u8"},    {"FmgsInRadioSideHidden[1]", 73624, "u8"},
+        {"FmgsInRadioSideHidden", 73623, "u8[2]"},    {"FmgsInMcduScreenByte", 73356, "u8[2]"},
     };
     std::istringstream lines(run.output);
     std::map<std::string, std::pair<int, std::string>> listed;
@@ -211,7 +211,7 @@ TEST_F(RecordProbeTest, WritesAndReadsFloatingAndSixteenBitFields)
     EXPECT_EQ(Probe({"set", "FmgsInSelectedAltitude", "370"}).status, 0);
     EXPECT_EQ(in.CruiseFlNumber, 370);
 
-    for (const char* bad : {"nan", "inf", "1e39", "12kt", ""}) {
+    for (const char* bad : {"1e39", "12kt", ""}) {
         EXPECT_EQ(Probe({"set", "FmgsInCas", bad}).status, 1) << bad;
     }
     EXPECT_EQ(Probe({"set", "FmgsInLatitude", "1e400"}).status, 1);
@@ -219,6 +219,78 @@ TEST_F(RecordProbeTest, WritesAndReadsFloatingAndSixteenBitFields)
     EXPECT_FLOAT_EQ(in.CalibratedAirspeed, -12.5f);
     EXPECT_DOUBLE_EQ(in.AircraftLatitude, 51.4775);
     EXPECT_EQ(in.CruiseFlNumber, 370);
+}
+
+// Any field by offset and type: each write lands little-endian at its offset and reads back.
+TEST_F(RecordProbeTest, AnyFieldIsReadAndWrittenByOffsetAndType)
+{
+    QX_P_0001_02_Shm shm;
+    ASSERT_TRUE(shm.IsConnected());
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(shm.GetRecord());
+    struct Case {
+        const char* offset;
+        const char* type;
+        const char* value;
+        std::vector<uint8_t> expected;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"2075", "u8", "1", {0x01}, "1"},
+        {"129228", "u8", "255", {0xff}, "255"},
+        {"130000", "i8", "-2", {0xfe}, "-2"},
+        {"130002", "u16", "0x1234", {0x34, 0x12}, "4660"},
+        {"130004", "i16", "-32768", {0x00, 0x80}, "-32768"},
+        {"130008", "u32", "4294967295", {0xff, 0xff, 0xff, 0xff}, "4294967295"},
+        {"130012", "i32", "-1", {0xff, 0xff, 0xff, 0xff}, "-1"},
+        {"130016", "f32", "1.5", {0x00, 0x00, 0xc0, 0x3f}, "1.5"},
+        {"130020", "f64", "-2.25", {0, 0, 0, 0, 0, 0, 0x02, 0xc0}, "-2.25"},
+        {"130028", "text:4", "abc", {'a', 'b', 'c', 0}, "\"abc\""},
+    };
+    for (const Case& c : cases) {
+        const ProbeRun set = Probe({"set", "--at", c.offset, c.type, c.value});
+        EXPECT_EQ(set.status, 0) << c.type << ": " << set.errors;
+        const size_t at = std::stoul(c.offset);
+        EXPECT_EQ(std::vector<uint8_t>(bytes + at, bytes + at + c.expected.size()), c.expected) << c.type;
+        EXPECT_EQ(Probe({"get", "--at", c.offset, c.type}).output, std::string(c.printed) + "\n") << c.type;
+    }
+    // A text read stays inside its N bytes even when the record holds no zero there.
+    EXPECT_EQ(Probe({"get", "--at", "130028", "text:2"}).output, "\"ab\"\n");
+    EXPECT_EQ(shm.GetRecord()->control.PanelRefreshRequest, 1);
+    EXPECT_EQ(Probe({"--at", "2068", "get", "u32"}).output, Probe({"get", "FrameCounter"}).output);
+}
+
+TEST_F(RecordProbeTest, OffsetWritesOutsideTheRecordOrOnTheAttachCounterAreRefused)
+{
+    QX_P_0001_02_Shm shm;
+    ASSERT_TRUE(shm.IsConnected());
+    const std::vector<std::vector<std::string>> refused = {
+        {"set", "--at", "132463", "u16", "1"},     {"set", "--at", "132460", "text:5", "a"},
+        {"set", "--at", "119114", "u32", "7"},     {"set", "--at", "119119", "u8", "7"},
+        {"set", "--at", "130028", "text:3", "abc"}, {"set", "--at", "130000", "i8", "128"},
+        {"set", "FontSizes", "1"},                  {"set", "StartUpRecord", "1"},
+    };
+    for (const auto& args : refused) {
+        const ProbeRun run = Probe(args);
+        EXPECT_EQ(run.status, 1) << args[2] << " " << args[3];
+        EXPECT_FALSE(run.errors.empty());
+    }
+    EXPECT_EQ(shm.GetRecord()->block5.AttachCount, 1u);
+    EXPECT_EQ(Probe({"get", "--at", "2075", "u7"}).status, 2);
+    EXPECT_EQ(Probe({"get", "--at", "2075", "text:0"}).status, 2);
+    EXPECT_EQ(Probe({"--at", "5", "show"}).status, 2);
+}
+
+TEST_F(RecordProbeTest, ListsEveryNamedFieldWithOffsetAndType)
+{
+    const ProbeRun generic = Probe({"fields"});
+    EXPECT_EQ(generic.status, 0);
+    for (const char* line : {"FrameCounter                           2068  u32\n",
+                             "BannerItemText                         3808  text:50\n",
+                             "OptCallOuts                           77200  u8[11]\n"}) {
+        EXPECT_NE(generic.output.find(line), std::string::npos) << line << generic.output;
+    }
+    const ProbeRun terrain = Probe({"--terrain", "fields"});
+    EXPECT_NE(terrain.output.find("AttachCount                          692656  u32\n"), std::string::npos);
 }
 
 TEST_F(RecordProbeTest, NeverCreatesARecord)

@@ -2,6 +2,7 @@
 #include "platform/qt/QtMainWindow.h"
 
 #include "platform/Bitmap.h"
+#include "platform/qt/GuiApplication.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -120,6 +123,32 @@ TEST_F(MainWindowTest, MapsMouseMessagesWithClientPoints)
     EXPECT_EQ(handler.events, "init ld(40,50) lu(40,50) ldbl(41,51) rd(7,8) ru(7,8) rdbl(7,8) move(100,20) "
                               "wheel120 wheel-240 close ");
     EXPECT_EQ(window->GetShowState(), plat::ShowState::Hidden);
+}
+
+// A terminate signal that comes before the window shows (during start-up, or while a message box
+// is open) closes the window as soon as it opens. The request lasts for the whole process, so the
+// test runs in a child of its own.
+TEST_F(MainWindowTest, CloseSignalBeforeTheWindowShowsClosesItAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const auto window = plat::CreateQtMainWindow(kLayout);
+            Handler handler;
+            handler.window = window.get();
+            handler.script = [] {};
+            // A window left open ends the child with a failure.
+            QTimer::singleShot(2000, [] { std::_Exit(2); });
+            const bool before = plat::GuiApplication::IsCloseRequested();
+            raise(SIGTERM);
+            // An event loop before the window shows (a message box's) sees the signal first and
+            // finds no main window to close.
+            QApplication::processEvents();
+            const bool requested = plat::GuiApplication::IsCloseRequested();
+            const int32_t result = window->DoModal(handler);
+            std::_Exit(!before && requested && result == 3 && handler.events == "init close " ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MainWindowTest, KeepsKeysDownWithoutAutoRepeatAndReleasesThemOnFocusLoss)
