@@ -33,9 +33,11 @@ public:
 
     const SemiCircle& GetFirstGauge() const { return First; }
     const SemiCircle& GetSecondGauge() const { return Second; }
-    // R1 to R9.
-    const plat::Rect& GetSmallRect(int number) const { return Small[number - 1]; }
-    const LineRecord& GetWhiteLine(int index) const { return WhiteLines[index]; }
+    // R1 to R9; R1 for any other number.
+    const plat::Rect& GetSmallRect(int number) const
+    {
+        return number >= 1 && number <= kSmallRects ? Small[number - 1] : Small[0];
+    }
 
 private:
     enum Legend { Cold, Low, Hot, High };

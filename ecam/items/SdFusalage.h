@@ -32,7 +32,6 @@ public:
         plat::Point From;
         plat::Point To;
     };
-    const Line& GetGapLine(int index) const { return GapLines[index]; }
     const ZoneTail& GetA330Tail() const { return Tail330; }
 
 private:

@@ -19,8 +19,11 @@ public:
     // white.
     void DrawInColour(plat::Colour colour);
 
-    // Lines 1 to 6 as numbered on the picture: 1 to 4 the sides, 5 and 6 the foot.
-    const LineRecord& GetLine(int number) const { return Lines[number - 1]; }
+    // Lines 1 to 6 (1 to 4 the sides, 5 and 6 the foot); line 1 for any other number.
+    const LineRecord& GetLine(int number) const
+    {
+        return number >= 1 && number <= kLineCount ? Lines[number - 1] : Lines[0];
+    }
     const TextRecord& GetLegend() const { return Legend; }
 
 private:

@@ -33,8 +33,9 @@ public:
     void Draw(const SdPageDataBlock* data);
 
     bool IsA320Layout() const { return A320Layout; }
-    const ValveLines& GetValveLines(Valve valve) const { return Valves[valve].Lines; }
-    const plat::Rect& GetPivot(Valve valve) const { return Valves[valve].Pivot; }
+    // Outlet for a code outside the four valves.
+    const ValveLines& GetValveLines(Valve valve) const { return Valves[Index(valve)].Lines; }
+    const plat::Rect& GetPivot(Valve valve) const { return Valves[Index(valve)].Pivot; }
 
 private:
     struct ValveSymbol {
@@ -48,6 +49,7 @@ private:
         double Y;
     };
 
+    static int32_t Index(Valve valve) { return valve >= Outlet && valve <= Inlet ? valve : Outlet; }
     void PlaceValve(Valve valve, double width, double height, Place at);
     void PlaceLegend(SdText& text, const char* label, double size, Place at, bool centred);
     void DrawValve(ValveSymbol& valve, plat::Colour legend, const LineRecord& flap);

@@ -34,6 +34,9 @@ public:
     void DrawWithNeedleColour(float value, int32_t status, double low, double high, plat::Colour needleColour);
 
     const SemiCircleRecord& GetRecord() const { return Record; }
+    // What the last draw was given (after its clamp).
+    float GetValue() const { return Value; }
+    int32_t GetStatus() const { return Status; }
     const Dial& GetDial() const { return Needles; }
     bool BandShown() const { return BandVisible; }
     uint16_t GetValueFlags() const { return ValueFlags; }

@@ -133,7 +133,9 @@ TEST_F(SemiCircleTest, TheValueIsDrawnBoxedOverABlankedBoxUnlessHidden)
     r.Tenths = 1;
     Place(r);
     EXPECT_EQ(gauge.GetValueFlags(), TextFont213 | TextBoxed | TextCentred | ValueTenths);
-    gauge.DrawClamped(150, 0, 0, 120, EcamBlack);
+    gauge.DrawClamped(150, 4, 0, 120, EcamBlack);
+    EXPECT_EQ(gauge.GetValue(), 120.0f);
+    EXPECT_EQ(gauge.GetStatus(), 4);
     EXPECT_TRUE(HasText("120"));
     EXPECT_EQ(Nth(DcOp::FillRect).box, (plat::Rect{170, 182, 230, 218}));
     gauge.HideValue();
