@@ -6,6 +6,7 @@
 #include "base/record/DisplaySwitchingBlocks.h"
 #include "base/record/FmgsHostInputs.h"
 #include "base/record/RecordLayout.h"
+#include "base/record/SdPageData.h"
 
 #include <cstdint>
 
@@ -20,7 +21,7 @@ struct CockpitBlock {
     NdDataBlock NdData[2];            // by side
     NdCommonBlock NdCommonData[2];    // by side
     SdControlBlock SdControl;
-    uint8_t reserved69600[432];
+    SdPageDataBlock SdPageData;       // the data of the SD page shown
     EcamMessageBlock EcamMessages[2]; // left and right column
     uint8_t reserved70568[696];
     PfdExtraBlock PfdExtra0;          // side 0; PfdExtraOf gives either side
@@ -59,6 +60,20 @@ PLANDOR_FIELD_AT(CockpitBlock, SdControl.StandardArea.SdCg, 69584);
 PLANDOR_FIELD_AT(CockpitBlock, SdControl.StandardArea.SdCgStatus, 69588);
 PLANDOR_FIELD_AT(CockpitBlock, SdControl.StandardArea.SdUtcHours, 69592);
 PLANDOR_FIELD_AT(CockpitBlock, SdControl.StandardArea.SdUtcMinutes, 69593);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData, 69600);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData.CabPress.CabPressMode, 69632);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData.CabPress.CabInletOpen, 69646);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData.CabPress.CabInletNormal, 69647);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData.CabPress.CabOutletOpen, 69649);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData.CabPress.CabOutletNormal, 69650);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData.CabPress.CabOutletPartOpen, 69651);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData.CabPress.CabVentNormal, 69652);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData.CabPress.GndCoolOpen, 69653);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData.CabPress.SafetyValveOpen, 69654);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData.CabPress.PressSys1Active, 69655);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData.CabPress.PressSys1Fault, 69656);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData.CabPress.PressSys2Active, 69657);
+PLANDOR_FIELD_AT(CockpitBlock, SdPageData.CabPress.PressSys2Fault, 69658);
 PLANDOR_FIELD_AT(CockpitBlock, EcamMessages[0], 70032);
 PLANDOR_FIELD_AT(CockpitBlock, EcamMessages[1], 70300);
 PLANDOR_FIELD_AT(CockpitBlock, PfdExtra0, 71264);

@@ -3,18 +3,33 @@
 // longer than its buffer, on the recording and on the Qt device context.
 #include "EcamItemFixture.h"
 
+#include "base/record/SdPageData.h"
+#include "ecam/items/AirframeCond.h"
+#include "ecam/items/DisplayDial.h"
 #include "ecam/items/DisplayFuelUsed.h"
+#include "ecam/items/DisplayOxygen.h"
+#include "ecam/items/DisplayPack.h"
+#include "ecam/items/DisplayPartElipse.h"
 #include "ecam/items/DisplaySdValue.h"
 #include "ecam/items/DisplayValve.h"
 #include "ecam/items/HydSysLine.h"
 #include "ecam/items/SdBattery.h"
+#include "ecam/items/SdCAbAlt.h"
+#include "ecam/items/SdCabVs.h"
+#include "ecam/items/SdDeltaP.h"
+#include "ecam/items/SdFusalage.h"
+#include "ecam/items/SdOutFlow.h"
+#include "ecam/items/SdPressOutline.h"
 #include "ecam/items/SdPtu.h"
 #include "ecam/items/StandardSd.h"
 #include "ecam/items/SystemPump.h"
+#include "ecam/items/TempCtl.h"
+#include "ecam/items/TwinDial.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/QtDc.h"
 
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
@@ -155,6 +170,141 @@ struct Items {
     SdBattery battery;
 };
 
+// Every gauge, outline and zone item, placed on one surface; each draw takes one host value and
+// status (the same for all items of a call) plus random flags.
+struct Gauges {
+    explicit Gauges(BaseDisplay& display, double scale)
+    {
+        auto at = [&](double x, double y, double w, double h) {
+            ItemPlacement p;
+            p.XPercent = x;
+            p.YPercent = y;
+            p.WidthPercent = w;
+            p.HeightPercent = h;
+            p.Scale = scale;
+            p.Surface = &display;
+            return p;
+        };
+        for (int kind = -1; kind <= 6; ++kind) {
+            DisplayDial& d = dials[kind + 1];
+            d.SetPlacement(at(2 + 12 * (kind + 1), 2, 10, 10));
+            d.SetScale(kind, 0, 100);
+            d.AddLinkedMark(90, 1, 10, EcamAmber, 1);
+            d.AddMark(std::numeric_limits<double>::quiet_NaN(), 0, 10, EcamWhite);
+            d.AddMark(std::numeric_limits<double>::infinity(), 1, 3e38, EcamRed);
+            d.ShowIndex(std::numeric_limits<double>::quiet_NaN());
+        }
+        SemiCircleRecord banded;
+        banded.BandStart = 100;
+        banded.BandEnd = 150;
+        banded.Marks[0] = SemiCircleMark{120, 1, EcamAmber};
+        banded.Boxed = banded.Tenths = banded.Centred = 1;
+        semi[0].Initialise(banded);
+        semi[0].SetPlacement(at(2, 15, 10, 10));
+        banded.ShortNeedle = 1;
+        semi[1].Initialise(banded);
+        semi[1].SetPlacement(at(14, 15, 10, 10));
+        twin.SetPlacement(at(26, 15, 40, 15));
+        TwinDialSetUp setUp;
+        setUp.LeftCentre = 10;
+        setUp.RightCentre = 30;
+        setUp.Label = "N1";
+        setUp.Units = "%";
+        twin.Initialise(setUp);
+        altitude.SetPlacement(at(2, 32, 15, 20));
+        rate.SetPlacement(at(20, 32, 15, 20));
+        pressure.SetPlacement(at(38, 32, 15, 20));
+        outflow.SetPlacement(at(56, 40, 12, 6));
+        outflow.SetLocation(1);
+        outline.SetPlacement(at(70, 32, 25, 20));
+        outline320.SetA320Layout();
+        outline320.SetPlacement(at(70, 55, 25, 20));
+        zones.SetPlacement(at(2, 55, 30, 15));
+        fuselage.SetPlacement(at(35, 55, 30, 15));
+        pack.SetPlacement(at(5, 78, 10, 10));
+        temperature.SetPlacement(at(25, 78, 10, 15));
+        temperature.ShowColdLabel();
+        temperature.ShowHotLabel();
+        oxygen.SetPlacement(at(40, 78, 15, 10));
+        ellipse.SetPlacement(at(60, 78, 10, 10));
+    }
+    void Draw(Values& v, float value, int32_t status, const SdPageDataBlock& page)
+    {
+        for (DisplayDial& d : dials) {
+            d.DrawDial(DialDrawRecord{value, EcamWhite, EcamGreen});
+            d.DrawValueArc(DialDrawRecord{value, EcamWhite, EcamGreen});
+            d.DrawWhiteArc();
+            d.DrawMark(status);
+        }
+        for (SemiCircle& s : semi) {
+            s.Draw(value, status);
+            s.DrawClamped(value, status, value, 50, EcamBlack);
+            s.DrawClampedOnBlack(value, status, -3e38, value);
+            s.DrawWithNeedleColour(value, status, 0, 100, EcamAmber);
+        }
+        twin.Draw(TwinDialValues{value, status, v.F32(), v.I32()});
+        altitude.Draw(value, static_cast<uint32_t>(status));
+        rate.Draw(value, status);
+        pressure.Draw(value, status);
+        outflow.Draw(value, v.Byte());
+        outflow.DrawA320(value, v.Byte(), v.Byte(), v.Byte());
+        outflow.DrawWithoutManual(value);
+        outline.Draw(&page);
+        outline320.Draw(&page);
+        const float temperatures[] = {value, v.F32(), v.F32(), v.F32()};
+        zones.Draw(temperatures);
+        zones.DrawThreeZones(value, v.F32(), v.F32());
+        const SdZoneValue pairs[] = {{value, status}, {v.F32(), v.I32()}, {v.F32(), v.I32()},
+                                     {v.F32(), v.I32()}, {v.F32(), v.I32()}, {v.F32(), v.I32()}};
+        fuselage.Draw(pairs);
+        fuselage.DrawA320(pairs);
+        pack.Draw(PackRecord{value, v.F32(), value, v.F32()});
+        pack.DrawA320(PackRecord{v.F32(), value, v.F32(), value});
+        temperature.Draw(value, value, EcamAmber);
+        oxygen.Draw(OxygenRecord{value, static_cast<uint32_t>(status)}, v.Byte(), v.Byte());
+        ellipse.DrawQuarter(status, EcamWhite);
+    }
+
+    DisplayDial dials[8];
+    SemiCircle semi[2];
+    TwinDial twin;
+    SdCAbAlt altitude;
+    SdCabVs rate;
+    SdDeltaP pressure;
+    SdOutFlow outflow;
+    SdPressOutline outline;
+    SdPressOutline outline320;
+    AirframeCond zones;
+    SdFusalage fuselage;
+    DisplayPack pack;
+    TempCtl temperature;
+    DisplayOxygen oxygen;
+    DisplayPartElipse ellipse;
+};
+
+const float kHostExtremes[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity(), 3e38f, -3e38f, 0.0f, 1e-45f};
+const int32_t kStatuses[] = {std::numeric_limits<int32_t>::min(), -1, 0, 1, 2, 3, 4, 5, 6, 7,
+                             std::numeric_limits<int32_t>::max()};
+
+// Every extreme with every status, then random values and page-data blocks.
+void DrawGauges(Gauges& gauges, Values& v, int rounds, const std::function<void()>& afterEach)
+{
+    SdPageDataBlock page;
+    for (const float value : kHostExtremes) {
+        for (const int32_t status : kStatuses) {
+            v.Fill(&page, sizeof(page));
+            gauges.Draw(v, value, status, page);
+            afterEach();
+        }
+    }
+    for (int round = 0; round < rounds; ++round) {
+        v.Fill(&page, sizeof(page));
+        gauges.Draw(v, v.F32(), v.I32(), page);
+        afterEach();
+    }
+}
+
 constexpr int kRounds = 400;
 // The longest text buffer of these items, terminator excluded.
 constexpr int32_t kLongestText = 19;
@@ -173,6 +323,40 @@ TEST_F(EcamItemFixture, RandomHostValuesOnTheRecordingContext)
             ASSERT_LE(text.textLength, kLongestText) << round << ": " << text.text;
         }
     }
+}
+
+TEST_F(EcamItemFixture, GaugesTakeExtremeAndRandomHostValuesOnTheRecordingContext)
+{
+    Gauges gauges(display, 1.0);
+    Values v(20261218);
+    DrawGauges(gauges, v, kRounds / 4, [this] {
+        ASSERT_EQ(dc.Dropped(), 0);
+        for (const plat::DcRecord& text : Texts()) {
+            ASSERT_LE(text.textLength, kLongestText) << text.text;
+        }
+        dc.Clear();
+    });
+}
+
+TEST(EcamItemsOnQt, GaugesTakeExtremeAndRandomHostValuesOnTheQtContext)
+{
+    BaseDisplay::ResetRotatedFonts();
+    plat::Bitmap bitmap;
+    bitmap.Create(400, 400, EcamBlack);
+    auto dc = std::make_unique<plat::QtDc>(bitmap);
+    BaseDisplay display;
+    display.SetInitialised();
+    display.SetDC(dc.get());
+    display.SetScale(0.5);
+    {
+        Gauges gauges(display, 0.5);
+        Values v(777);
+        DrawGauges(gauges, v, kRounds / 8, [] {});
+    }
+    display.SetDC(nullptr);
+    dc.reset();
+    BaseDisplay::ResetRotatedFonts();
+    SUCCEED();
 }
 
 TEST(EcamItemsOnQt, RandomHostValuesOnTheQtContext)

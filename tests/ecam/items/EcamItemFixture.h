@@ -3,8 +3,24 @@
 // texts and lines.
 #include "app/ItemFixture.h"
 
+#include <cmath>
 #include <cstring>
+#include <ostream>
 #include <vector>
+
+// Comparison and printing of points and rectangles in assertions.
+namespace plat {
+inline bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
+inline bool operator==(const Rect& a, const Rect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+inline void PrintTo(const Rect& r, std::ostream* os)
+{
+    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+} // namespace plat
 
 class EcamItemFixture : public ItemFixture {
 protected:
@@ -81,4 +97,22 @@ protected:
         return found;
     }
     int32_t Width(int32_t font, const char* text) { return display.GetTextWidth(font, text); }
+    // The point at the angle (degrees from straight below, counter-clockwise on the screen).
+    static plat::Point Polar(plat::Point centre, int32_t radius, double degrees)
+    {
+        const double a = degrees * 0.017453292519943295;
+        return plat::Point{centre.x + static_cast<int32_t>(std::trunc(radius * std::sin(a))),
+                           centre.y + static_cast<int32_t>(std::trunc(radius * std::cos(a)))};
+    }
+    // The records of lines drawn from the point.
+    std::vector<plat::DcRecord> LinesFrom(plat::Point p) const
+    {
+        std::vector<plat::DcRecord> found;
+        for (const plat::DcRecord& r : Lines()) {
+            if (r.from.x == p.x && r.from.y == p.y) {
+                found.push_back(r);
+            }
+        }
+        return found;
+    }
 };

@@ -1,7 +1,13 @@
 // One offscreen picture per item family, drawn on the Qt device context and compared with the
 // stored PNGs in tests/ecam/items/golden/ (PLANDOR_UPDATE_GOLDEN=1 rewrites them).
 #include "app/BaseDisplay.h"
+#include "base/record/SdPageData.h"
+#include "ecam/items/AirframeCond.h"
+#include "ecam/items/DisplayDial.h"
 #include "ecam/items/DisplayFuelUsed.h"
+#include "ecam/items/DisplayOxygen.h"
+#include "ecam/items/DisplayPack.h"
+#include "ecam/items/DisplayPartElipse.h"
 #include "ecam/items/DisplaySdValue.h"
 #include "ecam/items/DisplayValve.h"
 #include "ecam/items/ElexBus.h"
@@ -9,7 +15,14 @@
 #include "ecam/items/Generator.h"
 #include "ecam/items/HydSysLine.h"
 #include "ecam/items/SdBattery.h"
+#include "ecam/items/SdCAbAlt.h"
+#include "ecam/items/SdCabVs.h"
 #include "ecam/items/SdCross.h"
+#include "ecam/items/SdDeltaP.h"
+#include "ecam/items/SdFusalage.h"
+#include "ecam/items/SdOutFlow.h"
+#include "ecam/items/SdOutLine.h"
+#include "ecam/items/SdPressOutline.h"
 #include "ecam/items/SdPtu.h"
 #include "ecam/items/SdText.h"
 #include "ecam/items/StandardSd.h"
@@ -17,6 +30,8 @@
 #include "ecam/items/SystemLine.h"
 #include "ecam/items/SystemPump.h"
 #include "ecam/items/SystemTriangle.h"
+#include "ecam/items/TempCtl.h"
+#include "ecam/items/TwinDial.h"
 #include "platform/qt/QtDc.h"
 #include "support/GoldenImage.h"
 
@@ -400,6 +415,197 @@ TEST_F(LowerAreaSheet, Invalid)
     d.SdUtcHours = 25;
     Draw(d);
     EXPECT_TRUE(Matches("lower-area-invalid.png"));
+}
+
+// The six dial kinds (top row with marks, a linked band and the index arrow at mid value; second
+// row the value-arc form at a quarter), a kind outside the table and a non-square dial.
+TEST_F(EcamGoldenSheet, Dials)
+{
+    DisplayDial dials[12];
+    for (int kind = 0; kind < 6; ++kind) {
+        DisplayDial& d = dials[kind];
+        d.SetPlacement(At(2 + 16.5 * kind, 4, 14, 14));
+        d.SetScale(kind, 0, 100);
+        d.AddMark(0, 1, 15, EcamWhite);
+        d.AddMark(50, 0, 15, EcamWhite);
+        d.AddLinkedMark(80, 1, 15, EcamAmber, 3);
+        d.AddMark(100, 1, 15, EcamAmber);
+        d.UseThickArc();
+        d.ShowIndex(30);
+        d.DrawDial(DialDrawRecord{50, EcamWhite, EcamGreen});
+        DisplayDial& a = dials[6 + kind];
+        a.SetPlacement(At(2 + 16.5 * kind, 30, 14, 14));
+        a.SetScale(kind, 0, 100);
+        a.AddMark(50, 0, 15, EcamWhite);
+        a.UseThickArc();
+        a.UseThickMarks();
+        a.DrawValueArc(DialDrawRecord{25, EcamWhite, EcamCyan});
+    }
+    DisplayDial other;
+    other.SetPlacement(At(5, 60, 25, 25));
+    other.SetScale(9, 0, 100);
+    other.DrawDial(DialDrawRecord{50, EcamWhite, EcamGreen});
+    DisplayDial wide;
+    wide.SetPlacement(At(40, 60, 40, 20));
+    wide.SetScale(DisplayDial::LowerLeftToTop, 0, 100);
+    wide.AddMark(50, 1, 10, EcamWhite);
+    wide.DrawDial(DialDrawRecord{70, EcamWhite, EcamGreen});
+    EXPECT_TRUE(Matches("dials.png"));
+}
+
+// Half circles by status (top row), with band, marks, boxed value and the short needle (middle
+// row), and a twin dial.
+TEST_F(EcamGoldenSheet, SemiCircles)
+{
+    SemiCircle plain[5];
+    const int32_t statuses[] = {0, 1, 4, 5, 6};
+    for (int i = 0; i < 5; ++i) {
+        plain[i].Initialise(SemiCircleRecord{});
+        plain[i].SetPlacement(At(2 + 20 * i, 4, 16, 16));
+        plain[i].Draw(70, statuses[i]);
+    }
+    SemiCircleRecord dressed;
+    dressed.BandStart = 95;
+    dressed.BandEnd = 130;
+    dressed.Marks[0] = SemiCircleMark{180, 1, EcamWhite};
+    dressed.Marks[1] = SemiCircleMark{95, 1, EcamAmber};
+    dressed.Boxed = 1;
+    dressed.Centred = 1;
+    dressed.Tenths = 1;
+    SemiCircle forms[4];
+    for (int i = 0; i < 4; ++i) {
+        dressed.ShortNeedle = i == 3 ? 1 : 0;
+        forms[i].Initialise(dressed);
+        forms[i].SetPlacement(At(2 + 25 * i, 30, 20, 20));
+    }
+    forms[0].Draw(42.5f, 0);
+    forms[1].DrawClamped(150, 0, 0, 90, EcamBlack);
+    forms[2].DrawWithNeedleColour(30, 4, 0, 100, EcamAmber);
+    forms[3].DrawClampedOnBlack(75, 0, 0, 100);
+    TwinDial twin;
+    twin.SetPlacement(At(10, 65, 60, 30));
+    TwinDialSetUp setUp;
+    setUp.LeftCentre = 15;
+    setUp.RightCentre = 45;
+    setUp.Label = "OIL";
+    setUp.Units = "PSI";
+    setUp.Dials.Centred = 1;
+    twin.Initialise(setUp);
+    twin.Draw(TwinDialValues{60, 0, 20, 4});
+    EXPECT_TRUE(Matches("semicircles-twin.png"));
+}
+
+// The three cabin dials at status 0, 4 and 6 (rows), the outflow valve in its A330 form (manual)
+// and its A320 form (valve not ok), and the labels-hidden vertical speed dial.
+TEST_F(EcamGoldenSheet, CabinDials)
+{
+    SdCAbAlt altitude[3];
+    SdCabVs rate[4];
+    SdDeltaP pressure[3];
+    const int32_t statuses[] = {0, 4, 6};
+    for (int i = 0; i < 3; ++i) {
+        altitude[i].SetPlacement(At(2, 2 + 25 * i, 18, 22));
+        altitude[i].Draw(2500.0f, static_cast<uint32_t>(statuses[i]));
+        rate[i].SetPlacement(At(24, 2 + 25 * i, 18, 22));
+        rate[i].Draw(4.0f, statuses[i]);
+        pressure[i].SetPlacement(At(46, 2 + 25 * i, 18, 22));
+        pressure[i].Draw(45000.0f, statuses[i]);
+    }
+    rate[3].SetPlacement(At(2, 77, 18, 22));
+    rate[3].HideLabels();
+    rate[3].Draw(-6.0f, 0);
+    SdOutFlow outflow[2];
+    outflow[0].SetPlacement(At(70, 15, 20, 14));
+    outflow[0].SetLocation(0);
+    outflow[0].Draw(0.3, 1);
+    outflow[1].SetPlacement(At(70, 55, 20, 14));
+    outflow[1].SetLocation(1);
+    outflow[1].DrawA320(0.7, 0, 1, 0);
+    EXPECT_TRUE(Matches("cabin-dials.png"));
+}
+
+// The A330 outline with every flag clear (top) and the A320 outline in manual mode with the
+// outlet part open, safety valve open, inlet open and both systems faulty (bottom).
+TEST_F(EcamGoldenSheet, PressureOutline)
+{
+    SdPageDataBlock clear{};
+    SdPressOutline a330;
+    a330.SetPlacement(At(15, 8, 70, 28));
+    a330.Draw(&clear);
+    SdPageDataBlock set{};
+    SdCabPressView& p = set.CabPress;
+    p.CabOutletPartOpen = 1;
+    p.CabOutletNormal = 1;
+    p.SafetyValveOpen = 1;
+    p.CabInletOpen = 1;
+    p.PressSys1Active = 1;
+    p.PressSys2Fault = 1;
+    p.CabVentNormal = 1;
+    SdPressOutline a320;
+    a320.SetA320Layout();
+    a320.SetPlacement(At(15, 56, 70, 28));
+    a320.Draw(&set);
+    EXPECT_TRUE(Matches("pressure-outline.png"));
+}
+
+// AirframeCond four- and three-zone forms (left), SdFusalage A330 and A320 forms (right).
+TEST_F(EcamGoldenSheet, ZoneOutlines)
+{
+    AirframeCond cond[2];
+    cond[0].SetPlacement(At(4, 4, 44, 22));
+    const float four[] = {22, 23, 24, 25};
+    cond[0].Draw(four);
+    cond[1].SetPlacement(At(4, 52, 44, 22));
+    cond[1].DrawThreeZones(19, 20, 21);
+    const SdZoneValue pairs[] = {{21, 0}, {22, 0}, {23, 4}, {24, 0}, {12, 0}, {14, 1}};
+    SdFusalage fuselage[2];
+    fuselage[0].SetPlacement(At(54, 4, 42, 30));
+    fuselage[0].Draw(pairs);
+    fuselage[1].SetPlacement(At(54, 52, 42, 30));
+    fuselage[1].DrawA320(pairs);
+    EXPECT_TRUE(Matches("zone-outlines.png"));
+}
+
+// Both pack forms (top), the temperature gauge without legends and with both, value hidden
+// (bottom).
+TEST_F(EcamGoldenSheet, PacksAndTemperatureGauges)
+{
+    DisplayPack packs[2];
+    packs[0].SetPlacement(At(12, 12, 20, 20));
+    packs[0].Draw(PackRecord{0.7f, 150, 25, 45});
+    packs[1].SetPlacement(At(60, 12, 20, 20));
+    packs[1].DrawA320(PackRecord{0.1f, 0, 235, 92});
+    TempCtl gauges[2];
+    gauges[0].SetPlacement(At(15, 62, 14, 24));
+    gauges[0].Draw(22, 35, EcamGreen);
+    gauges[1].SetPlacement(At(62, 62, 14, 24));
+    gauges[1].ShowColdLabel();
+    gauges[1].ShowHotLabel();
+    gauges[1].HideValue();
+    gauges[1].Draw(22, 80, EcamAmber);
+    EXPECT_TRUE(Matches("packs-temperature.png"));
+}
+
+// The oxygen item by status 0, 5, 6, 1 and 3 small (top), part ellipses 0 to 3 and 7 (middle),
+// the tail outline (bottom).
+TEST_F(EcamGoldenSheet, OxygenEllipsesAndTail)
+{
+    DisplayOxygen oxygen[5];
+    const uint32_t statuses[] = {0, 5, 6, 1, 3};
+    for (int i = 0; i < 5; ++i) {
+        oxygen[i].SetPlacement(At(2 + 20 * i, 4, 18, 12));
+        oxygen[i].Draw(OxygenRecord{1200000.0f, statuses[i]}, i == 4 ? 1 : 0, i == 0 ? 1 : 0);
+    }
+    DisplayPartElipse parts[5];
+    const int32_t kinds[] = {0, 1, 2, 3, 7};
+    for (int i = 0; i < 5; ++i) {
+        parts[i].SetPlacement(At(4 + 20 * i, 30, 12, 20));
+        parts[i].DrawQuarter(kinds[i], EcamWhite);
+    }
+    SdOutLine tail;
+    tail.SetPlacement(At(40, 60, 20, 36));
+    tail.Draw();
+    EXPECT_TRUE(Matches("oxygen-ellipses-tail.png"));
 }
 
 } // namespace
