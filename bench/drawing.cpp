@@ -66,7 +66,7 @@ void DrawFrame(BaseDisplay& display, const DrumWindow* drums, int drumCount, int
         const plat::Point start{800, 400 - s.Next(400)}, end{0, 400 - s.Next(400)};
         display.DrawArc(&box, &start, &end, i % 4 == 0 ? 3 : 1, kColours[i % 6]);
     }
-    char text[8];
+    char text[12]; // any int
     for (int i = 0; i < 240 && (parts & Texts) != 0; ++i) {
         snprintf(text, sizeof(text), "%d", 100 + s.Next(900));
         const TextRecord r{s.Next(740), s.Next(770), text, EcamBlack, kColours[i % 6],

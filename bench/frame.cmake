@@ -1,3 +1,3 @@
 plandor_bench(frame DEPS shell platform_qt)
-target_compile_definitions(bench_frame PRIVATE PLANDOR_BINARY_DIR="${CMAKE_BINARY_DIR}")
+target_link_libraries(bench_frame PRIVATE build_paths)
 add_dependencies(bench_frame default_assets generated_bitmaps)

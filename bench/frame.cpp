@@ -12,6 +12,7 @@
 #include "platform/qt/MemoryWindowPainter.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/MonotonicClock.h"
+#include "support/BuildPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +39,7 @@ void BM_CockpitFrame(benchmark::State& state)
     Gui();
     const std::string suffix = "_bench" + std::to_string(getpid());
     setenv(plat::kSharedMemorySuffixVariable, suffix.c_str(), 1);
-    if (chdir(PLANDOR_BINARY_DIR "/assets") != 0) {
+    if (chdir((std::string(buildpaths::BuildFolder()) + "/assets").c_str()) != 0) {
         state.SkipWithError("no run folder");
         return;
     }

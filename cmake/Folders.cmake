@@ -55,11 +55,26 @@ function(plandor_test name)
   else()
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} build_paths GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${target} PRIVATE
-    PLANDOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PLANDOR_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# build_paths: the library of tests/support/BuildPaths.h, generated for this build folder. No
+# compile line holds an absolute path of the checkout, so a clone in another folder compiles from
+# the cache; only this one source differs between build folders.
+function(plandor_build_paths)
+  set(PLANDOR_PATH_SOURCE ${CMAKE_SOURCE_DIR})
+  set(PLANDOR_PATH_BUILD ${CMAKE_BINARY_DIR})
+  set(PLANDOR_PATH_BITMAPS ${PLANDOR_GENERATED_BITMAPS})
+  set(PLANDOR_PATH_PROBE "")
+  if(TARGET recordprobe)
+    set(PLANDOR_PATH_PROBE "$<TARGET_FILE:recordprobe>")
+  endif()
+  configure_file(${CMAKE_SOURCE_DIR}/tests/support/BuildPaths.cpp.in ${CMAKE_BINARY_DIR}/BuildPaths.cpp.gen @ONLY)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/BuildPaths.cpp INPUT ${CMAKE_BINARY_DIR}/BuildPaths.cpp.gen)
+  add_library(build_paths STATIC ${CMAKE_BINARY_DIR}/BuildPaths.cpp)
+  target_include_directories(build_paths PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 endfunction()

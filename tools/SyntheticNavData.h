@@ -52,7 +52,10 @@ inline bool WriteAirportsAndRunways(const std::string& folder, int32_t count)
         fprintf(airports.Get(), "%s|%.5f|%.5f|%d|%.1f|SYNTHETIC AIRPORT %d\n", ident.c_str(), latitude, longitude,
                 elevation, random.Next(-20.0, 20.0), i);
         const double megahertz = 108.1 + 0.05 * (i % 80);
-        const std::string ils = "I" + Letters(i % (26 * 26 * 26), 3);
+        // Appended, not concatenated to a literal: g++ 12 at -O3 cannot bound the overlap check of
+        // that copy and reports -Wrestrict.
+        std::string ils(1, 'I');
+        ils += Letters(i % (26 * 26 * 26), 3);
         const double metres = elevation * 0.3048;
         fprintf(runways.Get(), "%s,09,%s,3000,%.2f,90.0,%.5f,%.5f,%.0f,3.0\n", ident.c_str(), ils.c_str(), megahertz,
                 latitude, longitude - 0.02, metres);

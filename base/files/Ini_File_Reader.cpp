@@ -81,9 +81,10 @@ bool Ini_File_Reader::FindSection(const char* key)
 {
     currentKey = OrEmpty(key);
     if (file != nullptr && file->Rewind()) {
-        const std::string section = "[" + currentKey.substr(0, kMaxKeyLength) + "]";
+        char section[kMaxKeyLength + 3];
+        SafeSprintf(section, sizeof(section), "[%.*s]", static_cast<int>(kMaxKeyLength), currentKey.c_str());
         while (file->ReadFromSettingsFile(line, sizeof(line))) {
-            if (strstr(line, section.c_str()) != nullptr) {
+            if (strstr(line, section) != nullptr) {
                 return true;
             }
         }

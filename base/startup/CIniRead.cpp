@@ -139,6 +139,13 @@ bool SetEachFound(const Table& table, char* value, LookUp lookUp, Set set)
 }
 } // namespace
 
+// One blank is the "no problem" text. It is filled in, not copied from a literal: g++ 12 at -O3
+// cannot bound the overlap check of a string's copy from a literal and reports -Wrestrict.
+void CIniRead::ClearProblem()
+{
+    problemText.assign(1, ' ');
+}
+
 CIniRead::CIniRead() : CIniRead("No Name")
 {
 }
@@ -174,7 +181,7 @@ void CIniRead::Initialise(GenericSimSharedMemory* sharedRecord, const char* name
     request = Request{nullptr, "", "", nullptr, 0};
     record = sharedRecord;
     attached = sharedRecord != nullptr ? 1 : 0;
-    problemText = " ";
+    ClearProblem();
     levels = 1;
     fileName = name != nullptr ? name : "";
     if (!plat::GetProgramFolder(programFolder, sizeof(programFolder))) {
@@ -219,7 +226,7 @@ void CIniRead::CloseIniFile()
 bool CIniRead::LookUpText(Ini_File_Reader& reader, const char* section, const char* key, char* destination,
                           int32_t size)
 {
-    problemText = " ";
+    ClearProblem();
     char value[Ini_File_Reader::kValueSize];
     if (!reader.LookForValue(section, key, value)) {
         problemText = std::string("Tag >") + key + "< not found under Title >" + section + "< in initialisation file";
@@ -255,7 +262,7 @@ bool CIniRead::ResolveRelative(const char* rest, char* out, int32_t size)
 
 bool CIniRead::GetInitData(const Request& lookup, bool showProgress)
 {
-    problemText = " ";
+    ClearProblem();
     if (lookup.reader == nullptr || lookup.destination == nullptr || lookup.capacity < 1) {
         problemText = std::string("Tag >") + lookup.key + "< has no reader or no room for its value";
         return false;

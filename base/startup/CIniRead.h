@@ -114,6 +114,7 @@ public:
     bool SetProgramFolder(const char* folder);
 
 private:
+    void ClearProblem();
     void Initialise(GenericSimSharedMemory* record, const char* fileName);
     // Creates the working reader and opens the file; false, shown and closed, when the object is
     // not attached or the file cannot be opened.

@@ -7,6 +7,7 @@
 #include "app/TextBox.h"
 #include "app/ValueRecord.h"
 #include "platform/qt/QtDc.h"
+#include "support/BuildPaths.h"
 #include "support/GoldenImage.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ protected:
     ::testing::AssertionResult Matches(const char* name)
     {
         dc.reset();
-        return golden::MatchesGolden(bitmap, PLANDOR_SOURCE_DIR "/tests/app/golden", name);
+        return golden::MatchesGolden(bitmap, std::string(buildpaths::SourceFolder()) + "/tests/app/golden", name);
     }
 
     plat::Bitmap bitmap;

@@ -5,6 +5,7 @@
 #include "base/text/TextFunctions.h"
 #include "platform/MonotonicClock.h"
 #include "platform/Process.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ protected:
         // What the main program does before it starts the banner.
         SafeCopy(block->BannerItemText, "QX-P-0001-2 test", sizeof(block->BannerItemText));
         block->BannerPercent = 5;
-        const std::string program = std::string(PLANDOR_BINARY_DIR) + "/bin/Quindle";
+        const std::string program = std::string(buildpaths::BuildFolder()) + "/bin/Quindle";
         const char* argv[] = {program.c_str(), nullptr};
         char error[256];
         pid = plat::StartProcess(argv, error, sizeof(error));

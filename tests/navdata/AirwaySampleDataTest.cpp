@@ -6,6 +6,7 @@
 #include "navdata/CAirwaysManager.h"
 #include "navdata/CCompanyRoute.h"
 #include "navdata/CWayPointManager.h"
+#include "support/BuildPaths.h"
 
 #include <fstream>
 #include <sstream>
@@ -14,10 +15,10 @@
 
 namespace {
 
-const std::string kFolder = std::string(PLANDOR_SOURCE_DIR) + "/assets/navdata";
+const std::string kFolder = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
 const std::string kAirways = kFolder + "/Airways.dat";
 const std::string kIntercepts = kFolder + "/AirwaysIntercept.dat";
-const std::string kRoutes = std::string(PLANDOR_SOURCE_DIR) + "/assets/Routes";
+const std::string kRoutes = std::string(buildpaths::SourceFolder()) + "/assets/Routes";
 
 std::vector<std::vector<std::string>> Lines(const std::string& path, char separator)
 {

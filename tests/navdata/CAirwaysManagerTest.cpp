@@ -1,5 +1,6 @@
 #include "navdata/CAirwaysManager.h"
 
+#include "support/Formatted.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ TEST_F(AirwaysTest, RunOf230LinesStoresItsFirst200Points)
 {
     std::string body;
     for (int i = 0; i < 230; ++i) {
-        body += PointLine("EUR", "UL9", i, "P" + std::to_string(i), 51.0, i * 0.01);
+        body += PointLine("EUR", "UL9", i, Formatted("P%d", i), 51.0, i * 0.01);
     }
     const std::string path = Write(body);
     ASSERT_TRUE(airways.ReadAirwayInRegion({path.c_str(), "UL9", 2}));

@@ -1,5 +1,6 @@
 #include "NavDataTest.h"
 #include "navdata/FixTable.h"
+#include "support/Formatted.h"
 
 #include <string>
 
@@ -132,7 +133,7 @@ TEST_F(FixManagerTest, AFullTableKeepsItsFirstFixes)
     std::string body;
     body.reserve(static_cast<size_t>(CFixManager::kCapacity) * 20);
     for (int i = 0; i < CFixManager::kCapacity + 7; ++i) {
-        body += "F" + std::to_string(i) + "|50|1\n";
+        body += Formatted("F%d|50|1\n", i);
     }
     ASSERT_TRUE(Load(body));
     EXPECT_EQ(fixes.GetNumberOfFixes(), CFixManager::kCapacity);

@@ -1,4 +1,5 @@
 #include "NavDataTest.h"
+#include "support/Formatted.h"
 
 #include <string>
 
@@ -104,7 +105,7 @@ TEST_F(NavAidManagerTest, RangesFollowTheirCycle)
 {
     std::string vor;
     for (int i = 0; i < 14; ++i) {
-        vor += "V" + std::to_string(i) + " " + std::to_string(60 - i) + " 1 113\n";
+        vor += Formatted("V%d %d 1 113\n", i, 60 - i);
     }
     ASSERT_TRUE(Load(vor, ""));
     const int32_t expected[14] = {100, 98, 97, 87, 120, 135, 134, 110, 94, 105, 115, 93, 100, 98};
@@ -163,7 +164,7 @@ TEST_F(NavAidManagerTest, TheReadTableDropsStationsBeyondItsCapacity)
 {
     std::string vor;
     for (int i = 0; i < CNavAidManager::kCapacity + 5; ++i) {
-        vor += "V" + std::to_string(i % 10000) + " 10 10 113\n";
+        vor += Formatted("V%d 10 10 113\n", i % 10000);
     }
     ASSERT_TRUE(Load(vor, "N 1 1 300\n"));
     EXPECT_EQ(CNavAidManager::GetNumberOfNavAids(), CNavAidManager::kCapacity);

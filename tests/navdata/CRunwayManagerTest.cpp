@@ -1,6 +1,7 @@
 #include "NavDataTest.h"
 
 #include "base/text/TextFunctions.h"
+#include "support/Formatted.h"
 
 #include <numbers>
 #include <string>
@@ -224,7 +225,7 @@ TEST_F(RunwayManagerTest, AFullTableKeepsItsFirstRunways)
     CRunwayManager reader;
     std::string body;
     for (int i = 0; i < CRunwayManager::kCapacity + 3; ++i) {
-        body += "R" + std::to_string(i % 1000) + ",09, ,1,0,90,1,1,1," + std::to_string(i) + "\n";
+        body += Formatted("R%d,09, ,1,0,90,1,1,1,%d\n", i % 1000, i);
     }
     ASSERT_TRUE(reader.ReadDataBase(WriteData("full.dat", body).c_str()));
     EXPECT_EQ(reader.GetNumberOfRunways(), CRunwayManager::kCapacity);

@@ -4,13 +4,14 @@
 #include "NavDataTest.h"
 #include "base/numerics/GreatCircle.h"
 #include "navdata/CWayPointManager.h"
+#include "support/BuildPaths.h"
 
 #include <cmath>
 #include <string>
 
 namespace {
 
-const std::string kFolder = std::string(PLANDOR_SOURCE_DIR) + "/assets/navdata";
+const std::string kFolder = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
 
 class SampleDataTest : public NavDataTest {
 protected:

@@ -12,6 +12,7 @@
 #include "panels/RotaryKnobClass.h"
 #include "panels/SwitchClass.h"
 #include "tools/ControlBitmapTable.h"
+#include "support/BuildPaths.h"
 
 #include <cstring>
 #include <string>
@@ -19,7 +20,7 @@
 namespace {
 
 #ifdef PLANDOR_GENERATED_BITMAPS
-const char* const kRoot = PLANDOR_GENERATED_BITMAPS;
+const char* const kRoot = buildpaths::GeneratedBitmaps();
 
 // The names as the panels write them.
 const char* const kButtonSets[] = {

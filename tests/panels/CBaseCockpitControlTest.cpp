@@ -2,6 +2,7 @@
 
 #include "panels/CBaseCockpitControl.h"
 #include "platform/RecordingDc.h"
+#include "support/Formatted.h"
 
 #include <cstring>
 #include <string>
@@ -15,7 +16,7 @@ protected:
     {
         ControlSetup setup = MakeControlSetup(kind);
         for (int32_t slot = 0; slot < count; ++slot) {
-            const std::string path = folder.Path("s" + std::to_string(slot) + ".bmp");
+            const std::string path = folder.Path(Formatted("s%d.bmp", slot));
             strcpy(setup.imagePaths[slot], path.c_str());
         }
         setup.x = 100;
@@ -25,7 +26,7 @@ protected:
     void WriteSlots(int32_t first, int32_t last)
     {
         for (int32_t slot = first; slot <= last; ++slot) {
-            WriteBitmap("s" + std::to_string(slot) + ".bmp", 20, 10);
+            WriteBitmap(Formatted("s%d.bmp", slot), 20, 10);
         }
     }
     CBaseCockpitControl control;

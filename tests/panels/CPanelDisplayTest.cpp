@@ -3,6 +3,7 @@
 #include "panels/CPanelDisplay.h"
 #include "platform/RecordingDc.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -16,7 +17,7 @@ protected:
             const char* file = GetGlyphFile(entry);
             if (file != nullptr && (skip == nullptr || std::string(file).find(skip) == std::string::npos)) {
                 std::string relative = file + 1;
-                relative.replace(relative.find('\\'), 1, "/");
+                std::replace(relative.begin(), relative.end(), '\\', '/');
                 WriteBitmap(relative, 10, 16);
             }
         }

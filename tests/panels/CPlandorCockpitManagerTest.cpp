@@ -53,7 +53,9 @@ TEST_F(CPlandorCockpitManagerTest, InitialiseGivesTypesAndInitialisesInOrder)
     const std::string all = TakeLog();
     std::string expected = kTypeLog;
     for (const int32_t index : kInitialiseOrder) {
-        expected += "i" + std::to_string(index) + " ";
+        // Appended piece by piece: g++ 12 at -O3 reports -Wrestrict for a literal put in front of a
+        // std::string.
+        expected.append("i").append(std::to_string(index)).append(" ");
     }
     EXPECT_EQ(all, expected);
     for (const auto& panel : panels) {

@@ -6,12 +6,13 @@
 #include "pfd/AltTape.h"
 #include "pfd/HdgTape.h"
 #include "pfd/SpdTape.h"
+#include "support/BuildPaths.h"
 
 struct PfdTapes {
     static constexpr double kScale = 370.0 / 800.0;
 
     // The generated strips of the build tree.
-    static void UseBuildBitmaps() { BitmapResources::SetFolder(PLANDOR_BINARY_DIR "/assets/Bitmaps"); }
+    static void UseBuildBitmaps() { BitmapResources::SetFolder((std::string(buildpaths::BuildFolder()) + "/assets/Bitmaps").c_str()); }
 
     static ItemPlacement Placement(BaseDisplay& surface, double width, double height, double x, double y,
                                    bool vertical)

@@ -3,6 +3,7 @@
 #include "app/EcamColours.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/BitmapFile.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ class ResourceBitmap : public ::testing::Test {
 protected:
     void Load(int32_t id)
     {
-        BitmapResources::SetFolder(PLANDOR_BINARY_DIR "/assets/Bitmaps");
+        BitmapResources::SetFolder((std::string(buildpaths::BuildFolder()) + "/assets/Bitmaps").c_str());
         char path[1024];
         ASSERT_TRUE(BitmapResources::GetPath(id, path, sizeof(path)));
         char error[256];

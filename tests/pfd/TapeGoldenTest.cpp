@@ -3,6 +3,7 @@
 
 #include "scenario/PfdStates.h"
 #include "support/GoldenImage.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST_P(PfdGolden, MatchesTheStoredPicture)
     for (int i = 0; i < 320; ++i) {
         pfd.Draw(record.Pfd(0));
     }
-    EXPECT_TRUE(golden::MatchesGolden(pfd.Picture(), PLANDOR_SOURCE_DIR "/tests/pfd/golden",
+    EXPECT_TRUE(golden::MatchesGolden(pfd.Picture(), std::string(buildpaths::SourceFolder()) + "/tests/pfd/golden",
                                       std::string(PfdStateName(GetParam())) + ".png"));
 }
 

@@ -5,6 +5,7 @@
 // written from the picture instead and the check passes. A failed check writes the picture to
 // <build>/golden-failures/ for a look.
 #include "platform/Bitmap.h"
+#include "support/BuildPaths.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -37,7 +38,7 @@ inline QImage ToImage(const plat::Bitmap& bitmap)
         .copy();
 }
 
-// name: the PNG's file name in folder (an absolute path, usually PLANDOR_SOURCE_DIR/tests/...).
+// name: the PNG's file name in folder (an absolute path, usually the source folder's tests/...).
 inline ::testing::AssertionResult MatchesGolden(const plat::Bitmap& bitmap, const std::string& folder,
                                                 const std::string& name, Tolerance tolerance = {})
 {
@@ -57,11 +58,9 @@ inline ::testing::AssertionResult MatchesGolden(const plat::Bitmap& bitmap, cons
     }
     expected = expected.convertToFormat(QImage::Format_RGB32);
     auto fail = [&](const std::string& why) {
-#ifdef PLANDOR_BINARY_DIR
-        const std::string failures = std::string(PLANDOR_BINARY_DIR) + "/golden-failures";
+        const std::string failures = std::string(buildpaths::BuildFolder()) + "/golden-failures";
         std::filesystem::create_directories(failures);
         actual.save(QString::fromStdString(failures + "/" + name), "PNG");
-#endif
         return ::testing::AssertionFailure() << name << ": " << why;
     };
     if (expected.size() != actual.size()) {

@@ -3,6 +3,7 @@
 #include "panels/PanelLayout.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/BitmapFile.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
     static void SetUpTestSuite()
     {
         char error[512];
-        ASSERT_TRUE(plat::LoadBitmapFile(PLANDOR_BINARY_DIR "/assets/Bitmaps/Cockpit.bmp", picture, error, sizeof(error)))
+        ASSERT_TRUE(plat::LoadBitmapFile((std::string(buildpaths::BuildFolder()) + "/assets/Bitmaps/Cockpit.bmp").c_str(), picture, error, sizeof(error)))
             << error;
     }
     static void TearDownTestSuite() { picture.Release(); }

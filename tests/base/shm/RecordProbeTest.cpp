@@ -2,6 +2,7 @@
 #include "base/shm/QX_P_0001_02_Shm.h"
 #include "base/shm/CTrnShm.h"
 
+#include "support/BuildPaths.h"
 #include "support/RecordNamesTest.h"
 #include "support/TempFolder.h"
 
@@ -26,17 +27,15 @@ class RecordProbeTest : public RecordNamesTest {
 protected:
     void SetUp() override
     {
-#ifndef PLANDOR_RECORDPROBE
-        GTEST_SKIP() << "the record probe is not built";
-#endif
+        if (buildpaths::RecordProbe()[0] == '\0') {
+            GTEST_SKIP() << "the record probe is not built";
+        }
     }
 
     // Runs the probe with args (it inherits this test's suffix) and collects what it printed.
     ProbeRun Probe(std::vector<std::string> args)
     {
-#ifdef PLANDOR_RECORDPROBE
-        args.insert(args.begin(), PLANDOR_RECORDPROBE);
-#endif
+        args.insert(args.begin(), buildpaths::RecordProbe());
         std::vector<char*> argv;
         for (std::string& a : args) {
             argv.push_back(a.data());

@@ -1,6 +1,7 @@
 #include "base/startup/CIniRead.h"
 
 #include "StartUpTest.h"
+#include "support/BuildPaths.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,11 @@
 #include <string>
 
 namespace {
+std::string OptionsFile()
+{
+    return std::string(buildpaths::SourceFolder()) + "/assets/Options.ini";
+}
+
 namespace so = startup_offsets;
 
 constexpr uint32_t kAircraft = 77016;
@@ -254,7 +260,7 @@ TEST_F(OptionFileTest, OptionSwitchesCallOutsAndNumbers)
 
 TEST_F(OptionFileTest, TheDefaultOptionsFileReadsWithoutAWarning)
 {
-    CIniRead reader(heap.Get(), PLANDOR_SOURCE_DIR "/assets/Options.ini");
+    CIniRead reader(heap.Get(), OptionsFile());
     ASSERT_TRUE(reader.ReadOptionFile()) << reader.GetFullError();
     EXPECT_EQ(heap.At<uint32_t>(so::kBoxCounter), 0u);
     EXPECT_EQ(heap.At<int32_t>(kAircraft), 13);
@@ -271,7 +277,7 @@ TEST_F(OptionFileTest, TheDefaultOptionsFileReadsWithoutAWarning)
 TEST_F(OptionFileTest, NotAttachedOrMissingFails)
 {
     ViewInitialise::SetRecord(&heap.Get()->startUp.StartUpRecord);
-    CIniRead detached(PLANDOR_SOURCE_DIR "/assets/Options.ini");
+    CIniRead detached(OptionsFile().c_str());
     EXPECT_FALSE(detached.ReadOptionFile());
     EXPECT_EQ(heap.Text(so::kStepText, 50), "CIniRead::ReadOptionFile");
     EXPECT_EQ(heap.Text(so::kMessageText, 512), "Not Attached to shared Memory");

@@ -2,6 +2,7 @@
 
 #include "IniFileTest.h"
 #include "base/startup/ViewInitialise.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -380,7 +381,7 @@ TEST_F(CIniReadTest, AttachStartsAgainWithoutTheProgressWriter)
 TEST_F(CIniReadTest, TheDefaultIniReadsWithoutAWarning)
 {
     const std::filesystem::path copy = folder.Path("assets");
-    std::filesystem::copy(PLANDOR_SOURCE_DIR "/assets", copy, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::string(buildpaths::SourceFolder()) + "/assets", copy, std::filesystem::copy_options::recursive);
     for (const char* provided : {"Bitmaps/Cockpit.bmp"}) {
         if (!std::filesystem::exists(copy / provided)) {
             folder.Write(std::string("assets/") + provided, "stand-in");

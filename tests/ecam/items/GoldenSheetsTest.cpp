@@ -34,6 +34,7 @@
 #include "ecam/items/TwinDial.h"
 #include "platform/qt/QtDc.h"
 #include "support/GoldenImage.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ protected:
     ::testing::AssertionResult Matches(const char* name)
     {
         dc.reset();
-        return golden::MatchesGolden(bitmap, PLANDOR_SOURCE_DIR "/tests/ecam/items/golden", name);
+        return golden::MatchesGolden(bitmap, std::string(buildpaths::SourceFolder()) + "/tests/ecam/items/golden", name);
     }
 
     plat::Bitmap bitmap;

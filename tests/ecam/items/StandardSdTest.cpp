@@ -4,6 +4,7 @@
 #include "base/text/ConfigControl.h"
 #include "ecam/items/StandardSd.h"
 #include "support/HeapRecord.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -158,11 +159,11 @@ TEST_F(StandardSdTest, NothingWithoutARecordOrASurface)
 
 TEST_F(StandardSdTest, RegistersItsStringsAtEveryCall)
 {
-    ASSERT_TRUE(OpenConfigReport(PLANDOR_BINARY_DIR "/standard-sd-revisions.txt"));
+    ASSERT_TRUE(OpenConfigReport((std::string(buildpaths::BuildFolder()) + "/standard-sd-revisions.txt").c_str()));
     strip.RegisterRevision();
     strip.RegisterRevision();
     CloseConfigReport();
-    FILE* file = fopen(PLANDOR_BINARY_DIR "/standard-sd-revisions.txt", "r");
+    FILE* file = fopen((std::string(buildpaths::BuildFolder()) + "/standard-sd-revisions.txt").c_str(), "r");
     ASSERT_NE(file, nullptr);
     int rows = 0;
     char line[512];

@@ -3,6 +3,7 @@
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CWayPointManager.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-const std::string kFolder = std::string(PLANDOR_SOURCE_DIR) + "/assets/navdata";
+const std::string kFolder = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
 
 // The sample fixes and navaids in the process-wide tables, emptied again after each test.
 class FillWaypointFromDatabaseTest : public ::testing::Test {
