@@ -163,6 +163,8 @@ TEST(CWayPointSnapshotTest, ASecondaryHoldWritesAHoldLineButRestoresAsAnOrdinary
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(Split(Value(lines[0])).size(), 11u);
     EXPECT_EQ(lines[1].rfind("HOLD7 = ", 0), 0u);
+    // A side byte that would cut the line short (a hold never defined has none) goes out as a blank.
+    EXPECT_EQ(Split(Value(lines[1])).size(), 18u);
 
     CWayPoint restored;
     ASSERT_TRUE(restored.RestoreWaypoint(Value(lines[0]).c_str()));
@@ -223,6 +225,33 @@ TEST(CWayPointSnapshotTest, AHoldRoundTripsItsRacetrackSideFlagStateAndName)
         }
         EXPECT_EQ(after.TurnSide, 'L');
         EXPECT_EQ(after.Flag, before.Flag);
+    }
+}
+
+TEST(CWayPointSnapshotTest, AHoldRestoredIntoAFreshWaypointFliesTheLowestSpeed)
+{
+    auto point = Point(HOLD_WAYPOINT);
+    point->SetTgtIASSpd(120.0);
+    HoldDefinition definition{270.0, 60.0, 120.0, 51.646, 0.151, "LAM"};
+    point->DefineHold(definition, true);
+    point->SetHoldState(2);
+    const auto lines = Lines([&](SettingsFileClass* file) { point->StoreWaypoint(2, file); });
+    ASSERT_EQ(lines.size(), 2u);
+
+    CWayPoint restored;
+    restored.RestoreWaypoint(Value(lines[0]).c_str());
+    char name[10] = {};
+    ASSERT_TRUE(restored.RestoreHold(Value(lines[1]).c_str(), name, sizeof(name)));
+    EXPECT_EQ(restored.GetHoldTurn(), 1);
+    EXPECT_EQ(restored.GetHoldInboundCourse(), 270);
+    EXPECT_EQ(restored.GetHoldState(), 2);
+    EXPECT_STREQ(restored.GetHoldText(), "LAM");
+    // The target speed is not restored, so the racetrack is that of the lowest hold speed.
+    auto slowest = Point(HOLD_WAYPOINT);
+    definition.Speed = 75.0;
+    slowest->DefineHold(definition, true);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_FLOAT_EQ(restored.Record().tail.Hold.Points[i], slowest->Record().tail.Hold.Points[i]) << i;
     }
 }
 
