@@ -3,16 +3,21 @@
 
 #include "base/files/SettingsFileClass.h"
 #include "LogCapture.h"
+#include "platform/Process.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -318,18 +323,52 @@ TEST(CWayPointSnapshotTest, AnUnknownKindIsKeptAndDumped)
     EXPECT_NE(log.Text().find("UNKNOWN TYPE 99"), std::string::npos);
 }
 
+// Makes "de_DE.UTF-8" the numeric locale: the installed one, or one compiled into folder with the
+// system's localedef (the test machines install no locales). False when neither is possible.
+bool SetGermanNumbers(const TempFolder& folder)
+{
+    if (setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) {
+        return true;
+    }
+    const std::string output = folder.Path("de_DE.UTF-8");
+    const char* const argv[] = {"/usr/bin/localedef", "-i", "de_DE", "-f", "UTF-8", output.c_str(), nullptr};
+    char error[256];
+    const pid_t child = plat::StartProcess(argv, error, sizeof(error));
+    if (child < 0) {
+        return false;
+    }
+    // The C library remembers a locale it did not find, so it is asked only once localedef has
+    // ended (its process entry is gone once reaped).
+    const std::string entry = "/proc/" + std::to_string(child);
+    for (int attempt = 0; attempt < 600 && std::filesystem::exists(entry); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        plat::ReapFinishedProcesses();
+    }
+    setenv("LOCPATH", folder.Path("").c_str(), 1);
+    if (setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) {
+        return true;
+    }
+    unsetenv("LOCPATH");
+    return false;
+}
+
 TEST(CWayPointSnapshotTest, AGermanLocaleStillWritesDecimalPoints)
 {
     const std::string previous = setlocale(LC_NUMERIC, nullptr);
-    if (setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+    TempFolder folder;
+    if (!SetGermanNumbers(folder)) {
         GTEST_SKIP() << "no de_DE.UTF-8 locale on this system";
     }
+    char probe[16];
+    snprintf(probe, sizeof(probe), "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5");  // the locale really is in force
     auto point = Point(STANDARD_WAYPOINT);
     point->SetTgtAlt(3048.0, BELOW_ALT);
     const auto fields = StoredFields(*point);
     CWayPoint restored;
     restored.RestoreWaypoint("1|UL10|LAM|51.646|0.151|6|4|6|3048|0|1|3048.5|0|0|0");
     setlocale(LC_NUMERIC, previous.c_str());
+    unsetenv("LOCPATH");
     ASSERT_EQ(fields.size(), 15u);
     EXPECT_EQ(fields[11], "3048.000000");
     EXPECT_EQ(restored.GetConstraintAlt(), 3048.5);
