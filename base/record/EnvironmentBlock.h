@@ -92,7 +92,15 @@ struct EnvironmentBlock {
     uint8_t reserved77658[246];
 
     InitMessageRecord InitMessages[kInitSlots];
-    uint8_t reserved103488[1296];
+    uint8_t reserved103488[738];
+
+    // The data screen: 20 lines of 24 characters, the page shown (0..41) and its sub-page.
+    static constexpr int kDataScreenLines = 20;
+    static constexpr int kDataScreenLineSize = 24;
+    char DataScreenText[kDataScreenLines][kDataScreenLineSize];
+    uint16_t DataScreenPage;
+    uint16_t DataScreenSubPage;
+    uint8_t reserved104710[74];
 };
 
 PLANDOR_FIELD_AT(EnvironmentBlock, OptAircraft, 77016);
@@ -145,4 +153,7 @@ PLANDOR_FIELD_AT(EnvironmentBlock, PanelLockFlagsEfisCapt, 77640);
 PLANDOR_FIELD_AT(EnvironmentBlock, PanelLockFlagsGlareShieldCapt, 77657);
 PLANDOR_FIELD_AT(EnvironmentBlock, InitMessages, 77904);
 PLANDOR_FIELD_AT(EnvironmentBlock, InitMessages[40], 77904 + 624 * 40);
+PLANDOR_FIELD_AT(EnvironmentBlock, DataScreenText, 104226);
+PLANDOR_FIELD_AT(EnvironmentBlock, DataScreenPage, 104706);
+PLANDOR_FIELD_AT(EnvironmentBlock, DataScreenSubPage, 104708);
 PLANDOR_BLOCK_SIZE(EnvironmentBlock);

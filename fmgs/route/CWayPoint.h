@@ -23,6 +23,8 @@
 
 #include <cstdint>
 
+class SettingsFileClass;
+
 class CWayPoint : public QX_ErrorReport {
 public:
     static constexpr int32_t kNameBufferSize = 200;
@@ -351,7 +353,25 @@ public:
     void InheritSpeed(CWayPoint* target) const;
     void InheritPhase(CWayPoint* target) const;
 
+    // ---- Snapshot lines and the debug dump (CWayPointSnapshot.cpp) ----
+    // Numbers are written and read with a decimal point whatever the process locale; a null file
+    // writes nothing.
+
+    // "WAYPOINT<slot> = ..." (the short form and a HOLD line for the hold kinds and SECHOLD).
+    void StoreWaypoint(int32_t slot, SettingsFileClass* file);
+    // "ENDWPT = ...", the stored destination waypoint.
+    void StoreEndWaypoint(SettingsFileClass* file);
+    // From the value of a WAYPOINT or ENDWPT line; false (nothing changed) unless its version
+    // field is 1.
+    bool RestoreWaypoint(const char* value);
+    // From the value of a HOLD line; false (nothing changed) for fewer than 17 fields. nameOut
+    // (size bytes) receives the hold text.
+    bool RestoreHold(const char* value, char* nameOut, int32_t size);
+    // One line in the log: identifier, phase, kind, constraint, altitudes and the target speed.
+    void Dump();
+
 private:
+    void RestoreTail(const char* const* fields);
     void ClearRecord();
     void CopyHoldDisplay();
     // The long kind name, or "UNKNOWN TYPE %d", into size bytes.

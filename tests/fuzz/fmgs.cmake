@@ -1,0 +1,1 @@
+plandor_fuzz(waypoint_snapshot DEPS fmgs)
