@@ -5,6 +5,7 @@
 #include "base/record/GenericSimSharedMemory.h"
 #include "fmgs/route/WorldVariationTable.h"
 #include "support/HeapRecord.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ protected:
     {
         CAirportManager::ClearTable();
         CAirportManager airports;
-        ASSERT_TRUE(airports.ReadDataBase((std::string(PLANDOR_SOURCE_DIR) + "/assets/navdata/Airports.dat").c_str()));
+        ASSERT_TRUE(airports.ReadDataBase((std::string(buildpaths::SourceFolder()) + "/assets/navdata/Airports.dat").c_str()));
         terrain = std::make_unique<CTerrain>(sim.Get(), &host);
     }
     void TearDown() override
