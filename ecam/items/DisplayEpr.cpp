@@ -77,7 +77,7 @@ void DisplayEpr::SetUpPositions()
     LimitArcRect = plat::Rect{Rect.left - d, Rect.top - d, Rect.right + d, Rect.bottom + d};
 }
 
-void DisplayEpr::DrawValue(bool boxWhenInvalid)
+void DisplayEpr::DrawValue(bool a320Form)
 {
     if (Current.Status == 0) {
         char text[kEprTextSize];
@@ -86,9 +86,10 @@ void DisplayEpr::DrawValue(bool boxWhenInvalid)
         Surface->DrawRectangle(&ValueBox, ThinLineWidth, EcamWhite);
         return;
     }
-    DrawEngineText(Surface, Value, Current.Status == 1 ? " XX  " : "     ", TextCentred | TextFont213, EcamAmber,
-                   EcamAmber);
-    if (boxWhenInvalid) {
+    // The engine-block form blanks the value for the statuses other than "not available".
+    DrawEngineText(Surface, Value, a320Form || Current.Status == 1 ? " XX  " : "     ", TextCentred | TextFont213,
+                   EcamAmber, EcamAmber);
+    if (!a320Form) {
         Surface->DrawRectangle(&ValueBox, ThinLineWidth, EcamAmber);
     }
 }
@@ -142,7 +143,7 @@ void DisplayEpr::Draw(const EprRecord& record)
     }
     const plat::Colour colour = record.Status == 0 ? EcamWhite : EcamAmber;
     DrawScaleArc(Surface, Centre, Radius, -135.0, 90.0, ThinLineWidth, colour);
-    DrawValue(true);
+    DrawValue(false);
     DrawCommand(EcamBlue);
     DrawLabel(Label14, "1.4", colour);
     DrawLabel(Label18, "1.8", colour);
@@ -165,7 +166,7 @@ void DisplayEpr::DrawA320(const EprRecord& record)
         return;
     }
     DrawScaleArc(Surface, Centre, Radius, -135.0, 90.0, ThinLineWidth, record.Status == 0 ? EcamWhite : EcamAmber);
-    DrawValue(false);
+    DrawValue(true);
     if (record.Status != 0) {
         DrawEngineText(Surface, Legend, "XX", TextCentred | TextFont213, EcamAmber);
         return;

@@ -31,7 +31,7 @@ public:
 private:
     enum Label : int32_t { Label14, Label18, Label1, Label12, Label16, kLabels };
 
-    void DrawValue(bool boxWhenInvalid);
+    void DrawValue(bool a320Form);
     void DrawCommand(plat::Colour colour);
     void DrawLabel(int32_t label, const char* text, plat::Colour colour);
     void DrawTicks(plat::Colour colour);
