@@ -68,9 +68,8 @@ void FlapSlatDisplay::SetUpPositions()
     const auto trackOf = [](plat::Point root, plat::Point lower) {
         Track t;
         t.Root = root;
-        const int32_t dx = root.x - lower.x;
-        t.StepX = dx / 100.0;
-        t.Slope = dx != 0 ? static_cast<double>(lower.y - root.y) / dx : 0.0;
+        t.Dx = root.x - lower.x;
+        t.Dy = lower.y - root.y;
         return t;
     };
     SlatTrack = trackOf(SlatRoot, SlatLower);
@@ -85,9 +84,10 @@ double FlapSlatDisplay::FlapPercent(double angle)
 
 plat::Point FlapSlatDisplay::PointOn(const Track& track, double percent)
 {
-    const double along = percent * track.StepX;
-    return plat::Point{plat::SaturateToInt(track.Root.x - std::trunc(along)),
-                       plat::SaturateToInt(track.Root.y + std::trunc(along * track.Slope))};
+    // p x kx and p x kx x slope, with kx = dx / 100 and slope = dy / dx, multiplied out first so
+    // that 100 % lands exactly on the lower end.
+    return plat::Point{plat::SaturateToInt(track.Root.x - std::trunc(percent * track.Dx / 100.0)),
+                       plat::SaturateToInt(track.Root.y + std::trunc(percent * track.Dy / 100.0))};
 }
 
 plat::Point FlapSlatDisplay::SlatTrackPoint(double percent) const { return PointOn(SlatTrack, percent); }
@@ -101,6 +101,9 @@ void FlapSlatDisplay::Stroke(plat::Point from, plat::Point to, plat::Colour colo
 
 void FlapSlatDisplay::DrawSlatSymbol(double percent, plat::Colour colour)
 {
+    if (Surface == nullptr) {
+        return;
+    }
     const plat::Point offset = percent > kTransitPercent ? SlatTransit : plat::Point{};
     const plat::Point p0 = Moved(SlatTrackPoint(percent), offset);
     const plat::Point p1 = Moved(SlatTrackPoint(percent + 25), offset);
@@ -116,6 +119,9 @@ void FlapSlatDisplay::DrawSlatSymbol(double percent, plat::Colour colour)
 
 void FlapSlatDisplay::DrawFlapSymbol(double percent, plat::Colour colour)
 {
+    if (Surface == nullptr) {
+        return;
+    }
     const plat::Point offset = percent > kTransitPercent ? FlapTransit : plat::Point{};
     const plat::Point q0 = Moved(FlapTrackPoint(percent), offset);
     const plat::Point q1 = Moved(FlapTrackPoint(percent + 14), offset);
@@ -131,12 +137,18 @@ void FlapSlatDisplay::DrawFlapSymbol(double percent, plat::Colour colour)
 
 void FlapSlatDisplay::DrawSlatLine(double percent, plat::Colour colour)
 {
+    if (Surface == nullptr) {
+        return;
+    }
     const plat::Point end = SlatTrackPoint(percent);
     Stroke(SlatRoot, percent >= kTransitPercent ? Moved(end, SlatTransit) : end, colour);
 }
 
 void FlapSlatDisplay::DrawFlapLine(double percent, plat::Colour colour)
 {
+    if (Surface == nullptr) {
+        return;
+    }
     const plat::Point end = FlapTrackPoint(percent);
     Stroke(FlapRoot, percent >= kTransitPercent ? Moved(end, FlapTransit) : end, colour);
 }

@@ -25,6 +25,13 @@ public:
     plat::Point SlatTrackPoint(double percent) const;
     plat::Point FlapTrackPoint(double percent) const;
 
+    // The symbols and the lines from the roots at a percentage; the end moves off the track from
+    // 5 %, the symbol beyond 5 %.
+    void DrawSlatSymbol(double percent, plat::Colour colour);
+    void DrawFlapSymbol(double percent, plat::Colour colour);
+    void DrawSlatLine(double percent, plat::Colour colour);
+    void DrawFlapLine(double percent, plat::Colour colour);
+
     plat::Point GetSlatRoot() const { return SlatRoot; }
     plat::Point GetSlatLower() const { return SlatLower; }
     plat::Point GetFlapRoot() const { return FlapRoot; }
@@ -38,16 +45,12 @@ public:
 private:
     struct Track {
         plat::Point Root;
-        double StepX = 0.0; // pixels of x per percent
-        double Slope = 0.0;
+        int32_t Dx = 0; // root minus lower end, pixels
+        int32_t Dy = 0; // lower end minus root
     };
 
     static plat::Point PointOn(const Track& track, double percent);
     void Stroke(plat::Point from, plat::Point to, plat::Colour colour);
-    void DrawSlatSymbol(double percent, plat::Colour colour);
-    void DrawFlapSymbol(double percent, plat::Colour colour);
-    void DrawSlatLine(double percent, plat::Colour colour);
-    void DrawFlapLine(double percent, plat::Colour colour);
     void DrawWing(plat::Colour colour);
     void DrawDots();
     void DrawConfiguration();
