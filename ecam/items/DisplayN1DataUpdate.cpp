@@ -19,16 +19,6 @@ constexpr double kFirstTargetGaps[DisplayN1Data::kTransients] = {2.0, 3.0, 5.0, 
 constexpr double kSecondTargetGap = 5.0;
 constexpr double kLowestTrend = 5.0;
 constexpr double kLimitFlagStep = 1.0;
-
-plat::Colour LineColourOf(int32_t status)
-{
-    switch (status) {
-    case 0: return EcamWhite;
-    case 4: return EcamAmber;
-    case 5: return EcamRed;
-    default: return EcamBlack;
-    }
-}
 } // namespace
 
 void DisplayN1Data::Update(const N1Record& record)
@@ -46,7 +36,7 @@ void DisplayN1Data::Update(const N1Record& record)
     DrawArcBand(180.0 - RedFrom, 180.0 - RedTo, EcamRed);
     if (record.Status != 6) {
         DrawEngineValue(Surface, plat::Point{ValueX(n1), Value.y}, record.N1, record.Status, TextFont213 | ValueTenths,
-                        EcamBlack, LineColourOf(record.Status));
+                        EcamBlack, StatusLineColour(record.Status));
         DrawValueBox(EcamWhite);
     }
     if (AlternateForm || record.ThrustCommand > kLowestCommand) {

@@ -23,16 +23,6 @@ constexpr double kLowestCautionMark = 500.0;
 constexpr double kHighestCautionMark = 1000.0;
 // The A320 caution flag's second line lies this many degrees C above the limit.
 constexpr double kCautionFlagStep = 10.0;
-
-plat::Colour LineColourOf(int32_t status)
-{
-    switch (status) {
-    case 0: return EcamWhite;
-    case 4: return EcamAmber;
-    case 5: return EcamRed;
-    default: return EcamBlack;
-    }
-}
 } // namespace
 
 EgtDial::EgtDial()
@@ -139,7 +129,7 @@ void EgtDial::DrawValue()
 {
     if (Current.Status != 6) {
         DrawEngineValue(Surface, Value, Current.Egt, Current.Status, TextCentred | TextFont213, EcamBlack,
-                        LineColourOf(Current.Status));
+                        StatusLineColour(Current.Status));
     }
     Surface->DrawRectangle(&ValueBox, ThinLineWidth, EcamWhite);
 }

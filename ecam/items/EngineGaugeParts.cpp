@@ -29,6 +29,16 @@ void Stroke(BaseDisplay* surface, plat::Point from, plat::Point to, int32_t widt
 }
 } // namespace
 
+plat::Colour StatusLineColour(int32_t status)
+{
+    switch (status) {
+    case 0: return EcamWhite;
+    case 4: return EcamAmber;
+    case 5: return EcamRed;
+    default: return EcamBlack;
+    }
+}
+
 plat::Point DialAnglePoint(plat::Point centre, int32_t radius, double degrees)
 {
     const double a = degrees * kDegreesToRadians;

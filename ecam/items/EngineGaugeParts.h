@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+// The line (box and rule) colour of a gauge readout: 0 white, 4 amber, 5 red, any other black.
+plat::Colour StatusLineColour(int32_t status);
 plat::Point DialAnglePoint(plat::Point centre, int32_t radius, double degrees);
 // The square box of the circle.
 plat::Rect CircleRect(plat::Point centre, int32_t radius);

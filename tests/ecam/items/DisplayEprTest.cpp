@@ -1,5 +1,5 @@
 // The EPR gauge: the compressed scale, command circle, trend, not-available forms, target arc.
-#include "EcamItemFixture.h"
+#include "EngineItemFixture.h"
 
 #include "ecam/items/DisplayEpr.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 using plat::DcOp;
 
-class DisplayEprTest : public EcamItemFixture {
+class DisplayEprTest : public EngineItemFixture {
 protected:
     // 160 x 160 pixels at (0, 0): centre (80, 80), radius 84.
     DisplayEprTest()
@@ -27,17 +27,7 @@ protected:
     // The dial point of an EPR at a radius (degrees clockwise from 12 o'clock).
     static plat::Point At(double epr, int32_t radius)
     {
-        const double a = (-179.0 + 225.0 * DisplayEpr::EprToDial(epr)) * 0.017453292519943295;
-        return plat::Point{80 + static_cast<int32_t>(std::trunc(std::sin(a) * radius)),
-                           80 - static_cast<int32_t>(std::trunc(std::cos(a) * radius))};
-    }
-    size_t CountLines(plat::Colour colour) const
-    {
-        size_t n = 0;
-        for (const plat::DcRecord& r : Lines()) {
-            n += r.pen.colour == colour ? 1 : 0;
-        }
-        return n;
+        return DialPoint({80, 80}, radius, -179.0 + 225.0 * DisplayEpr::EprToDial(epr));
     }
     DisplayEpr epr;
 };

@@ -1,5 +1,5 @@
 // The N1 gauge: dial mapping, readout positions, command and limit marks, trend, transients.
-#include "EcamItemFixture.h"
+#include "EngineItemFixture.h"
 
 #include "ecam/items/DisplayN1Data.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 using plat::DcOp;
 
-class DisplayN1DataTest : public EcamItemFixture {
+class DisplayN1DataTest : public EngineItemFixture {
 protected:
     // 160 x 160 pixels at (0, 0): centre (80, 80); radius 84 (normal), 80 (A320).
     DisplayN1DataTest()
@@ -27,20 +27,7 @@ protected:
         return r;
     }
     // The point of an N1 on the linear dial at a radius.
-    static plat::Point At(double n1, int32_t radius)
-    {
-        const double a = (-150.0 + 1.875 * n1) * 0.017453292519943295;
-        return plat::Point{80 + static_cast<int32_t>(std::trunc(std::sin(a) * radius)),
-                           80 - static_cast<int32_t>(std::trunc(std::cos(a) * radius))};
-    }
-    size_t CountLines(plat::Colour colour) const
-    {
-        size_t n = 0;
-        for (const plat::DcRecord& r : Lines()) {
-            n += r.pen.colour == colour ? 1 : 0;
-        }
-        return n;
-    }
+    static plat::Point At(double n1, int32_t radius) { return DialPoint({80, 80}, radius, -150.0 + 1.875 * n1); }
     DisplayN1Data normal;
     DisplayN1Data a320;
 };
@@ -84,10 +71,7 @@ TEST_F(DisplayN1DataTest, CommandMarkAboveFiveInTheEngineBlockAlwaysInA320)
     r.ThrustCommand = 0.0;
     a320.Update(r);
     ASSERT_EQ(All(DcOp::Ellipse).size(), 1u);
-    const int32_t radius = a320.GetRadius() + 3 * 3;
-    const double a = (-150.0 + 1.875 * 16) * 0.017453292519943295;
-    const plat::Point c{80 + static_cast<int32_t>(std::trunc(std::sin(a) * radius)),
-                        80 - static_cast<int32_t>(std::trunc(std::cos(a) * radius))};
+    const plat::Point c = At(16, a320.GetRadius() + 3 * 3);
     EXPECT_EQ(All(DcOp::Ellipse)[0].box, (plat::Rect{c.x - 8, c.y - 8, c.x + 8, c.y + 8}));
 }
 

@@ -1,5 +1,5 @@
 // The EGT dial: both constant sets, the caution mark range, needle colours, the over-limit latch.
-#include "EcamItemFixture.h"
+#include "EngineItemFixture.h"
 
 #include "ecam/items/EgtDial.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 using plat::DcOp;
 
-class EgtDialTest : public EcamItemFixture {
+class EgtDialTest : public EngineItemFixture {
 protected:
     // 160 x 160 pixels at (0, 0): centre (80, 80), radius 80.
     EgtDialTest()
@@ -69,10 +69,7 @@ TEST_F(EgtDialTest, NeedleColourAtTheLimits)
         dc.Clear();
         a320.Draw(EgtRecord{600, 700, c.egt, 0});
         // The needle from radius 50 to 90.
-        const double a = a320.EgtToAngle(c.egt) * 0.017453292519943295;
-        const plat::DcRecord needle = LinesFrom(plat::Point{80 + static_cast<int32_t>(std::trunc(50 * std::sin(a))),
-                                                            80 - static_cast<int32_t>(std::trunc(50 * std::cos(a)))})
-                                          .at(0);
+        const plat::DcRecord needle = LinesFrom(DialPoint({80, 80}, 50, a320.EgtToAngle(c.egt))).at(0);
         EXPECT_EQ(needle.pen.colour, c.colour) << c.egt;
     }
 }

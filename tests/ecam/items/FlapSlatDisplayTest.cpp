@@ -1,6 +1,6 @@
 // The flap/slat indication: tracks, transit offsets, configuration texts, lock legends and the
 // one-frame lag of the lock colours.
-#include "EcamItemFixture.h"
+#include "EngineItemFixture.h"
 
 #include "ecam/items/FlapSlatDisplay.h"
 
@@ -11,7 +11,7 @@ namespace {
 using plat::DcOp;
 using plat::Point;
 
-class FlapSlatDisplayTest : public EcamItemFixture {
+class FlapSlatDisplayTest : public EngineItemFixture {
 protected:
     // 336 x 96 pixels at (0, 0).
     FlapSlatDisplayTest()
@@ -26,14 +26,6 @@ protected:
         r.AlertBits = bits;
         r.FlashPhase = 1;
         return r;
-    }
-    size_t CountLines(plat::Colour colour) const
-    {
-        size_t n = 0;
-        for (const plat::DcRecord& r : Lines()) {
-            n += r.pen.colour == colour ? 1 : 0;
-        }
-        return n;
     }
     FlapSlatDisplay flaps;
 };
