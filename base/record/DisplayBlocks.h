@@ -19,11 +19,93 @@ static_assert(sizeof(DisplayBlockHeader) == 16);
 static_assert(offsetof(DisplayBlockHeader, UnitSource) == 12);
 static_assert(offsetof(DisplayBlockHeader, OnBits) == 15);
 
+// An engine value of the E/WD block with its item status (0 normal, 1 not available, 4 caution,
+// 5 warning, 6 keep colour).
+struct EwdValue {
+    float Value;
+    int32_t Status;
+};
+static_assert(sizeof(EwdValue) == 8);
+
+// A thrust command with its invalid flag (non-zero: no command).
+struct EwdCommand {
+    float Value;
+    uint32_t Invalid;
+};
+static_assert(sizeof(EwdCommand) == 8);
+
+// One engine's N1 or EPR limits; the gauges take the 16 bytes whole and read two fields.
+struct EwdLimitsBlock {
+    uint8_t reserved0;
+    uint8_t MarkShown; // non-zero: the limit mark is drawn
+    uint8_t reserved2[10];
+    float Limit;
+};
+static_assert(sizeof(EwdLimitsBlock) == 16);
+static_assert(offsetof(EwdLimitsBlock, MarkShown) == 1);
+static_assert(offsetof(EwdLimitsBlock, Limit) == 12);
+
+// The engine block of the engine/warning display. Arrays are by engine (0 left). Host writes,
+// the displays only read.
 struct EwdDataBlock {
+    static constexpr int kThrustLimitTextSize = 12;
+
     DisplayBlockHeader Header;
-    uint8_t reserved16[316];
+    uint32_t EwdEngineMode;           // 0 EPR with N3, 1 N1, 2 EPR with N2, 3 and others N1
+    EwdValue EwdEpr[2];
+    EwdValue EwdFuelOnBoard;          // kg
+    EwdValue EwdN2[2];                // %
+    EwdValue EwdN3[2];                // %
+    EwdValue EwdEgt[2];               // degrees C
+    EwdValue EwdFuelFlow[2];
+    EwdValue EwdN1[2];                // %
+    EwdCommand EwdThrustCommand[2];   // N1 % or EPR, as the engine
+    char EwdThrustLimitText[kThrustLimitTextSize]; // not always terminated: read bounded
+    uint32_t EwdThrustLimitInvalid;   // non-zero: no thrust-limit box
+    // The two engines' limits interleave: N1 then EPR for engine 1, then for engine 2
+    // (EwdN1LimitsOf, EwdEprLimitsOf).
+    EwdLimitsBlock EwdN1Limits0;
+    EwdLimitsBlock EwdEprLimits0;
+    EwdLimitsBlock EwdN1Limits1;
+    EwdLimitsBlock EwdEprLimits1;
+    uint8_t reserved220[24];          // A320-family engine block
+    float EwdThrustLimitValue;        // N1 % or EPR
+    uint8_t reserved248[8];           // A320-family engine block
+    float EwdFlapTarget;              // selected flap angle, degrees
+    float EwdSlatTarget;
+    float EwdFlapAngle;
+    float EwdSlatAngle;
+    float EwdEgtAmberLimit[2];
+    float EwdEgtRedLimit[2];
+    float EwdN1Trend[2];              // N1 % still to come
+    float EwdEprTrend[2];
+    uint8_t reserved304[8];
+    uint8_t EwdFlapSlatConfig;        // configuration code of the flap/slat indication
+    uint8_t EwdEngineAvail[2];
+    uint8_t EwdFlapSlatFlags;         // alert bits of the flap/slat indication
+    // Non-zero: no selected-position marks on the A330 indication. The A320-family indicator reads
+    // the same byte as its white "FLAP" flag.
+    uint8_t EwdFlapSlatTargetsOff;
+    uint8_t EwdAlphaFloor;
+    uint8_t reserved318[2];
+    float EwdFlexTemperature;         // degrees C
+    uint8_t EwdFlexShown;
+    uint8_t EwdN1Mode;                // EPR engines running in N1 mode
+    uint8_t EwdFuelFlowUnitsLbs;      // centre column: "LBS/HR", else "KG/HR"
+    uint8_t reserved327[4];           // A320-family engine block
+    uint8_t EwdIdle;
 };
 static_assert(sizeof(EwdDataBlock) == 332);
+
+// An engine's limits; engine 1 for any index but 0.
+inline const EwdLimitsBlock& EwdN1LimitsOf(const EwdDataBlock& block, int engine)
+{
+    return engine == 0 ? block.EwdN1Limits0 : block.EwdN1Limits1;
+}
+inline const EwdLimitsBlock& EwdEprLimitsOf(const EwdDataBlock& block, int engine)
+{
+    return engine == 0 ? block.EwdEprLimits0 : block.EwdEprLimits1;
+}
 
 // The ILS station of a PFD side: identifier, DME distance, course and frequency.
 struct PfdStationBlock {

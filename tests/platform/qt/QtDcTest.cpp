@@ -128,6 +128,15 @@ TEST_F(QtDcTest, RectangleAndFillLeaveOutRightAndBottomEdges)
     EXPECT_EQ(At(24, 23), kWhite);
 }
 
+TEST_F(QtDcTest, FillBeyondEitherSideOfTheSurfaceFillsNothing)
+{
+    // An opaque text that starts past the right edge fills its background from there.
+    dc->FillRect(Rect{70, 10, 90, 20}, plat::Brush::Solid(kGreen));
+    dc->FillRect(Rect{-30, 10, -5, 20}, plat::Brush::Solid(kGreen));
+    dc->FillRect(Rect{30, 10, 20, 20}, plat::Brush::Solid(kGreen));
+    EXPECT_EQ(Count(kGreen, Rect{0, 0, 64, 64}), 0);
+}
+
 TEST_F(QtDcTest, EllipseFitsItsBoxWithoutRightAndBottomEdges)
 {
     dc->SelectBrush(plat::Brush::Solid(kRed));

@@ -1,0 +1,1 @@
+plandor_bench(engines DEPS ecam_items platform_qt)

@@ -1,0 +1,98 @@
+#include "ecam/items/EwdCenter.h"
+
+#include "app/BaseDisplay.h"
+#include "app/EcamColours.h"
+#include "base/text/CRevisionGroup.h"
+
+namespace {
+const char* const kRevisions[] = {
+    "%Z% EwdCenter QX-P-0001-03-1137 EwdCenter.cpp $Revision: 1.2 $",
+    "%Z% EwdCenter QX-P-0001-03-1137 EwdCenter.h $Revision: 1.1 $",
+};
+CRevisionGroup g_revisions("EwdCenter", kRevisions);
+
+// Item percentages of the label points, in the order of EwdCenter::LabelPoint.
+constexpr struct {
+    double x;
+    double y;
+} kPoints[] = {{50, 10}, {50, 10}, {50, 30}, {50, 48}, {50, 58}, {50, 48}, {50, 46}, {50, 56}};
+static_assert(sizeof(kPoints) / sizeof(kPoints[0]) == EwdCenter::kLabelPoints);
+
+constexpr int32_t kUnitsOffset = 30;
+// The pointer lines: inner end (35, 30) and outer end (85, 40) from the label point, both sides.
+constexpr int32_t kPointerInnerX = 35;
+constexpr int32_t kPointerInnerY = 30;
+constexpr int32_t kPointerOuterX = 85;
+constexpr int32_t kPointerOuterY = 40;
+} // namespace
+
+EwdCenter::EwdCenter() : BaseDisplayItem(kRevisions[0], kRevisions[1]) { g_revisions.Register(); }
+
+void EwdCenter::SetUpPositions()
+{
+    UnitsOffset = ScaleValue(kUnitsOffset);
+    for (int32_t i = 0; i < kLabelPoints; ++i) {
+        ItemPercentToPoint(kPoints[i].x, kPoints[i].y, Points[i]);
+    }
+}
+
+plat::Point EwdCenter::GetLabelPoint(int32_t index) const
+{
+    return index >= 0 && index < kLabelPoints ? Points[index] : plat::Point{};
+}
+
+void EwdCenter::DrawGroup(int32_t point, const char* name, const char* units)
+{
+    const plat::Point at = Points[point];
+    Work = TextRecord{};
+    Work.X = at.x;
+    Work.Y = at.y;
+    Work.Text = name;
+    Work.Background = EcamBlack;
+    Work.Colour = EcamWhite;
+    Work.Flags = TextCentred | TextFont213;
+    Work.LineColour = EcamWhite;
+    Surface->DrawTextRecord(&Work);
+    if (units == nullptr) {
+        return;
+    }
+    UnitsWork = plat::Point{at.x, at.y + UnitsOffset};
+    Work.X = UnitsWork.x;
+    Work.Y = UnitsWork.y;
+    Work.Text = units;
+    Work.Colour = EcamCyan;
+    Work.Flags = TextCentred | TextFont160;
+    Surface->DrawTextRecord(&Work);
+}
+
+void EwdCenter::DrawPointerLines(int32_t point)
+{
+    const plat::Point at = Points[point];
+    for (const int32_t side : {-1, 1}) {
+        const LineRecord line{at.x + side * ScaleValue(kPointerInnerX), at.y + ScaleValue(kPointerInnerY),
+                              at.x + side * ScaleValue(kPointerOuterX), at.y + ScaleValue(kPointerOuterY)};
+        Surface->DrawLine(&line, ThinLineWidth, EcamWhite);
+    }
+}
+
+void EwdCenter::DrawForMode(uint32_t mode, uint8_t unitsFlag)
+{
+    if (Surface == nullptr || mode > 5) {
+        return;
+    }
+    const char* ffUnits = unitsFlag != 0 ? "LBS/HR" : "KG/HR";
+    if (mode != 1 && mode != 5) {
+        DrawGroup(EprPoint, "EPR", nullptr);
+    }
+    DrawGroup(EgtPoint, "EGT", Surface->CelsiusMarker);
+    const bool lowFf = mode == 5;
+    DrawGroup(lowFf ? N1TopPoint : N1Point, "N1", "%");
+    const int32_t n2 = lowFf ? N2HighPoint : N2Point;
+    DrawGroup(n2, "N2", "%");
+    DrawPointerLines(n2);
+    if (mode == 1 || mode == 5) {
+        const int32_t ff = lowFf ? FfLowPoint : FfPoint;
+        DrawGroup(ff, "FF", ffUnits);
+        DrawPointerLines(ff);
+    }
+}

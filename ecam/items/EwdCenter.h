@@ -1,0 +1,40 @@
+#pragma once
+// The column of parameter names and units between the two engines of the engine/warning display
+// ("EPR", "EGT", "N1", "N2", "FF" with their units) and the white pointer lines from the N2 and FF
+// labels towards both engines' readouts. Placed over the whole page; the mode picks the labels.
+#include "app/BaseDisplayItem.h"
+#include "app/TextRecord.h"
+
+#include <cstdint>
+
+class EwdCenter : public BaseDisplayItem {
+public:
+    // The label points, as indexes of GetLabelPoint.
+    enum LabelPoint : int32_t { EprPoint, N1TopPoint, EgtPoint, N1Point, N2Point, FfPoint, N2HighPoint, FfLowPoint,
+                                kLabelPoints };
+
+    EwdCenter();
+    using BaseDisplayItem::Draw;
+
+    // A flag that nothing reads.
+    void SetFlag() { Flag = true; }
+    bool GetFlag() const { return Flag; }
+    void SetUpPositions() override;
+    // Modes 0, 2, 3, 4: EPR, EGT, N1, N2; 1: EGT, N1, N2 and FF over N1; 5: EGT, N1 at the top,
+    // N2 and FF lower; any other mode nothing. unitsFlag non-zero: "LBS/HR", else "KG/HR".
+    void DrawForMode(uint32_t mode, uint8_t unitsFlag);
+
+    // The point of an index of LabelPoint; (0, 0) for one out of range.
+    plat::Point GetLabelPoint(int32_t index) const;
+    int32_t GetUnitsOffset() const { return UnitsOffset; }
+
+private:
+    void DrawGroup(int32_t point, const char* name, const char* units);
+    void DrawPointerLines(int32_t point);
+
+    int32_t UnitsOffset = 0;
+    TextRecord Work;
+    plat::Point UnitsWork;
+    plat::Point Points[kLabelPoints];
+    bool Flag = false;
+};

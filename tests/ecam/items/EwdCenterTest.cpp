@@ -1,0 +1,73 @@
+// The centre column of the engine/warning display: label groups by mode.
+#include "EcamItemFixture.h"
+
+#include "ecam/items/EwdCenter.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class EwdCenterTest : public EcamItemFixture {
+protected:
+    EwdCenterTest()
+    {
+        centre.SetPlacement(PlacementOf(0, 0, 100, 100, 1.0));
+        dc.Clear();
+    }
+    std::vector<std::string> TextList() const
+    {
+        std::vector<std::string> out;
+        for (const plat::DcRecord& r : Texts()) {
+            out.emplace_back(r.text);
+        }
+        return out;
+    }
+    EwdCenter centre;
+};
+
+TEST_F(EwdCenterTest, ModesSelectTheirGroups)
+{
+    const struct {
+        uint32_t mode;
+        bool epr;
+        bool ff;
+    } cases[] = {{0, true, false}, {1, false, true}, {2, true, false}, {3, true, false},
+                 {4, true, false}, {5, false, true}};
+    for (const auto& c : cases) {
+        dc.Clear();
+        centre.DrawForMode(c.mode, 0);
+        EXPECT_EQ(HasText("EPR"), c.epr) << c.mode;
+        EXPECT_EQ(HasText("FF"), c.ff) << c.mode;
+        EXPECT_EQ(HasText("KG/HR"), c.ff) << c.mode;
+        EXPECT_TRUE(HasText("EGT") && HasText("N1") && HasText("N2")) << c.mode;
+    }
+}
+
+TEST_F(EwdCenterTest, ModesSixAndSevenDrawNothing)
+{
+    centre.DrawForMode(6, 1);
+    centre.DrawForMode(7, 1);
+    EXPECT_EQ(dc.Count(), 0);
+}
+
+TEST_F(EwdCenterTest, ModeFiveShowsPoundsUnderFfAtItsLowPoint)
+{
+    centre.DrawForMode(5, 1);
+    const plat::Point ff = centre.GetLabelPoint(EwdCenter::FfLowPoint);
+    EXPECT_EQ(ff, (plat::Point{400, 448}));
+    const plat::DcRecord units = Text("LBS/HR");
+    EXPECT_EQ(units.textColour, EcamCyan);
+    EXPECT_EQ(units.from.y, 448 + 30);
+    // The FF group's pointer lines.
+    EXPECT_TRUE(HasLine(400 - 35, 448 + 30, 400 - 85, 448 + 40));
+    EXPECT_TRUE(HasLine(400 + 35, 448 + 30, 400 + 85, 448 + 40));
+}
+
+TEST_F(EwdCenterTest, ModeOneDrawsFfOverN1)
+{
+    centre.DrawForMode(1, 0);
+    EXPECT_EQ(Text("FF").from.y, Text("N1").from.y);
+}
+
+} // namespace
