@@ -4,6 +4,7 @@
 // any time. The named fields are those the record headers check (base/record/RecordFields.h).
 #include "base/record/RecordFields.h"
 #include "platform/SharedMemory.h"
+#include "tools/RecordFieldWriter.h"
 
 #include <cctype>
 #include <cerrno>
@@ -75,14 +76,6 @@ int Failure(const char* what, const char* detail)
     return 1;
 }
 
-bool ParseInteger(const char* text, long long lo, long long hi, long long& value)
-{
-    errno = 0;
-    char* end = nullptr;
-    value = strtoll(text, &end, 0);
-    return errno == 0 && end != text && *end == '\0' && value >= lo && value <= hi;
-}
-
 // "u8" ... "f64" or "text:N" (N at least 1).
 bool ParseType(const char* text, RecordField& field)
 {
@@ -95,7 +88,7 @@ bool ParseType(const char* text, RecordField& field)
         }
     }
     long long size = 0;
-    if (strncmp(text, "text:", 5) == 0 && ParseInteger(text + 5, 1, UINT32_MAX, size)) {
+    if (strncmp(text, "text:", 5) == 0 && ParseWholeNumber(text + 5, 1, UINT32_MAX, size)) {
         field.kind = RecordFieldKind::Text;
         field.size = static_cast<uint32_t>(size);
         return true;
@@ -135,12 +128,6 @@ T Load(const uint8_t* at)
     T value{};
     memcpy(&value, at, sizeof(value));
     return value;
-}
-
-template <class T>
-void Store(uint8_t* at, T value)
-{
-    memcpy(at, &value, sizeof(value));
 }
 
 // The shortest text that reads back as the same value ("51.4775", not "51.477499999999999").
@@ -194,62 +181,10 @@ void PrintField(const uint8_t* view, const RecordField& field)
     putchar('\n');
 }
 
-struct IntegerRange {
-    long long lo;
-    long long hi;
-};
-
-IntegerRange RangeOf(RecordFieldKind kind)
-{
-    switch (kind) {
-    case RecordFieldKind::U8: return {0, UINT8_MAX};
-    case RecordFieldKind::I8: return {INT8_MIN, INT8_MAX};
-    case RecordFieldKind::U16: return {0, UINT16_MAX};
-    case RecordFieldKind::I16: return {INT16_MIN, INT16_MAX};
-    case RecordFieldKind::U32: return {0, UINT32_MAX};
-    default: return {INT32_MIN, INT32_MAX};
-    }
-}
-
-bool ParseFloating(const char* text, double& value)
-{
-    errno = 0;
-    char* end = nullptr;
-    value = strtod(text, &end);
-    return errno == 0 && end != text && *end == '\0';
-}
-
 int WriteNumber(uint8_t* at, const char* name, RecordFieldKind kind, const char* text)
 {
-    if (kind == RecordFieldKind::F32 || kind == RecordFieldKind::F64) {
-        double value = 0;
-        if (!ParseFloating(text, value) ||
-            (kind == RecordFieldKind::F32 && std::isfinite(value) && std::fabs(value) > 3.4028234663852886e38)) {
-            return Failure(name, kind == RecordFieldKind::F32 ? "needs a number in the f32 range" : "needs a number");
-        }
-        if (kind == RecordFieldKind::F32) {
-            Store(at, static_cast<float>(value));
-        } else {
-            Store(at, value);
-        }
-        return 0;
-    }
-    const IntegerRange range = RangeOf(kind);
-    long long value = 0;
-    if (!ParseInteger(text, range.lo, range.hi, value)) {
-        char reason[96];
-        snprintf(reason, sizeof(reason), "needs a whole number from %lld to %lld", range.lo, range.hi);
-        return Failure(name, reason);
-    }
-    switch (kind) {
-    case RecordFieldKind::U8: Store(at, static_cast<uint8_t>(value)); break;
-    case RecordFieldKind::I8: Store(at, static_cast<int8_t>(value)); break;
-    case RecordFieldKind::U16: Store(at, static_cast<uint16_t>(value)); break;
-    case RecordFieldKind::I16: Store(at, static_cast<int16_t>(value)); break;
-    case RecordFieldKind::U32: Store(at, static_cast<uint32_t>(value)); break;
-    default: Store(at, static_cast<int32_t>(value)); break;
-    }
-    return 0;
+    const char* reason = WriteRecordNumber(at, kind, text);
+    return reason == nullptr ? 0 : Failure(name, reason);
 }
 
 int WriteField(uint8_t* view, const Record& record, const RecordField& field, const char* text)
@@ -276,12 +211,7 @@ int WriteField(uint8_t* view, const Record& record, const RecordField& field, co
 
 const RecordField* FindField(const Record& record, const char* name)
 {
-    for (const RecordField& field : record.fields) {
-        if (strcmp(field.name, name) == 0) {
-            return &field;
-        }
-    }
-    return nullptr;
+    return FindRecordField(record.fields, name);
 }
 
 void Show(const Record& record, const char* name, const uint8_t* view)
@@ -367,32 +297,13 @@ int Parse(int argc, char** argv, Arguments& args)
 // NAME[i]: element i of a numeric array field of the list.
 int ResolveElement(const Record& record, const char* name, RecordField& field)
 {
-    const char* bracket = strchr(name, '[');
-    const size_t length = bracket != nullptr ? static_cast<size_t>(bracket - name) : 0;
-    char arrayName[128];
-    if (bracket == nullptr || length >= sizeof(arrayName) || name[strlen(name) - 1] != ']') {
-        return Failure(name, "no such field (see the fields command, or use --at)");
+    const char* reason = ResolveRecordElement(record.fields, name, field);
+    if (reason == nullptr) {
+        return 0;
     }
-    memcpy(arrayName, name, length);
-    arrayName[length] = '\0';
-    const RecordField* array = FindField(record, arrayName);
-    if (array == nullptr || array->count < 2) {
-        return Failure(name, "no such array field (see the fields command, or use --at)");
-    }
-    char index[16];
-    const size_t digits = strlen(bracket + 1) - 1;
-    long long element = 0;
-    if (digits == 0 || digits >= sizeof(index)) {
-        return Failure(name, "element index out of range");
-    }
-    memcpy(index, bracket + 1, digits);
-    index[digits] = '\0';
-    if (!ParseInteger(index, 0, array->count - 1, element)) {
-        return Failure(name, "element index out of range");
-    }
-    const uint32_t elementSize = array->size / array->count;
-    field = RecordField{name, array->offset + static_cast<uint32_t>(element) * elementSize, array->kind, elementSize, 1};
-    return 0;
+    char text[96];
+    snprintf(text, sizeof(text), "%s (see the fields command, or use --at)", reason);
+    return Failure(name, text);
 }
 
 // The field that get or set names: from the list, or built from --at and a type.
@@ -408,7 +319,7 @@ int ResolveField(const Arguments& args, RecordField& field)
         return ResolveElement(record, args.field, field);
     }
     long long offset = 0;
-    if (!ParseInteger(args.at, 0, UINT32_MAX, offset)) {
+    if (!ParseWholeNumber(args.at, 0, UINT32_MAX, offset)) {
         return UsageError("--at needs an offset from 0");
     }
     // Messages name the field as the command line gave it.

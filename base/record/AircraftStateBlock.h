@@ -7,12 +7,35 @@
 
 #include <cstdint>
 
+// The block one A330 flight control computer publishes each cycle (232 bytes).
+struct FccRecord {
+    double PitchCommand;             // blended commands, degrees
+    double RollCommand;
+    double YawCommand;
+    double TrimRateCommand;          // stabiliser trim rate, degrees per second
+    uint8_t TrimActive;
+    uint8_t reserved33[31];
+    double PitchLawValues[14];       // the normal pitch law's intermediate values
+    double RollLawValues[6];         // the normal roll law's intermediate values
+    uint8_t FccStatus;               // inertial inputs valid
+    uint8_t reserved225[7];
+};
+static_assert(sizeof(FccRecord) == 232);
+static_assert(offsetof(FccRecord, TrimRateCommand) == 24);
+static_assert(offsetof(FccRecord, TrimActive) == 32);
+static_assert(offsetof(FccRecord, PitchLawValues) == 64);
+static_assert(offsetof(FccRecord, RollLawValues) == 176);
+static_assert(offsetof(FccRecord, FccStatus) == 224);
+
 struct AircraftStateBlock {
     static constexpr uint32_t kFirstByte = 30088;
     static constexpr uint32_t kSize = 37296;
     static constexpr int kArincBuses = 4;
+    static constexpr int kFccCount = 3;
 
-    uint8_t reserved30088[288];
+    uint8_t reserved30088[96];
+    double Mach;                     // host: Mach number that the flight control computers read
+    uint8_t reserved30192[184];
     double AltitudeMetres;   // m
     uint8_t reserved30384[504];
     double Heading;          // degrees, as stored
@@ -22,22 +45,51 @@ struct AircraftStateBlock {
     double Longitude;        // degrees
     uint8_t reserved31248[40];
     double Latitude;         // degrees
-    uint8_t reserved31296[5768];
+    uint8_t reserved31296[8];
+    FccRecord FccRecords[kFccCount]; // one per flight control computer (FCC index 0 to 2)
+    double PitchSurfacePosition;     // host: surface positions, degrees
+    double RollSurfacePosition;
+    double YawSurfacePosition;
+    double SpeedCorrection1;         // host: speed-correction terms, m/s (both non-zero to apply)
+    double SpeedCorrection2;
+    double StabTrimPosition;         // host: stabiliser position, degrees
+    uint8_t reserved32048[16];
+    double LeftFlapPosition;         // host: flap surface positions, degrees
+    double RightFlapPosition;
+    uint8_t reserved32080[4984];
     double TerrainElevation; // m, written by the terrain model
     uint8_t reserved37072[644];
     // Ground contact; the second byte is also the first reverse permission, the third the second.
     uint8_t GroundContact[3];
-    uint8_t reserved37719[4961];
+    uint8_t reserved37719[1];
+    uint8_t FccTrimInhibit1;         // host: both non-zero inhibit the automatic trim
+    uint8_t FccTrimInhibit2;
+    uint8_t reserved37722[4958];
     ArincBusImage ArincBus[kArincBuses];  // bus n (1 to 4) is ArincBus[n - 1]
 };
 
+PLANDOR_FIELD_AT(AircraftStateBlock, Mach, 30184);
 PLANDOR_FIELD_AT(AircraftStateBlock, AltitudeMetres, 30376);
 PLANDOR_FIELD_AT(AircraftStateBlock, Heading, 30888);
 PLANDOR_FIELD_AT(AircraftStateBlock, Altitude, 31192);
 PLANDOR_FIELD_AT(AircraftStateBlock, Longitude, 31240);
 PLANDOR_FIELD_AT(AircraftStateBlock, Latitude, 31288);
+PLANDOR_FIELD_AT(AircraftStateBlock, FccRecords[0], 31304);
+PLANDOR_FIELD_AT(AircraftStateBlock, FccRecords[1], 31536);
+PLANDOR_FIELD_AT(AircraftStateBlock, FccRecords[2], 31768);
+PLANDOR_FIELD_AT(AircraftStateBlock, FccRecords[0].FccStatus, 31528);
+PLANDOR_FIELD_AT(AircraftStateBlock, PitchSurfacePosition, 32000);
+PLANDOR_FIELD_AT(AircraftStateBlock, RollSurfacePosition, 32008);
+PLANDOR_FIELD_AT(AircraftStateBlock, YawSurfacePosition, 32016);
+PLANDOR_FIELD_AT(AircraftStateBlock, SpeedCorrection1, 32024);
+PLANDOR_FIELD_AT(AircraftStateBlock, SpeedCorrection2, 32032);
+PLANDOR_FIELD_AT(AircraftStateBlock, StabTrimPosition, 32040);
+PLANDOR_FIELD_AT(AircraftStateBlock, LeftFlapPosition, 32064);
+PLANDOR_FIELD_AT(AircraftStateBlock, RightFlapPosition, 32072);
 PLANDOR_FIELD_AT(AircraftStateBlock, TerrainElevation, 37064);
 PLANDOR_FIELD_AT(AircraftStateBlock, GroundContact, 37716);
+PLANDOR_FIELD_AT(AircraftStateBlock, FccTrimInhibit1, 37720);
+PLANDOR_FIELD_AT(AircraftStateBlock, FccTrimInhibit2, 37721);
 PLANDOR_FIELD_AT(AircraftStateBlock, ArincBus[0], 42680);
 PLANDOR_FIELD_AT(AircraftStateBlock, ArincBus[1], 48856);
 PLANDOR_FIELD_AT(AircraftStateBlock, ArincBus[2], 55032);

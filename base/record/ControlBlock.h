@@ -32,7 +32,12 @@ struct ControlBlock {
     uint32_t FrameCounter;           // the front end's frames since its loop started
     uint8_t reserved2072[3];
     uint8_t PanelRefreshRequest;     // host: each change from 0 to non-zero refreshes every panel
-    uint8_t reserved2076[1652];
+    uint8_t reserved2076[53];
+    uint8_t SimFreeze;               // host: non-zero freezes the simulation; the flight control
+                                     // computers then keep their bus inputs (also FmgsFrozen)
+    uint8_t reserved2130[318];
+    uint8_t FccDiscreteInhibit;      // host: non-zero keeps the computers' discrete word but bit 2
+    uint8_t reserved2449[1279];
     int32_t FontSizes[7];            // display font sizes, tenths of a point
     uint8_t reserved3756[52];
 
@@ -82,6 +87,8 @@ PLANDOR_FIELD_AT(ControlBlock, BlockPointers, 2008);
 PLANDOR_FIELD_AT(ControlBlock, IterationRate, 2064);
 PLANDOR_FIELD_AT(ControlBlock, FrameCounter, 2068);
 PLANDOR_FIELD_AT(ControlBlock, PanelRefreshRequest, 2075);
+PLANDOR_FIELD_AT(ControlBlock, SimFreeze, 2129);
+PLANDOR_FIELD_AT(ControlBlock, FccDiscreteInhibit, 2448);
 PLANDOR_FIELD_AT(ControlBlock, FontSizes, 3728);
 PLANDOR_FIELD_AT(ControlBlock, BannerItemText, 3808);
 PLANDOR_FIELD_AT(ControlBlock, BannerMessageText, 3858);

@@ -22,7 +22,9 @@ struct EnvironmentBlock {
     static constexpr uint32_t kSize = 28336;
     static constexpr int kInitSlots = 41;  // slot 0 exists and is never written
 
-    uint8_t reserved76448[568];
+    uint8_t reserved76448[152];
+    double FccStallSpeed;            // m/s, the flight control computer's characteristic speed
+    uint8_t reserved76608[408];
 
     // Options block, from the options file (Options.ini). Switches are 0 or 1.
     int32_t OptAircraft;             // aircraft type code: 5, 6 A340; 8, 9 A330; 10 to 14 A320 family
@@ -103,6 +105,7 @@ struct EnvironmentBlock {
     uint8_t reserved104710[74];
 };
 
+PLANDOR_FIELD_AT(EnvironmentBlock, FccStallSpeed, 76600);
 PLANDOR_FIELD_AT(EnvironmentBlock, OptAircraft, 77016);
 PLANDOR_FIELD_AT(EnvironmentBlock, OptCaptainSide, 77020);
 PLANDOR_FIELD_AT(EnvironmentBlock, OptEngine, 77024);

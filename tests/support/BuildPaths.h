@@ -10,4 +10,6 @@ const char* BuildFolder();
 const char* GeneratedBitmaps();
 // The record probe program; empty when it is not built.
 const char* RecordProbe();
+// The flight-control stepping tool; empty when it is not built.
+const char* FccStep();
 } // namespace buildpaths

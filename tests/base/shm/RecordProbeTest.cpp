@@ -3,6 +3,7 @@
 #include "base/shm/CTrnShm.h"
 
 #include "support/BuildPaths.h"
+#include "support/ProgramRun.h"
 #include "support/RecordNamesTest.h"
 #include "support/TempFolder.h"
 
@@ -17,11 +18,7 @@
 
 namespace {
 
-struct ProbeRun {
-    int status = -1;
-    std::string output;
-    std::string errors;
-};
+using ProbeRun = ProgramRun;
 
 class RecordProbeTest : public RecordNamesTest {
 protected:
@@ -36,34 +33,7 @@ protected:
     ProbeRun Probe(std::vector<std::string> args)
     {
         args.insert(args.begin(), buildpaths::RecordProbe());
-        std::vector<char*> argv;
-        for (std::string& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        const std::string out = folder.Path("out");
-        const std::string err = folder.Path("err");
-        ProbeRun run;
-        const pid_t child = fork();
-        if (child == 0) {
-            const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) {
-                _exit(100);
-            }
-            execv(argv[0], argv.data());
-            _exit(101);
-        }
-        int status = 0;
-        if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-            run.status = WEXITSTATUS(status);
-        }
-        std::stringstream o, e;
-        o << std::ifstream(out).rdbuf();
-        e << std::ifstream(err).rdbuf();
-        run.output = o.str();
-        run.errors = e.str();
-        return run;
+        return RunProgram(std::move(args), folder);
     }
 
     TempFolder folder;

@@ -17,6 +17,7 @@
 #include "platform/qt/QtDc.h"
 #include "support/GoldenImage.h"
 #include "support/HeapRecord.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
     ::testing::AssertionResult Matches(const char* name)
     {
         dc.reset();
-        return golden::MatchesGolden(bitmap, PLANDOR_SOURCE_DIR "/tests/ecam/items/golden", name);
+        return golden::MatchesGolden(bitmap, std::string(buildpaths::SourceFolder()) + "/tests/ecam/items/golden", name);
     }
     plat::Bitmap bitmap;
     std::unique_ptr<plat::QtDc> dc;

@@ -1,0 +1,1 @@
+plandor_bench(fcc DEPS fcc)

@@ -1,0 +1,50 @@
+#pragma once
+// Runs a built program of the tree (tools' tests): argument vector, no shell; standard output and
+// error go to files of the test's folder and come back as texts with the exit status.
+#include "support/TempFolder.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+struct ProgramRun {
+    int status = -1;  // -1 when the program did not exit normally
+    std::string output;
+    std::string errors;
+};
+
+inline ProgramRun RunProgram(std::vector<std::string> args, const TempFolder& folder)
+{
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    const std::string out = folder.Path("out");
+    const std::string err = folder.Path("err");
+    ProgramRun run;
+    const pid_t child = fork();
+    if (child == 0) {
+        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) {
+            _exit(100);
+        }
+        execv(argv[0], argv.data());
+        _exit(101);
+    }
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+        run.status = WEXITSTATUS(status);
+    }
+    std::stringstream o, e;
+    o << std::ifstream(out).rdbuf();
+    e << std::ifstream(err).rdbuf();
+    run.output = o.str();
+    run.errors = e.str();
+    return run;
+}
