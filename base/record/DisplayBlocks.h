@@ -209,9 +209,45 @@ struct EcamMessageBlock {
 // The second PFD block of a side (flight mode annunciator in the first 334 bytes). The blocks lie
 // 344 bytes apart; the 8 bytes after each are not read (after side 1 they are the start of the
 // captain's MCDU screen block).
-struct PfdExtraBlock {
-    uint8_t reserved0[336];
+// One annunciator cell: the text and its attribute word (alignment, colour and box bits).
+struct FmaCell {
+    char Text[14];      // zero-terminated in the host's layout; read as 13 characters at most
+    uint16_t Attributes;
 };
+static_assert(sizeof(FmaCell) == 16);
+static_assert(offsetof(FmaCell, Attributes) == 14);
+
+// The flight mode annunciator: five columns of three rows, two texts spanning columns 2 and 3 and
+// a message under columns 1 and 2. Texts are read as 27 characters at most.
+struct FmaBlock {
+    uint8_t Show;              // 0: no text, only the separator lines
+    uint8_t reserved1[1];
+    FmaCell Cells[5][3];       // [column - 1][row - 1]
+    char FirstSpan[28];        // columns 2 and 3, row 1
+    uint16_t FirstSpanAttributes;  // non-zero: shown
+    char SecondSpan[28];       // columns 2 and 3, row 3
+    uint16_t SecondSpanAttributes; // non-zero: shown
+    char Message[28];          // columns 1 and 2, row 3
+    uint16_t MessageAttributes;
+    uint8_t MessageShown;
+    uint8_t reserved333[1];
+};
+static_assert(sizeof(FmaBlock) == 334);
+static_assert(offsetof(FmaBlock, Cells) == 2);
+static_assert(offsetof(FmaBlock, Cells[1][0]) == 50);
+static_assert(offsetof(FmaBlock, FirstSpan) == 242);
+static_assert(offsetof(FmaBlock, FirstSpanAttributes) == 270);
+static_assert(offsetof(FmaBlock, SecondSpan) == 272);
+static_assert(offsetof(FmaBlock, SecondSpanAttributes) == 300);
+static_assert(offsetof(FmaBlock, Message) == 302);
+static_assert(offsetof(FmaBlock, MessageAttributes) == 330);
+static_assert(offsetof(FmaBlock, MessageShown) == 332);
+
+struct PfdExtraBlock {
+    FmaBlock Fma;
+    uint8_t reserved334[2];
+};
+static_assert(sizeof(PfdExtraBlock) == 336);
 inline constexpr uint32_t kPfdExtraStride = 344;
 
 struct StandbyDataBlock {
