@@ -49,7 +49,9 @@ struct PfdDataBlock {
     uint32_t AirspeedStatus;
     float Altitude;
     uint32_t AltitudeStatus;
-    uint8_t reserved56[8];
+    float VerticalSpeed;           // m/s
+    // 1 failed; 0 green; 4 amber; 5 amber, boxed digits; 6 green, boxed digits; others red digits
+    uint32_t VerticalSpeedStatus;
     float RadioAltitude;
     uint32_t RadioAltitudeStatus;
     float SpeedTrendTarget;
@@ -95,22 +97,41 @@ struct PfdDataBlock {
     uint8_t SelectedAltitudeManaged;
     uint16_t SelectedHeading;      // whole degrees
     uint8_t SelectedHeadingShown;
-    uint8_t reserved217[19];
+    uint8_t reserved217[3];
+    float DoughnutDeviation;       // vertical deviation, metres
+    uint32_t DoughnutStatus;       // 6: index hidden
+    float GlideslopeDeviation;     // glideslope (modes 1, 128) or vertical deviation in metres (mode 4)
+    uint32_t GlideslopeStatus;
     float V1OrGreenDot;            // V1 on the ground, green dot in flight
     float VrOrFSpeed;              // VR on the ground, F speed in flight
     float SSpeed;
     float VfeNext;
-    uint8_t reserved252[4];
+    float LocaliserDeviation;      // localiser (modes 1, 128) or lateral deviation in metres (mode 4)
     uint32_t LocaliserStatus;
-    uint8_t reserved260[8];
+    uint8_t TcasFailed;            // red "TCAS" letters on the vertical speed scale
+    uint8_t AdvisoryActive;        // resolution advisory: red and green bands
+    uint8_t AdvisorySense;         // 0: keep at or below the target; otherwise at or above it
+    uint8_t reserved263[1];
+    float AdvisoryTarget;          // vertical speed, m/s
 };
 static_assert(sizeof(PfdDataBlock) == 268);
+static_assert(offsetof(PfdDataBlock, DoughnutDeviation) == 220);
+static_assert(offsetof(PfdDataBlock, DoughnutStatus) == 224);
+static_assert(offsetof(PfdDataBlock, GlideslopeDeviation) == 228);
+static_assert(offsetof(PfdDataBlock, GlideslopeStatus) == 232);
+static_assert(offsetof(PfdDataBlock, LocaliserDeviation) == 252);
+static_assert(offsetof(PfdDataBlock, TcasFailed) == 260);
+static_assert(offsetof(PfdDataBlock, AdvisoryActive) == 261);
+static_assert(offsetof(PfdDataBlock, AdvisorySense) == 262);
+static_assert(offsetof(PfdDataBlock, AdvisoryTarget) == 264);
 static_assert(offsetof(PfdDataBlock, Heading) == 32);
 static_assert(offsetof(PfdDataBlock, HeadingStatus) == 36);
 static_assert(offsetof(PfdDataBlock, Airspeed) == 40);
 static_assert(offsetof(PfdDataBlock, AirspeedStatus) == 44);
 static_assert(offsetof(PfdDataBlock, Altitude) == 48);
 static_assert(offsetof(PfdDataBlock, AltitudeStatus) == 52);
+static_assert(offsetof(PfdDataBlock, VerticalSpeed) == 56);
+static_assert(offsetof(PfdDataBlock, VerticalSpeedStatus) == 60);
 static_assert(offsetof(PfdDataBlock, RadioAltitude) == 64);
 static_assert(offsetof(PfdDataBlock, RadioAltitudeStatus) == 68);
 static_assert(offsetof(PfdDataBlock, SpeedTrendTarget) == 72);
