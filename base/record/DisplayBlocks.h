@@ -131,7 +131,9 @@ struct PfdDataBlock {
     uint32_t AirspeedStatus;
     float Altitude;
     uint32_t AltitudeStatus;
-    uint8_t reserved56[8];
+    float VerticalSpeed;           // m/s
+    // 1 failed; 0 green; 4 amber; 5 amber, boxed digits; 6 green, boxed digits; others red digits
+    uint32_t VerticalSpeedStatus;
     float RadioAltitude;
     uint32_t RadioAltitudeStatus;
     float SpeedTrendTarget;
@@ -177,22 +179,41 @@ struct PfdDataBlock {
     uint8_t SelectedAltitudeManaged;
     uint16_t SelectedHeading;      // whole degrees
     uint8_t SelectedHeadingShown;
-    uint8_t reserved217[19];
+    uint8_t reserved217[3];
+    float DoughnutDeviation;       // vertical deviation, metres
+    uint32_t DoughnutStatus;       // 6: index hidden
+    float GlideslopeDeviation;     // glideslope (modes 1, 128) or vertical deviation in metres (mode 4)
+    uint32_t GlideslopeStatus;
     float V1OrGreenDot;            // V1 on the ground, green dot in flight
     float VrOrFSpeed;              // VR on the ground, F speed in flight
     float SSpeed;
     float VfeNext;
-    uint8_t reserved252[4];
+    float LocaliserDeviation;      // localiser (modes 1, 128) or lateral deviation in metres (mode 4)
     uint32_t LocaliserStatus;
-    uint8_t reserved260[8];
+    uint8_t TcasFailed;            // red "TCAS" letters on the vertical speed scale
+    uint8_t AdvisoryActive;        // resolution advisory: red and green bands
+    uint8_t AdvisorySense;         // 0: keep at or below the target; otherwise at or above it
+    uint8_t reserved263[1];
+    float AdvisoryTarget;          // vertical speed, m/s
 };
 static_assert(sizeof(PfdDataBlock) == 268);
+static_assert(offsetof(PfdDataBlock, DoughnutDeviation) == 220);
+static_assert(offsetof(PfdDataBlock, DoughnutStatus) == 224);
+static_assert(offsetof(PfdDataBlock, GlideslopeDeviation) == 228);
+static_assert(offsetof(PfdDataBlock, GlideslopeStatus) == 232);
+static_assert(offsetof(PfdDataBlock, LocaliserDeviation) == 252);
+static_assert(offsetof(PfdDataBlock, TcasFailed) == 260);
+static_assert(offsetof(PfdDataBlock, AdvisoryActive) == 261);
+static_assert(offsetof(PfdDataBlock, AdvisorySense) == 262);
+static_assert(offsetof(PfdDataBlock, AdvisoryTarget) == 264);
 static_assert(offsetof(PfdDataBlock, Heading) == 32);
 static_assert(offsetof(PfdDataBlock, HeadingStatus) == 36);
 static_assert(offsetof(PfdDataBlock, Airspeed) == 40);
 static_assert(offsetof(PfdDataBlock, AirspeedStatus) == 44);
 static_assert(offsetof(PfdDataBlock, Altitude) == 48);
 static_assert(offsetof(PfdDataBlock, AltitudeStatus) == 52);
+static_assert(offsetof(PfdDataBlock, VerticalSpeed) == 56);
+static_assert(offsetof(PfdDataBlock, VerticalSpeedStatus) == 60);
 static_assert(offsetof(PfdDataBlock, RadioAltitude) == 64);
 static_assert(offsetof(PfdDataBlock, RadioAltitudeStatus) == 68);
 static_assert(offsetof(PfdDataBlock, SpeedTrendTarget) == 72);
@@ -291,9 +312,45 @@ struct EcamMessageBlock {
 // The second PFD block of a side (flight mode annunciator in the first 334 bytes). The blocks lie
 // 344 bytes apart; the 8 bytes after each are not read (after side 1 they are the start of the
 // captain's MCDU screen block).
-struct PfdExtraBlock {
-    uint8_t reserved0[336];
+// One annunciator cell: the text and its attribute word (alignment, colour and box bits).
+struct FmaCell {
+    char Text[14];      // zero-terminated in the host's layout; read as 13 characters at most
+    uint16_t Attributes;
 };
+static_assert(sizeof(FmaCell) == 16);
+static_assert(offsetof(FmaCell, Attributes) == 14);
+
+// The flight mode annunciator: five columns of three rows, two texts spanning columns 2 and 3 and
+// a message under columns 1 and 2. Texts are read as 27 characters at most.
+struct FmaBlock {
+    uint8_t Show;              // 0: no text, only the separator lines
+    uint8_t reserved1[1];
+    FmaCell Cells[5][3];       // [column - 1][row - 1]
+    char FirstSpan[28];        // columns 2 and 3, row 1
+    uint16_t FirstSpanAttributes;  // non-zero: shown
+    char SecondSpan[28];       // columns 2 and 3, row 3
+    uint16_t SecondSpanAttributes; // non-zero: shown
+    char Message[28];          // columns 1 and 2, row 3
+    uint16_t MessageAttributes;
+    uint8_t MessageShown;
+    uint8_t reserved333[1];
+};
+static_assert(sizeof(FmaBlock) == 334);
+static_assert(offsetof(FmaBlock, Cells) == 2);
+static_assert(offsetof(FmaBlock, Cells[1][0]) == 50);
+static_assert(offsetof(FmaBlock, FirstSpan) == 242);
+static_assert(offsetof(FmaBlock, FirstSpanAttributes) == 270);
+static_assert(offsetof(FmaBlock, SecondSpan) == 272);
+static_assert(offsetof(FmaBlock, SecondSpanAttributes) == 300);
+static_assert(offsetof(FmaBlock, Message) == 302);
+static_assert(offsetof(FmaBlock, MessageAttributes) == 330);
+static_assert(offsetof(FmaBlock, MessageShown) == 332);
+
+struct PfdExtraBlock {
+    FmaBlock Fma;
+    uint8_t reserved334[2];
+};
+static_assert(sizeof(PfdExtraBlock) == 336);
 inline constexpr uint32_t kPfdExtraStride = 344;
 
 struct StandbyDataBlock {
