@@ -10,6 +10,8 @@
 // hit-tested.
 #include "base/text/QX_ErrorReport.h"
 #include "panels/CA320_AdiruPanel.h"
+#include "panels/CDataScreen.h"
+#include "panels/CMcduPanel.h"
 #include "panels/CockpitMouseEvent.h"
 #include "panels/PanelCalls.h"
 #include "panels/PanelGeometry.h"
@@ -97,6 +99,8 @@ public:
     int32_t GetCursor() const { return cursor; }
     bool HasUpdatedAllPanels() const { return allPanelsUpdated != 0; }
     CA320_AdiruPanel& GetAdiruPanel() { return adiruPanel; }
+    CMcduPanel& GetMcduPanel(int32_t side) { return mcduPanels[side == 1 ? 1 : 0]; }
+    CDataScreen& GetDataScreen() { return dataScreen; }
 
 protected:
     static constexpr int32_t kClockIndex = 25;
@@ -109,6 +113,8 @@ protected:
     GenericSimSharedMemory* sharedMemory;
     uint8_t mcduCopy;
     CA320_AdiruPanel adiruPanel;
+    CMcduPanel mcduPanels[2]; // by side
+    CDataScreen dataScreen;
     uint8_t allPanelsUpdated;
     CockpitMouseEvent* event;
     int32_t resetCountdown;

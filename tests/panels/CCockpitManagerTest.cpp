@@ -29,12 +29,13 @@ const uint32_t kResetBytes[] = {129168, 129237, 129228, 129408, 129425, 129394, 
                                 129436, 129369, 129449, 129306, 129250, 129762, 129780, 129798, 129813, 129828, 129845,
                                 129559, 129576, 129641, 129705, 129769, 129714, 129722, 129730, 129566, 129550};
 
-// "u0 u2 ... " for the test panels of the indexes.
+// "u0 u2 ... " for the test panels of the indexes (7, 8, 9 and 23 hold the ADIRS, MCDU and
+// data-screen panels).
 std::string Updates(const std::vector<int32_t>& indexes)
 {
     std::string text;
     for (const int32_t index : indexes) {
-        if (index != 1 && index != 7 && index != 16 && index != 26) {
+        if (index != 1 && index != 7 && index != 8 && index != 9 && index != 16 && index != 23 && index != 26) {
             text += "u" + std::to_string(index) + " ";
         }
     }
