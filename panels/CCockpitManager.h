@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+class BaseDisplay;
 struct GenericSimSharedMemory;
 
 namespace plat {
@@ -55,6 +56,11 @@ public:
 
     void SetSharedMemory(GenericSimSharedMemory* record) { sharedMemory = record; }
     void ClearMcduCopyFlag() { mcduCopy = 0; }
+    // Both MCDU screens: the default row table, the two display areas on the surface, hold-down 6.
+    // Nothing with a null record or surface (a text in the error report).
+    void SetUpMcduDisplays(GenericSimSharedMemory* record, BaseDisplay* surface);
+    // The seven font sizes to both MCDU screens' surface; nothing before SetUpMcduDisplays.
+    void CreateMcduFonts(const int32_t (&sizes)[7]);
     bool IsMcduCopySet() const { return mcduCopy != 0; }
     // path: the cockpit bitmap folder. False with the first failing panel's text.
     bool Initialise(const char* path);

@@ -1,5 +1,7 @@
 #include "CockpitManagerFixture.h"
 
+#include "app/BaseDisplay.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -276,6 +278,38 @@ TEST_F(CCockpitManagerTest, PlacesWithoutAPanelTakeNone)
     EXPECT_TRUE(manager.IsMcduCopySet());
     manager.ClearMcduCopyFlag();
     EXPECT_FALSE(manager.IsMcduCopySet());
+}
+
+TEST_F(CCockpitManagerTest, McduScreensAreSetUpOnTheSurfaceAndCopiedEveryFrame)
+{
+    Initialise();
+    const int32_t sizes[7] = {100, 100, 100, 100, 80, 60, 100};
+    manager.CreateMcduFonts(sizes);
+    EXPECT_STREQ(manager.GetErrorText(), "CCockpitManager::CreateMcduFonts --> MCDU displays not set up");
+    manager.SetUpMcduDisplays(nullptr, nullptr);
+    EXPECT_STREQ(manager.GetErrorText(), "CCockpitManager::SetUpMcduDisplays --> no shared memory or display");
+    EXPECT_FALSE(manager.GetMcduPanel(0).IsDisplayInitialised());
+
+    BaseDisplay surface;
+    plat::RecordingDc dc;
+    surface.SetDC(&dc);
+    surface.SetScale(0.4);
+    manager.SetUpMcduDisplays(record.get(), &surface);
+    for (int32_t side = 0; side < 2; ++side) {
+        EXPECT_TRUE(manager.GetMcduPanel(side).IsDisplayInitialised());
+        EXPECT_EQ(manager.GetMcduPanel(side).GetHoldDownCount(), 6);
+        EXPECT_EQ(manager.GetMcduPanel(side).GetGeometry().width, 213);
+    }
+    EXPECT_EQ(manager.GetMcduPanel(1).GetCharacterX(0, 0), 1580);
+
+    strcpy(record->a320Cockpit.McduScreenCopy[1].Message, "NOT ALLOWED");
+    Frame(0, 0, 10, 10);
+    EXPECT_STREQ(manager.GetMcduPanel(1).GetScratchPad(), "NOT ALLOWED");
+    EXPECT_EQ(record->a320Cockpit.McduScreenCopy[1].Message[0], '\0');
+    manager.ClearMcduCopyFlag();
+    strcpy(record->a320Cockpit.McduScreenCopy[0].Message, "X");
+    Frame(0, 0, 10, 10);
+    EXPECT_STREQ(manager.GetMcduPanel(0).GetScratchPad(), "") << "no copy without the flag";
 }
 
 } // namespace
