@@ -274,16 +274,10 @@ void CMcduPanel::Draw(plat::Dc* dc)
     if (dc == nullptr || !initialised) {
         return;
     }
-    for (CButtonClass& key : lskKeys) {
-        key.Draw(*dc);
-    }
-    for (CButtonClass& key : pageKeys) {
-        key.Draw(*dc);
-    }
-    for (CButtonClass& key : alphaKeys) {
-        key.Draw(*dc);
-    }
-    clearKey.Draw(*dc);
+    DrawLskButtons(dc);
+    DrawPageButtons(dc);
+    DrawAlphaButtons(dc);
+    DrawClearButton(dc);
     for (LightClass& lamp : lamps) {
         lamp.Draw(*dc);
     }

@@ -163,6 +163,13 @@ private:
     void SendClearPressed();
     void NothingPressed(const CockpitMouseEvent* event);
     void CheckDisplayToggle(const CockpitMouseEvent* event);
+    void DrawLskButtons(plat::Dc* dc);
+    void DrawPageButtons(plat::Dc* dc);
+    void DrawAlphaButtons(plat::Dc* dc);
+    void DrawClearButton(plat::Dc* dc);
+    // Draw false: copy the block's part into the panel's copy; true: draw it.
+    void ProcessLargeLines(bool draw);
+    void ProcessSmallLines(bool draw);
     void CopyScratchPadToKeys();
 
     int32_t rowOffsets[10];

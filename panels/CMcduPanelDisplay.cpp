@@ -141,18 +141,8 @@ void CMcduPanel::DrawScreen()
     if (screenBlock->Powered == 0 || !displayOn) {
         return;
     }
-    if (!hideLargeRows) {
-        DrawLargeLines();
-        if (!hideTitle) {
-            DrawTitle();
-        }
-    }
-    if (!hideSmallRows) {
-        DrawSmallLines();
-        if (!skipTakeOver) {
-            TakeScratchPadMessage();
-        }
-    }
+    ProcessLargeLines(true);
+    ProcessSmallLines(true);
     if (locked) {
         return;
     }

@@ -363,3 +363,29 @@ void CMcduPanel::EnterCharacter(char c)
     scratchPadHasText = true;
     typingArmed = false;
 }
+
+void CMcduPanel::DrawLskButtons(plat::Dc* dc)
+{
+    for (CButtonClass& key : lskKeys) {
+        key.Draw(*dc);
+    }
+}
+
+void CMcduPanel::DrawPageButtons(plat::Dc* dc)
+{
+    for (CButtonClass& key : pageKeys) {
+        key.Draw(*dc);
+    }
+}
+
+void CMcduPanel::DrawAlphaButtons(plat::Dc* dc)
+{
+    for (CButtonClass& key : alphaKeys) {
+        key.Draw(*dc);
+    }
+}
+
+void CMcduPanel::DrawClearButton(plat::Dc* dc)
+{
+    clearKey.Draw(*dc);
+}

@@ -69,11 +69,35 @@ void CMcduPanel::CopyScreen()
     if (locked || screenBlock == nullptr) {
         return;
     }
-    const uint8_t* block = reinterpret_cast<const uint8_t*>(screenBlock);
-    uint8_t* copy = reinterpret_cast<uint8_t*>(&screenCopy);
-    memcpy(copy + kMcduCopyPart1Offset, block + kMcduCopyPart1Offset, kMcduCopyPart1Size);
-    memcpy(copy + kMcduCopyPart2Offset, block + kMcduCopyPart2Offset, kMcduCopyPart2Size);
-    TakeScratchPadMessage();
+    ProcessLargeLines(false);
+    ProcessSmallLines(false);
+}
+
+void CMcduPanel::ProcessLargeLines(bool draw)
+{
+    if (!draw) {
+        memcpy(reinterpret_cast<uint8_t*>(&screenCopy) + kMcduCopyPart1Offset,
+               reinterpret_cast<const uint8_t*>(screenBlock) + kMcduCopyPart1Offset, kMcduCopyPart1Size);
+    } else if (!hideLargeRows) {
+        DrawLargeLines();
+        if (!hideTitle) {
+            DrawTitle();
+        }
+    }
+}
+
+void CMcduPanel::ProcessSmallLines(bool draw)
+{
+    if (!draw) {
+        memcpy(reinterpret_cast<uint8_t*>(&screenCopy) + kMcduCopyPart2Offset,
+               reinterpret_cast<const uint8_t*>(screenBlock) + kMcduCopyPart2Offset, kMcduCopyPart2Size);
+        TakeScratchPadMessage();
+    } else if (!hideSmallRows) {
+        DrawSmallLines();
+        if (!skipTakeOver) {
+            TakeScratchPadMessage();
+        }
+    }
 }
 
 void CMcduPanel::TakeScratchPadMessage()

@@ -1,7 +1,9 @@
 #include "PanelRecordFixture.h"
 
+#include "app/BaseDisplay.h"
 #include "app/DisplayContext.h"
 #include "panels/CMcduPanel.h"
+#include "platform/RecordingDc.h"
 #include "support/LogCapture.h"
 
 #include <cstring>
@@ -426,6 +428,21 @@ TEST_F(CMcduPanelTest, HostileRecordBytes)
     CMcduPanel other;
     other.SetAircraftType(13);
     ASSERT_TRUE(other.Initialise(Folder(), kOriginY, kOriginX + 760, 1));
+    plat::RecordingDc dc;
+    BaseDisplay surface;
+    surface.SetDC(&dc);
+    surface.SetScale(0.4);
+    DisplayContext context;
+    context.Surface = &surface;
+    context.SharedMemory = record.get();
+    for (CMcduPanel* mcdu : {&panel, &other}) {
+        context.Left = mcdu == &panel ? 820 : 1580;
+        context.Top = 2630;
+        context.Right = context.Left + 215;
+        context.Bottom = 2800;
+        mcdu->SetDefaultRowPositions();
+        mcdu->InitialiseDisplay(context);
+    }
     std::mt19937 random(21);
     uint8_t* first = reinterpret_cast<uint8_t*>(&record->a320Cockpit.McduScreenCopy[0]);
     uint8_t* keys = reinterpret_cast<uint8_t*>(&record->a320Cockpit.McduKeysA320[0]);
@@ -445,6 +462,9 @@ TEST_F(CMcduPanelTest, HostileRecordBytes)
         other.Update(&mouse);
         panel.CopyScreen();
         other.CopyScreen();
+        dc.Clear();
+        panel.DrawScreen();
+        other.DrawScreen();
         for (size_t i = 0; i < before.size(); ++i) {
             if (before[i] == Bytes()[i]) {
                 continue;
