@@ -237,6 +237,30 @@ public:
     // 4, a horizontal one for 2 and 3.
     void DrawValveSymbol(const plat::Point* centre, int32_t radius, int32_t width, int32_t position);
 
+    // MCDU symbols (BaseDisplayMcduGlyphs.cpp): line drawings in pen width 1 unless said, (x, y) the cell's
+    // top-left corner; fonts 193 (large) and 140 (small).
+    void SetMcduGlyphScale(double scale);
+    void DrawMcduText(int32_t x, int32_t y, const char* text, plat::Colour colour, bool large);
+    void DrawMcduString(int32_t x, int32_t y, const char* text, plat::Colour colour, int32_t fontId);
+    void DrawMcduZero(int32_t x, int32_t y, plat::Colour colour, bool large);
+    void DrawMcduLetterI(int32_t x, int32_t y, plat::Colour colour, bool large);
+    void DrawMcduBox(const plat::Rect* rect, plat::Colour colour);
+    void DrawMcduBracket(const plat::Rect* rect, plat::Colour colour, bool closing);
+    void DrawMcduUpArrow(int32_t x, int32_t y, plat::Colour colour);
+    void DrawMcduDownArrow(int32_t x, int32_t y, plat::Colour colour);
+    void DrawMcduLeftArrow(int32_t x, int32_t y, plat::Colour colour);
+    void DrawMcduRightArrow(int32_t x, int32_t y, plat::Colour colour);
+    void DrawMcduUpDownArrows(int32_t x, int32_t y, plat::Colour colour);
+    void DrawMcduDegree(int32_t x, int32_t y, plat::Colour colour);
+    void DrawMcduDegreeC(int32_t x, int32_t y, plat::Colour colour);
+    void DrawMcduTriangle(int32_t x, int32_t y, plat::Colour colour);
+    void DrawMcduSquare(int32_t x, int32_t y, plat::Colour colour);
+    void DrawMcduTallBracket(int32_t x, int32_t y, plat::Colour colour, bool closing);
+    int32_t GetMcduArrowOffset() const { return McduArrowOffset; }
+    int32_t GetMcduArrowHead() const { return McduArrowHead; }
+    int32_t GetMcduArrowLength() const { return McduArrowLength; }
+    int32_t GetMcduArrowIndent() const { return McduArrowIndent; }
+
     // Dial needles (BaseDisplayDialNeedles.cpp): one straight line each; nothing for a dial that is
     // not valid.
     // Width 3; red when the value is above the dial's range, else green.
@@ -286,6 +310,11 @@ private:
     void MeasureFont(int index, int32_t size);
     bool BlitBlock(const TapeWindow* tape, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY);
 
+    // MCDU arrows: offset from the cell top, head, length, indent from the cell's left edge.
+    int32_t McduArrowOffset = 0;
+    int32_t McduArrowHead = 0;
+    int32_t McduArrowLength = 0;
+    int32_t McduArrowIndent = 0;
     plat::Dc* Dc = nullptr;
     // Fonts and their metrics in the order 266, 213, 160, 200, 193, 140, 240.
     FontMetrics Metrics[kFontCount];

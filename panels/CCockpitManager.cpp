@@ -60,6 +60,8 @@ constexpr int32_t kInitialiseOrder[] = {8,  9,  2,  3,  4,  5,  6,  21, 22, 25, 
 static_assert(std::size(kInitialiseOrder) == kPanelCount - 3);
 
 constexpr int32_t kAdiruIndex = 7;
+constexpr int32_t kMcduIndex[2] = {8, 9};
+constexpr int32_t kDataScreenIndex = 23;
 } // namespace
 
 CCockpitManager::CCockpitManager()
@@ -82,6 +84,12 @@ CCockpitManager::CCockpitManager()
     }
     rows[kAdiruIndex].panel = &adiruPanel;
     rows[kAdiruIndex].calls = &PanelCallsOf<CA320_AdiruPanel>::kCalls;
+    for (int32_t side = 0; side < 2; ++side) {
+        rows[kMcduIndex[side]].panel = &mcduPanels[side];
+        rows[kMcduIndex[side]].calls = &PanelCallsOf<CMcduPanel>::kCalls;
+    }
+    rows[kDataScreenIndex].panel = &dataScreen;
+    rows[kDataScreenIndex].calls = &PanelCallsOf<CDataScreen>::kCalls;
     ResetRoundRobin();
 }
 

@@ -10,6 +10,8 @@
 // hit-tested.
 #include "base/text/QX_ErrorReport.h"
 #include "panels/CA320_AdiruPanel.h"
+#include "panels/CDataScreen.h"
+#include "panels/CMcduPanel.h"
 #include "panels/CockpitMouseEvent.h"
 #include "panels/PanelCalls.h"
 #include "panels/PanelGeometry.h"
@@ -17,6 +19,7 @@
 
 #include <cstdint>
 
+class BaseDisplay;
 struct GenericSimSharedMemory;
 
 namespace plat {
@@ -53,6 +56,11 @@ public:
 
     void SetSharedMemory(GenericSimSharedMemory* record) { sharedMemory = record; }
     void ClearMcduCopyFlag() { mcduCopy = 0; }
+    // Both MCDU screens: the default row table, the two display areas on the surface, hold-down 6.
+    // Nothing with a null record or surface (a text in the error report).
+    void SetUpMcduDisplays(GenericSimSharedMemory* record, BaseDisplay* surface);
+    // The seven font sizes to both MCDU screens' surface; nothing before SetUpMcduDisplays.
+    void CreateMcduFonts(const int32_t (&sizes)[7]);
     bool IsMcduCopySet() const { return mcduCopy != 0; }
     // path: the cockpit bitmap folder. False with the first failing panel's text.
     bool Initialise(const char* path);
@@ -97,6 +105,8 @@ public:
     int32_t GetCursor() const { return cursor; }
     bool HasUpdatedAllPanels() const { return allPanelsUpdated != 0; }
     CA320_AdiruPanel& GetAdiruPanel() { return adiruPanel; }
+    CMcduPanel& GetMcduPanel(int32_t side) { return mcduPanels[side == 1 ? 1 : 0]; }
+    CDataScreen& GetDataScreen() { return dataScreen; }
 
 protected:
     static constexpr int32_t kClockIndex = 25;
@@ -109,6 +119,8 @@ protected:
     GenericSimSharedMemory* sharedMemory;
     uint8_t mcduCopy;
     CA320_AdiruPanel adiruPanel;
+    CMcduPanel mcduPanels[2]; // by side
+    CDataScreen dataScreen;
     uint8_t allPanelsUpdated;
     CockpitMouseEvent* event;
     int32_t resetCountdown;

@@ -42,6 +42,11 @@ void CCockpitManager::UpdatePanel(int32_t index)
     if (event == nullptr) {
         return;
     }
+    if (mcduCopy != 0) {
+        for (CMcduPanel& mcdu : mcduPanels) {
+            mcdu.CopyScreensFromSharedMemory();
+        }
+    }
     if (const PanelRow* row = FilledRow(index)) {
         row->calls->update(*row->panel, event);
     }

@@ -31,6 +31,10 @@ public:
     void ClearMcduCopyFlag() override { CCockpitManager::ClearMcduCopyFlag(); }
     bool Initialise(const char* path) override { return CCockpitManager::Initialise(path); }
     const char* GetErrorText() override { return CCockpitManager::GetErrorText(); }
+    void SetUpMcduDisplays(GenericSimSharedMemory* record, BaseDisplay* surface) override
+    {
+        CCockpitManager::SetUpMcduDisplays(record, surface);
+    }
     void Update(int32_t left, int32_t top, int32_t right, int32_t bottom, CockpitMouseEvent* mouseEvent) override
     {
         CCockpitManager::Update(left, top, right, bottom, mouseEvent);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class BaseDisplay;
 struct GenericSimSharedMemory;
 
 class CockpitManagerInterface {
@@ -19,6 +20,8 @@ public:
     // The cockpit bitmap folder; false with the failing panel's text in GetErrorText.
     virtual bool Initialise(const char* path) = 0;
     virtual const char* GetErrorText() = 0;
+    // After a successful Initialise: both MCDU screens on the surface, drawn from the record.
+    virtual void SetUpMcduDisplays(GenericSimSharedMemory* record, BaseDisplay* surface) = 0;
     virtual void SetPanelsLocked(bool locked) = 0;
 
     // Once per frame: the view in picture co-ordinates and the dialog's mouse record, which the

@@ -151,11 +151,12 @@ bool CA330_OvhdDlg::InitialiseDialog()
     CBasePanel::SetSharedMemory(m_pShm);
     if (m_pCockpitManager != nullptr) {
         m_pCockpitManager->SetSharedMemory(m_pShm);
-        m_pCockpitManager->ClearMcduCopyFlag();
+        // The MCDU copy flag stays set, so the screens are copied and drawn every frame.
         if (!m_pCockpitManager->Initialise(m_CockpitBitmapPath)) {
             SafeCopy(m_StatusText, m_pCockpitManager->GetErrorText(), sizeof(m_StatusText));
             return fail(m_StatusText);
         }
+        m_pCockpitManager->SetUpMcduDisplays(m_pShm, &m_BaseDisplay);
         m_pCockpitManager->SetPanelsLocked(false);
     }
     banner->AddProgress(10);

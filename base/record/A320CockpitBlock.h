@@ -10,6 +10,7 @@
 // meaning for that panel.
 #include "base/record/AdiruPanelBlocks.h"
 #include "base/record/DisplaySwitchingBlocks.h"
+#include "base/record/McduRecords.h"
 #include "base/record/RecordLayout.h"
 
 #include <cstdint>
@@ -18,7 +19,9 @@ struct A320CockpitBlock {
     static constexpr uint32_t kFirstByte = 122256;
     static constexpr uint32_t kSize = 10208;
 
-    uint8_t reserved122256[6912];
+    uint8_t reserved122256[4472];
+    McduScreenBlock McduScreenCopy[kMcduSides]; // the flight-management computer's copy, read by the panels
+    uint8_t reserved128128[1040];
     uint8_t ElecPanelResetRequest; // electrical panel: reset request
     uint8_t reserved129169[3];
     AdiruPanelInputsBlock AdiruPanelInputsA320;
@@ -93,7 +96,9 @@ struct A320CockpitBlock {
     uint8_t reserved130543[37];
     EfisSwitchingKnobsBlock EfisSwitchingKnobsA320;
     EcamControlPanelBlock EcamControlPanelA320;
-    uint8_t reserved130612[1852];
+    uint8_t reserved130612[212];
+    McduKeyRecord McduKeysA320[kMcduSides];
+    uint8_t reserved131000[1464];
 };
 
 PLANDOR_BLOCK_SIZE(A320CockpitBlock);
@@ -147,3 +152,24 @@ PLANDOR_FIELD_AT(A320CockpitBlock, DataScreenKeysA320, 130540);
 PLANDOR_FIELD_AT(A320CockpitBlock, EfisSwitchingKnobsA320.Knob4Position, 130592);
 PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320, 130596);
 PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.HoldCount, 130610);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0], 126728);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0].LeftLampCode, 126736);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0].RightLampCode, 126740);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0].Title, 126744);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0].LargeRows, 126794);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0].ScrollArrows, 127096);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0].Powered, 127097);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0].PageUpdate, 127098);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0].Message, 127099);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0].MessageColour, 127124);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0].SmallRows, 127128);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[1], 127428);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[1].Powered, 127797);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[1].Message, 127799);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduKeysA320[0], 130824);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduKeysA320[0].ClrRequest, 130825);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduKeysA320[0].MessageAck, 130826);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduKeysA320[0].KeyCode, 130828);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduKeysA320[0].PageKeyCode, 130832);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduKeysA320[0].ScratchPad, 130836);
+PLANDOR_FIELD_AT(A320CockpitBlock, McduKeysA320[1], 130912);

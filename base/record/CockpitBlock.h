@@ -5,6 +5,7 @@
 #include "base/record/DisplayBlocks.h"
 #include "base/record/DisplaySwitchingBlocks.h"
 #include "base/record/FmgsHostInputs.h"
+#include "base/record/McduRecords.h"
 #include "base/record/RecordLayout.h"
 #include "base/record/SdPageData.h"
 
@@ -27,7 +28,8 @@ struct CockpitBlock {
     PfdExtraBlock PfdExtra0;          // side 0; PfdExtraOf gives either side
     uint8_t reserved71600[8];
     PfdExtraBlock PfdExtra1;
-    uint8_t reserved71944[1408];
+    McduScreenBlock McduScreen[kMcduSides]; // written by the flight-management side
+    uint8_t reserved73344[8];
     FmgsHostInputs FmgsIn;            // host: the FMGS input block
     uint8_t reserved73632[848];
     StandbyDataBlock StandbyData;
@@ -39,7 +41,9 @@ struct CockpitBlock {
     DataScreenKeysBlock DataScreenKeys;
     uint8_t reserved75927[73];
     EcamControlPanelBlock EcamControlPanelMirror; // copy of the ECAM control panel outputs
-    uint8_t reserved76016[432];
+    uint8_t reserved76016[212];
+    McduKeyRecord McduKeys[kMcduSides];
+    uint8_t reserved76404[44];
 };
 
 PLANDOR_BLOCK_SIZE(CockpitBlock);
@@ -128,6 +132,20 @@ PLANDOR_FIELD_AT(CockpitBlock, EcamMessages[0], 70032);
 PLANDOR_FIELD_AT(CockpitBlock, EcamMessages[1], 70300);
 PLANDOR_FIELD_AT(CockpitBlock, PfdExtra0, 71264);
 PLANDOR_FIELD_AT(CockpitBlock, PfdExtra1, 71264 + kPfdExtraStride);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[0], 71944);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[0].LeftLampCode, 71952);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[0].RightLampCode, 71956);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[0].Title, 71960);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[0].LargeRows, 72010);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[0].ScrollArrows, 72312);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[0].Powered, 72313);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[0].PageUpdate, 72314);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[0].Message, 72315);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[0].MessageColour, 72340);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[0].SmallRows, 72344);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[1], 72644);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[1].Powered, 73013);
+PLANDOR_FIELD_AT(CockpitBlock, McduScreen[1].Message, 73015);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsIn, 73352);
 PLANDOR_FIELD_AT(CockpitBlock, StandbyData, 74480);
 PLANDOR_FIELD_AT(CockpitBlock, ClockPanelOutputs.SwitchingSelector, 75905);
@@ -135,3 +153,10 @@ PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[0].TransferFlag, 75911);
 PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[1].TransferFlag, 75919);
 PLANDOR_FIELD_AT(CockpitBlock, DataScreenKeys, 75924);
 PLANDOR_FIELD_AT(CockpitBlock, EcamControlPanelMirror.HoldCount, 76014);
+PLANDOR_FIELD_AT(CockpitBlock, McduKeys[0], 76228);
+PLANDOR_FIELD_AT(CockpitBlock, McduKeys[0].ClrRequest, 76229);
+PLANDOR_FIELD_AT(CockpitBlock, McduKeys[0].MessageAck, 76230);
+PLANDOR_FIELD_AT(CockpitBlock, McduKeys[0].KeyCode, 76232);
+PLANDOR_FIELD_AT(CockpitBlock, McduKeys[0].PageKeyCode, 76236);
+PLANDOR_FIELD_AT(CockpitBlock, McduKeys[0].ScratchPad, 76240);
+PLANDOR_FIELD_AT(CockpitBlock, McduKeys[1], 76316);

@@ -1,5 +1,7 @@
 #include "CockpitManagerFixture.h"
 
+#include "app/BaseDisplay.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -29,12 +31,13 @@ const uint32_t kResetBytes[] = {129168, 129237, 129228, 129408, 129425, 129394, 
                                 129436, 129369, 129449, 129306, 129250, 129762, 129780, 129798, 129813, 129828, 129845,
                                 129559, 129576, 129641, 129705, 129769, 129714, 129722, 129730, 129566, 129550};
 
-// "u0 u2 ... " for the test panels of the indexes.
+// "u0 u2 ... " for the test panels of the indexes (7, 8, 9 and 23 hold the ADIRS, MCDU and
+// data-screen panels).
 std::string Updates(const std::vector<int32_t>& indexes)
 {
     std::string text;
     for (const int32_t index : indexes) {
-        if (index != 1 && index != 7 && index != 16 && index != 26) {
+        if (index != 1 && index != 7 && index != 8 && index != 9 && index != 16 && index != 23 && index != 26) {
             text += "u" + std::to_string(index) + " ";
         }
     }
@@ -275,6 +278,38 @@ TEST_F(CCockpitManagerTest, PlacesWithoutAPanelTakeNone)
     EXPECT_TRUE(manager.IsMcduCopySet());
     manager.ClearMcduCopyFlag();
     EXPECT_FALSE(manager.IsMcduCopySet());
+}
+
+TEST_F(CCockpitManagerTest, McduScreensAreSetUpOnTheSurfaceAndCopiedEveryFrame)
+{
+    Initialise();
+    const int32_t sizes[7] = {100, 100, 100, 100, 80, 60, 100};
+    manager.CreateMcduFonts(sizes);
+    EXPECT_STREQ(manager.GetErrorText(), "CCockpitManager::CreateMcduFonts --> MCDU displays not set up");
+    manager.SetUpMcduDisplays(nullptr, nullptr);
+    EXPECT_STREQ(manager.GetErrorText(), "CCockpitManager::SetUpMcduDisplays --> no shared memory or display");
+    EXPECT_FALSE(manager.GetMcduPanel(0).IsDisplayInitialised());
+
+    BaseDisplay surface;
+    plat::RecordingDc dc;
+    surface.SetDC(&dc);
+    surface.SetScale(0.4);
+    manager.SetUpMcduDisplays(record.get(), &surface);
+    for (int32_t side = 0; side < 2; ++side) {
+        EXPECT_TRUE(manager.GetMcduPanel(side).IsDisplayInitialised());
+        EXPECT_EQ(manager.GetMcduPanel(side).GetHoldDownCount(), 6);
+        EXPECT_EQ(manager.GetMcduPanel(side).GetGeometry().width, 213);
+    }
+    EXPECT_EQ(manager.GetMcduPanel(1).GetCharacterX(0, 0), 1580);
+
+    strcpy(record->a320Cockpit.McduScreenCopy[1].Message, "NOT ALLOWED");
+    Frame(0, 0, 10, 10);
+    EXPECT_STREQ(manager.GetMcduPanel(1).GetScratchPad(), "NOT ALLOWED");
+    EXPECT_EQ(record->a320Cockpit.McduScreenCopy[1].Message[0], '\0');
+    manager.ClearMcduCopyFlag();
+    strcpy(record->a320Cockpit.McduScreenCopy[0].Message, "X");
+    Frame(0, 0, 10, 10);
+    EXPECT_STREQ(manager.GetMcduPanel(0).GetScratchPad(), "") << "no copy without the flag";
 }
 
 } // namespace

@@ -14,12 +14,13 @@ namespace {
 // The order in which the panels are given the aircraft type; the radio and audio panels get
 // their side first.
 const char kTypeLog[] =
-    "t4 t5 t21 t22 t20 t6 t28 t35 t32 t29 t23 t10 t11 t27 t2 t19 t25 t8 t9 t31 t36 t24 t18 t43 t44 "
+    "t4 t5 t21 t22 t20 t6 t28 t35 t32 t29 t10 t11 t27 t2 t19 t25 t31 t36 t24 t18 t43 t44 "
     "s37:0 t37 s38:1 t38 s39:2 t39 s40:0 t40 s41:1 t41 s42:2 t42 ";
-// The order of Initialise (the ADIRS panel, 7, between 0 and 45 is no test panel).
-const int32_t kInitialiseOrder[] = {8,  9,  2,  3,  4,  5,  6,  21, 22, 25, 10, 11, 20, 19, 24, 23,
-                                    31, 36, 18, 27, 37, 38, 39, 40, 41, 42, 43, 44, 0,  45, 47, 28,
-                                    17, 33, 48, 35, 46, 15, 49, 32, 12, 14, 13, 29, 34, 30, 50};
+// The order of Initialise of the test panels (the MCDU panels 8 and 9 first, the data screen, 23,
+// after 24 and the ADIRS panel, 7, between 0 and 45 are none).
+const int32_t kInitialiseOrder[] = {2,  3,  4,  5,  6,  21, 22, 25, 10, 11, 20, 19, 24, 31, 36, 18,
+                                    27, 37, 38, 39, 40, 41, 42, 43, 44, 0,  45, 47, 28, 17, 33, 48,
+                                    35, 46, 15, 49, 32, 12, 14, 13, 29, 34, 30, 50};
 // The extra Initialise argument by index (-1 none).
 int32_t SideOf(int32_t index)
 {
@@ -77,7 +78,8 @@ TEST_F(CPlandorCockpitManagerTest, InitialiseStopsAtTheFirstFailure)
     EXPECT_FALSE(manager.Initialise(Folder()));
     EXPECT_STREQ(manager.GetErrorText(), "CTestPanel3::Initialise --> failed");
     const std::string all = TakeLog();
-    EXPECT_EQ(all.substr(all.find("i8")), "i8 i9 i2 i3 ");
+    EXPECT_EQ(all.substr(all.find("i2")), "i2 i3 ");
+    EXPECT_TRUE(manager.GetMcduPanel(1).IsInitialised()) << "the MCDU panels come first";
     EXPECT_FALSE(manager.GetAdiruPanel().IsInitialised());
 }
 
@@ -85,10 +87,7 @@ TEST_F(CPlandorCockpitManagerTest, WithoutTheRecordTheFirstPanelInOrderFails)
 {
     CBasePanel::SetSharedMemory(nullptr);
     EXPECT_FALSE(manager.Initialise(Folder()));
-    EXPECT_STREQ(manager.GetErrorText(), "CA320_AdiruPanel::Initialise --> SharedMemory ptr not set");
-    FillEmptyPlaces();
-    EXPECT_FALSE(manager.Initialise(Folder()));
-    EXPECT_STREQ(manager.GetErrorText(), "CTestPanel8::Initialise --> failed");
+    EXPECT_STREQ(manager.GetErrorText(), "CMcduPanel::Initialise --> SharedMemory ptr not set");
 }
 
 TEST_F(CPlandorCockpitManagerTest, AMissingAdiruImageFailsWithTheControlsText)
@@ -203,7 +202,7 @@ TEST_F(CPlandorCockpitManagerTest, FrontDrawPanelDrawsOnlyFrontPanels)
     for (int32_t index = -1; index <= kPanelCount; ++index) {
         manager.DrawPanel(index, &dc);
     }
-    EXPECT_EQ(TakeLog(), "d2 d4 d5 d20 d21 d22 d23 d25 d43 d44 ");
+    EXPECT_EQ(TakeLog(), "d2 d4 d5 d20 d21 d22 d25 d43 d44 ");
 }
 
 } // namespace

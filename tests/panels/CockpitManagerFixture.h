@@ -1,7 +1,7 @@
 #pragma once
-// The cockpit-manager tests' fixture: the manager over the heap record with the ADIRS panel on
-// fixture bitmaps, and small test panels for the places no panel of this build fills. Each test
-// panel writes what is done to it into one shared log ("u7" update, "d7" draw, "r7" refresh, "i7"
+// The cockpit-manager tests' fixture: the manager over the heap record with the ADIRS, MCDU and
+// data-screen panels on fixture bitmaps, and small test panels for the places no panel of this
+// build fills. Each test panel writes what is done to it into one shared log ("u7" update, "d7" draw, "r7" refresh, "i7"
 // Initialise, "t7" aircraft type, "s7:1" side) and draws one pixel whose colour is its index.
 #include "PanelRecordFixture.h"
 
@@ -69,7 +69,11 @@ private:
 
 class CockpitManagerFixture : public PanelRecordFixture {
 protected:
-    void SetUp() override { WriteAdiruBitmaps(); }
+    void SetUp() override
+    {
+        WriteAdiruBitmaps();
+        WriteMcduBitmaps();
+    }
 
     // Test panels in every place that can hold one and has none.
     void FillEmptyPlaces()

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the panel and cockpit-manager tests: a zeroed shared record on the heap given to
 // every panel, and the ADIRS panel's bitmaps in the control fixture's folder at the sizes of the
-// generated set (one file can be left out).
+// generated set (one file can be left out), and the MCDU and data-screen sets the same way.
 #include "ControlFixture.h"
 
 #include "base/record/GenericSimSharedMemory.h"
@@ -25,13 +25,35 @@ protected:
             "Buttons\\AdirsEnt", "Buttons\\AdirsClr",   "Lights\\AdruOnBat", "Knobs\\BlankKnob",
             "Knobs\\BlankRoundKnob",
         };
+        WriteSetsWhere(
+            [](const BitmapSet& set) {
+                bool wanted = set.kind == BitmapKind::Glyph;
+                for (const char* name : kSets) {
+                    wanted = wanted || strcmp(set.name, name) == 0;
+                }
+                return wanted;
+            },
+            skip);
+    }
+
+    // The sets the MCDU panels and the data-screen panel load.
+    void WriteMcduBitmaps(const char* skip = nullptr)
+    {
+        WriteSetsWhere(
+            [](const BitmapSet& set) {
+                return strncmp(set.name, "Buttons\\Mcdu", 12) == 0 || strcmp(set.name, "Buttons\\Lsk") == 0 ||
+                       strncmp(set.name, "Lights\\Mcdu", 11) == 0;
+            },
+            skip);
+    }
+
+    // Every file of each set the filter wants, at the generated sizes, but the one to skip.
+    template <class Filter>
+    void WriteSetsWhere(Filter wanted, const char* skip)
+    {
         for (int32_t index = 0; index < GetBitmapSetCount(); ++index) {
             const BitmapSet& set = GetBitmapSet(index);
-            bool wanted = set.kind == BitmapKind::Glyph;
-            for (const char* name : kSets) {
-                wanted = wanted || strcmp(set.name, name) == 0;
-            }
-            if (!wanted) {
+            if (!wanted(set)) {
                 continue;
             }
             BitmapFile files[kMostFilesPerSet];

@@ -46,6 +46,12 @@ public:
         return initialises;
     }
     const char* GetErrorText() override { return "CParkBrakePanel::Initialise --> Incorrect aircraft fit"; }
+    void SetUpMcduDisplays(GenericSimSharedMemory* r, BaseDisplay* surface) override
+    {
+        calls += "mcdu ";
+        mcduRecord = r;
+        mcduSurface = surface;
+    }
     void SetPanelsLocked(bool locked) override { calls += locked ? "lock " : "unlock "; }
     void Update(int32_t left, int32_t top, int32_t right, int32_t bottom, CockpitMouseEvent* e) override
     {
@@ -58,6 +64,8 @@ public:
     void OnMouseEvent(const CockpitMouseEvent& point) override { routed.push_back(point); }
 
     GenericSimSharedMemory* record = nullptr;
+    GenericSimSharedMemory* mcduRecord = nullptr;
+    BaseDisplay* mcduSurface = nullptr;
     bool initialises = true;
     std::string calls;
     int updates = 0;
@@ -254,12 +262,16 @@ TEST_F(DialogTest, CockpitManagerIsSetUpAndItsFailureStopsStartUp)
     CA330_OvhdDlg& dlg = Start();
     ASSERT_FALSE(dlg.IsInitFailed());
     EXPECT_EQ(cockpit.record, dlg.GetRecord());
-    EXPECT_EQ(cockpit.calls, "clear init:Bitmaps unlock ");
+    EXPECT_EQ(cockpit.calls, "init:Bitmaps mcdu unlock ") << "the MCDU copy flag stays set";
+    EXPECT_EQ(cockpit.mcduRecord, cockpit.record);
+    EXPECT_NE(cockpit.mcduSurface, nullptr);
     dialog.reset();
 
     cockpit.initialises = false;
+    cockpit.calls.clear();
     CA330_OvhdDlg& failed = Start();
     EXPECT_TRUE(failed.IsInitFailed());
+    EXPECT_EQ(cockpit.calls, "init:Bitmaps ") << "no screen set up";
     EXPECT_STREQ(failed.GetStatusText(), "CParkBrakePanel::Initialise --> Incorrect aircraft fit");
     EXPECT_STREQ(failed.GetRecord()->control.BannerMessageText, "CParkBrakePanel::Initialise --> Incorrect aircraft fit");
     EXPECT_EQ(failed.GetRecord()->control.BannerError, 1);

@@ -1,6 +1,6 @@
 #include "fmgs/route/CWayPoint.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,1 @@
+plandor_bench(mcdu DEPS panels app platform_qt)

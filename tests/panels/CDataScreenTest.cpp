@@ -1,0 +1,105 @@
+#include "PanelRecordFixture.h"
+
+#include "panels/CDataScreen.h"
+
+#include <string>
+
+namespace {
+
+constexpr int32_t kOriginX = 756;
+constexpr int32_t kOriginY = 2190;
+constexpr int32_t kUp = 0;
+constexpr int32_t kDown = 1;
+constexpr int32_t kLeft = 2;
+constexpr int32_t kRight = 3;
+
+class CDataScreenTest : public PanelRecordFixture {
+protected:
+    void SetUp() override
+    {
+        WriteMcduBitmaps();
+        panel.SetAircraftType(13);
+        ASSERT_TRUE(panel.Initialise(Folder(), kOriginY, kOriginX)) << panel.GetErrorText();
+    }
+    void Turn(int32_t code)
+    {
+        mouse.type = static_cast<uint32_t>(code);
+        panel.Update(&mouse);
+    }
+    void PointAtKey(int32_t key)
+    {
+        PanelRect rect;
+        panel.GetKey(key)->GetRect(rect);
+        PointAt(rect.left + 3, rect.top + 3);
+    }
+    uint8_t Byte(int32_t position) const { return record->a320Cockpit.DataScreenKeysA320.Keys[position]; }
+
+    CockpitMouseEvent mouse{};
+    CDataScreen panel;
+};
+
+TEST_F(CDataScreenTest, PagingKeysPulseForOneTurn)
+{
+    for (int32_t key : {kUp, kDown}) {
+        PointAtKey(key);
+        Turn(kMouseLeftDown);
+        EXPECT_EQ(Byte(key), 1) << key;
+        Turn(kMouseLeftDown);
+        EXPECT_EQ(Byte(key), 0) << "held";
+        Turn(kMouseReleased);
+        EXPECT_EQ(Byte(key), 0);
+    }
+    EXPECT_EQ(record->cockpit.DataScreenKeys.Keys[0], 0) << "the A330 bytes stay";
+}
+
+TEST_F(CDataScreenTest, SubPageStepHeldWhileItsKeyIs)
+{
+    struct Case {
+        int32_t key;
+        uint8_t step;
+    } const cases[] = {{kRight, 1}, {kLeft, CDataScreen::kStepBack}};
+    for (const Case& c : cases) {
+        PointAtKey(c.key);
+        for (int32_t i = 0; i < 4; ++i) {
+            Turn(kMouseLeftDown);
+            EXPECT_EQ(Byte(CDataScreen::kSubPageStep), c.step) << c.key;
+        }
+        Turn(kMouseReleased);
+        EXPECT_EQ(Byte(CDataScreen::kSubPageStep), 0);
+    }
+}
+
+TEST_F(CDataScreenTest, RightWinsWhenBothGoDownTogether)
+{
+    // One pointer cannot hold two keys: both are set in and a turn without an event follows.
+    CButtonClass& right = const_cast<CButtonClass&>(*panel.GetKey(kRight));
+    CButtonClass& left = const_cast<CButtonClass&>(*panel.GetKey(kLeft));
+    right.SetState(true);
+    left.SetState(true);
+    panel.Update(nullptr);
+    EXPECT_EQ(Byte(CDataScreen::kSubPageStep), 1);
+    panel.Update(nullptr);
+    EXPECT_EQ(Byte(CDataScreen::kSubPageStep), CDataScreen::kStepBack) << "the left edge in the next turn";
+}
+
+TEST_F(CDataScreenTest, InitialiseFitsAndErrors)
+{
+    record->cockpit.DataScreenKeys.Keys[2] = 9;
+    record->a320Cockpit.DataScreenKeysA320.Keys[2] = 9;
+    CDataScreen a330;
+    a330.SetAircraftType(8);
+    ASSERT_TRUE(a330.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_EQ(record->cockpit.DataScreenKeys.Keys[2], 0);
+    EXPECT_EQ(record->a320Cockpit.DataScreenKeysA320.Keys[2], 0);
+
+    CDataScreen wrong;
+    wrong.SetAircraftType(14);
+    EXPECT_FALSE(wrong.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_STREQ(wrong.GetErrorText(), "CDataScreen::Initialise --> Incorrect aircraft fit");
+    CBasePanel::SetSharedMemory(nullptr);
+    CDataScreen none;
+    EXPECT_FALSE(none.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_STREQ(none.GetErrorText(), "CDataScreen::Initialise --> SharedMemory ptr not set");
+}
+
+} // namespace

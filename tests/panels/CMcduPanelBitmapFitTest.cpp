@@ -1,0 +1,83 @@
+// Both MCDU panels and the data screen on the generated bitmap tree, at the places the cockpit
+// manager gives them: every key and lamp loads, and none overlaps another or the screen.
+#include "PanelRecordFixture.h"
+
+#include "panels/CDataScreen.h"
+#include "panels/CMcduPanel.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+#ifdef PLANDOR_GENERATED_BITMAPS
+struct Placed {
+    std::string name;
+    PanelRect rect;
+};
+
+bool Overlap(const PanelRect& a, const PanelRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+class CMcduPanelBitmapFitTest : public PanelRecordFixture {
+protected:
+    template <class Control>
+    void Add(const Control& control, const std::string& name)
+    {
+        PanelRect rect;
+        control.GetRect(rect);
+        placed.push_back({name, rect});
+    }
+    std::vector<Placed> placed;
+};
+
+TEST_F(CMcduPanelBitmapFitTest, KeysLampsAndScreenDoNotOverlap)
+{
+    // Places 8, 9 and 23 of the cockpit picture; the screens' clear rectangles.
+    const int32_t origins[2][2] = {{765, 2584}, {1528, 2586}};
+    const PanelRect screens[2] = {{820, 2630, 1037, 2800}, {1580, 2630, 1797, 2800}};
+    for (int32_t side = 0; side < 2; ++side) {
+        CMcduPanel panel;
+        panel.SetAircraftType(13);
+        ASSERT_TRUE(panel.Initialise(PLANDOR_GENERATED_BITMAPS, origins[side][1], origins[side][0], side))
+            << panel.GetErrorText();
+        placed.clear();
+        placed.push_back({"screen", screens[side]});
+        for (int32_t i = 0; i < CMcduPanel::kLskCount; ++i) {
+            Add(panel.GetLskKey(i), "lsk " + std::to_string(i));
+        }
+        for (int32_t i = 0; i < CMcduPanel::kPageKeyCount; ++i) {
+            Add(panel.GetPageKey(i), "page " + std::to_string(i));
+        }
+        for (int32_t i = 0; i < CMcduPanel::kAlphaCount; ++i) {
+            Add(panel.GetAlphaKey(i), "alpha " + std::to_string(i));
+        }
+        Add(panel.GetClearKey(), "clr");
+        for (int32_t i = 0; i < CMcduPanel::kLampCount; ++i) {
+            Add(panel.GetLamp(i), "lamp " + std::to_string(i));
+        }
+        for (size_t a = 0; a < placed.size(); ++a) {
+            for (size_t b = a + 1; b < placed.size(); ++b) {
+                EXPECT_FALSE(Overlap(placed[a].rect, placed[b].rect))
+                    << "side " << side << ": " << placed[a].name << " and " << placed[b].name;
+            }
+        }
+    }
+    CDataScreen data;
+    data.SetAircraftType(13);
+    ASSERT_TRUE(data.Initialise(PLANDOR_GENERATED_BITMAPS, 2190, 806)) << data.GetErrorText();
+    placed.clear();
+    for (int32_t i = 0; i < CDataScreen::kKeyCount; ++i) {
+        Add(*data.GetKey(i), "data " + std::to_string(i));
+    }
+    for (size_t a = 0; a < placed.size(); ++a) {
+        for (size_t b = a + 1; b < placed.size(); ++b) {
+            EXPECT_FALSE(Overlap(placed[a].rect, placed[b].rect)) << placed[a].name << " and " << placed[b].name;
+        }
+    }
+}
+#endif
+
+} // namespace

@@ -1,0 +1,480 @@
+#include "PanelRecordFixture.h"
+
+#include "app/BaseDisplay.h"
+#include "app/DisplayContext.h"
+#include "panels/CMcduPanel.h"
+#include "platform/RecordingDc.h"
+#include "support/LogCapture.h"
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kOriginX = 770;
+constexpr int32_t kOriginY = 2580;
+constexpr int32_t kL3 = 2;
+constexpr int32_t kR1 = 6;
+constexpr int32_t kSlewUp = 13;
+constexpr int32_t kSlewDown = 15;
+constexpr int32_t kPerf = 2;
+constexpr int32_t kOverfly = CMcduPanel::kOverflyPosition;
+constexpr int32_t kNowhere = -1000;
+
+int32_t AlphaOf(char c)
+{
+    if (c >= 'A' && c <= 'Z') {
+        return c - 'A';
+    }
+    return c == '0' ? 39 : 28 + (c - '0');
+}
+
+class CMcduPanelTest : public PanelRecordFixture {
+protected:
+    void SetUp() override { WriteMcduBitmaps(); }
+
+    bool Start(int32_t type = 13, int32_t side = 0)
+    {
+        panel.SetAircraftType(type);
+        return panel.Initialise(Folder(), kOriginY, kOriginX, side);
+    }
+    void Begin(int32_t type = 13, int32_t side = 0)
+    {
+        ASSERT_TRUE(Start(type, side)) << panel.GetErrorText();
+        Idle();
+    }
+
+    void Turn(int32_t code)
+    {
+        mouse.type = static_cast<uint32_t>(code);
+        panel.Update(&mouse);
+    }
+    void Idle()
+    {
+        PointAt(kNowhere, kNowhere);
+        Turn(kMouseReleased);
+    }
+    void PointAtKey(const CButtonClass& key)
+    {
+        PanelRect rect;
+        key.GetRect(rect);
+        PointAt(rect.left + 3, rect.top + 3);
+    }
+    // Held for the given turns, then released on the key.
+    void Hold(const CButtonClass& key, int32_t turns)
+    {
+        PointAtKey(key);
+        for (int32_t i = 0; i < turns; ++i) {
+            Turn(kMouseLeftDown);
+        }
+        Turn(kMouseReleased);
+    }
+    void Click(const CButtonClass& key) { Hold(key, 1); }
+    void Type(const char* text)
+    {
+        for (const char* c = text; *c != '\0'; ++c) {
+            Click(panel.GetAlphaKey(AlphaOf(*c)));
+        }
+    }
+
+    McduKeyRecord& Keys(int32_t side = 0) { return record->a320Cockpit.McduKeysA320[side]; }
+    McduScreenBlock& Screen(int32_t side = 0) { return record->a320Cockpit.McduScreenCopy[side]; }
+    std::string Pad() const { return panel.GetScratchPad(); }
+    std::string KeyPad(int32_t side = 0) { return std::string(Keys(side).ScratchPad, strnlen(Keys(side).ScratchPad, 25)); }
+    void PostMessage(const char* text, uint32_t colour)
+    {
+        strncpy(Screen().Message, text, sizeof(Screen().Message));
+        Screen().MessageColour = colour;
+        panel.CopyScreen();
+    }
+
+    CockpitMouseEvent mouse{};
+    CMcduPanel panel;
+};
+
+TEST_F(CMcduPanelTest, PlacesFollowTheFitAndSide)
+{
+    struct Case {
+        int32_t type;
+        int32_t side;
+        uint32_t keys;
+        uint32_t screen;
+    } const cases[] = {
+        {13, 0, 130824, 126728}, {13, 1, 130912, 127428}, {9, 0, 76228, 71944}, {9, 1, 76316, 72644}, {7, 0, 76228, 71944},
+    };
+    for (const Case& c : cases) {
+        CMcduPanel one;
+        one.SetAircraftType(c.type);
+        ASSERT_TRUE(one.Initialise(Folder(), kOriginY, kOriginX, c.side)) << one.GetErrorText();
+        EXPECT_EQ(reinterpret_cast<const uint8_t*>(one.GetKeyRecord()) - Bytes(), c.keys) << c.type;
+        EXPECT_EQ(reinterpret_cast<const uint8_t*>(one.GetScreenBlock()) - Bytes(), c.screen) << c.type;
+    }
+}
+
+TEST_F(CMcduPanelTest, TypedTextGoesWithTheLineSelectKey)
+{
+    Begin();
+    Type("ABC");
+    EXPECT_EQ(KeyPad(), "ABC");
+    PointAtKey(panel.GetLskKey(kL3));
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(Keys().KeyCode, 3u);
+    EXPECT_EQ(KeyPad(), "ABC");
+    EXPECT_EQ(Pad(), "");
+    for (int32_t i = 0; i < 5; ++i) {
+        Turn(kMouseLeftDown);
+    }
+    EXPECT_EQ(Keys().KeyCode, 3u) << "held: the code stays";
+    Idle();
+    EXPECT_EQ(Keys().KeyCode, 0u);
+    EXPECT_EQ(Keys(1).KeyCode, 0u) << "side 1 untouched";
+}
+
+TEST_F(CMcduPanelTest, HeldLineSelectKeyIsSentOncePerPress)
+{
+    Begin();
+    std::vector<uint32_t> codes;
+    PointAtKey(panel.GetLskKey(kR1));
+    for (int32_t i = 0; i < 4; ++i) {
+        Turn(kMouseLeftDown);
+        codes.push_back(Keys().KeyCode);
+        Keys().KeyCode = 0; // the reader's view: a new write shows as non-zero again
+    }
+    Turn(kMouseReleased);
+    PointAtKey(panel.GetLskKey(kR1));
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(codes, (std::vector<uint32_t>{7, 0, 0, 0}));
+    EXPECT_EQ(Keys().KeyCode, 7u) << "a new press sends again";
+}
+
+TEST_F(CMcduPanelTest, PageKeyHoldsItsCodeAndReleasesBetweenPresses)
+{
+    Begin();
+    PointAtKey(panel.GetPageKey(kPerf));
+    for (int32_t i = 0; i < 3; ++i) {
+        Turn(kMouseLeftDown);
+        EXPECT_EQ(Keys().PageKeyCode, 3u);
+    }
+    Turn(kMouseReleased);
+    EXPECT_EQ(Keys().PageKeyCode, 0u);
+    PointAtKey(panel.GetPageKey(kPerf));
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(Keys().PageKeyCode, 3u);
+}
+
+TEST_F(CMcduPanelTest, CharacterKeys)
+{
+    Begin();
+    Hold(panel.GetAlphaKey(AlphaOf('A')), 10);
+    EXPECT_EQ(Pad(), "A") << "a held key types once";
+    Click(panel.GetAlphaKey(kOverfly));
+    EXPECT_EQ(Pad(), "A") << "overfly only into an empty scratch pad";
+    Hold(panel.GetClearKey(), 1);
+    Click(panel.GetAlphaKey(kOverfly));
+    EXPECT_EQ(Pad(), ";");
+    Type("123456789012345678901234567");
+    EXPECT_EQ(Pad().size(), 25u) << "a 26th character is dropped";
+    EXPECT_EQ(KeyPad().size(), 24u);
+    EXPECT_EQ(KeyPad(), Pad().substr(0, 24));
+}
+
+TEST_F(CMcduPanelTest, SlewArrowsFollowTheSwap)
+{
+    Begin();
+    PointAtKey(panel.GetLskKey(kSlewUp));
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(Keys().KeyCode, 14u);
+    Turn(kMouseReleased);
+    PointAtKey(panel.GetLskKey(kSlewDown));
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(Keys().KeyCode, 13u);
+    Turn(kMouseReleased);
+    panel.SetNormalSlewDirection();
+    PointAtKey(panel.GetLskKey(kSlewUp));
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(Keys().KeyCode, 13u);
+}
+
+TEST_F(CMcduPanelTest, ClearRemovesOneCharacterThenAllWhenHeld)
+{
+    Begin();
+    panel.SetHoldDownTimer(6);
+    Type("ABC");
+    PointAtKey(panel.GetClearKey());
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(Pad(), "AB");
+    EXPECT_EQ(KeyPad(), "AB");
+    EXPECT_EQ(Keys().ClrPressed, 1);
+    EXPECT_EQ(Keys().ClrRequest, 0);
+    for (int32_t turn = 2; turn <= 9; ++turn) {
+        Turn(kMouseLeftDown);
+        EXPECT_EQ(Pad().empty(), turn == 9) << turn;
+    }
+    Turn(kMouseReleased);
+    EXPECT_EQ(Keys().ClrPressed, 0);
+}
+
+TEST_F(CMcduPanelTest, ClearOnAnEmptyScratchPadRequestsTheClearCommand)
+{
+    LogCapture log;
+    Begin();
+    PointAtKey(panel.GetClearKey());
+    Turn(kMouseLeftDown);
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(Keys().ClrRequest, 1);
+    EXPECT_EQ(Keys().ClrPressed, 0);
+    Turn(kMouseReleased);
+    EXPECT_EQ(Keys().ClrRequest, 0);
+    EXPECT_EQ(Keys().ClrPressed, 0);
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("Request a CLR cmd to MCDU"), std::string::npos);
+    EXPECT_EQ(text.find("Clear Cancel Ack from MCDU"), std::string::npos);
+}
+
+TEST_F(CMcduPanelTest, MessageReplacesTheScratchPadAndIsAcknowledgedForFourTurns)
+{
+    Begin();
+    Type("AB");
+    PostMessage("NOT ALLOWED", 1);
+    EXPECT_EQ(Pad(), "NOT ALLOWED");
+    EXPECT_TRUE(panel.IsMessageShown());
+    EXPECT_EQ(Screen().Message[0], '\0');
+    std::vector<int> acks;
+    for (int32_t i = 0; i < 5; ++i) {
+        acks.push_back(Keys().MessageAck);
+        Idle();
+    }
+    acks.push_back(Keys().MessageAck);
+    EXPECT_EQ(acks, (std::vector<int>{1, 1, 1, 1, 1, 0}));
+    PointAtKey(panel.GetLskKey(kL3));
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(Pad(), "NOT ALLOWED") << "a line-select press leaves a message";
+}
+
+TEST_F(CMcduPanelTest, MessageSpecialTexts)
+{
+    Begin();
+    PostMessage(" CLR", 0);
+    EXPECT_EQ(Pad(), " CLR");
+    EXPECT_FALSE(panel.IsMessageShown());
+    PostMessage("@", 0);
+    EXPECT_EQ(Pad(), "");
+    // A field filled to its last byte is read no further than the field.
+    memset(Screen().Message, 'X', sizeof(Screen().Message));
+    Screen().MessageColour = 0;
+    panel.CopyScreen();
+    EXPECT_EQ(Pad(), std::string(25, 'X'));
+}
+
+TEST_F(CMcduPanelTest, TakenMessageIsNotTakenTwice)
+{
+    Begin();
+    PostMessage("NOT ALLOWED", 1);
+    Idle();
+    Type("Q");
+    panel.TakeScratchPadMessage();
+    EXPECT_EQ(Pad(), "NOT ALLOWEDQ");
+}
+
+TEST_F(CMcduPanelTest, LampsFollowTheLeftCode)
+{
+    LogCapture log;
+    Begin();
+    struct Step {
+        uint32_t code;
+        bool topLeft;
+        bool bottomLeft;
+    } const steps[] = {{1, true, false}, {3, true, true}, {2, false, true}, {0, false, false}};
+    for (const Step& step : steps) {
+        Screen().LeftLampCode = step.code;
+        Idle();
+        EXPECT_EQ(panel.IsLampOn(0), step.topLeft) << step.code;
+        EXPECT_EQ(panel.IsLampOn(2), step.bottomLeft) << step.code;
+        EXPECT_FALSE(panel.IsLampOn(1));
+    }
+    const std::string text = log.Text();
+    for (const char* line : {"Top Left Light Requested On", "Top Left Light Requested Off",
+                             "Bottom Left Light Requested On", "Bottom Left Light Requested Off"}) {
+        const size_t first = text.find(line);
+        EXPECT_NE(first, std::string::npos) << line;
+        EXPECT_EQ(text.find(line, first + 1), std::string::npos) << line;
+    }
+}
+
+TEST_F(CMcduPanelTest, ClearSwitchesRequestedLampsOffUntilTheRequestReturns)
+{
+    Begin();
+    Screen().RightLampCode = 1;
+    Idle();
+    ASSERT_TRUE(panel.IsLampOn(1));
+    Click(panel.GetClearKey());
+    Idle();
+    EXPECT_FALSE(panel.IsLampOn(1));
+    Screen().RightLampCode = 0;
+    Idle();
+    Screen().RightLampCode = 1;
+    Idle();
+    EXPECT_TRUE(panel.IsLampOn(1));
+}
+
+TEST_F(CMcduPanelTest, HoldDownTimer)
+{
+    struct Case {
+        int32_t value;
+        int32_t expected;
+    } const cases[] = {{2, 4}, {101, CMcduPanel::kDefaultHoldDown}, {6, 6}, {-1, CMcduPanel::kDefaultHoldDown}, {100, 100}};
+    for (const Case& c : cases) {
+        CMcduPanel one;
+        one.SetHoldDownTimer(c.value);
+        EXPECT_EQ(one.GetHoldDownCount(), c.expected) << c.value;
+    }
+    CMcduPanel timed;
+    timed.InitialisePanelTimer(0.05);
+    EXPECT_EQ(timed.GetHoldDownCount(), 40);
+    timed.InitialisePanelTimer(0.0);
+    EXPECT_EQ(timed.GetHoldDownCount(), 4);
+}
+
+TEST_F(CMcduPanelTest, EntryPointsWithoutTheMouse)
+{
+    Begin();
+    Type("AB");
+    panel.SendKey(5);
+    EXPECT_EQ(Keys().KeyCode, 5u);
+    EXPECT_EQ(KeyPad(), "AB");
+    panel.SendPageKey(3);
+    EXPECT_EQ(Keys().PageKeyCode, 3u);
+    panel.EnterCharacter('Z');
+    EXPECT_EQ(Pad(), "ABZ");
+    panel.EnterCharacter('&');
+    EXPECT_EQ(Pad(), "AB") << "one CLR-hold step";
+}
+
+TEST_F(CMcduPanelTest, DisabledKeysEndTheTurnAfterTheLamps)
+{
+    Begin();
+    panel.DisableKeys();
+    Screen().LeftLampCode = 1;
+    Click(panel.GetAlphaKey(AlphaOf('A')));
+    EXPECT_EQ(Pad(), "");
+    EXPECT_TRUE(panel.IsLampOn(0));
+}
+
+TEST_F(CMcduPanelTest, DisplayToggleOncePerPressWhenEnabled)
+{
+    Begin();
+    DisplayContext context;
+    context.Left = 820;
+    context.Top = 2630;
+    context.Right = 1035;
+    context.Bottom = 2800;
+    panel.InitialiseDisplay(context);
+    PointAt(820 + 215, 2630 + 185);
+    Turn(kMouseLeftDown);
+    EXPECT_TRUE(panel.IsDisplayOn()) << "not enabled";
+    Turn(kMouseReleased);
+    panel.EnableDisplayToggle();
+    Turn(kMouseLeftDown);
+    Turn(kMouseLeftDown);
+    EXPECT_FALSE(panel.IsDisplayOn());
+    Turn(kMouseReleased);
+    Turn(kMouseLeftDown);
+    EXPECT_TRUE(panel.IsDisplayOn());
+}
+
+TEST_F(CMcduPanelTest, InitialiseErrors)
+{
+    struct Case {
+        int32_t type;
+        int32_t side;
+        const char* text;
+    } const cases[] = {
+        {5, 0, "CMcduPanel::Initialise --> Incorrect aircraft fit"},
+        {14, 0, "CMcduPanel::Initialise --> Incorrect aircraft fit"},
+        {13, 2, "CMcduPanel::Initialise --> Incorrect side"},
+        {13, -1, "CMcduPanel::Initialise --> Incorrect side"},
+    };
+    for (const Case& c : cases) {
+        CMcduPanel one;
+        one.SetAircraftType(c.type);
+        EXPECT_FALSE(one.Initialise(Folder(), kOriginY, kOriginX, c.side));
+        EXPECT_STREQ(one.GetErrorText(), c.text);
+    }
+    CBasePanel::SetSharedMemory(nullptr);
+    CMcduPanel none;
+    none.SetAircraftType(13);
+    EXPECT_FALSE(none.Initialise(Folder(), kOriginY, kOriginX, 0));
+    EXPECT_STREQ(none.GetErrorText(), "CMcduPanel::Initialise --> SharedMemory ptr not set");
+}
+
+class CMcduPanelMissingBitmapTest : public PanelRecordFixture {};
+
+TEST_F(CMcduPanelMissingBitmapTest, MissingKeyBitmapFailsWithThatKey)
+{
+    WriteMcduBitmaps("Buttons\\McduOvfy\\OnIn.bmp");
+    CMcduPanel panel;
+    panel.SetAircraftType(13);
+    EXPECT_FALSE(panel.Initialise(Folder(), kOriginY, kOriginX, 0));
+    EXPECT_NE(std::string(panel.GetErrorText()).find("McduOvfy"), std::string::npos) << panel.GetErrorText();
+}
+
+// Random bytes in every block the panel reads or writes, random clicks anywhere: the panel writes
+// only its own key-record fields and the message byte it empties.
+TEST_F(CMcduPanelTest, HostileRecordBytes)
+{
+    Begin(13, 0);
+    CMcduPanel other;
+    other.SetAircraftType(13);
+    ASSERT_TRUE(other.Initialise(Folder(), kOriginY, kOriginX + 760, 1));
+    plat::RecordingDc dc;
+    BaseDisplay surface;
+    surface.SetDC(&dc);
+    surface.SetScale(0.4);
+    DisplayContext context;
+    context.Surface = &surface;
+    context.SharedMemory = record.get();
+    for (CMcduPanel* mcdu : {&panel, &other}) {
+        context.Left = mcdu == &panel ? 820 : 1580;
+        context.Top = 2630;
+        context.Right = context.Left + 215;
+        context.Bottom = 2800;
+        mcdu->SetDefaultRowPositions();
+        mcdu->InitialiseDisplay(context);
+    }
+    std::mt19937 random(21);
+    uint8_t* first = reinterpret_cast<uint8_t*>(&record->a320Cockpit.McduScreenCopy[0]);
+    uint8_t* keys = reinterpret_cast<uint8_t*>(&record->a320Cockpit.McduKeysA320[0]);
+    for (int32_t turn = 0; turn < 3000; ++turn) {
+        if (turn % 50 == 0) {
+            for (size_t i = 0; i < 2 * sizeof(McduScreenBlock); ++i) {
+                first[i] = static_cast<uint8_t>(random());
+            }
+            for (size_t i = 0; i < 2 * sizeof(McduKeyRecord); ++i) {
+                keys[i] = static_cast<uint8_t>(random());
+            }
+        }
+        std::vector<uint8_t> before(Bytes(), Bytes() + sizeof(GenericSimSharedMemory));
+        PointAt(kOriginX + static_cast<int32_t>(random() % 320), kOriginY + static_cast<int32_t>(random() % 500));
+        mouse.type = static_cast<uint32_t>(random() % 3);
+        panel.Update(&mouse);
+        other.Update(&mouse);
+        panel.CopyScreen();
+        other.CopyScreen();
+        dc.Clear();
+        panel.DrawScreen();
+        other.DrawScreen();
+        for (size_t i = 0; i < before.size(); ++i) {
+            if (before[i] == Bytes()[i]) {
+                continue;
+            }
+            const size_t keyField = (i - 130824) % 88;
+            const bool keyRecord = i >= 130824 && i < 131000 && keyField != 3 && keyField < 37;
+            const bool message = (i == 126728 + 371 || i == 127428 + 371) && Bytes()[i] == 0;
+            ASSERT_TRUE(keyRecord || message) << "byte " << i << " written";
+        }
+    }
+}
+
+} // namespace
