@@ -286,6 +286,10 @@ void QtDc::FillRect(const Rect& box, const Brush& fill)
     const int64_t top = std::max<int64_t>(box.top, 0);
     const int64_t right = std::min<int64_t>(box.right, Width());
     const int64_t bottom = std::min<int64_t>(box.bottom, Height());
+    // A box turned inside out, or lying wholly off the surface, fills nothing.
+    if (right <= left) {
+        return;
+    }
     const uint32_t pixel = PixelFromColour(fill.colour);
     for (int64_t y = top; y < bottom; ++y) {
         std::fill(target.Pixels() + y * Width() + left, target.Pixels() + y * Width() + right, pixel);

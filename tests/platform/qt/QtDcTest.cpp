@@ -128,6 +128,14 @@ TEST_F(QtDcTest, RectangleAndFillLeaveOutRightAndBottomEdges)
     EXPECT_EQ(At(24, 23), kWhite);
 }
 
+TEST_F(QtDcTest, AFillTurnedInsideOutOrOffTheSurfaceFillsNothing)
+{
+    for (const Rect box : {Rect{30, 10, 20, 20}, Rect{100, 10, 120, 20}, Rect{-30, 10, -20, 20}}) {
+        dc->FillRect(box, plat::Brush::Solid(kGreen));
+    }
+    EXPECT_EQ(Count(kGreen, Rect{0, 0, 64, 64}), 0);
+}
+
 TEST_F(QtDcTest, EllipseFitsItsBoxWithoutRightAndBottomEdges)
 {
     dc->SelectBrush(plat::Brush::Solid(kRed));
