@@ -9,9 +9,9 @@
 namespace {
 const char* const kRevisions[] = {
     "%Z% ApuEgt QX-P-0001-03-1122 ApuEgt.cpp $Revision: 1.2 $",
-    "%Z% A320ApuEgt QX-P-0001-03-1122 A320ApuEgt.h $Revision: 1.2 $",
     "%Z% ApuEgt QX-P-0001-03-1122 ApuEgtLfi.cpp $Revision: 1.1 $",
     "%Z% ApuEgt QX-P-0001-03-1122 ApuEgtLimitLfi.cpp $Revision: 1.1 $",
+    "%Z% A320ApuEgt QX-P-0001-03-1122 A320ApuEgt.h $Revision: 1.2 $",
 };
 
 constexpr double kEgtAxis[] = {0, 300, 400, 500, 600, 700, 800, 900, 1000, 1100};
@@ -33,7 +33,7 @@ constexpr float kWarningMargin = 33.0f;
 constexpr int32_t kValueStep = 5;
 } // namespace
 
-A320ApuEgt::A320ApuEgt() : ApuEgt(kRevisions[0], kRevisions[1])
+A320ApuEgt::A320ApuEgt() : ApuEgt(kRevisions[0], kRevisions[3])
 {
     CreateEgtTable();
     CreateLimitTable();

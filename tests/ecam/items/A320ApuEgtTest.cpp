@@ -3,6 +3,7 @@
 #include "EcamItemFixture.h"
 
 #include "ecam/items/A320ApuEgt.h"
+#include "base/text/ConfigControl.h"
 
 namespace {
 
@@ -120,6 +121,18 @@ TEST_F(A320ApuEgtTest, ALimitOf1100DrawsNoRingOnlyTheTick)
     DrawEgt(500.0f, 0, 1101.0f);
     EXPECT_TRUE(RedArcs().empty());
     EXPECT_TRUE(AmberTicks().empty());
+}
+
+TEST_F(A320ApuEgtTest, EachFormRegistersItsOwnStringsOnEveryCall)
+{
+    ApuEgt a330;
+    for (int call = 0; call < 2; ++call) {
+        a330.RegisterRevision();
+        EXPECT_STREQ(GetConfigFileName(), "ApuEgtLimitLfi.cpp");
+        gauge.RegisterRevision();
+        EXPECT_STREQ(GetConfigFileName(), "A320ApuEgt.h");
+        EXPECT_STREQ(GetConfigPartNumber(), "QX-P-0001-03-1122");
+    }
 }
 
 } // namespace
