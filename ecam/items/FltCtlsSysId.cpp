@@ -2,6 +2,7 @@
 
 #include "app/BaseDisplay.h"
 #include "base/text/CRevisionGroup.h"
+#include "platform/Saturate.h"
 
 namespace {
 const char* const kRevisions[] = {
@@ -83,7 +84,7 @@ void FltCtlsSysId::DrawLetter(int32_t index, char letter)
     }
     const Shown shown = LetterOf(letter);
     const char text[2] = {shown.Letter, 0};
-    const TextRecord record{ItemRect.left + index * LetterWidth,
+    const TextRecord record{plat::SaturateToInt32(ItemRect.left + static_cast<int64_t>(index) * LetterWidth),
                             ItemRect.top,
                             text,
                             EcamDarkGrey,

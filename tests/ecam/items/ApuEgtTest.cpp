@@ -114,7 +114,7 @@ TEST_F(ApuEgtTest, TheScaleHasFourMarks)
     for (const char* label : {"3", "5", "7", "11"}) {
         EXPECT_TRUE(HasText(label)) << label;
     }
-    const plat::DcRecord& arc = All(DcOp::Arc)[0];
+    const plat::DcRecord arc = All(DcOp::Arc)[0];
     EXPECT_EQ(arc.start, Polar(kCentre, kRadius, 100.0));
     EXPECT_EQ(arc.end, Polar(kCentre, kRadius, -35.0));
     EXPECT_TRUE(HasLine(Polar(kCentre, kRadius, 170.0).x, Polar(kCentre, kRadius, 170.0).y,
