@@ -1,5 +1,6 @@
 // Both MCDU panels and the data screen on the generated bitmap tree, at the places the cockpit
 // manager gives them: every key and lamp loads, and none overlaps another or the screen.
+#include "support/BuildPaths.h"
 #include "PanelRecordFixture.h"
 
 #include "panels/CDataScreen.h"
@@ -41,7 +42,7 @@ TEST_F(CMcduPanelBitmapFitTest, KeysLampsAndScreenDoNotOverlap)
     for (int32_t side = 0; side < 2; ++side) {
         CMcduPanel panel;
         panel.SetAircraftType(13);
-        ASSERT_TRUE(panel.Initialise(PLANDOR_GENERATED_BITMAPS, origins[side][1], origins[side][0], side))
+        ASSERT_TRUE(panel.Initialise(buildpaths::GeneratedBitmaps(), origins[side][1], origins[side][0], side))
             << panel.GetErrorText();
         placed.clear();
         placed.push_back({"screen", screens[side]});
@@ -67,7 +68,7 @@ TEST_F(CMcduPanelBitmapFitTest, KeysLampsAndScreenDoNotOverlap)
     }
     CDataScreen data;
     data.SetAircraftType(13);
-    ASSERT_TRUE(data.Initialise(PLANDOR_GENERATED_BITMAPS, 2190, 806)) << data.GetErrorText();
+    ASSERT_TRUE(data.Initialise(buildpaths::GeneratedBitmaps(), 2190, 806)) << data.GetErrorText();
     placed.clear();
     for (int32_t i = 0; i < CDataScreen::kKeyCount; ++i) {
         Add(*data.GetKey(i), "data " + std::to_string(i));

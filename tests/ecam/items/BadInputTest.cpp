@@ -4,6 +4,21 @@
 #include "EcamItemFixture.h"
 
 #include "base/record/SdPageData.h"
+#include "ecam/items/A320ApuEgt.h"
+#include "ecam/items/ApuBleed.h"
+#include "ecam/items/ApuEgt.h"
+#include "ecam/items/ApuN1.h"
+#include "ecam/items/FltCtlsRudder.h"
+#include "ecam/items/FltCtlsSysId.h"
+#include "ecam/items/GearDoor.h"
+#include "ecam/items/GearPosInd.h"
+#include "ecam/items/SdFccBox.h"
+#include "ecam/items/SdSurfaceLine.h"
+#include "ecam/items/Spoilers.h"
+#include "ecam/items/UDoor.h"
+#include "ecam/items/UpDnArrow.h"
+#include "ecam/items/Wheel.h"
+#include "ecam/items/WheelUnits.h"
 #include "ecam/items/AirframeCond.h"
 #include "ecam/items/DisplayDial.h"
 #include "ecam/items/DisplayFuelUsed.h"
@@ -412,6 +427,221 @@ TEST_F(EcamItemFixture, ItemsDrawNothingBeforePlacement)
     battery.DrawValues(EcamWhite, SystemBoxValues{});
     battery.DrawText("OFF", EcamWhite);
     battery.DrawRow(0, EcamBlack, "1", EcamWhite);
+    EXPECT_EQ(dc.Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The APU, flight-control and wheel items, placed on one surface; each draw takes one host value,
+// status and letter byte (the same for all items of a call).
+struct FlightItems {
+    explicit FlightItems(BaseDisplay& display, double scale)
+    {
+        auto at = [&](double x, double y, double w, double h) {
+            ItemPlacement p;
+            p.XPercent = x;
+            p.YPercent = y;
+            p.WidthPercent = w;
+            p.HeightPercent = h;
+            p.Scale = scale;
+            p.Surface = &display;
+            return p;
+        };
+        egt.SetPlacement(at(2, 2, 15, 15));
+        egt320.SetPlacement(at(20, 2, 15, 15));
+        n1.SetPlacement(at(38, 2, 15, 15));
+        bleed.SetPlacement(at(60, 10, 10, 6));
+        rudder.SetPlacement(at(75, 2, 15, 10));
+        letters.SetPlacement(at(2, 25, 5, 3));
+        fcc.SetPlacement(at(10, 25, 10, 5));
+        surface.SetNeutralPosition(-0.08);
+        surface.SetPlacement(at(25, 25, 5, 15));
+        spoilers[0].SetPlacement(at(35, 25, 40, 10));
+        spoilers[1].SetNumberOfSpoilers(10);
+        spoilers[1].ShowNumbers();
+        spoilers[1].SetPlacement(at(35, 40, 40, 10));
+        wheel.SetWheelNumber(std::numeric_limits<int32_t>::min());
+        wheel.SetWheelNumber(std::numeric_limits<int32_t>::max());
+        wheel.SetPlacement(at(2, 55, 10, 15));
+        units.SetPlacement(at(14, 55, 5, 15));
+        gear.SetPlacement(at(22, 55, 10, 8));
+        doors[0].SetSide(std::numeric_limits<int32_t>::max());
+        doors[0].SetPlacement(at(35, 55, 10, 10));
+        doors[1].SetAlternateShape();
+        doors[1].SetPlacement(at(50, 55, 10, 10));
+        gearDoors[0].SetSide(std::numeric_limits<int32_t>::min());
+        gearDoors[0].SetPlacement(at(65, 55, 10, 2));
+        gearDoors[1].SetAlternateShape();
+        gearDoors[1].SetSide(1);
+        gearDoors[1].SetPlacement(at(80, 55, 10, 2));
+        arrow.SetPlacement(at(2, 80, 5, 5));
+    }
+    void Draw(float value, int32_t status, char letter)
+    {
+        const ApuEgtRecord egtRecord{value, status, value, 0};
+        egt.Draw(&egtRecord);
+        egt320.Draw(&egtRecord);
+        const ApuN1Record n1Record{value, status};
+        n1.Draw(&n1Record);
+        n1.DrawWithRedBand(&n1Record);
+        bleed.Draw(status % 2 == 0, value, status);
+        bleed.DrawWithStatus(status % 2 == 0, value, status);
+        rudder.Draw(EcamGreen, value, value, value);
+        rudder.DrawFixedShape(EcamAmber, value, value);
+        rudder.DrawTestSweep();
+        letters.SetLetter(letter);
+        letters.DrawStoredLetter(status % 2 == 0);
+        letters.DrawTwoWithStatus(letter, letter, false, false);
+        letters.DrawThree(letter, letter, letter);
+        letters.DrawLetter(status, letter);
+        fcc.DrawWithName("SEC", letter, status % 2 == 0);
+        surface.Draw(value, status);
+        surface.DrawTwoIndexes(value, -value, status);
+        surface.DrawWithStatus(value, 0, 0, status, status % 2 == 0);
+        surface.DrawWithStatusPlainScale(value, 0, 0, status, false);
+        SdSurfaceRecord record;
+        record.Position = value;
+        record.State = status;
+        surface.DrawWithStatus(record, true);
+        uint32_t states[DisplaySpoilers::kMaxSpoilers];
+        for (uint32_t& state : states) {
+            state = static_cast<uint32_t>(status);
+        }
+        spoilers[0].Draw(states);
+        spoilers[1].DrawSpoilers(states);
+        WheelRecord w;
+        w.BrakeTemperature = value;
+        w.TemperatureStatus = status;
+        w.TyrePressure = value;
+        w.PressureStatus = status;
+        w.UpperArc = static_cast<uint8_t>(letter);
+        w.Release = static_cast<uint8_t>(status);
+        wheel.Draw(w);
+        wheel.DrawPressure(w);
+        wheel.DrawA320(w);
+        units.Draw();
+        units.DrawA320();
+        gear.Draw(status, status % 2 == 0);
+        gear.DrawHatched(status, status % 3 == 0);
+        for (UDoor& d : doors) {
+            d.Draw(status);
+        }
+        for (GearDoor& d : gearDoors) {
+            d.Draw(status);
+            d.DrawHingeVertical(EcamGreen, EcamWhite);
+            d.DrawHingeLine(EcamGreen, EcamWhite);
+        }
+        arrow.Draw(status % 2 == 0, EcamGreen);
+    }
+
+    ApuEgt egt;
+    A320ApuEgt egt320;
+    ApuN1 n1;
+    ApuBleed bleed;
+    FltCtlsRudder rudder;
+    FltCtlsSysId letters;
+    SdFccBox fcc;
+    SdSurfaceLine surface;
+    Spoilers spoilers[2];
+    Wheel wheel;
+    WheelUnits units;
+    GearPosInd gear;
+    UDoor doors[2];
+    GearDoor gearDoors[2];
+    UpDnArrow arrow;
+};
+
+const float kFlightExtremes[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(), 3e38f, -3e38f, 0.0f, 1100.0f, -0.08f};
+
+// Every extreme with every status and a spread of letter bytes, negative chars included.
+void DrawFlightItems(FlightItems& items, const std::function<void()>& afterEach)
+{
+    for (const float value : kFlightExtremes) {
+        for (const int32_t status : kStatuses) {
+            for (const int letter : {-128, -1, 0, int{'B'}, int{'g'}, int{'Z'}, 127}) {
+                items.Draw(value, status, static_cast<char>(letter));
+                afterEach();
+            }
+        }
+    }
+}
+
+TEST_F(EcamItemFixture, FlightItemsTakeExtremeHostValuesOnTheRecordingContext)
+{
+    FlightItems items(display, 1.0);
+    DrawFlightItems(items, [this] {
+        ASSERT_EQ(dc.Dropped(), 0);
+        for (const plat::DcRecord& text : Texts()) {
+            ASSERT_LE(text.textLength, kLongestText) << text.text;
+        }
+        dc.Clear();
+    });
+}
+
+TEST(EcamItemsOnQt, FlightItemsTakeExtremeHostValuesOnTheQtContext)
+{
+    BaseDisplay::ResetRotatedFonts();
+    plat::Bitmap bitmap;
+    bitmap.Create(400, 400, EcamBlack);
+    auto dc = std::make_unique<plat::QtDc>(bitmap);
+    BaseDisplay display;
+    display.SetInitialised();
+    display.SetDC(dc.get());
+    display.SetScale(0.5);
+    {
+        FlightItems items(display, 0.5);
+        DrawFlightItems(items, [] {});
+    }
+    display.SetDC(nullptr);
+    dc.reset();
+    BaseDisplay::ResetRotatedFonts();
+    SUCCEED();
+}
+
+TEST_F(EcamItemFixture, FlightItemsDrawNothingBeforePlacement)
+{
+    ApuEgt egt;
+    A320ApuEgt egt320;
+    ApuN1 n1;
+    ApuBleed bleed;
+    FltCtlsRudder rudder;
+    FltCtlsSysId letters;
+    SdFccBox fcc;
+    SdSurfaceLine surface;
+    Spoilers spoilers;
+    Wheel wheel;
+    WheelUnits units;
+    GearPosInd gear;
+    UDoor door;
+    GearDoor gearDoor;
+    UpDnArrow arrow;
+    const ApuEgtRecord egtRecord{};
+    egt.Draw(&egtRecord);
+    egt320.Draw(&egtRecord);
+    const ApuN1Record n1Record{};
+    n1.DrawWithRedBand(&n1Record);
+    bleed.Draw(true, 0.0f, 0);
+    bleed.DrawWithStatus(true, 0.0f, 1);
+    rudder.Draw(EcamGreen, 0, 0, 0);
+    rudder.DrawFixedShape(EcamGreen, 0, 0);
+    rudder.DrawTestSweep();
+    letters.DrawTwoWithStatus('G', 'B', false, false);
+    fcc.DrawWithName("SEC", '1', true);
+    surface.DrawWithStatus(0.0f, 0, 0, 0, true);
+    surface.DrawTwoIndexes(0.0f, 0.0f, 0);
+    const uint32_t states[DisplaySpoilers::kMaxSpoilers] = {};
+    spoilers.Draw(states);
+    wheel.Draw(WheelRecord{});
+    wheel.DrawA320(WheelRecord{});
+    units.Draw();
+    gear.DrawHatched(0, true);
+    door.Draw(0);
+    gearDoor.Draw(0);
+    gearDoor.DrawHingeLine(EcamGreen, EcamWhite);
+    arrow.Draw(true, EcamGreen);
     EXPECT_EQ(dc.Count(), 0);
 }
 

@@ -96,6 +96,15 @@ protected:
         }
         return found;
     }
+    // The pen colour the surface gives a palette colour (blue draws with the blue pen set).
+    plat::Colour PenColourOf(plat::Colour colour)
+    {
+        const LineRecord probe{0, 0, 1, 1};
+        display.DrawLine(&probe, 1, colour);
+        const plat::Colour pen = dc.At(dc.Count() - 1).pen.colour;
+        dc.Clear();
+        return pen;
+    }
     int32_t Width(int32_t font, const char* text) { return display.GetTextWidth(font, text); }
     // The point at the angle (degrees from straight below, counter-clockwise on the screen).
     static plat::Point Polar(plat::Point centre, int32_t radius, double degrees)

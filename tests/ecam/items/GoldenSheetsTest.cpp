@@ -2,6 +2,21 @@
 // stored PNGs in tests/ecam/items/golden/ (PLANDOR_UPDATE_GOLDEN=1 rewrites them).
 #include "app/BaseDisplay.h"
 #include "base/record/SdPageData.h"
+#include "ecam/items/A320ApuEgt.h"
+#include "ecam/items/ApuBleed.h"
+#include "ecam/items/ApuEgt.h"
+#include "ecam/items/ApuN1.h"
+#include "ecam/items/FltCtlsRudder.h"
+#include "ecam/items/FltCtlsSysId.h"
+#include "ecam/items/GearDoor.h"
+#include "ecam/items/GearPosInd.h"
+#include "ecam/items/SdFccBox.h"
+#include "ecam/items/SdSurfaceLine.h"
+#include "ecam/items/Spoilers.h"
+#include "ecam/items/UDoor.h"
+#include "ecam/items/UpDnArrow.h"
+#include "ecam/items/Wheel.h"
+#include "ecam/items/WheelUnits.h"
 #include "ecam/items/AirframeCond.h"
 #include "ecam/items/DisplayDial.h"
 #include "ecam/items/DisplayFuelUsed.h"
@@ -607,6 +622,163 @@ TEST_F(EcamGoldenSheet, OxygenEllipsesAndTail)
     tail.SetPlacement(At(40, 60, 20, 36));
     tail.Draw();
     EXPECT_TRUE(Matches("oxygen-ellipses-tail.png"));
+}
+
+
+// Top row: the A330 EGT gauge with limits 1100 and 800 C and the A320 gauge with limits 1000 and
+// 1100 C; middle row: the N1 gauge with and without the band, and status 1; bottom: both bleed
+// forms.
+TEST_F(EcamGoldenSheet, Apu)
+{
+    ApuEgt egt[2];
+    A320ApuEgt egt320[2];
+    const float limits[] = {1100.0f, 800.0f};
+    const float limits320[] = {1000.0f, 1100.0f};
+    for (int i = 0; i < 2; ++i) {
+        egt[i].SetPlacement(At(2 + 24 * i, 2, 22, 22));
+        const ApuEgtRecord record{650.0f, 0, limits[i], 0};
+        egt[i].Draw(&record);
+        egt320[i].SetPlacement(At(52 + 24 * i, 2, 22, 22));
+        const ApuEgtRecord record320{643.0f, i == 0 ? 0 : 6, limits320[i], 0};
+        egt320[i].Draw(&record320);
+    }
+    ApuN1 n1[3];
+    for (int i = 0; i < 3; ++i) {
+        n1[i].SetPlacement(At(2 + 30 * i, 34, 22, 22));
+        const ApuN1Record record{i == 2 ? 50.0f : 100.0f, i == 2 ? 1 : 0};
+        if (i == 1) {
+            n1[i].DrawWithRedBand(&record);
+        } else {
+            n1[i].Draw(&record);
+        }
+    }
+    ApuBleed bleed[3];
+    for (int i = 0; i < 3; ++i) {
+        bleed[i].SetPlacement(At(10 + 30 * i, 76, 14, 6));
+    }
+    bleed[0].Draw(true, 241316.0f, 0);
+    bleed[1].DrawWithStatus(false, 241316.0f, 0);
+    bleed[2].DrawWithStatus(true, 0.0f, 1);
+    EXPECT_TRUE(Matches("apu.png"));
+}
+
+// Rudders at the left stop, centred with limits and at the right stop; letters and computer boxes
+// good and failed; surface scales plain, two-index, status (both sides, failed, not available).
+TEST_F(EcamGoldenSheet, FlightControls)
+{
+    FltCtlsRudder rudders[3];
+    const double positions[] = {2.0, 0.2, -2.0};
+    for (int i = 0; i < 3; ++i) {
+        rudders[i].SetPlacement(At(8 + 32 * i, 4, 16, 10));
+        rudders[i].Draw(i == 1 ? EcamAmber : EcamGreen, positions[i], 0.5 + 0.25 * i, 0.1);
+    }
+    FltCtlsSysId letters[2];
+    letters[0].SetPlacement(At(8, 40, 4, 3));
+    letters[0].DrawTwoWithStatus('G', 'y', true, false);
+    letters[1].SetPlacement(At(24, 40, 4, 3));
+    letters[1].DrawThree('B', 'g', 'Z');
+    SdFccBox boxes[2];
+    boxes[0].SetPlacement(At(44, 40, 12, 5));
+    boxes[0].Draw('1', true);
+    boxes[1].SetPlacement(At(62, 40, 18, 5));
+    boxes[1].DrawWithName("SEC", '2', false);
+    SdSurfaceLine scales[6];
+    for (int i = 0; i < 6; ++i) {
+        if (i == 3 || i == 5) {
+            scales[i].SetMarksRight();
+        }
+        scales[i].SetNeutralPosition(-0.08);
+        scales[i].SetPlacement(At(8 + 15 * i, 60, 5, 25));
+    }
+    scales[0].Draw(0.5f, 0);
+    scales[1].DrawTwoIndexes(0.8f, -0.3f, 0);
+    scales[2].DrawWithStatus(0.25f, 0, 0, 0, true);
+    scales[3].DrawWithStatus(-0.5f, 0, 0, 0, false);
+    scales[4].DrawWithStatus(0.0f, 0, 0, 1, true);
+    scales[5].DrawWithStatusPlainScale(1.0f, 0, 0, 0, true);
+    EXPECT_TRUE(Matches("flight-controls.png"));
+}
+
+// Rows of 12 (plain) and 10 (numbered) spoilers in every state.
+TEST_F(EcamGoldenSheet, Spoilers)
+{
+    const uint32_t states[] = {0, 1, 2, 3, 4, 0, 0, 4, 3, 2, 1, 0};
+    Spoilers plain;
+    plain.SetPlacement(At(5, 10, 90, 20));
+    plain.Draw(states);
+    Spoilers numbered;
+    numbered.SetNumberOfSpoilers(10);
+    numbered.ShowNumbers();
+    numbered.SetPlacement(At(5, 50, 90, 20));
+    numbered.Draw(states);
+    EXPECT_TRUE(Matches("spoilers.png"));
+}
+
+// A330 wheels (normal, amber upper arc with release, pressure only), A320 wheels (normal, not
+// available) and both units columns.
+TEST_F(EcamGoldenSheet, Wheels)
+{
+    Wheel wheels[5];
+    WheelRecord records[5];
+    records[0] = WheelRecord{148.7f, 0, 1378951.0f, 0, 0, 0, 0, 0};
+    records[1] = WheelRecord{310.0f, 4, 1200000.0f, 4, 0, 1, 1, 0};
+    records[2] = WheelRecord{0.0f, 0, 1378800.0f, 5, 0, 0, 0, 0};
+    records[3] = WheelRecord{95.0f, 0, 0.0f, 0, 0, 1, 1, 0};
+    records[4] = WheelRecord{0.0f, 1, 0.0f, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 5; ++i) {
+        wheels[i].SetWheelNumber(i + 1);
+        wheels[i].SetPlacement(At(4 + 19 * i, 10, 12, 30));
+    }
+    wheels[0].Draw(records[0]);
+    wheels[1].Draw(records[1]);
+    wheels[2].DrawPressure(records[2]);
+    wheels[3].DrawA320(records[3]);
+    wheels[4].DrawA320(records[4]);
+    WheelUnits units[2];
+    units[0].SetPlacement(At(20, 55, 8, 30));
+    units[0].Draw();
+    units[1].SetPlacement(At(50, 55, 8, 30));
+    units[1].DrawA320();
+    EXPECT_TRUE(Matches("wheels.png"));
+}
+
+// Gear indicators (outline and hatched, green and red, not valid), striped doors in both shapes
+// and sides and states, gear doors closed and open in both shapes, and both arrows.
+TEST_F(EcamGoldenSheet, GearDoorsAndArrow)
+{
+    GearPosInd gears[5];
+    for (int i = 0; i < 5; ++i) {
+        gears[i].SetPlacement(At(4 + 19 * i, 4, 12, 10));
+    }
+    gears[0].Draw(0, true);
+    gears[1].Draw(1, true);
+    gears[2].DrawHatched(0, true);
+    gears[3].DrawHatched(3, true);
+    gears[4].Draw(2, false);
+    UDoor doors[4];
+    for (int i = 0; i < 4; ++i) {
+        doors[i].SetSide(i % 2);
+        if (i >= 2) {
+            doors[i].SetAlternateShape();
+        }
+        doors[i].SetPlacement(At(6 + 24 * i, 25, 14, 14));
+        doors[i].Draw(i == 1 ? 1 : 0);
+    }
+    GearDoor gearDoors[4];
+    for (int i = 0; i < 4; ++i) {
+        gearDoors[i].SetSide(i % 2);
+        if (i < 2) {
+            gearDoors[i].SetAlternateShape();
+        }
+        gearDoors[i].SetPlacement(At(10 + 22 * i, 50, 12, 2));
+        gearDoors[i].Draw(i == 2 ? 7 : 0);
+    }
+    UpDnArrow arrows[2];
+    arrows[0].SetPlacement(At(20, 80, 10, 10));
+    arrows[0].Draw(true, EcamGreen);
+    arrows[1].SetPlacement(At(50, 80, 20, 10));
+    arrows[1].Draw(false, EcamAmber);
+    EXPECT_TRUE(Matches("gear-doors-arrow.png"));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "fmgs/route/CWayPoint.h"
 
 #include "base/files/SettingsFileClass.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/Process.h"
 #include "support/TempFolder.h"
 
