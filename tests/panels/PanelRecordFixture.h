@@ -8,6 +8,7 @@
 #include "tools/ControlBitmapTable.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -18,17 +19,22 @@ protected:
     // The bitmap sets the ADIRS panel loads, and every digit glyph.
     void WriteAdiruBitmaps(const char* skip = nullptr)
     {
-        static const char* const kSets[] = {
-            "Buttons\\FaultOff", "Buttons\\FaultAlign", "Buttons\\Adirs0",   "Buttons\\Adirs1",
-            "Buttons\\Adirs2",   "Buttons\\Adirs3",     "Buttons\\Adirs4",   "Buttons\\Adirs5",
-            "Buttons\\Adirs6",   "Buttons\\Adirs7",     "Buttons\\Adirs8",   "Buttons\\Adirs9",
-            "Buttons\\AdirsEnt", "Buttons\\AdirsClr",   "Lights\\AdruOnBat", "Knobs\\BlankKnob",
-            "Knobs\\BlankRoundKnob",
-        };
+        WriteBitmapSets({"Buttons\\FaultOff", "Buttons\\FaultAlign", "Buttons\\Adirs0",   "Buttons\\Adirs1",
+                         "Buttons\\Adirs2",   "Buttons\\Adirs3",     "Buttons\\Adirs4",   "Buttons\\Adirs5",
+                         "Buttons\\Adirs6",   "Buttons\\Adirs7",     "Buttons\\Adirs8",   "Buttons\\Adirs9",
+                         "Buttons\\AdirsEnt", "Buttons\\AdirsClr",   "Lights\\AdruOnBat", "Knobs\\BlankKnob",
+                         "Knobs\\BlankRoundKnob"},
+                        skip);
+    }
+
+    // The files of the generated sets named (a set's name in the size table), and every digit
+    // glyph; the file of the relative path skip is left out.
+    void WriteBitmapSets(std::initializer_list<const char*> sets, const char* skip = nullptr)
+    {
         for (int32_t index = 0; index < GetBitmapSetCount(); ++index) {
             const BitmapSet& set = GetBitmapSet(index);
             bool wanted = set.kind == BitmapKind::Glyph;
-            for (const char* name : kSets) {
+            for (const char* name : sets) {
                 wanted = wanted || strcmp(set.name, name) == 0;
             }
             if (!wanted) {
