@@ -60,6 +60,11 @@ constexpr int32_t kInitialiseOrder[] = {8,  9,  2,  3,  4,  5,  6,  21, 22, 25, 
 static_assert(std::size(kInitialiseOrder) == kPanelCount - 3);
 
 constexpr int32_t kAdiruIndex = 7;
+constexpr int32_t kLndGearIndex = 2;
+constexpr int32_t kParkBrakeIndex = 10;
+constexpr int32_t kFlapIndex = 19;
+constexpr int32_t kSpdBrkIndex = 24;
+constexpr int32_t kRudderTrimIndex = 36;
 } // namespace
 
 CCockpitManager::CCockpitManager()
@@ -82,6 +87,11 @@ CCockpitManager::CCockpitManager()
     }
     rows[kAdiruIndex].panel = &adiruPanel;
     rows[kAdiruIndex].calls = &PanelCallsOf<CA320_AdiruPanel>::kCalls;
+    AttachPanel(kLndGearIndex, lndGearPanel, PanelCallsOf<CLndGearPanel>::kCalls);
+    AttachPanel(kParkBrakeIndex, parkBrakePanel, PanelCallsOf<CParkBrakePanel>::kCalls);
+    AttachPanel(kFlapIndex, flapPanel, PanelCallsOf<CFlapPanelPanel>::kCalls);
+    AttachPanel(kSpdBrkIndex, spdBrkPanel, PanelCallsOf<CSpdBrkPanelPanel>::kCalls);
+    AttachPanel(kRudderTrimIndex, rudderTrimPanel, PanelCallsOf<CA330_RudderTrim>::kCalls);
     ResetRoundRobin();
 }
 

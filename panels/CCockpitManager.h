@@ -10,6 +10,11 @@
 // hit-tested.
 #include "base/text/QX_ErrorReport.h"
 #include "panels/CA320_AdiruPanel.h"
+#include "panels/CA330_RudderTrim.h"
+#include "panels/CFlapPanelPanel.h"
+#include "panels/CLndGearPanel.h"
+#include "panels/CParkBrakePanel.h"
+#include "panels/CSpdBrkPanelPanel.h"
 #include "panels/CockpitMouseEvent.h"
 #include "panels/PanelCalls.h"
 #include "panels/PanelGeometry.h"
@@ -97,6 +102,11 @@ public:
     int32_t GetCursor() const { return cursor; }
     bool HasUpdatedAllPanels() const { return allPanelsUpdated != 0; }
     CA320_AdiruPanel& GetAdiruPanel() { return adiruPanel; }
+    CFlapPanelPanel& GetFlapPanel() { return flapPanel; }
+    CSpdBrkPanelPanel& GetSpdBrkPanel() { return spdBrkPanel; }
+    CParkBrakePanel& GetParkBrakePanel() { return parkBrakePanel; }
+    CA330_RudderTrim& GetRudderTrimPanel() { return rudderTrimPanel; }
+    CLndGearPanel& GetLndGearPanel() { return lndGearPanel; }
 
 protected:
     static constexpr int32_t kClockIndex = 25;
@@ -109,6 +119,11 @@ protected:
     GenericSimSharedMemory* sharedMemory;
     uint8_t mcduCopy;
     CA320_AdiruPanel adiruPanel;
+    CFlapPanelPanel flapPanel;
+    CSpdBrkPanelPanel spdBrkPanel;
+    CParkBrakePanel parkBrakePanel;
+    CA330_RudderTrim rudderTrimPanel;
+    CLndGearPanel lndGearPanel;
     uint8_t allPanelsUpdated;
     CockpitMouseEvent* event;
     int32_t resetCountdown;
