@@ -157,3 +157,11 @@ TEST_F(CA330_RudderTrimTest, A330LayoutAndFailures)
 }
 
 } // namespace
+
+namespace {
+TEST_F(CA330_RudderTrimTest, HostileRecordWritesOnlyItsOutputs)
+{
+    Start();
+    EXPECT_EQ(HostileRun(panel, {{kNoseLeft, kResetButton}}), std::vector<uint32_t>{});
+}
+} // namespace

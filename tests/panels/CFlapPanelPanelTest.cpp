@@ -174,3 +174,11 @@ TEST_F(CFlapPanelPanelTest, DrawsTheLeverPictureOfItsPosition)
 }
 
 } // namespace
+
+namespace {
+TEST_F(CFlapPanelPanelTest, HostileRecordWritesOnlyTheFlapBytes)
+{
+    Start();
+    EXPECT_EQ(HostileRun(panel, {{kFlapA320, kFlapA320 + 4}}), std::vector<uint32_t>{});
+}
+} // namespace

@@ -201,3 +201,11 @@ TEST_F(CLndGearPanelTest, InitialiseFailures)
 }
 
 } // namespace
+
+namespace {
+TEST_F(CLndGearPanelTest, HostileRecordWritesOnlyItsOutputs)
+{
+    Start();
+    EXPECT_EQ(HostileRun(panel, {{kUpCopy, kLeverDown}}), std::vector<uint32_t>{});
+}
+} // namespace

@@ -138,3 +138,11 @@ TEST_F(CParkBrakePanelTest, InitialiseFailures)
 }
 
 } // namespace
+
+namespace {
+TEST_F(CParkBrakePanelTest, HostileRecordWritesOnlyItsTwoBytes)
+{
+    Start();
+    EXPECT_EQ(HostileRun(panel, {{kHandleA320, kExtensionA320}}), std::vector<uint32_t>{});
+}
+} // namespace

@@ -158,3 +158,11 @@ TEST_F(CSpdBrkPanelPanelTest, DrawsLeverThenIndicator)
 }
 
 } // namespace
+
+namespace {
+TEST_F(CSpdBrkPanelPanelTest, HostileRecordWritesOnlyTheLeverPosition)
+{
+    Start();
+    EXPECT_EQ(HostileRun(panel, {{kLeverA320, kLeverA320 + 3}}), std::vector<uint32_t>{});
+}
+} // namespace

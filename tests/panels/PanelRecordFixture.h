@@ -5,12 +5,15 @@
 #include "ControlFixture.h"
 
 #include "base/record/GenericSimSharedMemory.h"
+#include "platform/RecordingDc.h"
 #include "tools/ControlBitmapTable.h"
 
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 class PanelRecordFixture : public ControlFixture {
 protected:
@@ -53,6 +56,49 @@ protected:
                 WriteBitmap(relative, files[i].width, files[i].height);
             }
         }
+    }
+
+    struct ByteRange {
+        uint32_t first; // both ends included
+        uint32_t last;
+    };
+
+    // Random bytes in the whole record, then a run of updates with random events around the
+    // panel's origin and draws; the offsets that changed outside the ranges given.
+    template <class Panel>
+    std::vector<uint32_t> HostileRun(Panel& panel, std::initializer_list<ByteRange> written, uint32_t seed = 18)
+    {
+        std::mt19937 random(seed);
+        uint8_t* bytes = Bytes();
+        for (uint32_t offset = 0; offset < sizeof(GenericSimSharedMemory); ++offset) {
+            bytes[offset] = static_cast<uint8_t>(random());
+        }
+        std::vector<uint8_t> before(bytes, bytes + sizeof(GenericSimSharedMemory));
+        const PanelPoint origin = panel.GetOrigin();
+        plat::RecordingDc dc(3000, 5000);
+        for (int32_t update = 0; update < 1000; ++update) {
+            PointAt(origin.x + static_cast<int32_t>(random() % 360) - 30, origin.y + static_cast<int32_t>(random() % 560) - 30);
+            const CockpitMouseEvent event = {static_cast<uint32_t>(random() % 6), 0, 0};
+            panel.Update(random() % 8 == 0 ? nullptr : &event);
+            if (update % 7 == 0) {
+                panel.RefreshFromSharedMemory();
+            }
+            if (update % 10 == 0) {
+                dc.Clear();
+                panel.Draw(&dc);
+            }
+        }
+        std::vector<uint32_t> changed;
+        for (uint32_t offset = 0; offset < sizeof(GenericSimSharedMemory); ++offset) {
+            bool allowed = false;
+            for (const ByteRange& range : written) {
+                allowed = allowed || (offset >= range.first && offset <= range.last);
+            }
+            if (!allowed && bytes[offset] != before[offset]) {
+                changed.push_back(offset);
+            }
+        }
+        return changed;
     }
 
     AdiruPanelInputsBlock& AdiruInputs() { return record->a320Cockpit.AdiruPanelInputsA320; }
