@@ -33,7 +33,9 @@ struct A320CockpitBlock {
     uint8_t FltCtlsLeftResetRequest; // left flight-controls panel: reset request
     uint8_t reserved129276[10];
     uint8_t FltCtlsRightResetRequest; // right flight-controls panel: reset request
-    uint8_t reserved129287[19];
+    uint8_t reserved129287[9];
+    OxygenPanelInputsBlock OxygenPanelInputsA320;
+    uint8_t reserved129305[1];
     uint8_t OxygenPanelResetRequest; // oxygen panel: reset request
     uint8_t reserved129307[35];
     uint8_t FirePanelResetRequest; // fire panel: reset request
@@ -89,7 +91,9 @@ struct A320CockpitBlock {
     uint8_t ClockCageRequest; // clock panel: cage request from the host
     uint8_t reserved129846[122];
     AdiruPanelOutputsBlock AdiruPanelOutputsA320;
-    uint8_t reserved130028[312];
+    uint8_t reserved130028[73];
+    OxygenPanelOutputsBlock OxygenPanelOutputsA320;
+    uint8_t reserved130108[232];
     LndGearPanelOutputsBlock LndGearPanelOutputsA320;
     uint8_t reserved130356[152];
     // Display switching, A320-family layout.
@@ -180,3 +184,6 @@ PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelOutputsA320.GearLeverUpCopy, 1
 PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelOutputsA320.ButtonState, 130344, "LndGearButtonStateA320");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelOutputsA320.AntiSkid, 130352, "LndGearAntiSkidA320");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelOutputsA320.GearLever, 130354, "LndGearLeverA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, OxygenPanelInputsA320.Lamps, 129296, "OxygenLampsA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, OxygenPanelInputsA320.LampTest, 129304, "OxygenLampTestA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, OxygenPanelOutputsA320.ButtonState, 130104, "OxygenButtonStateA320");

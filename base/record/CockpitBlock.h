@@ -32,11 +32,15 @@ struct CockpitBlock {
     FmgsHostInputs FmgsIn;            // host: the FMGS input block
     uint8_t reserved73632[848];
     StandbyDataBlock StandbyData;
-    uint8_t reserved74524[412];
+    uint8_t reserved74524[283];
+    OxygenPanelInputsBlock OxygenPanelInputs;
+    uint8_t reserved74816[120];
     RudderTrimInputsBlock RudderTrimInputs;
     uint8_t reserved74943[165];
     LndGearPanelInputsBlock LndGearPanelInputs;
-    uint8_t reserved75129[595];
+    uint8_t reserved75129[475];
+    OxygenPanelOutputsBlock OxygenPanelOutputs;
+    uint8_t reserved75611[113];
     LndGearPanelOutputsBlock LndGearPanelOutputs;
     uint8_t reserved75740[152];
     // Display switching, A330 layout.
@@ -118,3 +122,6 @@ PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.GearLeverUpCopy, 75727);
 PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.ButtonState, 75728);
 PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.AntiSkid, 75736);
 PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.GearLever, 75738);
+PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelInputs.Lamps, 74807);
+PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelInputs.LampTest, 74815);
+PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelOutputs.ButtonState, 75607);

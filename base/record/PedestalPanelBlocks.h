@@ -1,6 +1,6 @@
 #pragma once
 // Input and output blocks of the pedestal's parking brake, flap lever, speed brake lever and
-// rudder trim panels and of the centre panel's landing gear group. Each block has the same
+// rudder trim panels, of the centre panel's landing gear group and of the overhead oxygen panel. Each block has the same
 // contents at its A330-layout and its A320-family offset; the three lever panels have no input
 // block.
 #include <cstdint>
@@ -67,3 +67,18 @@ struct LndGearPanelOutputsBlock {
     uint8_t GearLever[2];     // the gear lever UP, DOWN
 };
 static_assert(sizeof(LndGearPanelOutputsBlock) == 16);
+
+// Oxygen panel inputs (overhead): the lamps of buttons 0, 2 and 3 (button 1 has none).
+struct OxygenPanelInputsBlock {
+    static constexpr int32_t kButtons = 4;
+    uint8_t Lamps[2 * kButtons]; // upper and lower lamp of button id at 2 id, 2 id + 1
+    uint8_t LampTest;
+};
+static_assert(sizeof(OxygenPanelInputsBlock) == 9);
+
+// Oxygen panel outputs.
+struct OxygenPanelOutputsBlock {
+    uint8_t reserved0[3];
+    uint8_t ButtonState[OxygenPanelInputsBlock::kButtons]; // by button id
+};
+static_assert(sizeof(OxygenPanelOutputsBlock) == 7);
