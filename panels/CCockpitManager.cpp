@@ -64,6 +64,7 @@ constexpr int32_t kLndGearIndex = 2;
 constexpr int32_t kParkBrakeIndex = 10;
 constexpr int32_t kFlapIndex = 19;
 constexpr int32_t kSpdBrkIndex = 24;
+constexpr int32_t kOxygenIndex = 35;
 constexpr int32_t kRudderTrimIndex = 36;
 } // namespace
 
@@ -91,6 +92,7 @@ CCockpitManager::CCockpitManager()
     AttachPanel(kParkBrakeIndex, parkBrakePanel, PanelCallsOf<CParkBrakePanel>::kCalls);
     AttachPanel(kFlapIndex, flapPanel, PanelCallsOf<CFlapPanelPanel>::kCalls);
     AttachPanel(kSpdBrkIndex, spdBrkPanel, PanelCallsOf<CSpdBrkPanelPanel>::kCalls);
+    AttachPanel(kOxygenIndex, oxygenPanel, PanelCallsOf<COxygenPanel>::kCalls);
     AttachPanel(kRudderTrimIndex, rudderTrimPanel, PanelCallsOf<CA330_RudderTrim>::kCalls);
     ResetRoundRobin();
 }

@@ -13,6 +13,7 @@
 #include "panels/CA330_RudderTrim.h"
 #include "panels/CFlapPanelPanel.h"
 #include "panels/CLndGearPanel.h"
+#include "panels/COxygenPanel.h"
 #include "panels/CParkBrakePanel.h"
 #include "panels/CSpdBrkPanelPanel.h"
 #include "panels/CockpitMouseEvent.h"
@@ -107,6 +108,7 @@ public:
     CParkBrakePanel& GetParkBrakePanel() { return parkBrakePanel; }
     CA330_RudderTrim& GetRudderTrimPanel() { return rudderTrimPanel; }
     CLndGearPanel& GetLndGearPanel() { return lndGearPanel; }
+    COxygenPanel& GetOxygenPanel() { return oxygenPanel; }
 
 protected:
     static constexpr int32_t kClockIndex = 25;
@@ -124,6 +126,7 @@ protected:
     CParkBrakePanel parkBrakePanel;
     CA330_RudderTrim rudderTrimPanel;
     CLndGearPanel lndGearPanel;
+    COxygenPanel oxygenPanel;
     uint8_t allPanelsUpdated;
     CockpitMouseEvent* event;
     int32_t resetCountdown;

@@ -270,8 +270,9 @@ TEST_F(CCockpitManagerTest, BaseMouseRoutingLeavesTheFrontInstrumentsToTheirTurn
 TEST_F(CCockpitManagerTest, PlacesWithoutAPanelTakeNone)
 {
     TestPanel panel(1, log);
-    // 2, 10, 19, 24 and 36 hold this build's landing gear, parking brake, lever and rudder trim panels.
-    for (const int32_t index : {-1, 1, 2, 7, 10, 16, 19, 24, 26, 36, 51}) {
+    // 2, 10, 19, 24, 35 and 36 hold this build's landing gear, parking brake, lever, oxygen and
+    // rudder trim panels.
+    for (const int32_t index : {-1, 1, 2, 7, 10, 16, 19, 24, 26, 35, 36, 51}) {
         EXPECT_FALSE(manager.AttachPanel(index, panel, PanelCallsOf<TestPanel>::kCalls)) << index;
     }
     EXPECT_TRUE(manager.AttachPanel(0, panel, PanelCallsOf<TestPanel>::kCalls));

@@ -77,6 +77,7 @@ TEST_F(CPlandorCockpitManagerTest, PedestalAndGearPanelsTakeTheirPlacesAtType13)
                   {10, manager.GetParkBrakePanel()},
                   {19, manager.GetFlapPanel()},
                   {24, manager.GetSpdBrkPanel()},
+                  {35, manager.GetOxygenPanel()},
                   {36, manager.GetRudderTrimPanel()}};
     for (const auto& place : placed) {
         EXPECT_TRUE(place.panel.IsInitialised()) << place.index;

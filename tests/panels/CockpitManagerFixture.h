@@ -75,7 +75,7 @@ protected:
         WritePedestalBitmaps();
     }
 
-    // The bitmaps of the lever, parking brake, rudder trim and landing gear panels.
+    // The bitmaps of the lever, parking brake, rudder trim, landing gear and oxygen panels.
     void WritePedestalBitmaps()
     {
         WriteBitmapSets({"FlapHandle\\FlapUp.bmp", "FlapHandle\\Flap1.bmp", "FlapHandle\\Flap2.bmp",
@@ -85,7 +85,8 @@ protected:
                          "Knobs\\RudderKnob", "Buttons\\ResetButton", "GearHandleUp.bmp", "GearHandleDown.bmp",
                          "AsUp.bmp", "AsCenter.bmp", "AsDown.bmp", "Buttons\\LndgGear", "Buttons\\DecelOn",
                          "Buttons\\DotsOnGreen", "Buttons\\HotOn", "Lights\\UpDown", "Lights\\BrkPrs",
-                         "Lights\\BrkPrs2"});
+                         "Lights\\BrkPrs2", "Buttons\\DotsOnBlue", "Buttons\\CallBtn", "Buttons\\SysOnDots",
+                         "Buttons\\DotsOff", "Guards\\RedPlate"});
     }
 
     // Test panels in every place that can hold one and has none.
