@@ -62,6 +62,12 @@ static_assert(std::size(kInitialiseOrder) == kPanelCount - 3);
 constexpr int32_t kAdiruIndex = 7;
 constexpr int32_t kMcduIndex[2] = {8, 9};
 constexpr int32_t kDataScreenIndex = 23;
+constexpr int32_t kLndGearIndex = 2;
+constexpr int32_t kParkBrakeIndex = 10;
+constexpr int32_t kFlapIndex = 19;
+constexpr int32_t kSpdBrkIndex = 24;
+constexpr int32_t kOxygenIndex = 35;
+constexpr int32_t kRudderTrimIndex = 36;
 } // namespace
 
 CCockpitManager::CCockpitManager()
@@ -90,6 +96,12 @@ CCockpitManager::CCockpitManager()
     }
     rows[kDataScreenIndex].panel = &dataScreen;
     rows[kDataScreenIndex].calls = &PanelCallsOf<CDataScreen>::kCalls;
+    AttachPanel(kLndGearIndex, lndGearPanel, PanelCallsOf<CLndGearPanel>::kCalls);
+    AttachPanel(kParkBrakeIndex, parkBrakePanel, PanelCallsOf<CParkBrakePanel>::kCalls);
+    AttachPanel(kFlapIndex, flapPanel, PanelCallsOf<CFlapPanelPanel>::kCalls);
+    AttachPanel(kSpdBrkIndex, spdBrkPanel, PanelCallsOf<CSpdBrkPanelPanel>::kCalls);
+    AttachPanel(kOxygenIndex, oxygenPanel, PanelCallsOf<COxygenPanel>::kCalls);
+    AttachPanel(kRudderTrimIndex, rudderTrimPanel, PanelCallsOf<CA330_RudderTrim>::kCalls);
     ResetRoundRobin();
 }
 

@@ -12,6 +12,12 @@
 #include "panels/CA320_AdiruPanel.h"
 #include "panels/CDataScreen.h"
 #include "panels/CMcduPanel.h"
+#include "panels/CA330_RudderTrim.h"
+#include "panels/CFlapPanelPanel.h"
+#include "panels/CLndGearPanel.h"
+#include "panels/COxygenPanel.h"
+#include "panels/CParkBrakePanel.h"
+#include "panels/CSpdBrkPanelPanel.h"
 #include "panels/CockpitMouseEvent.h"
 #include "panels/PanelCalls.h"
 #include "panels/PanelGeometry.h"
@@ -107,6 +113,12 @@ public:
     CA320_AdiruPanel& GetAdiruPanel() { return adiruPanel; }
     CMcduPanel& GetMcduPanel(int32_t side) { return mcduPanels[side == 1 ? 1 : 0]; }
     CDataScreen& GetDataScreen() { return dataScreen; }
+    CFlapPanelPanel& GetFlapPanel() { return flapPanel; }
+    CSpdBrkPanelPanel& GetSpdBrkPanel() { return spdBrkPanel; }
+    CParkBrakePanel& GetParkBrakePanel() { return parkBrakePanel; }
+    CA330_RudderTrim& GetRudderTrimPanel() { return rudderTrimPanel; }
+    CLndGearPanel& GetLndGearPanel() { return lndGearPanel; }
+    COxygenPanel& GetOxygenPanel() { return oxygenPanel; }
 
 protected:
     static constexpr int32_t kClockIndex = 25;
@@ -121,6 +133,12 @@ protected:
     CA320_AdiruPanel adiruPanel;
     CMcduPanel mcduPanels[2]; // by side
     CDataScreen dataScreen;
+    CFlapPanelPanel flapPanel;
+    CSpdBrkPanelPanel spdBrkPanel;
+    CParkBrakePanel parkBrakePanel;
+    CA330_RudderTrim rudderTrimPanel;
+    CLndGearPanel lndGearPanel;
+    COxygenPanel oxygenPanel;
     uint8_t allPanelsUpdated;
     CockpitMouseEvent* event;
     int32_t resetCountdown;

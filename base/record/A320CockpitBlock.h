@@ -11,6 +11,7 @@
 #include "base/record/AdiruPanelBlocks.h"
 #include "base/record/DisplaySwitchingBlocks.h"
 #include "base/record/McduRecords.h"
+#include "base/record/PedestalPanelBlocks.h"
 #include "base/record/RecordLayout.h"
 
 #include <cstdint>
@@ -35,7 +36,9 @@ struct A320CockpitBlock {
     uint8_t FltCtlsLeftResetRequest; // left flight-controls panel: reset request
     uint8_t reserved129276[10];
     uint8_t FltCtlsRightResetRequest; // right flight-controls panel: reset request
-    uint8_t reserved129287[19];
+    uint8_t reserved129287[9];
+    OxygenPanelInputsBlock OxygenPanelInputsA320;
+    uint8_t reserved129305[1];
     uint8_t OxygenPanelResetRequest; // oxygen panel: reset request
     uint8_t reserved129307[35];
     uint8_t FirePanelResetRequest; // fire panel: reset request
@@ -59,7 +62,9 @@ struct A320CockpitBlock {
     uint8_t EcamSelectionInhibit; // ECAM control panel: selection inhibit
     uint8_t reserved129560[6];
     uint8_t StabResetRequest; // stabiliser panel: reset request
-    uint8_t reserved129567[9];
+    uint8_t reserved129567[1];
+    RudderTrimInputsBlock RudderTrimInputsA320;
+    uint8_t reserved129575[1];
     uint8_t RudderTrimResetRequest; // rudder-trim panel: reset request
     uint8_t reserved129577[64];
     uint8_t RmpResetRequestCapt; // one byte past the captain RMP input block
@@ -71,7 +76,9 @@ struct A320CockpitBlock {
     uint8_t AcpResetRequestFo; // first officer ACP: reset request
     uint8_t reserved129723[7];
     uint8_t TcasResetRequest; // TCAS panel: reset request
-    uint8_t reserved129731[31];
+    uint8_t reserved129731[9];
+    LndGearPanelInputsBlock LndGearPanelInputsA320;
+    uint8_t reserved129761[1];
     uint8_t LndGearResetRequest; // landing-gear panel: reset request
     uint8_t reserved129763[6];
     uint8_t NavPanelVorDLampCapt; // captain EFIS control panel: VOR.D lamp
@@ -87,16 +94,26 @@ struct A320CockpitBlock {
     uint8_t ClockCageRequest; // clock panel: cage request from the host
     uint8_t reserved129846[122];
     AdiruPanelOutputsBlock AdiruPanelOutputsA320;
-    uint8_t reserved130028[480];
+    uint8_t reserved130028[73];
+    OxygenPanelOutputsBlock OxygenPanelOutputsA320;
+    uint8_t reserved130108[232];
+    LndGearPanelOutputsBlock LndGearPanelOutputsA320;
+    uint8_t reserved130356[152];
     // Display switching, A320-family layout.
     ClockPanelOutputsBlock ClockPanelOutputsA320;
     uint8_t reserved130522[2];
     EfisDmcOutputsBlock EfisDmcOutputsA320[2]; // by side
     DataScreenKeysBlock DataScreenKeysA320;
-    uint8_t reserved130543[37];
+    uint8_t reserved130543[9];
+    ParkBrakePanelOutputsBlock ParkBrakePanelOutputsA320;
+    FlapPanelOutputsBlock FlapPanelOutputsA320;
+    uint8_t reserved130565[15];
     EfisSwitchingKnobsBlock EfisSwitchingKnobsA320;
     EcamControlPanelBlock EcamControlPanelA320;
-    uint8_t reserved130612[212];
+    SpdBrkPanelOutputsBlock SpdBrkPanelOutputsA320;
+    uint8_t reserved130620[8];
+    RudderTrimOutputsBlock RudderTrimOutputsA320;
+    uint8_t reserved130635[189];
     McduKeyRecord McduKeysA320[kMcduSides];
     uint8_t reserved131000[1464];
 };
@@ -173,3 +190,26 @@ PLANDOR_FIELD_AT(A320CockpitBlock, McduKeysA320[0].KeyCode, 130828);
 PLANDOR_FIELD_AT(A320CockpitBlock, McduKeysA320[0].PageKeyCode, 130832);
 PLANDOR_FIELD_AT(A320CockpitBlock, McduKeysA320[0].ScratchPad, 130836);
 PLANDOR_FIELD_AT(A320CockpitBlock, McduKeysA320[1], 130912);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ParkBrakePanelOutputsA320.HandleOn, 130555, "ParkBrakeHandleOnA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ParkBrakePanelOutputsA320.GearExtensionSwitch, 130556, "ParkBrakeGearExtensionA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, FlapPanelOutputsA320.FlapPosition, 130560, "FlapPositionA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, SpdBrkPanelOutputsA320.LeverPosition, 130616, "SpdBrkLeverPositionA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, RudderTrimInputsA320.TrimText, 129568, "RudderTrimTextA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, RudderTrimInputsA320.LampTest, 129574, "RudderTrimLampTestA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, RudderTrimOutputsA320.NoseLeft, 130631, "RudderTrimNoseLeftA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, RudderTrimOutputsA320.NoseRight, 130632, "RudderTrimNoseRightA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, RudderTrimOutputsA320.Neutral, 130633, "RudderTrimNeutralA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, RudderTrimOutputsA320.ResetButton, 130634, "RudderTrimResetButtonA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelInputsA320.BrakePressure2Lamp, 129740, "LndGearBrakePressure2LampA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelInputsA320.BrakePressure1Lamp, 129741, "LndGearBrakePressure1LampA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelInputsA320.GearLamp, 129742, "LndGearGearLampA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelInputsA320.GearDownHold, 129743, "LndGearGearDownHoldA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelInputsA320.Lamps, 129744, "LndGearLampsA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelInputsA320.LampTest, 129760, "LndGearLampTestA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelOutputsA320.GearLeverUpCopy, 130343, "LndGearLeverUpCopyA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelOutputsA320.ButtonState, 130344, "LndGearButtonStateA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelOutputsA320.AntiSkid, 130352, "LndGearAntiSkidA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelOutputsA320.GearLever, 130354, "LndGearLeverA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, OxygenPanelInputsA320.Lamps, 129296, "OxygenLampsA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, OxygenPanelInputsA320.LampTest, 129304, "OxygenLampTestA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, OxygenPanelOutputsA320.ButtonState, 130104, "OxygenButtonStateA320");

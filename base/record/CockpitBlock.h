@@ -6,6 +6,7 @@
 #include "base/record/DisplaySwitchingBlocks.h"
 #include "base/record/FmgsHostInputs.h"
 #include "base/record/McduRecords.h"
+#include "base/record/PedestalPanelBlocks.h"
 #include "base/record/RecordLayout.h"
 #include "base/record/SdPageData.h"
 
@@ -33,15 +34,31 @@ struct CockpitBlock {
     FmgsHostInputs FmgsIn;            // host: the FMGS input block
     uint8_t reserved73632[848];
     StandbyDataBlock StandbyData;
-    uint8_t reserved74524[1368];
+    uint8_t reserved74524[283];
+    OxygenPanelInputsBlock OxygenPanelInputs;
+    uint8_t reserved74816[120];
+    RudderTrimInputsBlock RudderTrimInputs;
+    uint8_t reserved74943[165];
+    LndGearPanelInputsBlock LndGearPanelInputs;
+    uint8_t reserved75129[475];
+    OxygenPanelOutputsBlock OxygenPanelOutputs;
+    uint8_t reserved75611[113];
+    LndGearPanelOutputsBlock LndGearPanelOutputs;
+    uint8_t reserved75740[152];
     // Display switching, A330 layout.
     ClockPanelOutputsBlock ClockPanelOutputs;
     uint8_t reserved75906[2];
     EfisDmcOutputsBlock EfisDmcOutputs[2]; // by side
     DataScreenKeysBlock DataScreenKeys;
-    uint8_t reserved75927[73];
+    uint8_t reserved75927[30];
+    ParkBrakePanelOutputsBlock ParkBrakePanelOutputs;
+    FlapPanelOutputsBlock FlapPanelOutputs;
+    uint8_t reserved75970[30];
     EcamControlPanelBlock EcamControlPanelMirror; // copy of the ECAM control panel outputs
-    uint8_t reserved76016[212];
+    SpdBrkPanelOutputsBlock SpdBrkPanelOutputs;
+    uint8_t reserved76024[8];
+    RudderTrimOutputsBlock RudderTrimOutputs;
+    uint8_t reserved76039[189];
     McduKeyRecord McduKeys[kMcduSides];
     uint8_t reserved76404[44];
 };
@@ -160,3 +177,26 @@ PLANDOR_FIELD_AT(CockpitBlock, McduKeys[0].KeyCode, 76232);
 PLANDOR_FIELD_AT(CockpitBlock, McduKeys[0].PageKeyCode, 76236);
 PLANDOR_FIELD_AT(CockpitBlock, McduKeys[0].ScratchPad, 76240);
 PLANDOR_FIELD_AT(CockpitBlock, McduKeys[1], 76316);
+PLANDOR_FIELD_AT(CockpitBlock, ParkBrakePanelOutputs.HandleOn, 75960);
+PLANDOR_FIELD_AT(CockpitBlock, ParkBrakePanelOutputs.GearExtensionSwitch, 75961);
+PLANDOR_FIELD_AT(CockpitBlock, FlapPanelOutputs.FlapPosition, 75965);
+PLANDOR_FIELD_AT(CockpitBlock, SpdBrkPanelOutputs.LeverPosition, 76020);
+PLANDOR_FIELD_AT(CockpitBlock, RudderTrimInputs.TrimText, 74936);
+PLANDOR_FIELD_AT(CockpitBlock, RudderTrimInputs.LampTest, 74942);
+PLANDOR_FIELD_AT(CockpitBlock, RudderTrimOutputs.NoseLeft, 76035);
+PLANDOR_FIELD_AT(CockpitBlock, RudderTrimOutputs.NoseRight, 76036);
+PLANDOR_FIELD_AT(CockpitBlock, RudderTrimOutputs.Neutral, 76037);
+PLANDOR_FIELD_AT(CockpitBlock, RudderTrimOutputs.ResetButton, 76038);
+PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelInputs.BrakePressure2Lamp, 75108);
+PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelInputs.BrakePressure1Lamp, 75109);
+PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelInputs.GearLamp, 75110);
+PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelInputs.GearDownHold, 75111);
+PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelInputs.Lamps, 75112);
+PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelInputs.LampTest, 75128);
+PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.GearLeverUpCopy, 75727);
+PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.ButtonState, 75728);
+PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.AntiSkid, 75736);
+PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.GearLever, 75738);
+PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelInputs.Lamps, 74807);
+PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelInputs.LampTest, 74815);
+PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelOutputs.ButtonState, 75607);

@@ -53,6 +53,9 @@ std::vector<int32_t> AllIndexes()
     return all;
 }
 
+// Over the overhead's ventilation, cargo smoke and cargo heat places (29, 30, 34) only.
+constexpr int32_t kOverheadView[4] = {1600, 700, 1700, 950};
+
 using CCockpitManagerTest = CockpitManagerFixture;
 
 TEST_F(CCockpitManagerTest, LayoutHoldsThe51Places)
@@ -113,16 +116,16 @@ TEST_F(CCockpitManagerTest, FirstFrameUpdatesOneVisiblePanelThenAllInIndexOrder)
     FillEmptyPlaces();
     Initialise();
     TakeLog();
-    Frame(1100, 3700, 1460, 3800);
-    EXPECT_EQ(TakeLog(), "u10 " + Updates(AllIndexes()));
+    Frame(kOverheadView[0], kOverheadView[1], kOverheadView[2], kOverheadView[3]);
+    EXPECT_EQ(TakeLog(), OnlyTestPlaces("u29 " + Updates(AllIndexes())));
     EXPECT_TRUE(manager.HasUpdatedAllPanels());
-    // Four visible places in turn, then a frame that names none.
+    // Three visible places in turn, then a frame that names none.
     std::string rounds;
     for (int32_t frame = 0; frame < 10; ++frame) {
-        Frame(1100, 3700, 1460, 3800);
+        Frame(kOverheadView[0], kOverheadView[1], kOverheadView[2], kOverheadView[3]);
         rounds += TakeLog() + "| ";
     }
-    EXPECT_EQ(rounds, "u19 | u24 | u36 | | u10 | u19 | u24 | u36 | | u10 | ");
+    EXPECT_EQ(rounds, "u30 | u34 | | u29 | u30 | u34 | | u29 | u30 | u34 | ");
 }
 
 TEST_F(CCockpitManagerTest, AViewWithoutPlacesUpdatesNoPanel)
@@ -150,7 +153,7 @@ TEST_F(CCockpitManagerTest, AllPlacesVisibleTake52Frames)
     }
     std::vector<int32_t> rest = AllIndexes();
     rest.erase(rest.begin());
-    EXPECT_EQ(TakeLog(), Updates(rest));
+    EXPECT_EQ(TakeLog(), OnlyTestPlaces(Updates(rest)));
     Frame(0, 0, 3000, 5000); // the 52nd names no panel
     EXPECT_EQ(TakeLog(), "");
     EXPECT_EQ(manager.GetCursor(), 0);
@@ -162,29 +165,29 @@ TEST_F(CCockpitManagerTest, TheListChangesOnlyAtTheStartOfARound)
 {
     FillEmptyPlaces();
     Initialise();
-    Frame(1100, 3700, 1460, 3800);
-    Frame(1100, 3700, 1460, 3800);
+    Frame(kOverheadView[0], kOverheadView[1], kOverheadView[2], kOverheadView[3]);
+    Frame(kOverheadView[0], kOverheadView[1], kOverheadView[2], kOverheadView[3]);
     TakeLog();
     for (int32_t frame = 0; frame < 4; ++frame) {
         Frame(0, 1600, 2730, 2610);
     }
-    EXPECT_EQ(TakeLog(), "u24 u36 u2 ");
+    EXPECT_EQ(TakeLog(), OnlyTestPlaces("u34 u2 u4 "));
 }
 
 TEST_F(CCockpitManagerTest, DrawDrawsTheSelectedPanelThenTheVisibleOnes)
 {
     FillEmptyPlaces();
     Initialise();
-    Frame(1100, 3700, 1460, 3800);
+    Frame(kOverheadView[0], kOverheadView[1], kOverheadView[2], kOverheadView[3]);
     TakeLog();
     plat::RecordingDc dc;
     manager.Draw(&dc);
-    EXPECT_EQ(TakeLog(), "d0 d10 d19 d24 d36 ");
+    EXPECT_EQ(TakeLog(), "d0 d29 d30 d34 ");
     std::vector<plat::Colour> colours;
     for (int32_t i = 0; i < dc.Count(); ++i) {
         colours.push_back(dc.At(i).colour);
     }
-    EXPECT_EQ(colours, (std::vector<plat::Colour>{0, 10, 19, 24, 36}));
+    EXPECT_EQ(colours, (std::vector<plat::Colour>{0, 29, 30, 34}));
     // Without panels in the places nothing is drawn but the ADIRS panel, when it is visible.
     manager.DrawPanel(1, &dc);
     manager.DrawPanel(-1, &dc);
@@ -256,13 +259,13 @@ TEST_F(CCockpitManagerTest, BaseMouseRoutingLeavesTheFrontInstrumentsToTheirTurn
     base.OnMouseEvent(Point(1000, 1600)); // the FCU
     EXPECT_EQ(TakeLog(), "");
     EXPECT_EQ(manager.GetSelectedPanel(), 0);
-    base.OnMouseEvent(Point(1490, 1900)); // the landing gear
-    EXPECT_EQ(TakeLog(), "u2 ");
-    EXPECT_EQ(manager.GetSelectedPanel(), 2);
+    base.OnMouseEvent(Point(1100, 2720)); // the ECAM control panel
+    EXPECT_EQ(TakeLog(), "u3 ");
+    EXPECT_EQ(manager.GetSelectedPanel(), 3);
     base.OnMouseEvent(Point(2700, 4000));
     EXPECT_EQ(manager.GetSelectedPanel(), -1);
     base.DisableMouse();
-    base.OnMouseEvent(Point(1490, 1900));
+    base.OnMouseEvent(Point(1100, 2720));
     EXPECT_EQ(TakeLog(), "");
     EXPECT_EQ(manager.GetSelectedPanel(), -1);
 }
@@ -270,7 +273,9 @@ TEST_F(CCockpitManagerTest, BaseMouseRoutingLeavesTheFrontInstrumentsToTheirTurn
 TEST_F(CCockpitManagerTest, PlacesWithoutAPanelTakeNone)
 {
     TestPanel panel(1, log);
-    for (const int32_t index : {-1, 1, 7, 16, 26, 51}) {
+    // 2, 10, 19, 24, 35 and 36 hold this build's landing gear, parking brake, lever, oxygen and
+    // rudder trim panels.
+    for (const int32_t index : {-1, 1, 2, 7, 10, 16, 19, 24, 26, 35, 36, 51}) {
         EXPECT_FALSE(manager.AttachPanel(index, panel, PanelCallsOf<TestPanel>::kCalls)) << index;
     }
     EXPECT_TRUE(manager.AttachPanel(0, panel, PanelCallsOf<TestPanel>::kCalls));

@@ -58,7 +58,7 @@ TEST_F(CPlandorCockpitManagerTest, InitialiseGivesTypesAndInitialisesInOrder)
         // std::string.
         expected.append("i").append(std::to_string(index)).append(" ");
     }
-    EXPECT_EQ(all, expected);
+    EXPECT_EQ(all, OnlyTestPlaces(expected));
     for (const auto& panel : panels) {
         const bool typed = std::string(kTypeLog).find("t" + std::to_string(panel->index) + " ") != std::string::npos;
         EXPECT_EQ(panel->GetAircraftType(), typed ? 13 : 9) << panel->index;
@@ -70,6 +70,41 @@ TEST_F(CPlandorCockpitManagerTest, InitialiseGivesTypesAndInitialisesInOrder)
     EXPECT_EQ(manager.GetAdiruPanel().GetOrigin().x, 613);
 }
 
+TEST_F(CPlandorCockpitManagerTest, PedestalAndGearPanelsTakeTheirPlacesAtType13)
+{
+    Initialise();
+    const struct {
+        int32_t index;
+        const CBasePanel& panel;
+    } placed[] = {{2, manager.GetLndGearPanel()},
+                  {10, manager.GetParkBrakePanel()},
+                  {19, manager.GetFlapPanel()},
+                  {24, manager.GetSpdBrkPanel()},
+                  {35, manager.GetOxygenPanel()},
+                  {36, manager.GetRudderTrimPanel()}};
+    for (const auto& place : placed) {
+        EXPECT_TRUE(place.panel.IsInitialised()) << place.index;
+        EXPECT_EQ(place.panel.GetAircraftType(), 13) << place.index;
+        EXPECT_EQ(place.panel.GetOrigin().x, manager.GetLayoutEntry(place.index).x) << place.index;
+        EXPECT_EQ(place.panel.GetOrigin().y, manager.GetLayoutEntry(place.index).y) << place.index;
+    }
+}
+
+TEST_F(CPlandorCockpitManagerTest, TheLandingGearLeverActsOnAClickAtOnce)
+{
+    Initialise();
+    Frame(1000, 1600, 2000, 2600);
+    PanelRect rect;
+    manager.GetLndGearPanel().GetGearLever().GetRect(rect);
+    const int32_t x = (rect.left + rect.right) / 2;
+    const int32_t y = rect.top + (rect.bottom - rect.top) / 4;
+    PointAt(x, y);
+    mouse.type = kMouseLeftDown;
+    manager.OnMouseEvent(Point(x, y));
+    EXPECT_EQ(Bytes()[130354], 1);
+    EXPECT_EQ(Bytes()[130343], 1);
+}
+
 TEST_F(CPlandorCockpitManagerTest, InitialiseStopsAtTheFirstFailure)
 {
     FillEmptyPlaces();
@@ -78,7 +113,7 @@ TEST_F(CPlandorCockpitManagerTest, InitialiseStopsAtTheFirstFailure)
     EXPECT_FALSE(manager.Initialise(Folder()));
     EXPECT_STREQ(manager.GetErrorText(), "CTestPanel3::Initialise --> failed");
     const std::string all = TakeLog();
-    EXPECT_EQ(all.substr(all.find("i2")), "i2 i3 ");
+    EXPECT_EQ(all.substr(all.find("i3")), OnlyTestPlaces("i8 i9 i2 i3 "));
     EXPECT_TRUE(manager.GetMcduPanel(1).IsInitialised()) << "the MCDU panels come first";
     EXPECT_FALSE(manager.GetAdiruPanel().IsInitialised());
 }
@@ -151,7 +186,8 @@ TEST_F(CPlandorCockpitManagerTest, RefreshAllPanelsUpdatesEveryPanelOnceFramesRu
     TakeLog();
     manager.RefreshAllPanels();
     const std::string all = TakeLog();
-    EXPECT_EQ(all.substr(0, 9), "u0 u2 u3 ");
+    const std::string first = OnlyTestPlaces("u0 u2 u3 ");
+    EXPECT_EQ(all.substr(0, first.size()), first);
     EXPECT_NE(all.find("u50 "), std::string::npos);
 }
 
@@ -202,7 +238,7 @@ TEST_F(CPlandorCockpitManagerTest, FrontDrawPanelDrawsOnlyFrontPanels)
     for (int32_t index = -1; index <= kPanelCount; ++index) {
         manager.DrawPanel(index, &dc);
     }
-    EXPECT_EQ(TakeLog(), "d2 d4 d5 d20 d21 d22 d25 d43 d44 ");
+    EXPECT_EQ(TakeLog(), OnlyTestPlaces("d2 d4 d5 d20 d21 d22 d23 d25 d43 d44 "));
 }
 
 } // namespace

@@ -73,6 +73,21 @@ protected:
     {
         WriteAdiruBitmaps();
         WriteMcduBitmaps();
+        WritePedestalBitmaps();
+    }
+
+    // The bitmaps of the lever, parking brake, rudder trim, landing gear and oxygen panels.
+    void WritePedestalBitmaps()
+    {
+        WriteBitmapSets({"FlapHandle\\FlapUp.bmp", "FlapHandle\\Flap1.bmp", "FlapHandle\\Flap2.bmp",
+                         "FlapHandle\\Flap3.bmp", "FlapHandle\\FlapFull.bmp", "SpdBrake\\Gnd.bmp", "SpdBrake\\Ret.bmp",
+                         "SpdBrake\\Qtr.bmp", "SpdBrake\\Half.bmp", "SpdBrake\\Tqrt.bmp", "SpdBrake\\Full.bmp",
+                         "Buttons\\SpdBrk", "PBkOff.bmp", "PBkOn.bmp", "LgExtendUp.bmp", "LgExtendDn.bmp",
+                         "Knobs\\RudderKnob", "Buttons\\ResetButton", "GearHandleUp.bmp", "GearHandleDown.bmp",
+                         "AsUp.bmp", "AsCenter.bmp", "AsDown.bmp", "Buttons\\LndgGear", "Buttons\\DecelOn",
+                         "Buttons\\DotsOnGreen", "Buttons\\HotOn", "Lights\\UpDown", "Lights\\BrkPrs",
+                         "Lights\\BrkPrs2", "Buttons\\DotsOnBlue", "Buttons\\CallBtn", "Buttons\\SysOnDots",
+                         "Buttons\\DotsOff", "Guards\\RedPlate"});
     }
 
     // Test panels in every place that can hold one and has none.
@@ -102,6 +117,25 @@ protected:
     void Frame(int32_t left, int32_t top, int32_t right, int32_t bottom)
     {
         manager.Update(left, top, right, bottom, &mouse);
+    }
+    // The log without the entries of places that a real panel of this build fills ("u10 d2 s37:0"
+    // name places 10, 2 and 37); a place holds a test panel only where no real one sits.
+    std::string OnlyTestPlaces(const std::string& expected)
+    {
+        std::string kept;
+        size_t start = 0;
+        while (start < expected.size()) {
+            size_t end = expected.find(' ', start);
+            end = end == std::string::npos ? expected.size() : end;
+            const std::string token = expected.substr(start, end - start);
+            const size_t digits = token.find_first_of("0123456789");
+            const bool placed = digits != std::string::npos && digits == 1;
+            if (!placed || PanelAt(std::stoi(token.substr(digits))) != nullptr) {
+                kept += token + " ";
+            }
+            start = end + 1;
+        }
+        return kept;
     }
     // The log since the last call.
     std::string TakeLog()

@@ -1,0 +1,103 @@
+#include "panels/CFlapPanelPanel.h"
+
+#include "base/record/GenericSimSharedMemory.h"
+#include "panels/LeverDetents.h"
+#include "panels/PanelStartChecks.h"
+
+namespace {
+const char* const kSourceIdent = "%Z% FlapPanelPanel QX-P-0001-03 FlapPanelPanel.cpp $Revision: 1.1 $";
+const char* const kHeaderIdent = "%Z% FlapPanelPanel QX-P-0001-03 FlapPanelPanel.h $Revision: 1.1 $";
+
+// The gap between positions 1 and 2 (47 to 51 %) selects nothing.
+constexpr LeverDetent kDetents[CFlapPanelPanel::kPositions] = {
+    {"FlapHandle\\FlapUp.bmp", 0, 100, 0, 29},  {"FlapHandle\\Flap1.bmp", 0, 100, 30, 47},
+    {"FlapHandle\\Flap2.bmp", 0, 100, 51, 59},  {"FlapHandle\\Flap3.bmp", 0, 100, 60, 74},
+    {"FlapHandle\\FlapFull.bmp", 0, 100, 75, 100},
+};
+constexpr int32_t kLeverX = 70;
+constexpr int32_t kLeverY = 30;
+} // namespace
+
+CFlapPanelPanel::CFlapPanelPanel() : CBasePanel(kSourceIdent, kHeaderIdent), outputs(nullptr) {}
+
+bool CFlapPanelPanel::CheckAircraftFit()
+{
+    GenericSimSharedMemory* record = GetSharedMemory();
+    if (record == nullptr) {
+        return false;
+    }
+    outputs = BlockForType(aircraftType, record->cockpit.FlapPanelOutputs, record->a320Cockpit.FlapPanelOutputsA320);
+    return outputs != nullptr;
+}
+
+bool CFlapPanelPanel::Initialise(const char* path, int32_t y, int32_t x)
+{
+    SetErrorText("Initialising Flt Ctl panel items");
+    if (!CheckRecordAndFit(*this, "CFlapPanelPanel")) {
+        return false;
+    }
+    originX = x;
+    originY = y;
+    const LeverPlacement placement = {path, originX, originY, kLeverX, kLeverY, scale};
+    if (!InitialiseLever(lever, placement, kDetents, kPositions)) {
+        SetErrorText(lever.GetErrorText());
+        return false;
+    }
+    initialised = true;
+    return true;
+}
+
+void CFlapPanelPanel::Update(const CockpitMouseEvent* event)
+{
+    if (outputs == nullptr) {
+        return;
+    }
+    if (locked) {
+        RefreshFromSharedMemory();
+        return;
+    }
+    lever.Update(event);
+    WriteOutputs();
+}
+
+void CFlapPanelPanel::WriteOutputs()
+{
+    const int32_t position = lever.GetPosition();
+    for (int32_t index = 0; index < kPositions; ++index) {
+        outputs->FlapPosition[index] = position == index ? 1 : 0;
+    }
+}
+
+void CFlapPanelPanel::Draw(plat::Dc* dc)
+{
+    if (dc == nullptr || !initialised) {
+        return;
+    }
+    lever.Draw(*dc);
+}
+
+void CFlapPanelPanel::RefreshFromSharedMemory()
+{
+    if (outputs == nullptr) {
+        return;
+    }
+    int32_t position = 0;
+    for (int32_t index = 1; index < kPositions && outputs->FlapPosition[0] == 0; ++index) {
+        if (outputs->FlapPosition[index] != 0) {
+            position = index;
+            break;
+        }
+    }
+    lever.SetPosition(position);
+}
+
+void CFlapPanelPanel::ResetToDefault() {}
+
+void CFlapPanelPanel::SetFlapPosition(int32_t position)
+{
+    if (outputs == nullptr || position < 0 || position >= kPositions) {
+        return;
+    }
+    lever.SetPosition(position);
+    WriteOutputs();
+}

@@ -1,0 +1,16 @@
+#include "panels/PanelStartChecks.h"
+
+#include <string>
+
+bool CheckRecordAndFit(CBasePanel& panel, const char* className)
+{
+    if (CBasePanel::GetSharedMemory() == nullptr) {
+        panel.SetErrorText(std::string(className) + "::Initialise --> SharedMemory ptr not set");
+        return false;
+    }
+    if (!panel.CheckAircraftFit()) {
+        panel.SetErrorText(std::string(className) + "::Initialise --> Incorrect aircraft fit");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The checks every fitted panel's Initialise starts with, and the choice of a block by fit.
+#include "panels/CBasePanel.h"
+
+#include <cstdint>
+
+// Aircraft types 7 to 9 use the A330 layout of the shared record, 10 to 13 the A320 family's.
+inline bool IsA330Type(int32_t type) { return type >= 7 && type <= 9; }
+inline bool IsA320Type(int32_t type) { return type >= 10 && type <= 13; }
+
+// The A330 or the A320-family instance of a block for the type; nullptr for any other type.
+template <class Block>
+Block* BlockForType(int32_t type, Block& a330, Block& a320)
+{
+    if (IsA330Type(type)) {
+        return &a330;
+    }
+    return IsA320Type(type) ? &a320 : nullptr;
+}
+
+// False with "<className>::Initialise --> SharedMemory ptr not set" when no record is set, with
+// "<className>::Initialise --> Incorrect aircraft fit" when the panel refuses its type.
+bool CheckRecordAndFit(CBasePanel& panel, const char* className);
