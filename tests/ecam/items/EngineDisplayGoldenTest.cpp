@@ -15,7 +15,7 @@
 #include "ecam/items/EwdCenter.h"
 #include "ecam/items/FlapSlatDisplay.h"
 #include "platform/qt/QtDc.h"
-#include "support/GoldenImage.h"
+#include "EcamGoldenSheet.h"
 #include "support/HeapRecord.h"
 #include "support/BuildPaths.h"
 
@@ -26,49 +26,7 @@
 
 namespace {
 
-constexpr int32_t kSheetSize = 400;
-constexpr double kScale = 0.5;
-
-class EngineGoldenSheet : public ::testing::Test {
-protected:
-    EngineGoldenSheet()
-    {
-        BaseDisplay::ResetRotatedFonts();
-        bitmap.Create(kSheetSize, kSheetSize, EcamBlack);
-        dc = std::make_unique<plat::QtDc>(bitmap);
-        display.SetInitialised();
-        display.SetDC(dc.get());
-        display.SetScale(kScale);
-        const plat::Rect sheet{0, 0, kSheetSize, kSheetSize};
-        display.FillRectangle(&sheet, EcamBlack);
-    }
-    ~EngineGoldenSheet() override
-    {
-        display.SetDC(nullptr);
-        dc.reset();
-        BaseDisplay::ResetRotatedFonts();
-        BaseDisplayHead::ResetSharedMemory();
-    }
-    ItemPlacement At(double x, double y, double width, double height)
-    {
-        ItemPlacement p;
-        p.XPercent = x;
-        p.YPercent = y;
-        p.WidthPercent = width;
-        p.HeightPercent = height;
-        p.Scale = kScale;
-        p.Surface = &display;
-        return p;
-    }
-    ::testing::AssertionResult Matches(const char* name)
-    {
-        dc.reset();
-        return golden::MatchesGolden(bitmap, std::string(buildpaths::SourceFolder()) + "/tests/ecam/items/golden", name);
-    }
-    plat::Bitmap bitmap;
-    std::unique_ptr<plat::QtDc> dc;
-    BaseDisplay display;
-};
+using EngineGoldenSheet = EcamGoldenSheet;
 
 N1Record N1(float n1, int32_t status)
 {

@@ -48,7 +48,7 @@
 #include "ecam/items/TempCtl.h"
 #include "ecam/items/TwinDial.h"
 #include "platform/qt/QtDc.h"
-#include "support/GoldenImage.h"
+#include "EcamGoldenSheet.h"
 #include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
@@ -58,67 +58,6 @@
 
 namespace {
 
-constexpr int32_t kSheetSize = 400;
-// Pixels per page unit: the 800-unit page fills the sheet.
-constexpr double kScale = 0.5;
-
-class EcamGoldenSheet : public ::testing::Test {
-protected:
-    EcamGoldenSheet()
-    {
-        BaseDisplay::ResetRotatedFonts();
-        bitmap.Create(kSheetSize, kSheetSize, EcamBlack);
-        dc = std::make_unique<plat::QtDc>(bitmap);
-        display.SetInitialised();
-        display.SetDC(dc.get());
-        display.SetScale(kScale);
-        // As a display unit blanks its area before a page: this also leaves the black brush
-        // selected, which the valve circles are filled with.
-        const plat::Rect sheet{0, 0, kSheetSize, kSheetSize};
-        display.FillRectangle(&sheet, EcamBlack);
-    }
-    ~EcamGoldenSheet() override
-    {
-        display.SetDC(nullptr);
-        dc.reset();
-        BaseDisplay::ResetRotatedFonts();
-    }
-
-    ItemPlacement At(double x, double y, double width, double height)
-    {
-        ItemPlacement p;
-        p.XPercent = x;
-        p.YPercent = y;
-        p.WidthPercent = width;
-        p.HeightPercent = height;
-        p.Scale = kScale;
-        p.Surface = &display;
-        return p;
-    }
-    // A line in page percent.
-    SystemLinePercent LineAt(double x1, double y1, double x2, double y2, bool vertical)
-    {
-        SystemLinePercent p;
-        p.Vertical = vertical ? 1 : 0;
-        p.X1 = x1;
-        p.Y1 = y1;
-        p.X2 = x2;
-        p.Y2 = y2;
-        p.Scale = kScale;
-        p.Surface = &display;
-        return p;
-    }
-
-    ::testing::AssertionResult Matches(const char* name)
-    {
-        dc.reset();
-        return golden::MatchesGolden(bitmap, std::string(buildpaths::SourceFolder()) + "/tests/ecam/items/golden", name);
-    }
-
-    plat::Bitmap bitmap;
-    std::unique_ptr<plat::QtDc> dc;
-    BaseDisplay display;
-};
 
 // Labels in every style down the left half; values with units, tenths and corner marks down the
 // right half.
