@@ -5,6 +5,8 @@
 # the checkout (tests/support/BuildPaths.h). All of it is set here, not in ccache's own
 # configuration, so that a fresh clone in any folder gets the same. The size limit holds the three
 # configurations of scripts/test.sh many times over; a CCACHE_MAXSIZE set outside wins.
+# Sourced on its own (not from build.sh or test.sh), it finds the source top from its own place.
+top=${top:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 export CCACHE_BASEDIR=$top
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G}

@@ -295,17 +295,21 @@ e2e_window_point() {
   echo "$(($1 - E2E_VIEW_X + E2E_ORIGIN_X)) $(($2 - E2E_VIEW_Y + E2E_ORIGIN_Y))"
 }
 
-# e2e_press_at PX PY: moves the pointer onto picture point (PX, PY) and holds the left button
-# down there; e2e_release lets it go; e2e_click_at does both. The pointer always arrives with a
-# move (a drag measures from the last move), even when it was there already.
-e2e_press_at() {
+# e2e_move_to PX PY: moves the pointer onto picture point (PX, PY) and rests there for a few
+# frames: the panels take the pointer as it stood at the last frame. The pointer always arrives
+# with a move (a drag measures from the last move), even when it was there already.
+e2e_move_to() {
   local x y
   read -r x y <<< "$(e2e_window_point "$1" "$2")" || return 1
   xdotool mousemove --window "$E2E_WINDOW" --sync $((x + 1)) "$y" \
-    mousemove --window "$E2E_WINDOW" --sync "$x" "$y" mousedown 1
+    mousemove --window "$E2E_WINDOW" --sync "$x" "$y" || return 1
+  sleep 0.3
 }
+# e2e_press_at PX PY: moves the pointer there and holds the left button down; e2e_release lets it
+# go; e2e_click_at is an ordinary click (press, a short pause, release).
+e2e_press_at() { e2e_move_to "$1" "$2" && xdotool mousedown 1; }
 e2e_release() { xdotool mouseup 1; }
-e2e_click_at() { e2e_press_at "$1" "$2" && e2e_release; }
+e2e_click_at() { e2e_press_at "$1" "$2" && sleep 0.2 && e2e_release; }
 
 # ---------------------------------------------------------------------------------------------
 # Pictures
@@ -397,4 +401,23 @@ e2e_stop() {
 e2e_records_gone() {
   e2e_record_gone || { echo "the simulation record is still there"; return 1; }
   e2e_record_gone --terrain || { echo "the terrain record is still there"; return 1; }
+}
+
+# e2e_shows_bitmap PX PY BITMAP [SHOT]: the screen shows the bitmap file exactly with its top-left
+# corner at picture point (PX, PY), in a new screenshot or in SHOT.
+e2e_shows_bitmap() {
+  local shot=${4:-$E2E_WORK/bitmap-shot.png} size
+  size=$(identify -format '%w %h' "$3") || return 1
+  if [ -z "${4:-}" ]; then
+    e2e_screenshot "$shot" || return 1
+  fi
+  e2e_crop_shot "$shot" "$1" "$2" ${size% *} ${size#* } "$E2E_WORK/bitmap-crop.png" &&
+    e2e_compare "$E2E_WORK/bitmap-crop.png" "$3"
+}
+
+# e2e_count_colour IMAGE COLOUR [FUZZ_PERCENT]: prints how many pixels of the image are within
+# FUZZ_PERCENT (default 10) of COLOUR ("#RRGGBB").
+e2e_count_colour() {
+  convert "$1" -alpha off -fuzz "${3:-10}%" -fill '#010203' -opaque "$2" -fuzz 0 -fill black +opaque '#010203' \
+    -fill white -opaque '#010203' -format '%[fx:int(mean*w*h+0.5)]' info:
 }

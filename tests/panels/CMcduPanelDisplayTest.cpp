@@ -123,6 +123,21 @@ TEST_F(CMcduPanelDisplayTest, LargeRowFontsAndColours)
     EXPECT_NE(small.font.height, large.font.height);
 }
 
+TEST_F(CMcduPanelDisplayTest, SmallRowAttributeOneIsMagentaInTheSmallFont)
+{
+    Put(Screen().SmallRows[1], 0, "A", 16);
+    Put(Screen().SmallRows[1], 1, "B", 1);
+    DrawScreen();
+    const int a = dc.Find(DcOp::TextOut);
+    ASSERT_GE(a, 0);
+    const plat::DcRecord& white = dc.At(a);
+    const plat::DcRecord& magenta = dc.At(dc.Find(DcOp::TextOut, a + 1));
+    EXPECT_EQ(white.textColour, EcamWhite);
+    EXPECT_EQ(magenta.textColour, EcamMagenta);
+    EXPECT_EQ(magenta.font.height, white.font.height);
+    EXPECT_EQ(magenta.from.y, white.from.y);
+}
+
 TEST_F(CMcduPanelDisplayTest, CentredTitleColumnsAndColumn24)
 {
     for (int32_t column = 0; column < kMcduColumns; ++column) {
@@ -130,8 +145,10 @@ TEST_F(CMcduPanelDisplayTest, CentredTitleColumnsAndColumn24)
     }
     Put(Screen().Title, 12 - 2, "INIT", 17);
     Screen().Title[24] = {'X', 17};
+    Screen().LargeRows[2][24] = {'Y', 18};
+    Screen().SmallRows[3][24] = {'Z', 16};
     DrawScreen();
-    EXPECT_EQ(Texts(), "INIT");
+    EXPECT_EQ(Texts(), "INIT") << "column 24 is never drawn, in the title nor in a row";
     // The I is drawn half a letter to the right; the N stands at its column.
     EXPECT_EQ(dc.At(dc.Find(DcOp::TextOut, dc.Find(DcOp::TextOut) + 1)).from.x, 820 + 11 * 9);
 }
@@ -199,7 +216,9 @@ TEST_F(CMcduPanelDisplayTest, LayoutGridAndPageUpdateMessage)
     ASSERT_EQ(lines, 7);
     const plat::DcRecord& last = Nth(DcOp::LineTo, lines - 1);
     EXPECT_EQ(last.from.y, g.scratchPadY + g.largeHeight / 2);
-    EXPECT_NE(last.pen.colour, Nth(DcOp::LineTo, 0).pen.colour) << "blue, the rows red";
+    EXPECT_EQ(last.pen.colour, EcamCyan) << "a blue line takes the cyan pens: the pen sets hold no blue";
+    EXPECT_EQ(Nth(DcOp::LineTo, 0).pen.colour, EcamRed);
+    EXPECT_EQ(Nth(DcOp::SetPixel, 0).colour, EcamRed);
     dc.Clear();
     panel.DrawPageUpdateMessage();
     EXPECT_EQ(Texts(2787), "PAGE UPDATE IN PROGRESS");
