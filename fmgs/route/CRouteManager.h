@@ -291,6 +291,12 @@ private:
     // The unique ids of the two speed-limit pseudo waypoints are reset here once they exist.
     void ClearSpdLimIds();
     void ResetPresentPosition();
+    // The change on the waypoint of a used slot, then a route change named after the caller.
+    template <typename Change>
+    void ChangeConstraint(int32_t slot, const char* caller, Change change);
+    // The slot of the waypoint with that id, -1 when none.
+    int32_t SlotOfUniqueId(int32_t uniqueId);
+    int32_t SlotOfCopiedWayPoint(int32_t uniqueId, const char* form);
     // The slot's waypoint for 0 <= slot < count, else null; no log line.
     CWayPoint* UsedSlot(int32_t slot) const;
     bool IsUniqueIdInSlots(uint16_t id) const;

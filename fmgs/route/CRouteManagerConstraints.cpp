@@ -8,53 +8,46 @@ CWayPoint* AssociatedHold(CRouteManager& manager, const CWayPoint* point)
 }
 } // namespace
 
+template <typename Change>
+void CRouteManager::ChangeConstraint(int32_t slot, const char* caller, Change change)
+{
+    if (CWayPoint* const point = UsedSlot(slot)) {
+        change(*point);
+        SetRouteChange(caller, true);
+    }
+}
+
 void CRouteManager::ClearConstraint(int32_t slot)
 {
-    CWayPoint* const point = UsedSlot(slot);
-    if (point == nullptr) {
-        return;
-    }
-    point->ClearConstraints();
-    SetRouteChange("ClearConstraint", true);
+    ChangeConstraint(slot, "ClearConstraint", [](CWayPoint& point) { point.ClearConstraints(); });
 }
 
 void CRouteManager::ClearAltConstraint(int32_t slot)
 {
-    CWayPoint* const point = UsedSlot(slot);
-    if (point == nullptr) {
-        return;
-    }
-    point->ClearConstraints();
-    if (CWayPoint* const hold = AssociatedHold(*this, point)) {
-        hold->ClearConstraints();
-    }
-    SetRouteChange("ClearAltConstraint", true);
+    ChangeConstraint(slot, "ClearAltConstraint", [this](CWayPoint& point) {
+        point.ClearConstraints();
+        if (CWayPoint* const hold = AssociatedHold(*this, &point)) {
+            hold->ClearConstraints();
+        }
+    });
 }
 
 void CRouteManager::ClearSpdConstraint(int32_t slot)
 {
-    CWayPoint* const point = UsedSlot(slot);
-    if (point == nullptr) {
-        return;
-    }
-    point->ClearSpdConstraint();
-    SetRouteChange("ClearSpdConstraint", true);
+    ChangeConstraint(slot, "ClearSpdConstraint", [](CWayPoint& point) { point.ClearSpdConstraint(); });
 }
 
 void CRouteManager::SetTgtAltConstraint(int32_t slot, double altitude, bool above, bool below)
 {
-    CWayPoint* const point = UsedSlot(slot);
-    if (point == nullptr) {
-        return;
-    }
     const wpt_alt_constraint code = above ? ABOVE_ALT : (below ? BELOW_ALT : AT_ALT);
-    point->SetTgtAlt(altitude, code);
-    point->SetPredAlt(altitude);
-    if (CWayPoint* const hold = AssociatedHold(*this, point)) {
-        hold->SetTgtAlt(altitude, code);
-        hold->SetPredAlt(altitude);
-    }
-    SetRouteChange("SetTgtAltConstraint", true);
+    ChangeConstraint(slot, "SetTgtAltConstraint", [this, altitude, code](CWayPoint& point) {
+        point.SetTgtAlt(altitude, code);
+        point.SetPredAlt(altitude);
+        if (CWayPoint* const hold = AssociatedHold(*this, &point)) {
+            hold->SetTgtAlt(altitude, code);
+            hold->SetPredAlt(altitude);
+        }
+    });
 }
 
 int32_t CRouteManager::UpdateTgtAlt(int32_t slot, double altitude)
@@ -63,21 +56,14 @@ int32_t CRouteManager::UpdateTgtAlt(int32_t slot, double altitude)
     if (slot >= count) {
         return count;
     }
-    CWayPoint* const point = UsedSlot(slot);
-    if (point == nullptr) {
+    if (UsedSlot(slot) == nullptr) {
         return -1;
     }
-    point->SetTgtAlt(altitude);
-    SetRouteChange("UpdateTgtAlt", true);
+    ChangeConstraint(slot, "UpdateTgtAlt", [altitude](CWayPoint& point) { point.SetTgtAlt(altitude); });
     return slot;
 }
 
 void CRouteManager::UpdateTgtSpd(int32_t slot, double speed)
 {
-    CWayPoint* const point = UsedSlot(slot);
-    if (point == nullptr) {
-        return;
-    }
-    point->SetSpdConstraint(speed);
-    SetRouteChange("UpdateTgtSpd", true);
+    ChangeConstraint(slot, "UpdateTgtSpd", [speed](CWayPoint& point) { point.SetSpdConstraint(speed); });
 }

@@ -49,12 +49,9 @@ CWayPoint* CRouteManager::UsedSlot(int32_t slot) const
 
 CWayPoint* CRouteManager::AcquireWayPoint(int32_t uniqueId)
 {
-    const int32_t count = GetWayPointCount();
-    for (int32_t slot = 0; slot < count; ++slot) {
-        CWayPoint* const point = GetWayPoint(slot);
-        if (point != nullptr && point->GetUniqueId() == uniqueId) {
-            return point;
-        }
+    const int32_t slot = SlotOfUniqueId(uniqueId);
+    if (slot >= 0) {
+        return Slots[slot];
     }
     if (uniqueId != LastMissingId) {
         LastMissingId = uniqueId;
@@ -63,17 +60,26 @@ CWayPoint* CRouteManager::AcquireWayPoint(int32_t uniqueId)
     return nullptr;
 }
 
-bool CRouteManager::AcquireWayPoint(CWayPoint& out, int32_t uniqueId)
+// The copying lookups log every miss, naming their form.
+int32_t CRouteManager::SlotOfCopiedWayPoint(int32_t uniqueId, const char* form)
 {
     if (uniqueId < 0) {
+        return -1;
+    }
+    const int32_t slot = SlotOfUniqueId(uniqueId);
+    if (slot < 0) {
+        Log.Log("CRouteManager::AcquireWayPoint%s->No such waypoint with Unique Id %d", form, uniqueId);
+    }
+    return slot;
+}
+
+bool CRouteManager::AcquireWayPoint(CWayPoint& out, int32_t uniqueId)
+{
+    const int32_t slot = SlotOfCopiedWayPoint(uniqueId, "()");
+    if (slot < 0) {
         return false;
     }
-    const int32_t slot = FindSlotByUniqueId(uniqueId);
-    CWayPoint* const point = GetWayPoint(slot);
-    if (point == nullptr || point->GetUniqueId() != uniqueId) {
-        Log.Log("CRouteManager::AcquireWayPoint()->No such waypoint with Unique Id %d", uniqueId);
-        return false;
-    }
+    const CWayPoint* const point = Slots[slot];
     if (&out != point) {
         out.CopyFrom(point);
         out.SetUniqueId(point->GetUniqueId());
@@ -83,19 +89,11 @@ bool CRouteManager::AcquireWayPoint(CWayPoint& out, int32_t uniqueId)
 
 bool CRouteManager::AcquireWayPoint(waypoint& out, int32_t uniqueId)
 {
-    if (uniqueId < 0) {
-        return false;
-    }
-    const int32_t slot = FindSlotByUniqueId(uniqueId);
-    CWayPoint* const point = GetWayPoint(slot);
-    if (point == nullptr || point->GetUniqueId() != uniqueId) {
-        Log.Log("CRouteManager::AcquireWayPoint(struct waypoint)->No such waypoint with Unique Id %d", uniqueId);
-        return false;
-    }
-    return GetWayPointData(slot, out);
+    const int32_t slot = SlotOfCopiedWayPoint(uniqueId, "(struct waypoint)");
+    return slot >= 0 && GetWayPointData(slot, out);
 }
 
-int32_t CRouteManager::FindSlotByUniqueId(int32_t uniqueId)
+int32_t CRouteManager::SlotOfUniqueId(int32_t uniqueId)
 {
     const int32_t count = GetWayPointCount();
     for (int32_t slot = 0; slot < count; ++slot) {
@@ -104,7 +102,13 @@ int32_t CRouteManager::FindSlotByUniqueId(int32_t uniqueId)
             return slot;
         }
     }
-    return 0;
+    return -1;
+}
+
+int32_t CRouteManager::FindSlotByUniqueId(int32_t uniqueId)
+{
+    const int32_t slot = SlotOfUniqueId(uniqueId);
+    return slot < 0 ? 0 : slot;
 }
 
 int32_t CRouteManager::GetSlotUniqueId(int32_t slot)
