@@ -1,0 +1,371 @@
+#pragma once
+// The flight-plan engine of one flight plan (ACT or SEC). The plan is an ordered list of up to 250
+// slots, each owning a heap CWayPoint; the first two occupied slots are the FROM and TO waypoints
+// of the active leg. Every page, the performance manager, the steering and the displays find
+// waypoints through it, by slot or by the waypoint's 16-bit unique id.
+//
+// Slots 0..count-1 hold the plan, where count is the waypoint index clamped to 0..249
+// (GetWayPointCount); slots from count on are null. Unique ids are never 0 and never repeat an id
+// still in a slot: the counter starts at 1 (ACT) or 257 (SEC) and, after 65535, wraps past 0.
+//
+// Sources: CRouteManager.cpp (life cycle, initialisation, databases, messages), CRouteManagerSlots.cpp
+// (slot access and primitives, FROM/TO), CRouteManagerConstraints.cpp, CRouteManagerQueries.cpp
+// (queries by kind, name and id), CRouteManagerSteering.cpp (route-change flags, distances,
+// steering), CRouteManagerWayPoints.cpp (creation, deletion, classification, inheritance),
+// CRouteManagerHelpers.cpp (slot helpers, the segment table, the position blocks),
+// CRouteManagerPerfCalls.cpp (calls into the performance manager).
+#include "base/files/LogFileClass.h"
+#include "base/files/QX_Remember.h"
+#include "base/numerics/CAtmosphere.h"
+#include "base/numerics/GeoPosition.h"
+#include "base/text/QX_ErrorReport.h"
+#include "fmgs/records/FmgsRecords.h"
+#include "fmgs/route/CStoredApp.h"
+#include "fmgs/route/CTerrain.h"
+#include "fmgs/route/CWayPoint.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/CWayPointManager.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+class CPerformanceManager;
+
+class CRouteManager {
+public:
+    static constexpr int32_t kMaxWayPoints = kFmgsMaxWayPoints;
+    static constexpr int32_t kLastSlot = kMaxWayPoints - 1;
+    static constexpr uint16_t kFirstPrimaryId = 1;
+    static constexpr uint16_t kFirstSecondaryId = 257;
+    static constexpr int32_t kNavDataBaseNameSize = 50;
+    static constexpr int32_t kTextBufferSize = 250;
+    static constexpr int32_t kRouteMessageSize = 23;
+    static constexpr int32_t kHelpTextSize = 500;   // the help text's flag byte follows
+    static constexpr int32_t kPositionIdentSize = 5;
+    static constexpr int32_t kLabelSize = 10;
+    static constexpr double kNoToDistance = 100000.0;  // m, the distance to TO without a TO
+    static constexpr int32_t kCreationSuppression = 100;  // route cycles without sequencing
+    static constexpr int32_t kSequencingInhibitReset = -10;
+    static constexpr int32_t kPhaseCruise = 4;         // flight phases of HostInputs.FlightPhase
+    static constexpr int32_t kPhaseDone = 8;
+
+    // The origin (start) or destination (end) data given by the editing operations.
+    struct PositionBlock {
+        double Longitude;
+        double Latitude;
+        double Elevation;  // m
+        char Ident[kPositionIdentSize];
+    };
+
+    // One entry of the caller's list for GetLastTempStar.
+    struct WayPointName {
+        int32_t UniqueId;
+        char Ident[kLabelSize];
+    };
+
+    // The two data records of one flight plan, handed in together.
+    struct RecordPair {
+        RoutePageInterface* FmcRecord;
+        RoutePerfInterface* PerfRecord;
+    };
+
+    CRouteManager();
+    ~CRouteManager();
+    CRouteManager(const CRouteManager&) = delete;
+    CRouteManager& operator=(const CRouteManager&) = delete;
+
+    // The strings of every unit of this class once per process, with those of the waypoint and the
+    // stored approach.
+    static void RegisterRevision();
+
+    const char* GetErrorText() { return ErrorReport.GetErrorText(); }
+    const std::string& GetFullError() const { return ErrorReport.GetFullError(); }
+
+    // ---- Construction and initialisation (CRouteManager.cpp) ----
+
+    void ResetRouteState();
+    void MakeSecondary();
+    bool IsSecondaryPlan() const { return IsSecondary != 0; }
+    bool InitialiseRouteManagement(const RecordPair* records);
+    // The pointer is stored even when it is null; a null one also leaves an error.
+    void SetPerformanceManagerPtr(CPerformanceManager* manager);
+    bool ReadFixDataBase(const char* path);
+    bool ReadNavDataBase(const char* path);
+    const char* GetNavDataBaseName() const { return NavDataBaseName; }
+    void IgnoreFcuAltitude() { IgnoringFcuAltitude = 1; }
+    bool IsIgnoringFcuAltitude() const { return IgnoringFcuAltitude != 0; }
+    void SetDataBaseSwapped() { DataBaseSwapped = 1; }
+    // Answers the flag and clears it.
+    bool TakeDataBaseSwapped();
+
+    // ---- Messages and texts (CRouteManager.cpp) ----
+
+    // Keeps 22 characters and marks the message pending.
+    void PostRouteMessage(const char* text);
+    // False for a size below 1 or nothing pending; else copies at most size - 1 characters.
+    bool TakeRouteMessage(char* buffer, int32_t size);
+    bool TakeMessage(char* buffer, int32_t size) { return TakeRouteMessage(buffer, size); }
+    // Into the record's help-text buffer (at most 499 characters), then its new-text flag.
+    void SetHelpText(const char* text);
+    void ShowRouteEvent(const char* text) { SetHelpText(text); }
+    // Into the log only while the record has a report file attached.
+    void LogIfReporting(const char* text);
+
+    // ---- Slots and waypoints (CRouteManagerSlots.cpp) ----
+
+    CWayPoint* GetWayPoint(int32_t slot);
+    int32_t GetWayPointCount() const;
+    CWayPoint* AcquireWayPoint(int32_t uniqueId);
+    // Copies the found waypoint into out (with its unique id); false for a negative or unknown id.
+    bool AcquireWayPoint(CWayPoint& out, int32_t uniqueId);
+    bool AcquireWayPoint(waypoint& out, int32_t uniqueId);
+    // 0 when absent.
+    int32_t FindSlotByUniqueId(int32_t uniqueId);
+    // -1 outside 0..count-1 or for an empty slot.
+    int32_t GetSlotUniqueId(int32_t slot);
+    int32_t FindUniqueIdByDataBaseId(int32_t dataBaseId);
+    void SetDisplaySlot(uint16_t slot, int32_t side);
+    int32_t GetDisplayUniqueId(int32_t side);
+    int32_t GetFirstWayPointId(int32_t side) { return GetDisplayUniqueId(side); }
+    void CheckWaypointIndex();
+    void UpDateToFrom();
+    void RefreshFromTo() { UpDateToFrom(); }
+    int32_t GetWayPointIndex() const { return WayPointIndex; }
+    // Route cycles during which nothing is sequenced; 100 after every waypoint creation.
+    int32_t GetSequencingSuppression() const { return SequencingSuppression; }
+
+    // ---- Slot primitives (CRouteManagerSlots.cpp) ----
+
+    void ResetSlots();
+    void SetSlot(int32_t slot, CWayPoint* point);
+    void PlaceWayPoint(int32_t slot, CWayPoint* point) { SetSlot(slot, point); }
+    void ReplaceSlot(int32_t slot, CWayPoint* point);
+    // Deletes the slot's waypoint and empties the slot.
+    void DeleteSlotWaypoint(int32_t slot);
+    // Moves slots slot..247 up by one and empties the slot; false (nothing moved) for a full plan
+    // (249 or more waypoints) or a slot outside 0..249.
+    bool OpenSlot(int32_t slot);
+    // Slots from firstKept on move down by n; the vacated slots become empty.
+    void CutSlots(int32_t firstKept, int32_t n);
+    void CloseSlot(int32_t slot);
+    void ClearSlotsFromCount();
+    void IncrementWayPointIndex();
+    void DecrementWayPointIndex();
+    void IncrementWayPointCount() { IncrementWayPointIndex(); }
+    void DecrementWayPointCount() { DecrementWayPointIndex(); }
+    // Room for one more waypoint: the count is below 249.
+    bool HasFreeSlot() const;
+    void ClearFromWayPoint() { FromWayPoint = nullptr; }
+    void ClearToWayPoint() { ToWayPoint = nullptr; }
+
+    // ---- Constraints (CRouteManagerConstraints.cpp) ----
+
+    void ClearConstraint(int32_t slot);
+    void ClearAltConstraint(int32_t slot);
+    void ClearSpdConstraint(int32_t slot);
+    void SetTgtAltConstraint(int32_t slot, double altitude, bool above, bool below);
+    // The slot written; the count when the slot is not below it; -1 for a negative or empty slot.
+    int32_t UpdateTgtAlt(int32_t slot, double altitude);
+    void UpdateTgtSpd(int32_t slot, double speed);
+
+    // ---- Route change (CRouteManagerSteering.cpp) ----
+
+    void SetRouteChange(const char* caller, bool value);
+    void SetRouteChangeDelayed(const char* caller, int32_t cycles);
+    void CountDownRouteChange();
+    bool CheckRouteChange();
+    bool IsRouteComputed() const { return RouteComputed != 0; }
+    bool IsRouteChangeFlagged() const { return RouteChange != 0; }
+    int32_t GetRouteChangeDelay() const { return RouteChangeDelay; }
+    int32_t GetCompletedPasses() const { return CompletedPasses; }
+    int32_t GetRouteChangeNumber() const { return GetCompletedPasses(); }
+
+    // ---- Slots and waypoints by kind (CRouteManagerQueries.cpp) ----
+
+    int32_t GetDestinationWaypointPlace();
+    int32_t GetEndWayPointSlot();
+    int32_t GetLastEndSlot();
+    int32_t GetTopOfClimbSlot();
+    int32_t GetTopOfDescentSlot();
+    int32_t GetFirstStarSlot();
+    int32_t GetLastStarSlot();
+    int32_t GetEndOfRouteSlot();
+    CWayPoint* GetDestinationWayPoint();
+    CWayPoint* GetIlsInterceptWayPoint();
+    CWayPoint* GetFirstWayPointOfType(int32_t kind);
+    int32_t FindUniqueIdByType(int32_t kind);
+    bool GetTopOfDescentWayPoint(waypoint& out);
+    bool HasDiscontinuity();
+    int32_t CountStandardWayPoints();
+    static bool IsPseudoWayPoint(const CWayPoint* point);
+    bool IsToWayPointTopOfDescent() const;
+    bool IsFromWayPoint(int32_t uniqueId);
+    bool IsTemporaryFlightPlan() const { return TemporaryFlightPlan != 0; }
+    void UpdateTemporaryFlag();
+
+    // ---- By name and id (CRouteManagerQueries.cpp); idents count within their 10 bytes ----
+
+    int32_t FindSlotByName(const char* ident);
+    int32_t FindUniqueIdByName(const char* ident);
+    bool IsCruiseWayPoint(const char* ident);
+    bool GetWayPointData(int32_t slot, waypoint& out);
+    double GetWayPointAltitude(int32_t uniqueId);
+    int32_t GetWayPointWindDirection(int32_t uniqueId);
+    int32_t GetWayPointWindSpeed(int32_t uniqueId);
+    const char* GetFirstMachWayPointName();
+    const char* GetLastMachWayPointName();
+    bool ClearCms();
+    bool GetNavDataById(int32_t dataBaseId, NavAidRecord& out) const;
+
+    // ---- Present position, FROM, TO and distances (CRouteManagerSteering.cpp) ----
+
+    CWayPoint* GetPresentPositionWayPoint() { return &PresentPosition; }
+    CWayPoint* GetToWayPoint() const { return ToWayPoint; }
+    CWayPoint* GetFromWayPoint() const { return FromWayPoint; }
+    bool GetToWayPointData(waypoint& out) const;
+    bool GetFromWayPointData(waypoint& out) const;
+    bool GetToWayPointRecord(waypoint& out) const { return GetToWayPointData(out); }
+    bool GetFromWayPointRecord(waypoint& out) const { return GetFromWayPointData(out); }
+    double GetDistanceToNextWaypoint() const;
+    double GetRouteDistance();
+    static double GetLegPointDistance(const CWayPoint* a, const CWayPoint* b);
+    double GetLegProgress(const CWayPoint* point) const;
+
+    // ---- Steering (CRouteManagerSteering.cpp); positions are {longitude, latitude} ----
+
+    bool HasActiveLeg() const;
+    double GetLegCourse();
+    double GetActiveLegCourse() { return GetLegCourse(); }
+    double GetBearingDifference(double course);
+    double GetInterceptAngle(double course) { return GetBearingDifference(course); }
+    bool GetToPosition(double& latitude, double& longitude) const;
+    double GetDistanceFromAircraft(const GeoPosition& position) const;
+    double GetCourseFromAircraft(const GeoPosition& position) const;
+    void GetSteeringTarget(GeoPosition& out) const { out = SteeringTarget; }
+
+    // ---- Creation and deletion (CRouteManagerWayPoints.cpp) ----
+
+    // Stamps the next unique id into the record; null for a refused record or a failed allocation.
+    CWayPoint* CreateNewWayPoint(waypoint& record);
+    // Destroys one waypoint object; FROM and TO lose it. The slot is the caller's to clear.
+    void DeleteWayPointObject(CWayPoint* point);
+    void ClassifyInsertSlot(int32_t slot);
+    CWayPoint* CreateWayPointForSlot(waypoint& record, int32_t slot);
+    bool InheritPreviousSlot(int32_t slot);
+    void DeleteAllWayPoints();
+    void DeleteLastWayPoint();
+    void ResetHoldFlags();
+    // Marks a new waypoint for the active lateral offset; the flag is not used.
+    void AdjustForOffset(CWayPoint* point, bool flag);
+    int32_t GetInsertSlot() const { return InsertSlot; }
+    bool IsInsertIntoAltn() const { return InsertIntoAltn != 0; }
+    bool IsInsertIntoMapp() const { return InsertIntoMapp != 0; }
+    bool IsInsertPlain() const { return InsertPlain != 0; }
+
+    // ---- Slot helpers, segment table, position blocks (CRouteManagerHelpers.cpp) ----
+
+    int32_t FindFirstSlotOfType(int32_t kind);
+    int32_t FindLastSlotOfType(int32_t kind);
+    bool IsDescentSpdLimSlot(int32_t slot);
+    bool IsRtaSetAtSlot(int32_t slot);
+    void SetWayPointType(int32_t uniqueId, int32_t kind);
+    void ClearWayPointTurns(int32_t uniqueId);
+    char* GetApproachRunwayText();
+    void UpdateToWayPointCrzAlt();
+    void SetProcedureLabel(bool sid, const char* text);
+    void SetCourseLabel(bool v2, double course);
+    // The last TEMP_STAR waypoint into list[0] when max allows; 1, or 0 when none.
+    int32_t GetLastTempStar(WayPointName* list, int32_t max);
+    void UpdateSegmentTable();
+    void UpdateRouteSections() { UpdateSegmentTable(); }
+    void SetPositionBlock(bool end, const char* ident, double latitude, double longitude, double elevation);
+    void StoreAirportRecord(bool end, const char* ident, double latitude, double longitude, double elevation)
+    {
+        SetPositionBlock(end, ident, latitude, longitude, elevation);
+    }
+    void GetPositionBlock(bool end, double& latitude, double& longitude, double& elevation) const;
+
+private:
+    // The background FIX INFO tasks are started here once they exist.
+    void InitialiseBackgroundTasks();
+    // The unique ids of the two speed-limit pseudo waypoints are reset here once they exist.
+    void ClearSpdLimIds();
+    void ResetPresentPosition();
+    // The change on the waypoint of a used slot, then a route change named after the caller.
+    template <typename Change>
+    void ChangeConstraint(int32_t slot, const char* caller, Change change);
+    // The slot of the waypoint with that id, -1 when none.
+    int32_t SlotOfUniqueId(int32_t uniqueId);
+    int32_t SlotOfCopiedWayPoint(int32_t uniqueId, const char* form);
+    // The slot's waypoint for 0 <= slot < count, else null; no log line.
+    CWayPoint* UsedSlot(int32_t slot) const;
+    bool IsUniqueIdInSlots(uint16_t id) const;
+    // The id for a new waypoint: the counter, past 0 and past every id still in a slot.
+    uint16_t TakeNextUniqueId();
+    void ResetLatch(int32_t slot);
+    // Lowest (or highest) slot from `from` to count-1 holding one of the kinds; none when absent.
+    int32_t FindSlotOfKinds(std::initializer_list<int32_t> kinds, int32_t from, bool highest, int32_t none);
+    CWayPoint* FindWayPointByName(const char* ident);
+    // The aircraft position of the record, {longitude, latitude}; zero without a record.
+    GeoPosition AircraftPosition() const;
+
+    QX_ErrorReport ErrorReport;
+    char NavDataBaseName[kNavDataBaseNameSize]{};
+    char TextBuffer[kTextBufferSize]{};
+    CWayPoint PresentPosition;
+    CPerformanceManager* PerformanceManager{};
+    uint8_t IgnoringFcuAltitude{};
+    uint8_t IsSecondary{};
+    GeoPosition SteeringTarget{};  // longitude, latitude, the course given with it
+    RoutePageInterface* FmcRecord{};
+    RoutePerfInterface* PerfRecord{};
+    double DistanceToGoSum{};      // sum of the leg distances of the pass in progress
+    PositionBlock StartBlock{};
+    PositionBlock EndBlock{};
+    int32_t SequencingSuppression{};
+    CAtmosphere Atmosphere;
+    uint8_t RouteChange{};
+    int32_t CompletedPasses{};
+    uint16_t NextUniqueId{kFirstPrimaryId};
+    int32_t SequencingInhibit{};
+    int32_t RouteChangeDelay{};
+    QX_Remember OriginLatch;
+    QX_Remember DestinationLatch;
+    CStoredApp StoredApproach;
+    CAirportManager AirportDatabase;
+    CWayPointManager WayPointDatabase;
+    CTerrain Terrain;
+    int32_t WayPointIndex{};
+    CWayPoint StartWayPoint;
+    CWayPoint EndWayPoint;
+    CWayPoint* ToWayPoint{};
+    int32_t ToSlot{};
+    CWayPoint* FromWayPoint{};
+    int32_t FromSlot{};
+    CWayPoint SpareWayPoint;
+    double LastSequencedDistance{};
+    CWayPoint* Slots[kMaxWayPoints]{};
+    QX_Remember SlotLatches[kMaxWayPoints];
+    int32_t PassSlotCounter{};
+    double CompletedPassDistance{};
+    double DistanceToTo{};
+    uint8_t OriginEntered{};
+    uint16_t DisplaySlot[2]{};
+    uint8_t RouteComputed{};
+    double HeldRouteDistance{};
+    int32_t LastMissingId{-1};
+    uint8_t ExitingHold{};
+    LogFileClass Log;
+    uint8_t TemporaryFlightPlan{};
+    double ClosurePreviousDistance{};
+    double ClosureRate{};
+    double WrongWayTimer{};       // s
+    double BearingToTo{};         // degrees
+    char RouteMessage[kRouteMessageSize]{};
+    uint8_t RouteMessagePending{};
+    uint8_t DataBaseSwapped{};
+    int32_t InsertSlot{};
+    uint8_t InsertIntoAltn{};
+    uint8_t InsertIntoMapp{};
+    uint8_t InsertPlain{};
+};
