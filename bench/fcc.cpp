@@ -1,5 +1,12 @@
-// Cost of one A330 flight control computer cycle in normal law with every sensor valid.
+// Cost of one A330 flight control computer cycle in normal law with every sensor valid, and of one
+// step of each A320 control law.
+#include "fcc/A320_AileronNormal.h"
+#include "fcc/A320_PitchAlternate.h"
+#include "fcc/A320_PitchDirect.h"
+#include "fcc/A320_PitchNormal.h"
+#include "fcc/A320_RollAlternate.h"
 #include "fcc/QXP0001_02_FlightControlComputer.h"
+#include "fcc/StabCLaw.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,3 +55,120 @@ static void BM_UpdateFccNormalLaw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_UpdateFccNormalLaw);
+
+// One step of each A320 control law, set up as its computer sets it up.
+
+namespace {
+
+struct A320LawInputs {
+    AlphaSpeedRecord speeds;
+    PitchLawInput pitch;
+    RollLawInput roll;
+
+    A320LawInputs()
+    {
+        for (double& s : speeds.Speed) {
+            s = -1.0;
+        }
+        speeds.Speed[4] = 60.0;
+        speeds.Computed = 1;
+        pitch.PitchCommand = 0.2;
+        pitch.DeadBand = 0.01;
+        pitch.TimeStep = 0.05;
+        pitch.HighSpeedTerm = -5.0;
+        pitch.Airspeed = 120.0;
+        pitch.PitchAttitude = 3.0;
+        pitch.PitchRate = 1.0;
+        pitch.BankAngle = 5.0;
+        pitch.YawRate = 0.5;
+        pitch.AlphaSpeeds = &speeds;
+        roll.RollCommand = 0.3;
+        roll.DeadBand = 0.01;
+        roll.TimeStep = 0.05;
+        roll.Airspeed = 120.0;
+        roll.BankAngle = 10.0;
+        roll.RollInput = 2.0;
+        roll.BankLimit = 67.0;
+    }
+};
+
+} // namespace
+
+static void BM_A320PitchNormal(benchmark::State& state)
+{
+    A320LawInputs in;
+    A320_PitchNormal law;
+    law.InitialiseGains();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(law.Compute(in.pitch));
+    }
+}
+BENCHMARK(BM_A320PitchNormal);
+
+static void BM_A320PitchNormalFlare(benchmark::State& state)
+{
+    A320LawInputs in;
+    A320_PitchNormal law;
+    law.InitialiseGains();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(law.ComputeFlare(3.0, 6.0, in.pitch));
+    }
+}
+BENCHMARK(BM_A320PitchNormalFlare);
+
+static void BM_A320PitchAlternate(benchmark::State& state)
+{
+    A320LawInputs in;
+    A320_PitchAlternate law;
+    law.InitialiseGains();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(law.Compute(in.pitch, false));
+    }
+}
+BENCHMARK(BM_A320PitchAlternate);
+
+static void BM_A320PitchDirect(benchmark::State& state)
+{
+    A320LawInputs in;
+    A320_PitchDirect law;
+    law.InitialiseGains();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(law.Compute(false, in.pitch));
+    }
+}
+BENCHMARK(BM_A320PitchDirect);
+
+static void BM_A320RollAlternate(benchmark::State& state)
+{
+    A320LawInputs in;
+    A320_RollAlternate law;
+    law.InitialiseGains();
+    for (auto _ : state) {
+        law.FilterRollRate(in.roll.RollInput, in.roll.TimeStep);
+        benchmark::DoNotOptimize(law.ComputeWithBankHold(20.0, in.roll));
+    }
+}
+BENCHMARK(BM_A320RollAlternate);
+
+static void BM_A320AileronNormal(benchmark::State& state)
+{
+    A320LawInputs in;
+    A320_AileronNormal law;
+    law.InitialiseGains();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(law.Compute(in.roll.RollCommand, in.roll));
+    }
+}
+BENCHMARK(BM_A320AileronNormal);
+
+static void BM_A320StabTrim(benchmark::State& state)
+{
+    StabCLaw law;
+    law.Initialise();
+    double command = 1.5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(law.Update(false, command, 0.05, 0.0));
+        command = -command;  // keeps the law moving between its states
+    }
+}
+BENCHMARK(BM_A320StabTrim);

@@ -54,11 +54,11 @@ void PitchCLaw::InitialiseGains()
 
 void PitchCLaw::InitialiseTrim()
 {
-    trimState = 1;
-    accumulatorUpper = 10.0;
-    accumulatorLower = -10.0;
-    rateUpper = -0.1;
-    rateLower = 0.1;
+    trim.State = 1;
+    trim.UpperLimit = 10.0;
+    trim.LowerLimit = -10.0;
+    trim.UpperOutput = -0.1;
+    trim.LowerOutput = 0.1;
 }
 
 void PitchCLaw::Reset()

@@ -3,6 +3,7 @@
 // bounds), the external-command and direct law, the ground bias and the automatic stabiliser trim.
 #include "base/numerics/Filters.h"
 #include "fcc/FccCycleInputs.h"
+#include "fcc/TrimSequence.h"
 
 #include <cstdint>
 
@@ -70,19 +71,7 @@ private:
     double timeSinceReference = 0.0;
     double groundTimer = 0.0;
     double groundBias = 0.0;
-    // Trim: state 1 watching, 0 and 2 trimming.
-    int32_t trimState = 1;
-    double trimThreshold = 0.0;
-    double trimDirection = 0.0;
-    double trimAccumulator = 0.0;
-    uint8_t trimStop = 1;
-    double trimRate = 0.0;
-    double accumulatorUpper = 10.0;
-    double accumulatorLower = -10.0;
-    double rateUpper = -0.1;
-    double rateLower = 0.1;
-    double startThreshold = 0.0;
-    double stopThreshold = 0.0;
+    TrimSequence trim;  // state 1 watching, 0 and 2 trimming
     double externalPitchGain = 0.22;
     double directStickGain = 1.0;
     uint8_t externalLimitActive = 0;
