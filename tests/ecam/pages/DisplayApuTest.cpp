@@ -1,23 +1,17 @@
 // The APU page: AVAIL, the generator box by its three flags, the warnings in the right-hand
 // column, and the two forms of the gauges and the bleed item.
-#include "ecam/items/EcamItemFixture.h"
+#include "EcamContextFixture.h"
 
 #include "ecam/pages/DisplayApu.h"
-#include "support/HeapRecord.h"
 
 namespace {
 
 using plat::DcOp;
 
-class DisplayApuTest : public EcamItemFixture {
+class DisplayApuTest : public EcamContextFixture {
 protected:
     DisplayApuTest()
     {
-        context.Scale = 1.0;
-        context.Right = 800;
-        context.Bottom = 800;
-        context.Surface = &display;
-        context.SharedMemory = heap.Get();
         apu.GenLoad = 37.0f;
         apu.GenVoltage = 115.0f;
         apu.GenFrequency = 400.0f;
@@ -64,9 +58,7 @@ protected:
         return false;
     }
 
-    HeapSimRecord heap;
     SdApuView& apu = heap->cockpit.SdPageData.Apu;
-    DisplayContext context;
     DisplayApu page;
 };
 

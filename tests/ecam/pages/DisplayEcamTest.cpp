@@ -1,9 +1,8 @@
 // The warning and memo area: the layout from the E/WD's area, which slots the columns show, the
 // frame lines with the arrow and the reminders, and the column copies.
-#include "ecam/items/EcamItemFixture.h"
+#include "EcamContextFixture.h"
 
 #include "ecam/pages/DisplayEcam.h"
-#include "support/HeapRecord.h"
 
 #include <cstring>
 
@@ -11,15 +10,10 @@ namespace {
 
 using plat::DcOp;
 
-class DisplayEcamTest : public EcamItemFixture {
+class DisplayEcamTest : public EcamContextFixture {
 protected:
     DisplayEcamTest()
     {
-        context.Scale = 1.0;
-        context.Right = 800;
-        context.Bottom = 800;
-        context.Surface = &display;
-        context.SharedMemory = heap.Get();
         memo.Initialise(context);
         dc.Clear();
     }
@@ -48,8 +42,6 @@ protected:
         return found;
     }
 
-    HeapSimRecord heap;
-    DisplayContext context;
     DisplayEcam memo;
     EcamMessageBlock left{};
     EcamMessageBlock right{};

@@ -1,6 +1,6 @@
 // The E/WD unit: the message-block alternation, the selection bit, the item set by aircraft type
 // and the draw stamps.
-#include "EcamUnitFixture.h"
+#include "ecam/pages/EcamContextFixture.h"
 
 #include "ecam/units/Ewd.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 using plat::DcOp;
 
-class EwdTest : public EcamUnitFixture {
+class EwdTest : public EcamContextFixture {
 protected:
     EwdTest()
     {

@@ -1,6 +1,6 @@
 // The system display: the "PLEASE WAIT" countdown on a change of page number, the page table,
 // the lower area, the clear rectangle and the pages' initialisation.
-#include "EcamUnitFixture.h"
+#include "ecam/pages/EcamContextFixture.h"
 
 #include "ecam/units/SystemDisplay.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 using plat::DcOp;
 
-class SystemDisplayTest : public EcamUnitFixture {
+class SystemDisplayTest : public EcamContextFixture {
 protected:
     SystemDisplayTest()
     {

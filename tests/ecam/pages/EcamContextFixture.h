@@ -1,14 +1,14 @@
 #pragma once
-// A recording surface at full scale, a zeroed heap record and a context over an area of it, for
-// the E/WD and SD units.
+// A recording surface at full scale, a zeroed heap record and an ECAM context over an 800-pixel
+// area of it, for the ECAM pages and units.
 #include "app/BaseDisplayHead.h"
 #include "app/DisplayContext.h"
 #include "ecam/items/EcamItemFixture.h"
 #include "support/HeapRecord.h"
 
-class EcamUnitFixture : public EcamItemFixture {
+class EcamContextFixture : public EcamItemFixture {
 protected:
-    EcamUnitFixture()
+    EcamContextFixture()
     {
         context.Scale = 1.0;
         context.Right = 800;
@@ -16,7 +16,7 @@ protected:
         context.Surface = &display;
         context.SharedMemory = heap.Get();
     }
-    ~EcamUnitFixture() override { BaseDisplayHead::ResetSharedMemory(); }
+    ~EcamContextFixture() override { BaseDisplayHead::ResetSharedMemory(); }
 
     HeapSimRecord heap;
     DisplayContext context;
