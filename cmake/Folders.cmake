@@ -1,9 +1,9 @@
 # Source folders in build order. A folder joins the build once it has a CMakeLists.txt.
 set(PLANDOR_SOURCE_FOLDERS
-  platform base scenario navdata app panels ecam/items ecam/pages ecam/a320 pfd nd banner
+  platform base scenario navdata app panels ecam/items ecam/pages ecam/a320 ecam/units pfd nd banner
   fcc fmgs app/shell tools)
 # Folders that need Qt and stay out of the fuzz build.
-set(PLANDOR_QT_FOLDERS app panels ecam/items ecam/pages ecam/a320 pfd nd banner app/shell tools)
+set(PLANDOR_QT_FOLDERS app panels ecam/items ecam/pages ecam/a320 ecam/units pfd nd banner app/shell tools)
 
 macro(plandor_add_source_folders)
   foreach(folder IN LISTS PLANDOR_SOURCE_FOLDERS)

@@ -296,18 +296,67 @@ static_assert(offsetof(SdStandardArea, SdCgStatus) == 28);
 static_assert(offsetof(SdStandardArea, SdUtcHours) == 32);
 static_assert(offsetof(SdStandardArea, SdUtcMinutes) == 33);
 
+// The first 16 bytes of the SD control block as the system display reads them: the page number
+// in the bytes the common header leaves to its block, then the header's four unit bytes.
+struct SdControlHead {
+    uint8_t reserved0[8];
+    uint32_t SdPageNumber; // the page the host selects (6 to 31; others show no page)
+    uint8_t UnitBytes[4];  // DisplayBlockHeader's UnitSource .. OnBits
+};
+static_assert(sizeof(SdControlHead) == sizeof(DisplayBlockHeader));
+static_assert(offsetof(SdControlHead, SdPageNumber) == 8);
+static_assert(offsetof(SdControlHead, UnitBytes) == offsetof(DisplayBlockHeader, UnitSource));
+
 struct SdControlBlock {
-    DisplayBlockHeader Header;
+    // One set of 16 bytes: the display manager reads the unit bytes through Header, the system
+    // display the page number through Page.
+    union {
+        DisplayBlockHeader Header;
+        SdControlHead Page;
+    };
     SdStandardArea StandardArea;
     uint8_t reserved52[4];
 };
 static_assert(sizeof(SdControlBlock) == 56);
 static_assert(offsetof(SdControlBlock, StandardArea) == 16);
 
-// One column of the E/WD warning and memo area.
-struct EcamMessageBlock {
-    uint8_t reserved0[268];
+// One ECAM text line: the text with its markup ("~" and a digit indents, "..." splits into a left
+// part and a right-aligned action), the attribute bits and the colour code. The host terminates
+// the text by its word only: readers take at most the 24 bytes of the field.
+struct EcamLineRecord {
+    static constexpr int kTextSize = 24;
+    // Attribute bits.
+    static constexpr uint8_t kIndent = 0x01;    // one column in
+    static constexpr uint8_t kUnderline = 0x02; // the first word underlined
+    static constexpr uint8_t kBox = 0x04;       // the text after the first blank boxed
+    static constexpr uint8_t kCentre = 0x80;
+
+    char Text[kTextSize];
+    uint8_t Attributes;
+    uint8_t reserved25[3];
+    uint32_t ColourCode; // 1 red, 2 amber, 3 cyan, 4 green, 5 white, 6 magenta, any other black
 };
+static_assert(sizeof(EcamLineRecord) == 32);
+static_assert(offsetof(EcamLineRecord, Attributes) == 24);
+static_assert(offsetof(EcamLineRecord, ColourCode) == 28);
+
+// One column of the E/WD warning and memo area. The three reminder bytes count in the left
+// column's block only.
+struct EcamMessageBlock {
+    static constexpr int kLineSlots = 8;
+
+    uint8_t Unread[8];
+    uint8_t Overflow;       // non-zero: the green overflow arrow
+    uint8_t StatusReminder; // non-zero: "STS" (the arrow takes precedence)
+    uint8_t Advisory;       // non-zero: the flashing "ADV"
+    uint8_t reserved11;
+    EcamLineRecord LineSlot[kLineSlots]; // a slot whose first character is NUL is empty
+};
+static_assert(sizeof(EcamMessageBlock) == 268);
+static_assert(offsetof(EcamMessageBlock, Overflow) == 8);
+static_assert(offsetof(EcamMessageBlock, StatusReminder) == 9);
+static_assert(offsetof(EcamMessageBlock, Advisory) == 10);
+static_assert(offsetof(EcamMessageBlock, LineSlot) == 12);
 
 // The second PFD block of a side (flight mode annunciator in the first 334 bytes). The blocks lie
 // 344 bytes apart; the 8 bytes after each are not read (after side 1 they are the start of the

@@ -27,11 +27,45 @@ struct SdCabPressView {
 };
 static_assert(sizeof(SdCabPressView) == 432);
 
+// The APU page of both fits.
+struct SdApuView {
+    float ApuEgtLimit;     // degrees C; the A330 gauge marks it when not above 1100
+    uint32_t ApuEgtWord4;  // handed on to the EGT gauge
+    float ApuN1;           // percent; "AVAIL" above 95
+    int32_t ApuN1Status;
+    float ApuEgt;          // degrees C
+    int32_t ApuEgtStatus;
+    float ApuBleedPressure; // Pa
+    int32_t ApuBleedStatus; // A320-family form only
+    uint8_t VoltageNormal;
+    uint8_t reserved33[3];
+    float GenVoltage;      // V
+    uint8_t LoadNormal;
+    uint8_t reserved41[3];
+    float GenLoad;         // percent
+    uint8_t FrequencyNormal;
+    uint8_t reserved49[3];
+    float GenFrequency;    // Hz
+    uint8_t reserved56[5];
+    uint8_t GenLineFlag;   // generator on line
+    uint8_t reserved62[2];
+    uint8_t FlapOpen;      // air intake flap open
+    uint8_t FuelLowPressure;
+    uint8_t LowOilLevel;
+    uint8_t BleedValveOpen;
+    uint8_t GenSwitchOn;
+    uint8_t reserved69;
+    uint8_t GenBoxActive;
+    uint8_t reserved71[361];
+};
+static_assert(sizeof(SdApuView) == 432);
+
 union SdPageDataBlock {
     static constexpr uint32_t kFirstByte = 69600;
     static constexpr uint32_t kSize = 432;
 
     uint8_t Bytes[432];
     SdCabPressView CabPress;
+    SdApuView Apu;
 };
 static_assert(sizeof(SdPageDataBlock) == SdPageDataBlock::kSize);

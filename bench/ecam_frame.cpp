@@ -1,0 +1,89 @@
+// One draw of each ECAM unit, offscreen on the Qt device context at the display scale (an area of
+// 370 x 370 pixels, 370 / 800 pixels per page unit): the E/WD in its A330 form with both memo
+// columns full, and the system display on the APU page with its lower area. The figure to watch
+// is the median time per draw of each case.
+#include "app/BaseDisplay.h"
+#include "app/EcamColours.h"
+#include "ecam/units/Ewd.h"
+#include "ecam/units/SystemDisplay.h"
+#include "platform/Bitmap.h"
+#include "platform/qt/MemoryDc.h"
+#include "scenario/EcamStates.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int32_t kSide = 370;
+
+void StartGui()
+{
+    static int argc = 1;
+    static char name[] = "bench_ecam_frame";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QGuiApplication application(argc, argv);
+}
+
+// The picture, its device context, the surface and the unit's context.
+struct EcamPicture {
+    EcamPicture()
+    {
+        picture.Create(kSide, kSide, EcamBlack);
+        dc = plat::CreateMemoryDc(picture);
+        display.SetDC(dc.get());
+        display.SetScale(static_cast<double>(kSide) / 800.0);
+        context.Scale = static_cast<double>(kSide) / 800.0;
+        context.Right = kSide;
+        context.Bottom = kSide;
+        context.Surface = &display;
+        context.SharedMemory = record.Get();
+    }
+
+    ScenarioRecord record;
+    plat::Bitmap picture;
+    std::unique_ptr<plat::Dc> dc;
+    BaseDisplay display;
+    DisplayContext context;
+};
+
+void EwdDraw(benchmark::State& state)
+{
+    StartGui();
+    EcamPicture p;
+    WriteEcamState(p.record, EcamState::Cruise);
+    CockpitBlock& c = p.record.Get()->cockpit;
+    Ewd ewd;
+    ewd.SetAircraftType(9);
+    ewd.SetDisplayIndex(4);
+    ewd.Initialise(&p.context);
+    for (auto _ : state) {
+        ewd.Draw(&c.EwdData, &c.EcamMessages[0], &c.EcamMessages[1], p.dc.get());
+        benchmark::DoNotOptimize(p.picture.Pixels());
+    }
+}
+BENCHMARK(EwdDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void SdApuDraw(benchmark::State& state)
+{
+    StartGui();
+    EcamPicture p;
+    WriteEcamState(p.record, EcamState::ApuRunning);
+    const SdControlBlock& control = p.record.Get()->cockpit.SdControl;
+    auto sd = std::make_unique<SystemDisplay>();
+    sd->SetDisplayIndex(5);
+    sd->Initialise(&p.context);
+    sd->Draw(&control, p.dc.get()); // the "PLEASE WAIT" draw of the first page number
+    for (auto _ : state) {
+        sd->Draw(&control, p.dc.get());
+        benchmark::DoNotOptimize(p.picture.Pixels());
+    }
+}
+BENCHMARK(SdApuDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

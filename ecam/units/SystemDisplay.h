@@ -1,0 +1,55 @@
+#pragma once
+// The ECAM system display (SD) unit. It owns one object of every system page, the permanent lower
+// area and the "PLEASE WAIT" message. Each draw reads the page number the host writes into the SD
+// control block: the draw that sees the number change shows "PLEASE WAIT" alone, every other draw
+// lets the page of that number draw itself from the page-data block, then the lower area. The
+// page is chosen by its number whatever the fit. The display manager places it on the lower ECAM
+// screen (display index 5), or on the upper one (4) when that screen shows the SD.
+//
+// The countdown counts draws, not time: a change sets it to 0.2 and every draw takes the frame
+// period 0.1 off, so one draw shows "PLEASE WAIT" and the next (0.1 - 0.1 is exactly 0) the page.
+#include "app/SdTitle.h"
+#include "app/SystemDisplayHead.h"
+#include "base/files/QX_Remember.h"
+#include "ecam/items/StandardSd.h"
+#include "ecam/pages/DisplayApu.h"
+
+#include <cstdint>
+
+class SystemDisplay : public SystemDisplayHead {
+public:
+    static constexpr double kPleaseWaitTime = 0.2;
+    static constexpr double kCountdownStep = 0.1;
+
+    SystemDisplay();
+
+    // Once per process: the unit's idents, then every page's.
+    void RegisterRevision();
+    void Initialise(const DisplayContext* context) override;
+    // Nothing before Initialise or for a null block.
+    void Draw(const SdControlBlock* block, plat::Dc* dc) override;
+    void DrawLowerArea(const SdControlBlock* block);
+    void DrawPleaseWait();
+
+    // Whether the page table holds a page for the number.
+    static bool HasPage(uint32_t number);
+
+    double GetPleaseWaitCountdown() const { return PleaseWaitCountdown; }
+    int32_t GetLatchedPage() const { return PageLatch.GetValue(); }
+    const DisplayApu& GetApuPage() const { return Apu; }
+    const StandardSd& GetLowerArea() const { return LowerArea; }
+    const SdTitle& GetMessageItem() const { return Message; }
+    plat::Point GetItemOrigin() const { return ItemOrigin; }
+
+private:
+    struct PageRow;
+    static const PageRow* FindPage(uint32_t number);
+
+    QX_Remember PageLatch;
+    // The pages, by value, in the order of the full page set; each page issue adds its own.
+    DisplayApu Apu;
+    StandardSd LowerArea;
+    SdTitle Message;
+    plat::Point ItemOrigin;
+    double PleaseWaitCountdown = 0.0;
+};

@@ -1,0 +1,175 @@
+#include "scenario/EcamSetters.h"
+
+#include <cstring>
+
+namespace {
+void SetBits(DisplayBlockHeader& header, uint8_t bits, bool on)
+{
+    const auto apply = [&](uint8_t& byte) { byte = static_cast<uint8_t>(on ? byte | bits : byte & ~bits); };
+    apply(header.PowerBits);
+    apply(header.ValidBits);
+    apply(header.OnBits);
+}
+
+void CopyText(char* field, size_t size, const char* text)
+{
+    std::memset(field, 0, size);
+    const size_t n = strnlen(text != nullptr ? text : "", size - 1);
+    std::memcpy(field, text, n);
+}
+} // namespace
+
+EcamSetters& EcamSetters::UnitsOn(bool ewd, bool sd)
+{
+    for (DisplayBlockHeader* header : {&r.cockpit.EwdData.Header, &r.cockpit.SdControl.Header}) {
+        SetBits(*header, kEwdUnit, ewd);
+        SetBits(*header, kSdUnit, sd);
+    }
+    return *this;
+}
+
+EcamSetters& EcamSetters::EngineMode(uint32_t mode)
+{
+    r.cockpit.EwdData.EwdEngineMode = mode;
+    return *this;
+}
+
+EcamSetters& EcamSetters::Engine(int engine, float n1, float egt, float n2, float fuelFlow)
+{
+    EwdDataBlock& b = r.cockpit.EwdData;
+    const int e = Side(engine);
+    b.EwdN1[e] = EwdValue{n1, 0};
+    b.EwdEgt[e] = EwdValue{egt, 0};
+    b.EwdN2[e] = EwdValue{n2, 0};
+    b.EwdN3[e] = EwdValue{n2, 0};
+    b.EwdFuelFlow[e] = EwdValue{fuelFlow, 0};
+    b.EwdEpr[e] = EwdValue{1.0f + n1 / 200.0f, 0};
+    b.EwdThrustCommand[e] = EwdCommand{n1, 0};
+    return *this;
+}
+
+EcamSetters& EcamSetters::EngineLimits(int engine, float n1Limit, float egtAmber, float egtRed)
+{
+    EwdDataBlock& b = r.cockpit.EwdData;
+    EwdLimitsBlock& limits = Side(engine) == 0 ? b.EwdN1Limits0 : b.EwdN1Limits1;
+    limits.MarkShown = 1;
+    limits.Limit = n1Limit;
+    b.EwdEgtAmberLimit[Side(engine)] = egtAmber;
+    b.EwdEgtRedLimit[Side(engine)] = egtRed;
+    return *this;
+}
+
+EcamSetters& EcamSetters::ThrustLimit(const char* text, float value)
+{
+    EwdDataBlock& b = r.cockpit.EwdData;
+    CopyText(b.EwdThrustLimitText, sizeof(b.EwdThrustLimitText), text);
+    b.EwdThrustLimitValue = value;
+    b.EwdThrustLimitInvalid = 0;
+    return *this;
+}
+
+EcamSetters& EcamSetters::FuelOnBoard(float kg)
+{
+    r.cockpit.EwdData.EwdFuelOnBoard = EwdValue{kg, 0};
+    return *this;
+}
+
+EcamSetters& EcamSetters::FlapSlat(uint8_t config, float flap, float slat)
+{
+    EwdDataBlock& b = r.cockpit.EwdData;
+    b.EwdFlapSlatConfig = config;
+    b.EwdFlapAngle = flap;
+    b.EwdFlapTarget = flap;
+    b.EwdSlatAngle = slat;
+    b.EwdSlatTarget = slat;
+    return *this;
+}
+
+EcamSetters& EcamSetters::MemoLine(int column, int slot, const char* text, uint8_t attributes, uint32_t colourCode)
+{
+    EcamLineRecord& line = r.cockpit.EcamMessages[Side(column)].LineSlot[Slot(slot)];
+    CopyText(line.Text, sizeof(line.Text), text);
+    line.Attributes = attributes;
+    line.ColourCode = colourCode;
+    return *this;
+}
+
+EcamSetters& EcamSetters::Reminders(bool overflow, bool status, bool advisory)
+{
+    EcamMessageBlock& left = r.cockpit.EcamMessages[0];
+    left.Overflow = overflow ? 1 : 0;
+    left.StatusReminder = status ? 1 : 0;
+    left.Advisory = advisory ? 1 : 0;
+    return *this;
+}
+
+EcamSetters& EcamSetters::FlashPhase(uint8_t phase)
+{
+    r.control.FlashPhase = phase;
+    return *this;
+}
+
+EcamSetters& EcamSetters::SdPage(uint32_t number)
+{
+    r.cockpit.SdControl.Page.SdPageNumber = number;
+    return *this;
+}
+
+EcamSetters& EcamSetters::LowerArea(float sat, float tat, float grossWeightKg, float cg, uint8_t hours,
+                                    uint8_t minutes)
+{
+    SdStandardArea& a = r.cockpit.SdControl.StandardArea;
+    a.SdSat = sat;
+    a.SdSatStatus = 0;
+    a.SdTat = tat;
+    a.SdTatStatus = 0;
+    a.SdGrossWeight = grossWeightKg;
+    a.SdGrossWeightStatus = 0;
+    a.SdCg = cg;
+    a.SdCgStatus = 0;
+    a.SdUtcHours = hours;
+    a.SdUtcMinutes = minutes;
+    return *this;
+}
+
+EcamSetters& EcamSetters::ApuGauges(float n1, float egt, float egtLimit)
+{
+    SdApuView& apu = r.cockpit.SdPageData.Apu;
+    apu.ApuN1 = n1;
+    apu.ApuN1Status = 0;
+    apu.ApuEgt = egt;
+    apu.ApuEgtStatus = 0;
+    apu.ApuEgtLimit = egtLimit;
+    return *this;
+}
+
+EcamSetters& EcamSetters::ApuBleed(bool valveOpen, float pressurePa, int32_t status)
+{
+    SdApuView& apu = r.cockpit.SdPageData.Apu;
+    apu.BleedValveOpen = valveOpen ? 1 : 0;
+    apu.ApuBleedPressure = pressurePa;
+    apu.ApuBleedStatus = status;
+    return *this;
+}
+
+EcamSetters& EcamSetters::ApuGenerator(bool active, bool switchOn, bool onLine, float load, float volts, float hertz)
+{
+    SdApuView& apu = r.cockpit.SdPageData.Apu;
+    apu.GenBoxActive = active ? 1 : 0;
+    apu.GenSwitchOn = switchOn ? 1 : 0;
+    apu.GenLineFlag = onLine ? 1 : 0;
+    apu.GenLoad = load;
+    apu.GenVoltage = volts;
+    apu.GenFrequency = hertz;
+    apu.LoadNormal = apu.VoltageNormal = apu.FrequencyNormal = 1;
+    return *this;
+}
+
+EcamSetters& EcamSetters::ApuWarnings(bool fuelLowPressure, bool lowOilLevel, bool flapOpen)
+{
+    SdApuView& apu = r.cockpit.SdPageData.Apu;
+    apu.FuelLowPressure = fuelLowPressure ? 1 : 0;
+    apu.LowOilLevel = lowOilLevel ? 1 : 0;
+    apu.FlapOpen = flapOpen ? 1 : 0;
+    return *this;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Typed setters over the ECAM blocks of a record: the E/WD engine block, the two message blocks
+// and their lines, the SD control block with the units' power, on and valid bits and the page
+// views of the page-data block. Each value setter writes its status as normal.
+#include "base/record/GenericSimSharedMemory.h"
+
+#include <cstdint>
+
+class EcamSetters {
+public:
+    // Unit bits of the display blocks.
+    static constexpr uint8_t kEwdUnit = 0x10;
+    static constexpr uint8_t kSdUnit = 0x20;
+
+    explicit EcamSetters(GenericSimSharedMemory& record) : r(record) {}
+
+    // Power, valid and on bits of the units in both ECAM blocks (the display manager reads the
+    // E/WD unit's in the SD control block, and the E/WD its selection bit in its own block).
+    EcamSetters& UnitsOn(bool ewd, bool sd);
+
+    // E/WD: the engine mode (0 EPR with N3, 1 N1, 2 EPR with N2) and one engine's values.
+    EcamSetters& EngineMode(uint32_t mode);
+    EcamSetters& Engine(int engine, float n1, float egt, float n2, float fuelFlow);
+    EcamSetters& EngineLimits(int engine, float n1Limit, float egtAmber, float egtRed);
+    EcamSetters& ThrustLimit(const char* text, float value);
+    EcamSetters& FuelOnBoard(float kg);
+    EcamSetters& FlapSlat(uint8_t config, float flap, float slat);
+
+    // Memo area: column 0 (left) or 1, slot 0..7; the text cut to 23 characters.
+    EcamSetters& MemoLine(int column, int slot, const char* text, uint8_t attributes, uint32_t colourCode);
+    EcamSetters& Reminders(bool overflow, bool status, bool advisory);
+    EcamSetters& FlashPhase(uint8_t phase);
+
+    // SD: the page number and the permanent lower area.
+    EcamSetters& SdPage(uint32_t number);
+    EcamSetters& LowerArea(float sat, float tat, float grossWeightKg, float cg, uint8_t hours, uint8_t minutes);
+
+    // The APU page's view.
+    EcamSetters& ApuGauges(float n1, float egt, float egtLimit);
+    EcamSetters& ApuBleed(bool valveOpen, float pressurePa, int32_t status);
+    EcamSetters& ApuGenerator(bool active, bool switchOn, bool onLine, float load, float volts, float hertz);
+    EcamSetters& ApuWarnings(bool fuelLowPressure, bool lowOilLevel, bool flapOpen);
+
+private:
+    static int Side(int index) { return index == 0 ? 0 : 1; }
+    static int Slot(int slot) { return slot >= 0 && slot < EcamMessageBlock::kLineSlots ? slot : 0; }
+
+    GenericSimSharedMemory& r;
+};

@@ -1,0 +1,83 @@
+#include "scenario/EcamStates.h"
+
+#include "scenario/EcamSetters.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr uint8_t kUnderline = EcamLineRecord::kUnderline;
+constexpr uint8_t kBox = EcamLineRecord::kBox;
+constexpr uint8_t kCentre = EcamLineRecord::kCentre;
+constexpr uint8_t kIndent = EcamLineRecord::kIndent;
+
+struct MemoText {
+    const char* text;
+    uint8_t attributes;
+    uint32_t colour;
+};
+
+// Eight lines each; the eighth is never shown.
+constexpr MemoText kLeftMemo[EcamMessageBlock::kLineSlots] = {
+    {"HYD G SYS LO PR", kUnderline, 2},
+    {"~1-PTU...........AUTO", 0, 5},
+    {"~1-G ENG 1 PUMP....OFF", 0, 5},
+    {"AIR PACK 1 FAULT", kBox, 2},
+    {"~1-PACK 1...OFF", 0, 3},
+    {"T.O INHIBIT", kCentre, 6},
+    {"SEAT BELTS", kIndent, 4},
+    {"NOT SHOWN", 0, 1},
+};
+constexpr MemoText kRightMemo[EcamMessageBlock::kLineSlots] = {
+    {"LDG LT", 0, 4},      {"APU BLEED", 0, 4}, {"SIGNS ON", 0, 4}, {"FUEL X FEED", 0, 4},
+    {"NW STRG DISC", 0, 2}, {"IGNITION", 0, 4},  {"MASTER WARN", 0, 1}, {"NOT SHOWN", 0, 4},
+};
+
+void WriteCruise(GenericSimSharedMemory& r)
+{
+    EcamSetters ecam(r);
+    ecam.UnitsOn(true, true).EngineMode(1);
+    ecam.Engine(0, 84.5f, 645.0f, 92.1f, 1240.0f).Engine(1, 84.6f, 652.0f, 92.3f, 1260.0f);
+    ecam.EngineLimits(0, 89.3f, 850.0f, 950.0f).EngineLimits(1, 89.3f, 850.0f, 950.0f);
+    ecam.ThrustLimit("CLB", 89.3f).FuelOnBoard(12600.0f).FlapSlat(0, 0.0f, 0.0f);
+    for (int slot = 0; slot < EcamMessageBlock::kLineSlots; ++slot) {
+        ecam.MemoLine(0, slot, kLeftMemo[slot].text, kLeftMemo[slot].attributes, kLeftMemo[slot].colour);
+        ecam.MemoLine(1, slot, kRightMemo[slot].text, kRightMemo[slot].attributes, kRightMemo[slot].colour);
+    }
+    ecam.Reminders(false, true, false);
+    ecam.SdPage(kCruiseSdPage).LowerArea(-54.0f, -25.0f, 61500.0f, 28.4f, 10, 42);
+}
+
+} // namespace
+
+void WriteApuPageData(GenericSimSharedMemory& record)
+{
+    std::memset(static_cast<void*>(&record.cockpit.SdPageData), 0, sizeof(record.cockpit.SdPageData));
+    EcamSetters ecam(record);
+    ecam.ApuGauges(99.5f, 412.0f, 1040.0f).ApuBleed(true, 241000.0f, 0);
+    ecam.ApuGenerator(true, true, true, 24.0f, 115.0f, 400.0f).ApuWarnings(false, false, true);
+}
+
+void WriteEcamState(ScenarioRecord& record, EcamState state)
+{
+    GenericSimSharedMemory& r = *record.Get();
+    CockpitBlock& c = r.cockpit;
+    std::memset(static_cast<void*>(&c.EwdData), 0, sizeof(c.EwdData));
+    std::memset(static_cast<void*>(&c.SdControl), 0, sizeof(c.SdControl));
+    std::memset(static_cast<void*>(&c.SdPageData), 0, sizeof(c.SdPageData));
+    std::memset(static_cast<void*>(c.EcamMessages), 0, sizeof(c.EcamMessages));
+    WriteCruise(r);
+    if (state == EcamState::ApuRunning) {
+        EcamSetters(r).SdPage(kApuSdPage);
+        WriteApuPageData(r);
+    }
+}
+
+const char* EcamStateName(EcamState state)
+{
+    switch (state) {
+    case EcamState::Cruise: return "Cruise";
+    case EcamState::ApuRunning: return "ApuRunning";
+    }
+    return "?";
+}

@@ -1,0 +1,149 @@
+// Golden images of the two ECAM screens as the running program paints them: the display manager
+// with the real E/WD and SD heads paints scenario states into a copy of the generated cockpit
+// picture, and the E/WD and SD areas are cut out and compared with the PNGs in
+// tests/app/shell/golden (PLANDOR_UPDATE_GOLDEN=1 rewrites them).
+#include "app/BaseDisplay.h"
+#include "app/shell/DisplayManager.h"
+#include "ecam/units/Ewd.h"
+#include "ecam/units/SystemDisplay.h"
+#include "platform/Bitmap.h"
+#include "platform/qt/BitmapFile.h"
+#include "platform/qt/MemoryDc.h"
+#include "scenario/EcamStates.h"
+#include "support/BuildPaths.h"
+#include "support/GoldenImage.h"
+#include "support/HeapRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr plat::Rect kSdArea{1107, 2197, 1477, 2567};
+constexpr plat::Rect kEwdArea{1107, 1807, 1477, 2177};
+constexpr plat::Rect kView{1100, 1800, 1480, 2570};
+constexpr int kMaxPaints = 12;
+
+class DisplayManagerEcamGolden : public ::testing::Test {
+protected:
+    DisplayManagerEcamGolden()
+    {
+        BaseDisplay::ResetRotatedFonts();
+        char error[512];
+        const std::string path = std::string(buildpaths::BuildFolder()) + "/assets/Bitmaps/Cockpit.bmp";
+        EXPECT_TRUE(plat::LoadBitmapFile(path.c_str(), picture, error, sizeof(error))) << error;
+        dc = plat::CreateMemoryDc(picture);
+        display.SetInitialised();
+        display.SetDC(dc.get());
+        for (int slot = 0; slot < 4; ++slot) {
+            heads.ewd[slot] = &ewd[slot];
+            heads.systemDisplay[slot] = &sd[slot];
+        }
+        manager.SetHeads(heads);
+    }
+    ~DisplayManagerEcamGolden() override
+    {
+        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplay::ResetRotatedFonts();
+    }
+
+    void Start(EcamState state)
+    {
+        WriteEcamState(record, state);
+        manager.Initialise(terrain.Get(), record.Get(), &display);
+    }
+    void Paint() { manager.Draw(kView, dc.get()); }
+    // Paints until the lower screen's SD head has drawn twice (past its "PLEASE WAIT").
+    void PaintSdPage()
+    {
+        for (int i = 0; i < kMaxPaints && (sd[3].GetLatchedPage() == -1 || sd[3].GetPleaseWaitCountdown() > 0.05);
+             ++i) {
+            Paint();
+        }
+    }
+    // Paints until the upper screen's E/WD head holds both message blocks.
+    void PaintEwd()
+    {
+        const DisplayEcam& memo = ewd[2].GetMemoArea();
+        for (int i = 0; i < kMaxPaints && (memo.GetCopy(0).LineSlot[0].Text[0] == '\0' ||
+                                           memo.GetCopy(1).LineSlot[0].Text[0] == '\0');
+             ++i) {
+            Paint();
+        }
+    }
+    ::testing::AssertionResult Matches(const plat::Rect& area, const char* name)
+    {
+        plat::Bitmap crop;
+        crop.Create(area.right - area.left, area.bottom - area.top);
+        for (int32_t y = area.top; y < area.bottom; ++y) {
+            for (int32_t x = area.left; x < area.right; ++x) {
+                crop.SetPixel(x - area.left, y - area.top, picture.GetPixel(x, y));
+            }
+        }
+        return golden::MatchesGolden(crop, std::string(buildpaths::SourceFolder()) + "/tests/app/shell/golden", name);
+    }
+
+    plat::Bitmap picture;
+    std::unique_ptr<plat::Dc> dc;
+    BaseDisplay display;
+    ScenarioRecord record;
+    HeapTerrainRecord terrain;
+    Ewd ewd[4];
+    SystemDisplay sd[4];
+    DisplayHeads heads;
+    DisplayManager manager;
+};
+
+TEST_F(DisplayManagerEcamGolden, EwdA330FormInCruise)
+{
+    for (Ewd& head : ewd) {
+        head.SetAircraftType(9);
+    }
+    Start(EcamState::Cruise);
+    PaintEwd();
+    EXPECT_TRUE(Matches(kEwdArea, "ecam-ewd-a330-cruise.png"));
+}
+
+TEST_F(DisplayManagerEcamGolden, EwdAsPlandorShowsIt)
+{
+    Start(EcamState::Cruise);
+    PaintEwd();
+    EXPECT_TRUE(Matches(kEwdArea, "ecam-ewd-a320-cruise.png"));
+}
+
+TEST_F(DisplayManagerEcamGolden, SdPleaseWait)
+{
+    Start(EcamState::ApuRunning);
+    for (int i = 0; i < kMaxPaints && sd[3].GetLatchedPage() == -1; ++i) {
+        Paint();
+    }
+    EXPECT_TRUE(Matches(kSdArea, "ecam-sd-please-wait.png"));
+}
+
+TEST_F(DisplayManagerEcamGolden, SdApuPageA330Form)
+{
+    Start(EcamState::ApuRunning);
+    PaintSdPage();
+    EXPECT_TRUE(Matches(kSdArea, "ecam-sd-apu-a330.png"));
+}
+
+TEST_F(DisplayManagerEcamGolden, SdApuPageA320FamilyForm)
+{
+    for (SystemDisplay& head : sd) {
+        head.SetAircraftType(12);
+    }
+    Start(EcamState::ApuRunning);
+    PaintSdPage();
+    EXPECT_TRUE(Matches(kSdArea, "ecam-sd-apu-a320.png"));
+}
+
+TEST_F(DisplayManagerEcamGolden, SdPageFiveShowsTheLowerAreaAlone)
+{
+    Start(EcamState::Cruise);
+    PaintSdPage();
+    EXPECT_TRUE(Matches(kSdArea, "ecam-sd-page5.png"));
+}
+
+} // namespace

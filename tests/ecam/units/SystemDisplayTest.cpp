@@ -1,0 +1,145 @@
+// The system display: the "PLEASE WAIT" countdown on a change of page number, the page table,
+// the lower area, the clear rectangle and the pages' initialisation.
+#include "ecam/pages/EcamContextFixture.h"
+
+#include "ecam/units/SystemDisplay.h"
+
+namespace {
+
+using plat::DcOp;
+
+class SystemDisplayTest : public EcamContextFixture {
+protected:
+    SystemDisplayTest()
+    {
+        control.Header.PowerBits = 0x20;
+        heap->cockpit.SdPageData.Apu.ApuN1 = 99.0f;
+    }
+    void Start()
+    {
+        sd.Initialise(&context);
+        dc.Clear();
+    }
+    // What one draw with the page number showed.
+    enum class Shown { PleaseWait, Page, LowerAreaOnly, Nothing };
+    Shown Draw(uint32_t page)
+    {
+        control.Page.SdPageNumber = page;
+        dc.Clear();
+        sd.Draw(&control, &dc);
+        const bool wait = HasText("PLEASE WAIT");
+        const bool lower = HasText("SAT");
+        const bool apu = HasText("APU");
+        EXPECT_FALSE(wait && (lower || apu)) << page;
+        if (wait) {
+            EXPECT_EQ(Text("PLEASE WAIT").textColour, EcamGreen);
+            return Shown::PleaseWait;
+        }
+        if (apu) {
+            EXPECT_TRUE(lower) << page;
+            return Shown::Page;
+        }
+        return lower ? Shown::LowerAreaOnly : Shown::Nothing;
+    }
+
+    SdControlBlock& control = heap->cockpit.SdControl;
+    SystemDisplay sd;
+};
+
+TEST_F(SystemDisplayTest, AChangeShowsPleaseWaitForOneDraw)
+{
+    Start();
+    EXPECT_EQ(Draw(5), Shown::PleaseWait);
+    EXPECT_EQ(Draw(5), Shown::LowerAreaOnly);
+    EXPECT_EQ(Draw(13), Shown::PleaseWait);
+    EXPECT_EQ(Draw(13), Shown::Page);
+    EXPECT_EQ(Draw(13), Shown::Page);
+    EXPECT_EQ(Draw(13), Shown::Page);
+    EXPECT_LT(sd.GetPleaseWaitCountdown(), 0.0); // it keeps falling between changes
+}
+
+TEST_F(SystemDisplayTest, NumbersWithoutAPageShowTheLowerAreaOnly)
+{
+    Start();
+    for (uint32_t page : {5u, 32u, 0u, 6u, 7u, 31u, 0x80000000u, 0xFFFFFFFEu}) {
+        EXPECT_EQ(Draw(page), Shown::PleaseWait) << page;
+        EXPECT_EQ(Draw(page), Shown::LowerAreaOnly) << page;
+    }
+}
+
+TEST_F(SystemDisplayTest, AChangeOnEveryDrawShowsPleaseWaitEveryTime)
+{
+    Start();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Draw(i % 2 == 0 ? 13 : 5), Shown::PleaseWait) << i;
+    }
+}
+
+TEST_F(SystemDisplayTest, TheFirstDrawAfterStartUpWaitsUnlessTheNumberIsAllOnes)
+{
+    Start();
+    EXPECT_EQ(Draw(13), Shown::PleaseWait);
+    SystemDisplay other;
+    other.Initialise(&context);
+    control.Page.SdPageNumber = 0xFFFFFFFFu;
+    dc.Clear();
+    other.Draw(&control, &dc);
+    EXPECT_FALSE(HasText("PLEASE WAIT"));
+    EXPECT_TRUE(HasText("SAT"));
+}
+
+TEST_F(SystemDisplayTest, TheClearRectangleIsLargerBelow)
+{
+    context.Scale = 0.5;
+    context.Left = 100;
+    context.Top = 100;
+    context.Right = 500;
+    context.Bottom = 500;
+    Start();
+    EXPECT_EQ(sd.GetClearRect(), (plat::Rect{98, 98, 502, 504}));
+    EXPECT_EQ(sd.GetItemOrigin(), (plat::Point{100, 100}));
+    Draw(13);
+    EXPECT_EQ(dc.At(0).op, DcOp::FillRect);
+    EXPECT_EQ(dc.At(0).box, sd.GetClearRect());
+    EXPECT_EQ(dc.At(0).brush.colour, EcamBlack);
+    // The lower area: 100 x 12 % at 88 % of the page.
+    EXPECT_EQ(sd.GetLowerArea().GetRect(), (plat::Rect{100, 452, 500, 500}));
+}
+
+TEST_F(SystemDisplayTest, EveryPageIsInitialisedBeforeTheFirstDraw)
+{
+    EXPECT_EQ(sd.GetApuPage().GetPageData(), nullptr);
+    Start();
+    EXPECT_EQ(sd.GetApuPage().GetPageData(), &heap->cockpit.SdPageData);
+    EXPECT_EQ(BaseDisplayHead::GetSharedMemory(), heap.Get());
+}
+
+TEST_F(SystemDisplayTest, NothingIsDrawnBeforeInitialise)
+{
+    control.Page.SdPageNumber = 13;
+    sd.Draw(&control, &dc);
+    sd.Draw(&control, &dc);
+    sd.DrawLowerArea(&control);
+    sd.DrawPleaseWait();
+    EXPECT_EQ(dc.Count(), 0);
+}
+
+TEST_F(SystemDisplayTest, TheA320FamilyTypeBeforeInitialiseSelectsTheA320Gauges)
+{
+    Start();
+    EXPECT_FALSE(sd.GetApuPage().HasA320Gauges());
+    SystemDisplay a320;
+    a320.SetAircraftType(12);
+    a320.Initialise(&context);
+    EXPECT_TRUE(a320.GetApuPage().HasA320Gauges());
+}
+
+TEST_F(SystemDisplayTest, ThePageTableHoldsTheBuiltPages)
+{
+    EXPECT_TRUE(SystemDisplay::HasPage(13));
+    for (uint32_t page : {0u, 5u, 6u, 12u, 14u, 31u, 32u, 0xFFFFFFFFu}) {
+        EXPECT_FALSE(SystemDisplay::HasPage(page)) << page;
+    }
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "scenario/EcamStates.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+TEST(EcamStates, EachStateClearsTheEcamBlocksAndPowersBothUnits)
+{
+    ScenarioRecord record;
+    CockpitBlock& c = record.Get()->cockpit;
+    std::memset(static_cast<void*>(&c.SdPageData), 0xFF, sizeof(c.SdPageData));
+    std::memset(static_cast<void*>(c.EcamMessages), 0xFF, sizeof(c.EcamMessages));
+    WriteEcamState(record, EcamState::Cruise);
+    EXPECT_EQ(c.SdControl.Page.SdPageNumber, kCruiseSdPage);
+    EXPECT_EQ(c.SdPageData.Bytes[0], 0);
+    EXPECT_EQ(c.EcamMessages[0].Overflow, 0);
+    EXPECT_EQ(c.EcamMessages[0].StatusReminder, 1);
+    for (const DisplayBlockHeader* h : {&c.EwdData.Header, &c.SdControl.Header}) {
+        EXPECT_EQ(h->PowerBits & 0x30, 0x30);
+        EXPECT_EQ(h->ValidBits & 0x30, 0x30);
+        EXPECT_EQ(h->OnBits & 0x30, 0x30);
+    }
+    for (int column = 0; column < 2; ++column) {
+        for (const EcamLineRecord& line : c.EcamMessages[column].LineSlot) {
+            EXPECT_NE(line.Text[0], '\0');
+            EXPECT_NE(std::memchr(line.Text, '\0', sizeof(line.Text)), nullptr);
+        }
+    }
+    EXPECT_STREQ(c.EcamMessages[0].LineSlot[1].Text, "~1-PTU...........AUTO");
+    EXPECT_EQ(c.EwdData.EwdEngineMode, 1u);
+    EXPECT_FLOAT_EQ(c.EwdData.EwdN1[1].Value, 84.6f);
+    EXPECT_FLOAT_EQ(c.SdControl.StandardArea.SdGrossWeight, 61500.0f);
+
+    WriteEcamState(record, EcamState::ApuRunning);
+    const SdApuView& apu = c.SdPageData.Apu;
+    EXPECT_EQ(c.SdControl.Page.SdPageNumber, kApuSdPage);
+    EXPECT_GT(apu.ApuN1, 95.0f);
+    EXPECT_EQ(apu.GenBoxActive & apu.GenSwitchOn & apu.GenLineFlag, 1);
+    EXPECT_EQ(apu.BleedValveOpen, 1);
+    EXPECT_EQ(apu.FlapOpen, 1);
+    EXPECT_EQ(apu.FuelLowPressure | apu.LowOilLevel, 0);
+    EXPECT_STREQ(EcamStateName(EcamState::ApuRunning), "ApuRunning");
+}
+
+} // namespace
