@@ -269,6 +269,29 @@ e2e_hold_key() {
   e2e_wait_view_still
 }
 
+# e2e_bring_into_view KEY BACK_KEY WANTED LIMIT: holds KEY until the view reaches WANTED along
+# its axis; a key comes up a frame or more late on a busy machine, so while the view lies past
+# LIMIT (beyond WANTED in KEY's direction) BACK_KEY brings it back, and while it lies short of
+# WANTED KEY moves it on again, a few times at most.
+e2e_bring_into_view() {
+  local key=$1 back=$2 wanted=$3 limit=$4 axis sense tries=5 value
+  read -r axis sense <<< "$(e2e_key_axis "$key")" || { echo "not an arrow key: $key"; return 1; }
+  e2e_hold_key "$key" "$wanted" || return 1
+  while [ "$tries" -gt 0 ]; do
+    value=$(e2e_view_along "$axis")
+    if { [ "$sense" = up ] && [ "$value" -gt "$limit" ]; } || { [ "$sense" = down ] && [ "$value" -lt "$limit" ]; }; then
+      e2e_hold_key "$back" "$limit" || return 1
+    elif { [ "$sense" = up ] && [ "$value" -lt "$wanted" ]; } || { [ "$sense" = down ] && [ "$value" -gt "$wanted" ]; }; then
+      e2e_hold_key "$key" "$wanted" || return 1
+    else
+      return 0
+    fi
+    tries=$((tries - 1))
+  done
+  echo "the view stays past $axis $limit ($value)"
+  return 1
+}
+
 e2e_view_along() { [ "$1" = x ] && echo "$E2E_VIEW_X" || echo "$E2E_VIEW_Y"; }
 
 e2e_hold_until_passed() {
@@ -290,9 +313,15 @@ e2e_hold_until_passed() {
 # Mouse
 
 # e2e_window_point PX PY: prints the window point that shows picture point (PX, PY) now.
+# Fails when the point is not in view.
 e2e_window_point() {
-  e2e_view || return 1
-  echo "$(($1 - E2E_VIEW_X + E2E_ORIGIN_X)) $(($2 - E2E_VIEW_Y + E2E_ORIGIN_Y))"
+  e2e_view && e2e_view_size || return 1
+  local x=$(($1 - E2E_VIEW_X)) y=$(($2 - E2E_VIEW_Y))
+  if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ "$x" -ge "$E2E_VIEW_W" ] || [ "$y" -ge "$E2E_VIEW_H" ]; then
+    echo "picture point $1,$2 is not in the view at $E2E_VIEW_X,$E2E_VIEW_Y" >&2
+    return 1
+  fi
+  echo "$((x + E2E_ORIGIN_X)) $((y + E2E_ORIGIN_Y))"
 }
 
 # e2e_move_to PX PY: moves the pointer onto picture point (PX, PY) and rests there for a few

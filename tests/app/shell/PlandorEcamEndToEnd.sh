@@ -75,24 +75,6 @@ write_apu_running() {
   e2e_set SdPageNumber 13 > /dev/null || e2e_fail "cannot write SdPageNumber"
 }
 
-# bring_into_view KEY BACK_KEY WANTED LIMIT AXIS: holds KEY until the view reaches WANTED; a key
-# comes up a frame or more late on a busy machine, so while the view lies past LIMIT the other key
-# brings it back a step at a time.
-bring_into_view() {
-  local key=$1 back=$2 wanted=$3 limit=$4 axis=$5 tries=5 value
-  e2e_hold_key "$key" "$wanted" || e2e_fail "holding $key did not move the view"
-  while [ "$tries" -gt 0 ]; do
-    value=$(e2e_view_along "$axis")
-    if { [ "$limit" -ge "$wanted" ] && [ "$value" -le "$limit" ]; } ||
-       { [ "$limit" -lt "$wanted" ] && [ "$value" -ge "$limit" ]; }; then
-      return 0
-    fi
-    e2e_hold_key "$back" "$limit" || e2e_fail "holding $back did not move the view"
-    tries=$((tries - 1))
-  done
-  e2e_fail "the view stays past $axis $limit ($value)"
-}
-
 # Waits for two rounds of the visible areas after the view settled, then crops the area.
 area_shot() {
   sleep 2
@@ -107,13 +89,13 @@ write_apu_running
 [ "$(e2e_field SdPageNumber)" = "13" ] || e2e_fail "SdPageNumber reads $(e2e_field SdPageNumber)"
 
 e2e_start_frames || e2e_fail "no frames"
-bring_into_view Right Left 540 1060 x
-bring_into_view Down Up 2140 2180 y
+e2e_bring_into_view Right Left 540 1060 || e2e_fail "cannot bring the SD area into view"
+e2e_bring_into_view Down Up 1900 2190 || e2e_fail "cannot bring the SD area into view"
 area_shot "${sd_area[@]}" "$E2E_WORK/sd.png"
 e2e_compare "$E2E_WORK/sd.png" "$golden/ecam-sd-apu-a330.png" "$fuzz" "$allowed" ||
   e2e_fail "the SD area differs from the APU page's golden image ($E2E_DIFFERENT pixels)"
 
-bring_into_view Up Down 1800 1440 y
+e2e_bring_into_view Up Down 1800 1440 || e2e_fail "cannot bring the E/WD area into view"
 area_shot "${ewd_area[@]}" "$E2E_WORK/ewd.png"
 e2e_compare "$E2E_WORK/ewd.png" "$golden/ecam-ewd-a320-cruise.png" "$fuzz" "$allowed" ||
   e2e_fail "the E/WD area differs from the memo area's golden image ($E2E_DIFFERENT pixels)"
