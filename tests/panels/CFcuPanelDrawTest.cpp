@@ -226,6 +226,9 @@ TEST_F(CFcuPanelDrawTest, LightTestLightsEverythingButTheAltLabelAndKeepsTheOutp
     EXPECT_EQ(Shown(CFcuPanel::kAltitudeWindow), "88888");
     EXPECT_EQ(Shown(CFcuPanel::kVsWindow), "88888");
     EXPECT_EQ(Text(CFcuPanel::kVsWindow), "888888");
+    // Six characters and the terminator fit every window text: nothing after them is touched.
+    EXPECT_EQ(Text(CFcuPanel::kSpeedWindow), "888888");
+    EXPECT_TRUE(panel.IsA320Layout());
     for (int32_t button = 0; button < CFcuPanel::kButtonCount; ++button) {
         EXPECT_EQ(panel.GetButton(static_cast<CFcuPanel::Button>(button)).GetLampState(), kLampTop) << button;
     }

@@ -73,8 +73,13 @@ e2e_compare "$E2E_WORK/knob.png" "$E2E_RUN/Bitmaps/RotaryKnobs/SpdKnob.bmp" ||
   e2e_fail "the speed knob is not drawn at rest ($E2E_DIFFERENT pixels differ)"
 e2e_wait_for 5 windows_show 100 000 01000 -00oo || e2e_fail "the windows do not show 100 000 01000 -00oo"
 
-# A press held on the right half of the speed knob for two seconds.
-e2e_press_at $((fcu_x + 55 + 40)) $((fcu_y + 100 + 25)) || e2e_fail "cannot press on the speed knob"
+# A press held on the right half of the speed knob for two seconds. The panels take the pointer
+# of the last frame, so the pointer rests on the knob for a few frames before the press.
+knob_x=$((fcu_x + 55 + 40)) knob_y=$((fcu_y + 100 + 25))
+read -r wx wy <<< "$(e2e_window_point $knob_x $knob_y)" || e2e_fail "no view"
+xdotool mousemove --window "$E2E_WINDOW" --sync "$wx" "$wy"
+sleep 0.5
+e2e_press_at $knob_x $knob_y || e2e_fail "cannot press on the speed knob"
 sleep 2
 e2e_release
 speed=$(e2e_field --at $((outputs + 18)) u16)
