@@ -68,6 +68,7 @@ constexpr int32_t kFlapIndex = 19;
 constexpr int32_t kSpdBrkIndex = 24;
 constexpr int32_t kOxygenIndex = 35;
 constexpr int32_t kRudderTrimIndex = 36;
+constexpr int32_t kFcuIndex = 20;
 } // namespace
 
 CCockpitManager::CCockpitManager()
@@ -102,6 +103,7 @@ CCockpitManager::CCockpitManager()
     AttachPanel(kSpdBrkIndex, spdBrkPanel, PanelCallsOf<CSpdBrkPanelPanel>::kCalls);
     AttachPanel(kOxygenIndex, oxygenPanel, PanelCallsOf<COxygenPanel>::kCalls);
     AttachPanel(kRudderTrimIndex, rudderTrimPanel, PanelCallsOf<CA330_RudderTrim>::kCalls);
+    AttachPanel(kFcuIndex, fcuPanel, PanelCallsOf<CFcuPanel>::kCalls);
     ResetRoundRobin();
 }
 

@@ -11,6 +11,7 @@
 #include "base/text/QX_ErrorReport.h"
 #include "panels/CA320_AdiruPanel.h"
 #include "panels/CDataScreen.h"
+#include "panels/CFcuPanel.h"
 #include "panels/CMcduPanel.h"
 #include "panels/CA330_RudderTrim.h"
 #include "panels/CFlapPanelPanel.h"
@@ -119,6 +120,7 @@ public:
     CA330_RudderTrim& GetRudderTrimPanel() { return rudderTrimPanel; }
     CLndGearPanel& GetLndGearPanel() { return lndGearPanel; }
     COxygenPanel& GetOxygenPanel() { return oxygenPanel; }
+    CFcuPanel& GetFcuPanel() { return fcuPanel; }
 
 protected:
     static constexpr int32_t kClockIndex = 25;
@@ -139,6 +141,7 @@ protected:
     CA330_RudderTrim rudderTrimPanel;
     CLndGearPanel lndGearPanel;
     COxygenPanel oxygenPanel;
+    CFcuPanel fcuPanel;
     uint8_t allPanelsUpdated;
     CockpitMouseEvent* event;
     int32_t resetCountdown;

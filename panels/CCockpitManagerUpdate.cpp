@@ -60,9 +60,18 @@ void CCockpitManager::UpdateAllPanels()
     }
 }
 
-// The FCU's host presets are checked and its step run here on every panel update, once the FCU
-// is among the panels.
-void CCockpitManager::UpdateFcu() {}
+// On every panel update: the FCU's full update while one of its preset flags is set (it reads its
+// own input block, of the fit it was given), then its host presets.
+void CCockpitManager::UpdateFcu()
+{
+    if (sharedMemory == nullptr) {
+        return;
+    }
+    if (fcuPanel.HasPresetRequest()) {
+        fcuPanel.Update(event);
+    }
+    fcuPanel.ApplyHostPresets();
+}
 
 void CCockpitManager::CheckPanelLocks()
 {

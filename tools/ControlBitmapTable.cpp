@@ -19,7 +19,8 @@ const char* const kKnobFiles[8] = {
 namespace {
 // Sizes follow the tightest spacing of each set on its panels: the overhead push buttons stand
 // 45 pixels apart at the closest and sit in a 34 x 34 guard frame, the ADIRS keys 26, the MCDU
-// line keys 21 rows apart, the RMP keys 24, the readout cells fill 2 cells in 35 pixels.
+// line keys 21 rows apart, the RMP keys 24, the readout cells fill 2 cells in 35 pixels; the
+// FCU's two small HDG-TRK and V/S-FPA labels between its windows stand 30 apart.
 const BitmapSet kSets[] = {
     {BitmapKind::Button, "Buttons\\FaultOff", 34, 34, 0, nullptr},
     {BitmapKind::Button, "Buttons\\FaultAlign", 34, 34, 0, nullptr},
@@ -210,8 +211,8 @@ const BitmapSet kSets[] = {
     {BitmapKind::Light, "Lights\\McduTopRight", 20, 30, 0, nullptr},
     {BitmapKind::Light, "Lights\\McduBotRight", 20, 30, 0, nullptr},
     {BitmapKind::Light, "Lights\\FcuSpd", 40, 12, 0, nullptr},
-    {BitmapKind::Light, "Lights\\HdgTrk", 40, 12, 0, nullptr},
-    {BitmapKind::Light, "Lights\\VsFpa", 40, 12, 0, nullptr},
+    {BitmapKind::Light, "Lights\\HdgTrk", 30, 12, 0, nullptr},
+    {BitmapKind::Light, "Lights\\VsFpa", 30, 12, 0, nullptr},
     {BitmapKind::Light, "Lights\\FcuAlt", 40, 12, 0, nullptr},
     {BitmapKind::Light, "Lights\\FcuLat", 40, 12, 0, nullptr},
     {BitmapKind::Light, "Lights\\FcuDot", 10, 10, 0, nullptr},

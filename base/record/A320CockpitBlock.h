@@ -10,6 +10,7 @@
 // meaning for that panel.
 #include "base/record/AdiruPanelBlocks.h"
 #include "base/record/DisplaySwitchingBlocks.h"
+#include "base/record/FcuBlocks.h"
 #include "base/record/McduRecords.h"
 #include "base/record/PedestalPanelBlocks.h"
 #include "base/record/RecordLayout.h"
@@ -92,13 +93,16 @@ struct A320CockpitBlock {
     uint8_t GlareShieldResetRequestFo; // first officer glareshield panel: reset request
     uint8_t reserved129829[16];
     uint8_t ClockCageRequest; // clock panel: cage request from the host
-    uint8_t reserved129846[122];
+    uint8_t reserved129846[2];
+    FcuInputsBlock FcuInputsA320;
+    uint8_t reserved129932[36];
     AdiruPanelOutputsBlock AdiruPanelOutputsA320;
     uint8_t reserved130028[73];
     OxygenPanelOutputsBlock OxygenPanelOutputsA320;
     uint8_t reserved130108[232];
     LndGearPanelOutputsBlock LndGearPanelOutputsA320;
-    uint8_t reserved130356[152];
+    FcuOutputsBlock FcuOutputsA320;
+    uint8_t reserved130418[90];
     // Display switching, A320-family layout.
     ClockPanelOutputsBlock ClockPanelOutputsA320;
     uint8_t reserved130522[2];
@@ -213,3 +217,56 @@ PLANDOR_FIELD_NAMED(A320CockpitBlock, LndGearPanelOutputsA320.GearLever, 130354,
 PLANDOR_FIELD_NAMED(A320CockpitBlock, OxygenPanelInputsA320.Lamps, 129296, "OxygenLampsA320");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, OxygenPanelInputsA320.LampTest, 129304, "OxygenLampTestA320");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, OxygenPanelOutputsA320.ButtonState, 130104, "OxygenButtonStateA320");
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.SpeedPresetFlag, 129848);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.SpeedPreset, 129852);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.HeadingPresetFlag, 129856);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.HeadingPreset, 129860);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.AltitudePresetFlag, 129864);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.AltitudePreset, 129868);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.FpaPresetFlag, 129872);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.FpaPreset, 129876);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.VsPresetFlag, 129880);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.VsPreset, 129884);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.LocLamp, 129891);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.ApprLamp, 129892);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.AltButtonLamp, 129893);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.SpeedManaged, 129895);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.HeadingManaged, 129896);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.VerticalManaged, 129897);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.ManagedSpeed, 129904);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.SpeedOnPull, 129908);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.SpeedOverride, 129912);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.LightTest, 129916);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.PanelBlank, 129917);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.Ap1Lamp, 129924);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.Ap2Lamp, 129925);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.AthrLamp, 129926);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.SelectSpeedRequest, 129927);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuInputsA320.SelectMachRequest, 129928);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.LocButton, 130359);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.ApprButton, 130360);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.Ap1Button, 130361);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.Ap2Button, 130362);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.AthrButton, 130363);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.SpdMachButton, 130364);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.HdgTrkButton, 130365);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.RightButton, 130368);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.AltButton, 130369);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.AltKnobAction, 130370);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.HdgKnobAction, 130371);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.VsKnobAction, 130372);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.SpdKnobAction, 130373);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.SpeedTarget, 130374);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.HeadingTarget, 130376);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.AltitudeTarget, 130378);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.VsTarget, 130380);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.TrkFpaMode, 130382);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.SpeedWindowText, 130388);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.HeadingWindowText, 130394);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.AltitudeWindowText, 130400);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.VsWindowText, 130406);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.SpeedManagedEcho, 130412);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.HeadingManagedEcho, 130413);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.VerticalManagedEcho, 130414);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.MachMode, 130415);
+PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.Alt100Mode, 130416);

@@ -64,7 +64,9 @@ struct AircraftStateBlock {
     uint8_t reserved37719[1];
     uint8_t FccTrimInhibit1;         // host: both non-zero inhibit the automatic trim
     uint8_t FccTrimInhibit2;
-    uint8_t reserved37722[4958];
+    uint8_t reserved37722[990];
+    double AirDataAltitude;          // host: m, the altitude of the FCU's speed and Mach conversion
+    uint8_t reserved38720[3960];
     ArincBusImage ArincBus[kArincBuses];  // bus n (1 to 4) is ArincBus[n - 1]
 };
 
@@ -90,6 +92,7 @@ PLANDOR_FIELD_AT(AircraftStateBlock, TerrainElevation, 37064);
 PLANDOR_FIELD_AT(AircraftStateBlock, GroundContact, 37716);
 PLANDOR_FIELD_AT(AircraftStateBlock, FccTrimInhibit1, 37720);
 PLANDOR_FIELD_AT(AircraftStateBlock, FccTrimInhibit2, 37721);
+PLANDOR_FIELD_AT(AircraftStateBlock, AirDataAltitude, 38712);
 PLANDOR_FIELD_AT(AircraftStateBlock, ArincBus[0], 42680);
 PLANDOR_FIELD_AT(AircraftStateBlock, ArincBus[1], 48856);
 PLANDOR_FIELD_AT(AircraftStateBlock, ArincBus[2], 55032);

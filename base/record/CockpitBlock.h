@@ -4,6 +4,7 @@
 // switching. Its fields are added by the parts that read or write them.
 #include "base/record/DisplayBlocks.h"
 #include "base/record/DisplaySwitchingBlocks.h"
+#include "base/record/FcuBlocks.h"
 #include "base/record/FmgsHostInputs.h"
 #include "base/record/McduRecords.h"
 #include "base/record/PedestalPanelBlocks.h"
@@ -40,11 +41,14 @@ struct CockpitBlock {
     RudderTrimInputsBlock RudderTrimInputs;
     uint8_t reserved74943[165];
     LndGearPanelInputsBlock LndGearPanelInputs;
-    uint8_t reserved75129[475];
+    uint8_t reserved75129[87];
+    FcuInputsBlock FcuInputs;
+    uint8_t reserved75300[304];
     OxygenPanelOutputsBlock OxygenPanelOutputs;
     uint8_t reserved75611[113];
     LndGearPanelOutputsBlock LndGearPanelOutputs;
-    uint8_t reserved75740[152];
+    FcuOutputsBlock FcuOutputs;
+    uint8_t reserved75802[90];
     // Display switching, A330 layout.
     ClockPanelOutputsBlock ClockPanelOutputs;
     uint8_t reserved75906[2];
@@ -227,3 +231,56 @@ PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.GearLever, 75738);
 PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelInputs.Lamps, 74807);
 PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelInputs.LampTest, 74815);
 PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelOutputs.ButtonState, 75607);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.SpeedPresetFlag, 75216);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.SpeedPreset, 75220);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.HeadingPresetFlag, 75224);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.HeadingPreset, 75228);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.AltitudePresetFlag, 75232);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.AltitudePreset, 75236);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.FpaPresetFlag, 75240);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.FpaPreset, 75244);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.VsPresetFlag, 75248);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.VsPreset, 75252);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.LocLamp, 75259);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.ApprLamp, 75260);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.AltButtonLamp, 75261);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.SpeedManaged, 75263);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.HeadingManaged, 75264);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.VerticalManaged, 75265);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.ManagedSpeed, 75272);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.SpeedOnPull, 75276);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.SpeedOverride, 75280);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.LightTest, 75284);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.PanelBlank, 75285);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.Ap1Lamp, 75292);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.Ap2Lamp, 75293);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.AthrLamp, 75294);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.SelectSpeedRequest, 75295);
+PLANDOR_FIELD_AT(CockpitBlock, FcuInputs.SelectMachRequest, 75296);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.LocButton, 75743);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.ApprButton, 75744);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.Ap1Button, 75745);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.Ap2Button, 75746);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.AthrButton, 75747);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.SpdMachButton, 75748);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.HdgTrkButton, 75749);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.RightButton, 75752);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.AltButton, 75753);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.AltKnobAction, 75754);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.HdgKnobAction, 75755);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.VsKnobAction, 75756);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.SpdKnobAction, 75757);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.SpeedTarget, 75758);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.HeadingTarget, 75760);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.AltitudeTarget, 75762);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.VsTarget, 75764);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.TrkFpaMode, 75766);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.SpeedWindowText, 75772);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.HeadingWindowText, 75778);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.AltitudeWindowText, 75784);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.VsWindowText, 75790);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.SpeedManagedEcho, 75796);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.HeadingManagedEcho, 75797);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.VerticalManagedEcho, 75798);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.MachMode, 75799);
+PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.Alt100Mode, 75800);

@@ -273,9 +273,9 @@ TEST_F(CCockpitManagerTest, BaseMouseRoutingLeavesTheFrontInstrumentsToTheirTurn
 TEST_F(CCockpitManagerTest, PlacesWithoutAPanelTakeNone)
 {
     TestPanel panel(1, log);
-    // 2, 10, 19, 24, 35 and 36 hold this build's landing gear, parking brake, lever, oxygen and
-    // rudder trim panels.
-    for (const int32_t index : {-1, 1, 2, 7, 10, 16, 19, 24, 26, 35, 36, 51}) {
+    // 2, 10, 19, 20, 24, 35 and 36 hold this build's landing gear, parking brake, lever, FCU,
+    // oxygen and rudder trim panels.
+    for (const int32_t index : {-1, 1, 2, 7, 10, 16, 19, 20, 24, 26, 35, 36, 51}) {
         EXPECT_FALSE(manager.AttachPanel(index, panel, PanelCallsOf<TestPanel>::kCalls)) << index;
     }
     EXPECT_TRUE(manager.AttachPanel(0, panel, PanelCallsOf<TestPanel>::kCalls));
@@ -317,4 +317,40 @@ TEST_F(CCockpitManagerTest, McduScreensAreSetUpOnTheSurfaceAndCopiedEveryFrame)
     EXPECT_STREQ(manager.GetMcduPanel(0).GetScratchPad(), "") << "no copy without the flag";
 }
 
+} // namespace
+
+namespace {
+// With a view that shows no place, the frames update no panel but still run the FCU check: its
+// update while one of its preset flags is set, its host presets on every frame.
+TEST_F(CCockpitManagerTest, TheFcuCheckUpdatesTheFcuWhileAPresetFlagIsSet)
+{
+    Initialise();
+    Frame(5000, 5000, 5100, 5100);
+    Frame(5000, 5000, 5100, 5100);
+    ASSERT_EQ(manager.GetVisibleCount(), 0);
+    FcuInputsBlock& in = record->a320Cockpit.FcuInputsA320;
+    FcuOutputsBlock& out = record->a320Cockpit.FcuOutputsA320;
+    in.SpeedOverride = 250;
+    Frame(5000, 5000, 5100, 5100);
+    EXPECT_EQ(out.SpeedTarget, 100);
+    in.AltitudePresetFlag = 1;
+    in.AltitudePreset = 350.0F;
+    Frame(5000, 5000, 5100, 5100);
+    EXPECT_EQ(out.AltitudeTarget, 350);
+    EXPECT_EQ(manager.GetFcuPanel().GetKnob(CFcuPanel::kAlt1000Knob).GetValue(), 35000);
+    in.AltitudePresetFlag = 0;
+    in.SpeedOverride = 0;
+    // The presets alone, without the update: the heading knob moves, the output waits.
+    in.HeadingPresetFlag = 1;
+    in.HeadingPreset = 90.0F;
+    manager.GetFcuPanel().SetLocked(true);
+    Frame(5000, 5000, 5100, 5100);
+    EXPECT_EQ(manager.GetFcuPanel().GetKnob(CFcuPanel::kHeadingKnob).GetValue(), 90);
+    EXPECT_EQ(out.HeadingTarget, 0);
+    // No record: no check.
+    manager.SetSharedMemory(nullptr);
+    in.HeadingPreset = 120.0F;
+    Frame(5000, 5000, 5100, 5100);
+    EXPECT_EQ(manager.GetFcuPanel().GetKnob(CFcuPanel::kHeadingKnob).GetValue(), 90);
+}
 } // namespace

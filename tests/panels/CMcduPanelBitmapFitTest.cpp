@@ -1,38 +1,17 @@
 // Both MCDU panels and the data screen on the generated bitmap tree, at the places the cockpit
 // manager gives them: every key and lamp loads, and none overlaps another or the screen.
 #include "support/BuildPaths.h"
-#include "PanelRecordFixture.h"
+#include "BitmapFitFixture.h"
 
 #include "panels/CDataScreen.h"
 #include "panels/CMcduPanel.h"
 
 #include <string>
-#include <vector>
 
 namespace {
 
 #ifdef PLANDOR_GENERATED_BITMAPS
-struct Placed {
-    std::string name;
-    PanelRect rect;
-};
-
-bool Overlap(const PanelRect& a, const PanelRect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-class CMcduPanelBitmapFitTest : public PanelRecordFixture {
-protected:
-    template <class Control>
-    void Add(const Control& control, const std::string& name)
-    {
-        PanelRect rect;
-        control.GetRect(rect);
-        placed.push_back({name, rect});
-    }
-    std::vector<Placed> placed;
-};
+using CMcduPanelBitmapFitTest = BitmapFitFixture;
 
 TEST_F(CMcduPanelBitmapFitTest, KeysLampsAndScreenDoNotOverlap)
 {

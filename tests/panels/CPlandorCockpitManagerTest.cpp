@@ -79,6 +79,7 @@ TEST_F(CPlandorCockpitManagerTest, PedestalAndGearPanelsTakeTheirPlacesAtType13)
     } placed[] = {{2, manager.GetLndGearPanel()},
                   {10, manager.GetParkBrakePanel()},
                   {19, manager.GetFlapPanel()},
+                  {20, manager.GetFcuPanel()},
                   {24, manager.GetSpdBrkPanel()},
                   {35, manager.GetOxygenPanel()},
                   {36, manager.GetRudderTrimPanel()}};
@@ -158,21 +159,28 @@ TEST_F(CPlandorCockpitManagerTest, AClickBeforeTheFirstFrameUpdatesNothing)
 TEST_F(CPlandorCockpitManagerTest, ClicksOnFrontEmptyAndNoPlaces)
 {
     Initialise();
-    TestPanel fcu(20, log);
-    ASSERT_TRUE(manager.AttachPanel(20, fcu, PanelCallsOf<TestPanel>::kCalls));
     Frame(0, 1600, 2730, 2610);
     TakeLog();
-    manager.OnMouseEvent(Point(1000, 1600));
-    EXPECT_EQ(TakeLog(), "u20 ");
+    // The FCU's AP1 button: the front panel acts on the press at once.
+    PanelRect ap1;
+    manager.GetFcuPanel().GetButton(CFcuPanel::kAp1).GetRect(ap1);
+    const int32_t x = (ap1.left + ap1.right) / 2;
+    const int32_t y = (ap1.top + ap1.bottom) / 2;
+    PointAt(x, y);
+    mouse.type = kMouseLeftDown;
+    manager.OnMouseEvent(Point(x, y));
+    EXPECT_EQ(record->a320Cockpit.FcuOutputsA320.Ap1Button, 1);
     EXPECT_EQ(manager.GetSelectedPanel(), 20);
+    mouse.type = kMouseReleased;
     manager.OnMouseEvent(Point(900, 400)); // the fuel panel's place, empty
     EXPECT_EQ(TakeLog(), "");
     EXPECT_EQ(manager.GetSelectedPanel(), 12);
     manager.OnMouseEvent(Point(2700, 4000));
     EXPECT_EQ(manager.GetSelectedPanel(), -1);
-    plat::RecordingDc dc;
+    plat::RecordingDc dc(3000, 4000);
     manager.Draw(&dc);
-    EXPECT_EQ(TakeLog(), "d20 ");
+    EXPECT_EQ(TakeLog(), "");
+    EXPECT_GT(dc.CountOf(plat::DcOp::BitBlt), 0);
 }
 
 TEST_F(CPlandorCockpitManagerTest, RefreshAllPanelsUpdatesEveryPanelOnceFramesRun)
@@ -202,11 +210,12 @@ TEST_F(CPlandorCockpitManagerTest, LockingTheFrontPanels)
         EXPECT_EQ(panel->IsLocked(), front) << panel->index;
     }
     TakeLog();
+    EXPECT_TRUE(manager.GetFcuPanel().IsLocked());
     manager.OnMouseEvent(Point(1000, 1600));
     manager.OnMouseEvent(Point(900, 400));
-    EXPECT_EQ(TakeLog(), "r20 u12 ");
+    EXPECT_EQ(TakeLog(), "u12 ");
     manager.SetPanelsLocked(false);
-    EXPECT_FALSE(PanelAt(20)->IsLocked());
+    EXPECT_FALSE(manager.GetFcuPanel().IsLocked());
 }
 
 TEST_F(CPlandorCockpitManagerTest, ConstructionAndInitialiseRegisterTheRevisionTexts)

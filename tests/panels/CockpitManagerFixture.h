@@ -74,6 +74,7 @@ protected:
         WriteAdiruBitmaps();
         WriteMcduBitmaps();
         WritePedestalBitmaps();
+        WriteFcuBitmaps();
     }
 
     // The bitmaps of the lever, parking brake, rudder trim, landing gear and oxygen panels.

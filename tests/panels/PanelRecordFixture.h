@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the panel and cockpit-manager tests: a zeroed shared record on the heap given to
 // every panel, and the ADIRS panel's bitmaps in the control fixture's folder at the sizes of the
-// generated set (one file can be left out), and the MCDU and data-screen sets the same way.
+// generated set (one file can be left out), and the MCDU, data-screen and FCU sets the same way.
 #include "ControlFixture.h"
 
 #include "base/record/GenericSimSharedMemory.h"
@@ -37,6 +37,28 @@ protected:
             [](const BitmapSet& set) {
                 return strncmp(set.name, "Buttons\\Mcdu", 12) == 0 || strcmp(set.name, "Buttons\\Lsk") == 0 ||
                        strncmp(set.name, "Lights\\Mcdu", 11) == 0;
+            },
+            skip);
+    }
+
+    // Every set the FCU loads (knobs, buttons, lights, blank picture), and every digit glyph.
+    void WriteFcuBitmaps(const char* skip = nullptr)
+    {
+        WriteSetsWhere(
+            [](const BitmapSet& set) {
+                static const char* const kNames[] = {
+                    "Buttons\\AutoP1",  "Buttons\\AutoP2",  "Buttons\\AutoT",    "Buttons\\FcuLoc",   "Buttons\\FcuApp",
+                    "Buttons\\FcuAlt",  "Buttons\\FcuExped", "Buttons\\FcuButton", "Lights\\FcuSpd",   "Lights\\HdgTrk",
+                    "Lights\\VsFpa",    "Lights\\FcuAlt",   "Lights\\FcuLat",    "Lights\\FcuDot",    "Lights\\MachPoint",
+                    "Blanks\\Fcu"};
+                bool wanted = set.kind == BitmapKind::Glyph;
+                for (const char* name : kNames) {
+                    wanted = wanted || strcmp(set.name, name) == 0;
+                }
+                const bool knob = set.kind == BitmapKind::RotaryKnob &&
+                                  (strncmp(set.name, "Spd", 3) == 0 || strncmp(set.name, "Hdg", 3) == 0 ||
+                                   strncmp(set.name, "Alt", 3) == 0 || strncmp(set.name, "Vs", 2) == 0);
+                return wanted || knob;
             },
             skip);
     }

@@ -5,7 +5,8 @@
 # arrow keys move the view to the end of its range and back towards a chosen position, a drag moves
 # the picture with the pointer, the record is read and written by offset while Plandor runs, and a
 # terminate signal ends Plandor and removes the record. Every screenshot is compared with the
-# cockpit picture leaving out the glass display areas, where the display units draw.
+# cockpit picture leaving out the glass display areas, where the display units draw, and the
+# panels that draw in these views.
 #
 #   PlandorEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
@@ -14,6 +15,8 @@ set -u
 e2e_init "$@"
 
 "$E2E_BUILD/tools/AssetGenerator" --display-areas > "$E2E_WORK/areas.txt" || e2e_fail "no display areas"
+# The panels that draw their controls over the picture in these views are left out the same way.
+echo "976 1595 561 201 FCU" >> "$E2E_WORK/areas.txt"
 picture_width=$(identify -format %w "$E2E_PICTURE") || e2e_fail "cannot read the picture"
 
 e2e_start Plandor
