@@ -69,6 +69,12 @@ constexpr int32_t kSpdBrkIndex = 24;
 constexpr int32_t kOxygenIndex = 35;
 constexpr int32_t kRudderTrimIndex = 36;
 constexpr int32_t kFcuIndex = 20;
+constexpr int32_t kLtSwIndex = 6;
+constexpr int32_t kEngStartIndex = 11;
+constexpr int32_t kGlareShieldIndex[2] = {21, 22};
+constexpr int32_t kManEngIndex = 32;
+constexpr int32_t kAcpIndex[3] = {40, 41, 42};
+constexpr int32_t kEfisDmcIndex[2] = {43, 44};
 } // namespace
 
 CCockpitManager::CCockpitManager()
@@ -104,6 +110,17 @@ CCockpitManager::CCockpitManager()
     AttachPanel(kOxygenIndex, oxygenPanel, PanelCallsOf<COxygenPanel>::kCalls);
     AttachPanel(kRudderTrimIndex, rudderTrimPanel, PanelCallsOf<CA330_RudderTrim>::kCalls);
     AttachPanel(kFcuIndex, fcuPanel, PanelCallsOf<CFcuPanel>::kCalls);
+    AttachPanel(kLtSwIndex, ltSwPanel, PanelCallsOf<CA330_LtSwPanel>::kCalls);
+    AttachPanel(kEngStartIndex, engStartPanel, PanelCallsOf<CEngStartPanel>::kCalls);
+    AttachPanel(kClockIndex, clockPanel, PanelCallsOf<CA330_Clock>::kCalls);
+    AttachPanel(kManEngIndex, manEngPanel, PanelCallsOf<CManEngPanel>::kCalls);
+    for (int32_t side = 0; side < 2; ++side) {
+        AttachPanel(kGlareShieldIndex[side], glareShields[side], PanelCallsOf<CGlareShield>::kCalls);
+        AttachPanel(kEfisDmcIndex[side], efisDmcPanels[side], PanelCallsOf<CA330_EfisDmc>::kCalls);
+    }
+    for (int32_t side = 0; side < 3; ++side) {
+        AttachPanel(kAcpIndex[side], acpPanels[side], PanelCallsOf<CA330_Acp>::kCalls);
+    }
     ResetRoundRobin();
 }
 
@@ -162,6 +179,7 @@ bool CCockpitManager::Initialise(const char* path)
         }
     }
     RegisterRevision();
+    manEngPanel.SetEngineCount(kEngineCount);
     return true;
 }
 

@@ -13,7 +13,14 @@
 #include "panels/CDataScreen.h"
 #include "panels/CFcuPanel.h"
 #include "panels/CMcduPanel.h"
+#include "panels/CA330_Acp.h"
+#include "panels/CA330_Clock.h"
+#include "panels/CA330_EfisDmc.h"
+#include "panels/CA330_LtSwPanel.h"
 #include "panels/CA330_RudderTrim.h"
+#include "panels/CEngStartPanel.h"
+#include "panels/CGlareShield.h"
+#include "panels/CManEngPanel.h"
 #include "panels/CFlapPanelPanel.h"
 #include "panels/CLndGearPanel.h"
 #include "panels/COxygenPanel.h"
@@ -121,6 +128,13 @@ public:
     CLndGearPanel& GetLndGearPanel() { return lndGearPanel; }
     COxygenPanel& GetOxygenPanel() { return oxygenPanel; }
     CFcuPanel& GetFcuPanel() { return fcuPanel; }
+    CA330_Acp& GetAcpPanel(int32_t side) { return acpPanels[side < 0 || side > 2 ? 0 : side]; }
+    CA330_Clock& GetClock() { return clockPanel; }
+    CA330_EfisDmc& GetEfisDmcPanel(int32_t side) { return efisDmcPanels[side == 1 ? 1 : 0]; }
+    CEngStartPanel& GetEngStartPanel() { return engStartPanel; }
+    CManEngPanel& GetManEngPanel() { return manEngPanel; }
+    CGlareShield& GetGlareShield(int32_t side) { return glareShields[side == 1 ? 1 : 0]; }
+    CA330_LtSwPanel& GetLtSwPanel() { return ltSwPanel; }
 
 protected:
     static constexpr int32_t kClockIndex = 25;
@@ -142,6 +156,13 @@ protected:
     CLndGearPanel lndGearPanel;
     COxygenPanel oxygenPanel;
     CFcuPanel fcuPanel;
+    CA330_LtSwPanel ltSwPanel;
+    CEngStartPanel engStartPanel;
+    CGlareShield glareShields[2]; // by side
+    CA330_Clock clockPanel;
+    CManEngPanel manEngPanel;
+    CA330_Acp acpPanels[3]; // by side
+    CA330_EfisDmc efisDmcPanels[2]; // by side
     uint8_t allPanelsUpdated;
     CockpitMouseEvent* event;
     int32_t resetCountdown;

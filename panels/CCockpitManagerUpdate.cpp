@@ -108,11 +108,11 @@ void CCockpitManager::SetPanelResetRequests(uint8_t value)
         &block.FltCtlsLeftResetRequest,     &block.FltCtlsRightResetRequest,
         &block.FirePanelResetRequest,       &block.EmerPwrPanelResetRequest,
         &block.CargoSmokeResetRequest,      &block.VentResetRequest,
-        &block.ManEngClearRequest,          &block.CargoHeatResetRequest,
+        &block.ManEngPanelInputsA320.ClearRequest, &block.CargoHeatResetRequest,
         &block.OxygenPanelResetRequest,     &block.GpwsPanelResetRequest,
         &block.LndGearResetRequest,         &block.NavPanelResetRequestCapt,
-        &block.NavPanelResetRequestFo,      &block.GlareShieldResetRequestCapt,
-        &block.GlareShieldResetRequestFo,   &block.ClockCageRequest,
+        &block.NavPanelResetRequestFo,      &block.GlareShieldPanelInputsA320[0].ResetRequest,
+        &block.GlareShieldPanelInputsA320[1].ResetRequest, &block.ClockPanelInputsA320.CageRequest,
         &block.EcamSelectionInhibit,        &block.RudderTrimResetRequest,
         &block.RmpResetRequestCapt,         &block.RmpResetRequestFo,
         &block.NavPanelVorDLampCapt,        &block.AcpResetRequestCapt,
@@ -123,7 +123,7 @@ void CCockpitManager::SetPanelResetRequests(uint8_t value)
         *request = value;
     }
     if (presetFlag == 0) {
-        block.EngStartRunningRequest = value;
+        block.EngStartPanelInputsA320.RunningRequest = value;
     }
 }
 

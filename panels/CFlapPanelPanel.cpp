@@ -1,7 +1,5 @@
 #include "panels/CFlapPanelPanel.h"
 
-#include "base/record/GenericSimSharedMemory.h"
-#include "panels/LeverDetents.h"
 #include "panels/PanelStartChecks.h"
 
 namespace {
@@ -18,33 +16,18 @@ constexpr int32_t kLeverX = 70;
 constexpr int32_t kLeverY = 30;
 } // namespace
 
-CFlapPanelPanel::CFlapPanelPanel() : CBasePanel(kSourceIdent, kHeaderIdent), outputs(nullptr) {}
+CFlapPanelPanel::CFlapPanelPanel() : CLeverPanel(kSourceIdent, kHeaderIdent), outputs(nullptr) {}
 
 bool CFlapPanelPanel::CheckAircraftFit()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
-    if (record == nullptr) {
-        return false;
-    }
-    outputs = BlockForType(aircraftType, record->cockpit.FlapPanelOutputs, record->a320Cockpit.FlapPanelOutputsA320);
-    return outputs != nullptr;
+    return PointAtBlock(outputs, aircraftType, &CockpitBlock::FlapPanelOutputs, &A320CockpitBlock::FlapPanelOutputsA320);
 }
 
 bool CFlapPanelPanel::Initialise(const char* path, int32_t y, int32_t x)
 {
-    SetErrorText("Initialising Flt Ctl panel items");
-    if (!CheckRecordAndFit(*this, "CFlapPanelPanel")) {
-        return false;
-    }
-    originX = x;
-    originY = y;
-    const LeverPlacement placement = {path, originX, originY, kLeverX, kLeverY, scale};
-    if (!InitialiseLever(lever, placement, kDetents, kPositions)) {
-        SetErrorText(lever.GetErrorText());
-        return false;
-    }
-    initialised = true;
-    return true;
+    const LeverPanelSetup setup = {"Initialising Flt Ctl panel items", "CFlapPanelPanel", kDetents, kPositions, kLeverX, kLeverY};
+    initialised = StartLeverPanel(path, y, x, setup);
+    return initialised;
 }
 
 void CFlapPanelPanel::Update(const CockpitMouseEvent* event)

@@ -3,9 +3,8 @@
 // lever picture or by the wheel. The panel writes one byte per position, exactly one of them 1;
 // the cockpit manager also sets the lever directly.
 #include "base/record/PedestalPanelBlocks.h"
-#include "panels/CBasePanel.h"
+#include "panels/CLeverPanel.h"
 #include "panels/CockpitMouseEvent.h"
-#include "panels/Lever.h"
 
 #include <cstdint>
 
@@ -13,7 +12,7 @@ namespace plat {
 class Dc;
 }
 
-class CFlapPanelPanel : public CBasePanel {
+class CFlapPanelPanel : public CLeverPanel {
 public:
     static constexpr int32_t kPositions = FlapPanelOutputsBlock::kPositions;
 
@@ -29,11 +28,8 @@ public:
     // 0 (UP) to 4 (FULL): the lever there and the outputs to match; other values change nothing.
     void SetFlapPosition(int32_t position);
 
-    const Lever& GetLever() const { return lever; }
-
 private:
     void WriteOutputs();
 
-    Lever lever;
     FlapPanelOutputsBlock* outputs;
 };

@@ -1,7 +1,5 @@
 #include "panels/CSpdBrkPanelPanel.h"
 
-#include "base/record/GenericSimSharedMemory.h"
-#include "panels/LeverDetents.h"
 #include "panels/PanelStartChecks.h"
 
 namespace {
@@ -21,29 +19,18 @@ constexpr int32_t kIndicatorY = 110;
 constexpr int32_t kArmed = 0;
 } // namespace
 
-CSpdBrkPanelPanel::CSpdBrkPanelPanel() : CBasePanel(kSourceIdent, kHeaderIdent), outputs(nullptr) {}
+CSpdBrkPanelPanel::CSpdBrkPanelPanel() : CLeverPanel(kSourceIdent, kHeaderIdent), outputs(nullptr) {}
 
 bool CSpdBrkPanelPanel::CheckAircraftFit()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
-    if (record == nullptr) {
-        return false;
-    }
-    outputs = BlockForType(aircraftType, record->cockpit.SpdBrkPanelOutputs, record->a320Cockpit.SpdBrkPanelOutputsA320);
-    return outputs != nullptr;
+    return PointAtBlock(outputs, aircraftType, &CockpitBlock::SpdBrkPanelOutputs, &A320CockpitBlock::SpdBrkPanelOutputsA320);
 }
 
 bool CSpdBrkPanelPanel::Initialise(const char* path, int32_t y, int32_t x)
 {
-    SetErrorText("Initialising Speed Brake panel items");
-    if (!CheckRecordAndFit(*this, "CSpdBrkPanelPanel")) {
-        return false;
-    }
-    originX = x;
-    originY = y;
-    const LeverPlacement placement = {path, originX, originY, kLeverX, kLeverY, scale};
-    if (!InitialiseLever(lever, placement, kDetents, kPositions)) {
-        SetErrorText(lever.GetErrorText());
+    const LeverPanelSetup setup = {"Initialising Speed Brake panel items", "CSpdBrkPanelPanel", kDetents, kPositions,
+                                   kLeverX, kLeverY};
+    if (!StartLeverPanel(path, y, x, setup)) {
         return false;
     }
     lever.SetPosition(kRetracted);

@@ -4,10 +4,9 @@
 // shows the upper lamp when armed and the lower one while the spoilers are out. The panel writes
 // the lever position; the cockpit manager also sets it directly.
 #include "base/record/PedestalPanelBlocks.h"
-#include "panels/CBasePanel.h"
+#include "panels/CLeverPanel.h"
 #include "panels/CButtonClass.h"
 #include "panels/CockpitMouseEvent.h"
-#include "panels/Lever.h"
 
 #include <cstdint>
 
@@ -15,7 +14,7 @@ namespace plat {
 class Dc;
 }
 
-class CSpdBrkPanelPanel : public CBasePanel {
+class CSpdBrkPanelPanel : public CLeverPanel {
 public:
     static constexpr int32_t kPositions = 6;
     static constexpr int32_t kRetracted = 1;
@@ -34,11 +33,9 @@ public:
     // The lever at the position and the output written with the position it took.
     void SetLeverPosition(int32_t position);
 
-    const Lever& GetLever() const { return lever; }
     const CButtonClass& GetIndicator() const { return indicator; }
 
 private:
-    Lever lever;
     CButtonClass indicator;
     SpdBrkPanelOutputsBlock* outputs;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // The checks every fitted panel's Initialise starts with, and the choice of a block by fit.
+#include "base/record/GenericSimSharedMemory.h"
 #include "panels/CBasePanel.h"
 
 #include <cstdint>
@@ -18,6 +19,27 @@ Block* BlockForType(int32_t type, Block& a330, Block& a320)
     return IsA320Type(type) ? &a320 : nullptr;
 }
 
+// Points block at the fit's instance in the shared record; false (and nullptr) without a record
+// or for a type of neither fit.
+template <class Block>
+bool PointAtBlock(Block*& block, int32_t type, Block CockpitBlock::*a330, Block A320CockpitBlock::*a320)
+{
+    GenericSimSharedMemory* record = CBasePanel::GetSharedMemory();
+    block = record == nullptr ? nullptr : BlockForType(type, record->cockpit.*a330, record->a320Cockpit.*a320);
+    return block != nullptr;
+}
+
 // False with "<className>::Initialise --> SharedMemory ptr not set" when no record is set, with
 // "<className>::Initialise --> Incorrect aircraft fit" when the panel refuses its type.
 bool CheckRecordAndFit(CBasePanel& panel, const char* className);
+
+// For the panels the host locks through the first byte of their own output block: the byte
+// becomes the panel's lock, and a locked panel only refreshes. True when locked.
+inline bool RefreshWhileHostLocked(CBasePanel& panel, uint8_t lockByte)
+{
+    panel.SetLocked(lockByte != 0);
+    if (lockByte != 0) {
+        panel.RefreshFromSharedMemory();
+    }
+    return lockByte != 0;
+}

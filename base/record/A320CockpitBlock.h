@@ -14,6 +14,7 @@
 #include "base/record/McduRecords.h"
 #include "base/record/PedestalPanelBlocks.h"
 #include "base/record/RecordLayout.h"
+#include "base/record/SwitchPanelBlocks.h"
 
 #include <cstdint>
 
@@ -27,7 +28,8 @@ struct A320CockpitBlock {
     uint8_t ElecPanelResetRequest; // electrical panel: reset request
     uint8_t reserved129169[3];
     AdiruPanelInputsBlock AdiruPanelInputsA320;
-    uint8_t reserved129229[8];
+    LtSwPanelInputsBlock LtSwPanelInputsA320;
+    uint8_t reserved129236[1];
     uint8_t LtSwPanelResetRequest; // light-switch panel: reset request
     uint8_t reserved129238[12];
     uint8_t GpwsPanelResetRequest; // GPWS panel: reset request
@@ -43,8 +45,8 @@ struct A320CockpitBlock {
     uint8_t OxygenPanelResetRequest; // oxygen panel: reset request
     uint8_t reserved129307[35];
     uint8_t FirePanelResetRequest; // fire panel: reset request
-    uint8_t reserved129343[26];
-    uint8_t ManEngClearRequest; // manual-engine-start panel: clear request
+    uint8_t reserved129343[15];
+    ManEngPanelInputsBlock ManEngPanelInputsA320; // +11: the clear request the reset writes
     uint8_t reserved129370[24];
     uint8_t FuelPanelResetRequest; // fuel panel: reset request
     uint8_t reserved129395[13];
@@ -57,8 +59,10 @@ struct A320CockpitBlock {
     uint8_t CargoHeatResetRequest; // cargo-heat panel: reset request
     uint8_t reserved129450[12];
     uint8_t CargoSmokeResetRequest; // cargo-smoke panel: reset request
-    uint8_t reserved129463[87];
-    uint8_t EngStartRunningRequest; // engine-start panel: engines-running request
+    uint8_t reserved129463[65];
+    AcpInputsBlock AcpInputsThirdA320;
+    uint8_t reserved129533[11];
+    EngStartPanelInputsBlock EngStartPanelInputsA320; // +6: the engines-running request
     uint8_t reserved129551[8];
     uint8_t EcamSelectionInhibit; // ECAM control panel: selection inhibit
     uint8_t reserved129560[6];
@@ -71,9 +75,13 @@ struct A320CockpitBlock {
     uint8_t RmpResetRequestCapt; // one byte past the captain RMP input block
     uint8_t reserved129642[63];
     uint8_t RmpResetRequestFo; // one byte past the first officer RMP input block
-    uint8_t reserved129706[8];
+    uint8_t reserved129706[2];
+    AcpInputsBlock AcpInputsCaptA320;
+    uint8_t reserved129713[1];
     uint8_t AcpResetRequestCapt; // captain ACP: reset request
-    uint8_t reserved129715[7];
+    uint8_t reserved129715[1];
+    AcpInputsBlock AcpInputsFoA320;
+    uint8_t reserved129721[1];
     uint8_t AcpResetRequestFo; // first officer ACP: reset request
     uint8_t reserved129723[7];
     uint8_t TcasResetRequest; // TCAS panel: reset request
@@ -87,37 +95,42 @@ struct A320CockpitBlock {
     uint8_t NavPanelResetRequestCapt; // captain EFIS control panel: reset request
     uint8_t reserved129781[17];
     uint8_t NavPanelResetRequestFo; // first officer EFIS control panel: reset request
-    uint8_t reserved129799[14];
-    uint8_t GlareShieldResetRequestCapt; // captain glareshield panel: reset request
-    uint8_t reserved129814[14];
-    uint8_t GlareShieldResetRequestFo; // first officer glareshield panel: reset request
-    uint8_t reserved129829[16];
-    uint8_t ClockCageRequest; // clock panel: cage request from the host
+    GlareShieldPanelInputsBlock GlareShieldPanelInputsA320[2]; // by side; +14: the reset request
+    ClockPanelInputsBlock ClockPanelInputsA320;                 // +16: the cage request
     uint8_t reserved129846[2];
     FcuInputsBlock FcuInputsA320;
-    uint8_t reserved129932[36];
+    uint8_t reserved129932[8];
+    EfisDmcInputsBlock EfisDmcInputsA320[2]; // by side
+    uint8_t reserved129944[24];
     AdiruPanelOutputsBlock AdiruPanelOutputsA320;
-    uint8_t reserved130028[73];
+    LtSwPanelOutputsBlock LtSwPanelOutputsA320;
+    uint8_t reserved130064[37];
     OxygenPanelOutputsBlock OxygenPanelOutputsA320;
-    uint8_t reserved130108[232];
+    uint8_t reserved130108[40];
+    ManEngPanelOutputsBlock ManEngPanelOutputsA320;
+    uint8_t reserved130155[161];
+    AcpOutputsBlock AcpOutputsThirdA320;
+    uint8_t reserved130330[10];
     LndGearPanelOutputsBlock LndGearPanelOutputsA320;
     FcuOutputsBlock FcuOutputsA320;
-    uint8_t reserved130418[90];
+    uint8_t reserved130418[74];
+    GlareShieldPanelOutputsBlock GlareShieldPanelOutputsA320[2]; // by side
     // Display switching, A320-family layout.
     ClockPanelOutputsBlock ClockPanelOutputsA320;
-    uint8_t reserved130522[2];
     EfisDmcOutputsBlock EfisDmcOutputsA320[2]; // by side
     DataScreenKeysBlock DataScreenKeysA320;
     uint8_t reserved130543[9];
     ParkBrakePanelOutputsBlock ParkBrakePanelOutputsA320;
     FlapPanelOutputsBlock FlapPanelOutputsA320;
-    uint8_t reserved130565[15];
+    EngStartPanelOutputsBlock EngStartPanelOutputsA320;
+    uint8_t reserved130573[7];
     EfisSwitchingKnobsBlock EfisSwitchingKnobsA320;
     EcamControlPanelBlock EcamControlPanelA320;
     SpdBrkPanelOutputsBlock SpdBrkPanelOutputsA320;
     uint8_t reserved130620[8];
     RudderTrimOutputsBlock RudderTrimOutputsA320;
-    uint8_t reserved130635[189];
+    uint8_t reserved130635[161];
+    AcpOutputsBlock AcpOutputsA320[2]; // sides 0 and 1
     McduKeyRecord McduKeysA320[kMcduSides];
     uint8_t reserved131000[1464];
 };
@@ -138,14 +151,14 @@ PLANDOR_FIELD_AT(A320CockpitBlock, FltCtlsLeftResetRequest, 129275);
 PLANDOR_FIELD_AT(A320CockpitBlock, FltCtlsRightResetRequest, 129286);
 PLANDOR_FIELD_AT(A320CockpitBlock, OxygenPanelResetRequest, 129306);
 PLANDOR_FIELD_AT(A320CockpitBlock, FirePanelResetRequest, 129342);
-PLANDOR_FIELD_AT(A320CockpitBlock, ManEngClearRequest, 129369);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ManEngPanelInputsA320.ClearRequest, 129369, "ManEngClearRequest");
 PLANDOR_FIELD_AT(A320CockpitBlock, FuelPanelResetRequest, 129394);
 PLANDOR_FIELD_AT(A320CockpitBlock, HydPanelResetRequest, 129408);
 PLANDOR_FIELD_AT(A320CockpitBlock, AirPanelResetRequest, 129425);
 PLANDOR_FIELD_AT(A320CockpitBlock, VentResetRequest, 129436);
 PLANDOR_FIELD_AT(A320CockpitBlock, CargoHeatResetRequest, 129449);
 PLANDOR_FIELD_AT(A320CockpitBlock, CargoSmokeResetRequest, 129462);
-PLANDOR_FIELD_AT(A320CockpitBlock, EngStartRunningRequest, 129550);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EngStartPanelInputsA320.RunningRequest, 129550, "EngStartRunningRequest");
 PLANDOR_FIELD_AT(A320CockpitBlock, EcamSelectionInhibit, 129559);
 PLANDOR_FIELD_AT(A320CockpitBlock, StabResetRequest, 129566);
 PLANDOR_FIELD_AT(A320CockpitBlock, RudderTrimResetRequest, 129576);
@@ -158,9 +171,9 @@ PLANDOR_FIELD_AT(A320CockpitBlock, LndGearResetRequest, 129762);
 PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelVorDLampCapt, 129769);
 PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelResetRequestCapt, 129780);
 PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelResetRequestFo, 129798);
-PLANDOR_FIELD_AT(A320CockpitBlock, GlareShieldResetRequestCapt, 129813);
-PLANDOR_FIELD_AT(A320CockpitBlock, GlareShieldResetRequestFo, 129828);
-PLANDOR_FIELD_AT(A320CockpitBlock, ClockCageRequest, 129845);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelInputsA320[0].ResetRequest, 129813, "GlareShieldResetRequestCapt");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelInputsA320[1].ResetRequest, 129828, "GlareShieldResetRequestFo");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelInputsA320.CageRequest, 129845, "ClockCageRequest");
 PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelOutputsA320, 129968);
 PLANDOR_FIELD_NAMED(A320CockpitBlock, AdiruPanelOutputsA320.ButtonState, 129971, "AdiruButtonState");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, AdiruPanelOutputsA320.KeypadEntry, 129989, "AdiruKeypadEntry");
@@ -270,3 +283,88 @@ PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.HeadingManagedEcho, 130413);
 PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.VerticalManagedEcho, 130414);
 PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.MachMode, 130415);
 PLANDOR_FIELD_AT(A320CockpitBlock, FcuOutputsA320.Alt100Mode, 130416);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpInputsCaptA320.Powered, 129708, "AcpPoweredCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpInputsCaptA320.AllUpperLamps, 129712, "AcpAllUpperLampsCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpInputsFoA320.Powered, 129716, "AcpPoweredFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpInputsFoA320.AllUpperLamps, 129720, "AcpAllUpperLampsFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpInputsThirdA320.Powered, 129528, "AcpPoweredThirdA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpInputsThirdA320.AllUpperLamps, 129532, "AcpAllUpperLampsThirdA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[0].Lock, 130796, "AcpLockCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[0].SelectedKey, 130800, "AcpSelectedKeyCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[0].Row2Button, 130802, "AcpRow2ButtonCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[0].Row3Button0, 130803, "AcpRow3Button0CaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[0].Row3Button1, 130804, "AcpRow3Button1CaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[0].Row3Button5, 130805, "AcpRow3Button5CaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[0].Row3Button6, 130806, "AcpRow3Button6CaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[0].Row3Button2, 130807, "AcpRow3Button2CaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[0].Row3Button3, 130808, "AcpRow3Button3CaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[1].Lock, 130810, "AcpLockFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[1].SelectedKey, 130814, "AcpSelectedKeyFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[1].Row2Button, 130816, "AcpRow2ButtonFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[1].Row3Button0, 130817, "AcpRow3Button0FoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[1].Row3Button1, 130818, "AcpRow3Button1FoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[1].Row3Button5, 130819, "AcpRow3Button5FoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[1].Row3Button6, 130820, "AcpRow3Button6FoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[1].Row3Button2, 130821, "AcpRow3Button2FoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsA320[1].Row3Button3, 130822, "AcpRow3Button3FoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsThirdA320.Lock, 130316, "AcpLockThirdA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsThirdA320.SelectedKey, 130320, "AcpSelectedKeyThirdA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsThirdA320.Row2Button, 130322, "AcpRow2ButtonThirdA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsThirdA320.Row3Button0, 130323, "AcpRow3Button0ThirdA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsThirdA320.Row3Button1, 130324, "AcpRow3Button1ThirdA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsThirdA320.Row3Button5, 130325, "AcpRow3Button5ThirdA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsThirdA320.Row3Button6, 130326, "AcpRow3Button6ThirdA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsThirdA320.Row3Button2, 130327, "AcpRow3Button2ThirdA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, AcpOutputsThirdA320.Row3Button3, 130328, "AcpRow3Button3ThirdA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelOutputsA320.Button1State, 130511, "ClockButton1StateA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelOutputsA320.Button0State, 130512, "ClockButton0StateA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelOutputsA320.CageRequest, 130513, "ClockCageOutputA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelOutputsA320.BaroSetting, 130516, "ClockBaroSettingA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelOutputsA320.DmcSelector, 130520, "ClockDmcSelectorA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelOutputsA320.SwitchingSelector, 130521, "ClockSwitchingSelectorA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelInputsA320.Button1LowerLamp, 129829, "ClockButton1LowerLampA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelInputsA320.Button0LowerLamp, 129830, "ClockButton0LowerLampA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelInputsA320.ReadoutC, 129831, "ClockReadoutCA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelInputsA320.ReadoutA, 129838, "ClockReadoutAA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelInputsA320.ReadoutB, 129840, "ClockReadoutBA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelInputsA320.LampTest, 129843, "ClockLampTestA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcOutputsA320[0].TransferFlag, 130527, "EfisDmcTransferFlagCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcOutputsA320[0].UpperUnitOn, 130528, "EfisDmcUpperUnitOnCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcOutputsA320[0].LowerUnitOn, 130529, "EfisDmcLowerUnitOnCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcOutputsA320[0].GsButton, 130530, "EfisDmcGsButtonCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcOutputsA320[0].Selector, 130531, "EfisDmcSelectorCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcInputsA320[0].GsUpperLamp, 129940, "EfisDmcGsUpperLampCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcInputsA320[0].GsLowerLamp, 129941, "EfisDmcGsLowerLampCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcOutputsA320[1].TransferFlag, 130535, "EfisDmcTransferFlagFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcOutputsA320[1].UpperUnitOn, 130536, "EfisDmcUpperUnitOnFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcOutputsA320[1].LowerUnitOn, 130537, "EfisDmcLowerUnitOnFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcOutputsA320[1].GsButton, 130538, "EfisDmcGsButtonFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcOutputsA320[1].Selector, 130539, "EfisDmcSelectorFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcInputsA320[1].GsUpperLamp, 129942, "EfisDmcGsUpperLampFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EfisDmcInputsA320[1].GsLowerLamp, 129943, "EfisDmcGsLowerLampFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EngStartPanelInputsA320.UpperLamps, 129544, "EngStartUpperLampsA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EngStartPanelInputsA320.LowerLamps, 129546, "EngStartLowerLampsA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EngStartPanelInputsA320.LampTest, 129548, "EngStartLampTestA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EngStartPanelOutputsA320.MasterOn, 130568, "EngStartMasterOnA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EngStartPanelOutputsA320.Crank, 130570, "EngStartCrankA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EngStartPanelOutputsA320.Norm, 130571, "EngStartNormA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EngStartPanelOutputsA320.IgnStart, 130572, "EngStartIgnStartA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ManEngPanelInputsA320.FourEngines, 129358, "ManEngFourEnginesA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ManEngPanelInputsA320.Lamps, 129359, "ManEngLampsA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ManEngPanelInputsA320.LampTest, 129367, "ManEngLampTestA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ManEngPanelOutputsA320.ButtonState, 130151, "ManEngButtonStateA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelInputsA320[0].Lamps, 129799, "GlareShieldLampsCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelInputsA320[0].AutoLandLamp, 129809, "GlareShieldAutoLandLampCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelInputsA320[0].LampTest, 129811, "GlareShieldLampTestCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelOutputsA320[0].Lock, 130492, "GlareShieldLockCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelOutputsA320[0].ButtonState, 130495, "GlareShieldButtonStateCaptA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelInputsA320[1].Lamps, 129814, "GlareShieldLampsFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelInputsA320[1].AutoLandLamp, 129824, "GlareShieldAutoLandLampFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelInputsA320[1].LampTest, 129826, "GlareShieldLampTestFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelOutputsA320[1].Lock, 130500, "GlareShieldLockFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelOutputsA320[1].ButtonState, 130503, "GlareShieldButtonStateFoA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LtSwPanelInputsA320.Lamps, 129229, "LtSwLampsA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LtSwPanelInputsA320.LampTest, 129235, "LtSwLampTestA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LtSwPanelOutputsA320.Lock, 130028, "LtSwLockA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LtSwPanelOutputsA320.ButtonState, 130031, "LtSwButtonStateA320");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, LtSwPanelOutputsA320.Switches, 130034, "LtSwSwitchesA320");

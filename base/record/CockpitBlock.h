@@ -10,6 +10,7 @@
 #include "base/record/PedestalPanelBlocks.h"
 #include "base/record/RecordLayout.h"
 #include "base/record/SdPageData.h"
+#include "base/record/SwitchPanelBlocks.h"
 
 #include <cstdint>
 
@@ -35,34 +36,59 @@ struct CockpitBlock {
     FmgsHostInputs FmgsIn;            // host: the FMGS input block
     uint8_t reserved73632[848];
     StandbyDataBlock StandbyData;
-    uint8_t reserved74524[283];
+    uint8_t reserved74524[56];
+    LtSwPanelInputsBlock LtSwPanelInputs;
+    uint8_t reserved74587[197];
+    ManEngPanelInputsBlock ManEngPanelInputs;
+    uint8_t reserved74796[11];
     OxygenPanelInputsBlock OxygenPanelInputs;
-    uint8_t reserved74816[120];
+    uint8_t reserved74816[68];
+    AcpInputsBlock AcpInputsThird;
+    uint8_t reserved74889[23];
+    EngStartPanelInputsBlock EngStartPanelInputs;
+    uint8_t reserved74919[17];
     RudderTrimInputsBlock RudderTrimInputs;
-    uint8_t reserved74943[165];
+    uint8_t reserved74943[133];
+    AcpInputsBlock AcpInputsCapt;
+    uint8_t reserved75081[3];
+    AcpInputsBlock AcpInputsFo;
+    uint8_t reserved75089[19];
     LndGearPanelInputsBlock LndGearPanelInputs;
-    uint8_t reserved75129[87];
+    uint8_t reserved75129[38];
+    GlareShieldPanelInputsBlock GlareShieldPanelInputs[2]; // by side
+    ClockPanelInputsBlock ClockPanelInputs;
+    uint8_t reserved75214[2];
     FcuInputsBlock FcuInputs;
-    uint8_t reserved75300[304];
+    uint8_t reserved75300[8];
+    EfisDmcInputsBlock EfisDmcInputs[2]; // by side
+    uint8_t reserved75312[37];
+    LtSwPanelOutputsBlock LtSwPanelOutputs;
+    uint8_t reserved75385[189];
+    ManEngPanelOutputsBlock ManEngPanelOutputs;
+    uint8_t reserved75581[23];
     OxygenPanelOutputsBlock OxygenPanelOutputs;
-    uint8_t reserved75611[113];
+    uint8_t reserved75611[81];
+    AcpOutputsBlock AcpOutputsThird;
+    uint8_t reserved75706[18];
     LndGearPanelOutputsBlock LndGearPanelOutputs;
     FcuOutputsBlock FcuOutputs;
-    uint8_t reserved75802[90];
+    uint8_t reserved75802[74];
+    GlareShieldPanelOutputsBlock GlareShieldPanelOutputs[2]; // by side
     // Display switching, A330 layout.
     ClockPanelOutputsBlock ClockPanelOutputs;
-    uint8_t reserved75906[2];
     EfisDmcOutputsBlock EfisDmcOutputs[2]; // by side
     DataScreenKeysBlock DataScreenKeys;
     uint8_t reserved75927[30];
     ParkBrakePanelOutputsBlock ParkBrakePanelOutputs;
     FlapPanelOutputsBlock FlapPanelOutputs;
-    uint8_t reserved75970[30];
+    EngStartPanelOutputsBlock EngStartPanelOutputs;
+    uint8_t reserved75978[22];
     EcamControlPanelBlock EcamControlPanelMirror; // copy of the ECAM control panel outputs
     SpdBrkPanelOutputsBlock SpdBrkPanelOutputs;
     uint8_t reserved76024[8];
     RudderTrimOutputsBlock RudderTrimOutputs;
-    uint8_t reserved76039[189];
+    uint8_t reserved76039[161];
+    AcpOutputsBlock AcpOutputs[2]; // sides 0 and 1
     McduKeyRecord McduKeys[kMcduSides];
     uint8_t reserved76404[44];
 };
@@ -284,3 +310,88 @@ PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.HeadingManagedEcho, 75797);
 PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.VerticalManagedEcho, 75798);
 PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.MachMode, 75799);
 PLANDOR_FIELD_AT(CockpitBlock, FcuOutputs.Alt100Mode, 75800);
+PLANDOR_FIELD_AT(CockpitBlock, AcpInputsCapt.Powered, 75076);
+PLANDOR_FIELD_AT(CockpitBlock, AcpInputsCapt.AllUpperLamps, 75080);
+PLANDOR_FIELD_AT(CockpitBlock, AcpInputsFo.Powered, 75084);
+PLANDOR_FIELD_AT(CockpitBlock, AcpInputsFo.AllUpperLamps, 75088);
+PLANDOR_FIELD_AT(CockpitBlock, AcpInputsThird.Powered, 74884);
+PLANDOR_FIELD_AT(CockpitBlock, AcpInputsThird.AllUpperLamps, 74888);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[0].Lock, 76200);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[0].SelectedKey, 76204);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[0].Row2Button, 76206);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[0].Row3Button0, 76207);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[0].Row3Button1, 76208);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[0].Row3Button5, 76209);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[0].Row3Button6, 76210);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[0].Row3Button2, 76211);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[0].Row3Button3, 76212);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[1].Lock, 76214);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[1].SelectedKey, 76218);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[1].Row2Button, 76220);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[1].Row3Button0, 76221);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[1].Row3Button1, 76222);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[1].Row3Button5, 76223);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[1].Row3Button6, 76224);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[1].Row3Button2, 76225);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputs[1].Row3Button3, 76226);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputsThird.Lock, 75692);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputsThird.SelectedKey, 75696);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputsThird.Row2Button, 75698);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputsThird.Row3Button0, 75699);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputsThird.Row3Button1, 75700);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputsThird.Row3Button5, 75701);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputsThird.Row3Button6, 75702);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputsThird.Row3Button2, 75703);
+PLANDOR_FIELD_AT(CockpitBlock, AcpOutputsThird.Row3Button3, 75704);
+PLANDOR_FIELD_AT(CockpitBlock, ClockPanelOutputs.Button1State, 75895);
+PLANDOR_FIELD_AT(CockpitBlock, ClockPanelOutputs.Button0State, 75896);
+PLANDOR_FIELD_AT(CockpitBlock, ClockPanelOutputs.CageRequest, 75897);
+PLANDOR_FIELD_AT(CockpitBlock, ClockPanelOutputs.BaroSetting, 75900);
+PLANDOR_FIELD_AT(CockpitBlock, ClockPanelOutputs.DmcSelector, 75904);
+PLANDOR_FIELD_AT(CockpitBlock, ClockPanelInputs.Button1LowerLamp, 75197);
+PLANDOR_FIELD_AT(CockpitBlock, ClockPanelInputs.Button0LowerLamp, 75198);
+PLANDOR_FIELD_AT(CockpitBlock, ClockPanelInputs.ReadoutC, 75199);
+PLANDOR_FIELD_AT(CockpitBlock, ClockPanelInputs.ReadoutA, 75206);
+PLANDOR_FIELD_AT(CockpitBlock, ClockPanelInputs.ReadoutB, 75208);
+PLANDOR_FIELD_AT(CockpitBlock, ClockPanelInputs.LampTest, 75211);
+PLANDOR_FIELD_AT(CockpitBlock, ClockPanelInputs.CageRequest, 75213);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[0].UpperUnitOn, 75912);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[0].LowerUnitOn, 75913);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[0].GsButton, 75914);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[0].Selector, 75915);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcInputs[0].GsUpperLamp, 75308);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcInputs[0].GsLowerLamp, 75309);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[1].UpperUnitOn, 75920);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[1].LowerUnitOn, 75921);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[1].GsButton, 75922);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[1].Selector, 75923);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcInputs[1].GsUpperLamp, 75310);
+PLANDOR_FIELD_AT(CockpitBlock, EfisDmcInputs[1].GsLowerLamp, 75311);
+PLANDOR_FIELD_AT(CockpitBlock, EngStartPanelInputs.UpperLamps, 74912);
+PLANDOR_FIELD_AT(CockpitBlock, EngStartPanelInputs.LowerLamps, 74914);
+PLANDOR_FIELD_AT(CockpitBlock, EngStartPanelInputs.LampTest, 74916);
+PLANDOR_FIELD_AT(CockpitBlock, EngStartPanelInputs.RunningRequest, 74918);
+PLANDOR_FIELD_AT(CockpitBlock, EngStartPanelOutputs.MasterOn, 75973);
+PLANDOR_FIELD_AT(CockpitBlock, EngStartPanelOutputs.Crank, 75975);
+PLANDOR_FIELD_AT(CockpitBlock, EngStartPanelOutputs.Norm, 75976);
+PLANDOR_FIELD_AT(CockpitBlock, EngStartPanelOutputs.IgnStart, 75977);
+PLANDOR_FIELD_AT(CockpitBlock, ManEngPanelInputs.FourEngines, 74784);
+PLANDOR_FIELD_AT(CockpitBlock, ManEngPanelInputs.Lamps, 74785);
+PLANDOR_FIELD_AT(CockpitBlock, ManEngPanelInputs.LampTest, 74793);
+PLANDOR_FIELD_AT(CockpitBlock, ManEngPanelInputs.ClearRequest, 74795);
+PLANDOR_FIELD_AT(CockpitBlock, ManEngPanelOutputs.ButtonState, 75577);
+PLANDOR_FIELD_AT(CockpitBlock, GlareShieldPanelInputs[0].Lamps, 75167);
+PLANDOR_FIELD_AT(CockpitBlock, GlareShieldPanelInputs[0].AutoLandLamp, 75177);
+PLANDOR_FIELD_AT(CockpitBlock, GlareShieldPanelInputs[0].LampTest, 75179);
+PLANDOR_FIELD_AT(CockpitBlock, GlareShieldPanelOutputs[0].Lock, 75876);
+PLANDOR_FIELD_AT(CockpitBlock, GlareShieldPanelOutputs[0].ButtonState, 75879);
+PLANDOR_FIELD_AT(CockpitBlock, GlareShieldPanelInputs[1].Lamps, 75182);
+PLANDOR_FIELD_AT(CockpitBlock, GlareShieldPanelInputs[1].AutoLandLamp, 75192);
+PLANDOR_FIELD_AT(CockpitBlock, GlareShieldPanelInputs[1].LampTest, 75194);
+PLANDOR_FIELD_AT(CockpitBlock, GlareShieldPanelOutputs[1].Lock, 75884);
+PLANDOR_FIELD_AT(CockpitBlock, GlareShieldPanelOutputs[1].ButtonState, 75887);
+PLANDOR_FIELD_AT(CockpitBlock, LtSwPanelInputs.Lamps, 74580);
+PLANDOR_FIELD_AT(CockpitBlock, LtSwPanelInputs.LampTest, 74586);
+PLANDOR_FIELD_AT(CockpitBlock, LtSwPanelOutputs.Lock, 75349);
+PLANDOR_FIELD_AT(CockpitBlock, LtSwPanelOutputs.ButtonState, 75352);
+PLANDOR_FIELD_AT(CockpitBlock, LtSwPanelOutputs.Switches, 75355);

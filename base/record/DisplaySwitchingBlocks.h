@@ -8,18 +8,51 @@
 // Clock panel outputs; +13 is the ECAM switching selector (7: ECAM on the captain's ND unit, 1: on
 // the first officer's).
 struct ClockPanelOutputsBlock {
-    uint8_t reserved0[13];
-    uint8_t SwitchingSelector;
+    uint8_t reserved0[3];
+    uint8_t Button1State;
+    uint8_t Button0State;
+    uint8_t CageRequest; // 1 in the update that pulls the cage knob and while the host asks
+    uint8_t reserved6[2];
+    uint32_t BaroSetting; // 990 to 1050
+    uint8_t DmcSelector;
+    uint8_t SwitchingSelector; // the ECAM selector's position
+    uint8_t reserved14[2];
 };
-static_assert(sizeof(ClockPanelOutputsBlock) == 14);
+static_assert(sizeof(ClockPanelOutputsBlock) == 16);
+
+// Clock panel inputs; the panel itself writes button 0's state into +1 at every update. The texts
+// need not be terminated.
+struct ClockPanelInputsBlock {
+    uint8_t Button1LowerLamp;
+    uint8_t Button0LowerLamp;
+    char ReadoutC[6];
+    uint8_t reserved8;
+    char ReadoutA[2];
+    char ReadoutB[2];
+    uint8_t reserved13;
+    uint8_t LampTest;
+    uint8_t reserved15;
+    uint8_t CageRequest; // non-zero: the cage output is raised
+};
+static_assert(sizeof(ClockPanelInputsBlock) == 17);
 
 // EFIS/DMC switching panel outputs of one side; +3 non-zero: PFD and ND of the side swapped.
 struct EfisDmcOutputsBlock {
     uint8_t reserved0[3];
     uint8_t TransferFlag;
-    uint8_t reserved4[4];
+    uint8_t UpperUnitOn; // 1 while the upper display knob is out
+    uint8_t LowerUnitOn;
+    uint8_t GsButton;
+    uint8_t Selector; // the EFIS DMC selector's position
 };
 static_assert(sizeof(EfisDmcOutputsBlock) == 8);
+
+// EFIS/DMC switching panel inputs of one side: the G/S mode button's lamps.
+struct EfisDmcInputsBlock {
+    uint8_t GsUpperLamp;
+    uint8_t GsLowerLamp;
+};
+static_assert(sizeof(EfisDmcInputsBlock) == 2);
 
 // The three data-screen keys of the data-screen panel.
 struct DataScreenKeysBlock {

@@ -207,7 +207,7 @@ TEST_F(CCockpitManagerTest, LocksFollowTheCounterNotTheLockBytes)
     environment.PanelLockCounter = 3;
     Frame(0, 1600, 2730, 2610);
     EXPECT_TRUE(PanelAt(4)->IsLocked());
-    EXPECT_TRUE(PanelAt(21)->IsLocked());
+    EXPECT_TRUE(manager.GetGlareShield(0).IsLocked());
     EXPECT_FALSE(PanelAt(5)->IsLocked());
     environment.PanelLockFlagsEfisCapt = 0;
     Frame(0, 1600, 2730, 2610);
@@ -215,7 +215,7 @@ TEST_F(CCockpitManagerTest, LocksFollowTheCounterNotTheLockBytes)
     environment.PanelLockCounter = 4;
     Frame(0, 1600, 2730, 2610);
     EXPECT_FALSE(PanelAt(4)->IsLocked());
-    EXPECT_TRUE(PanelAt(21)->IsLocked());
+    EXPECT_TRUE(manager.GetGlareShield(0).IsLocked());
 }
 
 TEST_F(CCockpitManagerTest, ANonZeroCounterLocksOnTheFirstFrame)
@@ -225,7 +225,7 @@ TEST_F(CCockpitManagerTest, ANonZeroCounterLocksOnTheFirstFrame)
     record->environment.PanelLockCounter = 1;
     record->environment.PanelLockFlagsGlareShieldCapt = 1;
     Frame(0, 1600, 2730, 2610);
-    EXPECT_TRUE(PanelAt(21)->IsLocked());
+    EXPECT_TRUE(manager.GetGlareShield(0).IsLocked());
     EXPECT_FALSE(PanelAt(4)->IsLocked());
 }
 

@@ -82,12 +82,68 @@ TEST_F(CPlandorCockpitManagerTest, PedestalAndGearPanelsTakeTheirPlacesAtType13)
                   {20, manager.GetFcuPanel()},
                   {24, manager.GetSpdBrkPanel()},
                   {35, manager.GetOxygenPanel()},
-                  {36, manager.GetRudderTrimPanel()}};
+                  {36, manager.GetRudderTrimPanel()},
+                  {6, manager.GetLtSwPanel()},
+                  {11, manager.GetEngStartPanel()},
+                  {21, manager.GetGlareShield(0)},
+                  {22, manager.GetGlareShield(1)},
+                  {25, manager.GetClock()},
+                  {32, manager.GetManEngPanel()},
+                  {40, manager.GetAcpPanel(0)},
+                  {41, manager.GetAcpPanel(1)},
+                  {42, manager.GetAcpPanel(2)},
+                  {43, manager.GetEfisDmcPanel(0)},
+                  {44, manager.GetEfisDmcPanel(1)}};
     for (const auto& place : placed) {
         EXPECT_TRUE(place.panel.IsInitialised()) << place.index;
         EXPECT_EQ(place.panel.GetAircraftType(), 13) << place.index;
         EXPECT_EQ(place.panel.GetOrigin().x, manager.GetLayoutEntry(place.index).x) << place.index;
         EXPECT_EQ(place.panel.GetOrigin().y, manager.GetLayoutEntry(place.index).y) << place.index;
+    }
+}
+
+TEST_F(CPlandorCockpitManagerTest, SwitchPanelsGetTheirSidesAndTheEngineCount)
+{
+    Initialise();
+    for (int32_t side = 0; side < 3; ++side) {
+        EXPECT_EQ(manager.GetAcpPanel(side).GetSide(), side);
+    }
+    EXPECT_EQ(manager.GetGlareShield(1).GetSide(), 1);
+    EXPECT_EQ(manager.GetEfisDmcPanel(1).GetSide(), 1);
+    EXPECT_EQ(manager.GetClockPanel(), &manager.GetClock());
+    // Four engines, set after the panels' revisions are registered.
+    EXPECT_EQ(Bytes()[129358], 1);
+}
+
+TEST_F(CPlandorCockpitManagerTest, EverySwitchPanelActsOnAClickAtOnce)
+{
+    Initialise();
+    Frame(0, 0, 100, 100);
+    struct Case {
+        const CBaseCockpitControl& control;
+        uint32_t offset;
+        uint8_t value;
+    };
+    // The captain's MASTER CAUTION, the clock's button 1, the captain EFIS/DMC transfer, the
+    // light switch panel's button 1, an engine master, and the third ACP's key 3 (powered).
+    const Case cases[] = {{manager.GetGlareShield(0).GetButton(2), 130497, 1},
+                          {manager.GetClock().GetButton(1), 130511, 1},
+                          {manager.GetEfisDmcPanel(0).GetTransferButton(), 130527, 1},
+                          {manager.GetLtSwPanel().GetButton(1), 130032, 1},
+                          {manager.GetEngStartPanel().GetMaster(0), 130568, 1},
+                          {manager.GetAcpPanel(2).GetKey(3), 130320, 3}};
+    Bytes()[129528] = 1;
+    for (const Case& c : cases) {
+        PanelRect rect;
+        c.control.GetRect(rect);
+        const int32_t x = (rect.left + rect.right) / 2;
+        const int32_t y = rect.top + (rect.bottom - rect.top) / 4;
+        PointAt(x, y);
+        mouse.type = kMouseLeftDown;
+        manager.OnMouseEvent(Point(x, y));
+        EXPECT_EQ(Bytes()[c.offset], c.value) << c.offset;
+        mouse.type = kMouseReleased;
+        manager.OnMouseEvent(Point(x, y));
     }
 }
 

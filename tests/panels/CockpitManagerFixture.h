@@ -75,6 +75,7 @@ protected:
         WriteMcduBitmaps();
         WritePedestalBitmaps();
         WriteFcuBitmaps();
+        WriteSwitchPanelBitmaps();
     }
 
     // The bitmaps of the lever, parking brake, rudder trim, landing gear and oxygen panels.
@@ -89,6 +90,22 @@ protected:
                          "Buttons\\DotsOnGreen", "Buttons\\HotOn", "Lights\\UpDown", "Lights\\BrkPrs",
                          "Lights\\BrkPrs2", "Buttons\\DotsOnBlue", "Buttons\\CallBtn", "Buttons\\SysOnDots",
                          "Buttons\\DotsOff", "Guards\\RedPlate"});
+    }
+
+    // The bitmaps of the audio control, clock, EFIS/DMC, engine start, manual start, glareshield and
+    // light switch panels.
+    void WriteSwitchPanelBitmaps()
+    {
+        WriteBitmapSets({"Buttons\\AcpCall", "Buttons\\AcpMech", "Buttons\\AcpAtt", "Buttons\\AcpVolume",
+                         "Buttons\\DotsTrue", "RmpKnob.bmp", "CageIn.bmp", "CageOut.bmp", "Lights\\StndbyAtt",
+                         "Knobs\\DmcSw", "Knobs\\EcamSw", "Buttons\\DuKnob", "Buttons\\GpwsGs", "Knobs\\EfisDmcL",
+                         "Knobs\\EfisDmcR", "EngStartSw1Up.bmp", "EngStartSw1Dn.bmp", "EngStartSw2Up.bmp",
+                         "EngStartSw2Dn.bmp", "Knobs\\StarterKnob", "Buttons\\FireFault", "Guards\\StandardBlack",
+                         "Lights\\N1Mode", "Buttons\\SideStickA", "Buttons\\SideStickB", "Buttons\\MasterWarn",
+                         "Buttons\\MasterCaut", "Buttons\\FcuButton", "Lights\\AutoLand", "Lights\\JoyStick",
+                         "LightAOn.bmp", "LightAAuto.bmp", "LightAOff.bmp", "OnOffUp.bmp", "OnOffMid.bmp", "OnOffDn.bmp",
+                         "LightBUp.bmp", "LightBDn.bmp", "RoundSwUp.bmp", "RoundSwMid.bmp", "RoundSwDwn.bmp",
+                         "Buttons\\FaultOnR", "Buttons\\GreenAvail", "Buttons\\DotsOffAmber"});
     }
 
     // Test panels in every place that can hold one and has none.

@@ -5,9 +5,12 @@
 #include "ControlFixture.h"
 
 #include "base/record/GenericSimSharedMemory.h"
+#include "panels/KnobClass.h"
+#include "panels/PanelLayout.h"
 #include "platform/RecordingDc.h"
 #include "tools/ControlBitmapTable.h"
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -143,6 +146,111 @@ protected:
             }
         }
         return changed;
+    }
+
+    // Takes one written bitmap away again (relative path with '/').
+    void RemoveBitmap(const std::string& relative) { std::remove((folder.Root() + "/" + relative).c_str()); }
+
+    // The characters a readout of cells shows in a recorded drawing: glyphs blitted into its
+    // cells mapped back to the digit or blank they show, and text drawn into a cell; '?' for a
+    // cell nothing was drawn into.
+    static std::string ShownInCells(const plat::RecordingDc& dc, int32_t left, int32_t top, int32_t cells)
+    {
+        int32_t cellWidth = 0;
+        int32_t cellHeight = 0;
+        FindBitmapFile("DigitalDisplay\\zero.bmp", cellWidth, cellHeight);
+        std::string shown(static_cast<size_t>(cells), '?');
+        const auto put = [&](int32_t x, char c) {
+            const int32_t cell = cellWidth > 0 ? (x - left) / cellWidth : -1;
+            if (x >= left && cell < cells) {
+                shown[static_cast<size_t>(cell)] = c;
+            }
+        };
+        for (int32_t index = 0; index < dc.Count(); ++index) {
+            const plat::DcRecord& op = dc.At(index);
+            if (op.op == plat::DcOp::TextOut && op.from.y > top && op.from.y < top + cellHeight) {
+                put(op.from.x, op.text[0]);
+            }
+            if (op.op != plat::DcOp::BitBlt || op.box.top != top) {
+                continue;
+            }
+            for (const char c : std::string("0123456789 ")) {
+                if (op.bitmap == &GetGlyphTable().entries[GetGlyphEntry(c)].image.GetBitmap()) {
+                    put(op.box.left, c);
+                }
+            }
+        }
+        return shown;
+    }
+
+    // The pointer at the centre column of a control, the fraction of its height down (a half: its
+    // centre; a quarter: the middle of its upper half).
+    static void PointAtControl(const CBaseCockpitControl& control, double down = 0.5)
+    {
+        PanelRect rect;
+        control.GetRect(rect);
+        PointAt((rect.left + rect.right) / 2, rect.top + static_cast<int32_t>((rect.bottom - rect.top) * down));
+    }
+
+    // The pointer at the centre of a selector knob's zone for the position.
+    static void PointAtZone(const KnobClass& knob, int32_t position)
+    {
+        PanelRect rect;
+        knob.GetRect(rect);
+        PanelRect zone;
+        knob.GetZone(zone, position);
+        PointAt(rect.left + (zone.left + zone.right) / 2, rect.top + (zone.top + zone.bottom) / 2);
+    }
+
+    // One update of a panel with an event of the code, the pointer where it is; a click is a
+    // press and a release.
+    template <class Panel>
+    static void UpdateWith(Panel& panel, int32_t code)
+    {
+        const CockpitMouseEvent event = Event(code);
+        panel.Update(&event);
+    }
+    template <class Panel>
+    static void Click(Panel& panel)
+    {
+        UpdateWith(panel, kMouseLeftDown);
+        UpdateWith(panel, kMouseReleased);
+    }
+    // A right press: a release first arms a guard, then the right button.
+    template <class Panel>
+    static void RightPress(Panel& panel)
+    {
+        UpdateWith(panel, kMouseReleased);
+        UpdateWith(panel, kMouseRightDown);
+    }
+
+    // The rectangles of the controls given, none overlapping another; edges may touch.
+    static void ExpectNoOverlap(const std::vector<PanelRect>& rects)
+    {
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const PanelRect& a = rects[i];
+                const PanelRect& b = rects[j];
+                EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top)
+                    << "controls " << i << " and " << j << " overlap";
+            }
+        }
+    }
+    // Every rectangle inside the place's rectangle in the cockpit picture.
+    static void ExpectInsidePlace(const std::vector<PanelRect>& rects, int32_t place)
+    {
+        const PanelLayoutSpec& spec = kPanelLayout[place];
+        for (size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_TRUE(rects[i].left >= spec.x && rects[i].top >= spec.y && rects[i].right <= spec.x + spec.width &&
+                        rects[i].bottom <= spec.y + spec.height)
+                << "control " << i << " lies outside place " << place;
+        }
+    }
+    static PanelRect RectOf(const CBaseCockpitControl& control)
+    {
+        PanelRect rect;
+        control.GetRect(rect);
+        return rect;
     }
 
     AdiruPanelInputsBlock& AdiruInputs() { return record->a320Cockpit.AdiruPanelInputsA320; }

@@ -5,8 +5,8 @@
 # arrow keys move the view to the end of its range and back towards a chosen position, a drag moves
 # the picture with the pointer, the record is read and written by offset while Plandor runs, and a
 # terminate signal ends Plandor and removes the record. Every screenshot is compared with the
-# cockpit picture leaving out the glass display areas, where the display units draw, and the
-# panels that draw in these views.
+# cockpit picture leaving out the glass display areas, where the display units draw, and the places
+# of the panels that draw in those views.
 #
 #   PlandorEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
@@ -15,8 +15,18 @@ set -u
 e2e_init "$@"
 
 "$E2E_BUILD/tools/AssetGenerator" --display-areas > "$E2E_WORK/areas.txt" || e2e_fail "no display areas"
-# The panels that draw their controls over the picture in these views are left out the same way.
-echo "976 1595 561 201 FCU" >> "$E2E_WORK/areas.txt"
+# The places of the panels that draw their controls in the views compared below (FCU, glareshields,
+# clock, EFIS/DMC switching, the third audio control panel) are left out as well; the captain's
+# EFIS/DMC panel draws two controls right of its place, the first officer's two below it.
+cat >> "$E2E_WORK/areas.txt" << 'PLACES'
+976 1595 561 201 FCU
+0 1610 640 201 GLARESHIELD CAPT
+1875 1597 851 201 GLARESHIELD F/O
+813 1794 271 421 CLOCK
+0 2205 200 331 EFIS/DMC CAPT
+2320 2200 251 120 EFIS/DMC F/O
+1562 153 311 176 ACP 3
+PLACES
 picture_width=$(identify -format %w "$E2E_PICTURE") || e2e_fail "cannot read the picture"
 
 e2e_start Plandor

@@ -1,0 +1,5 @@
+plandor_bench(switchpanels DEPS panels platform_qt)
+target_link_libraries(bench_switchpanels PRIVATE build_paths)
+if(TARGET generated_bitmaps)
+  add_dependencies(bench_switchpanels generated_bitmaps)
+endif()
