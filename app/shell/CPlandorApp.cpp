@@ -6,6 +6,7 @@
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
+#include "nd/BaseHsi.h"
 #include "panels/CPlandorCockpitManager.h"
 #include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtMainWindow.h"
@@ -46,7 +47,12 @@ bool CPlandorApp::InitInstance()
     // PLANDOR_TRACE_VIEW=1: the view position on standard error, for end-to-end tests.
     const char* trace = std::getenv("PLANDOR_TRACE_VIEW");
     services.viewTrace = trace != nullptr && strcmp(trace, "1") == 0 ? stderr : nullptr;
-    // The display heads join here once they exist.
+    // The display heads: so far the display manager's own map base, which receives the TCAS
+    // intruders every paint. The other heads join the set as they are built.
+    BaseHsi mapExtras;
+    DisplayHeads heads;
+    heads.mapExtras = &mapExtras;
+    services.displayHeads = &heads;
     services.dataBases[0] = &dataBases.runways;
     services.dataBases[1] = &dataBases.airports;
     services.dataBases[2] = &dataBases.fixes;
