@@ -18,6 +18,12 @@ namespace {
 
 class BaseHsiHostileRecordTest : public NdFixture {
 protected:
+    BaseHsiHostileRecordTest()
+    {
+        hsi.SetSharedMemory(record.Get());
+        hsi.SetUpSubItems(0, 0);
+        intruders.Initialise(&display, 1.0);
+    }
     void Scramble(std::mt19937& random, uint32_t first, uint32_t size)
     {
         uint8_t* bytes = record.Bytes() + first;
@@ -32,7 +38,7 @@ protected:
             memcpy(record.Bytes() + at, &value, sizeof(value));
         }
     }
-    void Frame(BaseHsi& hsi, IntruderDiamond& intruders, BaseDisplay& surface, int side)
+    void Frame(BaseDisplay& surface, int side)
     {
         hsi.SetSide(side);
         hsi.Update(record.Get());
@@ -58,6 +64,9 @@ protected:
             intruders.Draw(100 + 40 * i, 300, &intruder);
         }
     }
+
+    BaseHsi hsi;
+    IntruderDiamond intruders;
 };
 
 constexpr uint32_t kRanges[][2] = {
@@ -69,11 +78,6 @@ constexpr uint32_t kRanges[][2] = {
 
 TEST_F(BaseHsiHostileRecordTest, RandomBytesFrameAfterFrame)
 {
-    BaseHsi hsi;
-    hsi.SetSharedMemory(record.Get());
-    hsi.SetUpSubItems(0, 0);
-    IntruderDiamond intruders;
-    intruders.Initialise(&display, 1.0);
     plat::Bitmap picture;
     picture.Create(800, 800);
     const std::unique_ptr<plat::Dc> pixels = plat::CreateMemoryDc(picture);
@@ -86,18 +90,13 @@ TEST_F(BaseHsiHostileRecordTest, RandomBytesFrameAfterFrame)
             Scramble(random, range[0], range[1]);
         }
         dc.Clear();
-        Frame(hsi, intruders, frame % 100 == 0 ? painted : display, frame % 2);
+        Frame(frame % 100 == 0 ? painted : display, frame % 2);
     }
     EXPECT_LE(hsi.GetNumberOfRoutePoints(), BaseHsi::kRoutePoints);
 }
 
 TEST_F(BaseHsiHostileRecordTest, ExtremeFloatsEverywhere)
 {
-    BaseHsi hsi;
-    hsi.SetSharedMemory(record.Get());
-    hsi.SetUpSubItems(0, 0);
-    IntruderDiamond intruders;
-    intruders.Initialise(&display, 1.0);
     const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max(),
                             -1.0e30f, std::numeric_limits<float>::denorm_min()};
@@ -113,8 +112,8 @@ TEST_F(BaseHsiHostileRecordTest, ExtremeFloatsEverywhere)
             }
         }
         dc.Clear();
-        Frame(hsi, intruders, display, 0);
-        Frame(hsi, intruders, display, 1);
+        Frame(display, 0);
+        Frame(display, 1);
     }
     SUCCEED();
 }
