@@ -6,9 +6,11 @@
 #include "nd/PatternBitMap.h"
 #include "platform/qt/BitmapFile.h"
 #include "platform/qt/MemoryDc.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -65,12 +67,16 @@ TEST_F(QxBitMapTest, LoadsOnceAndCopiesUnscaled)
 
 TEST_F(QxBitMapTest, AnIdThatNeverLoadedCopiesNothing)
 {
+    LogCapture log;
     QxBitMap item;
     item.SetWindow(&dc);
     item.SetBitmapId(131313);
     item.LoadBitmap();
     item.LoadBitmap();
     EXPECT_FALSE(item.IsLoaded());
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("bitmap resource 131313"), std::string::npos) << text;
+    EXPECT_EQ(text.find("131313"), text.rfind("131313")) << "logged once";
     item.DrawBitmap(plat::Rect{0, 0, 10, 10});
     item.DrawMasked(plat::Rect{0, 0, 10, 10});
     item.DrawStretched(plat::Rect{0, 0, 10, 10});
