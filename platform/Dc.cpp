@@ -99,10 +99,10 @@ Size Dc::GetTextExtent(const char* text, int32_t length)
 }
 
 bool Dc::BitBltFrom(int32_t x, int32_t y, int32_t width, int32_t height, const Dc& source, int32_t sourceX,
-                    int32_t sourceY)
+                    int32_t sourceY, RasterOp op)
 {
     const Bitmap* bitmap = source.GetBitmap();
-    return bitmap != nullptr && BitBlt(x, y, width, height, *bitmap, sourceX, sourceY);
+    return bitmap != nullptr && BitBlt(x, y, width, height, *bitmap, sourceX, sourceY, op);
 }
 
 } // namespace plat

@@ -94,6 +94,14 @@ struct Brush {
 
 enum class BackgroundMode : uint8_t { Opaque, Transparent };
 
+// How a blit combines the source pixels with the destination's (the GDI raster operation codes):
+// a plain copy, the bitwise AND of both, or their bitwise exclusive or.
+enum class RasterOp : uint32_t {
+    SrcCopy = 0x00CC0020,
+    SrcAnd = 0x008800C6,
+    SrcInvert = 0x00660046,
+};
+
 constexpr int kFontFaceSize = 32;
 constexpr int32_t kNormalWeight = 400;
 constexpr int32_t kBoldWeight = 700;
@@ -182,13 +190,14 @@ public:
     // (last - first + 1 entries). False, with nothing written, for a range beyond 0..255.
     virtual bool GetCharWidths(uint32_t first, uint32_t last, int32_t* widths) = 0;
 
-    // Opaque copy of width x height pixels from (sourceX, sourceY) of the bitmap to (x, y). False
-    // without a bitmap or with a negative size; a part outside the bitmap is not copied.
+    // Opaque copy of width x height pixels from (sourceX, sourceY) of the bitmap to (x, y), each
+    // pixel combined with the destination's by the raster operation. False without a bitmap or with
+    // a negative size; a part outside the bitmap is not copied.
     virtual bool BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap& source,
-                        int32_t sourceX, int32_t sourceY) = 0;
+                        int32_t sourceX, int32_t sourceY, RasterOp op = RasterOp::SrcCopy) = 0;
     // The same from the bitmap that another context paints into.
     bool BitBltFrom(int32_t x, int32_t y, int32_t width, int32_t height, const Dc& source, int32_t sourceX,
-                    int32_t sourceY);
+                    int32_t sourceY, RasterOp op = RasterOp::SrcCopy);
     // Copy of the source rectangle scaled to the destination rectangle (nearest pixel).
     virtual bool StretchBlt(const Rect& destination, const Bitmap& source, const Rect& sourceBox) = 0;
 

@@ -112,9 +112,10 @@ bool RecordingDc::GetCharWidths(uint32_t first, uint32_t last, int32_t* widths)
 }
 
 bool RecordingDc::BitBlt(int32_t x, int32_t y, int32_t blitWidth, int32_t blitHeight, const Bitmap& source,
-                         int32_t sourceX, int32_t sourceY)
+                         int32_t sourceX, int32_t sourceY, RasterOp op)
 {
     DcRecord& record = Add(DcOp::BitBlt);
+    record.rop = op;
     record.box = Rect{x, y, SaturatingAdd(x, blitWidth), SaturatingAdd(y, blitHeight)};
     record.source = Rect{sourceX, sourceY, SaturatingAdd(sourceX, blitWidth), SaturatingAdd(sourceY, blitHeight)};
     record.bitmap = &source;

@@ -43,6 +43,8 @@ struct DcRecord {
     // Blits: the source rectangle and bitmap.
     Rect source;
     const Bitmap* bitmap = nullptr;
+    // BitBlt: the raster operation.
+    RasterOp rop = RasterOp::SrcCopy;
     // Polygon and Polyline: the first kMaxPoints points and the full count.
     Point points[kMaxPoints];
     int32_t pointCount = 0;
@@ -82,7 +84,8 @@ public:
     void Polyline(const Point* points, int32_t count) override;
     bool GetCharWidths(uint32_t first, uint32_t last, int32_t* widths) override;
     bool BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap& source, int32_t sourceX,
-                int32_t sourceY) override;
+                int32_t sourceY,
+                RasterOp op = RasterOp::SrcCopy) override;
     bool StretchBlt(const Rect& destination, const Bitmap& source, const Rect& sourceBox) override;
     Colour SetPixel(int32_t x, int32_t y, Colour colour) override;
     Colour GetPixel(int32_t x, int32_t y) const override;

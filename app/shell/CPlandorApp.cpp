@@ -8,6 +8,7 @@
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
+#include "nd/BaseHsi.h"
 #include "panels/CPlandorCockpitManager.h"
 #include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtMainWindow.h"
@@ -63,10 +64,13 @@ bool CPlandorApp::InitInstance()
     // PLANDOR_TRACE_VIEW=1: the view position on standard error, for end-to-end tests.
     const char* trace = std::getenv("PLANDOR_TRACE_VIEW");
     services.viewTrace = trace != nullptr && strcmp(trace, "1") == 0 ? stderr : nullptr;
-    // The display heads the display manager places and draws.
+    // The display heads the display manager places and draws, and its own map base, which
+    // receives the TCAS intruders every paint.
     DisplayHeads displayHeads;
     const auto ecamHeads = std::make_unique<EcamHeads>();
     ecamHeads->AddTo(displayHeads);
+    BaseHsi mapExtras;
+    displayHeads.mapExtras = &mapExtras;
     services.displayHeads = &displayHeads;
     services.dataBases[0] = &dataBases.runways;
     services.dataBases[1] = &dataBases.airports;

@@ -3,21 +3,11 @@
 // read: the host writes them, the display manager writes only the unit-source byte of each. Every
 // display input block begins with the same 16-byte header; the units' own fields are added by
 // splitting the reserved bodies.
+#include "base/record/DisplayBlockHeader.h"
+#include "base/record/NdBlocks.h"
+
 #include <cstddef>
 #include <cstdint>
-
-// Unit bits of the header bytes: 0x01 captain PFD unit, 0x02 first officer PFD unit, 0x04 captain
-// ND unit, 0x08 first officer ND unit, 0x10 E/WD unit, 0x20 SD unit.
-struct DisplayBlockHeader {
-    uint8_t reserved0[12];
-    uint8_t UnitSource;  // display manager: what the unit shows (0/1 PFD, 2/3 ND, 4 SD, 5 E/WD)
-    uint8_t PowerBits;   // host: unit powered
-    uint8_t ValidBits;   // host: unit has valid data
-    uint8_t OnBits;      // host: unit switched on
-};
-static_assert(sizeof(DisplayBlockHeader) == 16);
-static_assert(offsetof(DisplayBlockHeader, UnitSource) == 12);
-static_assert(offsetof(DisplayBlockHeader, OnBits) == 15);
 
 // An engine value of the E/WD block with its item status (0 normal, 1 not available, 4 caution,
 // 5 warning, 6 keep colour).
@@ -252,21 +242,6 @@ static_assert(offsetof(PfdDataBlock, VrOrFSpeed) == 240);
 static_assert(offsetof(PfdDataBlock, SSpeed) == 244);
 static_assert(offsetof(PfdDataBlock, VfeNext) == 248);
 static_assert(offsetof(PfdDataBlock, LocaliserStatus) == 256);
-
-struct NdDataBlock {
-    DisplayBlockHeader Header;
-    uint8_t reserved16[400];
-};
-static_assert(sizeof(NdDataBlock) == 416);
-
-// ND common record per side; +52..+119 carry one extra map object (index at +68, record at +72).
-struct NdCommonBlock {
-    uint8_t reserved0[52];
-    uint8_t ExtraObject[68];
-    uint8_t reserved120[20];
-};
-static_assert(sizeof(NdCommonBlock) == 140);
-static_assert(offsetof(NdCommonBlock, ExtraObject) == 52);
 
 // The permanent lower area of the system display (TAT, SAT, gross weight, CG, UTC), as the host
 // writes it for display: values already in display units, each with its ECAM status code. The

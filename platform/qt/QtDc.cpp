@@ -497,7 +497,7 @@ bool QtDc::GetCharWidths(uint32_t first, uint32_t last, int32_t* widths)
 }
 
 bool QtDc::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap& source, int32_t sourceX,
-                  int32_t sourceY)
+                  int32_t sourceY, RasterOp op)
 {
     if (width < 0 || height < 0 || source.IsEmpty()) {
         return false;
@@ -525,8 +525,18 @@ bool QtDc::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const Bit
     const bool upwards = &source == &target && dy > sy;
     for (int64_t i = 0; i < h; ++i) {
         const int64_t row = upwards ? h - 1 - i : i;
-        memmove(target.Pixels() + (dy + row) * Width() + dx, source.Pixels() + (sy + row) * source.Width() + sx,
-                static_cast<size_t>(w) * sizeof(uint32_t));
+        uint32_t* to = target.Pixels() + (dy + row) * Width() + dx;
+        const uint32_t* from = source.Pixels() + (sy + row) * source.Width() + sx;
+        if (op == RasterOp::SrcCopy) {
+            memmove(to, from, static_cast<size_t>(w) * sizeof(uint32_t));
+            continue;
+        }
+        // Per pixel, left to right: a row copied onto itself reads each source pixel before
+        // writing it. The colour bits combine; every pixel stays opaque.
+        for (int64_t k = 0; k < w; ++k) {
+            const uint32_t combined = op == RasterOp::SrcAnd ? (to[k] & from[k]) : (to[k] ^ from[k]);
+            to[k] = combined | 0xFF000000u;
+        }
     }
     return true;
 }

@@ -94,6 +94,9 @@ TEST(RecordingDc, BlitsFromAContextUseItsBitmap)
     EXPECT_EQ(dc.Last().source.right, 8);
     EXPECT_FALSE(dc.BitBltFrom(1, 2, 3, 4, bare, 5, 6));
     EXPECT_EQ(dc.Count(), 1);
+    EXPECT_EQ(dc.Last().rop, plat::RasterOp::SrcCopy);
+    EXPECT_TRUE(dc.BitBltFrom(1, 2, 3, 4, source, 5, 6, plat::RasterOp::SrcAnd));
+    EXPECT_EQ(dc.Last().rop, plat::RasterOp::SrcAnd);
 }
 
 TEST(Font, PointFontsTruncateAndCutTheirFace)

@@ -1,5 +1,6 @@
 // The display manager against test heads that write what is asked of them into one call list.
 #include "app/shell/DisplayManager.h"
+#include "nd/BaseHsi.h"
 #include "support/HeapRecord.h"
 
 #include <gtest/gtest.h>
@@ -390,3 +391,33 @@ TEST(DisplayManagerWithoutHeads, StillWritesTheUnitSources)
 }
 
 } // namespace
+
+// The manager's own map base, set in the head set, receives the intruders of side 0's common
+// record at every paint; index 0 after another publishes the set.
+class DisplayManagerMapExtrasTest : public DisplayManagerTest {
+protected:
+    DisplayManagerMapExtrasTest()
+    {
+        BaseHsi::ResetShared();
+        DisplayHeads withMap = heads;
+        withMap.mapExtras = &mapBase;
+        manager.SetHeads(withMap);
+        PowerAll(kAllUnits);
+    }
+    ~DisplayManagerMapExtrasTest() override { BaseHsi::ResetShared(); }
+
+    BaseHsi mapBase;
+};
+
+TEST_F(DisplayManagerMapExtrasTest, PublishesTheIntrudersOfSuccessivePaints)
+{
+    for (int32_t index : {0, 1, 2, 0}) {
+        record.Poke<int32_t>(69332, index);
+        record.Poke<uint8_t>(69336, static_cast<uint8_t>(40 + index));
+        Paint(plat::Rect{0, 1000, 17, 1807});
+    }
+    EXPECT_EQ(BaseHsi::GetExtraObject(0)[0], 40);
+    EXPECT_EQ(BaseHsi::GetExtraObject(1)[0], 41);
+    EXPECT_EQ(BaseHsi::GetExtraObject(2)[0], 42);
+    EXPECT_EQ(BaseHsi::GetExtraObject(3)[0], 0);
+}

@@ -357,6 +357,27 @@ TEST_F(QtDcTest, BlitClipsItsSourceAndLeavesTheRestOfTheDestination)
     EXPECT_EQ(At(15, 55), source.GetPixel(7, 7));
 }
 
+TEST(QtDcRasterOps, AndAndExclusiveOrCombineTheColourBits)
+{
+    plat::Bitmap surface;
+    surface.Create(4, 1, plat::Rgb(0xF0, 0x0F, 0xAA));
+    plat::QtDc dc(surface);
+    plat::Bitmap source;
+    source.Create(4, 1, plat::Rgb(0x3C, 0xFF, 0x0F));
+    source.SetPixel(3, 0, 0x000000);
+    EXPECT_TRUE(dc.BitBlt(0, 0, 2, 1, source, 0, 0, plat::RasterOp::SrcAnd));
+    EXPECT_EQ(surface.GetPixel(0, 0), plat::Rgb(0x30, 0x0F, 0x0A));
+    EXPECT_TRUE(dc.BitBlt(1, 0, 2, 1, source, 0, 0, plat::RasterOp::SrcInvert));
+    EXPECT_EQ(surface.GetPixel(1, 0), plat::Rgb(0x30 ^ 0x3C, 0x0F ^ 0xFF, 0x0A ^ 0x0F));
+    EXPECT_EQ(surface.GetPixel(2, 0), plat::Rgb(0xF0 ^ 0x3C, 0x0F ^ 0xFF, 0xAA ^ 0x0F));
+    // Exclusive or with black leaves the pixel; every pixel stays opaque.
+    EXPECT_TRUE(dc.BitBlt(3, 0, 1, 1, source, 3, 0, plat::RasterOp::SrcInvert));
+    EXPECT_EQ(surface.GetPixel(3, 0), plat::Rgb(0xF0, 0x0F, 0xAA));
+    EXPECT_EQ(surface.Pixels()[1] >> 24, 0xFFu);
+    EXPECT_TRUE(dc.BitBlt(0, 0, 4, 1, source, 0, 0, plat::RasterOp::SrcCopy));
+    EXPECT_EQ(surface.GetPixel(0, 0), plat::Rgb(0x3C, 0xFF, 0x0F));
+}
+
 class BitmapFileTest : public ::testing::Test {
 protected:
 

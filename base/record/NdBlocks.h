@@ -1,0 +1,160 @@
+#pragma once
+// The navigation display's input blocks of GenericSimSharedMemory, one of each per side: the ND
+// block (NdData, 416 bytes at 68432 + 416 x side) and the ND common record (NdCommonData, 140
+// bytes at 69264 + 140 x side). The host writes both; the ND only reads them, except the PLAN
+// page, which writes its map centre into the present position of the map layout.
+#include "base/record/DisplayBlockHeader.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// One tuned navaid as the ND shows it: bearing pointer and corner data.
+struct NavaidDisplayRecord {
+    uint8_t reserved0;
+    uint8_t Valid;         // non-zero: the navaid's data are shown
+    char Mark;             // one character at the end of the label line
+    uint8_t reserved3;
+    char Ident[4];         // not terminated when it has four characters
+    uint8_t reserved8[2];
+    uint16_t Distance;     // hundredths of a nautical mile; 0: no distance
+    uint32_t Kind;         // 1 VOR, 4 not shown, any other value ADF
+    float Bearing;         // to the station, degrees
+    float Frequency;
+    int32_t DatabaseIndex; // the navaid's index in the navaid database
+    uint8_t reserved28[4];
+};
+static_assert(sizeof(NavaidDisplayRecord) == 32);
+static_assert(offsetof(NavaidDisplayRecord, Valid) == 1);
+static_assert(offsetof(NavaidDisplayRecord, Mark) == 2);
+static_assert(offsetof(NavaidDisplayRecord, Ident) == 4);
+static_assert(offsetof(NavaidDisplayRecord, Distance) == 10);
+static_assert(offsetof(NavaidDisplayRecord, Kind) == 12);
+static_assert(offsetof(NavaidDisplayRecord, Bearing) == 16);
+static_assert(offsetof(NavaidDisplayRecord, Frequency) == 20);
+static_assert(offsetof(NavaidDisplayRecord, DatabaseIndex) == 24);
+
+// The ND block from +80 in the layout of the map pages (ARC, ROSE NAV, PLAN).
+struct NdMapLayout {
+    NavaidDisplayRecord NavaidRecords[2]; // +80 and +112: navaid 1 and 2
+    double PresentLatitude;               // degrees; the PLAN page writes its map centre here
+    double PresentLongitude;
+    uint16_t Range;                       // NM
+    uint8_t MapOptions[5];                // WPT, ARPT, VOR.D, NDB, CSTR selected
+    uint8_t reserved87[9];
+    uint8_t LateralManaged;
+    uint8_t InterceptColourFlag;
+    uint8_t DecelColourFlag;
+    uint8_t reserved99[237];
+};
+static_assert(sizeof(NdMapLayout) == 336);
+
+// The ROSE VOR layout from +80: its bearing-pointer records at +116 and +148.
+struct NdRoseVorLayout {
+    uint8_t reserved80[36];
+    NavaidDisplayRecord BearingPointerRecords[2];
+    uint8_t reserved180[236];
+};
+static_assert(sizeof(NdRoseVorLayout) == 336);
+
+// The ROSE ILS layout from +80: its bearing-pointer records at +148 and +180.
+struct NdRoseIlsLayout {
+    uint8_t reserved80[68];
+    NavaidDisplayRecord BearingPointerRecords[2];
+    uint8_t reserved212[204];
+};
+static_assert(sizeof(NdRoseIlsLayout) == 336);
+
+// The bytes from +80 mean something else in each ND mode.
+union NdModeLayouts {
+    uint8_t Bytes[336];
+    NdMapLayout Map;
+    NdRoseVorLayout RoseVor;
+    NdRoseIlsLayout RoseIls;
+};
+static_assert(sizeof(NdModeLayouts) == 336);
+
+// One side's ND block. Angles in degrees, speeds in m/s; a status word of 0 is valid.
+struct NdDataBlock {
+    DisplayBlockHeader Header;
+    float MapOrientation;
+    uint32_t MapOrientationStatus;
+    float Heading;
+    uint32_t HeadingStatus;
+    float GroundSpeed;
+    uint32_t GroundSpeedStatus;
+    float TrueAirspeed;
+    uint32_t TrueAirspeedStatus;
+    float SelectedHeading;
+    uint32_t SelectedHeadingStatus;
+    float Track;
+    uint32_t TrackStatus;
+    float IlsCourse;
+    uint32_t IlsCourseStatus;
+    float WindSpeed;
+    float WindDirection;
+    NdModeLayouts Modes;
+};
+static_assert(sizeof(NdDataBlock) == 416);
+static_assert(offsetof(NdDataBlock, MapOrientation) == 16);
+static_assert(offsetof(NdDataBlock, Heading) == 24);
+static_assert(offsetof(NdDataBlock, SelectedHeading) == 48);
+static_assert(offsetof(NdDataBlock, Track) == 56);
+static_assert(offsetof(NdDataBlock, WindDirection) == 76);
+static_assert(offsetof(NdDataBlock, Modes) == 80);
+static_assert(offsetof(NdDataBlock, Modes.Map.PresentLatitude) == 144);
+static_assert(offsetof(NdDataBlock, Modes.Map.Range) == 160);
+static_assert(offsetof(NdDataBlock, Modes.Map.MapOptions) == 162);
+static_assert(offsetof(NdDataBlock, Modes.Map.LateralManaged) == 176);
+static_assert(offsetof(NdDataBlock, Modes.RoseVor.BearingPointerRecords) == 116);
+static_assert(offsetof(NdDataBlock, Modes.RoseIls.BearingPointerRecords) == 148);
+
+// The TCAS part of the ND common record (+52..+119). The display manager hands these bytes of
+// side 0 to the map base every frame, which takes one TCAS intruder from them.
+struct NdTcasPart {
+    uint8_t reserved0[2];
+    uint8_t ShowIdentifiers;   // +54
+    uint8_t TcasDisplay;       // +55
+    uint8_t TaOnly;            // +56
+    uint8_t TcasOption57;
+    uint8_t TcasFlag;          // +58
+    uint8_t TcasOption59;
+    uint8_t ThreatOption;      // +60
+    uint8_t reserved9[3];
+    int32_t TrafficDisplayMode; // +64: 0 and 4 all traffic, 1 advisories as traffic, others none
+    int32_t ExtraObjectIndex;   // +68: intruder index 0..8
+    uint8_t ExtraObjectRecord[48]; // +72: the intruder record of that index
+};
+static_assert(sizeof(NdTcasPart) == 68);
+static_assert(offsetof(NdTcasPart, ShowIdentifiers) == 2);
+static_assert(offsetof(NdTcasPart, ThreatOption) == 8);
+static_assert(offsetof(NdTcasPart, TrafficDisplayMode) == 12);
+static_assert(offsetof(NdTcasPart, ExtraObjectIndex) == 16);
+static_assert(offsetof(NdTcasPart, ExtraObjectRecord) == 20);
+
+// One side's ND common record.
+struct NdCommonBlock {
+    uint8_t reserved0[8];
+    uint8_t EgpwsInputRecord[44]; // +8: the terrain display's inputs
+    union {
+        uint8_t ExtraObject[68];  // +52: the bytes the display manager hands on
+        NdTcasPart Tcas;
+    };
+    uint8_t reserved120[8];
+    uint8_t NdNotices[3];         // +128 OFFSIDE FM CNTL, NAV ACCUR DOWNGRADE, GPS PRIMARY LOST
+    uint8_t CrossTrackFormFlag;   // +131
+    uint8_t reserved132[2];
+    uint8_t SideNumber;           // +134
+    uint8_t reserved135[2];
+    uint8_t MapAvailable;         // +137
+    // +138: one host byte with two readings: the ARC page shows its TRU item by it, and the
+    // bearing pointers and radio data turn magenta by it.
+    uint8_t TruNavaidMagenta;
+    uint8_t reserved139[1];
+};
+static_assert(sizeof(NdCommonBlock) == 140);
+static_assert(offsetof(NdCommonBlock, EgpwsInputRecord) == 8);
+static_assert(offsetof(NdCommonBlock, ExtraObject) == 52);
+static_assert(offsetof(NdCommonBlock, Tcas) == 52);
+static_assert(offsetof(NdCommonBlock, NdNotices) == 128);
+static_assert(offsetof(NdCommonBlock, MapAvailable) == 137);
+static_assert(offsetof(NdCommonBlock, TruNavaidMagenta) == 138);

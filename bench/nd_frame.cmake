@@ -1,0 +1,1 @@
+plandor_bench(nd_frame DEPS nd scenario platform_qt)

@@ -1,0 +1,149 @@
+// One ND frame per mode as far as the map base is built: BaseHsi::Update from the scenario's
+// states, the radio data and the bearing pointers in the mode's geometry, nine TCAS intruders and
+// 101 symbols of each kind with diamond labels, drawn offscreen into a 750 x 750 picture on the Qt
+// device context. The figure to watch is the median time per frame of each mode.
+#include "app/BaseDisplay.h"
+#include "app/EcamColours.h"
+#include "nd/DisplayMap.h"
+#include "nd/IntruderDiamond.h"
+#include "platform/Bitmap.h"
+#include "platform/qt/MemoryDc.h"
+#include "scenario/NdStates.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int32_t kSide = 750;
+constexpr int kObjects = 101;
+
+void StartGui()
+{
+    static int argc = 1;
+    static char name[] = "bench_nd_frame";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QGuiApplication application(argc, argv);
+}
+
+enum class Mode { Arc, RoseNav, RoseVor, RoseIls, Plan };
+
+struct NdFrame {
+    NdFrame(Mode mode) : mode(mode)
+    {
+        picture.Create(kSide, kSide, EcamBlack);
+        dc = plat::CreateMemoryDc(picture);
+        surface.SetDC(dc.get());
+        surface.SetScale(kSide / 800.0);
+        map = std::make_unique<DisplayMap>();
+        map->SetSharedMemory(record.Get());
+        map->SetScale(kSide / 800.0);
+        map->SetUpSubItems(0, 0);
+        SideDisplayContext context;
+        context.Scale = kSide / 800.0;
+        context.Surface = &surface;
+        map->SetUpSymbols(context);
+        intruders.Initialise(&surface, kSide / 800.0);
+        const NdState state = mode == Mode::RoseVor ? NdState::RoseVor
+                              : mode == Mode::RoseIls ? NdState::RoseIls
+                                                      : NdState::ArcMap;
+        WriteNdState(record, 0, state);
+        IntruderFeed feed(*record.Get());
+        AddNdTraffic(feed);
+        for (int i = 0; i <= feed.Count(); ++i) {
+            feed.SendNext();
+            map->ReceiveExtraObject(record.Get()->cockpit.NdCommonData[0].ExtraObject);
+        }
+    }
+
+    void Draw()
+    {
+        const plat::Rect all{0, 0, kSide, kSide};
+        surface.FillRectangle(&all, EcamBlack);
+        map->Update(record.Get());
+        const int32_t cx = kSide / 2;
+        switch (mode) {
+        case Mode::Arc:
+        case Mode::RoseNav:
+        case Mode::Plan:
+            map->DrawRadioData(&surface);
+            if (mode != Mode::Plan) {
+                map->DrawMapPointers(MapPointerGeometry{&surface, map->GetHeading(), mode == Mode::Arc ? 480 : 235, cx,
+                                                        mode == Mode::Arc ? 560 : cx,
+                                                        static_cast<uint8_t>(mode == Mode::Arc ? 1 : 0)});
+            }
+            break;
+        case Mode::RoseVor:
+        case Mode::RoseIls: {
+            const NdDataBlock& nd = record.Get()->cockpit.NdData[0];
+            const NavaidDisplayRecord* navaids = mode == Mode::RoseVor ? nd.Modes.RoseVor.BearingPointerRecords
+                                                                       : nd.Modes.RoseIls.BearingPointerRecords;
+            if (mode == Mode::RoseVor) {
+                map->DrawVorRadioData(&surface, 0);
+            } else {
+                map->DrawIlsRadioData(&surface, 0);
+            }
+            map->DrawPointers(NavPointerRecord{&surface, &navaids[0], &navaids[1], 235, 117, map->GetHeading(), 0, 0,
+                                               cx, cx});
+            break;
+        }
+        }
+        intruders.SetOptions(map->GetTcasOptions());
+        for (int i = 0; i < BaseHsi::kExtraObjects; ++i) {
+            IntruderRecord intruder;
+            memcpy(&intruder, BaseHsi::GetExtraObject(i), sizeof(intruder));
+            intruders.Draw(100 + 60 * i, 300 + 20 * i, &intruder);
+        }
+        for (int i = 0; i < kObjects; ++i) {
+            const int32_t x = 40 + (i * 37) % 670;
+            const int32_t y = 60 + (i * 53) % 600;
+            map->DrawAirportSymbol(x, y, EcamWhite);
+            map->DrawNdbSymbol(x + 9, y, EcamMagenta);
+            map->DrawVorSymbol(x, y + 9, EcamCyan);
+            map->DrawDiamondLabel("WPT01", i % 2 == 0 ? EcamGreen : EcamBlue, x + 9, y + 9);
+        }
+    }
+
+    Mode mode;
+    ScenarioRecord record;
+    plat::Bitmap picture;
+    std::unique_ptr<plat::Dc> dc;
+    BaseDisplay surface;
+    std::unique_ptr<DisplayMap> map;
+    IntruderDiamond intruders;
+};
+
+void NdFrameOf(benchmark::State& state, Mode mode)
+{
+    StartGui();
+    BaseHsi::ResetShared();
+    NdFrame frame(mode);
+    frame.Draw();
+    for (auto _ : state) {
+        frame.Draw();
+        benchmark::DoNotOptimize(frame.picture.Pixels());
+    }
+}
+
+BENCHMARK_CAPTURE(NdFrameOf, Arc, Mode::Arc)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(NdFrameOf, RoseNav, Mode::RoseNav)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(NdFrameOf, RoseVor, Mode::RoseVor)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(NdFrameOf, RoseIls, Mode::RoseIls)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(NdFrameOf, Plan, Mode::Plan)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

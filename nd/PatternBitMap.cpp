@@ -1,0 +1,180 @@
+#include "nd/PatternBitMap.h"
+
+#include "base/numerics/Limit.h"
+#include "platform/Saturate.h"
+
+namespace {
+const char kIdent[] = "%Z% QxBitMap QX-P-0001-03-XXXX QxBitMap.cpp $Revision: 1.1 $ ";
+
+// The jitter table in units of a·k (x) and b·k (y).
+constexpr int32_t kJitterUnits[PatternBitMap::kJitter][2] = {
+    {-1, -2}, {2, 1}, {-4, 2}, {3, 1}, {2, -3}, {-4, 1}, {3, 3}, {2, -2}, {1, -1}, {1, -3}};
+} // namespace
+
+PatternBitMap::PatternBitMap() : QxBitMap(kIdent, kIdent) {}
+
+PatternBitMap::~PatternBitMap() = default;
+
+void PatternBitMap::SetBitmapId(uint32_t id) { QxBitMap::SetBitmapId(id); }
+
+void PatternBitMap::InitialiseJitter(double scale, int32_t unitX, int32_t unitY)
+{
+    const int32_t k = plat::SaturateToInt(3.0 * scale);
+    for (int i = 0; i < kJitter; ++i) {
+        Jitter[i] = plat::Point{plat::SaturateToInt32(int64_t{kJitterUnits[i][0]} * unitX * k),
+                                plat::SaturateToInt32(int64_t{kJitterUnits[i][1]} * unitY * k)};
+    }
+    LoadBitmap();
+}
+
+plat::Point PatternBitMap::GetJitter(int index) const
+{
+    return index >= 0 && index < kJitter ? Jitter[index] : plat::Point{};
+}
+
+void PatternBitMap::SetArea(const plat::Rect& rect, uint32_t range)
+{
+    AreaWidth = rect.right - rect.left;
+    AreaHeight = rect.bottom - rect.top;
+    Range = range;
+}
+
+int32_t PatternBitMap::GetGridSize(int32_t resolution) const
+{
+    int32_t n = 0;
+    switch (Range) {
+    case 5:
+    case 10:
+        n = resolution / 10;
+        break;
+    case 20:
+        n = resolution / 20;
+        break;
+    case 40:
+        n = resolution / 30;
+        break;
+    case 80:
+    case 160:
+    case 320:
+        n = 1;
+        break;
+    default:
+        break;
+    }
+    return Limit(1, n, 10);
+}
+
+void PatternBitMap::Copy(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    Scratch = plat::Rect{left, top, right, bottom};
+    DrawBitmap(Scratch);
+}
+
+void PatternBitMap::DrawPattern(const plat::Rect& rect, int32_t density, int32_t resolution)
+{
+    const int32_t n = GetGridSize(resolution);
+    if (n == 1) {
+        DrawBitmap(rect);
+        return;
+    }
+    const int64_t cw = (int64_t{rect.right} - rect.left) / n;
+    const int64_t ch = (int64_t{rect.bottom} - rect.top) / n;
+    const int64_t widenX = int64_t{density} * cw / 200;
+    const int64_t widenY = int64_t{density} * ch / 200;
+    int t = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        for (int32_t j = 0; j < n; ++j) {
+            t = t + 1 > 9 ? 0 : t + 1;
+            if ((i * j) % 4 == 0) {
+                continue;
+            }
+            const int64_t left = int64_t{rect.left} + Jitter[j].x + cw * i;
+            const int64_t top = int64_t{rect.top} + Jitter[t].y + ch * j;
+            Copy(plat::SaturateToInt32(left - widenX), plat::SaturateToInt32(top - widenY),
+                 plat::SaturateToInt32(left + cw + widenX), plat::SaturateToInt32(top + ch + widenY));
+        }
+        ++t;
+    }
+}
+
+void PatternBitMap::DrawStrips(const plat::Rect& r, int32_t w, int32_t h)
+{
+    const int32_t s = Limit(1, w / 20, 200);
+    const int32_t u = Limit(1, h / 20, 100);
+    Copy(r.left - s, r.top + u, r.left + 18 * s, r.bottom - u);
+    Copy(r.right - 2 * s, r.top + u, r.right + s, r.bottom - u);
+    Copy(r.left + s, r.top - u, r.left + 20 * s, r.top);
+    Copy(r.left + s, r.bottom - u, r.left + 20 * s, r.bottom + u);
+}
+
+void PatternBitMap::DrawCoverage(const plat::Rect& rect, int32_t level)
+{
+    CoverageWidth = rect.right - rect.left;
+    CoverageHeight = rect.bottom - rect.top;
+    const int32_t w = CoverageWidth;
+    const int32_t h = CoverageHeight;
+    DrawBitmap(rect);
+    if (level != 100 && level != 50) {
+        return;
+    }
+    DrawStrips(rect, w, h);
+    if (level == 100) {
+        const plat::Rect moved{rect.left + w / 10, rect.top + h / 10, rect.right + w / 10, rect.bottom + h / 10};
+        DrawStrips(moved, w, h);
+    }
+}
+
+void PatternBitMap::DrawTiled(const plat::Rect& rect)
+{
+    const plat::Rect& source = GetSourceRect();
+    const int32_t bw = source.right;
+    const int32_t bh = source.bottom;
+    const plat::Size count = GetCoverCount(rect.right - rect.left, rect.bottom - rect.top);
+    for (int32_t row = 0; row < count.cy; ++row) {
+        for (int32_t column = 0; column < count.cx; ++column) {
+            const int32_t x = rect.left + column * bw;
+            const int32_t y = rect.top + row * bh;
+            Copy(x, y, x + bw, y + bh);
+        }
+    }
+}
+
+void PatternBitMap::DrawEightWay(const plat::Rect& rect)
+{
+    const plat::Rect& source = GetSourceRect();
+    const int32_t bw = source.right;
+    const int32_t bh = source.bottom;
+    const int32_t cx = rect.left + (rect.right - rect.left) / 2 - bw / 2;
+    const int32_t cy = rect.top + (rect.bottom - rect.top) / 2 - bh / 2;
+    constexpr int32_t kWays[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+    for (const auto& way : kWays) {
+        const int32_t x = cx + way[0] * bw;
+        const int32_t y = cy + way[1] * bh;
+        Copy(x, y, x + bw, y + bh);
+    }
+}
+
+void PatternBitMap::DrawScribble(const plat::Rect& rect, int32_t figure)
+{
+    const plat::Rect& source = GetSourceRect();
+    const int32_t bw = source.right;
+    const int32_t bh = source.bottom;
+    const int32_t w = rect.right - rect.left;
+    const int32_t h = rect.bottom - rect.top;
+    // Five steps along each figure, in fifths of the rectangle.
+    constexpr int kSteps = 5;
+    constexpr int32_t kFigures[kScribbles][kSteps][2] = {
+        {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}, // diagonal
+        {{2, 0}, {2, 4}, {0, 2}, {4, 2}, {2, 2}}, // cross
+        {{0, 0}, {1, 4}, {2, 0}, {3, 4}, {4, 0}}, // zigzag
+        {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {2, 0}}, // frame
+    };
+    if (figure < 0 || figure >= kScribbles) {
+        return;
+    }
+    for (const auto& step : kFigures[figure]) {
+        const int32_t x = rect.left + w * step[0] / kSteps;
+        const int32_t y = rect.top + h * step[1] / kSteps;
+        Copy(x, y, x + bw, y + bh);
+    }
+}

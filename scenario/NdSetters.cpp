@@ -1,0 +1,100 @@
+#include "scenario/NdSetters.h"
+
+#include <cstring>
+
+namespace {
+constexpr double kKnotsPerMetrePerSecond = 1.94384;
+} // namespace
+
+NdSetters& NdSetters::Heading(double degrees)
+{
+    b.Heading = static_cast<float>(degrees);
+    b.HeadingStatus = 0;
+    return *this;
+}
+
+NdSetters& NdSetters::SelectedHeading(double degrees)
+{
+    b.SelectedHeading = static_cast<float>(degrees);
+    b.SelectedHeadingStatus = 0;
+    return *this;
+}
+
+NdSetters& NdSetters::Track(double degrees)
+{
+    b.Track = static_cast<float>(degrees);
+    b.TrackStatus = 0;
+    return *this;
+}
+
+NdSetters& NdSetters::GroundSpeed(double knots)
+{
+    b.GroundSpeed = static_cast<float>(knots / kKnotsPerMetrePerSecond);
+    b.GroundSpeedStatus = 0;
+    return *this;
+}
+
+NdSetters& NdSetters::TrueAirspeed(double knots)
+{
+    b.TrueAirspeed = static_cast<float>(knots / kKnotsPerMetrePerSecond);
+    b.TrueAirspeedStatus = 0;
+    return *this;
+}
+
+NdSetters& NdSetters::Navaid(NdNavaidLayout layout, int navaid, const NavaidSetting& setting)
+{
+    NavaidDisplayRecord* records = layout == NdNavaidLayout::Map       ? b.Modes.Map.NavaidRecords
+                                   : layout == NdNavaidLayout::RoseVor ? b.Modes.RoseVor.BearingPointerRecords
+                                                                       : b.Modes.RoseIls.BearingPointerRecords;
+    NavaidDisplayRecord& r = records[navaid == 2 ? 1 : 0];
+    r = NavaidDisplayRecord{};
+    r.Valid = setting.Valid ? 1 : 0;
+    r.Mark = setting.Mark;
+    const char* ident = setting.Ident != nullptr ? setting.Ident : "";
+    memcpy(r.Ident, ident, strnlen(ident, sizeof(r.Ident)));
+    const double hundredths = setting.DistanceNm * 100.0 + 0.5;
+    r.Distance = hundredths <= 0.0 ? 0 : (hundredths >= 65535.0 ? 65535 : static_cast<uint16_t>(hundredths));
+    r.Kind = setting.Kind;
+    r.Bearing = static_cast<float>(setting.Bearing);
+    r.Frequency = setting.Frequency;
+    return *this;
+}
+
+NdSetters& NdSetters::Range(uint16_t nm)
+{
+    b.Modes.Map.Range = nm;
+    return *this;
+}
+
+NdSetters& NdSetters::Position(double latitude, double longitude)
+{
+    b.Modes.Map.PresentLatitude = latitude;
+    b.Modes.Map.PresentLongitude = longitude;
+    return *this;
+}
+
+NdSetters& NdSetters::LateralManaged(bool managed, bool interceptActive)
+{
+    b.Modes.Map.LateralManaged = managed ? 1 : 0;
+    b.Modes.Map.InterceptColourFlag = interceptActive ? 1 : 0;
+    return *this;
+}
+
+NdSetters& NdSetters::MapAvailable(bool available)
+{
+    c.MapAvailable = available ? 1 : 0;
+    return *this;
+}
+
+NdSetters& NdSetters::NavaidMagenta(bool magenta)
+{
+    c.TruNavaidMagenta = magenta ? 1 : 0;
+    return *this;
+}
+
+NdSetters& NdSetters::Traffic(int32_t mode, bool showIdentifiers)
+{
+    c.Tcas.TrafficDisplayMode = mode;
+    c.Tcas.ShowIdentifiers = showIdentifiers ? 1 : 0;
+    return *this;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Typed setters over one side's ND block and ND common record: degrees, knots and nautical miles
+// in, the host's units written. Each value setter also writes its status as valid.
+#include "base/record/NdBlocks.h"
+
+#include <cstdint>
+
+// One tuned navaid for the pointers and the corner data.
+struct NavaidSetting {
+    uint32_t Kind = 1;       // 1 VOR, 4 not shown, others ADF
+    const char* Ident = "";  // at most four characters are written
+    char Mark = ' ';
+    double DistanceNm = 0.0; // 0: no distance
+    double Bearing = 0.0;    // degrees
+    bool Valid = true;
+    float Frequency = 0.0f;
+};
+
+// Which layout's navaid records a setter writes.
+enum class NdNavaidLayout { Map, RoseVor, RoseIls };
+
+class NdSetters {
+public:
+    NdSetters(NdDataBlock& block, NdCommonBlock& common) : b(block), c(common) {}
+
+    NdSetters& Heading(double degrees);
+    NdSetters& SelectedHeading(double degrees);
+    NdSetters& Track(double degrees);
+    NdSetters& GroundSpeed(double knots);
+    NdSetters& TrueAirspeed(double knots);
+    // Navaid 1 or 2 of the layout.
+    NdSetters& Navaid(NdNavaidLayout layout, int navaid, const NavaidSetting& setting);
+    NdSetters& Range(uint16_t nm);
+    NdSetters& Position(double latitude, double longitude);
+    NdSetters& LateralManaged(bool managed, bool interceptActive);
+    NdSetters& MapAvailable(bool available);
+    NdSetters& NavaidMagenta(bool magenta);
+    // Traffic display mode (0 and 4 all, 1 advisories as traffic, others none) and identifiers.
+    NdSetters& Traffic(int32_t mode, bool showIdentifiers);
+
+private:
+    NdDataBlock& b;
+    NdCommonBlock& c;
+};

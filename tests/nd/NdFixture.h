@@ -1,0 +1,80 @@
+#pragma once
+// A recording surface at full scale, a zeroed shared record and the map base's process-wide
+// tables emptied before and after each test.
+#include "app/BaseDisplay.h"
+#include "nd/BaseHsi.h"
+#include "platform/RecordingDc.h"
+#include "support/HeapRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class NdFixture : public ::testing::Test {
+protected:
+    NdFixture()
+    {
+        BaseHsi::ResetShared();
+        BaseDisplay::ResetRotatedFonts();
+        display.SetDC(&dc);
+        display.SetScale(1.0);
+        dc.Clear();
+    }
+    ~NdFixture() override
+    {
+        BaseHsi::ResetShared();
+        BaseDisplay::ResetRotatedFonts();
+    }
+
+    // The n-th record of a kind.
+    const plat::DcRecord& Nth(plat::DcOp op, int n = 0) const
+    {
+        int index = dc.Find(op);
+        for (int i = 0; i < n && index >= 0; ++i) {
+            index = dc.Find(op, index + 1);
+        }
+        EXPECT_GE(index, 0) << "no record " << n << " of the kind";
+        return dc.At(index < 0 ? 0 : index);
+    }
+    // The pen colour the drawing library draws a palette colour with (blue has the cyan pens).
+    plat::Colour PenColourOf(plat::Colour colour)
+    {
+        display.SelectPen(0, 1, colour);
+        return dc.GetPen().colour;
+    }
+    // The texts drawn, in order.
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < dc.Count(); ++i) {
+            if (dc.At(i).op == plat::DcOp::TextOut) {
+                out.emplace_back(dc.At(i).text);
+            }
+        }
+        return out;
+    }
+    // The text colour of the first text drawn with that content; 0xFFFFFFFF when none.
+    plat::Colour ColourOfText(const std::string& text) const
+    {
+        for (int32_t i = 0; i < dc.Count(); ++i) {
+            if (dc.At(i).op == plat::DcOp::TextOut && text == dc.At(i).text) {
+                return dc.At(i).textColour;
+            }
+        }
+        return 0xFFFFFFFF;
+    }
+    const plat::DcRecord* FirstText(const std::string& text) const
+    {
+        for (int32_t i = 0; i < dc.Count(); ++i) {
+            if (dc.At(i).op == plat::DcOp::TextOut && text == dc.At(i).text) {
+                return &dc.At(i);
+            }
+        }
+        return nullptr;
+    }
+
+    plat::RecordingDc dc;
+    BaseDisplay display;
+    HeapSimRecord record;
+};
