@@ -68,6 +68,8 @@ constexpr int32_t kFlapIndex = 19;
 constexpr int32_t kSpdBrkIndex = 24;
 constexpr int32_t kOxygenIndex = 35;
 constexpr int32_t kRudderTrimIndex = 36;
+constexpr int32_t kRmpIndex[3] = {37, 38, 39};
+constexpr int32_t kNavPanelIndex[2] = {4, 5};
 } // namespace
 
 CCockpitManager::CCockpitManager()
@@ -102,6 +104,12 @@ CCockpitManager::CCockpitManager()
     AttachPanel(kSpdBrkIndex, spdBrkPanel, PanelCallsOf<CSpdBrkPanelPanel>::kCalls);
     AttachPanel(kOxygenIndex, oxygenPanel, PanelCallsOf<COxygenPanel>::kCalls);
     AttachPanel(kRudderTrimIndex, rudderTrimPanel, PanelCallsOf<CA330_RudderTrim>::kCalls);
+    for (int32_t side = 0; side < 3; ++side) {
+        AttachPanel(kRmpIndex[side], rmpPanels[side], PanelCallsOf<CA330_Rmp>::kCalls);
+    }
+    for (int32_t side = 0; side < 2; ++side) {
+        AttachPanel(kNavPanelIndex[side], navPanels[side], PanelCallsOf<CNavPanel>::kCalls);
+    }
     ResetRoundRobin();
 }
 

@@ -10,8 +10,10 @@
 // hit-tested.
 #include "base/text/QX_ErrorReport.h"
 #include "panels/CA320_AdiruPanel.h"
+#include "panels/CA330_Rmp.h"
 #include "panels/CDataScreen.h"
 #include "panels/CMcduPanel.h"
+#include "panels/CNavPanel.h"
 #include "panels/CA330_RudderTrim.h"
 #include "panels/CFlapPanelPanel.h"
 #include "panels/CLndGearPanel.h"
@@ -119,6 +121,8 @@ public:
     CA330_RudderTrim& GetRudderTrimPanel() { return rudderTrimPanel; }
     CLndGearPanel& GetLndGearPanel() { return lndGearPanel; }
     COxygenPanel& GetOxygenPanel() { return oxygenPanel; }
+    CA330_Rmp& GetRmp(int32_t side) { return rmpPanels[side < 0 ? 0 : (side > 2 ? 2 : side)]; }
+    CNavPanel& GetNavPanel(int32_t side) { return navPanels[side == 1 ? 1 : 0]; }
 
 protected:
     static constexpr int32_t kClockIndex = 25;
@@ -139,6 +143,8 @@ protected:
     CA330_RudderTrim rudderTrimPanel;
     CLndGearPanel lndGearPanel;
     COxygenPanel oxygenPanel;
+    CA330_Rmp rmpPanels[3];     // by side, set by SetSide
+    CNavPanel navPanels[2];     // by side
     uint8_t allPanelsUpdated;
     CockpitMouseEvent* event;
     int32_t resetCountdown;

@@ -101,12 +101,12 @@ void CCockpitManager::SetPanelResetRequests(uint8_t value)
         &block.CargoSmokeResetRequest,      &block.VentResetRequest,
         &block.ManEngClearRequest,          &block.CargoHeatResetRequest,
         &block.OxygenPanelResetRequest,     &block.GpwsPanelResetRequest,
-        &block.LndGearResetRequest,         &block.NavPanelResetRequestCapt,
-        &block.NavPanelResetRequestFo,      &block.GlareShieldResetRequestCapt,
+        &block.LndGearResetRequest,         &block.NavPanelInputsA320[0].ResetRequest,
+        &block.NavPanelInputsA320[1].ResetRequest, &block.GlareShieldResetRequestCapt,
         &block.GlareShieldResetRequestFo,   &block.ClockCageRequest,
         &block.EcamSelectionInhibit,        &block.RudderTrimResetRequest,
         &block.RmpResetRequestCapt,         &block.RmpResetRequestFo,
-        &block.NavPanelVorDLampCapt,        &block.AcpResetRequestCapt,
+        &block.NavPanelInputsA320[0].Lamps[4], &block.AcpResetRequestCapt, // the VOR.D lamp
         &block.AcpResetRequestFo,           &block.TcasResetRequest,
         &block.StabResetRequest,
     };

@@ -74,6 +74,8 @@ protected:
         WriteAdiruBitmaps();
         WriteMcduBitmaps();
         WritePedestalBitmaps();
+        WriteRmpBitmaps();
+        WriteNavPanelBitmaps();
     }
 
     // The bitmaps of the lever, parking brake, rudder trim, landing gear and oxygen panels.

@@ -41,6 +41,26 @@ protected:
             skip);
     }
 
+    // The sets the radio management panels load.
+    void WriteRmpBitmaps(const char* skip = nullptr)
+    {
+        WriteBitmapSets({"Buttons\\Vhf1", "Buttons\\Vhf2", "Buttons\\Vhf3", "Buttons\\Hf1", "Buttons\\Hf2",
+                         "Buttons\\Am", "Buttons\\RmpSel", "Buttons\\RmpNav", "Buttons\\RmpVor", "Buttons\\RmpIls",
+                         "Buttons\\RmpMls", "Buttons\\RmpAdf", "Buttons\\RmpBfo", "Buttons\\RmpXfr", "RmpOn.bmp",
+                         "RmpOff.bmp", "RmpKnob.bmp", "Guards\\StbyNav", "Guards\\StbyNavOn"},
+                        skip);
+    }
+
+    // The sets the EFIS control panels load in both fits.
+    void WriteNavPanelBitmaps(const char* skip = nullptr)
+    {
+        WriteBitmapSets({"Buttons\\Cstr", "Buttons\\Wpt", "Buttons\\VorD", "Buttons\\Ndb", "Buttons\\Aprt",
+                         "Buttons\\Fd", "Buttons\\Ls", "Knobs\\RangeKnob", "Knobs\\NavDisplayKnob",
+                         "Knobs\\A320NavDisplayKnob", "SwitchAdf.bmp", "SwitchNoVorAdf.bmp", "SwitchVOR.bmp",
+                         "BaroKnob.bmp", "BaroKnobHg.bmp", "BaroKnobPull.bmp", "Lights\\Baro"},
+                        skip);
+    }
+
     // The files of the generated sets named (a set's name in the size table), and every digit
     // glyph; the file of the relative path skip is left out.
     void WriteBitmapSets(std::initializer_list<const char*> sets, const char* skip = nullptr)
