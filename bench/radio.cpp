@@ -22,6 +22,8 @@ namespace {
 
 constexpr int32_t kRmpPlaces[3][2] = {{765, 3075}, {1533, 3075}, {1564, 0}};
 constexpr int32_t kNavPlaces[2][2] = {{641, 1594}, {1536, 1594}};
+constexpr int32_t kPictureWidth = 2730;
+constexpr int32_t kPictureHeight = 3960;
 
 void StartGui()
 {
@@ -96,16 +98,24 @@ struct Panels {
     }
 };
 
-void BM_DrawFivePanels(benchmark::State& state)
+bool Started(benchmark::State& state, Panels& panels)
 {
     StartGui();
-    Panels panels;
     if (!panels.Start()) {
         state.SkipWithError("the panels do not initialise on the generated bitmaps");
+        return false;
+    }
+    return true;
+}
+
+void BM_DrawFivePanels(benchmark::State& state)
+{
+    Panels panels;
+    if (!Started(state, panels)) {
         return;
     }
     plat::Bitmap picture;
-    picture.Create(2730, 3960);
+    picture.Create(kPictureWidth, kPictureHeight);
     plat::QtDc dc(picture);
     panels.DrawAll(dc);
     for (auto _ : state) {
@@ -119,14 +129,12 @@ BENCHMARK(BM_DrawFivePanels)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 // Every cell changes at every draw: the standby displays step with the knob.
 void BM_KnobClickAndDraw(benchmark::State& state)
 {
-    StartGui();
     Panels panels;
-    if (!panels.Start()) {
-        state.SkipWithError("the panels do not initialise on the generated bitmaps");
+    if (!Started(state, panels)) {
         return;
     }
     plat::Bitmap picture;
-    picture.Create(2730, 3960);
+    picture.Create(kPictureWidth, kPictureHeight);
     plat::QtDc dc(picture);
     for (auto _ : state) {
         panels.UpdateAll(kMouseLeftDown);
@@ -140,10 +148,8 @@ BENCHMARK(BM_KnobClickAndDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->R
 
 void BM_UpdateFivePanelsWithKnobClick(benchmark::State& state)
 {
-    StartGui();
     Panels panels;
-    if (!panels.Start()) {
-        state.SkipWithError("the panels do not initialise on the generated bitmaps");
+    if (!Started(state, panels)) {
         return;
     }
     // A click: the press that steps the knob and the release.

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(CA330_RmpGoldenTest, Vhf1)
 {
-    PutF32(kActive, 118.7f);
+    Put<float>(kActive, 118.7f);
     Start();
     Matches("RmpVhf1.png");
 }
@@ -41,7 +41,7 @@ TEST_F(CA330_RmpGoldenTest, LampTest)
 
 TEST_F(CA330_RmpGoldenTest, VorCourse)
 {
-    PutF32(kActive + 24, 112.55f);
+    Put<float>(kActive + 24, 112.55f);
     Start();
     EnterNav();
     Click(CA330_Rmp::kVor);

@@ -9,9 +9,9 @@ class CA330_RmpNavTest : public RmpFixture {
 protected:
     void SetUp() override
     {
-        PutF32(kActive + 24, 112.55f);
-        PutF32(kActive + 32, 207.5f);
-        PutF32(kActive + 40, 110.3f);
+        Put<float>(kActive + 24, 112.55f);
+        Put<float>(kActive + 32, 207.5f);
+        Put<float>(kActive + 40, 110.3f);
         Start();
         EnterNav();
     }
@@ -54,12 +54,12 @@ TEST_F(CA330_RmpNavTest, CoursesWrapAtBothEnds)
     EXPECT_EQ(panel.GetNavStage(), 1);
     panel.GetNavAccumulator(CA330_Rmp::kVorCourse).SetValue(360);
     KnobClick();
-    EXPECT_EQ(I32(kVorCourse), 0);
+    EXPECT_EQ(At<int32_t>(kVorCourse), 0);
     KnobClick(false);
-    EXPECT_EQ(I32(kVorCourse), 360);
+    EXPECT_EQ(At<int32_t>(kVorCourse), 360);
     EXPECT_EQ(Standby(), " C- 360");
     // The ILS course is written at every navigation step as well.
-    EXPECT_EQ(I32(kIlsCourse), 167);
+    EXPECT_EQ(At<int32_t>(kIlsCourse), 167);
 }
 
 TEST_F(CA330_RmpNavTest, FrequencyStageLimits)
@@ -81,7 +81,7 @@ TEST_F(CA330_RmpNavTest, AdfShowsItsFrequencyAndRequestsNothingBeforeATransfer)
 {
     Click(CA330_Rmp::kVor + 3);
     EXPECT_EQ(Standby(), "  207.5");
-    EXPECT_EQ(I32(kAdfRequest), -1);
+    EXPECT_EQ(At<int32_t>(kAdfRequest), -1);
     EXPECT_EQ(Active(), "  207.5");
 }
 
@@ -89,27 +89,27 @@ TEST_F(CA330_RmpNavTest, VorTransferThenCourseThenBack)
 {
     Click(CA330_Rmp::kVor);
     Press(CA330_Rmp::kXfr);
-    EXPECT_EQ(I32(kVorRequest), 11255);
-    EXPECT_EQ(I32(kCounter), 10);
-    EXPECT_EQ(I32(kNavMode), 6);
+    EXPECT_EQ(At<int32_t>(kVorRequest), 11255);
+    EXPECT_EQ(At<int32_t>(kCounter), 10);
+    EXPECT_EQ(At<int32_t>(kNavMode), 6);
     EXPECT_EQ(Standby(), " C- 121");
     UpdateWith(kMouseReleased);
-    EXPECT_EQ(I32(kCounter), 9);
+    EXPECT_EQ(At<int32_t>(kCounter), 9);
     Click(CA330_Rmp::kXfr);
-    EXPECT_EQ(I32(kVorRequest), 11255);
+    EXPECT_EQ(At<int32_t>(kVorRequest), 11255);
     EXPECT_EQ(panel.GetNavStage(), 0);
     EXPECT_EQ(Standby(), "112.550");
     // No new count at the return to the frequency stage.
-    EXPECT_EQ(I32(kCounter), 8);
+    EXPECT_EQ(At<int32_t>(kCounter), 8);
 }
 
 TEST_F(CA330_RmpNavTest, IlsTransferWritesItsRequest)
 {
     Click(CA330_Rmp::kVor + 1);
     Click(CA330_Rmp::kXfr);
-    EXPECT_EQ(I32(kIlsRequest), 11030);
-    EXPECT_EQ(I32(kVorRequest), -1);
-    EXPECT_EQ(I32(kNavMode), 7);
+    EXPECT_EQ(At<int32_t>(kIlsRequest), 11030);
+    EXPECT_EQ(At<int32_t>(kVorRequest), -1);
+    EXPECT_EQ(At<int32_t>(kNavMode), 7);
 }
 
 TEST_F(CA330_RmpNavTest, AdfTunesInBothStages)
@@ -119,7 +119,7 @@ TEST_F(CA330_RmpNavTest, AdfTunesInBothStages)
     EXPECT_EQ(Standby(), "  207.6");
     Click(CA330_Rmp::kXfr);
     EXPECT_EQ(panel.GetNavStage(), 1);
-    EXPECT_EQ(I32(kAdfRequest), 2076);
+    EXPECT_EQ(At<int32_t>(kAdfRequest), 2076);
     KnobClick();
     EXPECT_EQ(Standby(), "  207.7");
     Click(CA330_Rmp::kXfr);
@@ -136,11 +136,11 @@ TEST_F(CA330_RmpNavTest, MlsTunesNothingAndTransfersOnlyTheMode)
     EXPECT_EQ(Standby(), "-----");
     EXPECT_STREQ(panel.GetActiveText(), "      ");
     Press(CA330_Rmp::kXfr);
-    EXPECT_EQ(I32(kNavMode), 8);
-    EXPECT_EQ(I32(kCounter), 10);
-    EXPECT_EQ(I32(kVorRequest), -1);
-    EXPECT_EQ(I32(kAdfRequest), -1);
-    EXPECT_EQ(I32(kIlsRequest), -1);
+    EXPECT_EQ(At<int32_t>(kNavMode), 8);
+    EXPECT_EQ(At<int32_t>(kCounter), 10);
+    EXPECT_EQ(At<int32_t>(kVorRequest), -1);
+    EXPECT_EQ(At<int32_t>(kAdfRequest), -1);
+    EXPECT_EQ(At<int32_t>(kIlsRequest), -1);
     EXPECT_EQ(panel.GetNavAccumulator(CA330_Rmp::kVorFrequency).GetValue(), 11255);
 }
 
@@ -155,9 +155,9 @@ TEST_F(CA330_RmpNavTest, LeavingRestoresTheModeOfEntry)
     EXPECT_EQ(panel.GetMode(), 0);
     UpdateWith(kMouseReleased);
     EXPECT_EQ(Bytes()[kNavState], 0);
-    EXPECT_EQ(I32(kVorRequest), -1);
-    EXPECT_EQ(I32(kAdfRequest), -1);
-    EXPECT_EQ(I32(kIlsRequest), -1);
+    EXPECT_EQ(At<int32_t>(kVorRequest), -1);
+    EXPECT_EQ(At<int32_t>(kAdfRequest), -1);
+    EXPECT_EQ(At<int32_t>(kIlsRequest), -1);
     EXPECT_EQ(panel.GetNavStage(), 0);
 }
 
@@ -165,14 +165,14 @@ TEST_F(CA330_RmpNavTest, LeavingRestoresTheModeOfEntry)
 TEST_F(CA330_RmpNavTest, TransferCounterStopsAtTheLowestValue)
 {
     Click(CA330_Rmp::kVor);
-    PutI32(kCounter, std::numeric_limits<int32_t>::min() + 1);
+    Put<int32_t>(kCounter, std::numeric_limits<int32_t>::min() + 1);
     UpdateWith(kMouseReleased);
-    EXPECT_EQ(I32(kCounter), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(At<int32_t>(kCounter), std::numeric_limits<int32_t>::min());
     UpdateWith(kMouseReleased);
-    EXPECT_EQ(I32(kCounter), std::numeric_limits<int32_t>::min());
-    PutI32(kCounter, 5);
+    EXPECT_EQ(At<int32_t>(kCounter), std::numeric_limits<int32_t>::min());
+    Put<int32_t>(kCounter, 5);
     UpdateWith(kMouseReleased);
-    EXPECT_EQ(I32(kCounter), 4);
+    EXPECT_EQ(At<int32_t>(kCounter), 4);
 }
 #endif
 

@@ -1,10 +1,10 @@
+#include "PlacedControls.h"
 #include "RmpFixture.h"
 
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -24,15 +24,15 @@ TEST_F(CA330_RmpTest, EachSideStartsOnItsRadioWithTheSetUpStandbys)
         Bytes()[InputsOf(side, 13) + 57] = 1;
         rmp.Update(&mouse);
         const uint32_t out = OutputsOf(side, 13);
-        EXPECT_EQ(I32(out + 68), side);
+        EXPECT_EQ(At<int32_t>(out + 68), side);
         rmp.Draw(&dc);
         EXPECT_STREQ(rmp.GetStandbyText(), standby[side]) << side;
         EXPECT_EQ(Bytes()[out + 3], 1);
-        EXPECT_EQ(I32(out + 76), 0);
+        EXPECT_EQ(At<int32_t>(out + 76), 0);
         EXPECT_EQ(Bytes()[out + 20], 0);
-        EXPECT_EQ(I32(out + 24), -1);
-        EXPECT_EQ(I32(out + 32), -1);
-        EXPECT_EQ(I32(out + 36), -1);
+        EXPECT_EQ(At<int32_t>(out + 24), -1);
+        EXPECT_EQ(At<int32_t>(out + 32), -1);
+        EXPECT_EQ(At<int32_t>(out + 36), -1);
     }
     // Set-up values, not the side presets, whatever the side.
     EXPECT_EQ(panel.GetCommsAccumulator(3).GetValue(), 0);
@@ -105,16 +105,16 @@ TEST_F(CA330_RmpTest, LampsOfModeSelAndTransfer)
 TEST_F(CA330_RmpTest, ActiveTextByMode)
 {
     Start();
-    PutF32(kActive, 30.001f);
+    Put<float>(kActive, 30.001f);
     EXPECT_EQ(Active(), "   dAtA");
-    PutF32(kActive, 30.002f);
+    Put<float>(kActive, 30.002f);
     EXPECT_EQ(Active(), " 30.002");
-    PutF32(kActive, std::nanf(""));
+    Put<float>(kActive, std::nanf(""));
     EXPECT_EQ(Active(), "   dAtA");
     // A huge frequency is cut to the seven cells.
-    PutF32(kActive, 3e38f);
+    Put<float>(kActive, 3e38f);
     EXPECT_EQ(Active(), "3000000");
-    PutF32(kActive + 12, 4.5f);
+    Put<float>(kActive + 12, 4.5f);
     Click(3);
     EXPECT_EQ(Active(), "  4.500");
 }
@@ -139,12 +139,12 @@ TEST_F(CA330_RmpTest, HeldButtonSelectsItsModeAndShowsItsByte)
     Start();
     Press(1);
     EXPECT_EQ(Bytes()[kButtons + 1], 1);
-    EXPECT_EQ(I32(kCommMode), 1);
+    EXPECT_EQ(At<int32_t>(kCommMode), 1);
     UpdateWith(kMouseLeftDown);
     EXPECT_EQ(Bytes()[kButtons + 1], 1);
     UpdateWith(kMouseReleased);
     EXPECT_EQ(Bytes()[kButtons + 1], 0);
-    EXPECT_EQ(I32(kCommMode), 1);
+    EXPECT_EQ(At<int32_t>(kCommMode), 1);
     EXPECT_EQ(panel.GetMode(), 1);
 }
 
@@ -191,7 +191,7 @@ TEST_F(CA330_RmpTest, NavigationButtonsChangeNothingOutsideStandbyNavigation)
     EXPECT_EQ(panel.GetMode(), 0);
     UpdateWith(kMouseReleased);
     EXPECT_EQ(Bytes()[kButtons + 8], 0);
-    EXPECT_EQ(I32(kCommMode), 0);
+    EXPECT_EQ(At<int32_t>(kCommMode), 0);
 }
 
 TEST_F(CA330_RmpTest, FineAndCoarseVhfTuning)
@@ -250,17 +250,17 @@ TEST_F(CA330_RmpTest, HeldKnobAccelerates)
 TEST_F(CA330_RmpTest, TransferOncePerPressWithTheRoundedActive)
 {
     Start();
-    PutF32(kActive, 118.7f);
+    Put<float>(kActive, 118.7f);
     Press(CA330_Rmp::kXfr);
     UpdateWith(kMouseLeftDown);
     UpdateWith(kMouseLeftDown);
-    EXPECT_EQ(F32(kFrequency), 119.9f);
+    EXPECT_EQ(At<float>(kFrequency), 119.9f);
     EXPECT_EQ(Bytes()[kTransfer], 1);
-    EXPECT_EQ(I32(kCommMode), 0);
+    EXPECT_EQ(At<int32_t>(kCommMode), 0);
     EXPECT_EQ(Standby(), "118.700");
     EXPECT_EQ(panel.GetCommsAccumulator(0).GetValue(), 118700);
     // Held: no second transfer, so the standby is not swapped back.
-    PutF32(kActive, 119.9f);
+    Put<float>(kActive, 119.9f);
     UpdateWith(kMouseLeftDown);
     EXPECT_EQ(Standby(), "118.700");
     UpdateWith(kMouseReleased);
@@ -271,7 +271,7 @@ TEST_F(CA330_RmpTest, TransferOncePerPressWithTheRoundedActive)
     Bytes()[kAck] = 0;
     Click(CA330_Rmp::kXfr);
     EXPECT_EQ(Bytes()[kTransfer], 1);
-    EXPECT_EQ(F32(kFrequency), 118.7f);
+    EXPECT_EQ(At<float>(kFrequency), 118.7f);
 }
 
 TEST_F(CA330_RmpTest, TransferWhileAcknowledgedRaisesAndDropsInOneStep)
@@ -280,7 +280,7 @@ TEST_F(CA330_RmpTest, TransferWhileAcknowledgedRaisesAndDropsInOneStep)
     Bytes()[kAck] = 1;
     Press(CA330_Rmp::kXfr);
     EXPECT_EQ(Bytes()[kTransfer], 0);
-    EXPECT_EQ(F32(kFrequency), 119.9f);
+    EXPECT_EQ(At<float>(kFrequency), 119.9f);
 }
 
 TEST_F(CA330_RmpTest, SideTwoNeverEntersStandbyNavigation)
@@ -300,7 +300,7 @@ TEST_F(CA330_RmpTest, A330LayoutBlocks)
     EXPECT_EQ(Bytes()[76108], 0);
     Press(1);
     EXPECT_EQ(Bytes()[76046], 1);
-    EXPECT_EQ(I32(76108), 1);
+    EXPECT_EQ(At<int32_t>(76108), 1);
     EXPECT_EQ(Bytes()[kButtons + 1], 0);
 }
 
@@ -356,19 +356,6 @@ TEST_F(CA330_RmpTest, AMissingImageFailsWithTheControlsText)
     }
 }
 
-bool Overlap(const PanelRect& a, const PanelRect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// The displays' cells at the generated glyph width (15 x 24).
-PanelRect CellsOf(const CPanelDisplay& display)
-{
-    const PanelPoint first = display.GetSegment(0)->GetPosition();
-    const PanelPoint last = display.GetSegment(display.GetCount() - 1)->GetPosition();
-    return {first.x, first.y, last.x + 15, last.y + 24};
-}
-
 TEST_F(CA330_RmpTest, EverySideAndFitInitialisesWithoutOverlaps)
 {
     for (const int32_t type : {8, 13}) {
@@ -378,32 +365,21 @@ TEST_F(CA330_RmpTest, EverySideAndFitInitialisesWithoutOverlaps)
             rmp.SetAircraftType(type);
             ASSERT_TRUE(rmp.Initialise(buildpaths::GeneratedBitmaps(), kOrigins[side][1], kOrigins[side][0]))
                 << rmp.GetErrorText();
-            std::vector<std::pair<std::string, PanelRect>> placed;
+            PlacedControls placed;
             for (int32_t id = 0; id < CA330_Rmp::kButtonCount; ++id) {
-                PanelRect rect;
-                rmp.GetButton(id).GetRect(rect);
-                placed.emplace_back("button " + std::to_string(id), rect);
+                placed.Add("button " + std::to_string(id), rmp.GetButton(id));
             }
-            PanelRect rect;
-            rmp.GetOnSwitch().GetRect(rect);
-            placed.emplace_back("switch", rect);
-            rmp.GetKnob().GetRect(rect);
-            placed.emplace_back("knob", rect);
-            placed.emplace_back("active", CellsOf(rmp.GetActiveDisplay()));
-            placed.emplace_back("standby", CellsOf(rmp.GetStandbyDisplay()));
-            const PanelRect panelRect = {kOrigins[side][0], kOrigins[side][1], kOrigins[side][0] + 310,
-                                         kOrigins[side][1] + 160};
-            for (size_t a = 0; a < placed.size(); ++a) {
-                EXPECT_LE(placed[a].second.right, panelRect.right) << placed[a].first;
-                EXPECT_LE(placed[a].second.bottom, panelRect.bottom) << placed[a].first;
-                for (size_t b = a + 1; b < placed.size(); ++b) {
-                    EXPECT_FALSE(Overlap(placed[a].second, placed[b].second))
-                        << type << " side " << side << ": " << placed[a].first << " and " << placed[b].first;
-                }
-            }
-            // The displays: ACTIVE ends before XFR in its row.
-            EXPECT_EQ(CellsOf(rmp.GetActiveDisplay()).right, kOrigins[side][0] + 128);
-            EXPECT_EQ(CellsOf(rmp.GetStandbyDisplay()).right, kOrigins[side][0] + 284);
+            placed.Add("switch", rmp.GetOnSwitch());
+            placed.Add("knob", rmp.GetKnob());
+            placed.AddCells("active", rmp.GetActiveDisplay());
+            placed.AddCells("standby", rmp.GetStandbyDisplay());
+            const int32_t x = kOrigins[side][0];
+            const int32_t y = kOrigins[side][1];
+            placed.ExpectApartAndInside({x, y, x + 310, y + 160},
+                                        "type " + std::to_string(type) + " side " + std::to_string(side));
+            // ACTIVE ends before XFR in its row, STBY inside the panel.
+            EXPECT_EQ(PlacedControls::Cells(rmp.GetActiveDisplay()).right, x + 128);
+            EXPECT_EQ(PlacedControls::Cells(rmp.GetStandbyDisplay()).right, x + 284);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "PanelRecordFixture.h"
+#include "PlacedControls.h"
 #include "support/BuildPaths.h"
 
 #include "panels/CNavPanel.h"
@@ -7,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -43,13 +43,6 @@ protected:
     {
         mouse.type = static_cast<uint32_t>(code);
         panel.Update(&mouse);
-    }
-    template <class Control>
-    static void PointAtCentre(const Control& control)
-    {
-        PanelRect rect;
-        control.GetRect(rect);
-        PointAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     }
     void ClickAt(int32_t x, int32_t y)
     {
@@ -92,19 +85,6 @@ protected:
         return panel.GetDisplayText();
     }
     std::string Text() { return std::string(reinterpret_cast<const char*>(Bytes() + kText), strnlen(reinterpret_cast<const char*>(Bytes() + kText), 5)); }
-    float F32(uint32_t offset)
-    {
-        float value;
-        memcpy(&value, Bytes() + offset, sizeof(value));
-        return value;
-    }
-    uint32_t U32(uint32_t offset)
-    {
-        uint32_t value;
-        memcpy(&value, Bytes() + offset, sizeof(value));
-        return value;
-    }
-
     CNavPanel panel;
     CockpitMouseEvent mouse = {0, 0, 0};
     plat::RecordingDc dc{3000, 3000};
@@ -114,7 +94,7 @@ TEST_F(CNavPanelTest, FirstUpdateSelectsStd)
 {
     Start();
     EXPECT_TRUE(panel.IsStd());
-    EXPECT_EQ(F32(kBaro), 1013.25f);
+    EXPECT_EQ(At<float>(kBaro), 1013.25f);
     EXPECT_EQ(Shown(), " Std");
     EXPECT_EQ(Text(), " Std");
     EXPECT_EQ(panel.GetBaroLight().GetLampState(), kLampTop);
@@ -127,10 +107,10 @@ TEST_F(CNavPanelTest, TurningTheHpaKnobCancelsStdFromTheNextStep)
 {
     Start();
     PressKnob(true);
-    EXPECT_EQ(F32(kBaro), 1013.25f);
+    EXPECT_EQ(At<float>(kBaro), 1013.25f);
     EXPECT_FALSE(panel.IsStd());
     UpdateWith(kMouseReleased);
-    EXPECT_EQ(F32(kBaro), 1014.0f);
+    EXPECT_EQ(At<float>(kBaro), 1014.0f);
     EXPECT_EQ(Shown(), "1014");
     // Held: steady steps on the first update and then every second one.
     PressKnob(false);
@@ -144,12 +124,12 @@ TEST_F(CNavPanelTest, RightPressOnTheKnobSwitchesToInHg)
     Start();
     RightPressKnob();
     EXPECT_EQ(Bytes()[kUnit], 1);
-    EXPECT_EQ(F32(kBaro), 1013.25f);
+    EXPECT_EQ(At<float>(kBaro), 1013.25f);
     UpdateWith(kMouseReleased);
-    EXPECT_EQ(F32(kBaro), 1013.25f) << "the step that cancels STD";
+    EXPECT_EQ(At<float>(kBaro), 1013.25f) << "the step that cancels STD";
     EXPECT_EQ(panel.GetHpa(), 1012);
     UpdateWith(kMouseReleased);
-    EXPECT_EQ(F32(kBaro), 2991.0f);
+    EXPECT_EQ(At<float>(kBaro), 2991.0f);
     EXPECT_EQ(Shown(), "2991");
     UpdateWith(kMouseReleased);
     EXPECT_EQ(panel.GetBaroLight().GetLampState(), kLampNone);
@@ -180,7 +160,7 @@ TEST_F(CNavPanelTest, PullingTheKnobSelectsStdInHpa)
     PointAtKnob();
     UpdateWith(kMouseWheelTowards);
     EXPECT_TRUE(panel.IsStd());
-    EXPECT_EQ(F32(kBaro), 1013.25f);
+    EXPECT_EQ(At<float>(kBaro), 1013.25f);
     EXPECT_EQ(Bytes()[kUnit], 0);
 }
 
@@ -246,9 +226,9 @@ TEST_F(CNavPanelTest, ModePosition3ByFit)
         mouse.type = kMouseReleased;
         nav.Update(&mouse);
         if (type == 13) {
-            EXPECT_NE(U32(kMode), 3u);
+            EXPECT_NE(At<uint32_t>(kMode), 3u);
         } else {
-            EXPECT_EQ(U32(75824), 3u);
+            EXPECT_EQ(At<uint32_t>(75824), 3u);
         }
     }
 }
@@ -261,11 +241,11 @@ TEST_F(CNavPanelTest, SelectorsWriteTheirPositions)
     panel.GetRangeSelector().GetZone(zone, 2);
     panel.GetRangeSelector().GetRect(rect);
     ClickAt(rect.left + (zone.left + zone.right) / 2, rect.top + (zone.top + zone.bottom) / 2);
-    EXPECT_EQ(U32(kRange), 2u);
+    EXPECT_EQ(At<uint32_t>(kRange), 2u);
     panel.GetModeSelector().GetZone(zone, 7);
     panel.GetModeSelector().GetRect(rect);
     ClickAt(rect.left + (zone.left + zone.right) / 2, rect.top + (zone.top + zone.bottom) / 2);
-    EXPECT_EQ(U32(kMode), 7u);
+    EXPECT_EQ(At<uint32_t>(kMode), 7u);
 }
 
 TEST_F(CNavPanelTest, FdLatchesAndToggles)
@@ -316,7 +296,7 @@ TEST_F(CNavPanelTest, SetBaroAndSetStd)
     EXPECT_FALSE(panel.IsUnitInHg());
     UpdateWith(kMouseReleased);
     EXPECT_EQ(Shown(), "1012");
-    EXPECT_EQ(F32(kBaro), 1012.0f);
+    EXPECT_EQ(At<float>(kBaro), 1012.0f);
     panel.SetStd();
     EXPECT_TRUE(panel.IsStd());
     UpdateWith(kMouseReleased);
@@ -368,7 +348,7 @@ TEST_F(CNavPanelTest, CopyToOtherSideAndTheSecondSidesBlocks)
     right.SetAircraftType(13);
     ASSERT_TRUE(right.Initialise(buildpaths::GeneratedBitmaps(), kOrigins[1][1], kOrigins[1][0], 1));
     right.Update(&mouse);
-    EXPECT_EQ(F32(130464), 1013.25f);
+    EXPECT_EQ(At<float>(130464), 1013.25f);
     ClickButton(CNavPanel::kLs);
     panel.CopyToOtherSide();
     EXPECT_EQ(memcmp(Bytes() + 130420, Bytes() + 130456, 36), 0);
@@ -425,11 +405,6 @@ TEST_F(CNavPanelTest, AMissingImageFailsWithItsStepsText)
     }
 }
 
-bool Overlap(const PanelRect& a, const PanelRect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 TEST_F(CNavPanelTest, EverySideAndFitInitialisesWithoutOverlaps)
 {
     for (const int32_t type : {8, 13}) {
@@ -438,36 +413,21 @@ TEST_F(CNavPanelTest, EverySideAndFitInitialisesWithoutOverlaps)
             nav.SetAircraftType(type);
             ASSERT_TRUE(nav.Initialise(buildpaths::GeneratedBitmaps(), kOrigins[side][1], kOrigins[side][0], side))
                 << nav.GetErrorText();
-            std::vector<std::pair<std::string, PanelRect>> placed;
-            PanelRect rect;
+            PlacedControls placed;
             for (int32_t id = 0; id < CNavPanel::kButtonCount; ++id) {
-                nav.GetButton(id).GetRect(rect);
-                placed.emplace_back("button " + std::to_string(id), rect);
+                placed.Add("button " + std::to_string(id), nav.GetButton(id));
             }
-            nav.GetRangeSelector().GetRect(rect);
-            placed.emplace_back("range", rect);
-            nav.GetModeSelector().GetRect(rect);
-            placed.emplace_back("mode", rect);
-            for (int32_t which = 0; which < 2; ++which) {
-                nav.GetSwitch(which).GetRect(rect);
-                placed.emplace_back("switch " + std::to_string(which), rect);
-            }
-            nav.GetHpaKnob().GetRect(rect);
-            placed.emplace_back("baro knob", rect);
-            nav.GetBaroLight().GetRect(rect);
-            placed.emplace_back("baro light", rect);
-            // The cells at the generated glyph width (15 x 24).
-            const PanelPoint first = nav.GetBaroDisplay().GetSegment(0)->GetPosition();
-            const PanelPoint last = nav.GetBaroDisplay().GetSegment(3)->GetPosition();
-            placed.emplace_back("baro display", PanelRect{first.x, first.y, last.x + 15, last.y + 24});
-            for (size_t a = 0; a < placed.size(); ++a) {
-                EXPECT_LE(placed[a].second.right, kOrigins[side][0] + 330) << placed[a].first;
-                EXPECT_LE(placed[a].second.bottom, kOrigins[side][1] + 203) << placed[a].first;
-                for (size_t b = a + 1; b < placed.size(); ++b) {
-                    EXPECT_FALSE(Overlap(placed[a].second, placed[b].second))
-                        << type << " side " << side << ": " << placed[a].first << " and " << placed[b].first;
-                }
-            }
+            placed.Add("range", nav.GetRangeSelector());
+            placed.Add("mode", nav.GetModeSelector());
+            placed.Add("switch 1", nav.GetSwitch(0));
+            placed.Add("switch 2", nav.GetSwitch(1));
+            placed.Add("baro knob", nav.GetHpaKnob());
+            placed.Add("baro light", nav.GetBaroLight());
+            placed.AddCells("baro display", nav.GetBaroDisplay());
+            const int32_t x = kOrigins[side][0];
+            const int32_t y = kOrigins[side][1];
+            placed.ExpectApartAndInside({x, y, x + 330, y + 203},
+                                        "type " + std::to_string(type) + " side " + std::to_string(side));
         }
     }
 }

@@ -46,6 +46,15 @@ protected:
     // The pointer at a picture pixel (the view at the picture's top-left).
     static void PointAt(int32_t x, int32_t y) { CScreenPosition::SetViewOffset(0, 0, x, y); }
 
+    // The pointer at the centre of a control's rectangle.
+    template <class Control>
+    static void PointAtCentre(const Control& control)
+    {
+        PanelRect rect;
+        control.GetRect(rect);
+        PointAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    }
+
     static CockpitMouseEvent Event(int32_t code) { return {static_cast<uint32_t>(code), 0, 0}; }
 
     // One update of the control with an event of the code, the pointer where it is or at a

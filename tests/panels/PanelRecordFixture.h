@@ -143,6 +143,20 @@ protected:
         return changed;
     }
 
+    // A value of the record at an absolute offset, and one written there.
+    template <class T>
+    T At(uint32_t offset)
+    {
+        T value;
+        memcpy(&value, Bytes() + offset, sizeof(value));
+        return value;
+    }
+    template <class T>
+    void Put(uint32_t offset, T value)
+    {
+        memcpy(Bytes() + offset, &value, sizeof(value));
+    }
+
     AdiruPanelInputsBlock& AdiruInputs() { return record->a320Cockpit.AdiruPanelInputsA320; }
     AdiruPanelOutputsBlock& AdiruOutputs() { return record->a320Cockpit.AdiruPanelOutputsA320; }
     uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(record.get()); }

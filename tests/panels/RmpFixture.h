@@ -64,13 +64,6 @@ protected:
         mouse.type = static_cast<uint32_t>(code);
         panel.Update(&mouse);
     }
-    template <class Control>
-    static void PointAtCentre(const Control& control)
-    {
-        PanelRect rect;
-        control.GetRect(rect);
-        PointAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    }
     void PointAtButton(int32_t id) { PointAtCentre(panel.GetButton(id)); }
     void Press(int32_t id)
     {
@@ -126,21 +119,6 @@ protected:
         panel.Draw(&dc);
         return panel.GetActiveText();
     }
-
-    void PutF32(uint32_t offset, float value) { memcpy(Bytes() + offset, &value, sizeof(value)); }
-    float F32(uint32_t offset)
-    {
-        float value;
-        memcpy(&value, Bytes() + offset, sizeof(value));
-        return value;
-    }
-    int32_t I32(uint32_t offset)
-    {
-        int32_t value;
-        memcpy(&value, Bytes() + offset, sizeof(value));
-        return value;
-    }
-    void PutI32(uint32_t offset, int32_t value) { memcpy(Bytes() + offset, &value, sizeof(value)); }
 
     CA330_Rmp panel;
     CockpitMouseEvent mouse = {0, 0, 0};

@@ -14,6 +14,9 @@ set -u
 e2e_init "$@"
 
 "$E2E_BUILD/tools/AssetGenerator" --display-areas > "$E2E_WORK/areas.txt" || e2e_fail "no display areas"
+# The panels that draw their controls over the picture in the views below: both EFIS control
+# panels and the third radio management panel.
+printf '%s\n' "641 1594 330 203 efis0" "1536 1594 330 203 efis1" "1564 0 310 160 rmp2" >> "$E2E_WORK/areas.txt"
 picture_width=$(identify -format %w "$E2E_PICTURE") || e2e_fail "cannot read the picture"
 
 e2e_start Plandor
@@ -62,9 +65,11 @@ e2e_hold_key Up stop || e2e_fail "holding Up"
 [ "$E2E_VIEW_X $E2E_VIEW_Y" = "$left_x 0" ] || e2e_fail "the view is at $E2E_VIEW_X $E2E_VIEW_Y"
 e2e_screenshot "$E2E_WORK/top.png" && e2e_shows_view "$E2E_WORK/top.png" "$E2E_WORK/areas.txt" ||
   e2e_fail "the window does not show the picture at the top"
-# One panel's corner as a crop, against the same rectangle of the picture saved as a .bmp.
-e2e_crop_shot "$E2E_WORK/top.png" $((left_x + 100)) 50 120 80 "$E2E_WORK/crop.png" &&
-  e2e_crop_picture $((left_x + 100)) 50 120 80 "$E2E_WORK/crop.bmp" || e2e_fail "cannot crop"
+# A part of the picture where no panel draws (at the view's right edge, right of every panel place
+# of the top rows) as a crop, against the same rectangle of the picture saved as a .bmp.
+crop_x=$((left_x + E2E_VIEW_W - 140))
+e2e_crop_shot "$E2E_WORK/top.png" $crop_x 50 120 80 "$E2E_WORK/crop.png" &&
+  e2e_crop_picture $crop_x 50 120 80 "$E2E_WORK/crop.bmp" || e2e_fail "cannot crop"
 e2e_compare "$E2E_WORK/crop.png" "$E2E_WORK/crop.bmp" || e2e_fail "the crop differs ($E2E_DIFFERENT pixels)"
 e2e_compare "$E2E_WORK/crop.png" "$E2E_WORK/crop.bmp" 5 10 || e2e_fail "the crop differs beyond the tolerance"
 
