@@ -108,7 +108,9 @@ bool Started(benchmark::State& state, Panels& panels)
     return true;
 }
 
-void BM_DrawFivePanels(benchmark::State& state)
+// With a click, every standby display steps with the knob, so its cells change at every draw;
+// without, the draw finds every cell as it was.
+void BM_DrawFivePanels(benchmark::State& state, bool withKnobClick)
 {
     Panels panels;
     if (!Started(state, panels)) {
@@ -119,32 +121,23 @@ void BM_DrawFivePanels(benchmark::State& state)
     plat::QtDc dc(picture);
     panels.DrawAll(dc);
     for (auto _ : state) {
+        if (withKnobClick) {
+            panels.UpdateAll(kMouseLeftDown);
+            panels.UpdateAll(kMouseReleased);
+        }
         panels.DrawAll(dc);
         benchmark::DoNotOptimize(picture.Pixels()[1000]);
     }
     CBasePanel::SetSharedMemory(nullptr);
 }
-BENCHMARK(BM_DrawFivePanels)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// Every cell changes at every draw: the standby displays step with the knob.
-void BM_KnobClickAndDraw(benchmark::State& state)
-{
-    Panels panels;
-    if (!Started(state, panels)) {
-        return;
-    }
-    plat::Bitmap picture;
-    picture.Create(kPictureWidth, kPictureHeight);
-    plat::QtDc dc(picture);
-    for (auto _ : state) {
-        panels.UpdateAll(kMouseLeftDown);
-        panels.UpdateAll(kMouseReleased);
-        panels.DrawAll(dc);
-        benchmark::DoNotOptimize(picture.Pixels()[1000]);
-    }
-    CBasePanel::SetSharedMemory(nullptr);
-}
-BENCHMARK(BM_KnobClickAndDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_DrawFivePanels, unchanged, false)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_DrawFivePanels, after_knob_click, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_UpdateFivePanelsWithKnobClick(benchmark::State& state)
 {

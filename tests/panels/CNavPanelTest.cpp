@@ -59,19 +59,11 @@ protected:
     // One update pressed on the right (up) or left half of the active baro knob.
     void PressKnob(bool up)
     {
-        PanelRect rect;
-        panel.GetHpaKnob().GetRect(rect);
-        const int32_t quarter = (rect.right - rect.left) / 4;
-        PointAt(up ? rect.right - quarter : rect.left + quarter, (rect.top + rect.bottom) / 2);
+        PointAtKnobHalf(panel.GetHpaKnob(), up);
         UpdateWith(kMouseLeftDown);
     }
     // The pointer on the right half of the baro knobs.
-    void PointAtKnob()
-    {
-        PanelRect rect;
-        panel.GetHpaKnob().GetRect(rect);
-        PointAt(rect.right - (rect.right - rect.left) / 4, (rect.top + rect.bottom) / 2);
-    }
+    void PointAtKnob() { PointAtKnobHalf(panel.GetHpaKnob(), true); }
     void RightPressKnob()
     {
         PointAtKnob();

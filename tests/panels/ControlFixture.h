@@ -55,6 +55,16 @@ protected:
         PointAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     }
 
+    // The pointer in the middle of a control's right or left half (a rotary knob's two zones).
+    template <class Control>
+    static void PointAtKnobHalf(const Control& control, bool right)
+    {
+        PanelRect rect;
+        control.GetRect(rect);
+        const int32_t quarter = (rect.right - rect.left) / 4;
+        PointAt(right ? rect.right - quarter : rect.left + quarter, (rect.top + rect.bottom) / 2);
+    }
+
     static CockpitMouseEvent Event(int32_t code) { return {static_cast<uint32_t>(code), 0, 0}; }
 
     // One update of the control with an event of the code, the pointer where it is or at a

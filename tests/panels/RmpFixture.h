@@ -76,13 +76,7 @@ protected:
         UpdateWith(kMouseReleased);
     }
     // The middle of the knob's right or left half.
-    void PointAtKnob(bool right)
-    {
-        PanelRect rect;
-        panel.GetKnob().GetRect(rect);
-        const int32_t quarter = (rect.right - rect.left) / 4;
-        PointAt(right ? rect.right - quarter : rect.left + quarter, (rect.top + rect.bottom) / 2);
-    }
+    void PointAtKnob(bool right) { PointAtKnobHalf(panel.GetKnob(), right); }
     void KnobClick(bool right = true)
     {
         PointAtKnob(right);
