@@ -75,6 +75,8 @@ constexpr int32_t kGlareShieldIndex[2] = {21, 22};
 constexpr int32_t kManEngIndex = 32;
 constexpr int32_t kAcpIndex[3] = {40, 41, 42};
 constexpr int32_t kEfisDmcIndex[2] = {43, 44};
+constexpr int32_t kRmpIndex[3] = {37, 38, 39};
+constexpr int32_t kNavPanelIndex[2] = {4, 5};
 } // namespace
 
 CCockpitManager::CCockpitManager()
@@ -120,6 +122,11 @@ CCockpitManager::CCockpitManager()
     }
     for (int32_t side = 0; side < 3; ++side) {
         AttachPanel(kAcpIndex[side], acpPanels[side], PanelCallsOf<CA330_Acp>::kCalls);
+    for (int32_t side = 0; side < 3; ++side) {
+        AttachPanel(kRmpIndex[side], rmpPanels[side], PanelCallsOf<CA330_Rmp>::kCalls);
+    }
+    for (int32_t side = 0; side < 2; ++side) {
+        AttachPanel(kNavPanelIndex[side], navPanels[side], PanelCallsOf<CNavPanel>::kCalls);
     }
     ResetRoundRobin();
 }

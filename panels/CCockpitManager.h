@@ -10,6 +10,7 @@
 // hit-tested.
 #include "base/text/QX_ErrorReport.h"
 #include "panels/CA320_AdiruPanel.h"
+#include "panels/CA330_Rmp.h"
 #include "panels/CDataScreen.h"
 #include "panels/CFcuPanel.h"
 #include "panels/CMcduPanel.h"
@@ -17,6 +18,7 @@
 #include "panels/CA330_Clock.h"
 #include "panels/CA330_EfisDmc.h"
 #include "panels/CA330_LtSwPanel.h"
+#include "panels/CNavPanel.h"
 #include "panels/CA330_RudderTrim.h"
 #include "panels/CEngStartPanel.h"
 #include "panels/CGlareShield.h"
@@ -135,6 +137,8 @@ public:
     CManEngPanel& GetManEngPanel() { return manEngPanel; }
     CGlareShield& GetGlareShield(int32_t side) { return glareShields[side == 1 ? 1 : 0]; }
     CA330_LtSwPanel& GetLtSwPanel() { return ltSwPanel; }
+    CA330_Rmp& GetRmp(int32_t side) { return rmpPanels[side < 0 ? 0 : (side > 2 ? 2 : side)]; }
+    CNavPanel& GetNavPanel(int32_t side) { return navPanels[side == 1 ? 1 : 0]; }
 
 protected:
     static constexpr int32_t kClockIndex = 25;
@@ -163,6 +167,8 @@ protected:
     CManEngPanel manEngPanel;
     CA330_Acp acpPanels[3]; // by side
     CA330_EfisDmc efisDmcPanels[2]; // by side
+    CA330_Rmp rmpPanels[3];     // by side, set by SetSide
+    CNavPanel navPanels[2];     // by side
     uint8_t allPanelsUpdated;
     CockpitMouseEvent* event;
     int32_t resetCountdown;

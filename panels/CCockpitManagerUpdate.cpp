@@ -110,12 +110,12 @@ void CCockpitManager::SetPanelResetRequests(uint8_t value)
         &block.CargoSmokeResetRequest,      &block.VentResetRequest,
         &block.ManEngPanelInputsA320.ClearRequest, &block.CargoHeatResetRequest,
         &block.OxygenPanelResetRequest,     &block.GpwsPanelResetRequest,
-        &block.LndGearResetRequest,         &block.NavPanelResetRequestCapt,
-        &block.NavPanelResetRequestFo,      &block.GlareShieldPanelInputsA320[0].ResetRequest,
+        &block.LndGearResetRequest,         &block.NavPanelInputsA320[0].ResetRequest,
+        &block.NavPanelInputsA320[1].ResetRequest, &block.GlareShieldPanelInputsA320[0].ResetRequest,
         &block.GlareShieldPanelInputsA320[1].ResetRequest, &block.ClockPanelInputsA320.CageRequest,
         &block.EcamSelectionInhibit,        &block.RudderTrimResetRequest,
         &block.RmpResetRequestCapt,         &block.RmpResetRequestFo,
-        &block.NavPanelVorDLampCapt,        &block.AcpResetRequestCapt,
+        &block.NavPanelInputsA320[0].Lamps[4], &block.AcpResetRequestCapt, // the VOR.D lamp
         &block.AcpResetRequestFo,           &block.TcasResetRequest,
         &block.StabResetRequest,
     };

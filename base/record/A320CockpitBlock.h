@@ -12,9 +12,11 @@
 #include "base/record/DisplaySwitchingBlocks.h"
 #include "base/record/FcuBlocks.h"
 #include "base/record/McduRecords.h"
+#include "base/record/NavPanelBlocks.h"
 #include "base/record/PedestalPanelBlocks.h"
 #include "base/record/RecordLayout.h"
 #include "base/record/SwitchPanelBlocks.h"
+#include "base/record/RmpBlocks.h"
 
 #include <cstdint>
 
@@ -59,7 +61,9 @@ struct A320CockpitBlock {
     uint8_t CargoHeatResetRequest; // cargo-heat panel: reset request
     uint8_t reserved129450[12];
     uint8_t CargoSmokeResetRequest; // cargo-smoke panel: reset request
-    uint8_t reserved129463[65];
+    uint8_t reserved129463[1];
+    RmpInputsBlock RmpInputsThirdA320;
+    uint8_t reserved129524[4];
     AcpInputsBlock AcpInputsThirdA320;
     uint8_t reserved129533[11];
     EngStartPanelInputsBlock EngStartPanelInputsA320; // +6: the engines-running request
@@ -71,9 +75,13 @@ struct A320CockpitBlock {
     RudderTrimInputsBlock RudderTrimInputsA320;
     uint8_t reserved129575[1];
     uint8_t RudderTrimResetRequest; // rudder-trim panel: reset request
-    uint8_t reserved129577[64];
+    uint8_t reserved129577[3];
+    RmpInputsBlock RmpInputsCaptA320;
+    uint8_t reserved129640[1];
     uint8_t RmpResetRequestCapt; // one byte past the captain RMP input block
-    uint8_t reserved129642[63];
+    uint8_t reserved129642[2];
+    RmpInputsBlock RmpInputsFoA320;
+    uint8_t reserved129704[1];
     uint8_t RmpResetRequestFo; // one byte past the first officer RMP input block
     uint8_t reserved129706[2];
     AcpInputsBlock AcpInputsCaptA320;
@@ -89,12 +97,8 @@ struct A320CockpitBlock {
     LndGearPanelInputsBlock LndGearPanelInputsA320;
     uint8_t reserved129761[1];
     uint8_t LndGearResetRequest; // landing-gear panel: reset request
-    uint8_t reserved129763[6];
-    uint8_t NavPanelVorDLampCapt; // captain EFIS control panel: VOR.D lamp
-    uint8_t reserved129770[10];
-    uint8_t NavPanelResetRequestCapt; // captain EFIS control panel: reset request
-    uint8_t reserved129781[17];
-    uint8_t NavPanelResetRequestFo; // first officer EFIS control panel: reset request
+    // The captain's VOR.D lamp (129769) is also one of the reset bytes.
+    NavPanelInputsBlock NavPanelInputsA320[2]; // by side
     GlareShieldPanelInputsBlock GlareShieldPanelInputsA320[2]; // by side; +14: the reset request
     ClockPanelInputsBlock ClockPanelInputsA320;                 // +16: the cage request
     uint8_t reserved129846[2];
@@ -108,12 +112,14 @@ struct A320CockpitBlock {
     OxygenPanelOutputsBlock OxygenPanelOutputsA320;
     uint8_t reserved130108[40];
     ManEngPanelOutputsBlock ManEngPanelOutputsA320;
-    uint8_t reserved130155[161];
+    uint8_t reserved130155[81];
+    RmpOutputsBlock RmpOutputsThirdA320;
     AcpOutputsBlock AcpOutputsThirdA320;
     uint8_t reserved130330[10];
     LndGearPanelOutputsBlock LndGearPanelOutputsA320;
     FcuOutputsBlock FcuOutputsA320;
-    uint8_t reserved130418[74];
+    uint8_t reserved130418[2];
+    NavPanelOutputsBlock NavPanelOutputsA320[2]; // by side
     GlareShieldPanelOutputsBlock GlareShieldPanelOutputsA320[2]; // by side
     // Display switching, A320-family layout.
     ClockPanelOutputsBlock ClockPanelOutputsA320;
@@ -129,7 +135,9 @@ struct A320CockpitBlock {
     SpdBrkPanelOutputsBlock SpdBrkPanelOutputsA320;
     uint8_t reserved130620[8];
     RudderTrimOutputsBlock RudderTrimOutputsA320;
-    uint8_t reserved130635[161];
+    uint8_t reserved130635[1];
+    RmpOutputsBlock RmpOutputsCaptA320;
+    RmpOutputsBlock RmpOutputsFoA320;
     AcpOutputsBlock AcpOutputsA320[2]; // sides 0 and 1
     McduKeyRecord McduKeysA320[kMcduSides];
     uint8_t reserved131000[1464];
@@ -168,12 +176,11 @@ PLANDOR_FIELD_AT(A320CockpitBlock, AcpResetRequestCapt, 129714);
 PLANDOR_FIELD_AT(A320CockpitBlock, AcpResetRequestFo, 129722);
 PLANDOR_FIELD_AT(A320CockpitBlock, TcasResetRequest, 129730);
 PLANDOR_FIELD_AT(A320CockpitBlock, LndGearResetRequest, 129762);
-PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelVorDLampCapt, 129769);
-PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelResetRequestCapt, 129780);
-PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelResetRequestFo, 129798);
 PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelInputsA320[0].ResetRequest, 129813, "GlareShieldResetRequestCapt");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelInputsA320[1].ResetRequest, 129828, "GlareShieldResetRequestFo");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelInputsA320.CageRequest, 129845, "ClockCageRequest");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, NavPanelInputsA320[0].ResetRequest, 129780, "NavPanelResetRequestCapt");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, NavPanelInputsA320[1].ResetRequest, 129798, "NavPanelResetRequestFo");
 PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelOutputsA320, 129968);
 PLANDOR_FIELD_NAMED(A320CockpitBlock, AdiruPanelOutputsA320.ButtonState, 129971, "AdiruButtonState");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, AdiruPanelOutputsA320.KeypadEntry, 129989, "AdiruKeypadEntry");
@@ -368,3 +375,85 @@ PLANDOR_FIELD_NAMED(A320CockpitBlock, LtSwPanelInputsA320.LampTest, 129235, "LtS
 PLANDOR_FIELD_NAMED(A320CockpitBlock, LtSwPanelOutputsA320.Lock, 130028, "LtSwLockA320");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, LtSwPanelOutputsA320.ButtonState, 130031, "LtSwButtonStateA320");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, LtSwPanelOutputsA320.Switches, 130034, "LtSwSwitchesA320");
+// Radio management and EFIS control panels.
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsCaptA320.ActiveFrequency, 129580);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsCaptA320.SelCondition, 129636);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsCaptA320.Power, 129637);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsCaptA320.TransferAck, 129638);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsCaptA320.LampTest, 129639);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsFoA320.ActiveFrequency, 129644);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsFoA320.SelCondition, 129700);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsFoA320.Power, 129701);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsFoA320.TransferAck, 129702);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsFoA320.LampTest, 129703);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsThirdA320.ActiveFrequency, 129464);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsThirdA320.SelCondition, 129520);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsThirdA320.Power, 129521);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsThirdA320.TransferAck, 129522);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpInputsThirdA320.LampTest, 129523);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.OnSwitch, 130639);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.ButtonState, 130641);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.NavState, 130656);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.VorRequest, 130660);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.VorCourse, 130664);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.AdfRequest, 130668);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.IlsRequest, 130672);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.IlsCourse, 130676);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.NavTransferMode, 130688);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.TransferCounter, 130696);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.CommTransfer, 130700);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.CommMode, 130704);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.CommFrequency, 130708);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsCaptA320.CommZero, 130712);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.OnSwitch, 130719);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.ButtonState, 130721);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.NavState, 130736);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.VorRequest, 130740);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.VorCourse, 130744);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.AdfRequest, 130748);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.IlsRequest, 130752);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.IlsCourse, 130756);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.NavTransferMode, 130768);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.TransferCounter, 130776);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.CommTransfer, 130780);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.CommMode, 130784);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.CommFrequency, 130788);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsFoA320.CommZero, 130792);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.OnSwitch, 130239);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.ButtonState, 130241);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.NavState, 130256);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.VorRequest, 130260);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.VorCourse, 130264);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.AdfRequest, 130268);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.IlsRequest, 130272);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.IlsCourse, 130276);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.NavTransferMode, 130288);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.TransferCounter, 130296);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.CommTransfer, 130300);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.CommMode, 130304);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.CommFrequency, 130308);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320.CommZero, 130312);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelInputsA320[0].Lamps, 129765);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelInputsA320[0].LampTest, 129778);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelInputsA320[0].BaroDark, 129779);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[0].Lock, 130420);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[0].BaroText, 130423);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[0].BaroReference, 130428);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[0].ButtonState, 130432);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[0].ModeSelector, 130440);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[0].RangeSelector, 130444);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[0].Switch1, 130448);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[0].Switch2, 130450);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[0].UnitInHg, 130452);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelInputsA320[1].Lamps, 129783);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelInputsA320[1].LampTest, 129796);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelInputsA320[1].BaroDark, 129797);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[1].Lock, 130456);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[1].BaroText, 130459);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[1].BaroReference, 130464);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[1].ButtonState, 130468);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[1].ModeSelector, 130476);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[1].RangeSelector, 130480);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[1].Switch1, 130484);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[1].Switch2, 130486);
+PLANDOR_FIELD_AT(A320CockpitBlock, NavPanelOutputsA320[1].UnitInHg, 130488);

@@ -8,8 +8,10 @@
 #include "base/record/FmgsHostInputs.h"
 #include "base/record/FmgsNdBlocks.h"
 #include "base/record/McduRecords.h"
+#include "base/record/NavPanelBlocks.h"
 #include "base/record/PedestalPanelBlocks.h"
 #include "base/record/RecordLayout.h"
+#include "base/record/RmpBlocks.h"
 #include "base/record/SdPageData.h"
 #include "base/record/SwitchPanelBlocks.h"
 
@@ -46,19 +48,26 @@ struct CockpitBlock {
     ManEngPanelInputsBlock ManEngPanelInputs;
     uint8_t reserved74796[11];
     OxygenPanelInputsBlock OxygenPanelInputs;
-    uint8_t reserved74816[68];
+    uint8_t reserved74816[4];
+    RmpInputsBlock RmpInputsThird;
+    uint8_t reserved74880[4];
     AcpInputsBlock AcpInputsThird;
     uint8_t reserved74889[23];
     EngStartPanelInputsBlock EngStartPanelInputs;
     uint8_t reserved74919[17];
     RudderTrimInputsBlock RudderTrimInputs;
-    uint8_t reserved74943[133];
+    uint8_t reserved74943[5];
+    RmpInputsBlock RmpInputsCapt;
+    uint8_t reserved75008[4];
+    RmpInputsBlock RmpInputsFo;
+    uint8_t reserved75072[4];
     AcpInputsBlock AcpInputsCapt;
     uint8_t reserved75081[3];
     AcpInputsBlock AcpInputsFo;
     uint8_t reserved75089[19];
     LndGearPanelInputsBlock LndGearPanelInputs;
-    uint8_t reserved75129[38];
+    uint8_t reserved75129[2];
+    NavPanelInputsBlock NavPanelInputs[2]; // by side
     GlareShieldPanelInputsBlock GlareShieldPanelInputs[2]; // by side
     ClockPanelInputsBlock ClockPanelInputs;
     uint8_t reserved75214[2];
@@ -71,12 +80,14 @@ struct CockpitBlock {
     ManEngPanelOutputsBlock ManEngPanelOutputs;
     uint8_t reserved75581[23];
     OxygenPanelOutputsBlock OxygenPanelOutputs;
-    uint8_t reserved75611[81];
+    uint8_t reserved75611[1];
+    RmpOutputsBlock RmpOutputsThird;
     AcpOutputsBlock AcpOutputsThird;
     uint8_t reserved75706[18];
     LndGearPanelOutputsBlock LndGearPanelOutputs;
     FcuOutputsBlock FcuOutputs;
-    uint8_t reserved75802[74];
+    uint8_t reserved75802[2];
+    NavPanelOutputsBlock NavPanelOutputs[2]; // by side
     GlareShieldPanelOutputsBlock GlareShieldPanelOutputs[2]; // by side
     // Display switching, A330 layout.
     ClockPanelOutputsBlock ClockPanelOutputs;
@@ -91,7 +102,9 @@ struct CockpitBlock {
     SpdBrkPanelOutputsBlock SpdBrkPanelOutputs;
     uint8_t reserved76024[8];
     RudderTrimOutputsBlock RudderTrimOutputs;
-    uint8_t reserved76039[161];
+    uint8_t reserved76039[1];
+    RmpOutputsBlock RmpOutputsCapt;
+    RmpOutputsBlock RmpOutputsFo;
     AcpOutputsBlock AcpOutputs[2]; // sides 0 and 1
     McduKeyRecord McduKeys[kMcduSides];
     uint8_t reserved76404[44];
@@ -549,3 +562,85 @@ PLANDOR_FIELD_NAMED(CockpitBlock, FmgsRouteForNd.NdMail.TurnEndLatitude, 74400, 
 PLANDOR_FIELD_NAMED(CockpitBlock, FmgsRouteForNd.NdMail.TurnDirection, 74404, "NdMailTurnDirection");
 PLANDOR_FIELD_NAMED(CockpitBlock, FmgsRouteForNd.NdMail.Kind, 74408, "NdMailKind");
 PLANDOR_FIELD_NAMED(CockpitBlock, FmgsRouteForNd.NdMail.LegData, 74416, "NdMailLegData");
+// Radio management and EFIS control panels.
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsCapt.ActiveFrequency, 74948);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsCapt.SelCondition, 75004);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsCapt.Power, 75005);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsCapt.TransferAck, 75006);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsCapt.LampTest, 75007);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsFo.ActiveFrequency, 75012);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsFo.SelCondition, 75068);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsFo.Power, 75069);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsFo.TransferAck, 75070);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsFo.LampTest, 75071);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsThird.ActiveFrequency, 74820);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsThird.SelCondition, 74876);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsThird.Power, 74877);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsThird.TransferAck, 74878);
+PLANDOR_FIELD_AT(CockpitBlock, RmpInputsThird.LampTest, 74879);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.OnSwitch, 76043);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.ButtonState, 76045);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.NavState, 76060);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.VorRequest, 76064);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.VorCourse, 76068);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.AdfRequest, 76072);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.IlsRequest, 76076);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.IlsCourse, 76080);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.NavTransferMode, 76092);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.TransferCounter, 76100);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.CommTransfer, 76104);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.CommMode, 76108);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.CommFrequency, 76112);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsCapt.CommZero, 76116);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.OnSwitch, 76123);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.ButtonState, 76125);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.NavState, 76140);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.VorRequest, 76144);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.VorCourse, 76148);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.AdfRequest, 76152);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.IlsRequest, 76156);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.IlsCourse, 76160);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.NavTransferMode, 76172);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.TransferCounter, 76180);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.CommTransfer, 76184);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.CommMode, 76188);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.CommFrequency, 76192);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsFo.CommZero, 76196);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.OnSwitch, 75615);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.ButtonState, 75617);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.NavState, 75632);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.VorRequest, 75636);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.VorCourse, 75640);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.AdfRequest, 75644);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.IlsRequest, 75648);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.IlsCourse, 75652);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.NavTransferMode, 75664);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.TransferCounter, 75672);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.CommTransfer, 75676);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.CommMode, 75680);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.CommFrequency, 75684);
+PLANDOR_FIELD_AT(CockpitBlock, RmpOutputsThird.CommZero, 75688);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelInputs[0].Lamps, 75133);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelInputs[0].LampTest, 75146);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelInputs[0].BaroDark, 75147);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[0].Lock, 75804);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[0].BaroText, 75807);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[0].BaroReference, 75812);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[0].ButtonState, 75816);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[0].ModeSelector, 75824);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[0].RangeSelector, 75828);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[0].Switch1, 75832);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[0].Switch2, 75834);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[0].UnitInHg, 75836);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelInputs[1].Lamps, 75151);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelInputs[1].LampTest, 75164);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelInputs[1].BaroDark, 75165);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[1].Lock, 75840);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[1].BaroText, 75843);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[1].BaroReference, 75848);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[1].ButtonState, 75852);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[1].ModeSelector, 75860);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[1].RangeSelector, 75864);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[1].Switch1, 75868);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[1].Switch2, 75870);
+PLANDOR_FIELD_AT(CockpitBlock, NavPanelOutputs[1].UnitInHg, 75872);

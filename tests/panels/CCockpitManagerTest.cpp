@@ -203,18 +203,18 @@ TEST_F(CCockpitManagerTest, LocksFollowTheCounterNotTheLockBytes)
     environment.PanelLockFlagsEfisCapt = 1;
     environment.PanelLockFlagsGlareShieldCapt = 1;
     Frame(0, 1600, 2730, 2610);
-    EXPECT_FALSE(PanelAt(4)->IsLocked());
+    EXPECT_FALSE(manager.GetNavPanel(0).IsLocked());
     environment.PanelLockCounter = 3;
     Frame(0, 1600, 2730, 2610);
-    EXPECT_TRUE(PanelAt(4)->IsLocked());
+    EXPECT_TRUE(manager.GetNavPanel(0).IsLocked());
     EXPECT_TRUE(manager.GetGlareShield(0).IsLocked());
-    EXPECT_FALSE(PanelAt(5)->IsLocked());
+    EXPECT_FALSE(manager.GetNavPanel(1).IsLocked());
     environment.PanelLockFlagsEfisCapt = 0;
     Frame(0, 1600, 2730, 2610);
-    EXPECT_TRUE(PanelAt(4)->IsLocked());
+    EXPECT_TRUE(manager.GetNavPanel(0).IsLocked());
     environment.PanelLockCounter = 4;
     Frame(0, 1600, 2730, 2610);
-    EXPECT_FALSE(PanelAt(4)->IsLocked());
+    EXPECT_FALSE(manager.GetNavPanel(0).IsLocked());
     EXPECT_TRUE(manager.GetGlareShield(0).IsLocked());
 }
 
@@ -226,7 +226,7 @@ TEST_F(CCockpitManagerTest, ANonZeroCounterLocksOnTheFirstFrame)
     record->environment.PanelLockFlagsGlareShieldCapt = 1;
     Frame(0, 1600, 2730, 2610);
     EXPECT_TRUE(manager.GetGlareShield(0).IsLocked());
-    EXPECT_FALSE(PanelAt(4)->IsLocked());
+    EXPECT_FALSE(manager.GetNavPanel(0).IsLocked());
 }
 
 TEST_F(CCockpitManagerTest, ResetRequestsChangeExactlyTheirBytes)

@@ -145,6 +145,56 @@ TEST_F(CPlandorCockpitManagerTest, EverySwitchPanelActsOnAClickAtOnce)
         mouse.type = kMouseReleased;
         manager.OnMouseEvent(Point(x, y));
     }
+TEST_F(CPlandorCockpitManagerTest, RadioAndEfisControlPanelsTakeTheirPlacesSidesAndType)
+{
+    Initialise();
+    for (int32_t side = 0; side < 3; ++side) {
+        const CA330_Rmp& rmp = manager.GetRmp(side);
+        EXPECT_TRUE(rmp.IsInitialised()) << side;
+        EXPECT_EQ(rmp.GetSide(), side);
+        EXPECT_EQ(rmp.GetMode(), side);
+        EXPECT_EQ(rmp.GetAircraftType(), 13);
+        EXPECT_EQ(rmp.GetOrigin().x, manager.GetLayoutEntry(37 + side).x);
+        EXPECT_EQ(rmp.GetOrigin().y, manager.GetLayoutEntry(37 + side).y);
+    }
+    for (int32_t side = 0; side < 2; ++side) {
+        const CNavPanel& nav = manager.GetNavPanel(side);
+        EXPECT_TRUE(nav.IsInitialised()) << side;
+        EXPECT_EQ(nav.GetSide(), side);
+        EXPECT_EQ(nav.GetAircraftType(), 13);
+        EXPECT_EQ(nav.GetOrigin().x, manager.GetLayoutEntry(4 + side).x);
+    }
+}
+
+TEST_F(CPlandorCockpitManagerTest, ClicksOnFdAndOnARadioButtonActAtOnce)
+{
+    Initialise();
+    Frame(0, 1600, 1000, 2600);
+    PanelRect rect;
+    manager.GetNavPanel(0).GetButton(CNavPanel::kFd).GetRect(rect);
+    PointAt(rect.left + 20, rect.top + 14);
+    mouse.type = kMouseLeftDown;
+    manager.OnMouseEvent(Point(rect.left + 20, rect.top + 14));
+    EXPECT_EQ(Bytes()[130437], 1);
+    mouse.type = kMouseReleased;
+    manager.OnMouseEvent(Point(rect.left + 20, rect.top + 14));
+    manager.GetRmp(2).GetButton(1).GetRect(rect);
+    PointAt(rect.left + 16, rect.top + 10);
+    mouse.type = kMouseLeftDown;
+    manager.OnMouseEvent(Point(rect.left + 16, rect.top + 10));
+    EXPECT_EQ(Bytes()[130242], 1);
+    EXPECT_EQ(Bytes()[130304], 1);
+}
+
+TEST_F(CPlandorCockpitManagerTest, AMissingRadioImageStopsStartUpWithTheControlsText)
+{
+    ASSERT_EQ(std::remove((folder.Root() + "/Buttons/RmpXfr/OnOut.bmp").c_str()), 0);
+    manager.SetSharedMemory(record.get());
+    EXPECT_FALSE(manager.Initialise(Folder()));
+    const std::string text = manager.GetErrorText();
+    EXPECT_NE(text.find("RmpXfr"), std::string::npos) << text;
+    EXPECT_TRUE(manager.GetNavPanel(1).IsInitialised()) << "the EFIS control panels come before the RMPs";
+    EXPECT_FALSE(manager.GetRmp(0).IsInitialised());
 }
 
 TEST_F(CPlandorCockpitManagerTest, TheLandingGearLeverActsOnAClickAtOnce)

@@ -76,6 +76,8 @@ protected:
         WritePedestalBitmaps();
         WriteFcuBitmaps();
         WriteSwitchPanelBitmaps();
+        WriteRmpBitmaps();
+        WriteNavPanelBitmaps();
     }
 
     // The bitmaps of the lever, parking brake, rudder trim, landing gear and oxygen panels.

@@ -46,6 +46,25 @@ protected:
     // The pointer at a picture pixel (the view at the picture's top-left).
     static void PointAt(int32_t x, int32_t y) { CScreenPosition::SetViewOffset(0, 0, x, y); }
 
+    // The pointer at the centre of a control's rectangle.
+    template <class Control>
+    static void PointAtCentre(const Control& control)
+    {
+        PanelRect rect;
+        control.GetRect(rect);
+        PointAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    }
+
+    // The pointer in the middle of a control's right or left half (a rotary knob's two zones).
+    template <class Control>
+    static void PointAtKnobHalf(const Control& control, bool right)
+    {
+        PanelRect rect;
+        control.GetRect(rect);
+        const int32_t quarter = (rect.right - rect.left) / 4;
+        PointAt(right ? rect.right - quarter : rect.left + quarter, (rect.top + rect.bottom) / 2);
+    }
+
     static CockpitMouseEvent Event(int32_t code) { return {static_cast<uint32_t>(code), 0, 0}; }
 
     // One update of the control with an event of the code, the pointer where it is or at a

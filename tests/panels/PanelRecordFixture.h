@@ -64,6 +64,24 @@ protected:
                 return wanted || knob;
             },
             skip);
+    // The sets the radio management panels load.
+    void WriteRmpBitmaps(const char* skip = nullptr)
+    {
+        WriteBitmapSets({"Buttons\\Vhf1", "Buttons\\Vhf2", "Buttons\\Vhf3", "Buttons\\Hf1", "Buttons\\Hf2",
+                         "Buttons\\Am", "Buttons\\RmpSel", "Buttons\\RmpNav", "Buttons\\RmpVor", "Buttons\\RmpIls",
+                         "Buttons\\RmpMls", "Buttons\\RmpAdf", "Buttons\\RmpBfo", "Buttons\\RmpXfr", "RmpOn.bmp",
+                         "RmpOff.bmp", "RmpKnob.bmp", "Guards\\StbyNav", "Guards\\StbyNavOn"},
+                        skip);
+    }
+
+    // The sets the EFIS control panels load in both fits.
+    void WriteNavPanelBitmaps(const char* skip = nullptr)
+    {
+        WriteBitmapSets({"Buttons\\Cstr", "Buttons\\Wpt", "Buttons\\VorD", "Buttons\\Ndb", "Buttons\\Aprt",
+                         "Buttons\\Fd", "Buttons\\Ls", "Knobs\\RangeKnob", "Knobs\\NavDisplayKnob",
+                         "Knobs\\A320NavDisplayKnob", "SwitchAdf.bmp", "SwitchNoVorAdf.bmp", "SwitchVOR.bmp",
+                         "BaroKnob.bmp", "BaroKnobHg.bmp", "BaroKnobPull.bmp", "Lights\\Baro"},
+                        skip);
     }
 
     // The files of the generated sets named (a set's name in the size table), and every digit
@@ -251,6 +269,18 @@ protected:
         PanelRect rect;
         control.GetRect(rect);
         return rect;
+    // A value of the record at an absolute offset, and one written there.
+    template <class T>
+    T At(uint32_t offset)
+    {
+        T value;
+        memcpy(&value, Bytes() + offset, sizeof(value));
+        return value;
+    }
+    template <class T>
+    void Put(uint32_t offset, T value)
+    {
+        memcpy(Bytes() + offset, &value, sizeof(value));
     }
 
     AdiruPanelInputsBlock& AdiruInputs() { return record->a320Cockpit.AdiruPanelInputsA320; }

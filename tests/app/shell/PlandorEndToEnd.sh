@@ -16,8 +16,9 @@ e2e_init "$@"
 
 "$E2E_BUILD/tools/AssetGenerator" --display-areas > "$E2E_WORK/areas.txt" || e2e_fail "no display areas"
 # The places of the panels that draw their controls in the views compared below (FCU, glareshields,
-# clock, EFIS/DMC switching, the third audio control panel) are left out as well; the captain's
-# EFIS/DMC panel draws two controls right of its place, the first officer's two below it.
+# clock, EFIS/DMC switching, the third audio control panel, both EFIS control panels, the third
+# radio management panel) are left out as well; the captain's EFIS/DMC panel draws two controls
+# right of its place, the first officer's two below it.
 cat >> "$E2E_WORK/areas.txt" << 'PLACES'
 976 1595 561 201 FCU
 0 1610 640 201 GLARESHIELD CAPT
@@ -26,6 +27,9 @@ cat >> "$E2E_WORK/areas.txt" << 'PLACES'
 0 2205 200 331 EFIS/DMC CAPT
 2320 2200 251 120 EFIS/DMC F/O
 1562 153 311 176 ACP 3
+641 1594 330 203 EFIS CONTROL CAPT
+1536 1594 330 203 EFIS CONTROL F/O
+1564 0 310 160 RMP 3
 PLACES
 picture_width=$(identify -format %w "$E2E_PICTURE") || e2e_fail "cannot read the picture"
 
@@ -75,9 +79,11 @@ e2e_hold_key Up stop || e2e_fail "holding Up"
 [ "$E2E_VIEW_X $E2E_VIEW_Y" = "$left_x 0" ] || e2e_fail "the view is at $E2E_VIEW_X $E2E_VIEW_Y"
 e2e_screenshot "$E2E_WORK/top.png" && e2e_shows_view "$E2E_WORK/top.png" "$E2E_WORK/areas.txt" ||
   e2e_fail "the window does not show the picture at the top"
-# One panel's corner as a crop, against the same rectangle of the picture saved as a .bmp.
-e2e_crop_shot "$E2E_WORK/top.png" $((left_x + 100)) 50 120 80 "$E2E_WORK/crop.png" &&
-  e2e_crop_picture $((left_x + 100)) 50 120 80 "$E2E_WORK/crop.bmp" || e2e_fail "cannot crop"
+# A part of the picture where no panel draws (at the view's right edge, right of every panel place
+# of the top rows) as a crop, against the same rectangle of the picture saved as a .bmp.
+crop_x=$((left_x + E2E_VIEW_W - 140))
+e2e_crop_shot "$E2E_WORK/top.png" $crop_x 50 120 80 "$E2E_WORK/crop.png" &&
+  e2e_crop_picture $crop_x 50 120 80 "$E2E_WORK/crop.bmp" || e2e_fail "cannot crop"
 e2e_compare "$E2E_WORK/crop.png" "$E2E_WORK/crop.bmp" || e2e_fail "the crop differs ($E2E_DIFFERENT pixels)"
 e2e_compare "$E2E_WORK/crop.png" "$E2E_WORK/crop.bmp" 5 10 || e2e_fail "the crop differs beyond the tolerance"
 
