@@ -15,7 +15,8 @@
 // CRouteManagerHelpers.cpp (slot helpers, the segment table, the position blocks),
 // CRouteManagerPerfCalls.cpp (calls into the performance manager), CRouteManagerGeometry.cpp
 // (positions and distances along the plan), CRouteManagerOffsets.cpp (lateral offset, abeam
-// points), CRouteManagerTurns.cpp (turn geometry).
+// points), CRouteManagerTurns.cpp (turn geometry),
+// CRouteManagerLegs.cpp (the per-slot leg update).
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/CAtmosphere.h"
@@ -349,6 +350,35 @@ public:
         return speedAtPrevious;
     }
 
+    // ---- The per-slot leg update (CRouteManagerLegs.cpp) ----
+
+    // One leg handed to ComputeLegGeometry.
+    struct LegGeometryRequest {
+        double SumBefore;       // m, the distance to go before the leg
+        const waypoint* End;    // the waypoint the leg ends at
+        const waypoint* Start;  // the waypoint the leg starts from
+        double Length;          // out, m
+        double Course;          // out, radians
+        uint8_t ToSlot;         // the leg ends at slot 1: measured from the aircraft
+    };
+
+    // Brings the leg arriving at the slot's waypoint up to date; slot 0 opens a pass.
+    void UpdateWayPointLeg(int32_t slot);
+    // Fills the leg's length and course; the distance to go after it.
+    double ComputeLegGeometry(LegGeometryRequest& request) const;
+    static void SetDistFromStartIfUnset(CWayPoint* point, const CWayPoint* previous, double length);
+    // Missing targets of the TO waypoint from the aircraft state.
+    void SeedToWayPointTargets(int32_t slot, CWayPoint* point);
+    uint32_t GetFromWayPointTime();
+    // A target speed (a Mach number below 1) as a true airspeed at the altitude.
+    double SpeedToTas(double speed, double altitude) const;
+    double GetDistanceToGoSum() const { return DistanceToGoSum; }
+    double GetLastRouteDistance() const { return LastRouteDistance; }
+    double GetLastRouteDistanceKm() const { return LastRouteDistanceKm; }
+    double GetLastRouteDistanceNm() const { return LastRouteDistanceNm; }
+    uint32_t GetPassStartClock() const { return PassStartClock; }
+    bool IsTakeOffTimePending() const { return TakeOffTimePending != 0; }
+
 private:
     // The background FIX INFO tasks are started here once they exist.
     void InitialiseBackgroundTasks();
@@ -388,6 +418,14 @@ private:
     RoutePerfInterface* PerfRecord{};
     GeoPosition ComputedPosition{};
     double DistanceToGoSum{};      // sum of the leg distances of the pass in progress
+    waypoint PrevRecord{};
+    waypoint CurRecord{};
+    waypoint LastLegRecord{};      // the last leg end that was no marker: legs after one start here
+    double LastRouteDistance{};    // m, the distance to go of the previous pass
+    double LastRouteDistanceKm{};
+    double LastRouteDistanceNm{};
+    uint32_t PassStartClock{};     // s
+    uint8_t TakeOffTimePending{};
     PositionBlock StartBlock{};
     PositionBlock EndBlock{};
     int32_t SequencingSuppression{};

@@ -2,7 +2,7 @@
 // The flight plans of the route-geometry tests: EGLL to LFPG over sample stations of
 // assets/navdata, a long plan of points along the great circle from EGLL to EDDF, the aircraft state
 // in the host inputs, and the leg values (courses, leg lengths, distances from the start) that one
-// pass of leg updates leaves on the waypoints.
+// pass of leg updates leaves on the waypoints; RunPass runs one such pass.
 #include "RouteManagerFixture.h"
 
 #include "base/numerics/GreatCircle.h"
@@ -35,12 +35,32 @@ protected:
         return point;
     }
 
-    void BuildRoute(std::initializer_list<Point> points)
+    void PlaceRoute(std::initializer_list<Point> points)
     {
         for (const Point& p : points) {
             Place(p);
         }
+    }
+
+    void BuildRoute(std::initializer_list<Point> points)
+    {
+        PlaceRoute(points);
         MeasureLegs();
+    }
+
+    // An empty plan on a new route manager over the same records.
+    void NewPlan()
+    {
+        manager = std::make_unique<CRouteManager>();
+        ASSERT_TRUE(manager->InitialiseRouteManagement(&pair)) << manager->GetErrorText();
+    }
+
+    // One pass of leg updates, slot 0 first, as the route cycle hands them over.
+    void RunPass()
+    {
+        for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
+            manager->UpdateWayPointLeg(slot);
+        }
     }
 
     void BuildLondonParis() { BuildRoute({kHeathrow, kBiggin, kDetling, kDover, kDeGaulle}); }
