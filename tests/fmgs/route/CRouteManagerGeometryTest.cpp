@@ -142,6 +142,9 @@ TEST_F(CRouteManagerGeometryTest, DistanceToASlotAddsTheLegsAfterTheTo)
     EXPECT_EQ(manager->GetDistanceToSlot(manager->GetWayPointCount()), -1.0);
     EXPECT_DOUBLE_EQ(manager->SumDistanceToSlot(3, 99.0), manager->GetDistanceToSlot(3));
     EXPECT_EQ(manager->GetDistanceToTopOfDescent(), -1.0);
+    manager->GetWayPoint(2)->SetType(TOD_WAYPOINT);
+    manager->GetWayPoint(3)->SetType(TOD_WAYPOINT);
+    EXPECT_DOUBLE_EQ(manager->GetDistanceToTopOfDescent(), manager->GetDistanceToSlot(3));
 }
 
 TEST_F(CRouteManagerGeometryTest, CrossingLegsAreStrictlyBracketed)
