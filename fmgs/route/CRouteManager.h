@@ -13,7 +13,10 @@
 // (queries by kind, name and id), CRouteManagerSteering.cpp (route-change flags, distances,
 // steering), CRouteManagerWayPoints.cpp (creation, deletion, classification, inheritance),
 // CRouteManagerHelpers.cpp (slot helpers, the segment table, the position blocks),
-// CRouteManagerPerfCalls.cpp (calls into the performance manager).
+// CRouteManagerPerfCalls.cpp (calls into the performance manager), CRouteManagerGeometry.cpp
+// (positions and distances along the plan), CRouteManagerOffsets.cpp (lateral offset, abeam
+// points), CRouteManagerTurns.cpp (turn geometry),
+// CRouteManagerLegs.cpp (the per-slot leg update).
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/CAtmosphere.h"
@@ -285,6 +288,97 @@ public:
     }
     void GetPositionBlock(bool end, double& latitude, double& longitude, double& elevation) const;
 
+    // ---- Positions and distances along the plan (CRouteManagerGeometry.cpp) ----
+    // Each position operation clears ComputedPosition on entry and answers through it.
+
+    // The slot of the last waypoint farther from the end than the distance; -1 when none.
+    int32_t FindWaypoint(double distanceFromEnd);
+    // The slot before the first waypoint farther from the start than the distance; -1 when none.
+    int32_t FindWaypointFromStart(double distanceFromStart);
+    // From the aircraft to the waypoint in the slot; -1.0 for a slot below 1 or not below the count.
+    double GetDistanceToSlot(int32_t slot);
+    double SumDistanceToSlot(int32_t slot, double /*ignored*/) { return GetDistanceToSlot(slot); }
+    // From the aircraft to the highest top-of-descent slot; -1.0 without one.
+    double GetDistanceToTopOfDescent();
+    // The point the distance before the waypoint in the slot, on the leg arriving at it.
+    bool ComputeGeogPosition(int32_t slot, double distance);
+    // The point the distance after the waypoint in the slot; its own failures keep the last result.
+    bool ComputeGeogPositionFwd(int32_t slot, double distance);
+    // The earlier form: backwards along the waypoint's own course, the previous slot not checked.
+    bool ComputeGeogPositionOld(int32_t slot, double distance);
+    // The point at the course (degrees) and distance from the waypoint in the slot.
+    bool ComputePositionFromSlot(int32_t slot, double distance, double course);
+    void GetComputedPosition(GeoPosition& out) const { out = ComputedPosition; }
+    // The leg from the slot to the next one crosses the latitude (flag set) or longitude.
+    bool IsXingOnLeg(int32_t slot, double value, bool latitude);
+    int32_t FindLatitudeCrossingLeg(double latitude);
+    int32_t FindLongitudeCrossingLeg(double longitude);
+
+    // ---- Lateral offset and DIR TO abeam points (CRouteManagerOffsets.cpp) ----
+
+    // The point abeam the waypoint at |offset| m, left of its course for an offset of 0 or more.
+    bool ComputeOffset(CWayPoint* point, double offset);
+    bool ComputeOffsetForSlot(int32_t slot, double offset);
+    // Offsets (or, below 0.9 m, clears) the waypoints from the TO to the first arrival or end point.
+    void ApplyOffsets(double offset);
+    // The active offset on one new waypoint.
+    void AdjustForOffset(CWayPoint* point);
+    // The first hold and every later waypoint lose their offset.
+    void ClearOffsetsFromHold();
+    void ClearOffsetsAfterHold() { ClearOffsetsFromHold(); }
+    // Turns the waypoint in the slot into the point abeam it on the course a->b.
+    bool ComputeAbeamOnLeg(const GeoPosition& a, const GeoPosition& b, int32_t slot);
+
+    // ---- Turns (CRouteManagerTurns.cpp); the turn at W joins the leg from P to the leg leaving W ----
+
+    static constexpr double kDirectedTurnLead = 3703.2082701;  // m ahead of the aircraft
+
+    // The fly-by (or, for a marked W, fly-over) turn at W, stored on P.
+    void ComputeLegTurn(CWayPoint* point, CWayPoint* previous, bool permitted);
+    // The directed turn onto the leg P->W, stored on W.
+    bool ComputeDirectedTurn(bool left, CWayPoint* point, CWayPoint* previous);
+    void ClearLegTurn(CWayPoint* point, CWayPoint* previous);
+    void ClearWayPointTurn(CWayPoint* point);
+    void UpdateSmallTurn(CWayPoint* previous, CWayPoint* next);
+    // The angle between the two legs (180 straight on) and the turn's side; false for no turn.
+    static bool ComputeTurnAngle(double outbound, double inbound, double& angle, bool& right);
+    static double ComputeTurnRadius(double angle, double speed);
+    // The first valid sensor speed when at least 60 m/s, else the fallback.
+    double GetActualTurnSpeed(double fallback) const;
+    static double GetPlannedTurnSpeed(double speedAtPrevious, double /*speedAtPoint*/, double /*angle*/)
+    {
+        return speedAtPrevious;
+    }
+
+    // ---- The per-slot leg update (CRouteManagerLegs.cpp) ----
+
+    // One leg handed to ComputeLegGeometry.
+    struct LegGeometryRequest {
+        double SumBefore;       // m, the distance to go before the leg
+        const waypoint* End;    // the waypoint the leg ends at
+        const waypoint* Start;  // the waypoint the leg starts from
+        double Length;          // out, m
+        double Course;          // out, radians
+        uint8_t ToSlot;         // the leg ends at slot 1: measured from the aircraft
+    };
+
+    // Brings the leg arriving at the slot's waypoint up to date; slot 0 opens a pass.
+    void UpdateWayPointLeg(int32_t slot);
+    // Fills the leg's length and course; the distance to go after it.
+    double ComputeLegGeometry(LegGeometryRequest& request) const;
+    static void SetDistFromStartIfUnset(CWayPoint* point, const CWayPoint* previous, double length);
+    // Missing targets of the TO waypoint from the aircraft state.
+    void SeedToWayPointTargets(int32_t slot, CWayPoint* point);
+    uint32_t GetFromWayPointTime();
+    // A target speed (a Mach number below 1) as a true airspeed at the altitude.
+    double SpeedToTas(double speed, double altitude) const;
+    double GetDistanceToGoSum() const { return DistanceToGoSum; }
+    double GetLastRouteDistance() const { return LastRouteDistance; }
+    double GetLastRouteDistanceKm() const { return LastRouteDistanceKm; }
+    double GetLastRouteDistanceNm() const { return LastRouteDistanceNm; }
+    uint32_t GetPassStartClock() const { return PassStartClock; }
+    bool IsTakeOffTimePending() const { return TakeOffTimePending != 0; }
+
 private:
     // The background FIX INFO tasks are started here once they exist.
     void InitialiseBackgroundTasks();
@@ -308,6 +402,9 @@ private:
     CWayPoint* FindWayPointByName(const char* ident);
     // The aircraft position of the record, {longitude, latitude}; zero without a record.
     GeoPosition AircraftPosition() const;
+    // The waypoint in a used slot, or null after the slot and empty-slot log lines of the caller.
+    CWayPoint* PositionSlot(int32_t slot, const char* caller);
+    bool FormPosition(const CWayPoint& from, double course, double distance, double logged, const char* caller);
 
     QX_ErrorReport ErrorReport;
     char NavDataBaseName[kNavDataBaseNameSize]{};
@@ -319,7 +416,16 @@ private:
     GeoPosition SteeringTarget{};  // longitude, latitude, the course given with it
     RoutePageInterface* FmcRecord{};
     RoutePerfInterface* PerfRecord{};
+    GeoPosition ComputedPosition{};
     double DistanceToGoSum{};      // sum of the leg distances of the pass in progress
+    waypoint PrevRecord{};
+    waypoint CurRecord{};
+    waypoint LastLegRecord{};      // the last leg end that was no marker: legs after one start here
+    double LastRouteDistance{};    // m, the distance to go of the previous pass
+    double LastRouteDistanceKm{};
+    double LastRouteDistanceNm{};
+    uint32_t PassStartClock{};     // s
+    uint8_t TakeOffTimePending{};
     PositionBlock StartBlock{};
     PositionBlock EndBlock{};
     int32_t SequencingSuppression{};
