@@ -2,6 +2,7 @@
 
 #include "app/shell/CA330_OvhdDlg.h"
 #include "app/shell/NavDataBaseOf.h"
+#include "app/shell/ProgramDisplayHeads.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
@@ -46,7 +47,9 @@ bool CPlandorApp::InitInstance()
     // PLANDOR_TRACE_VIEW=1: the view position on standard error, for end-to-end tests.
     const char* trace = std::getenv("PLANDOR_TRACE_VIEW");
     services.viewTrace = trace != nullptr && strcmp(trace, "1") == 0 ? stderr : nullptr;
-    // The display heads join here once they exist.
+    // The display heads of the whole run.
+    const auto displayHeads = std::make_unique<ProgramDisplayHeads>();
+    services.displayHeads = &displayHeads->Heads();
     services.dataBases[0] = &dataBases.runways;
     services.dataBases[1] = &dataBases.airports;
     services.dataBases[2] = &dataBases.fixes;
