@@ -46,6 +46,7 @@ public:
     const PfdDev& GetLocaliserScale() const { return Localiser; }
     const PfdDev& GetLateralScale() const { return Lateral; }
     const Adi& GetAdi() const { return Attitude; }
+    const AltTape& GetAltitudeTape() const { return Altitude; }
     int64_t GetDrawStart() const { return DrawStart; }
     int64_t GetDrawEnd() const { return DrawEnd; }
 
