@@ -9,6 +9,7 @@ constexpr double kFeetPerMetre = 3.280839895;
 
 float Ms(double knots) { return static_cast<float>(knots / kKnotsPerMetrePerSecond); }
 float Metres(double feet) { return static_cast<float>(feet / kFeetPerMetre); }
+constexpr double kFeetPerMinutePerMetrePerSecond = 196.848;
 } // namespace
 
 PfdSetters& PfdSetters::Airspeed(double knots)
@@ -168,5 +169,82 @@ PfdSetters& PfdSetters::IlsCourse(uint16_t degrees)
     b.IlsStation.IlsCourse = degrees;
     b.ApproachDeviationMode = 1;
     b.LocaliserStatus = 0;
+    return *this;
+}
+
+PfdSetters& PfdSetters::Attitude(double pitch, double roll)
+{
+    b.Pitch = static_cast<float>(pitch);
+    b.Roll = static_cast<float>(roll);
+    b.AttitudeStatus = 0;
+    b.ProtectionLawStatus = 0;
+    return *this;
+}
+
+PfdSetters& PfdSetters::VerticalSpeed(double feetPerMinute)
+{
+    b.VerticalSpeed = static_cast<float>(feetPerMinute / kFeetPerMinutePerMetrePerSecond);
+    b.VerticalSpeedStatus = 0;
+    return *this;
+}
+
+PfdSetters& PfdSetters::RadioAltitudeMode(uint32_t mode)
+{
+    b.RadioAltitudeStatus = mode;
+    return *this;
+}
+
+PfdSetters& PfdSetters::IlsDeviations(double localiser, double glideslope)
+{
+    b.ApproachDeviationMode = 1;
+    b.LocaliserDeviation = static_cast<float>(localiser);
+    b.LocaliserStatus = 0;
+    b.GlideslopeDeviation = static_cast<float>(glideslope);
+    b.GlideslopeStatus = 0;
+    return *this;
+}
+
+PfdSetters& PfdSetters::Station(const char* ident, double megahertz, double dmeMiles, uint16_t course)
+{
+    PfdStationBlock& s = b.IlsStation;
+    s.Valid = 1;
+    memset(s.Ident, 0, sizeof(s.Ident));
+    if (ident != nullptr) {
+        strncpy(s.Ident, ident, sizeof(s.Ident) - 1);
+    }
+    s.Frequency = static_cast<float>(megahertz);
+    s.DmeDistance = static_cast<uint16_t>(std::lround(dmeMiles * 100.0));
+    s.IlsCourse = course;
+    return *this;
+}
+
+PfdSetters& PfdSetters::Markers(bool outer, bool middle)
+{
+    b.OuterMarker = outer ? 1 : 0;
+    b.MiddleMarker = middle ? 1 : 0;
+    return *this;
+}
+
+PfdSetters& PfdSetters::Guidance(uint16_t bits, double pitch, double roll, double yaw)
+{
+    b.GuidanceMode = bits;
+    b.FdPitchCommand = static_cast<float>(pitch);
+    b.FdRollCommand = static_cast<float>(roll);
+    b.YawBarCommand = static_cast<float>(yaw);
+    return *this;
+}
+
+PfdSetters& PfdSetters::SideStick(uint16_t vertical, uint16_t lateral)
+{
+    b.SpeedRangeUpperOrSideStickVertical = vertical;
+    b.SpeedRangeLowerOrSideStickLateral = lateral;
+    return *this;
+}
+
+PfdSetters& PfdSetters::Bird(double pathAngle, double drift)
+{
+    b.BirdShown = 1;
+    b.FlightPathAngle = static_cast<float>(pathAngle);
+    b.DriftAngle = static_cast<float>(drift);
     return *this;
 }

@@ -35,6 +35,23 @@ public:
     PfdSetters& SelectedHeading(uint16_t degrees);
     // The ILS course on the heading tape: deviation mode 1 and a valid localiser.
     PfdSetters& IlsCourse(uint16_t degrees);
+    // Aircraft pitch and roll, attitude and law valid.
+    PfdSetters& Attitude(double pitch, double roll);
+    PfdSetters& VerticalSpeed(double feetPerMinute);
+    // Radio-altitude mode: 0 valid with readout, 1 valid without, others failed.
+    PfdSetters& RadioAltitudeMode(uint32_t mode);
+    // Localiser and glideslope deviations in the host's units, ILS mode, both statuses 0.
+    PfdSetters& IlsDeviations(double localiser, double glideslope);
+    // The ILS station block: identifier (at most 4 characters), MHz, DME in nautical miles.
+    PfdSetters& Station(const char* ident, double megahertz, double dmeMiles, uint16_t course);
+    PfdSetters& Markers(bool outer, bool middle);
+    // The guidance word and the flight director's pitch, roll and yaw commands.
+    PfdSetters& Guidance(uint16_t bits, double pitch, double roll, double yaw);
+    // Side-stick positions 0 (top, left) to 99 (bottom, right); the speed tape reads the same words
+    // as its speed range in flight.
+    PfdSetters& SideStick(uint16_t vertical, uint16_t lateral);
+    // The flight path vector: shown, its path angle and the drift.
+    PfdSetters& Bird(double pathAngle, double drift);
 
 private:
     PfdDataBlock& b;

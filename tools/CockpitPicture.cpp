@@ -7,7 +7,9 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPen>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -23,6 +25,7 @@ const QColor kEmptyEdge(0x8c, 0x96, 0x9c);
 const QColor kBezel(0x16, 0x17, 0x18);
 const QColor kDisplayFace(0x00, 0x00, 0x00);
 const QColor kDisplayName(0x5c, 0x62, 0x66);
+const QColor kDialMark(0xff, 0xff, 0xff);
 const QColor kZoneName(0xa8, 0xb2, 0xb8);
 const QColor kSkyTop(0x2f, 0x55, 0x7f);
 const QColor kSkyHorizon(0x9c, 0xb6, 0xcc);
@@ -43,6 +46,10 @@ constexpr Zone kZones[] = {
 };
 
 constexpr int kBezelWidth = 6;
+// The standby instruments' areas (app/shell/DisplayAreas.h).
+constexpr int32_t kStandbyAttitudeArea = 9;
+constexpr int32_t kStandbyAirspeedArea = 10;
+constexpr int32_t kStandbyAltimeterArea = 11;
 
 // The windshield between the overhead panel and the glareshield: sky seen through the window
 // frames, split by the centre post and the two side posts.
@@ -105,6 +112,34 @@ void DrawPanel(QPainter& painter, const PanelLayoutSpec& panel)
     painter.drawText(box.adjusted(8, 6, -8, -6), Qt::AlignRight | Qt::AlignTop, QString::number(panel.index));
 }
 
+// A point at the radius from the centre, clockwise from the top by the angle in degrees.
+QPointF DialPoint(QPointF centre, double radius, double degrees)
+{
+    const double a = degrees * 3.14159265358979323846 / 180.0;
+    return {centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a)};
+}
+
+// A standby dial face: ticks and numbers beyond the needle's reach (its length and the 5-pixel
+// pen that paints the old needle over), clockwise from the top.
+void DrawDialFace(QPainter& painter, const QRect& face, int reach, int ticks, int longEvery, int numbers,
+                  double turn)
+{
+    const QPointF centre(face.x() + face.width() / 2, face.y() + face.height() / 2);
+    const double inner = reach + 1;
+    painter.setPen(QPen(kDialMark, 1));
+    for (int i = 0; i < ticks; ++i) {
+        const double a = 360.0 * i / ticks;
+        const double outer = inner + (i % longEvery == 0 ? 3 : 1);
+        painter.drawLine(DialPoint(centre, inner, a), DialPoint(centre, outer, a));
+    }
+    painter.setFont(Font(6, false));
+    for (int i = 0; i < numbers; ++i) {
+        const QPointF at = DialPoint(centre, inner + 6, 360.0 * i / numbers);
+        painter.drawText(QRectF(at.x() - 6, at.y() - 4, 12, 8), Qt::AlignCenter,
+                         QString::number(static_cast<int>(turn * i / numbers)));
+    }
+}
+
 void DrawDisplayFace(QPainter& painter, const DisplayAreaSpec& area)
 {
     if (area.width <= 0 || area.height <= 0) {
@@ -113,6 +148,26 @@ void DrawDisplayFace(QPainter& painter, const DisplayAreaSpec& area)
     const QRect face(area.x, area.y, area.width, area.height);
     painter.fillRect(face.adjusted(-kBezelWidth, -kBezelWidth, kBezelWidth, kBezelWidth), kBezel);
     painter.fillRect(face, kDisplayFace);
+    // The standby units draw only needles, counters and the ball, each draw painting the last
+    // needle over in black: their faces carry the dials and no name (it would lie under a needle).
+    switch (area.id) {
+    case kStandbyAttitudeArea: {
+        // The ball is 70 pixels wide at (37, 37) inside the area at the display scale.
+        painter.setPen(QPen(kBezel, 6));
+        painter.drawEllipse(QRect(face.x() + 37 - 4, face.y() + 37 - 4, 70 + 8, 70 + 8));
+        return;
+    }
+    case kStandbyAirspeedArea:
+        // 0 kt up, 115 right, 230 down, 460 up again; the needle reaches width x 100 / 360.
+        DrawDialFace(painter, face, area.width * 100 / 360 + 5, 46, 10, 4, 460.0);
+        return;
+    case kStandbyAltimeterArea:
+        // 0 to 9 hundred feet, 36 degrees each; the needle reaches width x 100 / 320.
+        DrawDialFace(painter, face, area.width * 100 / 320 + 5, 50, 5, 10, 10.0);
+        return;
+    default:
+        break;
+    }
     painter.setPen(kDisplayName);
     painter.setFont(Font(area.width < 120 ? 12 : 20, true));
     painter.drawText(face, Qt::AlignCenter, QString::fromLatin1(area.name));

@@ -114,7 +114,10 @@ static_assert(offsetof(PfdStationBlock, Frequency) == 12);
 // One PFD side. Speeds in m/s, heights in metres, angles in degrees; statuses 0 valid.
 struct PfdDataBlock {
     DisplayBlockHeader Header;
-    uint8_t reserved16[16];
+    float Pitch;                   // nose up positive
+    uint32_t AttitudeStatus;       // 4: "CHECK ATT"; 6: failed ("ATT")
+    float Roll;                    // right wing down positive
+    uint32_t ProtectionLawStatus;  // 0: normal law; otherwise degraded (amber bank limits)
     float Heading;
     uint32_t HeadingStatus;        // non-zero: failed
     float Airspeed;
@@ -135,12 +138,19 @@ struct PfdDataBlock {
     float Vls;
     float AlphaProtSpeed;
     float AlphaMaxSpeed;           // the stall speed while ProtectionLawFlag is 0
-    uint8_t reserved108[16];
+    float FdPitchCommand;          // 90 or more: no pitch bar
+    float FdRollCommand;           // 90 or more: no roll bar
+    float YawBarCommand;           // 90 or more: no yaw bar
+    float Sideslip;                // radians; 90 or more in magnitude: a beta target
     float GroundElevation;
     float MinimumAltitude;         // above 0 and above the altitude: amber readout digits
-    uint8_t reserved132[16];
+    uint8_t reserved132[8];
+    uint16_t GuidanceMode;         // flight director, path director, yaw bar and side-stick bits
+    uint8_t reserved142[2];
+    float FlightPathAngle;
     float DriftAngle;              // track minus heading
-    uint8_t reserved152[4];
+    uint8_t BirdShown;
+    uint8_t reserved153[3];
     PfdStationBlock IlsStation;
     char BaroReferenceText[5];     // a number, or a word such as "STD"; not always terminated
     uint8_t ProtectionLawFlag;     // non-zero: VLS, alpha-protection and alpha-max strips
@@ -148,11 +158,19 @@ struct PfdDataBlock {
     // One host signal, on the ground: the speed tape holds its airborne timer at 0 and the
     // attitude indicator hides its flight-path symbol and ground line.
     uint8_t OnGround;
-    uint8_t reserved180[1];
+    uint8_t MetricAltitudeShown;
     uint8_t AltitudeAlert;
-    uint8_t reserved182[11];
+    uint8_t DhShown;               // "DH" under the radio-altitude readout
+    uint8_t RadioAltitudeAmber;
+    uint8_t RadioAltitudeKeepGreen; // the readout stays green below 400 ft
+    uint8_t reserved185[1];
+    uint8_t MiddleMarker;
+    uint8_t OuterMarker;
+    uint8_t IlsWarning;            // flashing amber "ILS"
+    uint8_t reserved189[4];
     uint8_t ApproachDeviationMode; // 1: ILS course shown on the heading tape
-    uint8_t reserved194[2];
+    uint8_t reserved194[1];
+    uint8_t TruShown;
     // Speed-range limits in knots for the speed tape in range mode; side-stick positions 0 to 99
     // for the attitude indicator. Each display applies its own rule to the same words.
     uint16_t SpeedRangeUpperOrSideStickVertical;
@@ -196,6 +214,19 @@ static_assert(offsetof(PfdDataBlock, TcasFailed) == 260);
 static_assert(offsetof(PfdDataBlock, AdvisoryActive) == 261);
 static_assert(offsetof(PfdDataBlock, AdvisorySense) == 262);
 static_assert(offsetof(PfdDataBlock, AdvisoryTarget) == 264);
+static_assert(offsetof(PfdDataBlock, Pitch) == 16);
+static_assert(offsetof(PfdDataBlock, ProtectionLawStatus) == 28);
+static_assert(offsetof(PfdDataBlock, FdPitchCommand) == 108);
+static_assert(offsetof(PfdDataBlock, Sideslip) == 120);
+static_assert(offsetof(PfdDataBlock, GuidanceMode) == 140);
+static_assert(offsetof(PfdDataBlock, FlightPathAngle) == 144);
+static_assert(offsetof(PfdDataBlock, BirdShown) == 152);
+static_assert(offsetof(PfdDataBlock, MetricAltitudeShown) == 180);
+static_assert(offsetof(PfdDataBlock, DhShown) == 182);
+static_assert(offsetof(PfdDataBlock, RadioAltitudeKeepGreen) == 184);
+static_assert(offsetof(PfdDataBlock, MiddleMarker) == 186);
+static_assert(offsetof(PfdDataBlock, IlsWarning) == 188);
+static_assert(offsetof(PfdDataBlock, TruShown) == 195);
 static_assert(offsetof(PfdDataBlock, Heading) == 32);
 static_assert(offsetof(PfdDataBlock, HeadingStatus) == 36);
 static_assert(offsetof(PfdDataBlock, Airspeed) == 40);
@@ -377,6 +408,21 @@ struct PfdExtraBlock {
 static_assert(sizeof(PfdExtraBlock) == 336);
 inline constexpr uint32_t kPfdExtraStride = 344;
 
+// The standby instruments. 44 bytes: packed to 4 so that the block keeps its size, its doubles
+// still lie on 8-byte boundaries of the record.
+#pragma pack(push, 4)
 struct StandbyDataBlock {
-    uint8_t reserved0[44];
+    uint8_t reserved0[2];
+    uint8_t AltimeterFlag;   // 0: red ten-thousands window
+    uint8_t AttitudeFlag;    // 0: red flag mark
+    uint8_t reserved4[4];
+    double Pitch;            // degrees
+    double Roll;             // degrees
+    double Altitude;         // m
+    double Airspeed;         // m/s
+    int32_t BaroSetting;     // shown as an integer
 };
+#pragma pack(pop)
+static_assert(sizeof(StandbyDataBlock) == 44);
+static_assert(offsetof(StandbyDataBlock, Pitch) == 8);
+static_assert(offsetof(StandbyDataBlock, BaroSetting) == 40);

@@ -1,10 +1,11 @@
 #pragma once
-// The PFD as far as it is built, drawn offscreen at the PFD scale: a 370 x 370 Qt picture with the
-// three tapes placed as the PFD unit places them and the altitude strips loaded. Each frame starts
-// from black, as the unit clears its rectangle before drawing.
+// The PFD unit drawn offscreen at the PFD scale: a 370 x 370 Qt picture, the unit initialised on
+// it with the record and the altitude strips of this build loaded.
 #include "PfdTapes.h"
 
 #include "app/EcamColours.h"
+#include "base/record/GenericSimSharedMemory.h"
+#include "pfd/Pfd.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/MemoryDc.h"
 
@@ -14,21 +15,34 @@ class PfdPicture {
 public:
     static constexpr int32_t kSide = 370;
 
-    PfdPicture()
+    explicit PfdPicture(GenericSimSharedMemory* record)
     {
         BaseDisplay::ResetRotatedFonts();
         picture.Create(kSide, kSide, EcamBlack);
         dc = plat::CreateMemoryDc(picture);
         display.SetDC(dc.get());
-        tapes = std::make_unique<PfdTapes>(display, true);
+        display.SetScale(PfdTapes::kScale);
+        SideDisplayContext context;
+        context.Scale = PfdTapes::kScale;
+        context.Right = kSide;
+        context.Bottom = kSide;
+        context.Surface = &display;
+        context.SharedMemory = record;
+        pfd.Initialise(&context);
+        PfdTapes::UseBuildBitmaps();
+        pfd.LoadAltitudeDigitBitmaps(BitmapResources::kAltitudeDigits, BitmapResources::kAltitudeTwoDigits);
     }
-    ~PfdPicture() { BaseDisplay::ResetRotatedFonts(); }
-
-    void Draw(const PfdDataBlock& block)
+    ~PfdPicture()
     {
-        const plat::Rect all{0, 0, kSide, kSide};
-        display.FillRectangle(&all, EcamBlack);
-        tapes->Draw(block);
+        BaseDisplay::ResetRotatedFonts();
+        BaseDisplayHead::ResetSharedMemory();
+    }
+    PfdPicture(const PfdPicture&) = delete;
+    PfdPicture& operator=(const PfdPicture&) = delete;
+
+    void Draw(const GenericSimSharedMemory& record, int side)
+    {
+        pfd.Draw(&record.cockpit.PfdData[side], side == 1 ? &record.cockpit.PfdExtra1 : &record.cockpit.PfdExtra0);
     }
 
     const plat::Bitmap& Picture() const { return picture; }
@@ -37,5 +51,5 @@ private:
     plat::Bitmap picture;
     std::unique_ptr<plat::Dc> dc;
     BaseDisplay display;
-    std::unique_ptr<PfdTapes> tapes;
+    Pfd pfd;
 };

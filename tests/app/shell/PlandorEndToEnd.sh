@@ -14,7 +14,10 @@ set -u
 . "$(dirname "$0")/../../e2e/e2e.sh"
 e2e_init "$@"
 
-"$E2E_BUILD/tools/AssetGenerator" --display-areas > "$E2E_WORK/areas.txt" || e2e_fail "no display areas"
+"$E2E_BUILD/tools/AssetGenerator" --display-areas > "$E2E_WORK/faces.txt" || e2e_fail "no display areas"
+# The units draw on their faces and a few pixels into the frames around them (the speed tape's
+# masks reach 5 pixels left of the PFD, the vertical speed scale's 7 right): left out with them.
+awk '{ print $1 - 8, $2 - 8, $3 + 16, $4 + 16 }' "$E2E_WORK/faces.txt" > "$E2E_WORK/areas.txt"
 # The places of the panels that draw their controls in the views compared below (FCU, glareshields,
 # clock, EFIS/DMC switching, the third audio control panel, both EFIS control panels, the third
 # radio management panel) are left out as well; the captain's EFIS/DMC panel draws two controls

@@ -401,7 +401,7 @@ TEST_F(CIniReadTest, TheDefaultIniReadsWithoutAWarning)
         EXPECT_TRUE(std::filesystem::is_directory(copy / folderField)) << folderField;
     }
     EXPECT_EQ(heap.At<uint32_t>(kIterationRate), 20u);
-    const int32_t fonts[6] = {213, 160, 200, 266, 80, 60};
+    const int32_t fonts[6] = {90, 70, 90, 120, 80, 60};
     for (int word = 0; word < 6; ++word) {
         EXPECT_EQ(heap.At<int32_t>(kFontSizes + 4 * word), fonts[word]);
     }

@@ -293,6 +293,48 @@ TEST_F(QtDcTest, RotatedTextTurnsAboutItsReferencePoint)
     EXPECT_NEAR(turned.bottom - turned.top, flat.right - flat.left, 2);
 }
 
+// The attitude sphere's two point fonts (79 and 116 tenths of a point) turned by a roll of 10
+// degrees: 10 and 15 pixels high, and the text line rises to the right by the sine of its angle.
+TEST_F(QtDcTest, SmallPointFontsTurnCounterClockwiseWithTheirEscapement)
+{
+    struct Case {
+        int32_t tenths;
+        int32_t pixels;
+    };
+    for (const Case c : {Case{79, 10}, Case{116, 15}}) {
+        EXPECT_EQ(plat::Font::FromPoints("Arial", c.tenths, 100).height, -c.pixels);
+        surface.Create(64, 64, kWhite);
+        dc = std::make_unique<plat::QtDc>(surface);
+        dc->SetBackgroundMode(plat::BackgroundMode::Transparent);
+        dc->SelectFont(plat::Font::FromPoints("Arial", c.tenths, 100));
+        const int32_t width = dc->GetTextExtent("IIIIIIII").cx;
+        dc->TextOut(4, 30, "IIIIIIII");
+        // Mean row of the ink in the left and the right quarter of the line.
+        const auto meanRow = [&](int x0, int x1) {
+            double sum = 0.0;
+            int n = 0;
+            for (int y = 0; y < 64; ++y) {
+                for (int x = x0; x < x1; ++x) {
+                    if (At(x, y) != kWhite) {
+                        sum += y;
+                        ++n;
+                    }
+                }
+            }
+            return n > 0 ? sum / n : -1.0;
+        };
+        const double left = meanRow(4, 4 + width / 4);
+        const double right = meanRow(4 + 3 * width / 4, 4 + width);
+        ASSERT_GT(left, 0.0);
+        ASSERT_GT(right, 0.0);
+        const double rise = left - right;
+        const double expected = 0.75 * width * 0.17364817766693033;
+        EXPECT_NEAR(rise, expected, 2.0) << c.tenths;
+        // The cell still starts at the reference point: nothing above its turned top edge.
+        EXPECT_GE(Ink().top, 30 - static_cast<int>(width * 0.18) - 1);
+    }
+}
+
 TEST_F(QtDcTest, PointFontsAndFacesResolve)
 {
     const plat::Font arial = plat::Font::FromPoints("Arial", 210);

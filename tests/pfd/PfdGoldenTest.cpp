@@ -1,4 +1,4 @@
-// Golden pictures of the PFD tapes in the scenario's named states.
+// Golden pictures of the PFD unit in the scenario's named states.
 #include "PfdPicture.h"
 
 #include "scenario/PfdStates.h"
@@ -20,10 +20,10 @@ TEST_P(PfdGolden, MatchesTheStoredPicture)
 {
     ScenarioRecord record;
     WritePfdState(record, 0, GetParam());
-    PfdPicture pfd;
+    PfdPicture pfd(record.Get());
     // Enough frames for every draw-counting timer to settle.
     for (int i = 0; i < 320; ++i) {
-        pfd.Draw(record.Pfd(0));
+        pfd.Draw(*record.Get(), 0);
     }
     EXPECT_TRUE(golden::MatchesGolden(pfd.Picture(), std::string(buildpaths::SourceFolder()) + "/tests/pfd/golden",
                                       std::string(PfdStateName(GetParam())) + ".png"));

@@ -1,0 +1,109 @@
+// Golden pictures of the captain PFD and the three standby instruments as the display manager
+// paints them with the program's heads into a copy of the generated cockpit picture, in the
+// scenario's three states (both sides and the standby block in the same state).
+#include "app/shell/DisplayManager.h"
+#include "app/shell/ProgramDisplayHeads.h"
+
+#include "app/BaseDisplay.h"
+#include "app/BitmapResources.h"
+#include "platform/Bitmap.h"
+#include "platform/qt/BitmapFile.h"
+#include "platform/qt/MemoryDc.h"
+#include "scenario/PfdStates.h"
+#include "scenario/ScenarioRecord.h"
+#include "support/BuildPaths.h"
+#include "support/GoldenImage.h"
+#include "support/HeapRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr uint8_t kAllUnits = 0x3F;
+
+// The rectangle of the picture as a bitmap of its own.
+void Crop(const plat::Bitmap& from, const plat::Rect& r, plat::Bitmap& to)
+{
+    to.Create(r.right - r.left, r.bottom - r.top);
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+        for (int32_t x = r.left; x < r.right; ++x) {
+            to.SetPixel(x - r.left, y - r.top, from.GetPixel(x, y));
+        }
+    }
+}
+
+class DisplayGolden : public ::testing::TestWithParam<PfdState> {
+protected:
+    DisplayGolden() { BaseDisplay::ResetRotatedFonts(); }
+    ~DisplayGolden() override
+    {
+        BaseDisplay::ResetRotatedFonts();
+        BaseDisplayHead::ResetSharedMemory();
+        BitmapResources::Reset();
+    }
+};
+
+TEST_P(DisplayGolden, CaptainPfdAndStandbyInstruments)
+{
+    plat::Bitmap picture;
+    char error[512];
+    const std::string build = buildpaths::BuildFolder();
+    ASSERT_TRUE(plat::LoadBitmapFile((build + "/assets/Bitmaps/Cockpit.bmp").c_str(), picture, error, sizeof(error)))
+        << error;
+    const std::unique_ptr<plat::Dc> dc = plat::CreateMemoryDc(picture);
+    BaseDisplay surface;
+    surface.SetDC(dc.get());
+
+    ScenarioRecord record;
+    WritePfdState(record, 0, GetParam());
+    WritePfdState(record, 1, GetParam());
+    WriteStandbyState(record, GetParam());
+    CockpitBlock& block = record.Get()->cockpit;
+    for (DisplayBlockHeader* header : {&block.PfdData[0].Header, &block.PfdData[1].Header}) {
+        header->PowerBits = kAllUnits;
+        header->OnBits = kAllUnits;
+        header->ValidBits = kAllUnits;
+    }
+    // The default ini's font sizes, as the program's start-up writes them.
+    const int32_t kIniFonts[] = {90, 70, 90, 120, 80, 60};
+    std::copy(std::begin(kIniFonts), std::end(kIniFonts), record.Get()->control.FontSizes);
+    record.Get()->environment.OptFullUpdate = 1;
+
+    HeapTerrainRecord terrain;
+    ProgramDisplayHeads heads;
+    DisplayManager manager;
+    manager.SetHeads(heads.Heads());
+    manager.Initialise(terrain.Get(), record.Get(), &surface);
+    BitmapResources::SetFolder((build + "/assets/Bitmaps").c_str());
+    manager.LoadAltitudeDigitBitmaps(BitmapResources::kAltitudeDigits, BitmapResources::kAltitudeTwoDigits);
+    const plat::Rect view{0, 1600, 1280, 2624};
+    for (int i = 0; i < 320; ++i) {
+        manager.Draw(view, dc.get());
+    }
+
+    const std::string folder = std::string(buildpaths::SourceFolder()) + "/tests/pfd/golden";
+    const std::string state = PfdStateName(GetParam());
+    const struct {
+        int32_t area;
+        const char* name;
+    } kParts[] = {{0, "CaptainPfd"},
+                  {DisplayManager::kStandbyAttitudeArea, "StandbyAttitude"},
+                  {DisplayManager::kStandbyAirspeedArea, "StandbyAirspeed"},
+                  {DisplayManager::kStandbyAltimeterArea, "StandbyAltimeter"}};
+    for (const auto& part : kParts) {
+        plat::Bitmap crop;
+        Crop(picture, manager.GetArea(part.area).rect, crop);
+        EXPECT_TRUE(golden::MatchesGolden(crop, folder, state + "-" + part.name + ".png")) << part.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, DisplayGolden,
+                         ::testing::Values(PfdState::TakeOffRoll, PfdState::Climb, PfdState::IlsApproach),
+                         [](const ::testing::TestParamInfo<PfdState>& info) { return PfdStateName(info.param); });
+
+} // namespace
