@@ -122,6 +122,7 @@ CCockpitManager::CCockpitManager()
     }
     for (int32_t side = 0; side < 3; ++side) {
         AttachPanel(kAcpIndex[side], acpPanels[side], PanelCallsOf<CA330_Acp>::kCalls);
+    }
     for (int32_t side = 0; side < 3; ++side) {
         AttachPanel(kRmpIndex[side], rmpPanels[side], PanelCallsOf<CA330_Rmp>::kCalls);
     }
