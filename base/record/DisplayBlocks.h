@@ -255,7 +255,10 @@ static_assert(offsetof(PfdDataBlock, LocaliserStatus) == 256);
 
 struct NdDataBlock {
     DisplayBlockHeader Header;
-    uint8_t reserved16[400];
+    uint8_t reserved16[16];
+    float GroundSpeed;            // m/s; the A320 computers read it on the ground
+    uint32_t GroundSpeedStatus;   // 0: valid
+    uint8_t reserved40[376];
 };
 static_assert(sizeof(NdDataBlock) == 416);
 
