@@ -288,23 +288,20 @@ TEST_F(ElacSecTest, TrimInhibits)
 
 TEST_F(ElacSecTest, TrimFollowsTheElevatorCommandAndFreezes)
 {
-    // In flight a nose-down stick holds the elevator command above 1.2: the trim runs at -0.1.
-    cycle->OwnerInputs().PitchCommand = -10.0;
+    // In flight, 10 degrees above the held attitude with the stick neutral: the elevator command
+    // stays above 1.2
+    // and after the build-up of 0.5 s the trim runs at -0.1.
     Step(1, 0.0625);
     ASSERT_EQ(Fcc().GetModeState(), 2);
-    double previous = 0.0;
-    for (int i = 0; i < 16; ++i) {
-        Step(1, 0.0625);
-        previous = Fcc().GetTrimSlot();
-    }
-    double outputs[CElacSec::kPitchValues];
-    Fcc().GetPitchLawOutputs(outputs);
-    SCOPED_TRACE(cycle->GetElevatorCommand());
-    if (cycle->GetElevatorCommand() > 1.2) {
-        EXPECT_EQ(previous, -0.1);
-    } else {
-        EXPECT_EQ(previous, 0.1);
-    }
+    Fcc().Update();  // in the air: full flight weight
+    WriteSignal(heap, 1, 21, 10.0);  // above the attitude held since the reset
+    Step(1, 0.0625);
+    ASSERT_GT(cycle->GetElevatorCommand(), 1.2);
+    Step(3, 0.0625);
+    EXPECT_EQ(Fcc().GetTrimSlot(), 0.0);
+    Step(12, 0.0625);
+    ASSERT_GT(cycle->GetElevatorCommand(), 1.2);
+    EXPECT_EQ(Fcc().GetTrimSlot(), -0.1);
     Fcc().ResetAndFreeze();
     for (int i = 0; i < 4; ++i) {
         Step(1, 0.0625);
