@@ -403,4 +403,20 @@ TEST(CElacSecSetUp, NormaliseDeflectionAndCountdown)
     EXPECT_EQ(fcc.GetTimeStep(), 0.2);
 }
 
+TEST_F(ElacSecTest, RollInputsFlareFlagAndPitchLimit)
+{
+    const double values[BaseClaw::kInputValues] = {1.0, 2.0, std::numeric_limits<double>::quiet_NaN(), 4.0, 5.0, 6.0, 7.0};
+    Fcc().SetRollInputs(values);
+    const double* last = Fcc().RollAlternateLaw().GetLastValues();
+    const double expected[BaseClaw::kInputValues] = {1.0, 2.0, 0.0, 4.0, 5.0, 6.0, 7.0};
+    for (int i = 0; i < BaseClaw::kInputValues; ++i) {
+        EXPECT_EQ(last[i], expected[i]) << i;
+    }
+    Step(4);
+    EXPECT_FALSE(Fcc().IsFlareActive());  // cleared at every pitch step
+    heap->environment.PitchLawOverride[1] = 1;
+    Step();
+    EXPECT_FALSE(Fcc().IsPitchLimitActive());  // only the normal law reports its limit
+}
+
 } // namespace
