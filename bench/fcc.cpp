@@ -5,6 +5,7 @@
 #include "fcc/A320_PitchDirect.h"
 #include "fcc/A320_PitchNormal.h"
 #include "fcc/A320_RollAlternate.h"
+#include "fcc/ElacSecCycle.h"
 #include "fcc/QXP0001_02_FlightControlComputer.h"
 #include "fcc/StabCLaw.h"
 
@@ -55,6 +56,48 @@ static void BM_UpdateFccNormalLaw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_UpdateFccNormalLaw);
+
+// One owner-side cycle of an A320 computer (the seven steps and the roll law) in normal law.
+static void BM_ElacSecCycleNormalLaw(benchmark::State& state)
+{
+    auto record = std::make_unique<GenericSimSharedMemory>();
+    const struct {
+        int bus;
+        int signal;
+        double value;
+    } kSignals[] = {{1, 24, 0.5}, {1, 25, 0.2}, {1, 26, 0.1}, {1, 21, 2.0}, {1, 22, 5.0}, {1, 13, 0.01},
+                    {1, 44, 130.0}, {1, 116, 1000.0}, {1, 41, 0.0}, {1, 43, 0.0}, {1, 15, 0.0},
+                    {3, 51, 0.0}, {3, 52, 0.0}, {3, 53, 0.0}, {3, 54, 0.0}};
+    for (const auto& s : kSignals) {
+        WriteSignal(*record, s.bus, s.signal, s.value);
+    }
+    for (int lri : {2, 3, 4, 5, 6}) {
+        record->aircraftState.ArincBus[0].LriValid[lri] = 1;
+    }
+    record->block6.HydraulicPressureG = record->block6.HydraulicPressureB = record->block6.HydraulicPressureY = 3000.0;
+    record->block6.NormalLawEnableA[0] = record->block6.NormalLawEnableB[0] = 1;
+    for (uint8_t& flag : record->environment.ElacVoteFlags) {
+        flag = 1;
+    }
+    for (A320ComputerSlot& slot : record->aircraftState.A320Computers) {
+        slot.A320ComputerState = 4;
+    }
+    record->aircraftState.FlapLeverPosition = 1;
+    record->aircraftState.AircraftWeight = 60000.0;
+    ElacSecCycle owner(record.get(), 1);
+    owner.OwnerInputs().Powered = 1;
+    owner.OwnerInputs().PitchCommand = 0.1;
+    owner.RollInputs().RollCommand = 0.1;
+    owner.Step(0.05);
+    if (owner.Computer().GetPitchLaw() != 2) {
+        state.SkipWithError("not in normal law");
+    }
+    for (auto _ : state) {
+        owner.Step(0.05);
+        benchmark::DoNotOptimize(owner.GetElevatorCommand());
+    }
+}
+BENCHMARK(BM_ElacSecCycleNormalLaw);
 
 // One step of each A320 control law, set up as its computer sets it up.
 

@@ -2,6 +2,7 @@
 // by a script, and prints one CSV line per cycle. It never opens a named record, so it cannot
 // write into a live host's record. The whole script is checked before the first cycle.
 #include "base/record/RecordFields.h"
+#include "fcc/ElacSecCycle.h"
 #include "fcc/QXP0001_02_FlightControlComputer.h"
 #include "tools/RecordFieldWriter.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: fccstep --computer a330 [--side 0|1|2] SCRIPT\n"
+    "       fccstep --computer elac1|elac2|sec1|sec2|sec3 SCRIPT\n"
     "\n"
     "Builds a zeroed shared record on the heap, constructs the computer of the side (default 0)\n"
     "over it and runs SCRIPT, one command a line ('#' starts a comment). It prints a CSV header\n"
@@ -36,6 +38,18 @@ const char kUsage[] =
     "                                          Spare ExternalCommand RequestedLaw\n"
     "  step COUNT DT                           COUNT cycles (at least 1) of DT seconds\n"
     "\n"
+    "For the A320 computers (identity 1 to 5) the cycle inputs are: PitchCommand\n"
+    "TrimInhibitInput DeadBand Powered TrimRateSelector (owner record), RollCommand\n"
+    "RollDeadBand RollField7 RollField8 RollReset (roll-law record), Failed, Mode, OwnState;\n"
+    "and further:\n"
+    "  system NAME VALUE                       the system record: ElevatorUpperLimit\n"
+    "                                          ElevatorLowerLimit LawHold1 LawHold2\n"
+    "                                          HighSpeedWeight\n"
+    "  freeze | unfreeze                       reset and hold the trim at 0, or resume\n"
+    "Their CSV columns: cycle, time, pitch_law, roll_law, state, cause1..cause5, mode_state,\n"
+    "w0, w1, w2, fade, direct, flare, main, external, elevator, trim, inhibit1, inhibit2,\n"
+    "aileron, speed0, speed2, speed4, speed6, speed8, vls_factor, flag0..flag4.\n"
+    "\n"
     "BUS 1 to 4, SIGNAL 0 to 126 (and on that bus), LRI 0 to 76, SLOT 0 to 2 (default 0), BIT 0\n"
     "to 7. Numbers take nan and inf. CSV columns: cycle, time, mode (0 direct, 1 alternate,\n"
     "2 normal, 3 unpowered, 4 invalid), law_active, pitch, roll, yaw, trim_rate, trim_active,\n"
@@ -44,7 +58,7 @@ const char kUsage[] =
     "\n"
     "Exit status: 0 done, 2 a usage or script error (\"line N: reason\"; nothing runs).\n";
 
-enum class Kind { Set, Signal, Discrete, Lri, Input, Step };
+enum class Kind { Set, Signal, Discrete, Lri, Input, System, Freeze, Unfreeze, Step };
 
 struct Command {
     Kind kind;
@@ -69,6 +83,26 @@ const InputName kInputs[] = {
     {"Discrete1", false, 255},     {"Spare", false, 255},        {"ExternalCommand", false, 255},
     {"RequestedLaw", false, 0xFFFFFFFFll},
 };
+
+const InputName kA320Inputs[] = {
+    {"PitchCommand", true, 0},   {"TrimInhibitInput", true, 0}, {"DeadBand", true, 0},
+    {"Powered", false, 255},     {"TrimRateSelector", false, 255}, {"RollCommand", true, 0},
+    {"RollDeadBand", true, 0},   {"RollField7", true, 0},       {"RollField8", true, 0},
+    {"RollReset", false, 255},   {"Failed", false, 1},          {"Mode", false, 0x7FFFFFFFll},
+    {"OwnState", false, 0x7FFFFFFFll},
+};
+const InputName kA320System[] = {
+    {"ElevatorUpperLimit", true, 0}, {"ElevatorLowerLimit", true, 0}, {"LawHold1", false, 255},
+    {"LawHold2", false, 255},        {"HighSpeedWeight", true, 0},
+};
+
+// The names the script may use: the A330 cycle inputs, or the A320 ones and the system record.
+struct NameTable {
+    const InputName* names;
+    int count;
+};
+NameTable g_inputs = {kInputs, static_cast<int>(std::size(kInputs))};
+NameTable g_system = {nullptr, 0};
 
 void SetInput(FccCycleInputs& in, int index, double value)
 {
@@ -226,29 +260,45 @@ bool ParseLine(const std::vector<std::string>& t, int line, BusLists& lists, Com
         command.value = static_cast<double>(valid);
         return ParseLriSlot(t, 2, error, command);
     }
-    if (verb == "input") {
-        if (!arguments(2, 2)) {
-            return error.Report("input needs NAME VALUE");
+    if (verb == "input" || verb == "system") {
+        const bool input = verb == "input";
+        const NameTable& table = input ? g_inputs : g_system;
+        if (table.count == 0) {
+            return error.Report("system needs an A320 computer");
         }
-        command.kind = Kind::Input;
-        for (int i = 0; i < static_cast<int>(std::size(kInputs)); ++i) {
-            if (t[1] != kInputs[i].name) {
+        if (!arguments(2, 2)) {
+            return error.Report(verb + " needs NAME VALUE");
+        }
+        command.kind = input ? Kind::Input : Kind::System;
+        for (int i = 0; i < table.count; ++i) {
+            const InputName& name = table.names[i];
+            if (t[1] != name.name) {
                 continue;
             }
             command.input = i;
             long long whole = 0;
-            if (kInputs[i].isDouble) {
+            if (name.isDouble) {
                 if (!ParseFloating(t[2].c_str(), command.value)) {
                     return error.Report("malformed number " + t[2]);
                 }
-            } else if (Whole(t[2], 0, kInputs[i].maximum, whole)) {
+            } else if (Whole(t[2], 0, name.maximum, whole)) {
                 command.value = static_cast<double>(whole);
             } else {
-                return error.Report(t[1] + " needs a whole number from 0 to " + std::to_string(kInputs[i].maximum));
+                return error.Report(t[1] + " needs a whole number from 0 to " + std::to_string(name.maximum));
             }
             return true;
         }
-        return error.Report("unknown input " + t[1]);
+        return error.Report("unknown " + verb + " " + t[1]);
+    }
+    if (verb == "freeze" || verb == "unfreeze") {
+        if (g_system.count == 0) {
+            return error.Report(verb + " needs an A320 computer");
+        }
+        if (!arguments(0, 0)) {
+            return error.Report(verb + " takes no arguments");
+        }
+        command.kind = verb == "freeze" ? Kind::Freeze : Kind::Unfreeze;
+        return true;
     }
     if (verb == "step") {
         long long count = 0;
@@ -301,19 +351,17 @@ bool ReadScript(const char* path, std::vector<Command>& commands)
     return true;
 }
 
+// The record, its buses and the script commands every computer family shares; each family
+// steps its computer and prints its own columns.
 class Runner {
 public:
-    explicit Runner(int side)
-        : record(std::make_unique<GenericSimSharedMemory>()), side(side),
-          computer(std::make_unique<QXP0001_02_FlightControlComputer>(record.get(), side))
+    Runner() : record(std::make_unique<GenericSimSharedMemory>())
     {
         for (int b = 1; b <= 4; ++b) {
             bus[b] = std::make_unique<QXP0001_02_ArincBus>(b, &record->aircraftState.ArincBus[b - 1]);
         }
-        printf("cycle,time,mode,law_active,pitch,roll,yaw,trim_rate,trim_active,stall_speed,configuration,"
-               "alpha_floor,overspeed,speed0,speed2,speed4,speed6,speed8,bits,status\n");
-        PrintMessages();
     }
+    virtual ~Runner() = default;
 
     void Run(const Command& c)
     {
@@ -333,20 +381,49 @@ public:
             b.SetLriValid(1, c.lri);
             break;
         case Kind::Lri: b.SetLriValid(static_cast<uint8_t>(c.value), c.lri); break;
-        case Kind::Input: SetInput(inputs, c.input, c.value); break;
+        case Kind::Input: SetInput(c.input, c.value); break;
+        case Kind::System: SetSystem(c.input, c.value); break;
+        case Kind::Freeze: Freeze(true); break;
+        case Kind::Unfreeze: Freeze(false); break;
         case Kind::Step:
             for (int i = 0; i < c.count; ++i) {
-                computer->UpdateFcc(c.value, inputs);
+                Cycle(c.value);
                 time += c.value;
+                ++cycle;
                 PrintCycle();
-                PrintMessages();
             }
             break;
         }
     }
 
-private:
-    void PrintCycle()
+protected:
+    virtual void SetInput(int index, double value) = 0;
+    virtual void SetSystem(int, double) {}
+    virtual void Freeze(bool) {}
+    virtual void Cycle(double dt) = 0;
+    virtual void PrintCycle() = 0;
+
+    std::unique_ptr<GenericSimSharedMemory> record;
+    std::unique_ptr<QXP0001_02_ArincBus> bus[5];
+    long cycle = 0;
+    double time = 0.0;
+};
+
+class A330Runner : public Runner {
+public:
+    explicit A330Runner(int side)
+        : side(side), computer(std::make_unique<QXP0001_02_FlightControlComputer>(record.get(), side))
+    {
+        printf("cycle,time,mode,law_active,pitch,roll,yaw,trim_rate,trim_active,stall_speed,configuration,"
+               "alpha_floor,overspeed,speed0,speed2,speed4,speed6,speed8,bits,status\n");
+        PrintMessages();
+    }
+
+protected:
+    void SetInput(int index, double value) override { ::SetInput(inputs, index, value); }
+    void Cycle(double dt) override { computer->UpdateFcc(dt, inputs); }
+
+    void PrintCycle() override
     {
         const FccRecord& block = record->aircraftState.FccRecords[side < 0 || side > 2 ? 0 : side];
         AlphaSpeedRecord speeds;
@@ -356,13 +433,15 @@ private:
         for (int bit = 1; bit <= 7; ++bit) {
             bits[bit - 1] = word.Value[bit] ? '1' : '0';
         }
-        printf("%ld,%.6g,%d,%d,%.9g,%.9g,%.9g,%.9g,%u,%.9g,%d,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%s,%u\n", ++cycle,
+        printf("%ld,%.6g,%d,%d,%.9g,%.9g,%.9g,%.9g,%u,%.9g,%d,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%s,%u\n", cycle,
                time, computer->GetMode(), computer->IsLawActive() ? 1 : 0, block.PitchCommand, block.RollCommand,
                block.YawCommand, block.TrimRateCommand, block.TrimActive, record->environment.FccStallSpeed,
                computer->GetConfiguration(), block.PitchLawValues[2], block.PitchLawValues[3], speeds.Speed[0],
                speeds.Speed[2], speeds.Speed[4], speeds.Speed[6], speeds.Speed[8], bits, block.FccStatus);
+        PrintMessages();
     }
 
+private:
     void PrintMessages()
     {
         const InitMessageRecord& slot = record->environment.InitMessages[QXP0001_02_FlightControlComputer::kMessageSlot];
@@ -373,14 +452,90 @@ private:
         }
     }
 
-    std::unique_ptr<GenericSimSharedMemory> record;
     int side;
     std::unique_ptr<QXP0001_02_FlightControlComputer> computer;
-    std::unique_ptr<QXP0001_02_ArincBus> bus[5];
     FccCycleInputs inputs;
-    long cycle = 0;
-    double time = 0.0;
     uint32_t messageCounter = 0;
+};
+
+class A320Runner : public Runner {
+public:
+    explicit A320Runner(int identity) : owner(std::make_unique<ElacSecCycle>(record.get(), identity))
+    {
+        printf("cycle,time,pitch_law,roll_law,state,cause1,cause2,cause3,cause4,cause5,mode_state,w0,w1,w2,fade,"
+               "direct,flare,main,external,elevator,trim,inhibit1,inhibit2,aileron,speed0,speed2,speed4,speed6,"
+               "speed8,vls_factor,flag0,flag1,flag2,flag3,flag4\n");
+    }
+
+protected:
+    void SetInput(int index, double value) override
+    {
+        ElacSecOwnerInputs& in = owner->OwnerInputs();
+        RollLawInput& roll = owner->RollInputs();
+        double* const doubles[] = {&in.PitchCommand, &in.TrimInhibitInput, &in.DeadBand};
+        double* const rollDoubles[] = {&roll.RollCommand, &roll.DeadBand, &roll.FurtherSignal, &roll.BankLimit};
+        const uint8_t byte = static_cast<uint8_t>(value);
+        switch (index) {
+        case 0: case 1: case 2: *doubles[index] = value; break;
+        case 3: in.Powered = byte; break;
+        case 4: in.TrimRateSelector = byte; break;
+        case 5: case 6: case 7: case 8: *rollDoubles[index - 5] = value; break;
+        case 9: roll.Reset = byte; break;
+        case 10: owner->SetFailed(value != 0.0); break;
+        case 11: owner->Computer().SetMode(static_cast<int32_t>(value)); break;
+        default: owner->Computer().SetOwnState(static_cast<int32_t>(value)); break;
+        }
+    }
+
+    void SetSystem(int index, double value) override
+    {
+        FlightControlSystemRecord& system = owner->System();
+        switch (index) {
+        case 0: system.ElevatorUpperLimit = value; break;
+        case 1: system.ElevatorLowerLimit = value; break;
+        case 2: system.LawHold1 = static_cast<uint8_t>(value); break;
+        case 3: system.LawHold2 = static_cast<uint8_t>(value); break;
+        default: system.HighSpeedWeight = value; break;
+        }
+    }
+
+    void Freeze(bool on) override
+    {
+        if (on) {
+            owner->Computer().ResetAndFreeze();
+        } else {
+            owner->Computer().Unfreeze();
+        }
+    }
+
+    void Cycle(double dt) override { owner->Step(dt); }
+
+    void PrintCycle() override
+    {
+        CElacSec& fcc = owner->Computer();
+        uint8_t causes[CElacSec::kCauses] = {};
+        fcc.GetLawCauses(causes, CElacSec::kCauses - 1);
+        double weights[CElacSec::kPitchValues];
+        double outputs[CElacSec::kPitchValues];
+        fcc.GetPitchWeights(weights);
+        fcc.GetPitchLawOutputs(outputs);
+        AlphaSpeedRecord speeds;
+        fcc.GetAlphaSpeeds(speeds);
+        ElacSecMonitorRecord monitor;
+        fcc.GetMonitorRecord(monitor);
+        const FlightControlSystemRecord& system = owner->System();
+        printf("%ld,%.6g,%d,%d,%d,%u,%u,%u,%u,%u,%d,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%u,%u,%.9g,"
+               "%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%u,%u,%u,%u,%u\n",
+               cycle, time, fcc.GetPitchLaw(), fcc.GetRollLaw(), fcc.GetComputerState(), causes[0], causes[1],
+               causes[2], causes[3], causes[4], fcc.GetModeState(), weights[0], weights[1], weights[2], weights[3],
+               outputs[0], outputs[1], outputs[2], outputs[3], owner->GetElevatorCommand(), fcc.GetTrimSlot(),
+               system.TrimInhibit1, system.TrimInhibit2, owner->GetAileronCommand(), speeds.Speed[0], speeds.Speed[2],
+               speeds.Speed[4], speeds.Speed[6], speeds.Speed[8], fcc.GetVlsFactor(), monitor.Flags[0],
+               monitor.Flags[1], monitor.Flags[2], monitor.Flags[3], monitor.Flags[4]);
+    }
+
+private:
+    std::unique_ptr<ElacSecCycle> owner;
 };
 
 int UsageError(const char* text)
@@ -413,19 +568,35 @@ int main(int argc, char** argv)
             return UsageError("unknown argument");
         }
     }
-    if (computer == nullptr || strcmp(computer, "a330") != 0) {
-        return UsageError("--computer a330 is required");
+    const char* const kA320Names[] = {"elac1", "elac2", "sec1", "sec2", "sec3"};
+    int identity = 0;
+    for (int i = 0; computer != nullptr && i < 5; ++i) {
+        if (strcmp(computer, kA320Names[i]) == 0) {
+            identity = i + 1;
+        }
+    }
+    if (computer == nullptr || (identity == 0 && strcmp(computer, "a330") != 0)) {
+        return UsageError("--computer a330, elac1, elac2, sec1, sec2 or sec3 is required");
     }
     if (script == nullptr) {
         return UsageError("a SCRIPT is required");
+    }
+    if (identity != 0) {
+        g_inputs = {kA320Inputs, static_cast<int>(std::size(kA320Inputs))};
+        g_system = {kA320System, static_cast<int>(std::size(kA320System))};
     }
     std::vector<Command> commands;
     if (!ReadScript(script, commands)) {
         return 2;
     }
-    Runner runner(static_cast<int>(side));
+    std::unique_ptr<Runner> runner;
+    if (identity != 0) {
+        runner = std::make_unique<A320Runner>(identity);
+    } else {
+        runner = std::make_unique<A330Runner>(static_cast<int>(side));
+    }
     for (const Command& command : commands) {
-        runner.Run(command);
+        runner->Run(command);
     }
     return 0;
 }

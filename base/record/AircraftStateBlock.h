@@ -27,6 +27,13 @@ static_assert(offsetof(FccRecord, PitchLawValues) == 64);
 static_assert(offsetof(FccRecord, RollLawValues) == 176);
 static_assert(offsetof(FccRecord, FccStatus) == 224);
 
+// The state word one A320 flight control computer publishes for its partners (24 bytes).
+struct A320ComputerSlot {
+    uint32_t A320ComputerState;      // 4: the computer is good
+    uint8_t reserved4[20];
+};
+static_assert(sizeof(A320ComputerSlot) == 24);
+
 struct AircraftStateBlock {
     static constexpr uint32_t kFirstByte = 30088;
     static constexpr uint32_t kSize = 37296;
@@ -35,9 +42,15 @@ struct AircraftStateBlock {
 
     uint8_t reserved30088[96];
     double Mach;                     // host: Mach number that the flight control computers read
-    uint8_t reserved30192[184];
+    uint8_t reserved30192[8];
+    double FlightAltitude;           // host: m, for the A320 characteristic speeds
+    uint8_t reserved30208[168];
     double AltitudeMetres;   // m
-    uint8_t reserved30384[504];
+    uint8_t reserved30384[64];
+    double FccAngleInput;            // host: radians
+    uint8_t reserved30456[280];
+    double AircraftWeight;           // host: kg
+    uint8_t reserved30744[144];
     double Heading;          // degrees, as stored
     uint8_t reserved30896[296];
     double Altitude;         // m
@@ -56,7 +69,18 @@ struct AircraftStateBlock {
     uint8_t reserved32048[16];
     double LeftFlapPosition;         // host: flap surface positions, degrees
     double RightFlapPosition;
-    uint8_t reserved32080[4984];
+    uint8_t reserved32080[99];
+    uint8_t FcsDiscreteWord;         // host: bit mask 8 is the A320 high-lift discrete
+    uint32_t FlapLeverPosition;      // host: 1 to 5
+    uint8_t reserved32184[13];
+    uint8_t StabTrimFlag1;           // host: inhibits A320 trim 2
+    uint8_t StabTrimFlag2;           // host: inhibits both A320 trims
+    uint8_t reserved32199[12];
+    uint8_t AlternateLawFlag;        // host: forces the A320 alternate law
+    uint8_t reserved32212[140];
+    static constexpr int kA320Computers = 5;
+    A320ComputerSlot A320Computers[kA320Computers];  // ELAC 1, ELAC 2, SEC 1, SEC 2, SEC 3
+    uint8_t reserved32472[4592];
     double TerrainElevation; // m, written by the terrain model
     uint8_t reserved37072[644];
     // Ground contact; the second byte is also the first reverse permission, the third the second.
@@ -64,13 +88,28 @@ struct AircraftStateBlock {
     uint8_t reserved37719[1];
     uint8_t FccTrimInhibit1;         // host: both non-zero inhibit the automatic trim
     uint8_t FccTrimInhibit2;
-    uint8_t reserved37722[990];
+    uint8_t reserved37722[15];
+    uint8_t DirectLawFlag;           // host: requests the A320 direct law
+    uint8_t reserved37738[974];
     double AirDataAltitude;          // host: m, the altitude of the FCU's speed and Mach conversion
-    uint8_t reserved38720[3960];
+    uint8_t reserved38720[113];
+    uint8_t ExternalPitchEngaged1;   // host: either engages the external pitch command
+    uint8_t reserved38834[1];
+    uint8_t ExternalPitchEngaged2;
+    uint8_t reserved38836[4];
+    double ExternalPitchCommand;     // host: degrees
+    double ExternalPitchValue1;      // host: copied by the A320 computers, not used
+    double ExternalPitchValue2;
+    uint8_t reserved38864[120];
+    double ExternalPitchGains[2];
+    uint8_t reserved39000[3680];
     ArincBusImage ArincBus[kArincBuses];  // bus n (1 to 4) is ArincBus[n - 1]
 };
 
 PLANDOR_FIELD_AT(AircraftStateBlock, Mach, 30184);
+PLANDOR_FIELD_AT(AircraftStateBlock, FlightAltitude, 30200);
+PLANDOR_FIELD_AT(AircraftStateBlock, FccAngleInput, 30448);
+PLANDOR_FIELD_AT(AircraftStateBlock, AircraftWeight, 30736);
 PLANDOR_FIELD_AT(AircraftStateBlock, AltitudeMetres, 30376);
 PLANDOR_FIELD_AT(AircraftStateBlock, Heading, 30888);
 PLANDOR_FIELD_AT(AircraftStateBlock, Altitude, 31192);
@@ -88,11 +127,28 @@ PLANDOR_FIELD_AT(AircraftStateBlock, SpeedCorrection2, 32032);
 PLANDOR_FIELD_AT(AircraftStateBlock, StabTrimPosition, 32040);
 PLANDOR_FIELD_AT(AircraftStateBlock, LeftFlapPosition, 32064);
 PLANDOR_FIELD_AT(AircraftStateBlock, RightFlapPosition, 32072);
+PLANDOR_FIELD_AT(AircraftStateBlock, FcsDiscreteWord, 32179);
+PLANDOR_FIELD_AT(AircraftStateBlock, FlapLeverPosition, 32180);
+PLANDOR_FIELD_AT(AircraftStateBlock, StabTrimFlag1, 32197);
+PLANDOR_FIELD_AT(AircraftStateBlock, StabTrimFlag2, 32198);
+PLANDOR_FIELD_AT(AircraftStateBlock, AlternateLawFlag, 32211);
+PLANDOR_FIELD_NAMED(AircraftStateBlock, A320Computers[0].A320ComputerState, 32352, "A320ComputerState0");
+PLANDOR_FIELD_NAMED(AircraftStateBlock, A320Computers[1].A320ComputerState, 32376, "A320ComputerState1");
+PLANDOR_FIELD_NAMED(AircraftStateBlock, A320Computers[2].A320ComputerState, 32400, "A320ComputerState2");
+PLANDOR_FIELD_NAMED(AircraftStateBlock, A320Computers[3].A320ComputerState, 32424, "A320ComputerState3");
+PLANDOR_FIELD_NAMED(AircraftStateBlock, A320Computers[4].A320ComputerState, 32448, "A320ComputerState4");
 PLANDOR_FIELD_AT(AircraftStateBlock, TerrainElevation, 37064);
 PLANDOR_FIELD_AT(AircraftStateBlock, GroundContact, 37716);
 PLANDOR_FIELD_AT(AircraftStateBlock, FccTrimInhibit1, 37720);
 PLANDOR_FIELD_AT(AircraftStateBlock, FccTrimInhibit2, 37721);
 PLANDOR_FIELD_AT(AircraftStateBlock, AirDataAltitude, 38712);
+PLANDOR_FIELD_AT(AircraftStateBlock, DirectLawFlag, 37737);
+PLANDOR_FIELD_AT(AircraftStateBlock, ExternalPitchEngaged1, 38833);
+PLANDOR_FIELD_AT(AircraftStateBlock, ExternalPitchEngaged2, 38835);
+PLANDOR_FIELD_AT(AircraftStateBlock, ExternalPitchCommand, 38840);
+PLANDOR_FIELD_AT(AircraftStateBlock, ExternalPitchValue1, 38848);
+PLANDOR_FIELD_AT(AircraftStateBlock, ExternalPitchValue2, 38856);
+PLANDOR_FIELD_AT(AircraftStateBlock, ExternalPitchGains, 38984);
 PLANDOR_FIELD_AT(AircraftStateBlock, ArincBus[0], 42680);
 PLANDOR_FIELD_AT(AircraftStateBlock, ArincBus[1], 48856);
 PLANDOR_FIELD_AT(AircraftStateBlock, ArincBus[2], 55032);

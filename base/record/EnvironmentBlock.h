@@ -24,7 +24,10 @@ struct EnvironmentBlock {
 
     uint8_t reserved76448[152];
     double FccStallSpeed;            // m/s, the flight control computer's characteristic speed
-    uint8_t reserved76608[408];
+    double DirectLawGateValue;       // host: above 662.0000000030481 the A320 direct-law flag is ignored
+    uint8_t reserved76616[147];
+    uint8_t ElacVoteFlags[3];        // host: two of three make the ELACs' vote
+    uint8_t reserved76766[250];
 
     // Options block, from the options file (Options.ini). Switches are 0 or 1.
     int32_t OptAircraft;             // aircraft type code: 5, 6 A340; 8, 9 A330; 10 to 14 A320 family
@@ -102,10 +105,15 @@ struct EnvironmentBlock {
     char DataScreenText[kDataScreenLines][kDataScreenLineSize];
     uint16_t DataScreenPage;
     uint16_t DataScreenSubPage;
-    uint8_t reserved104710[74];
+    uint8_t reserved104710[64];
+    uint8_t PitchLawOverride[3];     // host: direct, alternate, normal (the last set byte wins)
+    uint8_t reserved104777[7];
 };
 
 PLANDOR_FIELD_AT(EnvironmentBlock, FccStallSpeed, 76600);
+PLANDOR_FIELD_AT(EnvironmentBlock, DirectLawGateValue, 76608);
+PLANDOR_FIELD_AT(EnvironmentBlock, ElacVoteFlags, 76763);
+PLANDOR_FIELD_AT(EnvironmentBlock, PitchLawOverride, 104774);
 PLANDOR_FIELD_AT(EnvironmentBlock, OptAircraft, 77016);
 PLANDOR_FIELD_AT(EnvironmentBlock, OptCaptainSide, 77020);
 PLANDOR_FIELD_AT(EnvironmentBlock, OptEngine, 77024);

@@ -60,6 +60,15 @@ struct SdApuView {
 };
 static_assert(sizeof(SdApuView) == 432);
 
+// The bytes the A320 flight control computers write whatever page is shown: the hydraulic
+// letters of the F/CTL pages (G, B, Y; upper case when pressurised).
+struct SdFctlLettersView {
+    uint8_t reserved0[116];
+    uint8_t FctlHydraulicLetters[3];
+    uint8_t reserved119[313];
+};
+static_assert(sizeof(SdFctlLettersView) == 432);
+
 union SdPageDataBlock {
     static constexpr uint32_t kFirstByte = 69600;
     static constexpr uint32_t kSize = 432;
@@ -67,5 +76,6 @@ union SdPageDataBlock {
     uint8_t Bytes[432];
     SdCabPressView CabPress;
     SdApuView Apu;
+    SdFctlLettersView FctlLetters;
 };
 static_assert(sizeof(SdPageDataBlock) == SdPageDataBlock::kSize);

@@ -23,9 +23,9 @@ protected:
         }
     }
 
-    StepRun Step(const std::string& script)
+    StepRun Step(const std::string& script, const char* computer = "a330")
     {
-        std::vector<std::string> args = {buildpaths::FccStep(), "--computer", "a330", script};
+        std::vector<std::string> args = {buildpaths::FccStep(), "--computer", computer, script};
         return RunProgram(std::move(args), folder);
     }
 
@@ -57,17 +57,17 @@ protected:
     }
 
     // Runs an example script; its output and its last line's columns.
-    std::vector<std::string> RunExample(const char* name, std::string& output)
+    std::vector<std::string> RunExample(const char* name, std::string& output, const char* computer = "a330")
     {
-        const StepRun run = Step(Example(name));
+        const StepRun run = Step(Example(name), computer);
         EXPECT_EQ(run.status, 0) << run.errors;
         output = run.output;
         std::vector<std::string> last = LastLine(run.output);
-        last.resize(kColumns);
+        last.resize(kA320Columns);
         return last;
     }
 
-    static constexpr size_t kColumns = 20;
+    static constexpr size_t kA320Columns = 35;
     TempFolder folder;
 };
 
@@ -135,6 +135,85 @@ TEST_F(FccStepTest, HostileNumbersAreAccepted)
     const StepRun run = Step(Script("set Mach nan\r\nsignal 1 44 inf 3\r\ninput Powered 1\r\nstep 2 0.05\r\n"));
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(LastLine(run.output)[Cycle], "2");
+}
+
+// The A320 computers' columns.
+enum A320Column {
+    PitchLaw = 2, RollLaw, State, Cause1, Cause2, Cause3, Cause4, Cause5, ModeState, W0, W1, W2, Fade,
+    Elevator = 19, Trim, Inhibit1, Inhibit2, Aileron, Speed0, Speed2, Speed4, Speed6, Speed8, VlsFactor
+};
+
+TEST_F(FccStepTest, ElacTakeOff)
+{
+    std::string output;
+    const auto last = RunExample("elac-takeoff.fcc", output, "elac1");
+    EXPECT_EQ(last[Cycle], "80");
+    EXPECT_EQ(last[PitchLaw], "2");
+    EXPECT_EQ(last[RollLaw], "2");
+    EXPECT_EQ(last[ModeState], "2");
+    // 8 s of fading at 0.2/s from the first airborne cycle.
+    EXPECT_NEAR(std::stod(last[W2]), 1.0, 1e-9);
+    EXPECT_NEAR(std::stod(last[VlsFactor]), 1.23, 1e-9);
+    EXPECT_NE(output.find("\n17,2.125,2,2,2,0,0,0,0,0,1,0.975,0,0.025,"), std::string::npos);  // state 1
+}
+
+TEST_F(FccStepTest, ElacLanding)
+{
+    std::string output;
+    const auto last = RunExample("elac-landing.fcc", output, "elac2");
+    EXPECT_EQ(last[PitchLaw], "2");
+    EXPECT_EQ(last[ModeState], "0");
+    EXPECT_EQ(last[Trim], "0");  // ground hold: the stabiliser position, 0
+}
+
+TEST_F(FccStepTest, SecDegradesToAlternateThenDirect)
+{
+    std::string output;
+    const auto last = RunExample("sec-degrade.fcc", output, "sec1");
+    EXPECT_EQ(last[Cycle], "24");
+    EXPECT_EQ(last[PitchLaw], "0");
+    EXPECT_EQ(last[RollLaw], "0");
+    EXPECT_EQ(last[Cause1], "1");
+    EXPECT_EQ(last[Cause4], "1");
+    EXPECT_NE(output.find("\n16,2,1,0,2,1,0,0,0,0,"), std::string::npos) << output;
+}
+
+TEST_F(FccStepTest, A320ScriptChecks)
+{
+    const struct {
+        const char* computer;
+        const char* script;
+        const char* error;
+    } kCases[] = {
+        {"elac1", "system LawHold1 256\n", "line 1: LawHold1 needs a whole number from 0 to 255"},
+        {"sec3", "system Nothing 1\n", "line 1: unknown system Nothing"},
+        {"sec2", "input PitchStick 1\n", "line 1: unknown input PitchStick"},
+        {"elac2", "freeze 1\n", "line 1: freeze takes no arguments"},
+        {"a330", "freeze\n", "line 1: freeze needs an A320 computer"},
+        {"a330", "system LawHold1 1\n", "line 1: system needs an A320 computer"},
+    };
+    for (const auto& c : kCases) {
+        const StepRun run = Step(Script(c.script), c.computer);
+        EXPECT_EQ(run.status, 2) << c.script;
+        EXPECT_EQ(run.errors, std::string(c.error) + "\n") << c.script;
+    }
+    const StepRun bad = Step(Script("step 1 0.1\n"), "sec4");
+    EXPECT_EQ(bad.status, 2);
+}
+
+TEST_F(FccStepTest, A320FreezeAndHostileInputs)
+{
+    const StepRun run = Step(Script("signal 1 44 nan 1\nset AircraftWeight inf\ninput RollCommand inf\n"
+                                    "system HighSpeedWeight nan\nfreeze\nstep 2 0.125\nunfreeze\nstep 2 1e6\n"),
+                             "elac1");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const auto last = LastLine(run.output);
+    ASSERT_EQ(last.size(), kA320Columns);
+    EXPECT_EQ(last[Cycle], "4");
+    for (size_t i = 0; i < last.size(); ++i) {
+        EXPECT_EQ(last[i].find("nan"), std::string::npos) << i;
+        EXPECT_EQ(last[i].find("inf"), std::string::npos) << i;
+    }
 }
 
 } // namespace
