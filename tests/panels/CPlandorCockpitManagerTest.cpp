@@ -145,6 +145,8 @@ TEST_F(CPlandorCockpitManagerTest, EverySwitchPanelActsOnAClickAtOnce)
         mouse.type = kMouseReleased;
         manager.OnMouseEvent(Point(x, y));
     }
+}
+
 TEST_F(CPlandorCockpitManagerTest, RadioAndEfisControlPanelsTakeTheirPlacesSidesAndType)
 {
     Initialise();

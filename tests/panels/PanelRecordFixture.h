@@ -64,6 +64,8 @@ protected:
                 return wanted || knob;
             },
             skip);
+    }
+
     // The sets the radio management panels load.
     void WriteRmpBitmaps(const char* skip = nullptr)
     {
@@ -269,6 +271,8 @@ protected:
         PanelRect rect;
         control.GetRect(rect);
         return rect;
+    }
+
     // A value of the record at an absolute offset, and one written there.
     template <class T>
     T At(uint32_t offset)
