@@ -262,3 +262,38 @@ EcamSetters& EcamSetters::CruiseModes(bool threeSpool, uint32_t arrowMode)
     c.VsArrowMode = arrowMode;
     return *this;
 }
+
+EcamSetters& EcamSetters::CabPressGauges(float deltaPPa, float vsMps, float altitudeM, float landingElevationM,
+                                         bool manual)
+{
+    SdCabPressView& p = r.cockpit.SdPageData.CabPress;
+    p.CabinDeltaP.Value = deltaPPa;
+    p.CabinVs.Value = vsMps;
+    p.CabinAltitude.Value = altitudeM;
+    p.LandingElevation = landingElevationM;
+    p.LandingElevationManual = manual ? 1 : 0;
+    return *this;
+}
+
+EcamSetters& EcamSetters::CabPressValves(uint32_t automatic, float forwardOpening, float aftOpening, bool pack1,
+                                         bool pack2)
+{
+    SdCabPressView& p = r.cockpit.SdPageData.CabPress;
+    p.CabPressMode = automatic;
+    p.ForwardOutflowOpening = forwardOpening;
+    p.AftOutflowOpening = aftOpening;
+    p.Pack1Flow = pack1 ? 1 : 0;
+    p.Pack2Flow = pack2 ? 1 : 0;
+    p.CabOutletNormal = p.CabVentNormal = 1;
+    return *this;
+}
+
+EcamSetters& EcamSetters::CabPressSystems(bool sys1Active, bool sys1Fault, bool sys2Active, bool sys2Fault)
+{
+    SdCabPressView& p = r.cockpit.SdPageData.CabPress;
+    p.PressSys1Active = sys1Active ? 1 : 0;
+    p.PressSys1Fault = sys1Fault ? 1 : 0;
+    p.PressSys2Active = sys2Active ? 1 : 0;
+    p.PressSys2Fault = sys2Fault ? 1 : 0;
+    return *this;
+}

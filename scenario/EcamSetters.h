@@ -57,6 +57,11 @@ public:
     EcamSetters& CruiseTemperatures(const float (&degrees)[SdCruiseView::kCabinTemperatures]);
     EcamSetters& CruiseModes(bool threeSpool, uint32_t arrowMode);
 
+    // The CAB PRESS page's view.
+    EcamSetters& CabPressGauges(float deltaPPa, float vsMps, float altitudeM, float landingElevationM, bool manual);
+    EcamSetters& CabPressValves(uint32_t automatic, float forwardOpening, float aftOpening, bool pack1, bool pack2);
+    EcamSetters& CabPressSystems(bool sys1Active, bool sys1Fault, bool sys2Active, bool sys2Fault);
+
 private:
     static int Side(int index) { return index == 0 ? 0 : 1; }
     static int Slot(int slot) { return slot >= 0 && slot < EcamMessageBlock::kLineSlots ? slot : 0; }

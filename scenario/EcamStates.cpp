@@ -117,6 +117,15 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
         EcamSetters(r).CruiseEngine(1, 1790.0f, 2.5f, 6.2f, 1.1f, 1.3f).CruiseStatus(1, 4, 4);
         EcamSetters(r).CruiseModes(true, 1).CruiseCabin(1830.0f, -4.0f, 55160.0f, 120.0f, true);
     }
+    if (state == EcamState::CabPressAuto || state == EcamState::CabPressManual) {
+        EcamSetters ecam(r);
+        ecam.SdPage(kCabPressSdPage).CabPressGauges(55160.0f, 1.5f, 1830.0f, 120.0f, false);
+        ecam.CabPressValves(1, 0.3f, 0.4f, true, true).CabPressSystems(true, false, false, false);
+    }
+    if (state == EcamState::CabPressManual) {
+        EcamSetters(r).CabPressValves(0, 0.6f, 0.7f, true, false).CabPressSystems(false, true, true, false);
+        EcamSetters(r).CabPressGauges(55160.0f, -2.0f, 1830.0f, 120.0f, true);
+    }
     if (state == EcamState::DoorsOpen) {
         EcamSetters(r).Door(3, true, true).Door(6, true, false).DoorsCabinVs(-6.0, false).CrewOxygen(2900000.0f, 4, true);
     }
@@ -133,6 +142,8 @@ const char* EcamStateName(EcamState state)
     case EcamState::DoorsOpen: return "DoorsOpen";
     case EcamState::CruiseNormal: return "CruiseNormal";
     case EcamState::CruiseEngineFault: return "CruiseEngineFault";
+    case EcamState::CabPressAuto: return "CabPressAuto";
+    case EcamState::CabPressManual: return "CabPressManual";
     }
     return "?";
 }

@@ -30,6 +30,12 @@ enum class EcamState {
     // The CRUISE page with engine 2's oil low and its N1 vibration high, the landing elevation set
     // by hand and the vertical-speed arrow alone.
     CruiseEngineFault,
+    // The SD on the CAB PRESS page in automatic mode: cabin at 6000 ft climbing slowly, both
+    // packs flowing, system 1 in control.
+    CabPressAuto,
+    // The CAB PRESS page after a system 1 fault: manual mode, pack 2 off, landing elevation set
+    // by hand.
+    CabPressManual,
 };
 
 // The SD page numbers the states select.
@@ -38,6 +44,7 @@ inline constexpr uint32_t kApuSdPage = 13;
 inline constexpr uint32_t kCbSdPage = 12;
 inline constexpr uint32_t kDoorsSdPage = 15;
 inline constexpr uint32_t kCruiseSdPageNumber = 20;
+inline constexpr uint32_t kCabPressSdPage = 8;
 
 // Clears the ECAM blocks (E/WD block, message blocks, SD control block, page data) and writes the
 // state into them.

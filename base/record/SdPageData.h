@@ -5,11 +5,27 @@
 #include <cstddef>
 #include <cstdint>
 
+// A value and its status code (0 normal, 1 invalid, 4 caution, 5 warning, 6 not shown).
+struct SdStatusValue {
+    float Value;
+    int32_t Status;
+};
+static_assert(sizeof(SdStatusValue) == 8);
+
 // The CAB PRESS pages of both fits and the cabin-pressure outline.
 struct SdCabPressView {
-    uint8_t reserved0[32];
+    float LandingElevation;         // m
+    SdStatusValue CabinAltitude;    // m
+    SdStatusValue CabinVs;          // m/s
+    SdStatusValue CabinDeltaP;      // Pa
+    uint8_t reserved28;
+    uint8_t LandingElevationManual; // non-zero "MAN", zero "AUTO"
+    uint8_t reserved30[2];
     uint32_t CabPressMode; // 0: manual mode ("MAN" on the A320 layout)
-    uint8_t reserved36[10];
+    float ForwardOutflowOpening;    // fraction 0..1
+    float AftOutflowOpening;
+    uint8_t Pack1Flow;              // non-zero: green triangle
+    uint8_t Pack2Flow;
     uint8_t CabInletOpen;
     uint8_t CabInletNormal;
     uint8_t reserved48;
@@ -89,13 +105,6 @@ struct SdDoorsView {
     uint8_t reserved42[390];
 };
 static_assert(sizeof(SdDoorsView) == 432);
-
-// A value and its status code (0 normal, 1 invalid, 4 caution, 5 warning, 6 not shown).
-struct SdStatusValue {
-    float Value;
-    int32_t Status;
-};
-static_assert(sizeof(SdStatusValue) == 8);
 
 // The CRUISE page (page 20); the A320-family CRUISE page (page 28) reads +144 to +176 the same way.
 struct SdCruiseView {

@@ -30,6 +30,7 @@ struct SystemDisplay::PageRow {
 const SystemDisplay::PageRow* SystemDisplay::FindPage(uint32_t number)
 {
     static const PageRow kPages[] = {
+        {8, [](SystemDisplay& unit) { unit.CabPressure.Update(); }},
         {12, [](SystemDisplay& unit) { unit.Cb.Update(); }},
         {13, [](SystemDisplay& unit) { unit.Apu.Update(); }},
         {15, [](SystemDisplay& unit) { unit.Doors.Update(); }},
@@ -57,6 +58,7 @@ void SystemDisplay::RegisterRevision()
     Doors.RegisterRevision();
     Cb.RegisterRevision();
     Cruise.RegisterRevision();
+    CabPressure.RegisterRevision();
     LowerArea.RegisterRevision();
 }
 
@@ -92,6 +94,7 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     }
     Cb.Initialise(*context);
     Doors.Initialise(*context);
+    CabPressure.Initialise(*context);
     Cruise.Initialise(*context);
     SetUpSelfTestPositions();
 }

@@ -13,6 +13,7 @@
 #include "base/files/QX_Remember.h"
 #include "ecam/items/StandardSd.h"
 #include "ecam/pages/DisplayApu.h"
+#include "ecam/pages/DisplayCabPressure.h"
 #include "ecam/pages/DisplayCb.h"
 #include "ecam/pages/DisplayCruise.h"
 #include "ecam/pages/DisplayDoors.h"
@@ -43,6 +44,7 @@ public:
     const DisplayDoors& GetDoorsPage() const { return Doors; }
     const DisplayCb& GetCbPage() const { return Cb; }
     const DisplayCruise& GetCruisePage() const { return Cruise; }
+    const DisplayCabPressure& GetCabPressurePage() const { return CabPressure; }
     const StandardSd& GetLowerArea() const { return LowerArea; }
     const SdTitle& GetMessageItem() const { return Message; }
     plat::Point GetItemOrigin() const { return ItemOrigin; }
@@ -57,6 +59,7 @@ private:
     DisplayDoors Doors;
     DisplayCb Cb;
     DisplayCruise Cruise;
+    DisplayCabPressure CabPressure;
     StandardSd LowerArea;
     SdTitle Message;
     plat::Point ItemOrigin;

@@ -53,6 +53,8 @@ TEST(EcamStates, EachPageStateSelectsItsPageOverAFreshBlock)
         uint32_t page;
         const char* name;
     } kCases[] = {
+        {EcamState::CabPressAuto, kCabPressSdPage, "CabPressAuto"},
+        {EcamState::CabPressManual, kCabPressSdPage, "CabPressManual"},
         {EcamState::CbClear, kCbSdPage, "CbClear"},
         {EcamState::CbTripped, kCbSdPage, "CbTripped"},
         {EcamState::DoorsClosed, kDoorsSdPage, "DoorsClosed"},

@@ -156,7 +156,9 @@ TEST_P(DisplayManagerSdPageGolden, MatchesItsImage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, DisplayManagerSdPageGolden,
-                         ::testing::Values(SdPageGolden{EcamState::CbTripped, "ecam-sd-cb-tripped.png"},
+                         ::testing::Values(SdPageGolden{EcamState::CabPressAuto, "ecam-sd-cabpress-auto.png"},
+                                           SdPageGolden{EcamState::CabPressManual, "ecam-sd-cabpress-manual.png"},
+                                           SdPageGolden{EcamState::CbTripped, "ecam-sd-cb-tripped.png"},
                                            SdPageGolden{EcamState::CbClear, "ecam-sd-cb-clear.png"},
                                            SdPageGolden{EcamState::DoorsClosed, "ecam-sd-doors-closed.png"},
                                            SdPageGolden{EcamState::DoorsOpen, "ecam-sd-doors-open.png"},
