@@ -69,11 +69,17 @@ void EwdDraw(benchmark::State& state)
 }
 BENCHMARK(EwdDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void SdApuDraw(benchmark::State& state)
+void SdPageRuns(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+// One SD page drawn from its scenario state, past the page's "PLEASE WAIT" draw.
+void SdPageDraw(benchmark::State& state, EcamState ecamState)
 {
     StartGui();
     EcamPicture p;
-    WriteEcamState(p.record, EcamState::ApuRunning);
+    WriteEcamState(p.record, ecamState);
     const SdControlBlock& control = p.record.Get()->cockpit.SdControl;
     auto sd = std::make_unique<SystemDisplay>();
     sd->SetDisplayIndex(5);
@@ -84,6 +90,10 @@ void SdApuDraw(benchmark::State& state)
         benchmark::DoNotOptimize(p.picture.Pixels());
     }
 }
-BENCHMARK(SdApuDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SdPageDraw, Apu, EcamState::ApuRunning)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, CabPress, EcamState::CabPressAuto)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, Cb, EcamState::CbTripped)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, Doors, EcamState::DoorsClosed)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, Cruise, EcamState::CruiseNormal)->Apply(SdPageRuns);
 
 } // namespace

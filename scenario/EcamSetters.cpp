@@ -173,3 +173,127 @@ EcamSetters& EcamSetters::ApuWarnings(bool fuelLowPressure, bool lowOilLevel, bo
     apu.FlapOpen = flapOpen ? 1 : 0;
     return *this;
 }
+
+EcamSetters& EcamSetters::CbEntry(int entry, const char* name, const char* reference)
+{
+    if (entry < 0 || entry >= SdCbView::kEntryCount || name == nullptr || reference == nullptr) {
+        return *this;
+    }
+    SdCbEntry& e = r.cockpit.SdPageData.Cb.Entries[entry];
+    std::memset(e.Name, 0, sizeof(e.Name));
+    std::memset(e.Reference, 0, sizeof(e.Reference));
+    std::memcpy(e.Name, name, strnlen(name, sizeof(e.Name)));
+    std::memcpy(e.Reference, reference, strnlen(reference, sizeof(e.Reference)));
+    return *this;
+}
+
+EcamSetters& EcamSetters::Door(int door, bool open, bool slideArmed)
+{
+    if (door < 0 || door >= SdDoorsView::kDoorCount) {
+        return *this;
+    }
+    SdDoorsView& doors = r.cockpit.SdPageData.Doors;
+    doors.DoorOpen[door] = open ? 1 : 0;
+    doors.DoorSlideArmed[door] = slideArmed ? 1 : 0;
+    return *this;
+}
+
+EcamSetters& EcamSetters::DoorsCabinVs(double metresPerSecond, bool hidden)
+{
+    SdDoorsView& doors = r.cockpit.SdPageData.Doors;
+    doors.CabinVs = metresPerSecond;
+    doors.HideCabinVs = hidden ? 1 : 0;
+    return *this;
+}
+
+EcamSetters& EcamSetters::CrewOxygen(float pressurePa, int32_t status, bool cornerMark)
+{
+    SdDoorsView& doors = r.cockpit.SdPageData.Doors;
+    doors.CrewOxyPressure = pressurePa;
+    doors.CrewOxyStatus = status;
+    doors.CrewOxyCornerMark = cornerMark ? 1 : 0;
+    return *this;
+}
+
+EcamSetters& EcamSetters::CruiseEngine(int engine, float fuelUsedKg, float oilQuarts, float vibN1, float vibN2,
+                                       float vibN3)
+{
+    SdCruiseView& c = r.cockpit.SdPageData.Cruise;
+    const bool first = Side(engine) == 0;
+    (first ? c.FuelUsed1 : c.FuelUsed2).Value = fuelUsedKg;
+    (first ? c.Oil1 : c.Oil2).Value = oilQuarts;
+    (first ? c.Vib1N1 : c.Vib2N1).Value = vibN1;
+    (first ? c.Vib1N2 : c.Vib2N2).Value = vibN2;
+    (first ? c.Vib1N3 : c.Vib2N3).Value = vibN3;
+    return *this;
+}
+
+EcamSetters& EcamSetters::CruiseStatus(int engine, int32_t oilStatus, int32_t vibN1Status)
+{
+    SdCruiseView& c = r.cockpit.SdPageData.Cruise;
+    const bool first = Side(engine) == 0;
+    (first ? c.Oil1 : c.Oil2).Status = oilStatus;
+    (first ? c.Vib1N1 : c.Vib2N1).Status = vibN1Status;
+    return *this;
+}
+
+EcamSetters& EcamSetters::CruiseCabin(float altitudeM, float vsMps, float deltaPPa, float landingElevationM,
+                                      bool manual)
+{
+    SdCruiseView& c = r.cockpit.SdPageData.Cruise;
+    c.CabinAltitude.Value = altitudeM;
+    c.CabinVs.Value = vsMps;
+    c.CabinDeltaP.Value = deltaPPa;
+    c.LandingElevation = landingElevationM;
+    c.LandingElevationManual = manual ? 1 : 0;
+    return *this;
+}
+
+EcamSetters& EcamSetters::CruiseTemperatures(const float (&degrees)[SdCruiseView::kCabinTemperatures])
+{
+    std::memcpy(r.cockpit.SdPageData.Cruise.CabinTemperature, degrees, sizeof(degrees));
+    return *this;
+}
+
+EcamSetters& EcamSetters::CruiseModes(bool threeSpool, uint32_t arrowMode)
+{
+    SdCruiseView& c = r.cockpit.SdPageData.Cruise;
+    c.ThreeSpool = threeSpool ? 1 : 0;
+    c.VsArrowMode = arrowMode;
+    return *this;
+}
+
+EcamSetters& EcamSetters::CabPressGauges(float deltaPPa, float vsMps, float altitudeM, float landingElevationM,
+                                         bool manual)
+{
+    SdCabPressView& p = r.cockpit.SdPageData.CabPress;
+    p.CabinDeltaP.Value = deltaPPa;
+    p.CabinVs.Value = vsMps;
+    p.CabinAltitude.Value = altitudeM;
+    p.LandingElevation = landingElevationM;
+    p.LandingElevationManual = manual ? 1 : 0;
+    return *this;
+}
+
+EcamSetters& EcamSetters::CabPressValves(uint32_t automatic, float forwardOpening, float aftOpening, bool pack1,
+                                         bool pack2)
+{
+    SdCabPressView& p = r.cockpit.SdPageData.CabPress;
+    p.CabPressMode = automatic;
+    p.ForwardOutflowOpening = forwardOpening;
+    p.AftOutflowOpening = aftOpening;
+    p.Pack1Flow = pack1 ? 1 : 0;
+    p.Pack2Flow = pack2 ? 1 : 0;
+    p.CabOutletNormal = p.CabVentNormal = 1;
+    return *this;
+}
+
+EcamSetters& EcamSetters::CabPressSystems(bool sys1Active, bool sys1Fault, bool sys2Active, bool sys2Fault)
+{
+    SdCabPressView& p = r.cockpit.SdPageData.CabPress;
+    p.PressSys1Active = sys1Active ? 1 : 0;
+    p.PressSys1Fault = sys1Fault ? 1 : 0;
+    p.PressSys2Active = sys2Active ? 1 : 0;
+    p.PressSys2Fault = sys2Fault ? 1 : 0;
+    return *this;
+}

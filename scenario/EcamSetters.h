@@ -41,6 +41,27 @@ public:
     EcamSetters& ApuGenerator(bool active, bool switchOn, bool onLine, float load, float volts, float hertz);
     EcamSetters& ApuWarnings(bool fuelLowPressure, bool lowOilLevel, bool flapOpen);
 
+    // The C/B page's view: entry 0..9 (others ignored), texts cut to their fields.
+    EcamSetters& CbEntry(int entry, const char* name, const char* reference);
+
+    // The DOORS page's view: door 0..11 (others ignored).
+    EcamSetters& Door(int door, bool open, bool slideArmed);
+    EcamSetters& DoorsCabinVs(double metresPerSecond, bool hidden);
+    EcamSetters& CrewOxygen(float pressurePa, int32_t status, bool cornerMark);
+
+    // The CRUISE page's view: engine 0 or 1; statuses all 0 until CruiseStatus.
+    EcamSetters& CruiseEngine(int engine, float fuelUsedKg, float oilQuarts, float vibN1, float vibN2, float vibN3);
+    // Engine 0 or 1: the statuses of its oil and N1 vibration.
+    EcamSetters& CruiseStatus(int engine, int32_t oilStatus, int32_t vibN1Status);
+    EcamSetters& CruiseCabin(float altitudeM, float vsMps, float deltaPPa, float landingElevationM, bool manual);
+    EcamSetters& CruiseTemperatures(const float (&degrees)[SdCruiseView::kCabinTemperatures]);
+    EcamSetters& CruiseModes(bool threeSpool, uint32_t arrowMode);
+
+    // The CAB PRESS page's view.
+    EcamSetters& CabPressGauges(float deltaPPa, float vsMps, float altitudeM, float landingElevationM, bool manual);
+    EcamSetters& CabPressValves(uint32_t automatic, float forwardOpening, float aftOpening, bool pack1, bool pack2);
+    EcamSetters& CabPressSystems(bool sys1Active, bool sys1Fault, bool sys2Active, bool sys2Fault);
+
 private:
     static int Side(int index) { return index == 0 ? 0 : 1; }
     static int Slot(int slot) { return slot >= 0 && slot < EcamMessageBlock::kLineSlots ? slot : 0; }

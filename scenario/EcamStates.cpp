@@ -58,6 +58,34 @@ void WriteApuPageData(GenericSimSharedMemory& record)
     ecam.ApuGenerator(true, true, true, 24.0f, 115.0f, 400.0f).ApuWarnings(false, false, true);
 }
 
+void WriteCbPageData(GenericSimSharedMemory& record)
+{
+    std::memset(static_cast<void*>(&record.cockpit.SdPageData), 0, sizeof(record.cockpit.SdPageData));
+    EcamSetters ecam(record);
+    ecam.CbEntry(0, "FCMC 1 SUPPLY", "A12").CbEntry(1, "ECAM DMC 3", "B07");
+    ecam.CbEntry(3, "HYD...Y ELEC PUMP", "C31").CbEntry(4, "~2AIR BLEED MON", "D04");
+}
+
+void WriteDoorsPageData(GenericSimSharedMemory& record)
+{
+    std::memset(static_cast<void*>(&record.cockpit.SdPageData), 0, sizeof(record.cockpit.SdPageData));
+    EcamSetters ecam(record);
+    for (int door = 0; door < SdDoorsView::kDoorCount; ++door) {
+        ecam.Door(door, false, true);
+    }
+    ecam.DoorsCabinVs(1.5, false).CrewOxygen(12410000.0f, 0, false);
+}
+
+void WriteCruisePageData(GenericSimSharedMemory& record)
+{
+    std::memset(static_cast<void*>(&record.cockpit.SdPageData), 0, sizeof(record.cockpit.SdPageData));
+    EcamSetters ecam(record);
+    ecam.CruiseModes(true, 0).CruiseEngine(0, 1820.0f, 17.5f, 0.8f, 1.2f, 1.0f);
+    ecam.CruiseEngine(1, 1790.0f, 17.0f, 0.9f, 1.1f, 1.3f);
+    ecam.CruiseCabin(1830.0f, 1.5f, 55160.0f, 120.0f, false);
+    ecam.CruiseTemperatures({22.0f, 23.0f, 24.0f, 23.0f, 12.0f, 8.0f});
+}
+
 void WriteEcamState(ScenarioRecord& record, EcamState state)
 {
     GenericSimSharedMemory& r = *record.Get();
@@ -71,6 +99,36 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
         EcamSetters(r).SdPage(kApuSdPage);
         WriteApuPageData(r);
     }
+    if (state == EcamState::CbClear || state == EcamState::CbTripped) {
+        EcamSetters(r).SdPage(kCbSdPage);
+    }
+    if (state == EcamState::CbTripped) {
+        WriteCbPageData(r);
+    }
+    if (state == EcamState::DoorsClosed || state == EcamState::DoorsOpen) {
+        EcamSetters(r).SdPage(kDoorsSdPage);
+        WriteDoorsPageData(r);
+    }
+    if (state == EcamState::CruiseNormal || state == EcamState::CruiseEngineFault) {
+        EcamSetters(r).SdPage(kCruiseSdPageNumber);
+        WriteCruisePageData(r);
+    }
+    if (state == EcamState::CruiseEngineFault) {
+        EcamSetters(r).CruiseEngine(1, 1790.0f, 2.5f, 6.2f, 1.1f, 1.3f).CruiseStatus(1, 4, 4);
+        EcamSetters(r).CruiseModes(true, 1).CruiseCabin(1830.0f, -4.0f, 55160.0f, 120.0f, true);
+    }
+    if (state == EcamState::CabPressAuto || state == EcamState::CabPressManual) {
+        EcamSetters ecam(r);
+        ecam.SdPage(kCabPressSdPage).CabPressGauges(55160.0f, 1.5f, 1830.0f, 120.0f, false);
+        ecam.CabPressValves(1, 0.3f, 0.4f, true, true).CabPressSystems(true, false, false, false);
+    }
+    if (state == EcamState::CabPressManual) {
+        EcamSetters(r).CabPressValves(0, 0.6f, 0.7f, true, false).CabPressSystems(false, true, true, false);
+        EcamSetters(r).CabPressGauges(55160.0f, -2.0f, 1830.0f, 120.0f, true);
+    }
+    if (state == EcamState::DoorsOpen) {
+        EcamSetters(r).Door(3, true, true).Door(6, true, false).DoorsCabinVs(-6.0, false).CrewOxygen(2900000.0f, 4, true);
+    }
 }
 
 const char* EcamStateName(EcamState state)
@@ -78,6 +136,14 @@ const char* EcamStateName(EcamState state)
     switch (state) {
     case EcamState::Cruise: return "Cruise";
     case EcamState::ApuRunning: return "ApuRunning";
+    case EcamState::CbClear: return "CbClear";
+    case EcamState::CbTripped: return "CbTripped";
+    case EcamState::DoorsClosed: return "DoorsClosed";
+    case EcamState::DoorsOpen: return "DoorsOpen";
+    case EcamState::CruiseNormal: return "CruiseNormal";
+    case EcamState::CruiseEngineFault: return "CruiseEngineFault";
+    case EcamState::CabPressAuto: return "CabPressAuto";
+    case EcamState::CabPressManual: return "CabPressManual";
     }
     return "?";
 }

@@ -13,11 +13,38 @@ enum class EcamState {
     // The cruise E/WD with the SD on the APU page: APU running and available, its generator on
     // line, its bleed valve open, the air intake flap open.
     ApuRunning,
+    // The cruise E/WD with the SD on the C/B page and no breaker out.
+    CbClear,
+    // The C/B page with four breakers out (a free entry between the second and third, a dot
+    // leader, an indented name).
+    CbTripped,
+    // The SD on the DOORS page in flight: every door closed, the cabin slides armed, the cabin
+    // climbing slowly, the crew oxygen normal.
+    DoorsClosed,
+    // The DOORS page on the ground after a fault: the forward right cabin door and the forward
+    // cargo door open, the cabin descending fast, the crew oxygen pressure low.
+    DoorsOpen,
+    // The SD on the CRUISE page: three-spool engines in cruise, the cabin at 6000 ft climbing
+    // slowly on the dial, six cabin temperatures.
+    CruiseNormal,
+    // The CRUISE page with engine 2's oil low and its N1 vibration high, the landing elevation set
+    // by hand and the vertical-speed arrow alone.
+    CruiseEngineFault,
+    // The SD on the CAB PRESS page in automatic mode: cabin at 6000 ft climbing slowly, both
+    // packs flowing, system 1 in control.
+    CabPressAuto,
+    // The CAB PRESS page after a system 1 fault: manual mode, pack 2 off, landing elevation set
+    // by hand.
+    CabPressManual,
 };
 
 // The SD page numbers the states select.
 inline constexpr uint32_t kCruiseSdPage = 5;
 inline constexpr uint32_t kApuSdPage = 13;
+inline constexpr uint32_t kCbSdPage = 12;
+inline constexpr uint32_t kDoorsSdPage = 15;
+inline constexpr uint32_t kCruiseSdPageNumber = 20;
+inline constexpr uint32_t kCabPressSdPage = 8;
 
 // Clears the ECAM blocks (E/WD block, message blocks, SD control block, page data) and writes the
 // state into them.
@@ -25,4 +52,10 @@ void WriteEcamState(ScenarioRecord& record, EcamState state);
 // The APU page's data of the ApuRunning state, alone (the feeder writes it when the APU page is
 // asked for).
 void WriteApuPageData(GenericSimSharedMemory& record);
+// The C/B page's data of the CbTripped state, alone.
+void WriteCbPageData(GenericSimSharedMemory& record);
+// The DOORS page's data of the DoorsClosed state, alone.
+void WriteDoorsPageData(GenericSimSharedMemory& record);
+// The CRUISE page's data of the CruiseNormal state, alone.
+void WriteCruisePageData(GenericSimSharedMemory& record);
 const char* EcamStateName(EcamState state);

@@ -5,11 +5,27 @@
 #include <cstddef>
 #include <cstdint>
 
+// A value and its status code (0 normal, 1 invalid, 4 caution, 5 warning, 6 not shown).
+struct SdStatusValue {
+    float Value;
+    int32_t Status;
+};
+static_assert(sizeof(SdStatusValue) == 8);
+
 // The CAB PRESS pages of both fits and the cabin-pressure outline.
 struct SdCabPressView {
-    uint8_t reserved0[32];
+    float LandingElevation;         // m
+    SdStatusValue CabinAltitude;    // m
+    SdStatusValue CabinVs;          // m/s
+    SdStatusValue CabinDeltaP;      // Pa
+    uint8_t reserved28;
+    uint8_t LandingElevationManual; // non-zero "MAN", zero "AUTO"
+    uint8_t reserved30[2];
     uint32_t CabPressMode; // 0: manual mode ("MAN" on the A320 layout)
-    uint8_t reserved36[10];
+    float ForwardOutflowOpening;    // fraction 0..1
+    float AftOutflowOpening;
+    uint8_t Pack1Flow;              // non-zero: green triangle
+    uint8_t Pack2Flow;
     uint8_t CabInletOpen;
     uint8_t CabInletNormal;
     uint8_t reserved48;
@@ -68,6 +84,66 @@ struct SdFctlLettersView {
     uint8_t reserved119[313];
 };
 static_assert(sizeof(SdFctlLettersView) == 432);
+// The C/B page (page 12): ten circuit-breaker entries; an empty name marks a free entry.
+struct SdCbEntry {
+    static constexpr int kNameSize = 24;
+    static constexpr int kReferenceSize = 16;
+    char Name[kNameSize];           // ECAM line conventions ("~" and a digit, "...")
+    char Reference[kReferenceSize]; // the breaker's panel reference
+};
+static_assert(sizeof(SdCbEntry) == 40);
+
+struct SdCbView {
+    static constexpr int kEntryCount = 10;
+    SdCbEntry Entries[kEntryCount];
+    uint8_t reserved400[32];
+};
+static_assert(sizeof(SdCbView) == 432);
+
+// The DOORS page (page 15).
+struct SdDoorsView {
+    static constexpr int kDoorCount = 12;
+    double CabinVs;          // m/s
+    float CrewOxyPressure;   // Pa
+    int32_t CrewOxyStatus;
+    uint8_t DoorOpen[kDoorCount];
+    uint8_t DoorSlideArmed[kDoorCount]; // "SLIDE" shown while the door is closed
+    uint8_t HideCabinVs;     // non-zero: no vertical-speed line
+    uint8_t CrewOxyCornerMark;
+    uint8_t reserved42[390];
+};
+static_assert(sizeof(SdDoorsView) == 432);
+
+// The CRUISE page (page 20); the A320-family CRUISE page (page 28) reads +144 to +176 the same way.
+struct SdCruiseView {
+    static constexpr int kCabinTemperatures = 6;
+    uint8_t ThreeSpool; // non-zero: the N3 label and vibrations shown
+    uint8_t reserved1[3];
+    SdStatusValue FuelUsed1; // kg
+    SdStatusValue FuelUsed2;
+    SdStatusValue Oil1;      // quarts
+    uint8_t reserved28[16];
+    SdStatusValue Oil2;
+    uint8_t reserved52[16];
+    SdStatusValue Vib1N1;
+    SdStatusValue Vib1N2;
+    SdStatusValue Vib1N3;
+    SdStatusValue Vib2N1;
+    SdStatusValue Vib2N2;
+    SdStatusValue Vib2N3;
+    float CabinTemperature[kCabinTemperatures]; // degrees C, in the fuselage outline's order
+    uint8_t reserved140[4];
+    float LandingElevation;  // m
+    SdStatusValue CabinAltitude; // m
+    SdStatusValue CabinVs;       // m/s
+    SdStatusValue CabinDeltaP;   // Pa
+    uint8_t reserved172;
+    uint8_t LandingElevationManual; // non-zero "MAN", zero "AUTO"
+    uint8_t reserved174[2];
+    uint32_t VsArrowMode; // non-zero: the up/down arrow alone, zero: the dial
+    uint8_t reserved180[252];
+};
+static_assert(sizeof(SdCruiseView) == 432);
 
 union SdPageDataBlock {
     static constexpr uint32_t kFirstByte = 69600;
@@ -77,5 +153,8 @@ union SdPageDataBlock {
     SdCabPressView CabPress;
     SdApuView Apu;
     SdFctlLettersView FctlLetters;
+    SdCbView Cb;
+    SdDoorsView Doors;
+    SdCruiseView Cruise;
 };
 static_assert(sizeof(SdPageDataBlock) == SdPageDataBlock::kSize);

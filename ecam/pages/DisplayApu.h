@@ -65,7 +65,6 @@ public:
 
 private:
     // DisplayApuInit.cpp
-    ItemPlacement PlacementOf(const DisplayContext& context, double width, double height, double x, double y) const;
     void PlaceTitle(const DisplayContext& context);
     void PlaceGauges(const DisplayContext& context);
     void PlaceBleed(const DisplayContext& context);

@@ -1,6 +1,7 @@
 #include "app/EcamColours.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "ecam/pages/DisplayApu.h"
+#include "ecam/pages/PagePlacement.h"
 
 namespace {
 // The separator row, page percent; its ends drop to 5 below it.
@@ -21,38 +22,23 @@ void DisplayApu::Initialise(const DisplayContext& context)
     PlaceTriangle(context);
 }
 
-ItemPlacement DisplayApu::PlacementOf(const DisplayContext& context, double width, double height, double x,
-                                      double y) const
-{
-    ItemPlacement p;
-    p.WidthPercent = width;
-    p.HeightPercent = height;
-    p.XPercent = x;
-    p.YPercent = y;
-    p.Scale = context.Scale;
-    p.OriginX = context.Left;
-    p.OriginY = context.Top;
-    p.Surface = context.Surface;
-    return p;
-}
-
 void DisplayApu::PlaceTitle(const DisplayContext& context)
 {
-    Title.SetPlacement(PlacementOf(context, 100, 10, 46, 0));
+    Title.SetPlacement(PagePlacement::Of(context, 100, 10, 46, 0));
 }
 
 void DisplayApu::PlaceGauges(const DisplayContext& context)
 {
-    N1Gauge.SetPlacement(PlacementOf(context, 22, 22, 30.0 - 22.0 / 2.0, 40));
-    EgtGauge.SetPlacement(PlacementOf(context, 22, 22, 19, 62));
-    A320EgtGauge.SetPlacement(PlacementOf(context, 22, 22, 19, 62));
+    N1Gauge.SetPlacement(PagePlacement::Of(context, 22, 22, 30.0 - 22.0 / 2.0, 40));
+    EgtGauge.SetPlacement(PagePlacement::Of(context, 22, 22, 19, 62));
+    A320EgtGauge.SetPlacement(PagePlacement::Of(context, 22, 22, 19, 62));
 }
 
-void DisplayApu::PlaceBleed(const DisplayContext& context) { Bleed.SetPlacement(PlacementOf(context, 20, 25, 75, 8)); }
+void DisplayApu::PlaceBleed(const DisplayContext& context) { Bleed.SetPlacement(PagePlacement::Of(context, 20, 25, 75, 8)); }
 
 void DisplayApu::PlaceGenerator(const DisplayContext& context)
 {
-    GenBox.SetPlacement(PlacementOf(context, 18, 18, 10, 10));
+    GenBox.SetPlacement(PagePlacement::Of(context, 18, 18, 10, 10));
     GenBox.Initialise("APU GEN");
 }
 
@@ -100,13 +86,13 @@ void DisplayApu::PlaceTexts(const DisplayContext& context)
         {50, 10, "AVAIL", 213},
     };
     for (int k = 0; k < kTextCount; ++k) {
-        Texts[k].SetPlacement(PlacementOf(context, 10, 10, kTexts[k].x, kTexts[k].y));
+        Texts[k].SetPlacement(PagePlacement::Of(context, 10, 10, kTexts[k].x, kTexts[k].y));
         Texts[k].SetText(kTexts[k].text, kTexts[k].font);
     }
 }
 
 void DisplayApu::PlaceTriangle(const DisplayContext& context)
 {
-    GenTriangle.SetPlacement(PlacementOf(context, 4, 3, 17, 5));
+    GenTriangle.SetPlacement(PagePlacement::Of(context, 4, 3, 17, 5));
     GenTriangle.SetType(SystemTriangle::OutlineUp);
 }

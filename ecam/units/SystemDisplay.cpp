@@ -30,7 +30,11 @@ struct SystemDisplay::PageRow {
 const SystemDisplay::PageRow* SystemDisplay::FindPage(uint32_t number)
 {
     static const PageRow kPages[] = {
+        {8, [](SystemDisplay& unit) { unit.CabPressure.Update(); }},
+        {12, [](SystemDisplay& unit) { unit.Cb.Update(); }},
         {13, [](SystemDisplay& unit) { unit.Apu.Update(); }},
+        {15, [](SystemDisplay& unit) { unit.Doors.Update(); }},
+        {20, [](SystemDisplay& unit) { unit.Cruise.Update(); }},
     };
     for (const PageRow& row : kPages) {
         if (row.Number == number) {
@@ -51,6 +55,10 @@ void SystemDisplay::RegisterRevision()
     }
     g_revisions.Register();
     Apu.RegisterRevision();
+    Doors.RegisterRevision();
+    Cb.RegisterRevision();
+    Cruise.RegisterRevision();
+    CabPressure.RegisterRevision();
     LowerArea.RegisterRevision();
 }
 
@@ -84,6 +92,10 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     if (IsA320Layout()) {
         Apu.SelectA320Gauges();
     }
+    Cb.Initialise(*context);
+    Doors.Initialise(*context);
+    CabPressure.Initialise(*context);
+    Cruise.Initialise(*context);
     SetUpSelfTestPositions();
 }
 

@@ -13,6 +13,10 @@
 #include "base/files/QX_Remember.h"
 #include "ecam/items/StandardSd.h"
 #include "ecam/pages/DisplayApu.h"
+#include "ecam/pages/DisplayCabPressure.h"
+#include "ecam/pages/DisplayCb.h"
+#include "ecam/pages/DisplayCruise.h"
+#include "ecam/pages/DisplayDoors.h"
 
 #include <cstdint>
 
@@ -37,6 +41,10 @@ public:
     double GetPleaseWaitCountdown() const { return PleaseWaitCountdown; }
     int32_t GetLatchedPage() const { return PageLatch.GetValue(); }
     const DisplayApu& GetApuPage() const { return Apu; }
+    const DisplayDoors& GetDoorsPage() const { return Doors; }
+    const DisplayCb& GetCbPage() const { return Cb; }
+    const DisplayCruise& GetCruisePage() const { return Cruise; }
+    const DisplayCabPressure& GetCabPressurePage() const { return CabPressure; }
     const StandardSd& GetLowerArea() const { return LowerArea; }
     const SdTitle& GetMessageItem() const { return Message; }
     plat::Point GetItemOrigin() const { return ItemOrigin; }
@@ -48,6 +56,10 @@ private:
     QX_Remember PageLatch;
     // The pages, by value, in the order of the full page set; each page issue adds its own.
     DisplayApu Apu;
+    DisplayDoors Doors;
+    DisplayCb Cb;
+    DisplayCruise Cruise;
+    DisplayCabPressure CabPressure;
     StandardSd LowerArea;
     SdTitle Message;
     plat::Point ItemOrigin;

@@ -44,4 +44,42 @@ TEST(EcamStates, EachStateClearsTheEcamBlocksAndPowersBothUnits)
     EXPECT_STREQ(EcamStateName(EcamState::ApuRunning), "ApuRunning");
 }
 
+TEST(EcamStates, EachPageStateSelectsItsPageOverAFreshBlock)
+{
+    ScenarioRecord record;
+    CockpitBlock& c = record.Get()->cockpit;
+    const struct {
+        EcamState state;
+        uint32_t page;
+        const char* name;
+    } kCases[] = {
+        {EcamState::CabPressAuto, kCabPressSdPage, "CabPressAuto"},
+        {EcamState::CabPressManual, kCabPressSdPage, "CabPressManual"},
+        {EcamState::CbClear, kCbSdPage, "CbClear"},
+        {EcamState::CbTripped, kCbSdPage, "CbTripped"},
+        {EcamState::DoorsClosed, kDoorsSdPage, "DoorsClosed"},
+        {EcamState::DoorsOpen, kDoorsSdPage, "DoorsOpen"},
+        {EcamState::CruiseNormal, kCruiseSdPageNumber, "CruiseNormal"},
+        {EcamState::CruiseEngineFault, kCruiseSdPageNumber, "CruiseEngineFault"},
+    };
+    for (const auto& k : kCases) {
+        std::memset(static_cast<void*>(&c.SdPageData), 0xFF, sizeof(c.SdPageData));
+        WriteEcamState(record, k.state);
+        EXPECT_EQ(c.SdControl.Page.SdPageNumber, k.page) << k.name;
+        EXPECT_STREQ(EcamStateName(k.state), k.name);
+        EXPECT_EQ(c.SdPageData.Bytes[SdPageDataBlock::kSize - 1], 0) << k.name;
+    }
+    WriteEcamState(record, EcamState::CbClear);
+    EXPECT_EQ(c.SdPageData.Cb.Entries[0].Name[0], '\0');
+    WriteEcamState(record, EcamState::CbTripped);
+    EXPECT_STREQ(c.SdPageData.Cb.Entries[3].Name, "HYD...Y ELEC PUMP");
+    EXPECT_EQ(c.SdPageData.Cb.Entries[2].Name[0], '\0');
+    WriteEcamState(record, EcamState::DoorsOpen);
+    EXPECT_EQ(c.SdPageData.Doors.DoorOpen[3], 1);
+    EXPECT_EQ(c.SdPageData.Doors.DoorOpen[0], 0);
+    WriteEcamState(record, EcamState::CruiseEngineFault);
+    EXPECT_EQ(c.SdPageData.Cruise.Oil2.Status, 4);
+    EXPECT_EQ(c.SdPageData.Cruise.VsArrowMode, 1u);
+}
+
 } // namespace

@@ -139,6 +139,35 @@ TEST_F(DisplayManagerEcamGolden, SdApuPageA320FamilyForm)
     EXPECT_TRUE(Matches(kSdArea, "ecam-sd-apu-a320.png"));
 }
 
+// The system pages, a running and a failed state each, as the lower screen shows them.
+struct SdPageGolden {
+    EcamState state;
+    const char* file;
+};
+
+class DisplayManagerSdPageGolden : public DisplayManagerEcamGolden,
+                                   public ::testing::WithParamInterface<SdPageGolden> {};
+
+TEST_P(DisplayManagerSdPageGolden, MatchesItsImage)
+{
+    Start(GetParam().state);
+    PaintSdPage();
+    EXPECT_TRUE(Matches(kSdArea, GetParam().file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, DisplayManagerSdPageGolden,
+                         ::testing::Values(SdPageGolden{EcamState::CabPressAuto, "ecam-sd-cabpress-auto.png"},
+                                           SdPageGolden{EcamState::CabPressManual, "ecam-sd-cabpress-manual.png"},
+                                           SdPageGolden{EcamState::CbTripped, "ecam-sd-cb-tripped.png"},
+                                           SdPageGolden{EcamState::CbClear, "ecam-sd-cb-clear.png"},
+                                           SdPageGolden{EcamState::DoorsClosed, "ecam-sd-doors-closed.png"},
+                                           SdPageGolden{EcamState::DoorsOpen, "ecam-sd-doors-open.png"},
+                                           SdPageGolden{EcamState::CruiseNormal, "ecam-sd-cruise-normal.png"},
+                                           SdPageGolden{EcamState::CruiseEngineFault, "ecam-sd-cruise-fault.png"}),
+                         [](const ::testing::TestParamInfo<SdPageGolden>& info) {
+                             return std::string(EcamStateName(info.param.state));
+                         });
+
 TEST_F(DisplayManagerEcamGolden, SdPageFiveShowsTheLowerAreaAlone)
 {
     Start(EcamState::Cruise);

@@ -4,6 +4,11 @@
 
 #include "ecam/units/SystemDisplay.h"
 
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <random>
+
 namespace {
 
 using plat::DcOp;
@@ -136,9 +141,59 @@ TEST_F(SystemDisplayTest, TheA320FamilyTypeBeforeInitialiseSelectsTheA320Gauges)
 
 TEST_F(SystemDisplayTest, ThePageTableHoldsTheBuiltPages)
 {
-    EXPECT_TRUE(SystemDisplay::HasPage(13));
-    for (uint32_t page : {0u, 5u, 6u, 12u, 14u, 31u, 32u, 0xFFFFFFFFu}) {
+    for (uint32_t page : {8u, 12u, 13u, 15u, 20u}) {
+        EXPECT_TRUE(SystemDisplay::HasPage(page)) << page;
+    }
+    for (uint32_t page : {0u, 5u, 6u, 14u, 31u, 32u, 0xFFFFFFFFu}) {
         EXPECT_FALSE(SystemDisplay::HasPage(page)) << page;
+    }
+}
+
+TEST_F(SystemDisplayTest, EachBuiltPageIsReachedByItsNumberAfterOneWait)
+{
+    Start();
+    const struct {
+        uint32_t page;
+        const char* title;
+    } kPages[] = {{8, "CAB PRESS"}, {12, "CB"}, {13, "APU"}, {15, "DOORS"}, {20, "CRUISE"}};
+    for (const auto& k : kPages) {
+        EXPECT_EQ(Draw(k.page), Shown::PleaseWait) << k.page;
+        dc.Clear();
+        sd.Draw(&control, &dc);
+        EXPECT_TRUE(HasText(k.title)) << k.page;
+        EXPECT_TRUE(HasText("SAT")) << k.page;
+    }
+}
+
+// Random page data, every byte value, NaN, infinities and huge values in the words, texts without
+// terminators, and the page number changing at random among the built pages.
+TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsAPage)
+{
+    Start();
+    std::mt19937 random(20261217u);
+    const uint32_t kPages[] = {8, 12, 13, 15, 20};
+    const float kWords[] = {std::nanf(""), INFINITY, -INFINITY, 3e38f, -3e38f, 0.1f, -1.0f};
+    const double kDoubles[] = {std::nan(""), double(INFINITY), -double(INFINITY), 3e38, -3e38, 1e300};
+    SdPageDataBlock& data = heap->cockpit.SdPageData;
+    for (int round = 0; round < 400; ++round) {
+        for (uint8_t& b : data.Bytes) {
+            b = static_cast<uint8_t>(random());
+        }
+        for (size_t at = 0; at + sizeof(float) <= sizeof(data.Bytes); at += 4) {
+            if (random() % 3 == 0) {
+                std::memcpy(&data.Bytes[at], &kWords[random() % std::size(kWords)], sizeof(float));
+            }
+        }
+        if (random() % 2 == 0) {
+            std::memcpy(&data.Bytes[0], &kDoubles[random() % std::size(kDoubles)], sizeof(double));
+        }
+        control.Page.SdPageNumber = kPages[random() % std::size(kPages)];
+        dc.Clear();
+        sd.Draw(&control, &dc);
+        sd.Draw(&control, &dc);
+        for (const plat::DcRecord& t : Texts()) {
+            ASSERT_LT(t.textLength, 64) << round;
+        }
     }
 }
 
