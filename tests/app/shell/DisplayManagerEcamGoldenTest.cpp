@@ -2,6 +2,8 @@
 // with the real E/WD and SD heads paints scenario states into a copy of the generated cockpit
 // picture, and the E/WD and SD areas are cut out and compared with the PNGs in
 // tests/app/shell/golden (PLANDOR_UPDATE_GOLDEN=1 rewrites them).
+#include "DefaultIniFonts.h"
+
 #include "app/BaseDisplay.h"
 #include "app/shell/DisplayManager.h"
 #include "ecam/units/Ewd.h"
@@ -52,6 +54,7 @@ protected:
     void Start(EcamState state)
     {
         WriteEcamState(record, state);
+        WriteDefaultIniFonts(*record.Get());
         manager.Initialise(terrain.Get(), record.Get(), &display);
     }
     void Paint() { manager.Draw(kView, dc.get()); }

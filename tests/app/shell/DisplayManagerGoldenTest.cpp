@@ -1,6 +1,8 @@
 // Golden pictures of the captain PFD and the three standby instruments as the display manager
 // paints them with the program's heads into a copy of the generated cockpit picture, in the
 // scenario's three states (both sides and the standby block in the same state).
+#include "DefaultIniFonts.h"
+
 #include "app/shell/DisplayManager.h"
 #include "app/shell/ProgramDisplayHeads.h"
 
@@ -69,9 +71,7 @@ TEST_P(DisplayGolden, CaptainPfdAndStandbyInstruments)
         header->OnBits = kAllUnits;
         header->ValidBits = kAllUnits;
     }
-    // The default ini's font sizes, as the program's start-up writes them.
-    const int32_t kIniFonts[] = {90, 70, 90, 120, 80, 60};
-    std::copy(std::begin(kIniFonts), std::end(kIniFonts), record.Get()->control.FontSizes);
+    WriteDefaultIniFonts(*record.Get());
     record.Get()->environment.OptFullUpdate = 1;
 
     HeapTerrainRecord terrain;
