@@ -18,9 +18,9 @@ lamp_x=780 lamp_y=2932
 e2e_start Plandor
 e2e_wait_started || e2e_fail "Plandor did not start"
 e2e_start_frames || e2e_fail "no frames"
-# Any view from (200, 2150) to (700, 2500) shows the MCDU, its lamps and the data-screen keys.
+# Any view from (200, 2300) to (700, 2500) shows the MCDU, its lamps and the data-screen keys.
 e2e_bring_into_view Right Left 200 700 || e2e_fail "cannot scroll onto the MCDU"
-e2e_bring_into_view Down Up 2150 2500 || e2e_fail "cannot scroll onto the MCDU"
+e2e_bring_into_view Down Up 2300 2500 || e2e_fail "cannot scroll onto the MCDU"
 
 lamp_shows() { e2e_shows_bitmap "$lamp_x" "$lamp_y" "$E2E_RUN/Bitmaps/Lights/McduTopLeft/$1.bmp"; }
 lamp_shows Off || e2e_fail "the top-left lamp is not the unlit bitmap ($E2E_DIFFERENT pixels differ)"
