@@ -1,1 +1,1 @@
-plandor_bench(mcdu DEPS panels app platform_qt)
+plandor_bench(mcdu DEPS panels app scenario platform_qt)

@@ -7,6 +7,7 @@
 #include "panels/CMcduPanel.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/QtDc.h"
+#include "scenario/McduScreens.h"
 
 #include <QGuiApplication>
 
@@ -27,15 +28,6 @@ void StartGui()
     static QGuiApplication application(argc, argv);
 }
 
-void Fill(McduCell (&row)[kMcduColumns], const char* text, int32_t shift, bool large)
-{
-    static constexpr uint8_t kCodes[] = {4, 8, 12, 16, 20, 24, 28};
-    for (int32_t column = 0; column < kMcduShownColumns; ++column) {
-        const uint8_t code = kCodes[(column + shift) % 7];
-        row[column] = {static_cast<uint8_t>(text[column]), static_cast<uint8_t>(code | (large && column % 3 != 0 ? 2 : 0))};
-    }
-}
-
 void BM_McduScreen(benchmark::State& state)
 {
     StartGui();
@@ -49,20 +41,7 @@ void BM_McduScreen(benchmark::State& state)
     display.SetDC(&dc);
     display.SetScale(0.4);
 
-    McduScreenBlock& screen = record->a320Cockpit.McduScreenCopy[0];
-    Fill(screen.Title, "  {   F-PLN  A320  }    ", 0, true);
-    const char* const large[6] = {"EGLL10L#    ~1234^56&TW@", "[1230]/FL350 ?  I0I0 ;;;", "ABCDEFGHIJKLMNOPQRSTUVWX",
-                                  "0123456789./-+ABCDEFGHIJ", "@@@@  [  ]  {}{} ~#~#  I", "DEST  EDDF  0415   12.5 "};
-    const char* const small[6] = {"FROM   SPD/ALT   TIME   ", "BRG 123^ TRK 045^  DIST ", "UTC  EFOB  T.WIND  & ^  ",
-                                  "<RETURN      INSERT*    ", "REQUEST   ~#   ALTN 0 I ", "SEC F-PLN  [ ]  @  ;    "};
-    for (int32_t row = 0; row < 6; ++row) {
-        Fill(screen.LargeRows[row], large[row], row, true);
-        Fill(screen.SmallRows[row], small[row], row + 3, false);
-    }
-    screen.Powered = 1;
-    screen.ScrollArrows = 1;
-    strcpy(screen.Message, "NOT IN DATA BASE  0I;");
-    screen.MessageColour = 1;
+    WriteFullMcduScreen(record->a320Cockpit.McduScreenCopy[0]);
 
     CMcduPanel panel;
     panel.SetAircraftType(13);
