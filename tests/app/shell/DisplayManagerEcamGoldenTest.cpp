@@ -148,8 +148,10 @@ struct SdPageGolden {
     const char* file;
 };
 
-class DisplayManagerSdPageGolden : public DisplayManagerEcamGolden,
-                                   public ::testing::WithParamInterface<SdPageGolden> {};
+// The parameter interface comes first: the fixture is large, and behind it the interface would lie
+// further from the object's start than the undefined-behaviour sanitizer's type check accepts.
+class DisplayManagerSdPageGolden : public ::testing::WithParamInterface<SdPageGolden>,
+                                   public DisplayManagerEcamGolden {};
 
 TEST_P(DisplayManagerSdPageGolden, MatchesItsImage)
 {
