@@ -297,3 +297,126 @@ EcamSetters& EcamSetters::CabPressSystems(bool sys1Active, bool sys1Fault, bool 
     p.PressSys2Fault = sys2Fault ? 1 : 0;
     return *this;
 }
+
+EcamSetters& EcamSetters::BleedEngine(int side, bool available, int32_t bleedValveCode, int32_t hpValveCode)
+{
+    SdBleedView& b = r.cockpit.SdPageData.Bleed;
+    if (side == 0) {
+        b.Eng1BleedAvailable = available ? 1 : 0;
+        b.Eng1BleedValveCode = bleedValveCode;
+        b.Eng1HpValveCode = hpValveCode;
+    } else if (side == 1) {
+        b.Eng2BleedAvailable = available ? 1 : 0;
+        b.Eng2BleedValveCode = bleedValveCode;
+        b.Eng2HpValveCode = hpValveCode;
+    }
+    return *this;
+}
+
+EcamSetters& EcamSetters::BleedBox(int side, float temperature, float pressurePa, bool temperatureNormal,
+                                   bool pressureNormal)
+{
+    SdBleedView& b = r.cockpit.SdPageData.Bleed;
+    if (side == 0 || side == 1) {
+        SdBleedBoxRecord& box = side == 0 ? b.Eng1Bleed : b.Eng2Bleed;
+        box.Temperature = temperature;
+        box.Pressure = pressurePa;
+        box.TemperatureNormal = temperatureNormal ? 1 : 0;
+        box.PressureNormal = pressureNormal ? 1 : 0;
+    }
+    return *this;
+}
+
+EcamSetters& EcamSetters::BleedPack(int side, int32_t flowValveCode, const float (&words)[4])
+{
+    SdBleedView& b = r.cockpit.SdPageData.Bleed;
+    if (side == 0 || side == 1) {
+        (side == 0 ? b.Pack1FlowValveCode : b.Pack2FlowValveCode) = flowValveCode;
+        SdPackWords& pack = side == 0 ? b.Pack1 : b.Pack2;
+        for (int k = 0; k < 4; ++k) {
+            pack.Words[k] = words[k];
+        }
+    }
+    return *this;
+}
+
+EcamSetters& EcamSetters::BleedPressures(float leftManifoldPa, float rightManifoldPa, float packOutletPa)
+{
+    SdBleedView& b = r.cockpit.SdPageData.Bleed;
+    b.LeftManifoldPressure = leftManifoldPa;
+    b.RightManifoldPressure = rightManifoldPa;
+    b.PackOutletPressure = packOutletPa;
+    return *this;
+}
+
+EcamSetters& EcamSetters::BleedCentre(bool apuShown, int32_t apuCode, int32_t crossBleedCode, bool groundShown,
+                                      int32_t ramAirCode)
+{
+    SdBleedView& b = r.cockpit.SdPageData.Bleed;
+    b.ApuBleedShown = apuShown ? 1 : 0;
+    b.ApuBleedValveCode = apuCode;
+    b.CrossBleedValveCode = crossBleedCode;
+    b.GndShown = groundShown ? 1 : 0;
+    b.RamAirValveCode = ramAirCode;
+    return *this;
+}
+
+EcamSetters& EcamSetters::BleedAntiIce(bool side1, bool side2)
+{
+    SdBleedView& b = r.cockpit.SdPageData.Bleed;
+    b.WingAntiIce1 = side1 ? 1 : 0;
+    b.WingAntiIce2 = side2 ? 1 : 0;
+    return *this;
+}
+
+EcamSetters& EcamSetters::CondCabin(const float (&degrees)[SdCondView::kCabinTemperatures])
+{
+    for (int k = 0; k < SdCondView::kCabinTemperatures; ++k) {
+        r.cockpit.SdPageData.Cond.CabinTemps[k] = degrees[k];
+    }
+    return *this;
+}
+
+EcamSetters& EcamSetters::CondZone(int zone, float degrees, float needle)
+{
+    if (zone >= 0 && zone < SdCondView::kZones) {
+        r.cockpit.SdPageData.Cond.Zones[zone] = SdZoneTemperature{degrees, needle};
+    }
+    return *this;
+}
+
+EcamSetters& EcamSetters::CondCargo(float forwardDegrees, float bulkDegrees, float forwardDuct, float forwardNeedle,
+                                    float bulkDuct, float bulkNeedle)
+{
+    SdCondView& c = r.cockpit.SdPageData.Cond;
+    c.FwdCargoTemp = forwardDegrees;
+    c.BulkCargoTemp = bulkDegrees;
+    c.FwdCargoValue = forwardDuct;
+    c.FwdCargoNeedle = forwardNeedle;
+    c.BulkCargoValue = bulkDuct;
+    c.BulkCargoNeedle = bulkNeedle;
+    return *this;
+}
+
+EcamSetters& EcamSetters::CondSupply(bool manifold1, bool manifold2, bool hotAir1, bool hotAir2, bool coldAir)
+{
+    SdCondView& c = r.cockpit.SdPageData.Cond;
+    c.Manifold1Supplied = manifold1 ? 1 : 0;
+    c.Manifold2Supplied = manifold2 ? 1 : 0;
+    c.HotAir1Normal = hotAir1 ? 1 : 0;
+    c.HotAir2Normal = hotAir2 ? 1 : 0;
+    c.ColdAirNormal = coldAir ? 1 : 0;
+    return *this;
+}
+
+EcamSetters& EcamSetters::CondValves(int32_t hotAir1Code, int32_t hotAir2Code, int32_t crossCode, bool coldOpen,
+                                     bool coldDiagonal)
+{
+    SdCondView& c = r.cockpit.SdPageData.Cond;
+    c.HotAirValve1Code = hotAir1Code;
+    c.HotAirValve2Code = hotAir2Code;
+    c.CrossValveCode = crossCode;
+    c.ColdAirValveOpen = coldOpen ? 1 : 0;
+    c.ColdAirValveDiagonal = coldDiagonal ? 1 : 0;
+    return *this;
+}

@@ -62,6 +62,22 @@ public:
     EcamSetters& CabPressValves(uint32_t automatic, float forwardOpening, float aftOpening, bool pack1, bool pack2);
     EcamSetters& CabPressSystems(bool sys1Active, bool sys1Fault, bool sys2Active, bool sys2Fault);
 
+    // The BLEED page's view: side 0 or 1 (others ignored).
+    EcamSetters& BleedEngine(int side, bool available, int32_t bleedValveCode, int32_t hpValveCode);
+    EcamSetters& BleedBox(int side, float temperature, float pressurePa, bool temperatureNormal, bool pressureNormal);
+    EcamSetters& BleedPack(int side, int32_t flowValveCode, const float (&words)[4]);
+    EcamSetters& BleedPressures(float leftManifoldPa, float rightManifoldPa, float packOutletPa);
+    EcamSetters& BleedCentre(bool apuShown, int32_t apuCode, int32_t crossBleedCode, bool groundShown, int32_t ramAirCode);
+    EcamSetters& BleedAntiIce(bool side1, bool side2);
+
+    // The COND page's view: zone 0..6 (others ignored).
+    EcamSetters& CondCabin(const float (&degrees)[SdCondView::kCabinTemperatures]);
+    EcamSetters& CondZone(int zone, float degrees, float needle);
+    EcamSetters& CondCargo(float forwardDegrees, float bulkDegrees, float forwardDuct, float forwardNeedle, float bulkDuct,
+                           float bulkNeedle);
+    EcamSetters& CondSupply(bool manifold1, bool manifold2, bool hotAir1, bool hotAir2, bool coldAir);
+    EcamSetters& CondValves(int32_t hotAir1Code, int32_t hotAir2Code, int32_t crossCode, bool coldOpen, bool coldDiagonal);
+
 private:
     static int Side(int index) { return index == 0 ? 0 : 1; }
     static int Slot(int slot) { return slot >= 0 && slot < EcamMessageBlock::kLineSlots ? slot : 0; }

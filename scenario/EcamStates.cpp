@@ -86,6 +86,38 @@ void WriteCruisePageData(GenericSimSharedMemory& record)
     ecam.CruiseTemperatures({22.0f, 23.0f, 24.0f, 23.0f, 12.0f, 8.0f});
 }
 
+void WriteCabPressPageData(GenericSimSharedMemory& record)
+{
+    std::memset(static_cast<void*>(&record.cockpit.SdPageData), 0, sizeof(record.cockpit.SdPageData));
+    EcamSetters ecam(record);
+    ecam.CabPressGauges(55160.0f, 1.5f, 1830.0f, 120.0f, false);
+    ecam.CabPressValves(1, 0.3f, 0.4f, true, true).CabPressSystems(true, false, false, false);
+}
+
+void WriteBleedPageData(GenericSimSharedMemory& record)
+{
+    std::memset(static_cast<void*>(&record.cockpit.SdPageData), 0, sizeof(record.cockpit.SdPageData));
+    EcamSetters ecam(record);
+    const float pack[4] = {0.8f, 160.0f, 12.0f, 165.0f};
+    for (int side = 0; side < 2; ++side) {
+        ecam.BleedEngine(side, true, 1, 2).BleedBox(side, 180.0f, 275800.0f, true, true).BleedPack(side, 1, pack);
+    }
+    ecam.BleedPressures(275800.0f, 275800.0f, 180000.0f).BleedCentre(true, 2, 2, true, 2);
+}
+
+void WriteCondPageData(GenericSimSharedMemory& record)
+{
+    std::memset(static_cast<void*>(&record.cockpit.SdPageData), 0, sizeof(record.cockpit.SdPageData));
+    EcamSetters ecam(record);
+    ecam.CondCabin({22.0f, 23.0f, 24.0f, 23.0f});
+    const float kZones[SdCondView::kZones] = {22.0f, 23.0f, 23.0f, 24.0f, 24.0f, 23.0f, 22.0f};
+    for (int zone = 0; zone < SdCondView::kZones; ++zone) {
+        ecam.CondZone(zone, kZones[zone], 40.0f + 3.0f * zone);
+    }
+    ecam.CondCargo(12.0f, 8.0f, 15.0f, 45.0f, 10.0f, 35.0f);
+    ecam.CondSupply(true, true, true, true, true).CondValves(1, 1, 2, true, false);
+}
+
 void WriteEcamState(ScenarioRecord& record, EcamState state)
 {
     GenericSimSharedMemory& r = *record.Get();
@@ -118,9 +150,25 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
         EcamSetters(r).CruiseModes(true, 1).CruiseCabin(1830.0f, -4.0f, 55160.0f, 120.0f, true);
     }
     if (state == EcamState::CabPressAuto || state == EcamState::CabPressManual) {
+        EcamSetters(r).SdPage(kCabPressSdPage);
+        WriteCabPressPageData(r);
+    }
+    if (state == EcamState::BleedRunning || state == EcamState::BleedFault) {
+        EcamSetters(r).SdPage(kBleedSdPage);
+        WriteBleedPageData(r);
+    }
+    if (state == EcamState::BleedFault) {
+        const float pack1[4] = {0.3f, 70.0f, 30.0f, 90.0f};
         EcamSetters ecam(r);
-        ecam.SdPage(kCabPressSdPage).CabPressGauges(55160.0f, 1.5f, 1830.0f, 120.0f, false);
-        ecam.CabPressValves(1, 0.3f, 0.4f, true, true).CabPressSystems(true, false, false, false);
+        ecam.BleedEngine(0, false, 2, 2).BleedBox(0, 40.0f, 20000.0f, true, false).BleedPack(0, 2, pack1);
+        ecam.BleedBox(1, 260.0f, 275800.0f, false, true).BleedCentre(true, 2, 3, true, 1).BleedAntiIce(true, true);
+    }
+    if (state == EcamState::CondRunning || state == EcamState::CondFault) {
+        EcamSetters(r).SdPage(kCondSdPage);
+        WriteCondPageData(r);
+    }
+    if (state == EcamState::CondFault) {
+        EcamSetters(r).CondSupply(true, false, true, false, false).CondValves(1, 2, 1, false, true);
     }
     if (state == EcamState::CabPressManual) {
         EcamSetters(r).CabPressValves(0, 0.6f, 0.7f, true, false).CabPressSystems(false, true, true, false);
@@ -144,6 +192,10 @@ const char* EcamStateName(EcamState state)
     case EcamState::CruiseEngineFault: return "CruiseEngineFault";
     case EcamState::CabPressAuto: return "CabPressAuto";
     case EcamState::CabPressManual: return "CabPressManual";
+    case EcamState::BleedRunning: return "BleedRunning";
+    case EcamState::BleedFault: return "BleedFault";
+    case EcamState::CondRunning: return "CondRunning";
+    case EcamState::CondFault: return "CondFault";
     }
     return "?";
 }

@@ -36,6 +36,20 @@ enum class EcamState {
     // The CAB PRESS page after a system 1 fault: manual mode, pack 2 off, landing elevation set
     // by hand.
     CabPressManual,
+    // The SD on the BLEED page in cruise: both engines' bleed valves open, the HP valves closed,
+    // bleed air through both boxes to both packs, both pack valves open, the packs flowing, the
+    // cross-bleed and APU bleed valves closed.
+    BleedRunning,
+    // The BLEED page with engine 1's bleed lost (its valves amber), engine 2 feeding both sides
+    // through the open cross-bleed valve, pack 1's valve closed, wing anti-ice on, box 2 over
+    // temperature.
+    BleedFault,
+    // The SD on the COND page in cruise: every zone near 23 degrees, both hot-air valves open and
+    // both manifolds supplied, the cross valve closed, the cold-air valve open.
+    CondRunning,
+    // The COND page with hot air 2 lost: its valve shut, manifold 2 not supplied, the cross valve
+    // open with its lines, the cold air abnormal.
+    CondFault,
 };
 
 // The SD page numbers the states select.
@@ -45,6 +59,8 @@ inline constexpr uint32_t kCbSdPage = 12;
 inline constexpr uint32_t kDoorsSdPage = 15;
 inline constexpr uint32_t kCruiseSdPageNumber = 20;
 inline constexpr uint32_t kCabPressSdPage = 8;
+inline constexpr uint32_t kBleedSdPage = 7;
+inline constexpr uint32_t kCondSdPage = 14;
 
 // Clears the ECAM blocks (E/WD block, message blocks, SD control block, page data) and writes the
 // state into them.
@@ -58,4 +74,10 @@ void WriteCbPageData(GenericSimSharedMemory& record);
 void WriteDoorsPageData(GenericSimSharedMemory& record);
 // The CRUISE page's data of the CruiseNormal state, alone.
 void WriteCruisePageData(GenericSimSharedMemory& record);
+// The CAB PRESS page's data of the CabPressAuto state, alone.
+void WriteCabPressPageData(GenericSimSharedMemory& record);
+// The BLEED page's data of the BleedRunning state, alone.
+void WriteBleedPageData(GenericSimSharedMemory& record);
+// The COND page's data of the CondRunning state, alone.
+void WriteCondPageData(GenericSimSharedMemory& record);
 const char* EcamStateName(EcamState state);

@@ -1,32 +1,51 @@
 // displayfeed: feeds a running Plandor with one named state of the scenario: it writes the state
 // into both sides' PFD blocks and the standby block of an existing shared record, switches on the
 // power, on and valid bits of both PFD units, then toggles the flash phase twice a second until it
-// is stopped. Like recordprobe it never creates a record and never changes its attach counter.
+// is stopped. In its ECAM host mode it writes the ECAM state and answers the ECAM control panel's
+// page keys as a host would. Like recordprobe it never creates a record and never changes its
+// attach counter.
 #include "base/record/GenericSimSharedMemory.h"
 #include "platform/SharedMemory.h"
+#include "scenario/EcamHostMode.h"
+#include "scenario/EcamStates.h"
 #include "scenario/PfdStates.h"
 #include "scenario/ScenarioRecord.h"
 
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 namespace {
 
 const char kUsage[] =
-    "Usage: displayfeed [--name NAME] [--once] STATE\n"
+    "Usage: displayfeed [--name NAME] [--once] [--ecam [--fit FIT] [--sd-page N]] [STATE]\n"
     "\n"
     "Writes the scenario state STATE (TakeOffRoll, Climb or IlsApproach) into both PFD blocks and\n"
     "the standby block of an existing GenericSimSharedMemory record, with the power, on and valid\n"
     "bits of both PFD units, then toggles FlashPhase twice a second until interrupted or\n"
     "terminated. It never creates a record and never changes its attach counter.\n"
     "\n"
+    "ECAM host mode (--ecam; STATE may then be left out): writes the ECAM state (both ECAM units\n"
+    "on, the cruise engine block, the memo lines and \"STS\", the SD lower area) and answers the\n"
+    "ECAM control panel as a host: when the panel's page request (130600) holds a page key's id,\n"
+    "it writes that key's SD page number into SdPageNumber, the id into the panel's host-page and\n"
+    "lit-key inputs (129552, 129554) and the page's scripted data into the SD page data. Keys and\n"
+    "their SD pages (a330 / a320):\n"
+    "  2 ENG 6/30, 3 BLEED 7/29, 4 PRESS 8/31, 5 ELEC 9/21, 6 HYD 11/23, 7 FUEL 18/22, 8 APU 13/13,\n"
+    "  9 COND 14/24, 10 DOOR 15/25, 11 WHEEL 16/26, 12 F/CTL 17/27, 15 STS 19/19\n"
+    "Pages with scripted data: 7 BLEED, 8 CAB PRESS, 12 C/B, 13 APU, 14 COND, 15 DOORS, 20 CRUISE.\n"
+    "\n"
     "Options:\n"
     "  --name NAME  the exact shared-memory name; otherwise GenericSimSharedMemory followed by the\n"
     "               value of PLANDOR_SHM_SUFFIX\n"
-    "  --once       write the state and stop (no flashing)\n"
+    "  --once       write the state and stop (no flashing, no host mode)\n"
+    "  --ecam       the ECAM host mode\n"
+    "  --fit FIT    the key table: a330 (default) or a320\n"
+    "  --sd-page N  show SD page N (0 to 31) with its data from the start; the C/B (12) and CRUISE\n"
+    "               (20) pages have no key\n"
     "  --help       this text\n"
     "\n"
     "Exit status: 0 done, 1 the record could not be used, 2 a usage error.\n";
@@ -62,6 +81,32 @@ void Feed(GenericSimSharedMemory& shared, PfdState state)
            sizeof(StandbyDataBlock));
 }
 
+// The ECAM blocks of the scenario's cruise state; the display manager keeps its unit-source bytes.
+void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage)
+{
+    ScenarioRecord scenario;
+    WriteEcamState(scenario, EcamState::Cruise);
+    CockpitBlock& from = scenario.Get()->cockpit;
+    CockpitBlock& to = shared.cockpit;
+    from.EwdData.Header.UnitSource = to.EwdData.Header.UnitSource;
+    from.SdControl.Header.UnitSource = to.SdControl.Header.UnitSource;
+    memcpy(static_cast<void*>(&to.EwdData), &from.EwdData, sizeof(from.EwdData));
+    memcpy(static_cast<void*>(to.EcamMessages), from.EcamMessages, sizeof(from.EcamMessages));
+    memcpy(static_cast<void*>(&to.SdPageData), &from.SdPageData, sizeof(from.SdPageData));
+    memcpy(static_cast<void*>(&to.SdControl), &from.SdControl, sizeof(from.SdControl));
+    if (sdPage >= 0) {
+        EcamHostMode::ShowPage(shared, static_cast<uint32_t>(sdPage));
+    }
+}
+
+// A page number 0 to 31; -1 for anything else.
+int64_t PageNumber(const char* text)
+{
+    char* end = nullptr;
+    const long value = strtol(text, &end, 10);
+    return end != text && *end == '\0' && value >= 0 && value <= 31 ? value : -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,6 +114,9 @@ int main(int argc, char** argv)
     const char* name = nullptr;
     const char* stateName = nullptr;
     bool once = false;
+    bool ecam = false;
+    EcamHostMode::Fit fit = EcamHostMode::Fit::A330;
+    int64_t sdPage = -1;
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
             fputs(kUsage, stdout);
@@ -81,6 +129,18 @@ int main(int argc, char** argv)
             name = argv[++i];
         } else if (strcmp(argv[i], "--once") == 0) {
             once = true;
+        } else if (strcmp(argv[i], "--ecam") == 0) {
+            ecam = true;
+        } else if (strcmp(argv[i], "--fit") == 0) {
+            if (i + 1 >= argc || !EcamHostMode::FitFromName(argv[i + 1], fit)) {
+                return Usage("--fit needs a330 or a320");
+            }
+            ++i;
+        } else if (strcmp(argv[i], "--sd-page") == 0) {
+            if (i + 1 >= argc || (sdPage = PageNumber(argv[i + 1])) < 0) {
+                return Usage("--sd-page needs a page number from 0 to 31");
+            }
+            ++i;
         } else if (argv[i][0] == '-') {
             return Usage("unknown option");
         } else if (stateName != nullptr) {
@@ -90,8 +150,11 @@ int main(int argc, char** argv)
         }
     }
     PfdState state = PfdState::Climb;
-    if (stateName == nullptr || !PfdStateFromName(stateName, state)) {
+    if ((stateName == nullptr && !ecam) || (stateName != nullptr && !PfdStateFromName(stateName, state))) {
         return Usage("a state is needed: TakeOffRoll, Climb or IlsApproach");
+    }
+    if (!ecam && sdPage >= 0) {
+        return Usage("--sd-page belongs to the ECAM host mode (--ecam)");
     }
     char shmName[256];
     char error[512];
@@ -109,18 +172,35 @@ int main(int argc, char** argv)
         return 1;
     }
     auto& shared = *reinterpret_cast<GenericSimSharedMemory*>(memory.Address());
-    Feed(shared, state);
-    printf("displayfeed: %s written to %s\n", stateName, shmName);
+    if (stateName != nullptr) {
+        Feed(shared, state);
+        printf("displayfeed: %s written to %s\n", stateName, shmName);
+    }
+    EcamHostMode host(fit);
+    if (ecam) {
+        FeedEcam(shared, sdPage);
+        printf("displayfeed: ECAM state written to %s, answering the %s keys\n", shmName, EcamHostMode::FitName(fit));
+    }
     fflush(stdout);
     if (!once) {
         std::signal(SIGINT, Stop);
         std::signal(SIGTERM, Stop);
+        // Ten looks at the panel per flash phase.
         uint8_t phase = 0;
-        while (!g_stop) {
-            shared.control.FlashPhase = phase;
-            phase = phase == 0 ? 1 : 0;
-            const timespec half{0, 500000000};
-            nanosleep(&half, nullptr);
+        for (int tick = 0; !g_stop; ++tick) {
+            if (tick % 10 == 0) {
+                shared.control.FlashPhase = phase;
+                phase = phase == 0 ? 1 : 0;
+            }
+            const EcamHostMode::Answer answer = ecam ? host.Poll(shared) : EcamHostMode::Answer::None;
+            if (answer == EcamHostMode::Answer::Answered) {
+                printf("displayfeed: SD page %u\n", shared.cockpit.SdControl.Page.SdPageNumber);
+                fflush(stdout);
+            } else if (answer == EcamHostMode::Answer::Refused) {
+                fprintf(stderr, "displayfeed: %s\n", host.GetErrorText());
+            }
+            const timespec tenth{0, 50000000};
+            nanosleep(&tenth, nullptr);
         }
         shared.control.FlashPhase = 0;
     }

@@ -145,6 +145,93 @@ struct SdCruiseView {
 };
 static_assert(sizeof(SdCruiseView) == 432);
 
+// The BLEED page (page 7). One engine's bleed box record; the A320-family BLEED page holds two more.
+struct SdBleedBoxRecord {
+    float Temperature; // degrees C
+    float Pressure;    // Pa
+    uint8_t TemperatureNormal;
+    uint8_t PressureNormal; // also colours the side's anti-ice triangles
+    uint8_t reserved10[2];
+};
+static_assert(sizeof(SdBleedBoxRecord) == 12);
+
+// A pack's four words, handed whole to the pack item; the second also colours its outlet line.
+struct SdPackWords {
+    float Words[4];
+};
+static_assert(sizeof(SdPackWords) == 16);
+
+struct SdBleedView {
+    uint8_t reserved0[52];
+    float LeftManifoldPressure; // Pa
+    uint8_t reserved56[8];
+    float RightManifoldPressure; // Pa
+    uint8_t reserved68[32];
+    float PackOutletPressure; // Pa
+    uint8_t reserved104[4];
+    SdPackWords Pack1;
+    SdPackWords Pack2;
+    SdBleedBoxRecord Eng1Bleed;
+    SdBleedBoxRecord Eng2Bleed;
+    // Valve position codes.
+    int32_t Eng1BleedValveCode;
+    int32_t Eng2BleedValveCode;
+    int32_t Eng1HpValveCode;
+    int32_t Eng2HpValveCode;
+    int32_t ApuBleedValveCode;
+    int32_t CrossBleedValveCode; // 10: the amber diagonal
+    int32_t Pack1FlowValveCode;
+    int32_t Pack2FlowValveCode;
+    int32_t RamAirValveCode;
+    uint8_t reserved200[2];
+    uint8_t ApuBleedShown;
+    uint8_t GndShown;
+    uint8_t reserved204;
+    uint8_t Eng1BleedAvailable;
+    uint8_t Eng2BleedAvailable;
+    uint8_t WingAntiIce1;
+    uint8_t WingAntiIce2;
+    uint8_t reserved209[223];
+};
+static_assert(sizeof(SdBleedView) == 432);
+
+// The COND page (page 14); the A320-family COND page reads the first three zones the same way.
+struct SdZoneTemperature {
+    float Temperature; // degrees C
+    float Needle;      // 0..100 across the gauge
+};
+static_assert(sizeof(SdZoneTemperature) == 8);
+
+struct SdCondView {
+    static constexpr int kCabinTemperatures = 4;
+    static constexpr int kZones = 7;
+    float CabinTemps[kCabinTemperatures]; // CKPT, FWD, MID, AFT
+    float FwdCargoTemp;
+    float BulkCargoTemp;
+    uint8_t reserved24[4];
+    SdZoneTemperature Zones[kZones];
+    float FwdCargoValue; // drawn small above the forward cargo gauge
+    float FwdCargoNeedle;
+    float BulkCargoValue;
+    float BulkCargoNeedle;
+    uint8_t reserved100[9];
+    uint8_t HotAir1Normal;
+    uint8_t reserved110[11];
+    uint8_t HotAir2Normal;
+    uint8_t reserved122[2];
+    int32_t HotAirValve1Code;
+    int32_t HotAirValve2Code;
+    int32_t CrossValveCode; // 1 also draws the lines through the valve
+    uint8_t reserved136[3];
+    uint8_t Manifold1Supplied;
+    uint8_t Manifold2Supplied;
+    uint8_t ColdAirNormal;
+    uint8_t ColdAirValveOpen;     // vertical bar
+    uint8_t ColdAirValveDiagonal; // diagonal bar when not open; neither: horizontal
+    uint8_t reserved144[288];
+};
+static_assert(sizeof(SdCondView) == 432);
+
 union SdPageDataBlock {
     static constexpr uint32_t kFirstByte = 69600;
     static constexpr uint32_t kSize = 432;
@@ -156,5 +243,7 @@ union SdPageDataBlock {
     SdCbView Cb;
     SdDoorsView Doors;
     SdCruiseView Cruise;
+    SdBleedView Bleed;
+    SdCondView Cond;
 };
 static_assert(sizeof(SdPageDataBlock) == SdPageDataBlock::kSize);

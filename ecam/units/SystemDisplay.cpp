@@ -30,9 +30,11 @@ struct SystemDisplay::PageRow {
 const SystemDisplay::PageRow* SystemDisplay::FindPage(uint32_t number)
 {
     static const PageRow kPages[] = {
+        {7, [](SystemDisplay& unit) { unit.Bleed.Update(); }},
         {8, [](SystemDisplay& unit) { unit.CabPressure.Update(); }},
         {12, [](SystemDisplay& unit) { unit.Cb.Update(); }},
         {13, [](SystemDisplay& unit) { unit.Apu.Update(); }},
+        {14, [](SystemDisplay& unit) { unit.Cond.Update(); }},
         {15, [](SystemDisplay& unit) { unit.Doors.Update(); }},
         {20, [](SystemDisplay& unit) { unit.Cruise.Update(); }},
     };
@@ -54,10 +56,12 @@ void SystemDisplay::RegisterRevision()
         return;
     }
     g_revisions.Register();
+    Bleed.RegisterRevision();
     Apu.RegisterRevision();
     Doors.RegisterRevision();
     Cb.RegisterRevision();
     Cruise.RegisterRevision();
+    Cond.RegisterRevision();
     CabPressure.RegisterRevision();
     LowerArea.RegisterRevision();
 }
@@ -92,7 +96,9 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     if (IsA320Layout()) {
         Apu.SelectA320Gauges();
     }
+    Bleed.Initialise(*context);
     Cb.Initialise(*context);
+    Cond.Initialise(*context);
     Doors.Initialise(*context);
     CabPressure.Initialise(*context);
     Cruise.Initialise(*context);

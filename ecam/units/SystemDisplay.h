@@ -13,8 +13,10 @@
 #include "base/files/QX_Remember.h"
 #include "ecam/items/StandardSd.h"
 #include "ecam/pages/DisplayApu.h"
+#include "ecam/pages/DisplayBleed.h"
 #include "ecam/pages/DisplayCabPressure.h"
 #include "ecam/pages/DisplayCb.h"
+#include "ecam/pages/DisplayCond.h"
 #include "ecam/pages/DisplayCruise.h"
 #include "ecam/pages/DisplayDoors.h"
 
@@ -40,10 +42,12 @@ public:
 
     double GetPleaseWaitCountdown() const { return PleaseWaitCountdown; }
     int32_t GetLatchedPage() const { return PageLatch.GetValue(); }
+    const DisplayBleed& GetBleedPage() const { return Bleed; }
     const DisplayApu& GetApuPage() const { return Apu; }
     const DisplayDoors& GetDoorsPage() const { return Doors; }
     const DisplayCb& GetCbPage() const { return Cb; }
     const DisplayCruise& GetCruisePage() const { return Cruise; }
+    const DisplayCond& GetCondPage() const { return Cond; }
     const DisplayCabPressure& GetCabPressurePage() const { return CabPressure; }
     const StandardSd& GetLowerArea() const { return LowerArea; }
     const SdTitle& GetMessageItem() const { return Message; }
@@ -55,10 +59,12 @@ private:
 
     QX_Remember PageLatch;
     // The pages, by value, in the order of the full page set; each page issue adds its own.
+    DisplayBleed Bleed;
     DisplayApu Apu;
     DisplayDoors Doors;
     DisplayCb Cb;
     DisplayCruise Cruise;
+    DisplayCond Cond;
     DisplayCabPressure CabPressure;
     StandardSd LowerArea;
     SdTitle Message;

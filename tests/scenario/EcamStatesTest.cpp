@@ -61,6 +61,10 @@ TEST(EcamStates, EachPageStateSelectsItsPageOverAFreshBlock)
         {EcamState::DoorsOpen, kDoorsSdPage, "DoorsOpen"},
         {EcamState::CruiseNormal, kCruiseSdPageNumber, "CruiseNormal"},
         {EcamState::CruiseEngineFault, kCruiseSdPageNumber, "CruiseEngineFault"},
+        {EcamState::BleedRunning, kBleedSdPage, "BleedRunning"},
+        {EcamState::BleedFault, kBleedSdPage, "BleedFault"},
+        {EcamState::CondRunning, kCondSdPage, "CondRunning"},
+        {EcamState::CondFault, kCondSdPage, "CondFault"},
     };
     for (const auto& k : kCases) {
         std::memset(static_cast<void*>(&c.SdPageData), 0xFF, sizeof(c.SdPageData));

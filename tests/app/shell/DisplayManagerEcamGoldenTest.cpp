@@ -168,7 +168,11 @@ INSTANTIATE_TEST_SUITE_P(Pages, DisplayManagerSdPageGolden,
                                            SdPageGolden{EcamState::DoorsClosed, "ecam-sd-doors-closed.png"},
                                            SdPageGolden{EcamState::DoorsOpen, "ecam-sd-doors-open.png"},
                                            SdPageGolden{EcamState::CruiseNormal, "ecam-sd-cruise-normal.png"},
-                                           SdPageGolden{EcamState::CruiseEngineFault, "ecam-sd-cruise-fault.png"}),
+                                           SdPageGolden{EcamState::CruiseEngineFault, "ecam-sd-cruise-fault.png"},
+                                           SdPageGolden{EcamState::BleedRunning, "ecam-sd-bleed-running.png"},
+                                           SdPageGolden{EcamState::BleedFault, "ecam-sd-bleed-fault.png"},
+                                           SdPageGolden{EcamState::CondRunning, "ecam-sd-cond-running.png"},
+                                           SdPageGolden{EcamState::CondFault, "ecam-sd-cond-fault.png"}),
                          [](const ::testing::TestParamInfo<SdPageGolden>& info) {
                              return std::string(EcamStateName(info.param.state));
                          });

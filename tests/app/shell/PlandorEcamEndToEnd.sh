@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # End-to-end run of the two ECAM screens in Plandor, in a private Xvfb display under records of
-# its own. Acting as the host, the script writes the scenario's ApuRunning state into the record
-# (both ECAM units on, the memo lines and "STS" in the message blocks, SD page 13 with the APU
-# page data and the lower area); the arrow keys bring the SD area into view, and its picture
-# matches the golden image the display-manager tests paint from the same state; then the E/WD
-# area, which matches the golden image of the A320-family form (the memo area alone).
+# its own. The display feeder, as the host, writes the scenario's ECAM state into the record (both
+# ECAM units on, the memo lines and "STS" in the message blocks, SD page 13 with the APU page data
+# and the lower area); the arrow keys bring the SD area into view, and its picture matches the
+# golden image the display-manager tests paint from the same state. The feeder's host mode then
+# answers the page keys BLEED, PRESS, COND and DOOR (the BLEED page matches its golden image) and
+# shows the C/B and CRUISE pages by its option; last the E/WD area, which matches the golden image
+# of the A320-family form (the memo area alone).
 #
 #   PlandorEcamEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
@@ -20,59 +22,21 @@ ewd_area=(1107 1807 370 370)
 fuzz=10
 allowed=410
 
-put() { e2e_set --at "$1" "$2" "$3" > /dev/null || e2e_fail "cannot write $2 at $1"; }
+# The ECAM control panel's page request and the host's answers to it (the panel's inputs).
+page_request=130600
+host_page=129552
+lit_key=129554
 
-# One memo line: column's first slot offset, slot, text, attributes, colour code.
-memo_line() {
-  local at=$(($1 + 32 * $2))
-  put "$at" text:24 "$3"
-  put $((at + 24)) u8 "$4"
-  put $((at + 28)) u32 "$5"
-}
-
-write_apu_running() {
-  local at
-  # Power, valid and on bits of the E/WD (0x10) and SD (0x20) units in both ECAM blocks.
-  for at in 67577 67578 67579 69557 69558 69559; do
-    put "$at" u8 48
-  done
-  memo_line 70044 0 "HYD G SYS LO PR" 2 2
-  memo_line 70044 1 "~1-PTU...........AUTO" 0 5
-  memo_line 70044 2 "~1-G ENG 1 PUMP....OFF" 0 5
-  memo_line 70044 3 "AIR PACK 1 FAULT" 4 2
-  memo_line 70044 4 "~1-PACK 1...OFF" 0 3
-  memo_line 70044 5 "T.O INHIBIT" 128 6
-  memo_line 70044 6 "SEAT BELTS" 1 4
-  memo_line 70044 7 "NOT SHOWN" 0 1
-  memo_line 70312 0 "LDG LT" 0 4
-  memo_line 70312 1 "APU BLEED" 0 4
-  memo_line 70312 2 "SIGNS ON" 0 4
-  memo_line 70312 3 "FUEL X FEED" 0 4
-  memo_line 70312 4 "NW STRG DISC" 0 2
-  memo_line 70312 5 "IGNITION" 0 4
-  memo_line 70312 6 "MASTER WARN" 0 1
-  memo_line 70312 7 "NOT SHOWN" 0 4
-  put 70041 u8 1 # "STS"
-  # The lower area: SAT, TAT, gross weight, centre of gravity, UTC.
-  put 69560 f32 -54
-  put 69568 f32 -25
-  put 69576 f32 61500
-  put 69584 f32 28.4
-  put 69592 u8 10
-  put 69593 u8 42
-  # The APU page: EGT limit, N1, EGT, bleed, generator, air intake flap.
-  put 69600 f32 1040
-  put 69608 f32 99.5
-  put 69616 f32 412
-  put 69624 f32 241000
-  put 69667 u8 1
-  for at in 69632 69640 69648 69661 69664 69668 69670; do
-    put "$at" u8 1
-  done
-  put 69636 f32 115
-  put 69644 f32 24
-  put 69652 f32 400
-  e2e_set SdPageNumber 13 > /dev/null || e2e_fail "cannot write SdPageNumber"
+# Acts as the panel's page key: writes the key's id into the panel's page request, as the panel
+# does on a click, and waits for the feeder's host mode to show the SD page and light the key.
+press_page_key() {
+  local id=$1 page=$2
+  e2e_set --at "$page_request" i32 "$id" > /dev/null || e2e_fail "cannot write the page request"
+  e2e_wait_for 5 e2e_field_is "$page" SdPageNumber || e2e_fail "key $id: SdPageNumber reads $(e2e_field SdPageNumber)"
+  [ "$(e2e_field --at "$host_page" i16)" = "$id" ] || e2e_fail "key $id: the host page reads $(e2e_field --at "$host_page" i16)"
+  [ "$(e2e_field --at "$lit_key" i16)" = "$id" ] || e2e_fail "key $id: the lit key reads $(e2e_field --at "$lit_key" i16)"
+  # The panel withdraws a request the host reports.
+  e2e_set --at "$page_request" i32 -1 > /dev/null || e2e_fail "cannot withdraw the page request"
 }
 
 # Waits for two rounds of the visible areas after the view settled, then crops the area.
@@ -82,11 +46,16 @@ area_shot() {
   e2e_crop_shot "$E2E_WORK/shot.png" "$@" || e2e_fail "cannot crop the area"
 }
 
+feed() { "$E2E_BUILD/tools/displayfeed" "$@" >> "$E2E_WORK/feed.log" 2>&1; }
+
 e2e_start Plandor
 e2e_wait_started || e2e_fail "Plandor did not start"
 [ "$(e2e_field BannerDone)" = "1" ] || e2e_fail "start-up did not finish cleanly: $(e2e_field BannerMessageText)"
-write_apu_running
-[ "$(e2e_field SdPageNumber)" = "13" ] || e2e_fail "SdPageNumber reads $(e2e_field SdPageNumber)"
+# The feeder as the host: the ECAM state of the golden images with the APU page, then its host
+# mode answering the panel's page keys.
+feed --ecam --sd-page 13 &
+E2E_PIDS+=("$!")
+e2e_wait_for 10 e2e_field_is 13 SdPageNumber || e2e_fail "SdPageNumber reads $(e2e_field SdPageNumber)"
 
 e2e_start_frames || e2e_fail "no frames"
 e2e_bring_into_view Right Left 540 1060 || e2e_fail "cannot bring the SD area into view"
@@ -94,6 +63,23 @@ e2e_bring_into_view Down Up 1900 2190 || e2e_fail "cannot bring the SD area into
 area_shot "${sd_area[@]}" "$E2E_WORK/sd.png"
 e2e_compare "$E2E_WORK/sd.png" "$golden/ecam-sd-apu-a330.png" "$fuzz" "$allowed" ||
   e2e_fail "the SD area differs from the APU page's golden image ($E2E_DIFFERENT pixels)"
+
+# The page keys BLEED (3), PRESS (4), COND (9) and DOOR (10) of the A330 key table. The ECAM
+# control panel is not in the program yet, so its clicks are stood in for by the record bytes
+# its keys write (the page request); the host's answer is the same.
+press_page_key 3 7
+area_shot "${sd_area[@]}" "$E2E_WORK/bleed.png"
+e2e_compare "$E2E_WORK/bleed.png" "$golden/ecam-sd-bleed-running.png" "$fuzz" "$allowed" ||
+  e2e_fail "the SD area differs from the BLEED page's golden image ($E2E_DIFFERENT pixels)"
+press_page_key 4 8
+press_page_key 9 14
+press_page_key 10 15
+# The C/B and CRUISE pages have no key: the feeder's option shows them.
+for page in 12 20; do
+  feed --ecam --once --sd-page "$page" || e2e_fail "the feeder cannot show page $page"
+  [ "$(e2e_field SdPageNumber)" = "$page" ] || e2e_fail "SdPageNumber reads $(e2e_field SdPageNumber)"
+done
+feed --ecam --once --sd-page 13 || e2e_fail "the feeder cannot show the APU page again"
 
 e2e_bring_into_view Up Down 1800 1440 || e2e_fail "cannot bring the E/WD area into view"
 area_shot "${ewd_area[@]}" "$E2E_WORK/ewd.png"

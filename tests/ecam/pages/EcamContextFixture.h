@@ -4,7 +4,10 @@
 #include "app/BaseDisplayHead.h"
 #include "app/DisplayContext.h"
 #include "ecam/items/EcamItemFixture.h"
+#include "ecam/items/SystemLine.h"
 #include "support/HeapRecord.h"
+
+#include <cstdlib>
 
 class EcamContextFixture : public EcamItemFixture {
 protected:
@@ -18,6 +21,48 @@ protected:
     }
     ~EcamContextFixture() override { BaseDisplayHead::ResetSharedMemory(); }
 
+    // The state a valve symbol was drawn in, from its circle's colour and its bar's direction
+    // (0..2 green vertical, horizontal, diagonal; 3..5 the same in amber); -1 for a black or
+    // barless circle, -2 when no circle was drawn in the rectangle.
+    int32_t ValveStateIn(const plat::Rect& r)
+    {
+        for (int32_t i = 0; i + 1 < dc.Count(); ++i) {
+            const plat::DcRecord& e = dc.At(i);
+            if (e.op != plat::DcOp::Ellipse || std::abs(e.box.left - r.left) > 1 || std::abs(e.box.top - r.top) > 1) {
+                continue;
+            }
+            const plat::DcRecord& bar = dc.At(i + 1);
+            const int32_t base = e.pen.colour == green ? 0 : e.pen.colour == amber ? 3 : -1;
+            if (base < 0 || bar.op != plat::DcOp::LineTo) {
+                return -1;
+            }
+            return base + (bar.from.x == bar.to.x ? 0 : bar.from.y == bar.to.y ? 1 : 2);
+        }
+        return -2;
+    }
+    // The pen colour of the last line drawn between the points (either way); 0 when none.
+    plat::Colour LineColourAt(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const
+    {
+        plat::Colour found = 0;
+        for (const plat::DcRecord& r : Lines()) {
+            if ((r.from.x == x1 && r.from.y == y1 && r.to.x == x2 && r.to.y == y2) ||
+                (r.from.x == x2 && r.from.y == y2 && r.to.x == x1 && r.to.y == y1)) {
+                found = r.pen.colour;
+            }
+        }
+        return found;
+    }
+    plat::Colour LineColour(const SystemLine& line) const
+    {
+        int32_t p[4];
+        line.GetEndPoints(p);
+        return LineColourAt(p[0], p[1], p[2], p[3]);
+    }
+    bool Drawn(const SystemLine& line) const { return LineColour(line) != 0; }
+    bool Drawn(const LineRecord& l) const { return LineColourAt(l.X1, l.Y1, l.X2, l.Y2) != 0; }
+
     HeapSimRecord heap;
     DisplayContext context;
+    const plat::Colour green = PenColourOf(EcamGreen);
+    const plat::Colour amber = PenColourOf(EcamAmber);
 };

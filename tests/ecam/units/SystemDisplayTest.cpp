@@ -141,10 +141,10 @@ TEST_F(SystemDisplayTest, TheA320FamilyTypeBeforeInitialiseSelectsTheA320Gauges)
 
 TEST_F(SystemDisplayTest, ThePageTableHoldsTheBuiltPages)
 {
-    for (uint32_t page : {8u, 12u, 13u, 15u, 20u}) {
+    for (uint32_t page : {7u, 8u, 12u, 13u, 14u, 15u, 20u}) {
         EXPECT_TRUE(SystemDisplay::HasPage(page)) << page;
     }
-    for (uint32_t page : {0u, 5u, 6u, 14u, 31u, 32u, 0xFFFFFFFFu}) {
+    for (uint32_t page : {0u, 5u, 6u, 9u, 31u, 32u, 0xFFFFFFFFu}) {
         EXPECT_FALSE(SystemDisplay::HasPage(page)) << page;
     }
 }
@@ -155,7 +155,7 @@ TEST_F(SystemDisplayTest, EachBuiltPageIsReachedByItsNumberAfterOneWait)
     const struct {
         uint32_t page;
         const char* title;
-    } kPages[] = {{8, "CAB PRESS"}, {12, "CB"}, {13, "APU"}, {15, "DOORS"}, {20, "CRUISE"}};
+    } kPages[] = {{7, "BLEED"}, {8, "CAB PRESS"}, {12, "CB"}, {13, "APU"}, {14, "COND"}, {15, "DOORS"}, {20, "CRUISE"}};
     for (const auto& k : kPages) {
         EXPECT_EQ(Draw(k.page), Shown::PleaseWait) << k.page;
         dc.Clear();
@@ -171,7 +171,7 @@ TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsAPage)
 {
     Start();
     std::mt19937 random(20261217u);
-    const uint32_t kPages[] = {8, 12, 13, 15, 20};
+    const uint32_t kPages[] = {7, 8, 12, 13, 14, 15, 20};
     const float kWords[] = {std::nanf(""), INFINITY, -INFINITY, 3e38f, -3e38f, 0.1f, -1.0f};
     const double kDoubles[] = {std::nan(""), double(INFINITY), -double(INFINITY), 3e38, -3e38, 1e300};
     SdPageDataBlock& data = heap->cockpit.SdPageData;

@@ -1,0 +1,103 @@
+#include "scenario/EcamHostMode.h"
+
+#include "scenario/EcamSetters.h"
+#include "scenario/EcamStates.h"
+
+#include <cstdio>
+#include <cstring>
+
+static_assert(EcamHostMode::kPageRequestAt + sizeof(int32_t) <= GenericSimSharedMemory::kSize);
+static_assert(EcamHostMode::kLitKeyAt + sizeof(int16_t) <= GenericSimSharedMemory::kSize);
+
+namespace {
+// SD page of each key id (0 T.O, 1 EMER, 2 ENG, 3 BLEED, 4 PRESS, 5 ELEC, 6 HYD, 7 FUEL, 8 APU,
+// 9 COND, 10 DOOR, 11 WHEEL, 12 F/CTL, 13 ALL, 14 CLR, 15 STS, 16 RCL, 17 CLR); 0 for none.
+constexpr uint32_t kA330Pages[EcamHostMode::kKeys] = {0, 0, 6, 7, 8, 9, 11, 18, 13, 14, 15, 16, 17, 0, 0, 19, 0, 0};
+constexpr uint32_t kA320Pages[EcamHostMode::kKeys] = {0, 0, 30, 29, 31, 21, 23, 22, 13, 24, 25, 26, 27, 0, 0, 19, 0, 0};
+
+struct PageScript {
+    uint32_t Page;
+    void (*Write)(GenericSimSharedMemory& record);
+};
+constexpr PageScript kScripts[] = {
+    {kBleedSdPage, WriteBleedPageData},
+    {kCabPressSdPage, WriteCabPressPageData},
+    {kCbSdPage, WriteCbPageData},
+    {kApuSdPage, WriteApuPageData},
+    {kCondSdPage, WriteCondPageData},
+    {kDoorsSdPage, WriteDoorsPageData},
+    {kCruiseSdPageNumber, WriteCruisePageData},
+};
+} // namespace
+
+uint32_t EcamHostMode::PageOfKey(Fit fit, int32_t id)
+{
+    if (id < 0 || id >= kKeys) {
+        return 0;
+    }
+    return fit == Fit::A320 ? kA320Pages[id] : kA330Pages[id];
+}
+
+bool EcamHostMode::FitFromName(const char* name, Fit& fit)
+{
+    if (name != nullptr && std::strcmp(name, "a330") == 0) {
+        fit = Fit::A330;
+        return true;
+    }
+    if (name != nullptr && std::strcmp(name, "a320") == 0) {
+        fit = Fit::A320;
+        return true;
+    }
+    return false;
+}
+
+const char* EcamHostMode::FitName(Fit fit)
+{
+    return fit == Fit::A320 ? "a320" : "a330";
+}
+
+void EcamHostMode::ShowPage(GenericSimSharedMemory& record, uint32_t page)
+{
+    std::memset(static_cast<void*>(&record.cockpit.SdPageData), 0, sizeof(record.cockpit.SdPageData));
+    for (const PageScript& script : kScripts) {
+        if (script.Page == page) {
+            script.Write(record);
+        }
+    }
+    EcamSetters(record).SdPage(page);
+}
+
+int32_t EcamHostMode::ReadI32(const GenericSimSharedMemory& record, size_t at)
+{
+    int32_t value = 0;
+    std::memcpy(&value, reinterpret_cast<const uint8_t*>(&record) + at, sizeof(value));
+    return value;
+}
+
+void EcamHostMode::WriteI16(GenericSimSharedMemory& record, size_t at, int16_t value)
+{
+    std::memcpy(reinterpret_cast<uint8_t*>(&record) + at, &value, sizeof(value));
+}
+
+EcamHostMode::Answer EcamHostMode::Poll(GenericSimSharedMemory& record)
+{
+    const int32_t request = ReadI32(record, kPageRequestAt);
+    if (request == LastRequest) {
+        return Answer::None;
+    }
+    LastRequest = request;
+    if (request == -1) {
+        return Answer::None;
+    }
+    const uint32_t page = PageOfKey(KeyFit, request);
+    if (page == 0) {
+        std::snprintf(ErrorText, sizeof(ErrorText), "page request %d names no page key of the %s fit", request,
+                      FitName(KeyFit));
+        return Answer::Refused;
+    }
+    ErrorText[0] = '\0';
+    ShowPage(record, page);
+    WriteI16(record, kHostPageAt, static_cast<int16_t>(request));
+    WriteI16(record, kLitKeyAt, static_cast<int16_t>(request));
+    return Answer::Answered;
+}

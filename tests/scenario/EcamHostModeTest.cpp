@@ -1,0 +1,103 @@
+// The feeder's ECAM host mode: the key tables of both fits, the answer to a page request and the
+// requests it leaves alone.
+#include "scenario/EcamHostMode.h"
+#include "scenario/EcamStates.h"
+#include "support/HeapRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class EcamHostModeTest : public ::testing::Test {
+protected:
+    void Request(int32_t id) { heap.Poke(EcamHostMode::kPageRequestAt, id); }
+    int16_t Input(size_t at) { return heap.At<int16_t>(at); }
+
+    HeapSimRecord heap;
+};
+
+TEST(EcamHostModeTables, EachFitMapsThePageKeys)
+{
+    using Fit = EcamHostMode::Fit;
+    const struct {
+        int32_t id;
+        uint32_t a330, a320;
+    } kKeys[] = {{2, 6, 30},  {3, 7, 29},   {4, 8, 31},   {5, 9, 21},   {6, 11, 23},  {7, 18, 22}, {8, 13, 13},
+                 {9, 14, 24}, {10, 15, 25}, {11, 16, 26}, {12, 17, 27}, {15, 19, 19}, {0, 0, 0},   {1, 0, 0},
+                 {13, 0, 0},  {14, 0, 0},   {16, 0, 0},   {17, 0, 0},   {18, 0, 0},   {-1, 0, 0},  {99, 0, 0}};
+    for (const auto& k : kKeys) {
+        EXPECT_EQ(EcamHostMode::PageOfKey(Fit::A330, k.id), k.a330) << k.id;
+        EXPECT_EQ(EcamHostMode::PageOfKey(Fit::A320, k.id), k.a320) << k.id;
+    }
+    Fit fit = Fit::A330;
+    EXPECT_TRUE(EcamHostMode::FitFromName("a320", fit));
+    EXPECT_EQ(fit, Fit::A320);
+    EXPECT_FALSE(EcamHostMode::FitFromName("A340", fit));
+    EXPECT_FALSE(EcamHostMode::FitFromName(nullptr, fit));
+    EXPECT_EQ(fit, Fit::A320);
+}
+
+TEST_F(EcamHostModeTest, ABleedKeyShowsTheBleedPageAndLightsTheKey)
+{
+    EcamHostMode host(EcamHostMode::Fit::A330);
+    Request(-1);
+    EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::None);
+    Request(3);
+    EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered);
+    EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, kBleedSdPage);
+    EXPECT_EQ(Input(EcamHostMode::kHostPageAt), 3);
+    EXPECT_EQ(Input(EcamHostMode::kLitKeyAt), 3);
+    EXPECT_EQ(heap->cockpit.SdPageData.Bleed.Eng1BleedAvailable, 1);
+    // The same request again is not answered twice.
+    heap->cockpit.SdControl.Page.SdPageNumber = 0;
+    EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::None);
+    EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, 0u);
+    // The panel withdraws it; the next key is answered.
+    Request(-1);
+    EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::None);
+    Request(9);
+    EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered);
+    EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, kCondSdPage);
+    EXPECT_EQ(heap->cockpit.SdPageData.Cond.HotAirValve1Code, 1);
+    EXPECT_EQ(heap->cockpit.SdPageData.Bleed.Eng1BleedAvailable, 0);
+}
+
+TEST_F(EcamHostModeTest, TheOtherFitAnswersWithItsOwnPages)
+{
+    EcamHostMode host(EcamHostMode::Fit::A320);
+    Request(4);
+    EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered);
+    EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, 31u);
+}
+
+TEST_F(EcamHostModeTest, RequestsWithoutAPageKeyAreReportedAndLeftAlone)
+{
+    EcamHostMode host(EcamHostMode::Fit::A330);
+    heap->cockpit.SdControl.Page.SdPageNumber = 13;
+    for (int32_t id : {0, 13, 14, 18, 1000, -7}) {
+        Request(id);
+        EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Refused) << id;
+        EXPECT_NE(std::strstr(host.GetErrorText(), "names no page key"), nullptr) << id;
+        EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, 13u) << id;
+        EXPECT_EQ(Input(EcamHostMode::kHostPageAt), 0) << id;
+        EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::None) << id;
+    }
+}
+
+TEST_F(EcamHostModeTest, ShowPageWritesTheScriptOrZeroes)
+{
+    std::memset(heap->cockpit.SdPageData.Bytes, 0xAB, sizeof(heap->cockpit.SdPageData.Bytes));
+    EcamHostMode::ShowPage(*heap.Get(), 11);
+    EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, 11u);
+    for (uint8_t b : heap->cockpit.SdPageData.Bytes) {
+        ASSERT_EQ(b, 0);
+    }
+    EcamHostMode::ShowPage(*heap.Get(), kCbSdPage);
+    EXPECT_STREQ(heap->cockpit.SdPageData.Cb.Entries[0].Name, "FCMC 1 SUPPLY");
+    EcamHostMode::ShowPage(*heap.Get(), kCruiseSdPageNumber);
+    EXPECT_EQ(heap->cockpit.SdPageData.Cruise.ThreeSpool, 1);
+}
+
+} // namespace
