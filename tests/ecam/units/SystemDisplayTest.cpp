@@ -2,12 +2,17 @@
 // the lower area, the clear rectangle and the pages' initialisation.
 #include "ecam/pages/EcamContextFixture.h"
 
+#include "base/text/ConfigControl.h"
 #include "ecam/units/SystemDisplay.h"
+#include "support/BuildPaths.h"
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -163,6 +168,38 @@ TEST_F(SystemDisplayTest, EachBuiltPageIsReachedByItsNumberAfterOneWait)
         EXPECT_TRUE(HasText(k.title)) << k.page;
         EXPECT_TRUE(HasText("SAT")) << k.page;
     }
+}
+
+TEST_F(SystemDisplayTest, RegisteringTheUnitRegistersEveryPageOnce)
+{
+    ResetRevisionRegistry();
+    const std::string path = std::string(buildpaths::BuildFolder()) + "/system-display-revisions.txt";
+    ASSERT_TRUE(OpenConfigReport(path.c_str()));
+    sd.RegisterRevision();
+    sd.RegisterRevision();
+    CloseConfigReport();
+    // One report line per unit: its part number and its file.
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    const struct {
+        const char* part;
+        const char* file;
+    } kUnits[] = {{"QX-P-0001-03-1500", " SystemDisplay.cpp |"},    {"QX-P-0001-03-1526", " DisplayBleed.cpp |"},
+                  {"QX-P-0001-03-1526", " DisplayBleedInit.cpp |"}, {"QX-P-0001-03-1526", " DisplayBleedUpdate.cpp |"},
+                  {"QX-P-0001-03-1526", " DisplayBleed.h |"},       {"QX-P-0001-03-1528", " DisplayCond.cpp |"},
+                  {"QX-P-0001-03-1528", " DisplayCondInit.cpp |"},  {"QX-P-0001-03-1528", " DisplayCondUpdate.cpp |"},
+                  {"QX-P-0001-03-1528", " DisplayCond.h |"}};
+    for (const auto& u : kUnits) {
+        int found = 0;
+        for (const std::string& line : lines) {
+            found += line.find(u.part) != std::string::npos && line.find(u.file) != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(found, 1) << u.file;
+    }
+    ResetRevisionRegistry();
 }
 
 // Random page data, every byte value, NaN, infinities and huge values in the words, texts without
