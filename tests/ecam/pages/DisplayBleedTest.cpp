@@ -315,4 +315,23 @@ TEST_F(DisplayBleedTest, NothingBeforeInitialise)
     EXPECT_EQ(fresh.GetPageData(), nullptr);
 }
 
+// On the SD area of the cockpit picture: page units become origin + trunc(units x scale).
+TEST_F(DisplayBleedTest, PageUnitsAreTruncatedFromTheAreaOrigin)
+{
+    context.Left = 1107;
+    context.Top = 2197;
+    context.Right = 1107 + 370;
+    context.Bottom = 2197 + 370;
+    context.Scale = 370.0 / 800.0;
+    DisplayBleed placed;
+    placed.Initialise(context);
+    int32_t p[4];
+    placed.GetDuct(DisplayBleed::LowerIp, 0).GetEndPoints(p);
+    // 160 x 0.4625 = 74, 650 x 0.4625 = 300.6, 568 x 0.4625 = 262.7.
+    EXPECT_EQ((plat::Rect{p[0], p[1], p[2], p[3]}), (plat::Rect{1107 + 74, 2197 + 300, 1107 + 74, 2197 + 262}));
+    const LineRecord& l = placed.GetManifold(DisplayBleed::LeftLong);
+    EXPECT_EQ((plat::Rect{l.X1, l.Y1, l.X2, l.Y2}), (plat::Rect{1107 + 222, 2197 + 170, 1107 + 74, 2197 + 170}));
+    EXPECT_EQ(placed.GetGroundAnchor(), (plat::Point{1107 + 153, 2197 + 185}));
+}
+
 } // namespace
