@@ -623,6 +623,8 @@ private:
     // The text into the 25-character diagnostic buffer.
     const char* DiagnosticText(const char* text);
     const char* SlotDiagnostic(int32_t slot, bool kindName);
+    // The standard insertion of a new waypoint (null passes through): its unique id, -1 when refused.
+    int32_t InsertCreated(int32_t slot, CWayPoint* point);
     // Slots from the slot move up, the waypoint goes in, the route is recalculated, then the count.
     bool InsertAndRecalculate(int32_t slot, CWayPoint* point);
     bool InsertPlacePoint(int32_t slot, const char* name, bool temporary, const CWayPoint* targets);

@@ -51,6 +51,15 @@ bool CRouteManager::StandardInsertion(int32_t slot, CWayPoint* point)
     return true;
 }
 
+int32_t CRouteManager::InsertCreated(int32_t slot, CWayPoint* point)
+{
+    if (point == nullptr) {
+        return -1;
+    }
+    const int32_t id = point->GetUniqueId();
+    return StandardInsertion(slot, point) ? id : -1;
+}
+
 bool CRouteManager::InsertAndRecalculate(int32_t slot, CWayPoint* point)
 {
     if (!OpenSlot(slot)) {
@@ -193,27 +202,21 @@ int32_t CRouteManager::InsertSidWayPoint(const ProcedureEntry& entry)
     }
     SetRouteChange("InsertSidWayPoint", true);
     const int32_t kind = entry.Slot > 0 ? TEMP_SID_WAYPOINT : SID_WAYPOINT;
-    char ident[kLabelSize];
-    SafeCopy(ident, entry.Ident, kLabelSize);
-    waypoint record = PointRecord(ident, kind, POF_TAKEOFF, entry.Latitude, entry.Longitude);
+    waypoint record = PointRecord(entry.Ident, kind, POF_TAKEOFF, entry.Latitude, entry.Longitude);
     record.database_id = entry.DataBaseId;
     record.alt_constraint = entry.Constraint;
     record.aux_index = entry.Slot;
     CWayPoint* const point = CreateNewWayPoint(record);
-    if (point == nullptr) {
-        return -1;
+    if (point != nullptr) {
+        ApplyEntryTargets(point, entry.Speed, entry.Altitude, true);
     }
-    ApplyEntryTargets(point, entry.Speed, entry.Altitude, true);
-    const int32_t id = point->GetUniqueId();
-    return StandardInsertion(entry.Slot, point) ? id : -1;
+    return InsertCreated(entry.Slot, point);
 }
 
 int32_t CRouteManager::InsertStarWayPoint(const ProcedureEntry& entry)
 {
     const int32_t kind = entry.Slot == 1 ? STAR_WAYPOINT : TEMP_STAR_WAYPOINT;
-    char ident[kLabelSize];
-    SafeCopy(ident, entry.Ident, kLabelSize);
-    waypoint record = PointRecord(ident, kind, POF_APPROACH, entry.Latitude, entry.Longitude);
+    waypoint record = PointRecord(entry.Ident, kind, POF_APPROACH, entry.Latitude, entry.Longitude);
     record.database_id = entry.DataBaseId;
     record.alt_constraint = entry.Constraint;
     record.aux_index = entry.Slot;
@@ -233,12 +236,8 @@ int32_t CRouteManager::CreateDiscontinuity(int32_t slot, bool wantId)
     }
     waypoint record = MarkerRecord(DISC_WAYPOINT, kMarkerLatitude, 0.0);
     record.aux_index = slot;
-    CWayPoint* const point = CreateNewWayPoint(record);
-    if (point == nullptr) {
-        return -1;
-    }
-    const int32_t id = point->GetUniqueId();
-    if (!StandardInsertion(slot, point)) {
+    const int32_t id = InsertCreated(slot, CreateNewWayPoint(record));
+    if (id < 0) {
         return -1;
     }
     return wantId ? id : GetWayPointCount();
@@ -268,9 +267,7 @@ int32_t CRouteManager::InsertTempWayPoint(int32_t slot, const NamedPointEntry& e
     if (!CanInsertAt(slot)) {
         return -1;
     }
-    char ident[kLabelSize];
-    SafeCopy(ident, entry.Ident, kLabelSize);
-    waypoint record = PointRecord(ident, TEMPORAY_WAYPOINT, POF_CRUISE, entry.Latitude, entry.Longitude);
+    waypoint record = PointRecord(entry.Ident, TEMPORAY_WAYPOINT, POF_CRUISE, entry.Latitude, entry.Longitude);
     SafeCopy(record.airway, entry.Label, sizeof(record.airway));
     record.tgt_ias_spd = kUnsetTarget;
     record.tgt_alt = kUnsetTarget;
@@ -289,23 +286,17 @@ int32_t CRouteManager::InsertComputedWayPoint(int32_t slot, const NamedPointEntr
         return -1;
     }
     SetRouteChange("InsertComputedWayPoint", true);
-    char ident[kLabelSize];
-    SafeCopy(ident, entry.Ident, kLabelSize);
-    waypoint record = PointRecord(ident, COMPUTED_WAYPOINT, POF_UNKNOWN, entry.Latitude, entry.Longitude);
+    waypoint record = PointRecord(entry.Ident, COMPUTED_WAYPOINT, POF_UNKNOWN, entry.Latitude, entry.Longitude);
     SafeCopy(record.airway, entry.Label, sizeof(record.airway));
     record.alt_constraint = 0;
     record.tgt_ias_spd = entry.TargetSpeed;
     record.tgt_alt = entry.TargetAltitude;
     record.database_id = kComputedDataBaseId;
-    CWayPoint* const point = CreateWayPointForSlot(record, slot);
-    if (point == nullptr) {
+    const int32_t id = InsertCreated(slot, CreateWayPointForSlot(record, slot));
+    if (id < 0) {
         return -1;
     }
-    const int32_t id = point->GetUniqueId();
-    if (!StandardInsertion(slot, point)) {
-        return -1;
-    }
-    point->SetSlot(static_cast<uint16_t>(slot));
+    Slots[slot]->SetSlot(static_cast<uint16_t>(slot));
     SetRouteChangeDelayed("InsertComputedWayPoint", kCreationSuppression);
     return id;
 }
@@ -323,15 +314,13 @@ int32_t CRouteManager::CopyWayPoint(const CWayPoint* source, int32_t slot)
     record.tgt_alt = from.tgt_alt;
     record.tgt_ias_spd = from.tgt_ias_spd;
     CWayPoint* const point = CreateNewWayPoint(record);
-    if (point == nullptr) {
-        return -1;
+    if (point != nullptr) {
+        point->CopyFrom(source);
+        point->SetPhase(source->GetPhase());
+        point->SetType(source->GetType());
+        point->SetTgtAlt(source->GetTgtAlt(), static_cast<waypoint_pof>(source->GetPhase()));
     }
-    point->CopyFrom(source);
-    point->SetPhase(source->GetPhase());
-    point->SetType(source->GetType());
-    point->SetTgtAlt(source->GetTgtAlt(), static_cast<waypoint_pof>(source->GetPhase()));
-    const int32_t id = point->GetUniqueId();
-    return StandardInsertion(slot, point) ? id : -1;
+    return InsertCreated(slot, point);
 }
 
 int32_t CRouteManager::InsertThisWayPoint(waypoint& record, int32_t slot)
@@ -340,12 +329,8 @@ int32_t CRouteManager::InsertThisWayPoint(waypoint& record, int32_t slot)
         return -1;
     }
     SetRouteChange("InsertThisWayPoint", true);
-    CWayPoint* const point = CreateWayPointForSlot(record, slot);
-    if (point == nullptr) {
-        return -1;
-    }
-    const int32_t id = point->GetUniqueId();
-    if (!StandardInsertion(slot, point)) {
+    const int32_t id = InsertCreated(slot, CreateWayPointForSlot(record, slot));
+    if (id < 0) {
         return -1;
     }
     const CWayPoint* const next = UsedSlot(slot + 1);
@@ -365,12 +350,10 @@ int32_t CRouteManager::InsertRestoredWayPoint(int32_t slot, const char* text)
     waypoint record = PointRecord("DUMMY", STANDARD_WAYPOINT, POF_CLIMB, kMarkerLatitude, kRestoredLongitude);
     record.aux_index = 1;
     CWayPoint* const point = CreateNewWayPoint(record);
-    if (point == nullptr) {
-        return -1;
+    if (point != nullptr) {
+        point->RestoreWaypoint(text);
     }
-    point->RestoreWaypoint(text);
-    const int32_t id = point->GetUniqueId();
-    return StandardInsertion(slot, point) ? id : -1;
+    return InsertCreated(slot, point);
 }
 
 int32_t CRouteManager::InsertFromWayPoint()

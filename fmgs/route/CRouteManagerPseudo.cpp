@@ -1,7 +1,5 @@
 #include "fmgs/route/CRouteManager.h"
 
-#include "base/text/TextFunctions.h"
-
 #include <cmath>
 
 namespace {
@@ -106,9 +104,7 @@ void CRouteManager::InsertIlsWayPoint(const NamedPointEntry& entry, bool fixedHe
     const double height = fixedHeight ? kIlsFixedHeight : std::tan(kIlsPathAngle * kDegreesToRadians) * kIlsPathDistance;
     const double altitude = FmcRecord->DestinationElevation + height;
     const double speed = PerfRecord != nullptr ? PerfRecord->IlsInterceptSpeed : 0.0;
-    char ident[kLabelSize];
-    SafeCopy(ident, entry.Ident, kLabelSize);
-    waypoint record = PointRecord(ident, ILS_INCPT_WAYPOINT, POF_APPROACH, entry.Latitude, entry.Longitude);
+    waypoint record = PointRecord(entry.Ident, ILS_INCPT_WAYPOINT, POF_APPROACH, entry.Latitude, entry.Longitude);
     record.database_id = kComputedDataBaseId;
     record.tgt_ias_spd = speed;
     CWayPoint* const point = CreateNewWayPoint(record);
@@ -160,9 +156,7 @@ void CRouteManager::InsertV2Waypoint(const RunwayEntry& entry, double distance)
         !std::isfinite(ComputedPosition.Longitude) || !CanInsertAt(entry.Slot)) {
         return;
     }
-    char ident[kLabelSize];
-    SafeCopy(ident, entry.Ident, kLabelSize);
-    waypoint record = PointRecord(ident, V2_WAYPOINT, POF_TAKEOFF, ComputedPosition.Latitude, ComputedPosition.Longitude);
+    waypoint record = PointRecord(entry.Ident, V2_WAYPOINT, POF_TAKEOFF, ComputedPosition.Latitude, ComputedPosition.Longitude);
     record.aux_index = entry.Slot;
     record.database_id = entry.DataBaseId;
     record.tgt_alt = entry.Altitude;
