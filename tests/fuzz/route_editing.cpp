@@ -157,7 +157,7 @@ CRouteManager::PseudoPointEntry Pseudo(Bytes& in)
 void Edit(CRouteManager& m, RoutePageInterface& record, Bytes& in)
 {
     char name[10];
-    switch (in.U8() % 34) {
+    switch (in.U8() % 35) {
     case 0: {
         waypoint r = Record(in);
         m.InsertWayPoint(r, in.Slot());
@@ -314,6 +314,17 @@ void Edit(CRouteManager& m, RoutePageInterface& record, Bytes& in)
         }
         break;
     }
+    case 33:
+        // Up to 255 plain waypoints at the end: the full plan is reached in one edit.
+        for (int32_t n = in.U8(); n > 0; --n) {
+            waypoint r{};
+            memcpy(r.ident, "FILL", 5);
+            r.type = STANDARD_WAYPOINT;
+            r.lat = r.orig_lat = 51.0 + n * 0.01;
+            r.lon = r.orig_lon = 1.0;
+            m.InsertWayPoint(r, m.GetWayPointCount());
+        }
+        break;
     default:
         if (in.U8() % 2 == 0) {
             m.SetCruiseWayPointAltitudes(in.Real() * 100.0);
