@@ -443,6 +443,15 @@ struct SensorSpeedRecord {
     uint8_t Valid;
 };
 
+// A place/bearing/distance or place/distance entry of the MCDU pages; the parsers leave the flag
+// byte as it was. The place ident holds at most 9 characters.
+struct PbdEntry {
+    uint8_t Flag;
+    double Bearing;   // degrees
+    double Distance;  // m
+    char Place[10];
+};
+
 // An entry of the route page table: the waypoint's unique id, -1 none.
 struct RoutePageEntry {
     int32_t UniqueId;

@@ -17,6 +17,14 @@ const char* const kRevisions[] = {
     "%Z% RouteManager QX4201:07 RouteManagerWayPoints.cpp $Revision: 1.7 $",
     "%Z% RouteManager QX4201:08 RouteManagerHelpers.cpp $Revision: 1.4 $",
     "%Z% RouteManager QX4201:09 RouteManagerPerfCalls.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:10 RouteManagerInsertions.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:11 RouteManagerDeletions.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:12 RouteManagerTemporary.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:13 RouteManagerEndPoints.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:14 RouteManagerDiagnostics.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:15 RouteManagerCrossings.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:16 RouteManagerPseudo.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:17 RouteManagerPlacePoints.cpp $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("RouteManager", kRevisions);
 

@@ -15,8 +15,13 @@
 // CRouteManagerHelpers.cpp (slot helpers, the segment table, the position blocks),
 // CRouteManagerPerfCalls.cpp (calls into the performance manager), CRouteManagerGeometry.cpp
 // (positions and distances along the plan), CRouteManagerOffsets.cpp (lateral offset, abeam
-// points), CRouteManagerTurns.cpp (turn geometry),
-// CRouteManagerLegs.cpp (the per-slot leg update).
+// points), CRouteManagerTurns.cpp (turn geometry), CRouteManagerLegs.cpp (the per-slot leg
+// update), CRouteManagerInsertions.cpp, CRouteManagerDeletions.cpp (cuts, deletions, clearing,
+// discontinuity clean-up), CRouteManagerTemporary.cpp (the temporary flight plan and marks),
+// CRouteManagerEndPoints.cpp (start and end waypoints, origin and destination),
+// CRouteManagerDiagnostics.cpp (diagnostic texts, the dump), CRouteManagerCrossings.cpp,
+// CRouteManagerPseudo.cpp (T/C, T/D, ILS intercept, (DECEL), V2), CRouteManagerPlacePoints.cpp
+// (place/bearing/distance and place/distance points).
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/CAtmosphere.h"
@@ -70,6 +75,66 @@ public:
     struct RecordPair {
         RoutePageInterface* FmcRecord;
         RoutePerfInterface* PerfRecord;
+    };
+
+    static constexpr int32_t kDiagnosticTextSize = 25;
+    static constexpr int32_t kPlaceNameSize = 27;
+    static constexpr int32_t kOriginDataBaseId = 99998;      // an origin or destination airport
+    static constexpr int32_t kNoDataBaseId = 999999;         // a point that no database holds
+    static constexpr int32_t kComputedDataBaseId = 130000;   // computed and temporary points
+
+    // A SID or STAR point from the procedure reader or the INIT A page.
+    struct ProcedureEntry {
+        int32_t Slot;
+        char Ident[kLabelSize];
+        int32_t DataBaseId;
+        double Latitude;
+        double Longitude;
+        double Altitude;    // m; used above 0
+        double Speed;       // m/s calibrated; used above 10
+        int32_t Constraint; // altitude-constraint code
+    };
+
+    // A pseudo point placed by the performance manager (T/C, T/D, steps).
+    struct PseudoPointEntry {
+        int32_t Slot;
+        double Latitude;
+        double Longitude;
+        double Altitude;    // m; used above 0
+        double Spare;       // not read
+        double Speed;       // m/s true
+    };
+
+    // A named point (temporary, computed, ILS intercept, (DECEL)). The temporary and ILS points read
+    // label, ident and position; the computed point also its targets; (DECEL) its target speed only.
+    struct NamedPointEntry {
+        char Label[kLabelSize];
+        char Ident[kLabelSize];
+        double Latitude;
+        double Longitude;
+        double TargetSpeed;     // m/s
+        double TargetAltitude;  // m
+    };
+
+    // The departure runway of the V2 point.
+    struct RunwayEntry {
+        int32_t Slot;
+        char Ident[kLabelSize];
+        int32_t DataBaseId;
+        double Altitude;  // m
+        double Course;    // degrees
+        double Speed;     // m/s calibrated
+    };
+
+    // The MCDU page's place/bearing/distance record: the new point's slot and name, and the place.
+    struct PlaceBearingEntry {
+        int32_t Slot;
+        char Name[kPlaceNameSize];
+        double Bearing;   // degrees magnetic
+        double Distance;  // m
+        double Latitude;
+        double Longitude;
+        uint8_t Temporary;
     };
 
     CRouteManager();
@@ -379,6 +444,140 @@ public:
     uint32_t GetPassStartClock() const { return PassStartClock; }
     bool IsTakeOffTimePending() const { return TakeOffTimePending != 0; }
 
+    // ---- Insertions (CRouteManagerInsertions.cpp); slots 0..count, the plan never above 249 ----
+
+    void LogWayPointIndex();
+    // UpdateWayPointLeg for every slot of a plan of two or more waypoints.
+    void RecalculateRoute();
+    // The record through the slot-aware factory; the count, -1 when refused.
+    int32_t InsertWayPoint(waypoint& record, int32_t slot);
+    int32_t InsertRecordAt(waypoint& record, int32_t slot) { return InsertWayPoint(record, slot); }
+    // A navaid or fix with a DISC behind it where the plan wants one; the count (unchanged for an
+    // unknown id), -1 when refused.
+    int32_t InsertWayPoint(int32_t slot, int32_t dataBaseId);
+    // As above, then the first waypoint carrying the id gets the kind.
+    int32_t InsertWayPoint(int32_t slot, int32_t dataBaseId, int32_t kind);
+    // Overwrites the slot's waypoint, or fills the slot at the count; the count, -1 when full.
+    int32_t AddWayPoint(int32_t slot, int32_t dataBaseId);
+    // The unique id, -1 when refused.
+    int32_t InsertSidWayPoint(const ProcedureEntry& entry);
+    int32_t InsertStarWayPoint(const ProcedureEntry& entry);
+    // The unique id when asked, else the count; -1 when refused.
+    int32_t CreateDiscontinuity(int32_t slot, bool wantId);
+    void InsertDiscontinuity(int32_t slot);
+    int32_t InsertEndOfRoute(int32_t slot);
+    // The count, -1 when refused; the caller reads the new waypoint's id from its slot.
+    int32_t InsertTempWayPoint(int32_t slot, const NamedPointEntry& entry);
+    int32_t InsertComputedWayPoint(int32_t slot, const NamedPointEntry& entry);
+    int32_t CopyWayPoint(const CWayPoint* source, int32_t slot);
+    int32_t InsertThisWayPoint(waypoint& record, int32_t slot);
+    // A placeholder that then reads itself from a snapshot WAYPOINT value.
+    int32_t InsertRestoredWayPoint(int32_t slot, const char* text);
+    // The present-position waypoint into slot 0 in place of the waypoint there.
+    int32_t InsertFromWayPoint();
+
+    // ---- Deletions and cuts (CRouteManagerDeletions.cpp) ----
+
+    // Removes slots firstRemoved..firstKept-1; a cut reaching the count removes the last waypoint.
+    void CutBetween(int32_t firstKept, int32_t firstRemoved);
+    void DeleteWayPoint(int32_t slot) { CutBetween(slot + 1, slot); }
+    void DeleteThisWayPoint(int32_t uniqueId);
+    // Everything from the first to the last waypoint of the kind.
+    void DeleteWayPointsOfType(int32_t kind);
+    void DeleteTempSid() { DeleteWayPointsOfType(TEMP_SID_WAYPOINT); }
+    void DeleteTempStar() { DeleteWayPointsOfType(TEMP_STAR_WAYPOINT); }
+    void EraseTemporaryFlightPlan();
+    void DeleteAllOfKind(int32_t kind);
+    void DeleteAllOfType(int32_t kind) { DeleteAllOfKind(kind); }
+    void DeletePseudoWayPoints();
+    void ClearFlightPlan();
+    // Every DISC from the slot's waypoint on.
+    void ClearDiscontinuitiesFrom(int32_t slot);
+    void RemoveDoubleDiscontinuities();
+
+    // ---- Temporary flight plan (CRouteManagerTemporary.cpp) ----
+
+    void InsertTemporaryWaypoints(int32_t fromKind, int32_t toKind);
+    void InsertTemporaryFlightPlan();
+    void InsertTempSid();
+    void InsertTempStar();
+    void CloseTempSid();
+    void SetCruiseWayPointAltitudes(double altitude);
+    void MarkWayPoint(int32_t uniqueId);
+
+    // ---- Start and end waypoints, origin and destination (CRouteManagerEndPoints.cpp) ----
+
+    void SetStartWayPoint(const waypoint& record);
+    void SetEndWayPoint(const waypoint& record);
+    void SetEndWayPointEta(int32_t time);
+    void UpdateStartWayPoint(const waypoint& runway);
+    int32_t UpdateEndWayPoint(const waypoint& runway);
+    void ImportStartWayPoint(const waypoint& record);
+    void ImportEndWayPoint(const waypoint& record);
+    bool ExportStartWayPoint(waypoint& out) const;
+    bool ExportEndWayPoint(waypoint& out) const;
+    bool GetEndWayPoint(waypoint& out) const { return ExportEndWayPoint(out); }
+    const char* GetStartWayPointName();
+    const char* GetEndWayPointName();
+    int32_t GetStartWayPointDataBaseId() const;
+    int32_t GetEndWayPointDataBaseId() const;
+    void AddOriginWayPoint(const char* ident);
+    void AddDestinationAirport(const char* ident) { AddDestinationWayPoint(ident, 1); }
+    void AddDestinationWayPoint(const char* ident, int32_t slot);
+    bool IsOriginEntered() const { return OriginEntered != 0; }
+    void SetOriginEntered() { OriginEntered = 1; }
+    void ClearOriginEntered() { OriginEntered = 0; }
+    double GetDestinationElevation() const { return DestinationElevation; }
+
+    // ---- Small queries, diagnostic texts and the dump (CRouteManagerDiagnostics.cpp) ----
+    // The texts share one 25-character buffer, overwritten by the next call.
+
+    int32_t GetWayPointDataBaseId(int32_t slot);
+    int32_t GetNumberOfWayPoints() const { return GetWayPointCount(); }
+    const char* GetFromWayPointName();
+    const char* GetToWayPointName();
+    const char* GetFromWayPointKindName();
+    const char* GetToWayPointKindName();
+    const char* GetWayPointName(int32_t slot);
+    const char* GetWayPointKindName(int32_t slot);
+    const char* GetFromName() { return GetFromWayPointName(); }
+    const char* GetToName() { return GetToWayPointName(); }
+    const char* GetFromTypeName() { return GetFromWayPointKindName(); }
+    const char* GetToTypeName() { return GetToWayPointKindName(); }
+    const char* GetWayPointTypeName(int32_t slot) { return GetWayPointKindName(slot); }
+    void SetDumpSwitch(bool on) { DumpSwitch = on ? 1 : 0; }
+    // The plan's own rules: the waypoint index 0..249, no waypoint from the count on, FROM and TO
+    // in the plan or null, every unique id once.
+    bool IsPlanConsistent() const;
+    void DumpWayPoints();
+
+    // ---- Crossing points (CRouteManagerCrossings.cpp) ----
+
+    // Up to 20 crossings of the latitudes (flag set) or longitudes start, start + increment, ...
+    int32_t InsertXingPoints(double start, double increment, int32_t count, bool latitude, bool deleteOld);
+    // The slot of the leg start of the inserted crossing, -1 when none.
+    int32_t ComputeXingPoint(double value, bool latitude);
+
+    // ---- Pseudo and computed waypoints (CRouteManagerPseudo.cpp) ----
+
+    int32_t InsertPesudoWaypint(const char* name, int32_t kind, const PseudoPointEntry& entry);
+    void InsertTopOfClimb(const PseudoPointEntry& entry);
+    void DeleteTopOfClimb();
+    void InsertTopOfDescent(const PseudoPointEntry& entry);
+    void DeleteTopOfDescent();
+    void InsertIlsWayPoint(const NamedPointEntry& entry, bool fixedHeight);
+    int32_t InsertILSDecelWaypint(const NamedPointEntry& entry, int32_t slot);
+    void InsertV2Waypoint(const RunwayEntry& entry, double distance);
+
+    // ---- Place/bearing/distance points (CRouteManagerPlacePoints.cpp) ----
+
+    bool InsertPdWayPointByPlace(const NavAidRecord& place, int32_t slot, const char* name, double bearing,
+                                 double distance, bool temporary);
+    bool InsertPdWayPointById(int32_t slot, const char* name, int32_t dataBaseId, double bearing, double distance,
+                              bool temporary);
+    bool InsertPdWayPointFromEntry(const PlaceBearingEntry& entry);
+    bool InsertPdWaypint(int32_t slot, const char* name, const PbdEntry& entry, bool temporary);
+
 private:
     // The background FIX INFO tasks are started here once they exist.
     void InitialiseBackgroundTasks();
@@ -405,6 +604,42 @@ private:
     // The waypoint in a used slot, or null after the slot and empty-slot log lines of the caller.
     CWayPoint* PositionSlot(int32_t slot, const char* caller);
     bool FormPosition(const CWayPoint& from, double course, double distance, double logged, const char* caller);
+    // Deletes every waypoint whose kind matches, each slot examined until it holds no match.
+    template <typename Match>
+    void DeleteEachMatching(Match match);
+    // Deletes the waypoints of the ids still in the plan (only DISCs when asked).
+    void DeleteListedWayPoints(const int32_t* ids, int32_t n, bool onlyDiscontinuities);
+    // A new waypoint may go into the slot: 0..count, and the plan has a free slot.
+    bool CanInsertAt(int32_t slot) const;
+    // Open, place, count, log; false (the waypoint destroyed) when the slot cannot be opened.
+    bool StandardInsertion(int32_t slot, CWayPoint* point);
+    // The marker records: ident "---", phase 0, NO CSTR, database id -1.
+    static waypoint MarkerRecord(int32_t kind, double latitude, double longitude);
+    // A record with the ident (bounded), kind, phase, NO CSTR and position.
+    static waypoint PointRecord(const char* ident, int32_t kind, int32_t phase, double latitude, double longitude);
+    // The speed and altitude rules of a procedure entry.
+    void ApplyEntryTargets(CWayPoint* point, double speed, double altitude, bool predicted);
+    void ApplyPseudoTargets(CWayPoint* point, double altitude, double speed);
+    // The text into the 25-character diagnostic buffer.
+    const char* DiagnosticText(const char* text);
+    const char* SlotDiagnostic(int32_t slot, bool kindName);
+    // The standard insertion of a new waypoint (null passes through): its unique id, -1 when refused.
+    int32_t InsertCreated(int32_t slot, CWayPoint* point);
+    // Slots from the slot move up, the waypoint goes in, the route is recalculated, then the count.
+    bool InsertAndRecalculate(int32_t slot, CWayPoint* point);
+    bool InsertPlacePoint(int32_t slot, const char* name, bool temporary, const CWayPoint* targets);
+    // ComputedPosition zeroed, then the point at the course and distance from the position; false
+    // also for a result that is not finite.
+    bool MovePosition(double latitude, double longitude, double course, double distance);
+    // The help text and the log line of a place position that could not be formed.
+    void ReportPlacePositionFailure(double distance, const char* placeName);
+    // The airport's procedure entry for the slot; false for a missing or unknown ident.
+    bool FindAirportEntry(const char* ident, int32_t slot, ProcedureEntry& entry, AirportRecord& airport);
+    // The equi-time-point references of the origin (0) or the destination (1) are refreshed here once
+    // the equi-time point exists.
+    void UpdateEtpRefSlot(int32_t reference);
+    // The same for the references' unique ids.
+    void UpdateEtpRefUniqueId(int32_t reference);
 
     QX_ErrorReport ErrorReport;
     char NavDataBaseName[kNavDataBaseNameSize]{};
@@ -474,4 +709,7 @@ private:
     uint8_t InsertIntoAltn{};
     uint8_t InsertIntoMapp{};
     uint8_t InsertPlain{};
+    double DestinationElevation{};  // m
+    char DiagnosticBuffer[kDiagnosticTextSize]{};
+    uint8_t DumpSwitch{1};
 };

@@ -1,1 +1,2 @@
 plandor_fuzz(waypoint_snapshot DEPS fmgs)
+plandor_fuzz(route_editing DEPS fmgs)
