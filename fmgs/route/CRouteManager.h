@@ -379,6 +379,15 @@ public:
     uint32_t GetPassStartClock() const { return PassStartClock; }
     bool IsTakeOffTimePending() const { return TakeOffTimePending != 0; }
 
+    // ---- Calls into the performance manager (CRouteManagerPerfCalls.cpp); none without one ----
+
+    // At the end of a hold's inbound leg.
+    void ComputeHoldExitTime();
+    // From the sequenced-step check: the step of that index is cleared.
+    void ClearStep(int32_t index, double altitude, bool failed);
+    // From the alternate fuel update, with the alternate route's length (m).
+    void ComputeAlternateFuel(double alternateRouteDistance);
+
 private:
     // The background FIX INFO tasks are started here once they exist.
     void InitialiseBackgroundTasks();
