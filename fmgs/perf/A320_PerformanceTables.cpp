@@ -18,10 +18,8 @@ const char* const kRevisions[] = {
 };
 CRevisionGroup g_revisions("A320_PerformanceTables", kRevisions);
 
-using perfunits::kFpmToMs;
 using perfunits::kKnotsToMs;
 using perfunits::kMetresToFeet;
-using perfunits::kMsToKnots;
 constexpr double kClimbRateFactor = 0.8;
 constexpr double M = kMissingCell;
 
@@ -127,21 +125,7 @@ A320_PerformanceTables::A320_PerformanceTables()
 
 A320_PerformanceTables::~A320_PerformanceTables()
 {
-    Table* const singles[] = {ClimbSpeedTable, FSpeedTable, SSpeedTable, GreenDotTable, UnreadWeightTable,
-                              UnreadAltitudeTable, DescentPathAngleTable, OptimumFlTable, CruiseMachTable,
-                              DescentMachTable, FlapSpeedTable, SpeedTables[0], SpeedTables[1], SpeedTables[2]};
-    for (Table* table : singles) {
-        delete table;
-    }
-    for (Table* table : ClimbRateTables) {
-        delete table;
-    }
-    for (Table* table : DescentRateTables) {
-        delete table;
-    }
-    for (Table* table : FuelFlowTables) {
-        delete table;
-    }
+    perfbands::DeleteSet(*this);
 }
 
 void A320_PerformanceTables::BuildClimbRates()
@@ -167,24 +151,17 @@ void A320_PerformanceTables::BuildFuelFlows()
 
 double A320_PerformanceTables::GetCruiseFuelFlow(double weight, double altitude, double mach)
 {
-    const double limitedMach = Limit(0.4, mach, 0.86);
-    const double perEngine = perfbands::Lookup(FuelFlowTables, kFuelBandValues, kFuelBands, weight / 1000.0,
-                                               altitude * kMetresToFeet, limitedMach);
-    return perEngine * 2.0 / 3600.0;
+    return perfbands::FuelFlow(FuelFlowTables, kFuelBandValues, kFuelBands, weight, altitude, mach);
 }
 
 double A320_PerformanceTables::GetClimbRate(const RateQuery& query)
 {
-    const double fpm = perfbands::Lookup(ClimbRateTables, kClimbBandValues, kClimbBands,
-                                         query.Airspeed * kMsToKnots, query.Weight, query.Altitude * kMetresToFeet);
-    return fpm * query.Factor * kFpmToMs * kClimbRateFactor;
+    return perfbands::Rate(ClimbRateTables, kClimbBandValues, kClimbBands, query) * kClimbRateFactor;
 }
 
 double A320_PerformanceTables::GetDescentRate(const RateQuery& query)
 {
-    const double fpm = perfbands::Lookup(DescentRateTables, kDescentBandValues, kDescentBands,
-                                         query.Airspeed * kMsToKnots, query.Weight, query.Altitude * kMetresToFeet);
-    return fpm * query.Factor * kFpmToMs;
+    return perfbands::Rate(DescentRateTables, kDescentBandValues, kDescentBands, query);
 }
 
 double A320_PerformanceTables::GetFSpeedForConfig(bool config3, double weight)

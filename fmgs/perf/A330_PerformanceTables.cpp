@@ -18,10 +18,8 @@ const char* const kRevisions[] = {
 };
 CRevisionGroup g_revisions("A330_PerformanceTables", kRevisions);
 
-using perfunits::kFpmToMs;
 using perfunits::kKnotsToMs;
-using perfunits::kMetresToFeet;
-using perfunits::kMsToKnots;
+constexpr double kA330FuelMargin = 1.05;
 constexpr double M = kMissingCell;
 
 // ---- Axes ----
@@ -227,21 +225,7 @@ A330_PerformanceTables::A330_PerformanceTables()
 
 A330_PerformanceTables::~A330_PerformanceTables()
 {
-    Table* const singles[] = {ClimbSpeedTable, FSpeedTable, SSpeedTable, GreenDotTable, UnreadWeightTable,
-                              UnreadAltitudeTable, DescentPathAngleTable, OptimumFlTable, CruiseMachTable,
-                              DescentMachTable, FlapSpeedTable, SpeedTables[0], SpeedTables[1], SpeedTables[2]};
-    for (Table* table : singles) {
-        delete table;
-    }
-    for (Table* table : ClimbRateTables) {
-        delete table;
-    }
-    for (Table* table : DescentRateTables) {
-        delete table;
-    }
-    for (Table* table : FuelFlowTables) {
-        delete table;
-    }
+    perfbands::DeleteSet(*this);
 }
 
 void A330_PerformanceTables::BuildClimbRates()
@@ -267,24 +251,17 @@ void A330_PerformanceTables::BuildFuelFlows()
 
 double A330_PerformanceTables::GetCruiseFuelFlow(double weight, double altitude, double mach)
 {
-    const double limitedMach = Limit(0.4, mach, 0.86);
-    const double perEngine = perfbands::Lookup(FuelFlowTables, kFuelBandValues, kFuelBands, weight / 1000.0,
-                                               altitude * kMetresToFeet, limitedMach);
-    return perEngine * 2.0 / 3600.0 * 1.05;
+    return perfbands::FuelFlow(FuelFlowTables, kFuelBandValues, kFuelBands, weight, altitude, mach) * kA330FuelMargin;
 }
 
 double A330_PerformanceTables::GetClimbRate(const RateQuery& query)
 {
-    const double fpm = perfbands::Lookup(ClimbRateTables, kRateBandValues, kRateBands, query.Airspeed * kMsToKnots,
-                                         query.Weight, query.Altitude * kMetresToFeet);
-    return fpm * query.Factor * kFpmToMs;
+    return perfbands::Rate(ClimbRateTables, kRateBandValues, kRateBands, query);
 }
 
 double A330_PerformanceTables::GetDescentRate(const RateQuery& query)
 {
-    const double fpm = perfbands::Lookup(DescentRateTables, kRateBandValues, kRateBands,
-                                         query.Airspeed * kMsToKnots, query.Weight, query.Altitude * kMetresToFeet);
-    return fpm * query.Factor * kFpmToMs;
+    return perfbands::Rate(DescentRateTables, kRateBandValues, kRateBands, query);
 }
 
 double A330_PerformanceTables::GetGreenDotPlus10Speed(double weight)

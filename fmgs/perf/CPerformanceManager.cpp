@@ -21,16 +21,10 @@ using perfunits::kKnotsToMs;
 
 constexpr double kInitialMaxClimbDistance = 150000.0;  // m
 
-struct TypeConstants {
-    double MaxOperatingMach;
-    double MaxOperatingSpeedKt;
-    double MaxTargetSpeedKt;
-    double MaxTargetMach;
-    CPerformanceManager::FuelConstantBlock Fuel;
-};
-
-constexpr TypeConstants kA330Constants{0.86, 330.0, 320.0, 0.84, {{100, 100, 60, 60, 85, 54, 21, 66, 20, 7}}};
-constexpr TypeConstants kA320Constants{0.82, 350.0, 340.0, 0.80, {{100, 100, 60, 60, 65, 55, 15, 66, 20, 58}}};
+constexpr CPerformanceManager::TypeConstants kA330Constants{0, 0.86, 330.0, 320.0, 0.84,
+                                                            {{100, 100, 60, 60, 85, 54, 21, 66, 20, 7}}};
+constexpr CPerformanceManager::TypeConstants kA320Constants{1, 0.82, 350.0, 340.0, 0.80,
+                                                            {{100, 100, 60, 60, 65, 55, 15, 66, 20, 58}}};
 constexpr double kMinClimbSpeedKt = 225.0;
 constexpr double kCrossoverAltitude = 7620.0;  // m, 25000 ft
 } // namespace
@@ -94,28 +88,26 @@ bool CPerformanceManager::Initialise(const InitRecord* record)
 
 void CPerformanceManager::SetA330Constants()
 {
-    IsA320Family = 0;
-    MaxOperatingMach = kA330Constants.MaxOperatingMach;
-    MaxOperatingSpeed = kA330Constants.MaxOperatingSpeedKt * kKnotsToMs;
-    MinClimbSpeed = kMinClimbSpeedKt * kKnotsToMs;
-    CrossoverAltitude = kCrossoverAltitude;
-    MaxTargetSpeed = kA330Constants.MaxTargetSpeedKt * kKnotsToMs;
-    MaxTargetMach = kA330Constants.MaxTargetMach;
+    LoadTypeConstants(kA330Constants);
     DescentProfile.SetA330();
-    FuelConstants = kA330Constants.Fuel;
 }
 
 void CPerformanceManager::SetA320FamilyConstants()
 {
-    IsA320Family = 1;
-    MaxOperatingMach = kA320Constants.MaxOperatingMach;
-    MaxOperatingSpeed = kA320Constants.MaxOperatingSpeedKt * kKnotsToMs;
+    LoadTypeConstants(kA320Constants);
+    DescentProfile.SetA320Family();
+}
+
+void CPerformanceManager::LoadTypeConstants(const TypeConstants& constants)
+{
+    IsA320Family = constants.A320Family;
+    MaxOperatingMach = constants.MaxOperatingMach;
+    MaxOperatingSpeed = constants.MaxOperatingSpeedKt * kKnotsToMs;
     MinClimbSpeed = kMinClimbSpeedKt * kKnotsToMs;
     CrossoverAltitude = kCrossoverAltitude;
-    MaxTargetSpeed = kA320Constants.MaxTargetSpeedKt * kKnotsToMs;
-    MaxTargetMach = kA320Constants.MaxTargetMach;
-    DescentProfile.SetA320Family();
-    FuelConstants = kA320Constants.Fuel;
+    MaxTargetSpeed = constants.MaxTargetSpeedKt * kKnotsToMs;
+    MaxTargetMach = constants.MaxTargetMach;
+    FuelConstants = constants.Fuel;
 }
 
 // The take-off altitudes, the record's VAPP-entered flag and the selected descent speed are reset

@@ -110,6 +110,16 @@ public:
         double C[10];
     };
 
+    // The constants of one aircraft family, loaded by the type set-up.
+    struct TypeConstants {
+        uint8_t A320Family;
+        double MaxOperatingMach;
+        double MaxOperatingSpeedKt;
+        double MaxTargetSpeedKt;
+        double MaxTargetMach;
+        FuelConstantBlock Fuel;
+    };
+
     // What UpdatePerformance is handed: the host's flight phase and three aircraft-state values,
     // the third an altitude in m.
     struct CycleInputBlock {
@@ -229,12 +239,15 @@ public:
     A320_PerformanceTables& GetA320Tables() { return A320Tables; }
 
 private:
+    void LoadTypeConstants(const TypeConstants& constants);
     // The selected set's F-speed or S-speed table.
     Table* FSpeedTableOfType();
     Table* SSpeedTableOfType();
     // F, S and green dot (kt) at the weight (kg).
     void CharacteristicSpeedsAt(double weight, double (&speeds)[3]);
     void WriteWeightEchoes(double cg);
+    // The weight members from the record's weights.
+    void TakeWeightsFromRecord();
     void ClearRecordWeights();
 
     QX_ErrorReport ErrorReport;

@@ -80,12 +80,7 @@ void CPerformanceManager::UpdateWeights()
     GrossWeight = Zfw + FuelOnBoard;
     r.TakeOffWeight = r.GrossWeight - r.TaxiFuel;
     r.LandingWeight = destinationEfob + r.ZeroFuelWeightKg;
-    TakeOffWeight = r.TakeOffWeight;
-    FuelOnBoard = r.FuelOnBoard;
-    LandingWeight = r.LandingWeight;
-    BlockFuel = r.BlockFuelKg;
-    Zfw = r.ZeroFuelWeightKg;
-    GrossWeight = Zfw + FuelOnBoard;
+    TakeWeightsFromRecord();
 }
 
 double CPerformanceManager::GetGrossWeight() const
@@ -116,6 +111,17 @@ void CPerformanceManager::ResetWeights()
     LandingWeight = 0.0;
     BlockFuel = 0.0;
     CgOffset = 0.0;
+}
+
+void CPerformanceManager::TakeWeightsFromRecord()
+{
+    const RoutePageInterface& r = *FmcRecord;
+    TakeOffWeight = r.TakeOffWeight;
+    FuelOnBoard = r.FuelOnBoard;
+    LandingWeight = r.LandingWeight;
+    BlockFuel = r.BlockFuelKg;
+    Zfw = r.ZeroFuelWeightKg;
+    GrossWeight = Zfw + FuelOnBoard;
 }
 
 void CPerformanceManager::WriteWeightEchoes(double cg)
@@ -151,12 +157,7 @@ void CPerformanceManager::ComputeWeights()
     }
     r.GrossWeight = r.ZeroFuelWeightKg + r.FuelOnBoard;
 
-    TakeOffWeight = r.TakeOffWeight;
-    FuelOnBoard = r.FuelOnBoard;
-    LandingWeight = r.LandingWeight;
-    BlockFuel = r.BlockFuelKg;
-    Zfw = r.ZeroFuelWeightKg;
-    GrossWeight = Zfw + FuelOnBoard;
+    TakeWeightsFromRecord();
     WriteWeightEchoes(kCgEcho);
 }
 

@@ -13,67 +13,54 @@ inline constexpr double kMissingCell = -1.0e300;
 
 namespace perffill {
 
-// Fills the missing cells of each column (fixed x index) along the y axis.
+// Fills the missing cells of count cells along each of `lines` lines: cell k of line l is element
+// l * lineStride + k * alongStride, at axis[k].
 template <size_t N>
-constexpr std::array<double, N> AlongY(std::array<double, N> t, const double* yAxis, int nx, int ny)
+constexpr std::array<double, N> FillLines(std::array<double, N> t, const double* axis, int count, int lines,
+                                          int alongStride, int lineStride)
 {
     const std::array<double, N> given = t;
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) {
-            if (given[j * nx + i] != kMissingCell) {
+    for (int l = 0; l < lines; ++l) {
+        auto at = [&](int k) { return given[l * lineStride + k * alongStride]; };
+        for (int k = 0; k < count; ++k) {
+            if (at(k) != kMissingCell) {
                 continue;
             }
-            int below = j - 1;
-            while (below >= 0 && given[below * nx + i] == kMissingCell) {
+            int below = k - 1;
+            while (below >= 0 && at(below) == kMissingCell) {
                 --below;
             }
-            int above = j + 1;
-            while (above < ny && given[above * nx + i] == kMissingCell) {
+            int above = k + 1;
+            while (above < count && at(above) == kMissingCell) {
                 ++above;
             }
-            if (below >= 0 && above < ny) {
-                const double f = (yAxis[j] - yAxis[below]) / (yAxis[above] - yAxis[below]);
-                t[j * nx + i] = given[below * nx + i] + f * (given[above * nx + i] - given[below * nx + i]);
+            double& cell = t[l * lineStride + k * alongStride];
+            if (below >= 0 && above < count) {
+                const double f = (axis[k] - axis[below]) / (axis[above] - axis[below]);
+                cell = at(below) + f * (at(above) - at(below));
             } else if (below >= 0) {
-                t[j * nx + i] = given[below * nx + i];
-            } else if (above < ny) {
-                t[j * nx + i] = given[above * nx + i];
+                cell = at(below);
+            } else if (above < count) {
+                cell = at(above);
             }
         }
     }
     return t;
 }
 
+// Fills the missing cells of each column (fixed x index) along the y axis.
+template <size_t N>
+constexpr std::array<double, N> AlongY(const std::array<double, N>& t, const double* yAxis, int nx, int ny)
+{
+    return FillLines(t, yAxis, ny, nx, nx, 1);
+}
+
 // Fills the missing cells of each row (fixed y index) along the x axis; a one-dimensional table is
 // one row.
 template <size_t N>
-constexpr std::array<double, N> AlongX(std::array<double, N> t, const double* xAxis, int nx, int ny)
+constexpr std::array<double, N> AlongX(const std::array<double, N>& t, const double* xAxis, int nx, int ny)
 {
-    const std::array<double, N> given = t;
-    for (int j = 0; j < ny; ++j) {
-        for (int i = 0; i < nx; ++i) {
-            if (given[j * nx + i] != kMissingCell) {
-                continue;
-            }
-            int below = i - 1;
-            while (below >= 0 && given[j * nx + below] == kMissingCell) {
-                --below;
-            }
-            int above = i + 1;
-            while (above < nx && given[j * nx + above] == kMissingCell) {
-                ++above;
-            }
-            if (below >= 0 && above < nx) {
-                const double f = (xAxis[i] - xAxis[below]) / (xAxis[above] - xAxis[below]);
-                t[j * nx + i] = given[j * nx + below] + f * (given[j * nx + above] - given[j * nx + below]);
-            } else if (below >= 0) {
-                t[j * nx + i] = given[j * nx + below];
-            } else if (above < nx) {
-                t[j * nx + i] = given[j * nx + above];
-            }
-        }
-    }
-    return t;
+    return FillLines(t, xAxis, nx, ny, 1, nx);
 }
 
 // The table a fraction f of the way from a to b, cell by cell.
