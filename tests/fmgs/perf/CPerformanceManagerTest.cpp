@@ -166,8 +166,7 @@ TEST_F(CPerformanceManagerTest, PredictionStatusBits)
         EXPECT_EQ(mask, c.Bit | 16u);
         *c.Flag = 1;
     }
-    manager->DeleteSlotWaypoint(3);
-    manager->CloseSlot(3);
+    manager->GetWayPoint(3)->SetType(COMPUTED_WAYPOINT);  // two STANDARD waypoints left
     performance->GetPredictionStatus(mask);
     EXPECT_EQ(mask, 8u | 16u);
 }
