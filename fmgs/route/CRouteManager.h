@@ -577,6 +577,14 @@ public:
                               bool temporary);
     bool InsertPdWayPointFromEntry(const PlaceBearingEntry& entry);
     bool InsertPdWaypint(int32_t slot, const char* name, const PbdEntry& entry, bool temporary);
+    // ---- Calls into the performance manager (CRouteManagerPerfCalls.cpp); none without one ----
+
+    // At the end of a hold's inbound leg.
+    void ComputeHoldExitTime();
+    // From the sequenced-step check: the step of that index is cleared.
+    void ClearStep(int32_t index, double altitude, bool failed);
+    // From the alternate fuel update, with the alternate route's length (m).
+    void ComputeAlternateFuel(double alternateRouteDistance);
 
 private:
     // The background FIX INFO tasks are started here once they exist.
