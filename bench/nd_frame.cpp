@@ -66,7 +66,7 @@ struct NdFrame {
     {
         const plat::Rect all{0, 0, kSide, kSide};
         surface.FillRectangle(&all, EcamBlack);
-        map->Update(record.Get());
+        map->BaseHsi::Update(record.Get());
         const int32_t cx = kSide / 2;
         switch (mode) {
         case Mode::Arc:
