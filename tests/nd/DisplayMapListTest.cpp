@@ -88,7 +88,7 @@ struct BudgetCase {
     bool partial;
 };
 
-class MapObjectBudget : public DisplayMapListTest, public ::testing::WithParamInterface<BudgetCase> {};
+class MapObjectBudget : public ::testing::WithParamInterface<BudgetCase>, public DisplayMapListTest {};
 
 TEST_P(MapObjectBudget, ExactlyOneHundredAndOneAreAllDrawnAndSetTheFlag)
 {

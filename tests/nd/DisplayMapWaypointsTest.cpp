@@ -41,7 +41,7 @@ struct ConstraintCase {
     plat::Colour colour;
 };
 
-class MapConstraintText : public DisplayMapWaypointsTest, public ::testing::WithParamInterface<ConstraintCase> {};
+class MapConstraintText : public ::testing::WithParamInterface<ConstraintCase>, public DisplayMapWaypointsTest {};
 
 TEST_P(MapConstraintText, CodeCharactersSetColourAndSign)
 {
@@ -93,7 +93,7 @@ struct CrossTrackCase {
     bool right;
 };
 
-class MapCrossTrack : public DisplayMapWaypointsTest, public ::testing::WithParamInterface<CrossTrackCase> {};
+class MapCrossTrack : public ::testing::WithParamInterface<CrossTrackCase>, public DisplayMapWaypointsTest {};
 
 TEST_P(MapCrossTrack, ShowsTheOffsetInItsForm)
 {
@@ -144,7 +144,7 @@ struct RunwayCase {
     bool wide;
 };
 
-class MapRunwayWidth : public DisplayMapWaypointsTest, public ::testing::WithParamInterface<RunwayCase> {};
+class MapRunwayWidth : public ::testing::WithParamInterface<RunwayCase>, public DisplayMapWaypointsTest {};
 
 TEST_P(MapRunwayWidth, FollowsTheRange)
 {
@@ -232,7 +232,7 @@ struct ApproachCase {
     const char* shown;
 };
 
-class MapApproachText : public DisplayMapWaypointsTest, public ::testing::WithParamInterface<ApproachCase> {};
+class MapApproachText : public ::testing::WithParamInterface<ApproachCase>, public DisplayMapWaypointsTest {};
 
 TEST_P(MapApproachText, TakesTheTypeAndAPrintableName)
 {
@@ -262,7 +262,7 @@ struct ToBlockCase {
     const char* tenthsText; // null: no tenths digit
 };
 
-class MapToBlock : public DisplayMapWaypointsTest, public ::testing::WithParamInterface<ToBlockCase> {};
+class MapToBlock : public ::testing::WithParamInterface<ToBlockCase>, public DisplayMapWaypointsTest {};
 
 TEST_P(MapToBlock, ShowsBearingAndDistance)
 {
