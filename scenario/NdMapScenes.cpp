@@ -10,24 +10,6 @@ namespace {
 constexpr double kAircraftLatitude = 51.47;
 constexpr double kAircraftLongitude = -0.40;
 
-RoutePointRecord Waypoint(uint32_t kind, const char* ident, double latitude, double longitude)
-{
-    RoutePointRecord p{};
-    static uint16_t id = 700;
-    p.UniqueId = ++id;
-    memcpy(p.Ident, ident, strnlen(ident, sizeof(p.Ident)));
-    p.Latitude = static_cast<float>(latitude);
-    p.Longitude = static_cast<float>(longitude);
-    p.LabelLatitude = p.Latitude;
-    p.LabelLongitude = p.Longitude;
-    p.TurnStartLatitude = p.Latitude;
-    p.TurnStartLongitude = p.Longitude;
-    p.TurnEndLatitude = p.Latitude;
-    p.TurnEndLongitude = p.Longitude;
-    p.Kind = kind;
-    return p;
-}
-
 void Text(char* field, size_t size, const char* text) { memcpy(field, text, strnlen(text, size)); }
 
 void SetFloats(RoutePointRecord& p, int offset, std::initializer_list<float> values)
@@ -42,6 +24,12 @@ void SetFloats(RoutePointRecord& p, int offset, std::initializer_list<float> val
 // The sample flight plan westbound out of Heathrow 27R.
 void AddSampleRoute(RouteFeed& route)
 {
+    uint16_t id = 700;
+    const auto Waypoint = [&id](uint32_t kind, const char* ident, double latitude, double longitude) {
+        RoutePointRecord p = NdRoutePoint(kind, ident, latitude, longitude);
+        p.UniqueId = ++id;
+        return p;
+    };
     RoutePointRecord runway = Waypoint(8, "EGLL27R", 51.47772, -0.43096);
     const double ends[4] = {-0.48724, 51.47747, -0.43096, 51.47772}; // end, threshold
     memcpy(runway.LegData, ends, sizeof(ends));
@@ -122,6 +110,23 @@ void WriteRouteSymbols(GenericSimSharedMemory& r)
 }
 
 } // namespace
+
+RoutePointRecord NdRoutePoint(uint32_t kind, const char* ident, double latitude, double longitude)
+{
+    RoutePointRecord p{};
+    const char* text = ident != nullptr ? ident : "";
+    memcpy(p.Ident, text, strnlen(text, sizeof(p.Ident)));
+    p.Latitude = static_cast<float>(latitude);
+    p.Longitude = static_cast<float>(longitude);
+    p.LabelLatitude = p.Latitude;
+    p.LabelLongitude = p.Longitude;
+    p.TurnStartLatitude = p.Latitude;
+    p.TurnStartLongitude = p.Longitude;
+    p.TurnEndLatitude = p.Latitude;
+    p.TurnEndLongitude = p.Longitude;
+    p.Kind = kind;
+    return p;
+}
 
 NdMapCentre NdMapCentreOf(NdMapScene scene)
 {

@@ -28,5 +28,8 @@ struct NdMapCentre {
 void WriteNdMapScene(ScenarioRecord& record, int side, NdMapScene scene, RouteFeed& route);
 NdMapCentre NdMapCentreOf(NdMapScene scene);
 const char* NdMapSceneName(NdMapScene scene);
+// A route point at a position, with its label, turn start and turn end there too; unique id and
+// index 0.
+RoutePointRecord NdRoutePoint(uint32_t kind, const char* ident, double latitude, double longitude);
 // Nine intruders of every threat level placed around a position, within 10 NM.
 void AddNdTrafficAround(IntruderFeed& feed, double latitude, double longitude);

@@ -9,6 +9,7 @@
 #include "nd/DisplayMap.h"
 #include "nd/HsiSharedState.h"
 #include "nd/MapTerrain.h"
+#include "scenario/NdMapScenes.h"
 
 #include <cstring>
 #include <memory>
@@ -95,19 +96,9 @@ protected:
     // A route point at a position, with its label, turn start and turn end there too.
     static RoutePointRecord Point(int index, uint32_t kind, double latitude, double longitude, const char* ident = "WPT")
     {
-        RoutePointRecord p{};
+        RoutePointRecord p = NdRoutePoint(kind, ident, latitude, longitude);
         p.UniqueId = static_cast<uint16_t>(100 + index);
         p.Index = static_cast<uint16_t>(index);
-        memcpy(p.Ident, ident, strnlen(ident, sizeof(p.Ident)));
-        p.Latitude = static_cast<float>(latitude);
-        p.Longitude = static_cast<float>(longitude);
-        p.LabelLatitude = p.Latitude;
-        p.LabelLongitude = p.Longitude;
-        p.TurnStartLatitude = p.Latitude;
-        p.TurnStartLongitude = p.Longitude;
-        p.TurnEndLatitude = p.Latitude;
-        p.TurnEndLongitude = p.Longitude;
-        p.Kind = kind;
         return p;
     }
     // Into the drawing table, with the host's count.
