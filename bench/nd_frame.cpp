@@ -1,14 +1,21 @@
-// One ND frame per mode as far as the map base is built: BaseHsi::Update from the scenario's
-// states, the radio data and the bearing pointers in the mode's geometry, nine TCAS intruders and
-// 101 symbols of each kind with diamond labels, drawn offscreen into a 750 x 750 picture on the Qt
-// device context. The figure to watch is the median time per frame of each mode.
+// One ND frame per mode, drawn offscreen into a 750 x 750 picture on the Qt device context.
+// NdFrameOf: the map base's share (BaseHsi::Update from the scenario's states, the radio data and
+// the bearing pointers in the mode's geometry, nine TCAS intruders and 101 symbols of each kind).
+// MapFrameOf: the map's share, DisplayMap::Update from the scenario's map scenes over the sample
+// navigation data with their route and objects (ARC, ROSE NAV, PLAN), and the intruders of the
+// ROSE ILS and VOR geometry after SetGeometry. MapStressOf: ARC, ROSE NAV and PLAN with a
+// 250-point route and every object option on over the capacity-size synthetic data set.
+// The figure to watch is the median time per frame of each mode.
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
 #include "nd/DisplayMap.h"
 #include "nd/IntruderDiamond.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/MemoryDc.h"
+#include "scenario/NdMapScenes.h"
 #include "scenario/NdStates.h"
+#include "support/BuildPaths.h"
+#include "tools/SyntheticNavData.h"
 
 #include <QGuiApplication>
 
@@ -66,7 +73,7 @@ struct NdFrame {
     {
         const plat::Rect all{0, 0, kSide, kSide};
         surface.FillRectangle(&all, EcamBlack);
-        map->Update(record.Get());
+        map->BaseHsi::Update(record.Get());
         const int32_t cx = kSide / 2;
         switch (mode) {
         case Mode::Arc:
@@ -145,5 +152,150 @@ BENCHMARK_CAPTURE(NdFrameOf, RoseIls, Mode::RoseIls)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(NdFrameOf, Plan, Mode::Plan)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The navigation databases of a bench: the sample data, or the capacity-size synthetic set.
+struct Databases {
+    explicit Databases(bool synthetic) : folder("plandor-nd-frame-bench-")
+    {
+        CAirportManager::ClearTable();
+        CFixManager::ClearTable();
+        navaids.ClearTable();
+        std::string data = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
+        if (synthetic) {
+            synthetic::NavDataSizes sizes;
+            data = folder.Get();
+            synthetic::WriteAirportsAndRunways(data, sizes.Airports);
+            synthetic::WriteFixes(data, sizes.Fixes);
+            synthetic::WriteStations(data, sizes.Vors, sizes.Ndbs);
+        }
+        airports.ReadDataBase((data + "/Airports.dat").c_str());
+        fixes.ReadFixDataBase((data + "/Fixes.dat").c_str());
+        navaids.ReadDataBase(data.c_str());
+    }
+    ~Databases()
+    {
+        CAirportManager::ClearTable();
+        CFixManager::ClearTable();
+        navaids.ClearTable();
+    }
+
+    synthetic::ScratchFolder folder;
+    CAirportManager airports;
+    CFixManager fixes;
+    CNavAidManager navaids;
+};
+
+struct MapFrame {
+    MapFrame(NdMapScene scene, bool stress) : scene(scene)
+    {
+        DisplayMap::ResetFromPoints();
+        picture.Create(kSide, kSide, EcamBlack);
+        dc = plat::CreateMemoryDc(picture);
+        surface.SetDC(dc.get());
+        surface.SetScale(kSide / 800.0);
+        map = std::make_unique<DisplayMap>();
+        map->SetSharedMemory(record.Get());
+        SideDisplayContext context;
+        context.Scale = kSide / 800.0;
+        context.Surface = &surface;
+        map->Initialise(context);
+        map->SetClipBox(0, 0, kSide, kSide);
+        RouteFeed route(*record.Get());
+        WriteNdMapScene(record, 0, scene, route);
+        const bool arc = scene == NdMapScene::ArcSample;
+        if (arc) {
+            map->SetArcMode();
+        } else if (scene == NdMapScene::PlanSample) {
+            map->SetPlanMode();
+        }
+        const NdMapCentre centre = NdMapCentreOf(scene);
+        frame.Surface = &surface;
+        frame.CentreX = kSide / 2;
+        frame.CentreY = arc ? 600 : kSide / 2;
+        frame.Radius = arc ? 480 : 250;
+        frame.Latitude = centre.Latitude;
+        frame.Longitude = centre.Longitude;
+        frame.Heading = centre.Heading;
+        frame.Range = stress ? 320 : centre.Range;
+        if (stress) {
+            // Over the start of the 250-point route, eastward from Toulouse.
+            frame.Latitude = 43.63;
+            frame.Longitude = 4.0;
+        }
+        frame.MapAvailable = 1;
+        frame.Airports = frame.Waypoints = frame.Vors = frame.Ndbs = frame.Constraints = 1;
+        RouteFeed stressRoute(*record.Get());
+        if (stress) {
+            AddNdRoute(stressRoute, RouteFeed::kMaxPoints);
+        }
+        RouteFeed& feed = stress ? stressRoute : route;
+        if (scene == NdMapScene::RoseTraffic) {
+            IntruderFeed intruders(*record.Get());
+            AddNdTrafficAround(intruders, centre.Latitude, centre.Longitude);
+            for (int i = 0; i <= intruders.Count(); ++i) {
+                intruders.SendNext();
+                map->ReceiveExtraObject(record.Get()->cockpit.NdCommonData[0].ExtraObject);
+            }
+        }
+        for (int i = 0; i < feed.FramesToPublish() + DisplayMap::kRangeChangeFrames; ++i) {
+            feed.StreamFrame();
+            Draw();
+        }
+    }
+
+    void Draw()
+    {
+        const plat::Rect all{0, 0, kSide, kSide};
+        surface.FillRectangle(&all, EcamBlack);
+        if (scene == NdMapScene::RoseTraffic) {
+            map->BaseHsi::Update(record.Get());
+            map->SetGeometry(frame);
+            map->DrawTcasIntruders(frame.Heading, map->GetRangeMetres());
+            return;
+        }
+        map->UpdateFromPoint(frame.Latitude, frame.Longitude);
+        map->Update(frame);
+        if (scene != NdMapScene::PlanSample) {
+            map->DrawCrossTrackError();
+        }
+    }
+
+    NdMapScene scene;
+    ScenarioRecord record;
+    plat::Bitmap picture;
+    std::unique_ptr<plat::Dc> dc;
+    BaseDisplay surface;
+    std::unique_ptr<DisplayMap> map;
+    MapUpdateRecord frame;
+};
+
+void MapFrameOf(benchmark::State& state, NdMapScene scene, bool stress)
+{
+    StartGui();
+    BaseHsi::ResetShared();
+    Databases databases(stress);
+    MapFrame frame(scene, stress);
+    for (auto _ : state) {
+        frame.Draw();
+        benchmark::DoNotOptimize(frame.picture.Pixels());
+    }
+    state.counters["routePoints"] = frame.map->GetNumberOfRoutePoints();
+    state.counters["lastListed"] = frame.map->GetObjectCount();
+    state.counters["partial"] = frame.map->IsMapPartiallyDisplayed() ? 1 : 0;
+}
+
+#define PLANDOR_MAP_BENCH(name, scene, stress)                                                                        \
+    BENCHMARK_CAPTURE(MapFrameOf, name, scene, stress)                                                                 \
+        ->Unit(benchmark::kMicrosecond)                                                                                \
+        ->Repetitions(5)                                                                                               \
+        ->ReportAggregatesOnly(true)
+
+PLANDOR_MAP_BENCH(Arc, NdMapScene::ArcSample, false);
+PLANDOR_MAP_BENCH(RoseNav, NdMapScene::RoseNavSample, false);
+PLANDOR_MAP_BENCH(Plan, NdMapScene::PlanSample, false);
+PLANDOR_MAP_BENCH(RoseIlsVorIntruders, NdMapScene::RoseTraffic, false);
+PLANDOR_MAP_BENCH(StressArc, NdMapScene::ArcSample, true);
+PLANDOR_MAP_BENCH(StressRoseNav, NdMapScene::RoseNavSample, true);
+PLANDOR_MAP_BENCH(StressPlan, NdMapScene::PlanSample, true);
 
 } // namespace

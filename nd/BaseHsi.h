@@ -15,21 +15,13 @@
 #include "base/record/NdBlocks.h"
 #include "nd/DisplayNavPointer.h"
 #include "nd/DisplayRadioData.h"
+#include "nd/ToWaypointRecord.h"
 
 #include <cstdint>
 
 class BaseDisplay;
 struct GenericSimSharedMemory;
 struct TrnShmSpace;
-
-// The TO waypoint as the map shows it.
-struct ToWaypointRecord {
-    char Ident[11] = "";
-    char Time[8] = "";
-    uint16_t Bearing = 0;  // degrees
-    uint16_t Distance = 0; // tenths of a nautical mile
-    uint8_t TrueReference = 0;
-};
 
 // Where the map draws its bearing pointers this frame.
 struct MapPointerGeometry {
@@ -130,6 +122,15 @@ public:
     uint32_t GetLevelOffKind() const { return LevelOffKind; }
     DisplayRadioData& GetRadioData() { return RadioData; }
     DisplayNavPointer& GetNavPointer() { return NavPointer; }
+    // This frame's copy of the flight-management bytes from kFmgsCopyFirst (kFmgsCopySize bytes).
+    const uint8_t* GetFmgsCopy() const { return FmgsCopy; }
+
+    static constexpr uint32_t kFmgsCopyFirst = 73936;
+    static constexpr int kFmgsCopySize = 360;
+
+protected:
+    // The side's ND block of the shared record; null without a record or for another side.
+    const NdDataBlock* SideBlock(int32_t side) const;
 
 private:
     // The flight-management symbol of this frame into its slot.
@@ -137,7 +138,6 @@ private:
     void ReadNdValues(const NdDataBlock& block);
     void StreamRoute(const GenericSimSharedMemory& record);
     void DrawNavaidCorners(BaseDisplay* surface, const NavaidDisplayRecord* first, const NavaidDisplayRecord* second);
-    const NdDataBlock* SideBlock(int32_t side) const;
     uint8_t NavaidMagenta() const;
 
     int32_t Side = 0;
@@ -156,7 +156,7 @@ private:
     uint8_t TcasOptions[kTcasOptionSize] = {};
     uint8_t CrossTrackForm = 0;
     uint8_t ToWaypointArea[168] = {}; // from 73944
-    uint8_t FmgsCopy[360] = {};       // from 73936
+    uint8_t FmgsCopy[kFmgsCopySize] = {}; // from kFmgsCopyFirst
     float LevelPoint[2] = {};         // longitude, latitude
     float InterceptPoint[2] = {};
     float LevelOffLatitude = 0.0f;

@@ -9,7 +9,6 @@ namespace {
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr double kNauticalMilesPerMetre = 0.0005400722438832728;
 constexpr uint32_t kToWaypointFirst = 73944;
-constexpr uint32_t kFmgsCopyFirst = 73936;
 
 const uint8_t* BytesAt(const GenericSimSharedMemory& record, uint32_t offset)
 {

@@ -2,11 +2,156 @@
 
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
-#include "base/numerics/Limit.h"
+#include "base/text/CRevisionGroup.h"
+#include "nd/MapTerrain.h"
 
-DisplayMap::DisplayMap() = default;
+#include <cmath>
+#include <cstring>
+
+namespace {
+const char* const kRevisions[] = {
+    "%Z% DisplayMap QX-P-0001-03-XXXX MapDisplay.cpp $Revision: 1.1 $ ",
+    "%Z% DisplayMap QX-P-0001-03-XXXX Route.cpp $Revision: 1.1 $ ",
+    "%Z% DisplayMap QX-P-0001-03-XXXX Curve.cpp $Revision: 1.1 $ ",
+    "%Z% DisplayMap QX-P-0001-03-XXXX DisplayRangeRings.cpp $Revision: 1.1 $ ",
+    "%Z% DisplayMap QX-P-0001-03-XXXX DisplayHold.cpp $Revision: 1.1 $ ",
+    "%Z% DisplayMap QX-P-0001-03-XXXX DrawList.cpp $Revision: 1.1 $ ",
+    "%Z% DisplayMap QX-P-0001-03-XXXX DrawExtras.cpp $Revision: 1.1 $ ",
+    "%Z% DisplayMap QX-P-0001-03-XXXX DisplayMap.h $Revision: 1.1 $ ",
+};
+CRevisionGroup g_revisions("DisplayMap", kRevisions);
+
+constexpr double kMetresPerNm = 1851.60413505;
+constexpr double kEarthRadius = 6378137.0;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr uint32_t kApproachType = 74220;
+constexpr uint32_t kApproachName = 74224;
+} // namespace
+
+DisplayMap::DisplayMap()
+{
+    MapFromState& from = FromState();
+    from.Saved = RoutePointRecord{};
+    from.Saved.UniqueId = kNoFromPoint;
+    from.Saved.Latitude = -99.9f;
+    from.Previous = from.Saved;
+}
 
 DisplayMap::~DisplayMap() = default;
+
+void DisplayMap::RegisterRevision()
+{
+    if (!g_revisions.IsRegistered()) {
+        g_revisions.Register();
+        ToWaypoint.RegisterRevision();
+    }
+    BaseHsi::RegisterRevision();
+}
+
+void DisplayMap::Initialise(const SideDisplayContext& context)
+{
+    SetScale(context.Scale);
+    SetUpSymbols(context);
+    SetUpSubItems(context.Left, context.Top);
+    ItemPlacement block;
+    block.WidthPercent = 25;
+    block.HeightPercent = 11;
+    block.XPercent = 71;
+    block.YPercent = 0;
+    block.Scale = context.Scale;
+    block.OriginX = context.Left;
+    block.OriginY = context.Top;
+    block.Surface = context.Surface;
+    ToWaypoint.SetPlacement(block);
+    if (context.Surface != nullptr) {
+        LargeFontHeight = context.Surface->GetTextHeight(kLargeFont, "XXX");
+        SmallFontHeight = context.Surface->GetTextHeight(kLabelFont, "XXX");
+    }
+    TickHalf = LargeFontHeight / 4;
+    CrossTrackX = ScaleValue(50);
+    CrossTrackY = ScaleValue(20);
+    Intruders.Initialise(context.Surface, context.Scale);
+}
+
+void DisplayMap::SetTerrainPatterns(const uint32_t* ids)
+{
+    if (Terrain != nullptr) {
+        Terrain->SetTerrainPatterns(ids);
+    }
+}
+
+void DisplayMap::SetTerrainPattern(const uint32_t* ids, bool all)
+{
+    if (Terrain != nullptr) {
+        Terrain->SetTerrainPatternSubset(ids, all);
+    }
+}
+
+void DisplayMap::SetGeometry(const MapUpdateRecord& record)
+{
+    MapSurface = record.Surface;
+    CentreX = record.CentreX;
+    CentreY = record.CentreY;
+    Radius = record.Radius;
+    Range = record.Range;
+    Heading = record.Heading;
+    Latitude = record.Latitude;
+    Longitude = record.Longitude;
+    const uint8_t* fmgs = GetFmgsCopy();
+    SecondaryShown = fmgs[74250 - kFmgsCopyFirst + static_cast<uint32_t>(GetSide())];
+    RingColour = Heading <= -400.0 ? EcamRed : EcamWhite;
+    Projection.SetScreenGeometry(Radius, CentreX, CentreY);
+    Projection.SetMapCentre(GeoPoint{Longitude, Latitude});
+    RangeMetres = Range * kMetresPerNm;
+    ComputeWindow();
+}
+
+void DisplayMap::ComputeWindow()
+{
+    const double span = 1.2 * RangeMetres;
+    const double d = span >= kEarthRadius ? 0.0 : std::asin(span / kEarthRadius) * kDegreesPerRadian;
+    Window[0] = Latitude + d;
+    Window[1] = Latitude - d;
+    Window[2] = Longitude - d;
+    Window[3] = Longitude + d;
+}
+
+bool DisplayMap::PositionToScreen(ScreenPoint& point) const { return Projection.PositionToScreen(point); }
+
+void DisplayMap::GeoToScreen(double latitude, double longitude, plat::Point& out) const
+{
+    ScreenPoint point{RangeMetres, longitude, latitude, Heading, 0, 0};
+    if (Projection.PositionToScreen(point)) {
+        out = plat::Point{point.X, point.Y};
+    } else {
+        out = plat::Point{0, 0};
+    }
+}
+
+template <typename T>
+T DisplayMap::FmgsValue(uint32_t absolute) const
+{
+    T value{};
+    if (absolute >= kFmgsCopyFirst && absolute - kFmgsCopyFirst + sizeof(T) <= static_cast<uint32_t>(kFmgsCopySize)) {
+        memcpy(&value, GetFmgsCopy() + (absolute - kFmgsCopyFirst), sizeof(T));
+    }
+    return value;
+}
+
+uint32_t DisplayMap::GetApproachType() const { return FmgsValue<uint32_t>(kApproachType); }
+
+void DisplayMap::GetApproachName(char out[4]) const
+{
+    const uint8_t* name = GetFmgsCopy() + (kApproachName - kFmgsCopyFirst);
+    int n = 0;
+    while (n < 3 && name[n] >= 0x20 && name[n] <= 0x7E) {
+        out[n] = static_cast<char>(name[n]);
+        ++n;
+    }
+    out[n] = '\0';
+}
+
+bool DisplayMap::IsDirectTo() const { return FmgsValue<uint8_t>(74248) != 0; }
 
 void DisplayMap::SetClipBox(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
@@ -25,4 +170,9 @@ bool DisplayMap::IsPointInClipBox(int32_t x, int32_t y) const
 bool DisplayMap::IsLineInClipBox(const LineRecord& line) const
 {
     return IsPointInClipBox(line.X1, line.Y1) && IsPointInClipBox(line.X2, line.Y2);
+}
+
+void DisplayMap::Text(int32_t x, int32_t y, const char* text, plat::Colour colour, int32_t font)
+{
+    MapSurface->DrawTextAt(x, y, text, EcamBlack, colour, font);
 }

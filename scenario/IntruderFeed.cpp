@@ -11,6 +11,14 @@ IntruderRecord IntruderFeed::RecordOf(const IntruderSetting& setting)
     record.Descending = setting.Descending ? 1 : 0;
     const char* identifier = setting.Identifier != nullptr ? setting.Identifier : "";
     memcpy(record.Identifier, identifier, strnlen(identifier, sizeof(record.Identifier)));
+    if (setting.Latitude != 0.0 || setting.Longitude != 0.0) {
+        // The map reads the valid byte at +0 and the two positions at +24 and +32.
+        uint8_t* bytes = reinterpret_cast<uint8_t*>(&record);
+        bytes[0] = 1;
+        const float position[4] = {static_cast<float>(setting.Latitude), static_cast<float>(setting.Longitude),
+                                   static_cast<float>(setting.Latitude - 0.02), static_cast<float>(setting.Longitude)};
+        memcpy(bytes + 24, position, sizeof(position));
+    }
     return record;
 }
 

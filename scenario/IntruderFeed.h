@@ -13,6 +13,9 @@ struct IntruderSetting {
     bool Climbing = false;
     bool Descending = false;
     const char* Identifier = ""; // at most nine characters are written
+    // Where the map draws it, degrees; with both 0 the record is left not valid for the map.
+    double Latitude = 0.0;
+    double Longitude = 0.0;
 };
 
 class IntruderFeed {

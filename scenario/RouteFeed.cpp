@@ -22,6 +22,17 @@ bool RouteFeed::Add(const RoutePointSetting& setting)
     return true;
 }
 
+bool RouteFeed::AddRecord(const RoutePointRecord& point)
+{
+    if (count >= kMaxPoints) {
+        return false;
+    }
+    points[count] = point;
+    points[count].Index = static_cast<uint16_t>(count);
+    ++count;
+    return true;
+}
+
 void RouteFeed::WritePoint(int index)
 {
     FmgsRouteForNdBlock& route = r.cockpit.FmgsRouteForNd;

@@ -23,6 +23,8 @@ public:
 
     // False when the feed is full.
     bool Add(const RoutePointSetting& setting);
+    // A whole route point as the flight-management side writes it; its index becomes the next one.
+    bool AddRecord(const RoutePointRecord& point);
     int Count() const { return count; }
     // The host's point count (written with every frame); by default the number of points added.
     void SetHostCount(uint16_t hostCount) { host = hostCount; hostSet = true; }

@@ -1,0 +1,35 @@
+#pragma once
+// The named map scenes of the scenario, near London Heathrow over the sample navigation data: one
+// side's ND block and common record, the TO-waypoint block, the route block's symbols, and the
+// flight plan that the route feed streams (a runway departure, a hold at the TO waypoint with its
+// entry, a SID leg, climb, speed and descent points, constraints, a turn, the route end and an
+// alternate route).
+#include "scenario/IntruderFeed.h"
+#include "scenario/RouteFeed.h"
+#include "scenario/ScenarioRecord.h"
+
+enum class NdMapScene {
+    ArcSample,       // ARC 40 NM, heading 270, every option on, managed guidance
+    RoseNavSample,   // ROSE NAV 20 NM, the same route
+    PlanSample,      // PLAN 40 NM, north up, centred on the TO waypoint
+    MapNotAvailable, // ARC 40 NM with the map-available byte 0
+    RoseTraffic,     // ROSE geometry 20 NM, heading 271, nine intruders around the aircraft
+};
+
+// Where the scene's map is centred, degrees.
+struct NdMapCentre {
+    double Latitude;
+    double Longitude;
+    double Heading;
+    uint16_t Range;
+};
+
+// Clears the side's ND blocks and writes the scene; the route goes into the feed.
+void WriteNdMapScene(ScenarioRecord& record, int side, NdMapScene scene, RouteFeed& route);
+NdMapCentre NdMapCentreOf(NdMapScene scene);
+const char* NdMapSceneName(NdMapScene scene);
+// A route point at a position, with its label, turn start and turn end there too; unique id and
+// index 0.
+RoutePointRecord NdRoutePoint(uint32_t kind, const char* ident, double latitude, double longitude);
+// Nine intruders of every threat level placed around a position, within 10 NM.
+void AddNdTrafficAround(IntruderFeed& feed, double latitude, double longitude);

@@ -1,0 +1,190 @@
+// The map's frame: its order of drawing, the window of the database scans, the range-change and
+// map-not-available messages, the PLAN map's omissions and the terrain picture it drives.
+#include "MapFixture.h"
+
+#include "base/text/ConfigControl.h"
+#include "support/BuildPaths.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+class DisplayMapUpdateTest : public MapFixture {};
+
+TEST_F(DisplayMapUpdateTest, AnInvalidHeadingDrawsTheRingsAndRangeArcsInRed)
+{
+    frame.Heading = -401.0;
+    map->SetArcMode();
+    Frame();
+    const int32_t arc = dc.Find(plat::DcOp::Arc);
+    ASSERT_GE(arc, 0);
+    EXPECT_EQ(dc.At(arc).pen.colour, PenColourOf(EcamRed));
+    map = std::make_unique<DisplayMap>();
+    map->SetSharedMemory(record.Get());
+    frame.Heading = 90.0;
+    Frame();
+    EXPECT_EQ(Nth(plat::DcOp::Arc).pen.colour, PenColourOf(EcamWhite));
+}
+
+TEST_F(DisplayMapUpdateTest, RoseRangeBelowSixDrawsTwelveTicksInPlaceOfTheCircle)
+{
+    frame.Range = 5;
+    frame.MapAvailable = 0;
+    Frame();
+    EXPECT_EQ(dc.CountOf(plat::DcOp::Arc), 0);
+    EXPECT_EQ(CountLines(PenColourOf(EcamWhite), plat::PenStyle::Solid), 12);
+    EXPECT_NE(FindLine({400, 608}, {400, 592}), nullptr) << "the tick at 0 degrees, straight down";
+    frame.Range = 10;
+    Frame();
+    EXPECT_EQ(dc.CountOf(plat::DcOp::Arc), 1);
+}
+
+TEST_F(DisplayMapUpdateTest, TheWindowIsSquareInDegreesAndDoesNotWiden)
+{
+    frame.Range = 320;
+    frame.Latitude = 60.0;
+    frame.Longitude = 10.0;
+    map->SetGeometry(frame);
+    const double* window = map->GetWindow();
+    EXPECT_NEAR(window[0] - 60.0, 6.4005, 1e-3);
+    EXPECT_NEAR(window[3] - 10.0, 6.4005, 1e-3);
+    EXPECT_NEAR(10.0 - window[2], 6.4005, 1e-3);
+
+    // A fix 6.5 degrees east is outside the window though inside the range ring.
+    TempFolder folder;
+    const std::string path = folder.Write("fixes.dat", "Fixes\nNEARX|60.0|12.0\nFARXX|60.0|16.5\n");
+    CFixManager fixes;
+    ASSERT_TRUE(fixes.ReadFixDataBase(path.c_str())) << fixes.GetErrorText();
+    map->ListFixes();
+    ASSERT_EQ(map->GetObjectCount(), 1);
+    EXPECT_STREQ(map->GetObject(0).Ident, "NEARX");
+}
+
+TEST_F(DisplayMapUpdateTest, ARangeTooLargeForTheEarthGivesAnEmptyWindow)
+{
+    frame.Range = 65535;
+    map->SetGeometry(frame);
+    EXPECT_DOUBLE_EQ(map->GetWindow()[0], frame.Latitude);
+    EXPECT_DOUBLE_EQ(map->GetWindow()[3], frame.Longitude);
+}
+
+TEST_F(DisplayMapUpdateTest, ARangeChangeShowsItsMessageOnFourteenFrames)
+{
+    int32_t shown = 0;
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+        shown += CountText("RANGE CHANGE");
+    }
+    EXPECT_EQ(shown, 14) << "the latch starts unset, so the first frame counts as a change";
+    frame.Range = 80;
+    shown = 0;
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+        shown += CountText("RANGE CHANGE");
+        if (i == 0) {
+            const plat::DcRecord* text = FirstText("RANGE CHANGE");
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->textColour, EcamGreen);
+        }
+    }
+    EXPECT_EQ(shown, 14);
+}
+
+TEST_F(DisplayMapUpdateTest, MapNotAvailableDrawsNoRouteButKeepsTheMarksAndTheToBlock)
+{
+    SetRoute({Point(0, 3, 51.4, -0.5, "FROM"), Point(1, 0, 51.5, -0.3, "TOWPT"), Point(2, 0, 51.6, -0.1, "NEXT")});
+    Nd().Modes.Map.LateralManaged = 1;
+    record.PokeText(73948, "TOWPT");
+    frame.MapAvailable = 0;
+    SettledFrame();
+    const plat::DcRecord* message = FirstText("MAP NOT AVAIL");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->textColour, EcamRed);
+    EXPECT_EQ(CountLines(PenColourOf(EcamGreen), plat::PenStyle::Solid), 0) << "no leg";
+    EXPECT_EQ(CountText("NEXT"), 0);
+    EXPECT_EQ(dc.CountOf(plat::DcOp::Arc), 1) << "the range circle";
+    EXPECT_EQ(CountText("TOWPT"), 1) << "the TO block";
+    frame.MapAvailable = 1;
+    Frame();
+    EXPECT_EQ(CountText("MAP NOT AVAIL"), 0);
+    EXPECT_EQ(CountText("NEXT"), 1);
+}
+
+TEST_F(DisplayMapUpdateTest, ThePlanMapNeverStartsTheTerrainAndDrawsNoPointersNorIntruders)
+{
+    map->SetTerrain(&terrain);
+    map->SetPlanMode();
+    Common().Tcas.TcasDisplay = 1;
+    Common().EgpwsInputRecord[21] = 1;
+    Route().NdEnergyPoint[0] = frame.Longitude;
+    Route().NdEnergyPoint[1] = frame.Latitude;
+    Frame();
+    EXPECT_TRUE(terrain.calls.empty());
+    EXPECT_TRUE(map->IsTerrainInitialised() == false);
+    EXPECT_EQ(dc.CountOf(plat::DcOp::Arc), 1) << "the range circle only, no altitude arc";
+    EXPECT_EQ(CountText(" 0 "), 0) << "no intruder column";
+}
+
+TEST_F(DisplayMapUpdateTest, TheTerrainIsSetUpOnceAndDrawnFirstWhileSelected)
+{
+    map->SetTerrain(&terrain);
+    map->SetArcMode();
+    Common().EgpwsInputRecord[21] = 1;
+    Common().Tcas.TcasDisplay = 1;
+    Common().Tcas.ShowIdentifiers = 1;
+    frame.TerrainHeading = 33.0;
+    Frame();
+    Frame();
+    ASSERT_EQ(terrain.calls.size(), 4u);
+    EXPECT_EQ(terrain.calls[0], "layout");
+    EXPECT_EQ(terrain.calls[1], "initialise 400 400 400");
+    EXPECT_EQ(terrain.calls[2], "update");
+    EXPECT_EQ(terrain.updateRecord, 0) << "nothing drawn before the terrain";
+    EXPECT_EQ(terrain.last.ArcMode, 1);
+    EXPECT_DOUBLE_EQ(terrain.last.CullHeading, 33.0);
+    EXPECT_EQ(terrain.last.RangeNm, 40u);
+    EXPECT_NEAR(terrain.last.RangeMetres, 40 * 1851.60413505, 1e-6);
+    // The intruders' received-index column is the last thing drawn.
+    EXPECT_STREQ(dc.Last().text, " 7 ");
+
+    Common().EgpwsInputRecord[21] = 0;
+    Frame();
+    EXPECT_EQ(terrain.calls.size(), 4u) << "no update while the terrain display is not selected";
+    map->SetTerrainPatterns(nullptr);
+    map->SetTerrainPattern(nullptr, true);
+    EXPECT_EQ(terrain.calls[4], "patterns null");
+    EXPECT_EQ(terrain.calls[5], "subset all");
+}
+
+TEST_F(DisplayMapUpdateTest, WithoutATerrainPictureTheMapStillDraws)
+{
+    Common().EgpwsInputRecord[21] = 1;
+    map->SetTerrainPatterns(nullptr);
+    Frame();
+    EXPECT_TRUE(map->IsTerrainInitialised());
+    EXPECT_GT(dc.Count(), 0);
+}
+
+TEST_F(DisplayMapUpdateTest, RegistersItsFilesOnceThenTheMapBase)
+{
+    ResetRevisionRegistry();
+    const std::string path = std::string(buildpaths::BuildFolder()) + "/display-map-revisions.txt";
+    ASSERT_TRUE(OpenConfigReport(path.c_str()));
+    map->RegisterRevision();
+    map->RegisterRevision();
+    CloseConfigReport();
+    std::ifstream in(path);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* name : {"MapDisplay.cpp", "Route.cpp", "Curve.cpp", "DisplayRangeRings.cpp", "DisplayHold.cpp",
+                             "DrawList.cpp", "DrawExtras.cpp", "DisplayMap.h", "DisplayToWaypoint.cpp",
+                             "DsiplayToWaypoint.h", "DisplayBaseHsi.cpp"}) {
+        const size_t first = all.find(name);
+        EXPECT_NE(first, std::string::npos) << name;
+        EXPECT_EQ(all.find(name, first + 1), std::string::npos) << name << " twice";
+    }
+    ResetRevisionRegistry();
+}
+
+} // namespace
