@@ -1,1 +1,3 @@
 plandor_bench(nd_frame DEPS nd scenario platform_qt)
+target_link_libraries(bench_nd_frame PRIVATE build_paths)
+add_dependencies(bench_nd_frame generated_bitmaps)

@@ -1,18 +1,29 @@
 // One ND frame per mode as far as the map base is built: BaseHsi::Update from the scenario's
 // states, the radio data and the bearing pointers in the mode's geometry, nine TCAS intruders and
 // 101 symbols of each kind with diamond labels, drawn offscreen into a 750 x 750 picture on the Qt
-// device context. The figure to watch is the median time per frame of each mode.
+// device context. The figure to watch is the median time per frame of each mode. ArcTerrain and
+// RoseNavTerrain draw the same frames with the terrain picture selected over the generated terrain
+// record (fine range, resolution 100, a caution); terrain_us is its share of each frame.
 #include "app/BaseDisplay.h"
+#include "app/BitmapResources.h"
 #include "app/EcamColours.h"
+#include "base/numerics/BaseMap.h"
 #include "nd/DisplayMap.h"
+#include "nd/EgpwsMap.h"
 #include "nd/IntruderDiamond.h"
+#include "nd/TerrainPatterns.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/MemoryDc.h"
 #include "scenario/NdStates.h"
+#include "scenario/TerrainRecordGenerator.h"
+#include "support/BuildPaths.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +46,7 @@ void StartGui()
 enum class Mode { Arc, RoseNav, RoseVor, RoseIls, Plan };
 
 struct NdFrame {
-    NdFrame(Mode mode) : mode(mode)
+    NdFrame(Mode mode, bool withTerrain = false) : mode(mode)
     {
         picture.Create(kSide, kSide, EcamBlack);
         dc = plat::CreateMemoryDc(picture);
@@ -60,6 +71,40 @@ struct NdFrame {
             feed.SendNext();
             map->ReceiveExtraObject(record.Get()->cockpit.NdCommonData[0].ExtraObject);
         }
+        if (withTerrain) {
+            SetUpTerrain();
+        }
+    }
+
+    // The terrain picture of the ARC or ROSE NAV page over the generated record, 10 or 40 NM.
+    void SetUpTerrain()
+    {
+        BitmapResources::SetFolder(buildpaths::GeneratedBitmaps());
+        TerrainSettings settings;
+        settings.SpacingNm = mode == Mode::Arc ? 1.0 : 3.0;
+        TerrainRecordGenerator(settings).Write(*terrainRecord);
+        const bool arc = mode == Mode::Arc;
+        const double scale = kSide / 800.0;
+        const int32_t x0 = static_cast<int32_t>(400 * scale);
+        const int32_t y0 = static_cast<int32_t>((arc ? 720 : 400) * scale);
+        const int32_t radius = static_cast<int32_t>((arc ? 600 : 304) * scale);
+        projection.SetScreenGeometry(radius, x0, y0);
+        projection.SetMapCentre(GeoPoint{settings.Longitude, settings.Latitude});
+        terrain = std::make_unique<EgpwsMap>();
+        terrain->SetTerrainPatterns(&TerrainPatterns::Generated());
+        terrain->SetLayout(&surface);
+        terrain->Initialise(terrainRecord.get(), record.Get(), x0, y0, radius, dc.get());
+        EgpwsInputRecord& input = record.Get()->cockpit.NdCommonData[0].Egpws;
+        input.Altitude = 1000.0f;
+        input.ReferenceAltitude = -200.0f;
+        input.GroundSpeed = 150.0f;
+        input.Caution = 1;
+        input.Resolution = 100;
+        input.TerrainSelected = 1;
+        terrainMap.ArcMode = arc ? 1 : 0;
+        terrainMap.RangeNm = arc ? 10 : 40;
+        terrainMap.RangeMetres = terrainMap.RangeNm * EgpwsMap::kMetresPerNm;
+        terrainMap.Map = &projection;
     }
 
     void Draw()
@@ -67,6 +112,12 @@ struct NdFrame {
         const plat::Rect all{0, 0, kSide, kSide};
         surface.FillRectangle(&all, EcamBlack);
         map->Update(record.Get());
+        if (terrain != nullptr) {
+            const auto start = std::chrono::steady_clock::now();
+            terrain->Update(&terrainMap, &record.Get()->cockpit.NdCommonData[0].Egpws);
+            terrainMicroseconds += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            ++terrainFrames;
+        }
         const int32_t cx = kSide / 2;
         switch (mode) {
         case Mode::Arc:
@@ -117,19 +168,34 @@ struct NdFrame {
     BaseDisplay surface;
     std::unique_ptr<DisplayMap> map;
     IntruderDiamond intruders;
+    std::unique_ptr<TrnShmSpace> terrainRecord = std::make_unique<TrnShmSpace>();
+    BaseMap projection;
+    EgpwsMapRecord terrainMap;
+    std::unique_ptr<EgpwsMap> terrain;
+    double terrainMicroseconds = 0.0;
+    int terrainFrames = 0;
 };
 
-void NdFrameOf(benchmark::State& state, Mode mode)
+void NdFrameOf(benchmark::State& state, Mode mode, bool withTerrain)
 {
     StartGui();
     BaseHsi::ResetShared();
-    NdFrame frame(mode);
+    NdFrame frame(mode, withTerrain);
+    // The terrain's snapshot frame and its first pass.
     frame.Draw();
+    frame.Draw();
+    frame.terrainMicroseconds = 0.0;
+    frame.terrainFrames = 0;
     for (auto _ : state) {
         frame.Draw();
         benchmark::DoNotOptimize(frame.picture.Pixels());
     }
+    if (withTerrain) {
+        state.counters["terrain_us"] = frame.terrainMicroseconds / std::max(1, frame.terrainFrames);
+    }
 }
+
+void NdFrameOf(benchmark::State& state, Mode mode) { NdFrameOf(state, mode, false); }
 
 BENCHMARK_CAPTURE(NdFrameOf, Arc, Mode::Arc)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(NdFrameOf, RoseNav, Mode::RoseNav)
@@ -145,5 +211,14 @@ BENCHMARK_CAPTURE(NdFrameOf, RoseIls, Mode::RoseIls)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(NdFrameOf, Plan, Mode::Plan)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+BENCHMARK_CAPTURE(NdFrameOf, ArcTerrain, Mode::Arc, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(NdFrameOf, RoseNavTerrain, Mode::RoseNav, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
