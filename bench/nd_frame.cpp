@@ -7,16 +7,14 @@
 #include "app/BaseDisplay.h"
 #include "app/BitmapResources.h"
 #include "app/EcamColours.h"
-#include "base/numerics/BaseMap.h"
 #include "nd/DisplayMap.h"
-#include "nd/EgpwsMap.h"
 #include "nd/IntruderDiamond.h"
-#include "nd/TerrainPatterns.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/MemoryDc.h"
 #include "scenario/NdStates.h"
 #include "scenario/TerrainRecordGenerator.h"
 #include "support/BuildPaths.h"
+#include "support/TerrainPage.h"
 
 #include <QGuiApplication>
 
@@ -83,28 +81,11 @@ struct NdFrame {
         TerrainSettings settings;
         settings.SpacingNm = mode == Mode::Arc ? 1.0 : 3.0;
         TerrainRecordGenerator(settings).Write(*terrainRecord);
-        const bool arc = mode == Mode::Arc;
-        const double scale = kSide / 800.0;
-        const int32_t x0 = static_cast<int32_t>(400 * scale);
-        const int32_t y0 = static_cast<int32_t>((arc ? 720 : 400) * scale);
-        const int32_t radius = static_cast<int32_t>((arc ? 600 : 304) * scale);
-        projection.SetScreenGeometry(radius, x0, y0);
-        projection.SetMapCentre(GeoPoint{settings.Longitude, settings.Latitude});
-        terrain = std::make_unique<EgpwsMap>();
-        terrain->SetTerrainPatterns(&TerrainPatterns::Generated());
-        terrain->SetLayout(&surface);
-        terrain->Initialise(terrainRecord.get(), record.Get(), x0, y0, radius, dc.get());
-        EgpwsInputRecord& input = record.Get()->cockpit.NdCommonData[0].Egpws;
-        input.Altitude = 1000.0f;
-        input.ReferenceAltitude = -200.0f;
-        input.GroundSpeed = 150.0f;
-        input.Caution = 1;
-        input.Resolution = 100;
-        input.TerrainSelected = 1;
-        terrainMap.ArcMode = arc ? 1 : 0;
-        terrainMap.RangeNm = arc ? 10 : 40;
-        terrainMap.RangeMetres = terrainMap.RangeNm * EgpwsMap::kMetresPerNm;
-        terrainMap.Map = &projection;
+        terrain = std::make_unique<TerrainPage>(mode == Mode::Arc, kSide / 800.0);
+        terrain->SetUp(surface, terrainRecord.get(), record.Get());
+        terrain->Input.GroundSpeed = 150.0f;
+        terrain->Input.Caution = 1;
+        terrain->SetRange(mode == Mode::Arc ? 10 : 40);
     }
 
     void Draw()
@@ -114,7 +95,7 @@ struct NdFrame {
         map->Update(record.Get());
         if (terrain != nullptr) {
             const auto start = std::chrono::steady_clock::now();
-            terrain->Update(&terrainMap, &record.Get()->cockpit.NdCommonData[0].Egpws);
+            terrain->Update();
             terrainMicroseconds += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             ++terrainFrames;
         }
@@ -169,9 +150,7 @@ struct NdFrame {
     std::unique_ptr<DisplayMap> map;
     IntruderDiamond intruders;
     std::unique_ptr<TrnShmSpace> terrainRecord = std::make_unique<TrnShmSpace>();
-    BaseMap projection;
-    EgpwsMapRecord terrainMap;
-    std::unique_ptr<EgpwsMap> terrain;
+    std::unique_ptr<TerrainPage> terrain;
     double terrainMicroseconds = 0.0;
     int terrainFrames = 0;
 };

@@ -11,7 +11,6 @@
 #include "app/BaseDisplay.h"
 #include "app/BitmapResources.h"
 #include "app/EcamColours.h"
-#include "base/numerics/BaseMap.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "nd/EgpwsMap.h"
 #include "nd/TerrainPatterns.h"
@@ -19,6 +18,7 @@
 #include "platform/qt/MemoryDc.h"
 #include "scenario/TerrainRecordGenerator.h"
 #include "support/BuildPaths.h"
+#include "support/TerrainPage.h"
 
 #include <QGuiApplication>
 
@@ -33,8 +33,6 @@ namespace {
 
 constexpr int32_t kSide = 750;
 constexpr double kScale = 0.4625;
-constexpr double kLatitude = 43.6;
-constexpr double kLongitude = 1.45;
 
 void StartGui()
 {
@@ -55,7 +53,7 @@ struct Scenario {
 };
 
 struct TerrainBench {
-    explicit TerrainBench(const Scenario& s) : scenario(s)
+    explicit TerrainBench(const Scenario& s) : scenario(s), drawing(s.arc, kScale), scanning(s.arc, kScale)
     {
         BitmapResources::SetFolder(buildpaths::GeneratedBitmaps());
         picture.Create(kSide, kSide, EcamBlack);
@@ -63,43 +61,29 @@ struct TerrainBench {
         surface.SetDC(dc.get());
         surface.SetScale(kScale);
         TerrainSettings settings;
-        settings.Latitude = kLatitude;
-        settings.Longitude = kLongitude;
+        settings.Latitude = TerrainPage::kLatitude;
+        settings.Longitude = TerrainPage::kLongitude;
         settings.SpacingNm = s.spacingNm;
         settings.AltitudeMetres = 1000.0;
         TerrainRecordGenerator(settings).Write(*terrain);
-        const auto scaled = [](int32_t units) { return static_cast<int32_t>(units * kScale); };
-        const int32_t x0 = scaled(400);
-        const int32_t y0 = scaled(s.arc ? 720 : 400);
-        const int32_t radius = scaled(s.arc ? 600 : 304);
-        projection.SetScreenGeometry(radius, x0, y0);
-        projection.SetMapCentre(GeoPoint{kLongitude, kLatitude});
         static const TerrainPatterns kNone{};
-        drawing->SetTerrainPatterns(&TerrainPatterns::Generated());
-        scanning->SetTerrainPatterns(&kNone);
-        for (EgpwsMap* map : {drawing.get(), scanning.get()}) {
-            map->SetLayout(&surface);
-            map->Initialise(terrain.get(), record.get(), x0, y0, radius, dc.get());
+        drawing.SetUp(surface, terrain.get(), record.get());
+        scanning.SetUp(surface, terrain.get(), record.get(), &kNone);
+        for (TerrainPage* page : {&drawing, &scanning}) {
+            page->Input.GroundSpeed = 150.0f;
+            page->Input.Caution = 1;
+            page->Input.Resolution = s.resolution;
+            page->SetRange(s.range);
         }
-        input.Altitude = 1000.0f;
-        input.ReferenceAltitude = -200.0f;
-        input.GroundSpeed = 150.0f;
-        input.Caution = 1;
-        input.Resolution = s.resolution;
-        input.TerrainSelected = 1;
-        mapRecord.ArcMode = s.arc ? 1 : 0;
-        mapRecord.RangeNm = s.range;
-        mapRecord.RangeMetres = s.range * EgpwsMap::kMetresPerNm;
-        mapRecord.Map = &projection;
     }
 
     // Microseconds of one update of the map.
-    double Time(EgpwsMap& map)
+    double Time(TerrainPage& page)
     {
         const plat::Rect all{0, 0, kSide, kSide};
         surface.FillRectangle(&all, EcamBlack);
         const auto start = std::chrono::steady_clock::now();
-        map.Update(&mapRecord, &input);
+        page.Update();
         return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     }
 
@@ -108,8 +92,8 @@ struct TerrainBench {
         if (scenario.counterEveryFrame) {
             TerrainRecordGenerator::RaiseCounter(*terrain);
         }
-        const double total = Time(*drawing);
-        const double scan = Time(*scanning);
+        const double total = Time(drawing);
+        const double scan = Time(scanning);
         const double draw = std::max(0.0, total - scan);
         ++frames;
         scanSum += scan;
@@ -125,11 +109,8 @@ struct TerrainBench {
     plat::Bitmap picture;
     std::unique_ptr<plat::Dc> dc;
     BaseDisplay surface;
-    BaseMap projection;
-    std::unique_ptr<EgpwsMap> drawing = std::make_unique<EgpwsMap>();
-    std::unique_ptr<EgpwsMap> scanning = std::make_unique<EgpwsMap>();
-    EgpwsInputRecord input{};
-    EgpwsMapRecord mapRecord;
+    TerrainPage drawing;
+    TerrainPage scanning;
     int frames = 0;
     double scanSum = 0.0;
     double drawSum = 0.0;
@@ -162,7 +143,7 @@ void TerrainUpdate(benchmark::State& state, Scenario scenario)
     state.counters["total_max_us"] = bench->totalMax;
     int32_t cells = 0;
     for (int k = 0; k < EgpwsMap::kClasses; ++k) {
-        cells += bench->drawing->GetPublished(k)->Count;
+        cells += bench->drawing.Map->GetPublished(k)->Count;
     }
     state.counters["cells"] = cells;
 }

@@ -1,63 +1,44 @@
 #pragma once
-// A terrain map set up as the ND map sets it up, over a heap shared record, a heap terrain record
-// filled by the test terrain generator and a projection of the page: ARC (centre 400, 720, radius
-// 600) or ROSE NAV (400, 400, radius 304) at full scale on a recording surface, with the generated
-// pattern bitmaps.
+// A terrain map of the ARC or ROSE NAV page at full scale on a recording surface, over a heap
+// shared record and a heap terrain record filled by the test terrain generator, with the
+// generated pattern bitmaps (support/TerrainPage.h sets it up as the ND map does).
 #include "NdFixture.h"
 
 #include "app/BitmapResources.h"
-#include "base/numerics/BaseMap.h"
 #include "nd/EgpwsMap.h"
 #include "nd/TerrainPatterns.h"
 #include "scenario/TerrainRecordGenerator.h"
 #include "support/BuildPaths.h"
+#include "support/TerrainPage.h"
 
 #include <memory>
 
 class EgpwsMapFixture : public NdFixture {
 protected:
-    static constexpr double kLatitude = 43.6;
-    static constexpr double kLongitude = 1.45;
-
     EgpwsMapFixture() { BitmapResources::SetFolder(buildpaths::GeneratedBitmaps()); }
     ~EgpwsMapFixture() override { BitmapResources::Reset(); }
 
-    // The map of the page, its terrain written for the aircraft altitude with the spacing.
+    // The page's map (10 NM ARC, 40 NM ROSE), its terrain written for 1000 m at the spacing.
     void Prepare(bool arc, double spacingNm = 1.0, bool withTerrain = true)
     {
-        Arc = arc;
         TerrainSettings settings;
-        settings.Latitude = kLatitude;
-        settings.Longitude = kLongitude;
+        settings.Latitude = TerrainPage::kLatitude;
+        settings.Longitude = TerrainPage::kLongitude;
         settings.SpacingNm = spacingNm;
         settings.AltitudeMetres = 1000.0;
         ASSERT_TRUE(TerrainRecordGenerator(settings).Write(*terrain.Get()));
-        X0 = 400;
-        Y0 = arc ? 720 : 400;
-        Radius = arc ? 600 : 304;
-        projection.SetScreenGeometry(Radius, X0, Y0);
-        projection.SetMapCentre(GeoPoint{kLongitude, kLatitude});
-        map = std::make_unique<EgpwsMap>();
-        map->SetTerrainPatterns(&TerrainPatterns::Generated());
-        map->SetLayout(&display);
-        map->Initialise(withTerrain ? terrain.Get() : nullptr, record.Get(), X0, Y0, Radius, &dc);
-        SetRange(arc ? 10 : 40);
-        input.Altitude = 1000.0f;
-        input.ReferenceAltitude = -200.0f;
-        input.Resolution = 100;
-        input.TerrainSelected = 1;
+        page = std::make_unique<TerrainPage>(arc, 1.0);
+        page->SetRange(arc ? 10 : 40);
+        Remake(&TerrainPatterns::Generated(), withTerrain);
     }
-    void SetRange(uint32_t nm)
+    // A new map on the page with the pattern table.
+    void Remake(const TerrainPatterns* patterns, bool withTerrain = true)
     {
-        mapRecord.ArcMode = Arc ? 1 : 0;
-        mapRecord.RangeNm = nm;
-        mapRecord.RangeMetres = nm * EgpwsMap::kMetresPerNm;
-        mapRecord.Latitude = kLatitude;
-        mapRecord.Longitude = kLongitude;
-        mapRecord.Map = &projection;
+        page->SetUp(display, withTerrain ? terrain.Get() : nullptr, record.Get(), patterns);
+        map = page->Map.get();
     }
-    void Frame() { map->Update(&mapRecord, &input); }
-    // Frames until the fine or coarse pass has published (at most the count).
+    void SetRange(uint32_t nm) { page->SetRange(nm); }
+    void Frame() { page->Update(); }
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i) {
@@ -74,14 +55,9 @@ protected:
         return total;
     }
     uint32_t& Seconds() { return record.Get()->control.TimeCounter; }
+    EgpwsInputRecord& Input() { return page->Input; }
 
-    bool Arc = true;
-    int32_t X0 = 0;
-    int32_t Y0 = 0;
-    int32_t Radius = 0;
     HeapTerrainRecord terrain;
-    BaseMap projection;
-    EgpwsMapRecord mapRecord;
-    EgpwsInputRecord input{};
-    std::unique_ptr<EgpwsMap> map;
+    std::unique_ptr<TerrainPage> page;
+    EgpwsMap* map = nullptr; // the page's
 };

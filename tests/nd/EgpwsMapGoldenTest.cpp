@@ -5,14 +5,12 @@
 
 #include "app/BitmapResources.h"
 #include "app/EcamColours.h"
-#include "base/numerics/BaseMap.h"
-#include "nd/EgpwsMap.h"
-#include "nd/TerrainPatterns.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/MemoryDc.h"
 #include "scenario/TerrainRecordGenerator.h"
 #include "support/BuildPaths.h"
 #include "support/GoldenImage.h"
+#include "support/TerrainPage.h"
 
 #include <memory>
 #include <string>
@@ -21,8 +19,6 @@ namespace {
 
 constexpr int32_t kSide = 750;
 constexpr double kScale = 0.4625;
-constexpr double kLatitude = 43.6;
-constexpr double kLongitude = 1.45;
 
 struct GoldenState {
     const char* name;
@@ -62,55 +58,29 @@ protected:
     void Draw(const GoldenState& s)
     {
         TerrainSettings settings;
-        settings.Latitude = kLatitude;
-        settings.Longitude = kLongitude;
+        settings.Latitude = TerrainPage::kLatitude;
+        settings.Longitude = TerrainPage::kLongitude;
         settings.SpacingNm = s.spacingNm;
         settings.AltitudeMetres = 1000.0;
         ASSERT_TRUE(TerrainRecordGenerator(settings).Write(*terrain.Get()));
-        const auto scaled = [](int32_t units) { return static_cast<int32_t>(units * kScale); };
-        const int32_t x0 = scaled(400);
-        const int32_t y0 = scaled(s.arc ? 720 : 400);
-        const int32_t radius = scaled(s.arc ? 600 : 304);
-        BaseMap projection;
-        projection.SetScreenGeometry(radius, x0, y0);
-        projection.SetMapCentre(GeoPoint{kLongitude, kLatitude});
-        auto map = std::make_unique<EgpwsMap>();
-        map->SetTerrainPatterns(&TerrainPatterns::Generated());
-        map->SetLayout(&surface);
-        map->Initialise(terrain.Get(), record.Get(), x0, y0, radius, pixels.get());
-
-        EgpwsInputRecord input{};
-        input.Altitude = 1000.0f;
-        input.ReferenceAltitude = -200.0f;
-        input.GroundSpeed = 120.0f;
-        input.Resolution = s.resolution;
-        input.TerrainSelected = 1;
-        input.SelfTest = s.selfTest ? 1 : 0;
-        input.Caution = s.warning ? 1 : 0;
-        input.Warning = s.warning ? 1 : 0;
-        EgpwsMapRecord mapRecord;
-        mapRecord.ArcMode = s.arc ? 1 : 0;
-        mapRecord.Map = &projection;
-        mapRecord.Latitude = kLatitude;
-        mapRecord.Longitude = kLongitude;
-        const auto setRange = [&](uint32_t nm) {
-            mapRecord.RangeNm = nm;
-            mapRecord.RangeMetres = nm * EgpwsMap::kMetresPerNm;
-        };
+        TerrainPage page(s.arc, kScale);
+        page.SetUp(surface, terrain.Get(), record.Get());
+        page.Input.GroundSpeed = 120.0f;
+        page.Input.Resolution = s.resolution;
+        page.Input.SelfTest = s.selfTest ? 1 : 0;
+        page.Input.Caution = s.warning ? 1 : 0;
+        page.Input.Warning = s.warning ? 1 : 0;
         const plat::Rect all{0, 0, kSide, kSide};
-        const auto frame = [&]() {
-            surface.FillRectangle(&all, EcamBlack);
-            map->Update(&mapRecord, &input);
-        };
-        setRange(s.rangeBefore != 0 ? s.rangeBefore : s.range);
-        for (int i = 0; i < s.frames; ++i) {
-            frame();
-        }
-        if (s.rangeBefore != 0) {
-            setRange(s.range);
-            for (int i = 0; i < s.framesAfterChange; ++i) {
-                frame();
+        const auto frames = [&](uint32_t range, int count) {
+            page.SetRange(range);
+            for (int i = 0; i < count; ++i) {
+                surface.FillRectangle(&all, EcamBlack);
+                page.Update();
             }
+        };
+        frames(s.rangeBefore != 0 ? s.rangeBefore : s.range, s.frames);
+        if (s.rangeBefore != 0) {
+            frames(s.range, s.framesAfterChange);
         }
     }
 

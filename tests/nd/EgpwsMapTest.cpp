@@ -5,6 +5,7 @@
 
 #include "app/EcamColours.h"
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -26,15 +27,15 @@ TEST_F(EgpwsMapTest, BandsFollowTheAltitudeAndTheGearFlagAndNeverFallBelow131)
         {1000.0f, 1, {314, 619, 924, 1228, 1533}},
     };
     for (const Case& c : cases) {
-        input.Altitude = c.altitude;
-        input.GearFlag = c.gear;
+        Input().Altitude = c.altitude;
+        Input().GearFlag = c.gear;
         Frame();
         for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(map->GetBands()[k], c.bands[k]) << c.altitude << " gear " << int{c.gear} << " band " << k;
         }
     }
-    input.Altitude = 1000.0f;
-    input.GearFlag = 0;
+    Input().Altitude = 1000.0f;
+    Input().GearFlag = 0;
     Frame();
     EXPECT_EQ(map->GetBandBase(), 849);
 }
@@ -42,8 +43,8 @@ TEST_F(EgpwsMapTest, BandsFollowTheAltitudeAndTheGearFlagAndNeverFallBelow131)
 TEST_F(EgpwsMapTest, ElevationsFallIntoTheirClassesFirstMatchWinning)
 {
     Prepare(true);
-    input.Altitude = 1000.0f;
-    input.ReferenceAltitude = -5000.0f; // far below the terrain
+    Input().Altitude = 1000.0f;
+    Input().ReferenceAltitude = -5000.0f; // far below the terrain
     Frame();
     const plat::Rect away{10, 10, 20, 20}; // outside the look-ahead boxes
     struct Case {
@@ -70,8 +71,8 @@ TEST_F(EgpwsMapTest, ElevationsFallIntoTheirClassesFirstMatchWinning)
 TEST_F(EgpwsMapTest, LowAltitudeLeavesNoRoomForTheTwoLowestBands)
 {
     Prepare(true);
-    input.Altitude = 100.0f;
-    input.ReferenceAltitude = -5000.0f;
+    Input().Altitude = 100.0f;
+    Input().ReferenceAltitude = -5000.0f;
     Frame();
     const plat::Rect away{10, 10, 20, 20};
     for (int32_t e = 1; e <= 3000; ++e) {
@@ -87,7 +88,7 @@ TEST_F(EgpwsMapTest, LowAltitudeLeavesNoRoomForTheTwoLowestBands)
 TEST_F(EgpwsMapTest, AReferenceAltitudeOf1000MakesEveryLowerCellLowTerrainNoDataIncluded)
 {
     Prepare(true);
-    input.ReferenceAltitude = 1000.0f;
+    Input().ReferenceAltitude = 1000.0f;
     Frame();
     EXPECT_EQ(map->GetReferenceHeight(), 1121);
     const plat::Rect away{10, 10, 20, 20};
@@ -98,7 +99,7 @@ TEST_F(EgpwsMapTest, AReferenceAltitudeOf1000MakesEveryLowerCellLowTerrainNoData
     EXPECT_EQ(map->ClassifyElevation(away, 0, density), EgpwsMap::kWater);
     EXPECT_NE(map->ClassifyElevation(away, 1121, density), EgpwsMap::kLowTerrain);
     // A reference altitude below -122.92 m lets no-data cells show as no data.
-    input.ReferenceAltitude = -123.0f;
+    Input().ReferenceAltitude = -123.0f;
     Frame();
     EXPECT_EQ(map->ClassifyElevation(away, -1, density), EgpwsMap::kNoData);
 }
@@ -106,29 +107,26 @@ TEST_F(EgpwsMapTest, AReferenceAltitudeOf1000MakesEveryLowerCellLowTerrainNoData
 TEST_F(EgpwsMapTest, LookAheadBoxesReachByGroundSpeedAndTheWarningComesFirst)
 {
     Prepare(true);
-    Radius = 300;
-    map = std::make_unique<EgpwsMap>();
-    map->SetTerrainPatterns(&TerrainPatterns::Generated());
-    map->SetLayout(&display);
-    map->Initialise(terrain.Get(), record.Get(), X0, Y0, Radius, &dc);
-    input.GroundSpeed = 100.0f;
-    input.Caution = 1;
+    page->Radius = 300;
+    Remake(&TerrainPatterns::Generated());
+    Input().GroundSpeed = 100.0f;
+    Input().Caution = 1;
     Frame();
-    EXPECT_EQ(Y0 - map->GetWarningBox().top, 48);
-    EXPECT_EQ(Y0 - map->GetCautionBox().top, 97);
-    EXPECT_EQ(map->GetWarningBox().left, X0 - 30);
-    EXPECT_EQ(map->GetWarningBox().right, X0 + 30);
+    EXPECT_EQ(page->Y0 - map->GetWarningBox().top, 48);
+    EXPECT_EQ(page->Y0 - map->GetCautionBox().top, 97);
+    EXPECT_EQ(map->GetWarningBox().left, page->X0 - 30);
+    EXPECT_EQ(map->GetWarningBox().right, page->X0 + 30);
 
     int32_t density = 0;
-    const plat::Rect inBoth{X0 - 5, Y0 - 20, X0 + 5, Y0 - 10};
-    const plat::Rect cautionOnly{X0 - 5, Y0 - 90, X0 + 5, Y0 - 60};
+    const plat::Rect inBoth{page->X0 - 5, page->Y0 - 20, page->X0 + 5, page->Y0 - 10};
+    const plat::Rect cautionOnly{page->X0 - 5, page->Y0 - 90, page->X0 + 5, page->Y0 - 60};
     EXPECT_EQ(map->ClassifyElevation(inBoth, 980, density), EgpwsMap::kWarning);
     EXPECT_EQ(map->ClassifyElevation(cautionOnly, 980, density), EgpwsMap::kCaution);
     EXPECT_EQ(map->ClassifyElevation(inBoth, 969, density), 4) << "30.48 m below the aircraft: no alert";
     // Touching edges overlap.
-    const plat::Rect touching{X0 + 30, Y0 - 20, X0 + 40, Y0 - 10};
+    const plat::Rect touching{page->X0 + 30, page->Y0 - 20, page->X0 + 40, page->Y0 - 10};
     EXPECT_EQ(map->ClassifyElevation(touching, 980, density), EgpwsMap::kWarning);
-    input.Caution = 0;
+    Input().Caution = 0;
     Frame();
     EXPECT_EQ(map->ClassifyElevation(inBoth, 980, density), 4) << "no alert, no look-ahead class";
 }
@@ -157,7 +155,7 @@ TEST_F(EgpwsMapTest, AFinePassAtResolution25Takes5StepsAfterTheSnapshotFrame)
 {
     Prepare(true);
     SetRange(20);
-    input.Resolution = 25;
+    Input().Resolution = 25;
     Frame(); // the snapshot
     EXPECT_EQ(map->GetLastTerrainUpdate(), terrain.Get()->TerrainUpdateCounter);
     EXPECT_EQ(map->GetWindowCursor(), 0);
@@ -276,10 +274,10 @@ TEST_F(EgpwsMapTest, TheSweepFallsToItsMinimumAndARestartHoldsItAtTheStart)
             ++updates;
         } while (map->GetSweepHeight() > minimum && updates < 1000);
         EXPECT_EQ(updates, expected) << (arc ? "ARC" : "ROSE");
-        input.Restart = 1;
+        Input().Restart = 1;
         Frames(5);
         EXPECT_EQ(map->GetSweepHeight(), 1960) << "restarted in every update, then one decay";
-        input.Restart = 0;
+        Input().Restart = 0;
         SetRange(arc ? 20 : 80);
         Frame();
         EXPECT_EQ(map->GetSweepHeight(), 1960) << "a range change restarts it";
@@ -292,7 +290,7 @@ TEST_F(EgpwsMapTest, AheadFlashesAmberForTenSecondsThenStaysAndTurnsRedWithTheWa
     Seconds() = 100;
     Frame();
     EXPECT_EQ(FirstText("AHEAD"), nullptr) << "both clear";
-    input.Caution = 1;
+    Input().Caution = 1;
     std::vector<bool> shown;
     for (uint32_t t = 100; t <= 112; ++t) {
         Seconds() = t;
@@ -317,7 +315,7 @@ TEST_F(EgpwsMapTest, AheadFlashesAmberForTenSecondsThenStaysAndTurnsRedWithTheWa
     Frame();
     ASSERT_NE(FirstText("AHEAD"), nullptr);
     EXPECT_EQ(FirstText("AHEAD")->textColour, EcamAmber);
-    input.Warning = 1;
+    Input().Warning = 1;
     dc.Clear();
     Frame();
     ASSERT_NE(FirstText("AHEAD"), nullptr);
@@ -326,8 +324,8 @@ TEST_F(EgpwsMapTest, AheadFlashesAmberForTenSecondsThenStaysAndTurnsRedWithTheWa
     dc.Clear();
     Frame();
     EXPECT_EQ(FirstText("AHEAD"), nullptr) << "the warning's own ten seconds flash";
-    input.Warning = 0;
-    input.Caution = 0;
+    Input().Warning = 0;
+    Input().Caution = 0;
     dc.Clear();
     Frame();
     EXPECT_EQ(FirstText("AHEAD"), nullptr);
@@ -339,7 +337,7 @@ TEST_F(EgpwsMapTest, SelfTestDrawsTheTestPictureAndTextsAndNoCells)
 {
     for (const bool arc : {false, true}) {
         Prepare(arc);
-        input.SelfTest = 1;
+        Input().SelfTest = 1;
         dc.Clear();
         Frames(3);
         EXPECT_EQ(dc.CountOf(plat::DcOp::BitBlt), 3 * (arc ? 6 * 3 * 8 : 3 * 3 * 4)) << arc;
@@ -353,7 +351,7 @@ TEST_F(EgpwsMapTest, SelfTestDrawsTheTestPictureAndTextsAndNoCells)
         EXPECT_EQ(area.left, arc ? 40 : 100);
         EXPECT_EQ(area.right, arc ? 760 : 700);
         EXPECT_EQ(area.top, arc ? 120 : 100);
-        EXPECT_EQ(area.bottom, Y0);
+        EXPECT_EQ(area.bottom, page->Y0);
         // The first tile of row A: no-data pattern, 200 x 200 from the area's corner.
         const plat::DcRecord& tile = Nth(plat::DcOp::BitBlt);
         EXPECT_EQ(tile.box.left, area.left);
@@ -390,7 +388,7 @@ TEST_F(EgpwsMapTest, AnUpdateGapRestartsTheSweepAndTakesANewSnapshotButAStuckCou
 TEST_F(EgpwsMapTest, AChangedTerrainCounterCostsOneFrameAndCoarseToFineTakesASnapshot)
 {
     Prepare(true);
-    input.Resolution = 50;
+    Input().Resolution = 50;
     Frames(2); // snapshot, rows 0..7
     EXPECT_EQ(map->GetWindowCursor(), 8);
     const int32_t working = map->GetWorking(5)->Count + map->GetWorking(4)->Count;
@@ -419,20 +417,18 @@ TEST_F(EgpwsMapTest, ANullPatternTableDisablesTheItem)
     Frames(3);
     EXPECT_EQ(dc.Count(), 0);
 
-    EgpwsMap fresh;
-    fresh.SetTerrainPatterns(nullptr);
-    fresh.SetLayout(&display);
-    fresh.Initialise(terrain.Get(), record.Get(), X0, Y0, Radius, &dc);
-    EXPECT_FALSE(fresh.IsInitialised()) << "no cell sets, no snapshot";
-    fresh.Update(&mapRecord, &input);
-    fresh.DrawDiagnostics();
+    Remake(nullptr);
+    EXPECT_FALSE(map->IsInitialised()) << "no cell sets, no snapshot";
+    Frame();
+    map->DrawDiagnostics();
     EXPECT_EQ(dc.Count(), 0);
-    EXPECT_EQ(fresh.GetPublished(0), nullptr);
+    EXPECT_EQ(map->GetPublished(0), nullptr);
 }
 
 TEST_F(EgpwsMapTest, PatternTableIndicesGoToTheirPatterns)
 {
-    EgpwsMap item;
+    auto owned = std::make_unique<EgpwsMap>();
+    EgpwsMap& item = *owned;
     TerrainPatterns table{};
     for (int k = 0; k < TerrainPatterns::kCount; ++k) {
         table.Ids[k] = 500 + k;
@@ -472,10 +468,7 @@ TEST_F(EgpwsMapTest, APatternThatNeverLoadedDrawsNothingButTheCellsAreStillClass
 {
     Prepare(true);
     const TerrainPatterns none{};
-    map = std::make_unique<EgpwsMap>();
-    map->SetTerrainPatterns(&none);
-    map->SetLayout(&display);
-    map->Initialise(terrain.Get(), record.Get(), X0, Y0, Radius, &dc);
+    Remake(&none);
     dc.Clear();
     Frames(3);
     EXPECT_GT(PublishedTotal(), 0);
@@ -485,8 +478,8 @@ TEST_F(EgpwsMapTest, APatternThatNeverLoadedDrawsNothingButTheCellsAreStillClass
 TEST_F(EgpwsMapTest, TheFinePassAtTenMilesFindsEveryClassOfTheGeneratedTerrain)
 {
     Prepare(true);
-    input.Caution = 1;
-    input.GroundSpeed = 150.0f;
+    Input().Caution = 1;
+    Input().GroundSpeed = 150.0f;
     Frames(3);
     for (int k = 0; k < EgpwsMap::kClasses; ++k) {
         EXPECT_GT(PublishedCount(k), 0) << "class " << k;
@@ -543,13 +536,13 @@ TEST_F(EgpwsMapTest, AHostileTerrainRecordAndHostileInputsCauseNoHarm)
             terrain.Get()->TerrainGrid[76][75].Longitude = 1e300;
             for (const uint32_t range : {5u, 40u, 80u, 320u, 7u}) {
                 SetRange(range);
-                input.Altitude = values[n % 4];
-                input.ReferenceAltitude = values[(n + 1) % 4];
-                input.GroundSpeed = values[(n + 2) % 4];
-                input.Resolution = static_cast<uint32_t>(random());
-                input.Caution = 1;
-                mapRecord.CullHeading = values[(n + 3) % 4];
-                mapRecord.Heading = values[n % 4];
+                Input().Altitude = values[n % 4];
+                Input().ReferenceAltitude = values[(n + 1) % 4];
+                Input().GroundSpeed = values[(n + 2) % 4];
+                Input().Resolution = static_cast<uint32_t>(random());
+                Input().Caution = 1;
+                page->MapRecord.CullHeading = values[(n + 3) % 4];
+                page->MapRecord.Heading = values[n % 4];
                 TerrainRecordGenerator::RaiseCounter(*terrain.Get());
                 dc.Clear();
                 Frames(3);
