@@ -155,8 +155,20 @@ private:
     void DrawText(int32_t x, int32_t y, const char* text, plat::Colour colour);
     uint32_t SecondsNow() const;
     bool FlashPhase() const;
+    // The projected points of a cell's sub-cell corners: [k][l] is k thirds along the first index
+    // and l thirds along the second from the first corner. Sub-cells share them, so a cell costs
+    // 16 projections, not 36.
+    struct SubCellCorners {
+        plat::Point At[4][4];
+        bool Valid[4][4];
+    };
+
     // The screen point of a position; false when the projection has none.
     bool Project(double latitude, double longitude, plat::Point& out) const;
+    void ProjectSubCellCorners(const TerrainGridRecord& p0, const TerrainGridRecord& p1, const TerrainGridRecord& p2,
+                               SubCellCorners& out) const;
+    // The bounding box of sub-cell (a, b)'s four corners; false without a projection or off the clip.
+    bool SubCellBox(const SubCellCorners& corners, int a, int b, plat::Rect& out) const;
     int32_t Resolution() const;
     const TerrainGridRecord& SnapshotGrid(int32_t i, int32_t j) const { return Snap->Grid[i][j]; }
 

@@ -217,22 +217,36 @@ bool EgpwsMap::WindowToGrid(int32_t r, int32_t c, int32_t& i, int32_t& j) const
     return true;
 }
 
-bool EgpwsMap::SubCellRect(const TerrainGridRecord& p0, const TerrainGridRecord& p1, const TerrainGridRecord& p2,
-                           int a, int b, plat::Rect& out) const
+void EgpwsMap::ProjectSubCellCorners(const TerrainGridRecord& p0, const TerrainGridRecord& p1,
+                                     const TerrainGridRecord& p2, SubCellCorners& out) const
 {
-    const double fa = (a + 1) / 3.0;
-    const double fb = (b + 1) / 3.0;
-    const double dLon = fa * (p1.Longitude - p0.Longitude);
-    const double dLat = fb * (p2.Latitude - p0.Latitude);
-    const double lat0 = p0.Latitude;
-    const double lon0 = p0.Longitude;
-    const double corners[4][2] = {{lat0, lon0}, {lat0, lon0 + dLon}, {lat0 + dLat, lon0 + dLon}, {lat0 + dLat, lon0}};
+    // Corner k thirds along: lon0 + (k / 3) x (lon1 - lon0), and the same for the latitude; the
+    // first corner itself is taken as it is.
+    double longitudes[4];
+    double latitudes[4];
+    for (int k = 0; k < 4; ++k) {
+        longitudes[k] = k == 0 ? p0.Longitude : p0.Longitude + k / 3.0 * (p1.Longitude - p0.Longitude);
+        latitudes[k] = k == 0 ? p0.Latitude : p0.Latitude + k / 3.0 * (p2.Latitude - p0.Latitude);
+    }
+    for (int k = 0; k < 4; ++k) {
+        for (int l = 0; l < 4; ++l) {
+            out.Valid[k][l] = Project(latitudes[l], longitudes[k], out.At[k][l]);
+        }
+    }
+}
+
+bool EgpwsMap::SubCellBox(const SubCellCorners& corners, int a, int b, plat::Rect& out) const
+{
+    // (lat0, lon0), (lat0, lon0 + dLon), (lat0 + dLat, lon0 + dLon), (lat0 + dLat, lon0).
+    const int k = a + 1;
+    const int l = b + 1;
+    const int points[4][2] = {{0, 0}, {k, 0}, {k, l}, {0, l}};
     plat::Rect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    for (const auto& corner : corners) {
-        plat::Point at;
-        if (!Project(corner[0], corner[1], at)) {
+    for (const auto& p : points) {
+        if (!corners.Valid[p[0]][p[1]]) {
             return false;
         }
+        const plat::Point& at = corners.At[p[0]][p[1]];
         box = plat::Rect{std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x),
                          std::max(box.bottom, at.y)};
     }
@@ -243,6 +257,17 @@ bool EgpwsMap::SubCellRect(const TerrainGridRecord& p0, const TerrainGridRecord&
     return true;
 }
 
+bool EgpwsMap::SubCellRect(const TerrainGridRecord& p0, const TerrainGridRecord& p1, const TerrainGridRecord& p2,
+                           int a, int b, plat::Rect& out) const
+{
+    if (a < 0 || a > 2 || b < 0 || b > 2) {
+        return false;
+    }
+    SubCellCorners corners;
+    ProjectSubCellCorners(p0, p1, p2, corners);
+    return SubCellBox(corners, a, b, out);
+}
+
 void EgpwsMap::ClassifyWindowCell(int32_t r, int32_t c)
 {
     int32_t i = 0;
@@ -250,14 +275,13 @@ void EgpwsMap::ClassifyWindowCell(int32_t r, int32_t c)
     if (!WindowToGrid(r, c, i, j)) {
         return;
     }
-    const TerrainGridRecord& p0 = SnapshotGrid(i, j);
-    const TerrainGridRecord& p1 = SnapshotGrid(i + 1, j);
-    const TerrainGridRecord& p2 = SnapshotGrid(i, j + 1);
+    SubCellCorners corners;
+    ProjectSubCellCorners(SnapshotGrid(i, j), SnapshotGrid(i + 1, j), SnapshotGrid(i, j + 1), corners);
     const TerrainWindowCell& cell = Snap->Window[r][c];
     for (int b = 0; b < 3; ++b) {
         for (int a = 0; a < 3; ++a) {
             plat::Rect rect;
-            if (SubCellRect(p0, p1, p2, a, b, rect)) {
+            if (SubCellBox(corners, a, b, rect)) {
                 ClassifyCell(rect, cell.SubRecord[a][b].Elevation);
             }
         }
