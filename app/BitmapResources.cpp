@@ -11,6 +11,16 @@ namespace {
 constexpr Entry kEntries[] = {
     {kAltitudeDigits, "AltitudeDigits129.bmp", 9, 272},
     {kAltitudeTwoDigits, "AltitudeTwoDigits130.bmp", 13, 151},
+    {kTerrainPatternFirst + 0, "TerrainWarning140.bmp", kTerrainPatternSide, kTerrainPatternSide},
+    {kTerrainPatternFirst + 1, "TerrainCaution141.bmp", kTerrainPatternSide, kTerrainPatternSide},
+    {kTerrainPatternFirst + 2, "TerrainBand2142.bmp", kTerrainPatternSide, kTerrainPatternSide},
+    {kTerrainPatternFirst + 3, "TerrainBand3143.bmp", kTerrainPatternSide, kTerrainPatternSide},
+    {kTerrainPatternFirst + 4, "TerrainBand4144.bmp", kTerrainPatternSide, kTerrainPatternSide},
+    {kTerrainPatternFirst + 5, "TerrainBand5145.bmp", kTerrainPatternSide, kTerrainPatternSide},
+    {kTerrainPatternFirst + 6, "TerrainBand6146.bmp", kTerrainPatternSide, kTerrainPatternSide},
+    {kTerrainPatternFirst + 7, "TerrainNoData147.bmp", kTerrainPatternSide, kTerrainPatternSide},
+    {kTerrainPatternFirst + 8, "TerrainWater148.bmp", kTerrainPatternSide, kTerrainPatternSide},
+    {kTerrainPatternFirst + 9, "TerrainLowTerrain149.bmp", kTerrainPatternSide, kTerrainPatternSide},
 };
 
 constexpr size_t kFolderSize = 1024;

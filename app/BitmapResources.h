@@ -10,6 +10,13 @@ namespace BitmapResources {
 // The altitude readout's digit strip and two-digit strip.
 constexpr int32_t kAltitudeDigits = 129;
 constexpr int32_t kAltitudeTwoDigits = 130;
+// The ten dot patterns of the terrain picture, ids 140 to 149 in the order of the navigation
+// display's terrain pattern table (nd/TerrainPatterns.h): warning, caution, the five elevation
+// bands from the highest down, no data, water, low terrain. Each is kTerrainPatternSide square,
+// which covers the terrain picture's largest clip rectangle at the display manager's scale.
+constexpr int32_t kTerrainPatternFirst = 140;
+constexpr int32_t kTerrainPatternCount = 10;
+constexpr int32_t kTerrainPatternSide = 370;
 
 struct Entry {
     int32_t id;

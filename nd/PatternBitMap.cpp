@@ -34,8 +34,8 @@ plat::Point PatternBitMap::GetJitter(int index) const
 
 void PatternBitMap::SetArea(const plat::Rect& rect, uint32_t range)
 {
-    AreaWidth = rect.right - rect.left;
-    AreaHeight = rect.bottom - rect.top;
+    AreaWidth = plat::SaturatingSubtract(rect.right, rect.left);
+    AreaHeight = plat::SaturatingSubtract(rect.bottom, rect.top);
     Range = range;
 }
 
@@ -64,9 +64,10 @@ int32_t PatternBitMap::GetGridSize(int32_t resolution) const
     return Limit(1, n, 10);
 }
 
-void PatternBitMap::Copy(int32_t left, int32_t top, int32_t right, int32_t bottom)
+void PatternBitMap::Copy(int64_t left, int64_t top, int64_t right, int64_t bottom)
 {
-    Scratch = plat::Rect{left, top, right, bottom};
+    Scratch = plat::Rect{plat::SaturateToInt32(left), plat::SaturateToInt32(top), plat::SaturateToInt32(right),
+                         plat::SaturateToInt32(bottom)};
     DrawBitmap(Scratch);
 }
 
@@ -90,8 +91,7 @@ void PatternBitMap::DrawPattern(const plat::Rect& rect, int32_t density, int32_t
             }
             const int64_t left = int64_t{rect.left} + Jitter[j].x + cw * i;
             const int64_t top = int64_t{rect.top} + Jitter[t].y + ch * j;
-            Copy(plat::SaturateToInt32(left - widenX), plat::SaturateToInt32(top - widenY),
-                 plat::SaturateToInt32(left + cw + widenX), plat::SaturateToInt32(top + ch + widenY));
+            Copy(left - widenX, top - widenY, left + cw + widenX, top + ch + widenY);
         }
         ++t;
     }
@@ -99,18 +99,23 @@ void PatternBitMap::DrawPattern(const plat::Rect& rect, int32_t density, int32_t
 
 void PatternBitMap::DrawStrips(const plat::Rect& r, int32_t w, int32_t h)
 {
-    const int32_t s = Limit(1, w / 20, 200);
-    const int32_t u = Limit(1, h / 20, 100);
-    Copy(r.left - s, r.top + u, r.left + 18 * s, r.bottom - u);
-    Copy(r.right - 2 * s, r.top + u, r.right + s, r.bottom - u);
-    Copy(r.left + s, r.top - u, r.left + 20 * s, r.top);
-    Copy(r.left + s, r.bottom - u, r.left + 20 * s, r.bottom + u);
+    // 64 bits: a rectangle reaching the int32 limits must not overflow.
+    const int64_t s = Limit(1, w / 20, 200);
+    const int64_t u = Limit(1, h / 20, 100);
+    const int64_t left = r.left;
+    const int64_t top = r.top;
+    const int64_t right = r.right;
+    const int64_t bottom = r.bottom;
+    Copy(left - s, top + u, left + 18 * s, bottom - u);
+    Copy(right - 2 * s, top + u, right + s, bottom - u);
+    Copy(left + s, top - u, left + 20 * s, top);
+    Copy(left + s, bottom - u, left + 20 * s, bottom + u);
 }
 
 void PatternBitMap::DrawCoverage(const plat::Rect& rect, int32_t level)
 {
-    CoverageWidth = rect.right - rect.left;
-    CoverageHeight = rect.bottom - rect.top;
+    CoverageWidth = plat::SaturatingSubtract(rect.right, rect.left);
+    CoverageHeight = plat::SaturatingSubtract(rect.bottom, rect.top);
     const int32_t w = CoverageWidth;
     const int32_t h = CoverageHeight;
     DrawBitmap(rect);
@@ -119,7 +124,8 @@ void PatternBitMap::DrawCoverage(const plat::Rect& rect, int32_t level)
     }
     DrawStrips(rect, w, h);
     if (level == 100) {
-        const plat::Rect moved{rect.left + w / 10, rect.top + h / 10, rect.right + w / 10, rect.bottom + h / 10};
+        const plat::Rect moved{plat::SaturatingAdd(rect.left, w / 10), plat::SaturatingAdd(rect.top, h / 10),
+                               plat::SaturatingAdd(rect.right, w / 10), plat::SaturatingAdd(rect.bottom, h / 10)};
         DrawStrips(moved, w, h);
     }
 }

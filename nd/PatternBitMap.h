@@ -34,7 +34,8 @@ public:
     plat::Point GetJitter(int index) const;
 
 private:
-    void Copy(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    // The copy's rectangle saturated to int32.
+    void Copy(int64_t left, int64_t top, int64_t right, int64_t bottom);
     void DrawStrips(const plat::Rect& rect, int32_t w, int32_t h);
 
     int32_t CoverageWidth = 0;

@@ -84,8 +84,8 @@ void QxBitMap::DrawBitmapFrom(const plat::Rect& rect, int32_t sourceX, int32_t s
     if (to == nullptr || !Loaded) {
         return;
     }
-    to->BitBlt(rect.left, rect.top, plat::SaturatingAdd(rect.right, -rect.left),
-               plat::SaturatingAdd(rect.bottom, -rect.top), Image, sourceX, sourceY);
+    to->BitBlt(rect.left, rect.top, plat::SaturatingSubtract(rect.right, rect.left),
+               plat::SaturatingSubtract(rect.bottom, rect.top), Image, sourceX, sourceY);
 }
 
 void QxBitMap::DrawSquareFrom(int32_t x, int32_t y, int32_t side, int32_t sourceX, int32_t sourceY)
@@ -107,8 +107,8 @@ void QxBitMap::DrawMasked(const plat::Rect& rect)
     if (to == nullptr || !Loaded || !Tiles[1].loaded || !Tiles[2].loaded) {
         return;
     }
-    const int32_t w = plat::SaturatingAdd(rect.right, -rect.left);
-    const int32_t h = plat::SaturatingAdd(rect.bottom, -rect.top);
+    const int32_t w = plat::SaturatingSubtract(rect.right, rect.left);
+    const int32_t h = plat::SaturatingSubtract(rect.bottom, rect.top);
     to->BitBlt(rect.left, rect.top, w, h, Tiles[2].bitmap, 0, 0, plat::RasterOp::SrcAnd);
     to->BitBlt(rect.left, rect.top, w, h, Tiles[1].bitmap, 0, 0, plat::RasterOp::SrcInvert);
 }

@@ -8,6 +8,7 @@
 #include "tools/ControlBitmapTable.h"
 #include "tools/ControlFaces.h"
 #include "tools/ResourceBitmaps.h"
+#include "tools/TerrainPatternBitmaps.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,6 +72,7 @@ const ImageSetWriter kImageSets[] = {
      WriteCockpitPicture},
     {"resources", "the bitmaps the program carries by resource id: the altitude digit strips 129 and 130",
      WriteResourceBitmaps},
+    {"terrain", "the dot patterns of the ND's terrain picture, resource ids 140 to 149", WriteTerrainPatternBitmaps},
 };
 
 void PrintHelp()

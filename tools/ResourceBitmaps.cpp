@@ -102,18 +102,16 @@ bool WriteResourceBitmaps(const QString& root, bool listOnly)
     const BitmapResources::Entry* entries = BitmapResources::Entries(count);
     for (int32_t i = 0; i < count; ++i) {
         const BitmapResources::Entry& e = entries[i];
+        // The terrain patterns are a set of their own.
+        if (e.id != BitmapResources::kAltitudeDigits && e.id != BitmapResources::kAltitudeTwoDigits) {
+            continue;
+        }
         if (listOnly) {
             printf("%s %d %d\n", e.file, e.width, e.height);
             continue;
         }
-        QImage image;
-        if (e.id == BitmapResources::kAltitudeDigits) {
-            image = DigitStrip(e.width, e.height);
-        } else if (e.id == BitmapResources::kAltitudeTwoDigits) {
-            image = TwoDigitStrip(e.width, e.height);
-        } else {
-            continue;
-        }
+        const QImage image = e.id == BitmapResources::kAltitudeDigits ? DigitStrip(e.width, e.height)
+                                                                       : TwoDigitStrip(e.width, e.height);
         const QString path = root + "/" + QString::fromLatin1(e.file);
         // 24-bit files: the exact colours survive any reader.
         if (!QDir().mkpath(root) || !image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) {

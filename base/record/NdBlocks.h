@@ -131,10 +131,41 @@ static_assert(offsetof(NdTcasPart, TrafficDisplayMode) == 12);
 static_assert(offsetof(NdTcasPart, ExtraObjectIndex) == 16);
 static_assert(offsetof(NdTcasPart, ExtraObjectRecord) == 20);
 
+// The side's terrain display inputs (NdCommonData +8, 44 bytes), as the terrain picture reads
+// them. Offsets from the start of the record.
+struct EgpwsInputRecord {
+    float Altitude;          // +0 metres: base of the elevation bands, altitude of the look-ahead test
+    uint8_t reserved4[4];
+    float ReferenceAltitude; // +8 metres: terrain below this + 121.92 m is low terrain
+    float GroundSpeed;       // +12 metres per second: length of the look-ahead boxes
+    uint8_t reserved16[1];
+    uint8_t SelfTest;        // +17 non-zero: the test picture and "TEST "
+    uint8_t Warning;         // +18 terrain warning: "AHEAD" red
+    uint8_t Caution;         // +19 terrain caution: "AHEAD" amber
+    uint8_t reserved20[1];
+    uint8_t TerrainSelected; // +21 the terrain picture is drawn while non-zero
+    uint8_t Restart;         // +22 non-zero restarts the sweep in every update
+    uint8_t reserved23[5];
+    uint32_t Resolution;     // +28 25, 50 or another value: scan rate and dot grid
+    uint8_t GearFlag;        // +32 non-zero: band base 75.2 m below the altitude instead of 150.4 m
+    uint8_t reserved33[11];
+};
+static_assert(sizeof(EgpwsInputRecord) == 44);
+static_assert(offsetof(EgpwsInputRecord, ReferenceAltitude) == 8);
+static_assert(offsetof(EgpwsInputRecord, GroundSpeed) == 12);
+static_assert(offsetof(EgpwsInputRecord, SelfTest) == 17);
+static_assert(offsetof(EgpwsInputRecord, TerrainSelected) == 21);
+static_assert(offsetof(EgpwsInputRecord, Restart) == 22);
+static_assert(offsetof(EgpwsInputRecord, Resolution) == 28);
+static_assert(offsetof(EgpwsInputRecord, GearFlag) == 32);
+
 // One side's ND common record.
 struct NdCommonBlock {
     uint8_t reserved0[8];
-    uint8_t EgpwsInputRecord[44]; // +8: the terrain display's inputs
+    union {
+        uint8_t EgpwsInputRecord[44]; // +8: the terrain display's inputs, as bytes
+        ::EgpwsInputRecord Egpws;     // the same, by field
+    };
     union {
         uint8_t ExtraObject[68];  // +52: the bytes the display manager hands on
         NdTcasPart Tcas;
@@ -153,6 +184,7 @@ struct NdCommonBlock {
 };
 static_assert(sizeof(NdCommonBlock) == 140);
 static_assert(offsetof(NdCommonBlock, EgpwsInputRecord) == 8);
+static_assert(offsetof(NdCommonBlock, Egpws) == 8);
 static_assert(offsetof(NdCommonBlock, ExtraObject) == 52);
 static_assert(offsetof(NdCommonBlock, Tcas) == 52);
 static_assert(offsetof(NdCommonBlock, NdNotices) == 128);

@@ -226,6 +226,24 @@ TEST_F(QxBitMapTest, CoverageLayersByLevel)
     EXPECT_EQ(Nth(plat::DcOp::BitBlt, 5).box.left, 10 - 5);
 }
 
+TEST_F(QxBitMapTest, RectanglesAtTheIntegerLimitsSaturate)
+{
+    // A projected terrain cell of a hostile record can reach the int32 limits.
+    PatternBitMap pattern;
+    Prepare(pattern);
+    pattern.SetArea(plat::Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 10);
+    const plat::Rect huge{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    pattern.DrawCoverage(huge, 100);
+    EXPECT_EQ(Blits(), 9);
+    EXPECT_EQ(Nth(plat::DcOp::BitBlt).box.left, INT32_MIN);
+    EXPECT_EQ(Nth(plat::DcOp::BitBlt, 1).box.left, INT32_MIN) << "left - s saturates";
+    EXPECT_EQ(Nth(plat::DcOp::BitBlt, 2).box.left, INT32_MAX - 400) << "right - 2 s, s at its 200";
+    dc.Clear();
+    pattern.DrawPattern(huge, 100, 100);
+    EXPECT_EQ(Blits(), 45);
+    pattern.DrawBitmap(plat::Rect{INT32_MAX - 1, 0, INT32_MIN, 10});
+}
+
 TEST_F(QxBitMapTest, TilesAndFigures)
 {
     PatternBitMap pattern;

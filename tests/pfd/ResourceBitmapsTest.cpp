@@ -99,7 +99,7 @@ TEST_F(ResourceBitmap, TableNamesEveryResourceOnce)
 {
     int32_t count = 0;
     const BitmapResources::Entry* entries = BitmapResources::Entries(count);
-    ASSERT_EQ(count, 2);
+    ASSERT_EQ(count, 2 + BitmapResources::kTerrainPatternCount);
     EXPECT_EQ(BitmapResources::Find(129), &entries[0]);
     EXPECT_EQ(BitmapResources::Find(130), &entries[1]);
     EXPECT_EQ(BitmapResources::Find(128), nullptr);

@@ -1,0 +1,3 @@
+plandor_bench(terrain DEPS nd scenario platform_qt)
+target_link_libraries(bench_terrain PRIVATE build_paths)
+add_dependencies(bench_terrain generated_bitmaps)
