@@ -44,9 +44,9 @@ public:
     void DrawWithPathAngle(const BallDrawRecord& in, double pathAngle);
     // A drawing hook that draws nothing.
     void DrawHook() {}
-    // A line across the sphere at the upper (lower) pitch limit, as long as the upper (lower)
-    // limit marks reach from the centre, in the pen of the limit marks, on the context and with
-    // the attitude of the last draw; nothing before a first draw. The PFD picture does not use them.
+    // A line at the upper (lower) pitch limit from X = -L to X = +L, L the half-length of the
+    // upper (lower) limit marks, in the limit marks' pen, on the context and with the attitude of
+    // the last draw; nothing before a first draw. The PFD picture does not use them.
     void DrawUpperLimitLine();
     void DrawLowerLimitLine();
 
