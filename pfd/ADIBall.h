@@ -44,6 +44,11 @@ public:
     void DrawWithPathAngle(const BallDrawRecord& in, double pathAngle);
     // A drawing hook that draws nothing.
     void DrawHook() {}
+    // A line at the upper (lower) pitch limit from X = -L to X = +L, L the half-length of the
+    // upper (lower) limit marks, in the limit marks' pen, on the context and with the attitude of
+    // the last draw; nothing before a first draw. The PFD picture does not use them.
+    void DrawUpperLimitLine();
+    void DrawLowerLimitLine();
 
     // Icons: 32 x 32 bitmaps owned by the caller, blitted centred. The path icon stands on the
     // centre line at the stored path angle while enabled, the roll icon on the roll-pointer apex;
@@ -112,6 +117,8 @@ private:
     // The symbols over the sphere.
     void DrawPitchLimitMarks();
     void DrawLimitPair(double limit, double halfLength);
+    void DrawLimitLine(double limit, double halfLength);
+    const plat::Pen& LimitPen() const { return In.NormalLaw ? GreenPen : YellowPen; }
     void DrawNoseUpChevrons();
     void DrawNoseDownChevrons();
     void DrawChevron(double arm, double innerTip, double outerTip);

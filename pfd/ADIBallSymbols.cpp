@@ -24,7 +24,7 @@ int32_t Trunc(double value) { return plat::SaturateToInt(value); }
 
 void ADIBall::DrawPitchLimitMarks()
 {
-    Dc->SelectPen(In.NormalLaw ? GreenPen : YellowPen);
+    Dc->SelectPen(LimitPen());
     if (LadderUpper > UpperLimit) {
         DrawLimitPair(UpperLimit, Layout.UpperLimitHalfLength);
     }
@@ -39,6 +39,19 @@ void ADIBall::DrawLimitPair(double limit, double halfLength)
         DrawSegment(-halfLength, a, -1.3 * halfLength, a);
         DrawSegment(1.3 * halfLength, a, halfLength, a);
     }
+}
+
+void ADIBall::DrawUpperLimitLine() { DrawLimitLine(UpperLimit, Layout.UpperLimitHalfLength); }
+
+void ADIBall::DrawLowerLimitLine() { DrawLimitLine(LowerLimit, Layout.LowerLimitHalfLength); }
+
+void ADIBall::DrawLimitLine(double limit, double halfLength)
+{
+    if (Dc == nullptr) {
+        return;
+    }
+    Dc->SelectPen(LimitPen());
+    DrawLineAt(limit, halfLength);
 }
 
 void ADIBall::DrawNoseUpChevrons()

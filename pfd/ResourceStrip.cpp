@@ -2,6 +2,7 @@
 
 #include "app/BitmapResources.h"
 #include "base/files/LogFileClass.h"
+#include "base/text/TextFunctions.h"
 #include "platform/qt/BitmapFile.h"
 #include "platform/qt/MemoryDc.h"
 
@@ -15,6 +16,7 @@ bool ResourceStrip::Load(int32_t id)
 {
     Context.reset();
     Strip.Release();
+    LoadError[0] = '\0';
     char path[1024];
     char error[256] = "no file for this id";
     const bool named = BitmapResources::GetPath(id, path, sizeof(path));
@@ -22,8 +24,10 @@ bool ResourceStrip::Load(int32_t id)
         Context = plat::CreateMemoryDc(Strip);
         return true;
     }
+    SafeSprintf(LoadError, sizeof(LoadError), "Bitmap resource %d (%s) not loaded: %s", id, named ? path : "?",
+                error);
     LogFileClass log;
-    log.Log("Bitmap resource %d (%s) not loaded: %s", id, named ? path : "?", error);
+    log.Log("%s", LoadError);
     return false;
 }
 

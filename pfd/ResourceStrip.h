@@ -14,9 +14,11 @@ public:
     ResourceStrip(const ResourceStrip&) = delete;
     ResourceStrip& operator=(const ResourceStrip&) = delete;
 
-    // Loads the resource's file; a failure writes one log line naming the id and the file and
-    // leaves the strip unloaded.
+    // Loads the resource's file; a failure writes one log line naming the id and the file, keeps
+    // it for GetLoadError and leaves the strip unloaded.
     bool Load(int32_t id);
+    // The line of the last failed load; empty after a load that succeeded.
+    const char* GetLoadError() const { return LoadError; }
     bool IsLoaded() const { return Context != nullptr; }
     const plat::Bitmap& GetBitmap() const { return Strip; }
     const plat::Dc* GetContext() const { return Context.get(); }
@@ -31,4 +33,5 @@ public:
 private:
     plat::Bitmap Strip;
     std::unique_ptr<plat::Dc> Context;
+    char LoadError[1400] = "";
 };

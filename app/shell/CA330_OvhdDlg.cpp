@@ -9,6 +9,7 @@
 #include "base/startup/ViewInitialise.h"
 #include "base/text/TextFunctions.h"
 #include "panels/CBasePanel.h"
+#include "pfd/ResourceStrip.h"
 #include "platform/qt/BitmapFile.h"
 #include "platform/qt/MemoryDc.h"
 #include "platform/Saturate.h"
@@ -146,6 +147,7 @@ bool CA330_OvhdDlg::InitialiseDialog()
     }
     m_DisplayManager.LoadBackgroundBitmaps(kNdBackgroundBitmap, kNdBackgroundBitmap);
     m_DisplayManager.LoadAltitudeDigitBitmaps(kAltitudeDigitBitmap1, kAltitudeDigitBitmap2);
+    ReportMissingDigitStrips();
     banner->AddProgress(10);
 
     CBasePanel::SetSharedMemory(m_pShm);
@@ -285,6 +287,17 @@ bool CA330_OvhdDlg::InitialiseNavDataBases()
         ReportFullTable(*base, steps[i].name, steps[i].caption);
     }
     return true;
+}
+
+void CA330_OvhdDlg::ReportMissingDigitStrips()
+{
+    for (const int32_t id : {kAltitudeDigitBitmap1, kAltitudeDigitBitmap2}) {
+        // The heads log their own failures, but the program opens no log file of its own.
+        ResourceStrip strip;
+        if (!strip.Load(id)) {
+            fprintf(stderr, "%s\n", strip.GetLoadError());
+        }
+    }
 }
 
 void CA330_OvhdDlg::ReportFullTable(NavDataBase& base, const char* name, const char* step)

@@ -138,6 +138,9 @@ public:
 
 private:
     void ShowMessageBox(const char* text, const char* caption, plat::MessageIcon icon);
+    // The altitude digit strips handed to the PFD heads: one that does not load leaves their drums
+    // blank and is named on standard error and in the log, the program runs on.
+    void ReportMissingDigitStrips();
     // After a load: a table that filled is named in the start-up progress and noted for the banner.
     void ReportFullTable(NavDataBase& base, const char* name, const char* step);
     // The view's position on the mouse record for a window point.

@@ -1,6 +1,6 @@
 #pragma once
 // A device context that paints into a bitmap in memory (the Qt context, behind a plain interface
-// for code that must not see Qt). The bitmap must keep its size for the life of the context.
+// for code that must not see Qt). A bitmap made again while the context lives is followed.
 #include "platform/Bitmap.h"
 #include "platform/Dc.h"
 

@@ -94,8 +94,14 @@ bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double lo_x, do
 
 } // namespace
 
-QtDc::QtDc(Bitmap& bitmap) : target(bitmap)
+QtDc::QtDc(Bitmap& bitmap) : target(bitmap) { Bind(); }
+
+void QtDc::Bind()
 {
+    if (painter.isActive()) {
+        painter.end();
+    }
+    image = QImage();
     if (!target.IsEmpty()) {
         image = QImage(reinterpret_cast<uchar*>(target.Pixels()), target.Width(), target.Height(),
                        static_cast<qsizetype>(target.Width()) * 4, QImage::Format_RGB32);
@@ -103,6 +109,18 @@ QtDc::QtDc(Bitmap& bitmap) : target(bitmap)
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
     }
+}
+
+bool QtDc::Active()
+{
+    // The image wraps the pixels the bitmap had when it was bound: a bitmap made again since then
+    // has freed them, and the painter would fill freed memory while the lines, written straight
+    // into the bitmap, still showed.
+    if (image.constBits() != reinterpret_cast<const uchar*>(target.Pixels()) || image.width() != target.Width() ||
+        image.height() != target.Height()) {
+        Bind();
+    }
+    return painter.isActive();
 }
 
 QtDc::~QtDc()
@@ -307,7 +325,7 @@ void QtDc::Ellipse(const Rect& box)
 // The painter measures arc angles on the circle that its ellipse is stretched from, counter-clockwise
 // from three o'clock; the GDI gives rays from the box's centre. A ray at angle a meets the ellipse of
 // half-axes (rx, ry) at the parameter atan2(rx sin a, ry cos a).
-bool QtDc::ArcGeometry(const Rect& box, Point start, Point end, ArcAngles& arc) const
+bool QtDc::ArcGeometry(const Rect& box, Point start, Point end, ArcAngles& arc)
 {
     if (!Active() || !InLimits(box) || !InLimits(start) || !InLimits(end)) {
         return false;

@@ -19,8 +19,9 @@ class QtDc : public Dc {
 public:
     static constexpr int32_t kCoordinateLimit = 1 << 22;
 
-    // The bitmap must keep its size for the life of the context; an empty bitmap gives a context
-    // that draws nothing.
+    // An empty bitmap gives a context that draws nothing. A bitmap made again while the context
+    // lives (Create or Release: new pixels, perhaps another size) is followed: before its next
+    // drawing the context moves its painter onto the bitmap's pixels as they are then.
     explicit QtDc(Bitmap& target);
     ~QtDc() override;
 
@@ -58,14 +59,18 @@ private:
         double span = 0.0;
     };
 
-    bool Active() const { return painter.isActive(); }
+    // True when there is a bitmap to paint into; binds the painter to its pixels first when the
+    // bitmap has been made again since the last drawing.
+    bool Active();
+    // The painter on the bitmap's pixels as they are now (none for an empty bitmap).
+    void Bind();
     // The line of a 1-pixel or narrow round pen written into the pixels, the dash pattern starting
     // phase pixels in; returns the line's length in pixels along its major axis.
     int64_t RasterLine(Point from, Point to, const Pen& pen, int64_t phase);
     // Any other pen's line, clipped to the surface with room for the pen, through the painter.
     void WideLine(Point from, Point to, const Pen& pen);
     // False when nothing is to be drawn.
-    bool ArcGeometry(const Rect& box, Point start, Point end, ArcAngles& arc) const;
+    bool ArcGeometry(const Rect& box, Point start, Point end, ArcAngles& arc);
     // Strokes (and for closed outlines fills) the path with the selected pen and brush; a dashed
     // pen in opaque mode first strokes the path in the background colour.
     template <typename Draw>

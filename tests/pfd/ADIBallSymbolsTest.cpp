@@ -64,6 +64,30 @@ TEST_F(Symbols, LowerLimitMarksNeedTheGroundLineBelowTheLimit)
     EXPECT_EQ(Of(plat::DcOp::LineTo, EcamYellow).size(), 4u);
 }
 
+TEST_F(Symbols, LimitLinesCrossTheSphereAtTheLimitsWithTheMarksHalfLengths)
+{
+    // Nothing to draw on before a first draw.
+    ball.DrawUpperLimitLine();
+    ball.DrawLowerLimitLine();
+    EXPECT_EQ(dc.Count(), 0);
+
+    BallDrawRecord in = Record(10.0, 15.0);
+    DrawOnce(in);
+    dc.Clear();
+    ball.DrawUpperLimitLine();
+    ASSERT_EQ(Of(plat::DcOp::LineTo, EcamGreen).size(), 1u);
+    EXPECT_TRUE(HasLine(EcamGreen, ball.Project(-18.0, 60.0), ball.Project(18.0, 60.0)));
+    EXPECT_EQ(Of(plat::DcOp::LineTo, EcamGreen)[0].pen.width, 2);
+
+    in.NormalLaw = false;
+    DrawOnce(in);
+    dc.Clear();
+    ball.DrawLowerLimitLine();
+    ASSERT_EQ(Of(plat::DcOp::LineTo, EcamYellow).size(), 1u);
+    EXPECT_TRUE(HasLine(EcamYellow, ball.Project(-9.0, -30.0), ball.Project(9.0, -30.0)));
+    EXPECT_EQ(dc.Count(), 1);
+}
+
 TEST_F(Symbols, NoseUpChevronsSlideDownBelowFourHundredFeetOnceLatched)
 {
     BallDrawRecord in = Record(0.0);

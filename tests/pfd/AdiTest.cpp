@@ -279,6 +279,33 @@ TEST_F(AdiTest, StandbyFormDrawsThePlainSphere)
     EXPECT_EQ(dc.CountOf(plat::DcOp::Polyline), 0);
 }
 
+// The radio-altitude mode and value as the record gives them: mode 0 shows the readout, 1 keeps
+// the value valid without a readout, any other shows red "RA". The f32 field reads 121.92 m as
+// 121.9199982 m, still below 400 ft: amber; 121.93 m is past it: green.
+TEST_F(AdiTest, RadioAltitudeReadoutFromTheRecord)
+{
+    block.RadioAltitudeStatus = 0;
+    struct Case {
+        float metres;
+        const char* text;
+        plat::Colour colour;
+    };
+    for (const Case c : {Case{121.93f, " 400", EcamGreen}, Case{121.92f, " 390", EcamAmber}}) {
+        block.RadioAltitude = c.metres;
+        DrawOnce();
+        ASSERT_NE(FindText(c.text), nullptr) << c.metres;
+        EXPECT_EQ(FindText(c.text)->textColour, c.colour) << c.metres;
+    }
+    block.RadioAltitudeStatus = 1;
+    DrawOnce();
+    EXPECT_FALSE(HasText(" 390"));
+    EXPECT_FALSE(HasText("RA"));
+    block.RadioAltitudeStatus = 2;
+    DrawOnce();
+    ASSERT_NE(FindText("RA"), nullptr);
+    EXPECT_EQ(FindText("RA")->textColour, EcamRed);
+}
+
 TEST_F(AdiTest, HostileBlockDrawsSafely)
 {
     for (const float v : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),

@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -124,18 +127,56 @@ TEST_F(DisplayManagerHeads, StandbyInstrumentsWithFullUpdate)
 
 TEST_F(DisplayManagerHeads, StandbyInstrumentsOnEveryPaintWhenSmooth)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // Under the sanitizers' build the second paint leaves the standby attitude area without sky,
-    // in the Release build it draws it: a difference still to be found (uninitialised state in the
-    // standby attitude head or the sphere is the first suspect).
-    GTEST_SKIP() << "the second smooth paint differs in the sanitizers' build";
-#endif
     record.Get()->environment.OptStandbySmooth = 1;
     Paint();
     EXPECT_GT(CountIn(DisplayManager::kStandbyAttitudeArea, kSky), 500);
+    // The picture is made again under its context: the next paint lands in its new pixels.
     ClearPicture();
     Paint();
     EXPECT_GT(CountIn(DisplayManager::kStandbyAttitudeArea, kSky), 500);
+}
+
+TEST_F(DisplayManagerHeads, StandbyInstrumentsWaitForTheirTurnWithoutTheOptions)
+{
+    int drawn = 0;
+    int skipped = 0;
+    for (int paint = 0; paint < manager.GetVisibleCount() + 2; ++paint) {
+        ClearPicture();
+        Paint();
+        (CountIn(DisplayManager::kStandbyAttitudeArea, kSky) > 500 ? drawn : skipped) += 1;
+    }
+    EXPECT_GT(drawn, 0);
+    EXPECT_GT(skipped, 0);
+}
+
+// Host values that are no numbers or far out of range in both sides' PFD blocks and the standby
+// block, and annunciator blocks of 0xFF bytes without terminators, painted by the program's own
+// heads: nothing may crash or misbehave (the sanitizers' build runs this too).
+TEST_F(DisplayManagerHeads, HostileBlocksPaintSafely)
+{
+    record.Get()->environment.OptFullUpdate = 1;
+    for (const float v : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(), 1.0e30f, -1.0e30f}) {
+        for (int side = 0; side < 2; ++side) {
+            PfdDataBlock& b = record.Pfd(side);
+            for (float* f : {&b.Pitch, &b.Roll, &b.Heading, &b.Airspeed, &b.Altitude, &b.VerticalSpeed,
+                             &b.RadioAltitude, &b.FdPitchCommand, &b.FdRollCommand, &b.YawBarCommand, &b.Sideslip,
+                             &b.FlightPathAngle, &b.DriftAngle, &b.DoughnutDeviation, &b.GlideslopeDeviation,
+                             &b.LocaliserDeviation, &b.IlsStation.Frequency, &b.AdvisoryTarget}) {
+                *f = v;
+            }
+            b.ApproachDeviationMode = side == 0 ? 1 : 4;
+            memset(static_cast<void*>(&record.PfdExtra(side)), 0xFF, sizeof(PfdExtraBlock));
+        }
+        StandbyDataBlock& standby = record.Get()->cockpit.StandbyData;
+        standby.Pitch = v;
+        standby.Roll = v;
+        standby.Altitude = v;
+        standby.Airspeed = v;
+        standby.BaroSetting = v > 0.0f ? INT32_MAX : INT32_MIN;
+        Paint(2);
+    }
+    SUCCEED();
 }
 
 // The speed tape's masks reach 5 pixels left of the PFD and the vertical speed scale's 7 right: the

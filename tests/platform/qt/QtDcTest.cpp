@@ -150,6 +150,35 @@ TEST_F(QtDcTest, EllipseFitsItsBoxWithoutRightAndBottomEdges)
     EXPECT_EQ(At(2, 4), kWhite);
 }
 
+// A surface made again while its context lives: the filled shapes, which the painter draws, land
+// in its new pixels as the lines, written straight into them, do; also at another size; and an
+// empty surface takes nothing.
+TEST_F(QtDcTest, FollowsTheSurfaceWhenItIsMadeAgain)
+{
+    plat::Bitmap holder;
+    surface.Release();
+    // The freed pixels most likely go to this bitmap, so the surface's new ones lie elsewhere.
+    holder.Create(64, 64, kWhite);
+    surface.Create(64, 64, kWhite);
+    dc->SelectBrush(plat::Brush::Solid(kRed));
+    dc->Ellipse(Rect{2, 4, 22, 16});
+    EXPECT_EQ(At(12, 10), kRed);
+    EXPECT_EQ(holder.GetPixel(12, 10), kWhite);
+
+    surface.Create(40, 30, kWhite);
+    EXPECT_EQ(dc->Width(), 40);
+    dc->Ellipse(Rect{20, 10, 40, 30});
+    dc->MoveTo(0, 0);
+    dc->LineTo(10, 0);
+    EXPECT_EQ(At(30, 20), kRed);
+    EXPECT_EQ(At(5, 0), kBlack);
+
+    surface.Release();
+    dc->Ellipse(Rect{2, 4, 22, 16});
+    dc->LineTo(20, 0);
+    EXPECT_EQ(dc->GetPixel(12, 10), plat::kInvalidColour);
+}
+
 // Quadrants of a circle of radius 20 about (32, 32), leaving out the pixels near the axes.
 struct Quadrants {
     int upperRight, upperLeft, lowerLeft, lowerRight;
