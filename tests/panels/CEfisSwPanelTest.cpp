@@ -152,7 +152,10 @@ TEST_F(CEfisSwPanelTest, KnobsDoNotOverlapInEitherFit)
 TEST_F(CEfisSwPanelTest, HostileRecordWritesOnlyItsKnobs)
 {
     Start(panel, 13);
-    EXPECT_EQ(HostileRun(panel, {{kWordsA320, kWordsA320 + 15}}), std::vector<uint32_t>{});
+    // Three runs of a thousand updates, each on fresh random bytes.
+    for (const uint32_t seed : {18U, 56U, 99U}) {
+        EXPECT_EQ(HostileRun(panel, {{kWordsA320, kWordsA320 + 15}}, seed), std::vector<uint32_t>{}) << seed;
+    }
 }
 
 } // namespace

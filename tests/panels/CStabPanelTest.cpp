@@ -273,7 +273,9 @@ TEST_F(CStabPanelTest, HostileRecordWritesOnlyItsOutputs)
         const Offsets& at = type == 8 ? kA330 : kA320;
         CStabPanel each;
         Start(each, type);
-        EXPECT_EQ(HostileRun(each, {{at.active, at.command + 3}}), std::vector<uint32_t>{}) << type;
+        for (const uint32_t seed : {18U, 56U}) {
+            EXPECT_EQ(HostileRun(each, {{at.active, at.command + 3}}, seed), std::vector<uint32_t>{}) << type << " " << seed;
+        }
     }
 }
 

@@ -246,7 +246,10 @@ TEST_F(CThrustLeverTest, InitialiseFailures)
 TEST_F(CThrustLeverTest, HostileRecordWritesOnlyTheAnglesAndDetents)
 {
     Start(panel);
-    EXPECT_EQ(HostileRun(panel, {{kAngle1, kAngle2 + 7}, {kDetentsA320, kDetentsA320 + 7}}), std::vector<uint32_t>{});
+    // Three runs of a thousand updates, each on fresh random bytes.
+    for (const uint32_t seed : {18U, 56U, 99U}) {
+        EXPECT_EQ(HostileRun(panel, {{kAngle1, kAngle2 + 7}, {kDetentsA320, kDetentsA320 + 7}}, seed), std::vector<uint32_t>{}) << seed;
+    }
     const double odd[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                           -std::numeric_limits<double>::infinity(), 1e300};
     for (const double angle : odd) {

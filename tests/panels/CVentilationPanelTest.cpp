@@ -197,7 +197,9 @@ TEST_F(CVentilationPanelTest, HostileRecordWritesOnlyItsButtonBytes)
     for (const int32_t type : {8, 13}) {
         CVentilationPanel each;
         Start(each, type);
-        EXPECT_EQ(HostileRun(each, {{At(type).buttonIn, At(type).buttonIn + 3}}), std::vector<uint32_t>{}) << type;
+        for (const uint32_t seed : {18U, 56U}) {
+            EXPECT_EQ(HostileRun(each, {{At(type).buttonIn, At(type).buttonIn + 3}}, seed), std::vector<uint32_t>{}) << type << " " << seed;
+        }
     }
 }
 

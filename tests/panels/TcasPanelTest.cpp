@@ -284,7 +284,10 @@ TEST_F(TcasPanelTest, ControlsDoNotOverlap)
 TEST_F(TcasPanelTest, HostileRecordWritesOnlyItsOutputs)
 {
     Start(panel);
-    EXPECT_EQ(HostileRun(panel, {{kSquawk, kSquawk + 3}, {kKnob1, kKnob1 + 15}}), std::vector<uint32_t>{});
+    // Three runs of a thousand updates, each on fresh random bytes.
+    for (const uint32_t seed : {18U, 56U, 99U}) {
+        EXPECT_EQ(HostileRun(panel, {{kSquawk, kSquawk + 3}, {kKnob1, kKnob1 + 15}}, seed), std::vector<uint32_t>{}) << seed;
+    }
 }
 
 } // namespace

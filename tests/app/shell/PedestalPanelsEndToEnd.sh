@@ -66,8 +66,8 @@ echo "the TCAS panel works"
 
 # The pedestal's upper part: EFIS switching knob 1 at (1114, 2630), 60 x 60, its up-right zone the
 # top-right ninth; the trim readout at (1240, 2870); the left thrust lever at (1200, 2920).
-e2e_hold_key Left 900 || e2e_fail "holding Left"
-e2e_hold_key Up 2577 || e2e_fail "holding Up"
+e2e_bring_into_view Left Right 900 600 || e2e_fail "holding Left"
+e2e_bring_into_view Up Down 2577 2400 || e2e_fail "holding Up"
 echo "the view stands at $E2E_VIEW_X $E2E_VIEW_Y"
 e2e_wait_for 10 shows_bitmap 1114 2630 "$bitmaps/Knobs/SwPanel/Knob000.bmp" ||
   e2e_fail "EFIS switching knob 1 is not drawn up ($E2E_DIFFERENT pixels differ)"
@@ -85,7 +85,7 @@ echo "the EFIS switching, pitch trim and thrust lever panels work"
 
 # The ventilation panel on the overhead (1567, 920): button 1 at (38, 20), button 2 at (98, 20).
 e2e_hold_key Up stop || e2e_fail "holding Up"
-e2e_hold_key Down 400 || e2e_fail "holding Down"
+e2e_bring_into_view Down Up 400 700 || e2e_fail "holding Down"
 echo "the view stands at $E2E_VIEW_X $E2E_VIEW_Y"
 e2e_wait_for 10 shows_bitmap 1605 940 "$bitmaps/Buttons/FaultOvrdW/NoneOut.bmp" ||
   e2e_fail "ventilation button 1 is not drawn out and unlit ($E2E_DIFFERENT pixels differ)"
