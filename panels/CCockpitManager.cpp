@@ -77,6 +77,11 @@ constexpr int32_t kAcpIndex[3] = {40, 41, 42};
 constexpr int32_t kEfisDmcIndex[2] = {43, 44};
 constexpr int32_t kRmpIndex[3] = {37, 38, 39};
 constexpr int32_t kNavPanelIndex[2] = {4, 5};
+constexpr int32_t kEfisSwIndex = 18;
+constexpr int32_t kThrustLeverIndex = 27;
+constexpr int32_t kVentilationIndex = 29;
+constexpr int32_t kStabIndex = 31;
+constexpr int32_t kTcasIndex = 50;
 } // namespace
 
 CCockpitManager::CCockpitManager()
@@ -129,6 +134,11 @@ CCockpitManager::CCockpitManager()
     for (int32_t side = 0; side < 2; ++side) {
         AttachPanel(kNavPanelIndex[side], navPanels[side], PanelCallsOf<CNavPanel>::kCalls);
     }
+    AttachPanel(kEfisSwIndex, efisSwPanel, PanelCallsOf<CEfisSwPanel>::kCalls);
+    AttachPanel(kThrustLeverIndex, thrustLever, PanelCallsOf<CThrustLever>::kCalls);
+    AttachPanel(kVentilationIndex, ventilationPanel, PanelCallsOf<CVentilationPanel>::kCalls);
+    AttachPanel(kStabIndex, stabPanel, PanelCallsOf<CStabPanel>::kCalls);
+    AttachPanel(kTcasIndex, tcasPanel, PanelCallsOf<TcasPanel>::kCalls);
     ResetRoundRobin();
 }
 

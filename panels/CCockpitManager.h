@@ -28,6 +28,11 @@
 #include "panels/COxygenPanel.h"
 #include "panels/CParkBrakePanel.h"
 #include "panels/CSpdBrkPanelPanel.h"
+#include "panels/CEfisSwPanel.h"
+#include "panels/CStabPanel.h"
+#include "panels/CThrustLever.h"
+#include "panels/CVentilationPanel.h"
+#include "panels/TcasPanel.h"
 #include "panels/CockpitMouseEvent.h"
 #include "panels/PanelCalls.h"
 #include "panels/PanelGeometry.h"
@@ -139,6 +144,17 @@ public:
     CA330_LtSwPanel& GetLtSwPanel() { return ltSwPanel; }
     CA330_Rmp& GetRmp(int32_t side) { return rmpPanels[side < 0 ? 0 : (side > 2 ? 2 : side)]; }
     CNavPanel& GetNavPanel(int32_t side) { return navPanels[side == 1 ? 1 : 0]; }
+    // The EFIS switching, ATC/TCAS, pitch trim, thrust lever and ventilation panels.
+    CEfisSwPanel& GetEfisSwPanel() { return efisSwPanel; }
+    TcasPanel& GetTcasPanel() { return tcasPanel; }
+    CStabPanel& GetStabPanel() { return stabPanel; }
+    CThrustLever& GetThrustLever() { return thrustLever; }
+    CVentilationPanel& GetVentilationPanel() { return ventilationPanel; }
+    // The host's trim command through the pitch trim panel, and the thrust levers' flags (n
+    // limited to 0 .. 3).
+    void SetStabTrimRequest(double value) { stabPanel.SetTrimRequest(value); }
+    void ClearStabTrimRequest() { stabPanel.ClearTrimRequest(); }
+    uint8_t GetThrustLeverState(int32_t n) const { return thrustLever.GetLeverState(n) ? 1 : 0; }
 
 protected:
     static constexpr int32_t kClockIndex = 25;
@@ -169,6 +185,11 @@ protected:
     CA330_EfisDmc efisDmcPanels[2]; // by side
     CA330_Rmp rmpPanels[3];     // by side, set by SetSide
     CNavPanel navPanels[2];     // by side
+    CEfisSwPanel efisSwPanel;
+    TcasPanel tcasPanel;
+    CStabPanel stabPanel;
+    CThrustLever thrustLever;
+    CVentilationPanel ventilationPanel;
     uint8_t allPanelsUpdated;
     CockpitMouseEvent* event;
     int32_t resetCountdown;

@@ -107,7 +107,7 @@ void CCockpitManager::SetPanelResetRequests(uint8_t value)
         &block.AirPanelResetRequest,        &block.FuelPanelResetRequest,
         &block.FltCtlsLeftResetRequest,     &block.FltCtlsRightResetRequest,
         &block.FirePanelResetRequest,       &block.EmerPwrPanelResetRequest,
-        &block.CargoSmokeResetRequest,      &block.VentResetRequest,
+        &block.CargoSmokeResetRequest,      &block.VentilationInputsA320.VentResetRequest,
         &block.ManEngPanelInputsA320.ClearRequest, &block.CargoHeatResetRequest,
         &block.OxygenPanelResetRequest,     &block.GpwsPanelResetRequest,
         &block.LndGearResetRequest,         &block.NavPanelInputsA320[0].ResetRequest,
@@ -116,7 +116,7 @@ void CCockpitManager::SetPanelResetRequests(uint8_t value)
         &block.EcamSelectionInhibit,        &block.RudderTrimResetRequest,
         &block.RmpResetRequestCapt,         &block.RmpResetRequestFo,
         &block.NavPanelInputsA320[0].Lamps[4], &block.AcpResetRequestCapt, // the VOR.D lamp
-        &block.AcpResetRequestFo,           &block.TcasResetRequest,
+        &block.AcpResetRequestFo,           &block.TcasPanelInputs.TcasResetRequest,
         &block.StabResetRequest,
     };
     for (uint8_t* request : requests) {

@@ -7,7 +7,7 @@
 
 enum class BitmapKind {
     Button,     // 8 two-lamp and 4 on/off images: set + "\TopIn.bmp" ...
-    Light,      // set + "\On.bmp", "\Off.bmp"
+    Light,      // set + "\On.bmp", "\Off.bmp"; variant not 0: a lever picture, as Lever, both alike
     Cover,      // set + "\Up.bmp" (open), "\Down.bmp" (closed)
     Guard,      // 8 guard pieces: set + "\top.bmp" ...; variant selects the piece geometry
     Knob,       // set + "\Knob000.bmp" .. "\Knob315.bmp", one per 45-degree position

@@ -354,7 +354,11 @@ QImage DrawControlFace(const BitmapSet& set, int32_t file, int32_t width, int32_
         DrawButton(painter, set, file, box);
         break;
     case BitmapKind::Light:
-        DrawLight(painter, set, file == 0, box);
+        if (set.variant != 0) {
+            DrawLever(painter, set, box);
+        } else {
+            DrawLight(painter, set, file == 0, box);
+        }
         break;
     case BitmapKind::Cover:
         DrawCover(painter, set, file == 0, box);

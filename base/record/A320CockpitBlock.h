@@ -13,6 +13,7 @@
 #include "base/record/FcuBlocks.h"
 #include "base/record/McduRecords.h"
 #include "base/record/NavPanelBlocks.h"
+#include "base/record/PedestalControlBlocks.h"
 #include "base/record/PedestalPanelBlocks.h"
 #include "base/record/RecordLayout.h"
 #include "base/record/SwitchPanelBlocks.h"
@@ -55,8 +56,7 @@ struct A320CockpitBlock {
     uint8_t HydPanelResetRequest; // hydraulic panel: reset request
     uint8_t reserved129409[16];
     uint8_t AirPanelResetRequest; // air-conditioning panel: reset request
-    uint8_t reserved129426[10];
-    uint8_t VentResetRequest; // ventilation panel: reset request
+    VentilationInputsBlock VentilationInputsA320; // +10: the reset request
     uint8_t reserved129437[12];
     uint8_t CargoHeatResetRequest; // cargo-heat panel: reset request
     uint8_t reserved129450[12];
@@ -69,7 +69,8 @@ struct A320CockpitBlock {
     EngStartPanelInputsBlock EngStartPanelInputsA320; // +6: the engines-running request
     uint8_t reserved129551[8];
     uint8_t EcamSelectionInhibit; // ECAM control panel: selection inhibit
-    uint8_t reserved129560[6];
+    StabInputsBlock StabInputsA320;
+    uint8_t reserved129564[2];
     uint8_t StabResetRequest; // stabiliser panel: reset request
     uint8_t reserved129567[1];
     RudderTrimInputsBlock RudderTrimInputsA320;
@@ -91,8 +92,8 @@ struct A320CockpitBlock {
     AcpInputsBlock AcpInputsFoA320;
     uint8_t reserved129721[1];
     uint8_t AcpResetRequestFo; // first officer ACP: reset request
-    uint8_t reserved129723[7];
-    uint8_t TcasResetRequest; // TCAS panel: reset request
+    uint8_t reserved129723[1];
+    TcasPanelInputsBlock TcasPanelInputs; // +6: the reset request
     uint8_t reserved129731[9];
     LndGearPanelInputsBlock LndGearPanelInputsA320;
     uint8_t reserved129761[1];
@@ -112,7 +113,9 @@ struct A320CockpitBlock {
     OxygenPanelOutputsBlock OxygenPanelOutputsA320;
     uint8_t reserved130108[40];
     ManEngPanelOutputsBlock ManEngPanelOutputsA320;
-    uint8_t reserved130155[81];
+    uint8_t reserved130155[49];
+    VentilationOutputsBlock VentilationOutputsA320;
+    uint8_t reserved130211[25];
     RmpOutputsBlock RmpOutputsThirdA320;
     AcpOutputsBlock AcpOutputsThirdA320;
     uint8_t reserved130330[10];
@@ -133,14 +136,16 @@ struct A320CockpitBlock {
     EfisSwitchingKnobsBlock EfisSwitchingKnobsA320;
     EcamControlPanelBlock EcamControlPanelA320;
     SpdBrkPanelOutputsBlock SpdBrkPanelOutputsA320;
-    uint8_t reserved130620[8];
+    StabOutputsBlock StabOutputsA320;
     RudderTrimOutputsBlock RudderTrimOutputsA320;
     uint8_t reserved130635[1];
     RmpOutputsBlock RmpOutputsCaptA320;
     RmpOutputsBlock RmpOutputsFoA320;
     AcpOutputsBlock AcpOutputsA320[2]; // sides 0 and 1
     McduKeyRecord McduKeysA320[kMcduSides];
-    uint8_t reserved131000[1464];
+    ThrustLeverDetentsBlock ThrustLeverDetentsA320;
+    TcasPanelOutputsBlock TcasPanelOutputs;
+    uint8_t reserved131040[1424];
 };
 
 PLANDOR_BLOCK_SIZE(A320CockpitBlock);
@@ -163,7 +168,7 @@ PLANDOR_FIELD_NAMED(A320CockpitBlock, ManEngPanelInputsA320.ClearRequest, 129369
 PLANDOR_FIELD_AT(A320CockpitBlock, FuelPanelResetRequest, 129394);
 PLANDOR_FIELD_AT(A320CockpitBlock, HydPanelResetRequest, 129408);
 PLANDOR_FIELD_AT(A320CockpitBlock, AirPanelResetRequest, 129425);
-PLANDOR_FIELD_AT(A320CockpitBlock, VentResetRequest, 129436);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, VentilationInputsA320.VentResetRequest, 129436, "VentResetRequest");
 PLANDOR_FIELD_AT(A320CockpitBlock, CargoHeatResetRequest, 129449);
 PLANDOR_FIELD_AT(A320CockpitBlock, CargoSmokeResetRequest, 129462);
 PLANDOR_FIELD_NAMED(A320CockpitBlock, EngStartPanelInputsA320.RunningRequest, 129550, "EngStartRunningRequest");
@@ -174,7 +179,7 @@ PLANDOR_FIELD_AT(A320CockpitBlock, RmpResetRequestCapt, 129641);
 PLANDOR_FIELD_AT(A320CockpitBlock, RmpResetRequestFo, 129705);
 PLANDOR_FIELD_AT(A320CockpitBlock, AcpResetRequestCapt, 129714);
 PLANDOR_FIELD_AT(A320CockpitBlock, AcpResetRequestFo, 129722);
-PLANDOR_FIELD_AT(A320CockpitBlock, TcasResetRequest, 129730);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, TcasPanelInputs.TcasResetRequest, 129730, "TcasResetRequest");
 PLANDOR_FIELD_AT(A320CockpitBlock, LndGearResetRequest, 129762);
 PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelInputsA320[0].ResetRequest, 129813, "GlareShieldResetRequestCapt");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelInputsA320[1].ResetRequest, 129828, "GlareShieldResetRequestFo");
@@ -190,7 +195,28 @@ PLANDOR_FIELD_AT(A320CockpitBlock, ClockPanelOutputsA320, 130508);
 PLANDOR_FIELD_AT(A320CockpitBlock, EfisDmcOutputsA320[0], 130524);
 PLANDOR_FIELD_AT(A320CockpitBlock, EfisDmcOutputsA320[1], 130532);
 PLANDOR_FIELD_AT(A320CockpitBlock, DataScreenKeysA320, 130540);
+// EFIS switching, ATC/TCAS, pitch trim, thrust lever and ventilation panels.
+PLANDOR_FIELD_AT(A320CockpitBlock, VentilationInputsA320.Lamps, 129426);
+PLANDOR_FIELD_AT(A320CockpitBlock, VentilationInputsA320.VentLightTest, 129434);
+PLANDOR_FIELD_AT(A320CockpitBlock, StabInputsA320.TrimPosition, 129560);
+PLANDOR_FIELD_AT(A320CockpitBlock, TcasPanelInputs.SysLamp, 129724);
+PLANDOR_FIELD_AT(A320CockpitBlock, TcasPanelInputs.AtcLamp, 129726);
+PLANDOR_FIELD_AT(A320CockpitBlock, TcasPanelInputs.TransponderOn, 129727);
+PLANDOR_FIELD_AT(A320CockpitBlock, TcasPanelInputs.TcasLightTest, 129728);
+PLANDOR_FIELD_AT(A320CockpitBlock, VentilationOutputsA320.ButtonIn, 130207);
+PLANDOR_FIELD_AT(A320CockpitBlock, EfisSwitchingKnobsA320.Knob1Position, 130580);
+PLANDOR_FIELD_AT(A320CockpitBlock, EfisSwitchingKnobsA320.Knob2Position, 130584);
+PLANDOR_FIELD_AT(A320CockpitBlock, EfisSwitchingKnobsA320.Knob3Position, 130588);
 PLANDOR_FIELD_AT(A320CockpitBlock, EfisSwitchingKnobsA320.Knob4Position, 130592);
+PLANDOR_FIELD_AT(A320CockpitBlock, StabOutputsA320.TrimCommandActive, 130623);
+PLANDOR_FIELD_AT(A320CockpitBlock, StabOutputsA320.TrimCommand, 130624);
+PLANDOR_FIELD_AT(A320CockpitBlock, ThrustLeverDetentsA320.LeftLeverDetent, 131000);
+PLANDOR_FIELD_AT(A320CockpitBlock, ThrustLeverDetentsA320.RightLeverDetent, 131004);
+PLANDOR_FIELD_AT(A320CockpitBlock, TcasPanelOutputs.Squawk, 131012);
+PLANDOR_FIELD_AT(A320CockpitBlock, TcasPanelOutputs.Knob1Position, 131024);
+PLANDOR_FIELD_AT(A320CockpitBlock, TcasPanelOutputs.Knob2Position, 131028);
+PLANDOR_FIELD_AT(A320CockpitBlock, TcasPanelOutputs.Knob3Position, 131032);
+PLANDOR_FIELD_AT(A320CockpitBlock, TcasPanelOutputs.Knob4Position, 131036);
 PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320, 130596);
 PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.HoldCount, 130610);
 PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0], 126728);

@@ -9,6 +9,7 @@
 #include "base/record/FmgsNdBlocks.h"
 #include "base/record/McduRecords.h"
 #include "base/record/NavPanelBlocks.h"
+#include "base/record/PedestalControlBlocks.h"
 #include "base/record/PedestalPanelBlocks.h"
 #include "base/record/RecordLayout.h"
 #include "base/record/RmpBlocks.h"
@@ -21,7 +22,9 @@ struct CockpitBlock {
     static constexpr uint32_t kFirstByte = 67384;
     static constexpr uint32_t kSize = 9064;
 
-    uint8_t reserved67384[180];
+    uint8_t reserved67384[32];
+    ThrustLeverDataBlock ThrustLeverData; // the same place for every fit
+    uint8_t reserved67480[84];
     // Display input blocks.
     EwdDataBlock EwdData;
     PfdDataBlock PfdData[2];          // by side
@@ -44,7 +47,9 @@ struct CockpitBlock {
     StandbyDataBlock StandbyData;
     uint8_t reserved74524[56];
     LtSwPanelInputsBlock LtSwPanelInputs;
-    uint8_t reserved74587[197];
+    uint8_t reserved74587[176];
+    VentilationInputsBlock VentilationInputs;
+    uint8_t reserved74774[10];
     ManEngPanelInputsBlock ManEngPanelInputs;
     uint8_t reserved74796[11];
     OxygenPanelInputsBlock OxygenPanelInputs;
@@ -54,7 +59,9 @@ struct CockpitBlock {
     AcpInputsBlock AcpInputsThird;
     uint8_t reserved74889[23];
     EngStartPanelInputsBlock EngStartPanelInputs;
-    uint8_t reserved74919[17];
+    uint8_t reserved74919[9];
+    StabInputsBlock StabInputs;
+    uint8_t reserved74932[4];
     RudderTrimInputsBlock RudderTrimInputs;
     uint8_t reserved74943[5];
     RmpInputsBlock RmpInputsCapt;
@@ -76,7 +83,8 @@ struct CockpitBlock {
     EfisDmcInputsBlock EfisDmcInputs[2]; // by side
     uint8_t reserved75312[37];
     LtSwPanelOutputsBlock LtSwPanelOutputs;
-    uint8_t reserved75385[189];
+    uint8_t reserved75385[182];
+    VentilationOutputsBlock VentilationOutputs;
     ManEngPanelOutputsBlock ManEngPanelOutputs;
     uint8_t reserved75581[23];
     OxygenPanelOutputsBlock OxygenPanelOutputs;
@@ -97,17 +105,19 @@ struct CockpitBlock {
     ParkBrakePanelOutputsBlock ParkBrakePanelOutputs;
     FlapPanelOutputsBlock FlapPanelOutputs;
     EngStartPanelOutputsBlock EngStartPanelOutputs;
-    uint8_t reserved75978[22];
+    uint8_t reserved75978[6];
+    EfisSwitchingKnobsBlock EfisSwitchingKnobs;
     EcamControlPanelBlock EcamControlPanelMirror; // copy of the ECAM control panel outputs
     SpdBrkPanelOutputsBlock SpdBrkPanelOutputs;
-    uint8_t reserved76024[8];
+    StabOutputsBlock StabOutputs;
     RudderTrimOutputsBlock RudderTrimOutputs;
     uint8_t reserved76039[1];
     RmpOutputsBlock RmpOutputsCapt;
     RmpOutputsBlock RmpOutputsFo;
     AcpOutputsBlock AcpOutputs[2]; // sides 0 and 1
     McduKeyRecord McduKeys[kMcduSides];
-    uint8_t reserved76404[44];
+    ThrustLeverDetentsBlock ThrustLeverDetents;
+    uint8_t reserved76412[36];
 };
 
 PLANDOR_BLOCK_SIZE(CockpitBlock);
@@ -473,6 +483,26 @@ PLANDOR_FIELD_AT(CockpitBlock, RudderTrimOutputs.NoseLeft, 76035);
 PLANDOR_FIELD_AT(CockpitBlock, RudderTrimOutputs.NoseRight, 76036);
 PLANDOR_FIELD_AT(CockpitBlock, RudderTrimOutputs.Neutral, 76037);
 PLANDOR_FIELD_AT(CockpitBlock, RudderTrimOutputs.ResetButton, 76038);
+// EFIS switching, pitch trim, thrust lever and ventilation panels (A330 layout; lever angles for every fit).
+PLANDOR_FIELD_AT(CockpitBlock, ThrustLeverData.LeverAngle1, 67416);
+PLANDOR_FIELD_AT(CockpitBlock, ThrustLeverData.LeverAngle2, 67424);
+PLANDOR_FIELD_AT(CockpitBlock, ThrustLeverData.LeverAngle3, 67432);
+PLANDOR_FIELD_AT(CockpitBlock, ThrustLeverData.LeverAngle4, 67440);
+PLANDOR_FIELD_AT(CockpitBlock, ThrustLeverData.LeverAnglesFromHost, 67475);
+PLANDOR_FIELD_AT(CockpitBlock, ThrustLeverData.ReverseRequest, 67478);
+PLANDOR_FIELD_AT(CockpitBlock, VentilationInputs.Lamps, 74763);
+PLANDOR_FIELD_AT(CockpitBlock, VentilationInputs.VentLightTest, 74771);
+PLANDOR_FIELD_AT(CockpitBlock, VentilationInputs.VentResetRequest, 74773);
+PLANDOR_FIELD_AT(CockpitBlock, StabInputs.TrimPosition, 74928);
+PLANDOR_FIELD_AT(CockpitBlock, VentilationOutputs.ButtonIn, 75570);
+PLANDOR_FIELD_AT(CockpitBlock, EfisSwitchingKnobs.Knob1Position, 75984);
+PLANDOR_FIELD_AT(CockpitBlock, EfisSwitchingKnobs.Knob2Position, 75988);
+PLANDOR_FIELD_AT(CockpitBlock, EfisSwitchingKnobs.Knob3Position, 75992);
+PLANDOR_FIELD_AT(CockpitBlock, EfisSwitchingKnobs.Knob4Position, 75996);
+PLANDOR_FIELD_AT(CockpitBlock, StabOutputs.TrimCommandActive, 76027);
+PLANDOR_FIELD_AT(CockpitBlock, StabOutputs.TrimCommand, 76028);
+PLANDOR_FIELD_AT(CockpitBlock, ThrustLeverDetents.LeftLeverDetent, 76404);
+PLANDOR_FIELD_AT(CockpitBlock, ThrustLeverDetents.RightLeverDetent, 76408);
 PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelInputs.BrakePressure2Lamp, 75108);
 PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelInputs.BrakePressure1Lamp, 75109);
 PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelInputs.GearLamp, 75110);

@@ -59,9 +59,12 @@ struct DataScreenKeysBlock {
     uint8_t Keys[3];
 };
 
-// EFIS switching knobs (A320-family layout); knob 4 is the ECAM switching selector there.
+// EFIS switching knobs, each 0 (up), 1 (right) or 7 (left); in the A320-family layout knob 4 is
+// the ECAM switching selector the display manager reads.
 struct EfisSwitchingKnobsBlock {
-    uint8_t reserved0[12];
+    uint32_t Knob1Position;
+    uint32_t Knob2Position;
+    uint32_t Knob3Position;
     uint32_t Knob4Position;
 };
 static_assert(sizeof(EfisSwitchingKnobsBlock) == 16);

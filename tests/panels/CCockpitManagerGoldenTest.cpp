@@ -9,6 +9,11 @@
 #include "panels/CA330_EfisDmc.h"
 #include "panels/CA330_LtSwPanel.h"
 #include "panels/CA330_RudderTrim.h"
+#include "panels/CEfisSwPanel.h"
+#include "panels/CStabPanel.h"
+#include "panels/CThrustLever.h"
+#include "panels/CVentilationPanel.h"
+#include "panels/TcasPanel.h"
 #include "panels/CEngStartPanel.h"
 #include "panels/CFlapPanelPanel.h"
 #include "panels/CGlareShield.h"
@@ -133,6 +138,38 @@ TEST_F(CCockpitManagerGoldenTest, EngineStartPanels)
     ExpectSheet<CEngStartPanel>("EngineStart.png", 11, {{}, {129548}, {}, {74916}}, Plain<CEngStartPanel>);
     ExpectSheet<CManEngPanel>("ManualStart.png", 32, {{129358}, {129358, 129367}, {74784}, {74784, 74793}},
                               Plain<CManEngPanel>, 110);
+}
+
+// The EFIS switching knobs up, right, left and up; the squawk 2317 with the transponder on (the
+// TCAS panel has one layout); the trim at 2.50 U; the left lever at take-off, the right one in
+// climb; the ventilation's second button with both legends lit.
+TEST_F(CCockpitManagerGoldenTest, PedestalControlPanels)
+{
+    ExpectSheet<CEfisSwPanel>("EfisSwitching.png", 18, {}, [this](CEfisSwPanel& panel, const char* path, int32_t y, int32_t x, int32_t type) {
+        const uint32_t words = type == 13 ? 130580 : 75984;
+        const bool ok = panel.Initialise(path, y, x);
+        Put<uint32_t>(words + 4, 1);
+        Put<uint32_t>(words + 8, 7);
+        panel.RefreshFromSharedMemory();
+        return ok;
+    });
+    ExpectSheet<TcasPanel>("Tcas.png", 50, {{129727, 129726}, {129727, 129728}, {}, {129728}},
+                           [](TcasPanel& panel, const char* path, int32_t y, int32_t x, int32_t) {
+                               const bool ok = panel.Initialise(path, y, x);
+                               panel.SetSquawk(2317);
+                               return ok;
+                           });
+    ExpectSheet<CStabPanel>("PitchTrim.png", 31, {}, [this](CStabPanel& panel, const char* path, int32_t y, int32_t x, int32_t type) {
+        Put<float>(type == 13 ? 129560 : 74928, -2.5F);
+        return panel.Initialise(path, y, x);
+    });
+    ExpectSheet<CThrustLever>("ThrustLevers.png", 27, {}, [this](CThrustLever& panel, const char* path, int32_t y, int32_t x, int32_t) {
+        Put<double>(67416, 97.0);
+        Put<double>(67424, 80.0);
+        return panel.Initialise(path, y, x);
+    });
+    ExpectSheet<CVentilationPanel>("Ventilation.png", 29, {{129428, 129429}, {129434}, {74765, 74766}, {74771}},
+                                   Plain<CVentilationPanel>, 100);
 }
 
 TEST_F(CCockpitManagerGoldenTest, GlareShieldPanels)

@@ -125,7 +125,7 @@ TEST_F(CCockpitManagerTest, FirstFrameUpdatesOneVisiblePanelThenAllInIndexOrder)
         Frame(kOverheadView[0], kOverheadView[1], kOverheadView[2], kOverheadView[3]);
         rounds += TakeLog() + "| ";
     }
-    EXPECT_EQ(rounds, "u30 | u34 | | u29 | u30 | u34 | | u29 | u30 | u34 | ");
+    EXPECT_EQ(rounds, OnlyTestPlaces("u30 | u34 | | u29 | u30 | u34 | | u29 | u30 | u34 | "));
 }
 
 TEST_F(CCockpitManagerTest, AViewWithoutPlacesUpdatesNoPanel)
@@ -182,12 +182,21 @@ TEST_F(CCockpitManagerTest, DrawDrawsTheSelectedPanelThenTheVisibleOnes)
     TakeLog();
     plat::RecordingDc dc;
     manager.Draw(&dc);
-    EXPECT_EQ(TakeLog(), "d0 d29 d30 d34 ");
+    EXPECT_EQ(TakeLog(), OnlyTestPlaces("d0 d29 d30 d34 "));
+    // The test panels' pixels, in drawing order (real panels draw bitmaps).
     std::vector<plat::Colour> colours;
     for (int32_t i = 0; i < dc.Count(); ++i) {
-        colours.push_back(dc.At(i).colour);
+        if (dc.At(i).op == plat::DcOp::SetPixel) {
+            colours.push_back(dc.At(i).colour);
+        }
     }
-    EXPECT_EQ(colours, (std::vector<plat::Colour>{0, 29, 30, 34}));
+    std::vector<plat::Colour> expected;
+    for (const int32_t index : {0, 29, 30, 34}) {
+        if (PanelAt(index) != nullptr) {
+            expected.push_back(static_cast<plat::Colour>(index));
+        }
+    }
+    EXPECT_EQ(colours, expected);
     // Without panels in the places nothing is drawn but the ADIRS panel, when it is visible.
     manager.DrawPanel(1, &dc);
     manager.DrawPanel(-1, &dc);

@@ -304,7 +304,7 @@ TEST_F(CPlandorCockpitManagerTest, RefreshAllPanelsUpdatesEveryPanelOnceFramesRu
     const std::string all = TakeLog();
     const std::string first = OnlyTestPlaces("u0 u2 u3 ");
     EXPECT_EQ(all.substr(0, first.size()), first);
-    EXPECT_NE(all.find("u50 "), std::string::npos);
+    EXPECT_NE(all.find(OnlyTestPlaces("u49 ")), std::string::npos);
 }
 
 TEST_F(CPlandorCockpitManagerTest, LockingTheFrontPanels)

@@ -78,6 +78,25 @@ protected:
         WriteSwitchPanelBitmaps();
         WriteRmpBitmaps();
         WriteNavPanelBitmaps();
+        WritePedestalControlBitmaps();
+    }
+
+    // The bitmaps of the EFIS switching, ATC/TCAS, pitch trim, thrust lever and ventilation panels.
+    void WritePedestalControlBitmaps()
+    {
+        WriteSetsWhere(
+            [](const BitmapSet& set) {
+                static const char* const kPrefixes[] = {"Knobs\\SwPanel", "Knobs\\FmKnob", "Knobs\\Tcas", "Buttons\\Atc",
+                                                        "Lights\\Atc",    "Lights\\StabTrim", "Lights\\A320Stab", "A320Thr",
+                                                        "StabLeft",       "StabRight",     "A320StabL",     "A320StabR",
+                                                        "Buttons\\SmokeDots", "Buttons\\FaultOvrd", "Buttons\\FaultOff"};
+                bool wanted = set.kind == BitmapKind::Glyph;
+                for (const char* prefix : kPrefixes) {
+                    wanted = wanted || strncmp(set.name, prefix, strlen(prefix)) == 0;
+                }
+                return wanted;
+            },
+            nullptr);
     }
 
     // The bitmaps of the lever, parking brake, rudder trim, landing gear and oxygen panels.

@@ -20,8 +20,8 @@ e2e_init "$@"
 awk '{ print $1 - 8, $2 - 8, $3 + 16, $4 + 16 }' "$E2E_WORK/faces.txt" > "$E2E_WORK/areas.txt"
 # The places of the panels that draw their controls in the views compared below (FCU, glareshields,
 # clock, EFIS/DMC switching, the third audio control panel, both EFIS control panels, the third
-# radio management panel) are left out as well; the captain's EFIS/DMC panel draws two controls
-# right of its place, the first officer's two below it.
+# radio management panel, the ventilation and EFIS switching panels) are left out as well; the
+# captain's EFIS/DMC panel draws two controls right of its place, the first officer's two below it.
 cat >> "$E2E_WORK/areas.txt" << 'PLACES'
 976 1595 561 201 FCU
 0 1610 640 201 GLARESHIELD CAPT
@@ -33,6 +33,8 @@ cat >> "$E2E_WORK/areas.txt" << 'PLACES'
 641 1594 330 203 EFIS CONTROL CAPT
 1536 1594 330 203 EFIS CONTROL F/O
 1564 0 310 160 RMP 3
+1567 920 286 71 VENTILATION
+1079 2587 451 131 EFIS SWITCHING
 PLACES
 picture_width=$(identify -format %w "$E2E_PICTURE") || e2e_fail "cannot read the picture"
 

@@ -1,0 +1,5 @@
+plandor_bench(pedestalpanels DEPS panels platform_qt)
+target_link_libraries(bench_pedestalpanels PRIVATE build_paths)
+if(TARGET generated_bitmaps)
+  add_dependencies(bench_pedestalpanels generated_bitmaps)
+endif()
