@@ -94,6 +94,8 @@ BENCHMARK_CAPTURE(SdPageDraw, Apu, EcamState::ApuRunning)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, CabPress, EcamState::CabPressAuto)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, Bleed, EcamState::BleedRunning)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, Cond, EcamState::CondRunning)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, FltCtlsA330, EcamState::FltCtlsA330Normal)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, FltCtlsA320, EcamState::FltCtlsA320Normal)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, Cb, EcamState::CbTripped)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, Doors, EcamState::DoorsClosed)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, Cruise, EcamState::CruiseNormal)->Apply(SdPageRuns);

@@ -27,6 +27,8 @@ constexpr PageScript kScripts[] = {
     {kCondSdPage, WriteCondPageData},
     {kDoorsSdPage, WriteDoorsPageData},
     {kCruiseSdPageNumber, WriteCruisePageData},
+    {kFltCtlsA330SdPage, WriteFltCtlsPageData},
+    {kFltCtlsA320SdPage, WriteFltCtlsPageData},
 };
 } // namespace
 

@@ -420,3 +420,82 @@ EcamSetters& EcamSetters::CondValves(int32_t hotAir1Code, int32_t hotAir2Code, i
     c.ColdAirValveDiagonal = coldDiagonal ? 1 : 0;
     return *this;
 }
+
+EcamSetters& EcamSetters::FltCtlsSurface(SdFltCtlsSurface& surface, float position, const char (&letters)[3], bool okA,
+                                         bool okB, int32_t state)
+{
+    surface.Position = position;
+    surface.Letters[0] = static_cast<uint8_t>(letters[0]);
+    surface.Letters[1] = static_cast<uint8_t>(letters[1]);
+    surface.LetterOk[0] = okA ? 1 : 0;
+    surface.LetterOk[1] = okB ? 1 : 0;
+    surface.State = state;
+    return *this;
+}
+
+EcamSetters& EcamSetters::FltCtlsSecondAileron(int side, float position, const char (&letters)[3])
+{
+    SdFltCtlsSecondAileron& a = Side(side) == 0 ? r.cockpit.SdPageData.FltCtls.LeftAileron2
+                                                 : r.cockpit.SdPageData.FltCtls.RightAileron2;
+    a.Position = position;
+    a.Letters[0] = static_cast<uint8_t>(letters[0]);
+    a.Letters[1] = static_cast<uint8_t>(letters[1]);
+    return *this;
+}
+
+EcamSetters& EcamSetters::FltCtlsTrim(float pitchTrim, const char (&letters)[3], int32_t state)
+{
+    SdFltCtlsView& f = r.cockpit.SdPageData.FltCtls;
+    f.PitchTrim = pitchTrim;
+    f.PitchTrimLetters[0] = static_cast<uint8_t>(letters[0]);
+    f.PitchTrimLetters[1] = static_cast<uint8_t>(letters[1]);
+    f.PitchTrimState = state;
+    return *this;
+}
+
+EcamSetters& EcamSetters::FltCtlsRudder(float position, float limit, float trim, const char (&letters)[4], bool ok)
+{
+    SdFltCtlsView& f = r.cockpit.SdPageData.FltCtls;
+    f.RudderPosition = position;
+    f.RudderTravelLimit = limit;
+    f.RudderTrim = trim;
+    for (int k = 0; k < 3; ++k) {
+        f.RudderLetters[k] = static_cast<uint8_t>(letters[k]);
+    }
+    f.RudderOk = ok ? 1 : 0;
+    return *this;
+}
+
+EcamSetters& EcamSetters::FltCtlsComputers(const bool (&ok)[SdFltCtlsView::kComputers])
+{
+    for (int k = 0; k < SdFltCtlsView::kComputers; ++k) {
+        r.cockpit.SdPageData.FltCtls.ComputerOk[k] = ok[k] ? 1 : 0;
+    }
+    return *this;
+}
+
+EcamSetters& EcamSetters::FltCtlsScalesOk(bool leftElevator, bool rightElevator, bool leftAileron, bool rightAileron)
+{
+    SdFltCtlsView& f = r.cockpit.SdPageData.FltCtls;
+    f.LeftElevatorScaleOk = leftElevator ? 1 : 0;
+    f.RightElevatorScaleOk = rightElevator ? 1 : 0;
+    f.LeftAileronScaleOk = leftAileron ? 1 : 0;
+    f.RightAileronScaleOk = rightAileron ? 1 : 0;
+    return *this;
+}
+
+EcamSetters& EcamSetters::FltCtlsSpoiler(int index, bool deflected, bool available)
+{
+    if (index >= 0 && index < SdFltCtlsView::kSpoilers) {
+        r.cockpit.SdPageData.FltCtls.Spoilers[index] = SdFltCtlsSpoiler{uint8_t(deflected ? 1 : 0), uint8_t(available ? 1 : 0)};
+    }
+    return *this;
+}
+
+EcamSetters& EcamSetters::FltCtlsSpeedBrake(const char (&letters)[4])
+{
+    for (int k = 0; k < 3; ++k) {
+        r.cockpit.SdPageData.FltCtls.SpeedBrakeLetters[k] = static_cast<uint8_t>(letters[k]);
+    }
+    return *this;
+}

@@ -78,6 +78,19 @@ public:
     EcamSetters& CondSupply(bool manifold1, bool manifold2, bool hotAir1, bool hotAir2, bool coldAir);
     EcamSetters& CondValves(int32_t hotAir1Code, int32_t hotAir2Code, int32_t crossCode, bool coldOpen, bool coldDiagonal);
 
+    // The F/CTL page's view (both forms): a surface by its view field, the letters as written by
+    // the host ('B', 'G', 'Y'; lower case for an unpressurised system).
+    EcamSetters& FltCtlsSurface(SdFltCtlsSurface& surface, float position, const char (&letters)[3], bool okA, bool okB,
+                                int32_t state);
+    EcamSetters& FltCtlsSecondAileron(int side, float position, const char (&letters)[3]);
+    EcamSetters& FltCtlsTrim(float pitchTrim, const char (&letters)[3], int32_t state);
+    EcamSetters& FltCtlsRudder(float position, float limit, float trim, const char (&letters)[4], bool ok);
+    EcamSetters& FltCtlsComputers(const bool (&ok)[SdFltCtlsView::kComputers]);
+    EcamSetters& FltCtlsScalesOk(bool leftElevator, bool rightElevator, bool leftAileron, bool rightAileron);
+    // Spoiler 0..11 (others ignored).
+    EcamSetters& FltCtlsSpoiler(int index, bool deflected, bool available);
+    EcamSetters& FltCtlsSpeedBrake(const char (&letters)[4]);
+
 private:
     static int Side(int index) { return index == 0 ? 0 : 1; }
     static int Slot(int slot) { return slot >= 0 && slot < EcamMessageBlock::kLineSlots ? slot : 0; }

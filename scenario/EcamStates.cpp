@@ -118,6 +118,38 @@ void WriteCondPageData(GenericSimSharedMemory& record)
     ecam.CondSupply(true, true, true, true, true).CondValves(1, 1, 2, true, false);
 }
 
+void WriteFltCtlsPageData(GenericSimSharedMemory& record)
+{
+    std::memset(static_cast<void*>(&record.cockpit.SdPageData), 0, sizeof(record.cockpit.SdPageData));
+    EcamSetters ecam(record);
+    SdFltCtlsView& f = record.cockpit.SdPageData.FltCtls;
+    ecam.FltCtlsSurface(f.LeftElevator, -0.1f, "BG", true, true, 0).FltCtlsSurface(f.RightElevator, -0.1f, "YG", true, true, 0);
+    ecam.FltCtlsSurface(f.LeftAileron, -0.05f, "GB", true, true, 0).FltCtlsSurface(f.RightAileron, -0.05f, "GB", true, true, 0);
+    ecam.FltCtlsSecondAileron(0, -0.05f, "GY").FltCtlsSecondAileron(1, -0.05f, "GY");
+    ecam.FltCtlsTrim(-1.5f, "GY", 0).FltCtlsRudder(0.0f, 0.7f, 0.05f, "GBY", true);
+    ecam.FltCtlsComputers({true, true, true, true, true}).FltCtlsScalesOk(true, true, true, true);
+    for (int k = 0; k < SdFltCtlsView::kSpoilers; ++k) {
+        ecam.FltCtlsSpoiler(k, false, true);
+    }
+    ecam.FltCtlsSpeedBrake("GYB");
+}
+
+namespace {
+// The green system lost: every green letter amber, PRIM 2/ELAC 2 and SEC 1 failed, spoiler 3
+// failed; on the A320 form the lost letters get their amber boxes and the left aileron its amber
+// scale and lost position.
+void WriteFltCtlsFault(GenericSimSharedMemory& record)
+{
+    EcamSetters ecam(record);
+    SdFltCtlsView& f = record.cockpit.SdPageData.FltCtls;
+    ecam.FltCtlsSurface(f.LeftElevator, -0.1f, "Bg", true, false, 0).FltCtlsSurface(f.RightElevator, -0.1f, "Yg", true, false, 0);
+    ecam.FltCtlsSurface(f.LeftAileron, 0.0f, "gB", false, true, 1).FltCtlsSurface(f.RightAileron, -0.05f, "gB", false, true, 0);
+    ecam.FltCtlsSecondAileron(0, -0.05f, "gY").FltCtlsSecondAileron(1, -0.05f, "gY");
+    ecam.FltCtlsTrim(-1.5f, "gY", 0).FltCtlsRudder(0.0f, 0.7f, 0.05f, "gBY", true);
+    ecam.FltCtlsScalesOk(true, true, false, true).FltCtlsSpoiler(3, false, false).FltCtlsSpeedBrake("gYB");
+}
+} // namespace
+
 void WriteEcamState(ScenarioRecord& record, EcamState state)
 {
     GenericSimSharedMemory& r = *record.Get();
@@ -170,6 +202,20 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
     if (state == EcamState::CondFault) {
         EcamSetters(r).CondSupply(true, false, true, false, false).CondValves(1, 2, 1, false, true);
     }
+    const bool a330FltCtls = state == EcamState::FltCtlsA330Normal || state == EcamState::FltCtlsA330Fault;
+    const bool a320FltCtls = state == EcamState::FltCtlsA320Normal || state == EcamState::FltCtlsA320Fault;
+    if (a330FltCtls || a320FltCtls) {
+        EcamSetters(r).SdPage(a330FltCtls ? kFltCtlsA330SdPage : kFltCtlsA320SdPage);
+        WriteFltCtlsPageData(r);
+    }
+    if (state == EcamState::FltCtlsA330Fault) {
+        WriteFltCtlsFault(r);
+        EcamSetters(r).FltCtlsComputers({true, false, true, false, true});
+    }
+    if (state == EcamState::FltCtlsA320Fault) {
+        WriteFltCtlsFault(r);
+        EcamSetters(r).FltCtlsComputers({true, false, false, true, true});
+    }
     if (state == EcamState::CabPressManual) {
         EcamSetters(r).CabPressValves(0, 0.6f, 0.7f, true, false).CabPressSystems(false, true, true, false);
         EcamSetters(r).CabPressGauges(55160.0f, -2.0f, 1830.0f, 120.0f, true);
@@ -196,6 +242,10 @@ const char* EcamStateName(EcamState state)
     case EcamState::BleedFault: return "BleedFault";
     case EcamState::CondRunning: return "CondRunning";
     case EcamState::CondFault: return "CondFault";
+    case EcamState::FltCtlsA330Normal: return "FltCtlsA330Normal";
+    case EcamState::FltCtlsA330Fault: return "FltCtlsA330Fault";
+    case EcamState::FltCtlsA320Normal: return "FltCtlsA320Normal";
+    case EcamState::FltCtlsA320Fault: return "FltCtlsA320Fault";
     }
     return "?";
 }

@@ -50,6 +50,17 @@ enum class EcamState {
     // The COND page with hot air 2 lost: its valve shut, manifold 2 not supplied, the cross valve
     // open with its lines, the cold air abnormal.
     CondFault,
+    // The SD on the A330 F/CTL page (17) in cruise: every computer good, all letters pressurised,
+    // spoilers retracted, the surfaces near neutral, pitch trim 1.5 up.
+    FltCtlsA330Normal,
+    // The A330 F/CTL page with PRIM 2 and SEC 1 failed, the green system lost (amber letters) and
+    // spoiler 3 failed.
+    FltCtlsA330Fault,
+    // The same normal state on the A320 F/CTL page (27), every scale and letter ok.
+    FltCtlsA320Normal,
+    // The A320 F/CTL page with ELAC 2 and SEC 1 failed, the green system lost (amber letters with
+    // their amber boxes), the left aileron scale amber with its position lost and spoiler 3 failed.
+    FltCtlsA320Fault,
 };
 
 // The SD page numbers the states select.
@@ -61,6 +72,8 @@ inline constexpr uint32_t kCruiseSdPageNumber = 20;
 inline constexpr uint32_t kCabPressSdPage = 8;
 inline constexpr uint32_t kBleedSdPage = 7;
 inline constexpr uint32_t kCondSdPage = 14;
+inline constexpr uint32_t kFltCtlsA330SdPage = 17;
+inline constexpr uint32_t kFltCtlsA320SdPage = 27;
 
 // Clears the ECAM blocks (E/WD block, message blocks, SD control block, page data) and writes the
 // state into them.
@@ -80,4 +93,6 @@ void WriteCabPressPageData(GenericSimSharedMemory& record);
 void WriteBleedPageData(GenericSimSharedMemory& record);
 // The COND page's data of the CondRunning state, alone.
 void WriteCondPageData(GenericSimSharedMemory& record);
+// The F/CTL page's data of the normal states, alone (both forms read the same layout).
+void WriteFltCtlsPageData(GenericSimSharedMemory& record);
 const char* EcamStateName(EcamState state);

@@ -232,6 +232,68 @@ struct SdCondView {
 };
 static_assert(sizeof(SdCondView) == 432);
 
+// The F/CTL page in both forms (page 17 the A330 PRIM/SEC form, page 27 the A320 ELAC/SEC form).
+// A surface: its position (fraction of the half scale, +1 the top end), its two hydraulic-system
+// letters, their ok flags and its indication state (1: "XX"); the A330 form reads the position and
+// the letters only.
+struct SdFltCtlsSurface {
+    float Position;
+    uint8_t Letters[2];
+    uint8_t reserved6[2];
+    uint8_t LetterOk[2];
+    uint8_t reserved10[2];
+    int32_t State;
+};
+static_assert(sizeof(SdFltCtlsSurface) == 16);
+
+// A second aileron of an A330 wing: position and letters only.
+struct SdFltCtlsSecondAileron {
+    float Position;
+    uint8_t Letters[2];
+    uint8_t reserved6[10];
+};
+static_assert(sizeof(SdFltCtlsSecondAileron) == 16);
+
+// One spoiler: deflected and available flags.
+struct SdFltCtlsSpoiler {
+    uint8_t Deflected;
+    uint8_t Available; // 0: failed whatever Deflected says
+};
+static_assert(sizeof(SdFltCtlsSpoiler) == 2);
+
+struct SdFltCtlsView {
+    static constexpr int kComputers = 5;
+    static constexpr int kSpoilers = 12;
+    SdFltCtlsSurface LeftElevator;
+    SdFltCtlsSurface RightElevator;
+    SdFltCtlsSurface LeftAileron; // the A330's first left aileron
+    SdFltCtlsSecondAileron LeftAileron2;
+    SdFltCtlsSurface RightAileron;
+    SdFltCtlsSecondAileron RightAileron2;
+    float PitchTrim; // shown as its absolute value, "UP" when negative
+    uint8_t PitchTrimLetters[2];
+    uint8_t reserved102[6];
+    int32_t PitchTrimState; // 1: amber "XX"
+    float RudderPosition;   // fractions of 45 degrees, as the limit and the trim
+    uint8_t RudderLetters[3];
+    uint8_t reserved119[9];
+    float RudderTravelLimit;
+    float RudderTrim;
+    // A330 PRIM 1-3, SEC 1-2; A320 ELAC 1-2, SEC 1-3.
+    uint8_t ComputerOk[kComputers];
+    // A320 form only.
+    uint8_t LeftElevatorScaleOk;
+    uint8_t RightElevatorScaleOk;
+    uint8_t LeftAileronScaleOk;
+    uint8_t RightAileronScaleOk;
+    uint8_t RudderOk; // green rudder when set, amber when not
+    uint8_t reserved146;
+    SdFltCtlsSpoiler Spoilers[kSpoilers]; // leftmost first; the A320 form reads ten
+    uint8_t SpeedBrakeLetters[3];
+    uint8_t reserved174[258];
+};
+static_assert(sizeof(SdFltCtlsView) == 432);
+
 union SdPageDataBlock {
     static constexpr uint32_t kFirstByte = 69600;
     static constexpr uint32_t kSize = 432;
@@ -245,5 +307,6 @@ union SdPageDataBlock {
     SdCruiseView Cruise;
     SdBleedView Bleed;
     SdCondView Cond;
+    SdFltCtlsView FltCtls;
 };
 static_assert(sizeof(SdPageDataBlock) == SdPageDataBlock::kSize);

@@ -36,7 +36,9 @@ const SystemDisplay::PageRow* SystemDisplay::FindPage(uint32_t number)
         {13, [](SystemDisplay& unit) { unit.Apu.Update(); }},
         {14, [](SystemDisplay& unit) { unit.Cond.Update(); }},
         {15, [](SystemDisplay& unit) { unit.Doors.Update(); }},
+        {17, [](SystemDisplay& unit) { unit.FltCtls.UpdatePrimSec(); }},
         {20, [](SystemDisplay& unit) { unit.Cruise.Update(); }},
+        {27, [](SystemDisplay& unit) { unit.FltCtls.UpdateElacSec(); }},
     };
     for (const PageRow& row : kPages) {
         if (row.Number == number) {
@@ -59,6 +61,7 @@ void SystemDisplay::RegisterRevision()
     Bleed.RegisterRevision();
     Apu.RegisterRevision();
     Doors.RegisterRevision();
+    FltCtls.RegisterRevision();
     Cb.RegisterRevision();
     Cruise.RegisterRevision();
     Cond.RegisterRevision();
@@ -100,6 +103,7 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     Cb.Initialise(*context);
     Cond.Initialise(*context);
     Doors.Initialise(*context);
+    FltCtls.Initialise(*context);
     CabPressure.Initialise(*context);
     Cruise.Initialise(*context);
     SetUpSelfTestPositions();

@@ -19,6 +19,7 @@
 #include "ecam/pages/DisplayCond.h"
 #include "ecam/pages/DisplayCruise.h"
 #include "ecam/pages/DisplayDoors.h"
+#include "ecam/pages/DisplayFltCtls.h"
 
 #include <cstdint>
 
@@ -49,6 +50,7 @@ public:
     const DisplayCruise& GetCruisePage() const { return Cruise; }
     const DisplayCond& GetCondPage() const { return Cond; }
     const DisplayCabPressure& GetCabPressurePage() const { return CabPressure; }
+    const DisplayFltCtls& GetFltCtlsPage() const { return FltCtls; }
     const StandardSd& GetLowerArea() const { return LowerArea; }
     const SdTitle& GetMessageItem() const { return Message; }
     plat::Point GetItemOrigin() const { return ItemOrigin; }
@@ -62,6 +64,7 @@ private:
     DisplayBleed Bleed;
     DisplayApu Apu;
     DisplayDoors Doors;
+    DisplayFltCtls FltCtls;
     DisplayCb Cb;
     DisplayCruise Cruise;
     DisplayCond Cond;

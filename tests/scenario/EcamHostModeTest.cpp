@@ -72,6 +72,21 @@ TEST_F(EcamHostModeTest, TheOtherFitAnswersWithItsOwnPages)
     EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, 31u);
 }
 
+TEST_F(EcamHostModeTest, TheFlightControlKeyShowsEachFitsFormWithItsData)
+{
+    for (const auto fit : {EcamHostMode::Fit::A330, EcamHostMode::Fit::A320}) {
+        EcamHostMode host(fit);
+        Request(-1);
+        host.Poll(*heap.Get());
+        Request(12);
+        EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered);
+        const uint32_t expected = fit == EcamHostMode::Fit::A330 ? kFltCtlsA330SdPage : kFltCtlsA320SdPage;
+        EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, expected);
+        EXPECT_EQ(heap->cockpit.SdPageData.FltCtls.RudderOk, 1);
+        EXPECT_EQ(heap->cockpit.SdPageData.FltCtls.Spoilers[0].Available, 1);
+    }
+}
+
 TEST_F(EcamHostModeTest, RequestsWithoutAPageKeyAreReportedAndLeftAlone)
 {
     EcamHostMode host(EcamHostMode::Fit::A330);

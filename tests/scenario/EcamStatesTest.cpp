@@ -65,6 +65,10 @@ TEST(EcamStates, EachPageStateSelectsItsPageOverAFreshBlock)
         {EcamState::BleedFault, kBleedSdPage, "BleedFault"},
         {EcamState::CondRunning, kCondSdPage, "CondRunning"},
         {EcamState::CondFault, kCondSdPage, "CondFault"},
+        {EcamState::FltCtlsA330Normal, kFltCtlsA330SdPage, "FltCtlsA330Normal"},
+        {EcamState::FltCtlsA330Fault, kFltCtlsA330SdPage, "FltCtlsA330Fault"},
+        {EcamState::FltCtlsA320Normal, kFltCtlsA320SdPage, "FltCtlsA320Normal"},
+        {EcamState::FltCtlsA320Fault, kFltCtlsA320SdPage, "FltCtlsA320Fault"},
     };
     for (const auto& k : kCases) {
         std::memset(static_cast<void*>(&c.SdPageData), 0xFF, sizeof(c.SdPageData));

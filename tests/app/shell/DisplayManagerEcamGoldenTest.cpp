@@ -172,7 +172,11 @@ INSTANTIATE_TEST_SUITE_P(Pages, DisplayManagerSdPageGolden,
                                            SdPageGolden{EcamState::BleedRunning, "ecam-sd-bleed-running.png"},
                                            SdPageGolden{EcamState::BleedFault, "ecam-sd-bleed-fault.png"},
                                            SdPageGolden{EcamState::CondRunning, "ecam-sd-cond-running.png"},
-                                           SdPageGolden{EcamState::CondFault, "ecam-sd-cond-fault.png"}),
+                                           SdPageGolden{EcamState::CondFault, "ecam-sd-cond-fault.png"},
+                                           SdPageGolden{EcamState::FltCtlsA330Normal, "ecam-sd-fctl-a330-normal.png"},
+                                           SdPageGolden{EcamState::FltCtlsA330Fault, "ecam-sd-fctl-a330-fault.png"},
+                                           SdPageGolden{EcamState::FltCtlsA320Normal, "ecam-sd-fctl-a320-normal.png"},
+                                           SdPageGolden{EcamState::FltCtlsA320Fault, "ecam-sd-fctl-a320-fault.png"}),
                          [](const ::testing::TestParamInfo<SdPageGolden>& info) {
                              return std::string(EcamStateName(info.param.state));
                          });

@@ -4,9 +4,10 @@
 # ECAM units on, the memo lines and "STS" in the message blocks, SD page 13 with the APU page data
 # and the lower area); the arrow keys bring the SD area into view, and its picture matches the
 # golden image the display-manager tests paint from the same state. The feeder's host mode then
-# answers the page keys BLEED, PRESS, COND and DOOR (the BLEED page matches its golden image) and
-# shows the C/B and CRUISE pages by its option; last the E/WD area, which matches the golden image
-# of the A320-family form (the memo area alone).
+# answers the page keys BLEED, PRESS, COND, DOOR and F/CTL (the BLEED and the A330 F/CTL pages
+# match their golden images); a feeder with the A320 key table answers F/CTL with the A320 form,
+# which matches its own. The C/B and CRUISE pages are shown by the feeder's option; last the E/WD
+# area, which matches the golden image of the A320-family form (the memo area alone).
 #
 #   PlandorEcamEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
@@ -54,7 +55,8 @@ e2e_wait_started || e2e_fail "Plandor did not start"
 # The feeder as the host: the ECAM state of the golden images with the APU page, then its host
 # mode answering the panel's page keys.
 feed --ecam --sd-page 13 &
-E2E_PIDS+=("$!")
+a330_host=$!
+E2E_PIDS+=("$a330_host")
 e2e_wait_for 10 e2e_field_is 13 SdPageNumber || e2e_fail "SdPageNumber reads $(e2e_field SdPageNumber)"
 
 e2e_start_frames || e2e_fail "no frames"
@@ -74,6 +76,20 @@ e2e_compare "$E2E_WORK/bleed.png" "$golden/ecam-sd-bleed-running.png" "$fuzz" "$
 press_page_key 4 8
 press_page_key 9 14
 press_page_key 10 15
+# F/CTL (12): page 17 in the A330 table, then 27 in the A320 table of a second host.
+press_page_key 12 17
+area_shot "${sd_area[@]}" "$E2E_WORK/fctl-a330.png"
+e2e_compare "$E2E_WORK/fctl-a330.png" "$golden/ecam-sd-fctl-a330-normal.png" "$fuzz" "$allowed" ||
+  e2e_fail "the SD area differs from the A330 F/CTL page's golden image ($E2E_DIFFERENT pixels)"
+kill "$a330_host" 2> /dev/null
+wait "$a330_host" 2> /dev/null
+feed --ecam --fit a320 --sd-page 13 &
+E2E_PIDS+=("$!")
+e2e_wait_for 10 e2e_field_is 13 SdPageNumber || e2e_fail "the A320 host did not start"
+press_page_key 12 27
+area_shot "${sd_area[@]}" "$E2E_WORK/fctl-a320.png"
+e2e_compare "$E2E_WORK/fctl-a320.png" "$golden/ecam-sd-fctl-a320-normal.png" "$fuzz" "$allowed" ||
+  e2e_fail "the SD area differs from the A320 F/CTL page's golden image ($E2E_DIFFERENT pixels)"
 # The C/B and CRUISE pages have no key: the feeder's option shows them.
 for page in 12 20; do
   feed --ecam --once --sd-page "$page" || e2e_fail "the feeder cannot show page $page"

@@ -146,7 +146,7 @@ TEST_F(SystemDisplayTest, TheA320FamilyTypeBeforeInitialiseSelectsTheA320Gauges)
 
 TEST_F(SystemDisplayTest, ThePageTableHoldsTheBuiltPages)
 {
-    for (uint32_t page : {7u, 8u, 12u, 13u, 14u, 15u, 20u}) {
+    for (uint32_t page : {7u, 8u, 12u, 13u, 14u, 15u, 17u, 20u, 27u}) {
         EXPECT_TRUE(SystemDisplay::HasPage(page)) << page;
     }
     for (uint32_t page : {0u, 5u, 6u, 9u, 31u, 32u, 0xFFFFFFFFu}) {
@@ -160,7 +160,7 @@ TEST_F(SystemDisplayTest, EachBuiltPageIsReachedByItsNumberAfterOneWait)
     const struct {
         uint32_t page;
         const char* title;
-    } kPages[] = {{7, "BLEED"}, {8, "CAB PRESS"}, {12, "CB"}, {13, "APU"}, {14, "COND"}, {15, "DOORS"}, {20, "CRUISE"}};
+    } kPages[] = {{7, "BLEED"}, {8, "CAB PRESS"}, {12, "CB"}, {13, "APU"}, {14, "COND"}, {15, "DOORS"}, {17, "F/CTL"}, {20, "CRUISE"}, {27, "F/CTL"}};
     for (const auto& k : kPages) {
         EXPECT_EQ(Draw(k.page), Shown::PleaseWait) << k.page;
         dc.Clear();
@@ -191,7 +191,8 @@ TEST_F(SystemDisplayTest, RegisteringTheUnitRegistersEveryPageOnce)
                   {"QX-P-0001-03-1526", " DisplayBleedInit.cpp |"}, {"QX-P-0001-03-1526", " DisplayBleedUpdate.cpp |"},
                   {"QX-P-0001-03-1526", " DisplayBleed.h |"},       {"QX-P-0001-03-1528", " DisplayCond.cpp |"},
                   {"QX-P-0001-03-1528", " DisplayCondInit.cpp |"},  {"QX-P-0001-03-1528", " DisplayCondUpdate.cpp |"},
-                  {"QX-P-0001-03-1528", " DisplayCond.h |"}};
+                  {"QX-P-0001-03-1528", " DisplayCond.h |"},        {"QX-P-0001-03-0000", " DisplayFltCtls.cpp |"},
+                  {"QX-P-0001-03-0000", " DisplayFltCtlsInit.cpp |"}, {"QX-P-0001-03-0000", " DisplayFltCtlsUpdate.cpp |"}};
     for (const auto& u : kUnits) {
         int found = 0;
         for (const std::string& line : lines) {
@@ -208,7 +209,7 @@ TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsAPage)
 {
     Start();
     std::mt19937 random(20261217u);
-    const uint32_t kPages[] = {7, 8, 12, 13, 14, 15, 20};
+    const uint32_t kPages[] = {7, 8, 12, 13, 14, 15, 17, 20, 27};
     const float kWords[] = {std::nanf(""), INFINITY, -INFINITY, 3e38f, -3e38f, 0.1f, -1.0f};
     const double kDoubles[] = {std::nan(""), double(INFINITY), -double(INFINITY), 3e38, -3e38, 1e300};
     SdPageDataBlock& data = heap->cockpit.SdPageData;
