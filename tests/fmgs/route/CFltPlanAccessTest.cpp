@@ -1,6 +1,7 @@
 #include "fmgs/route/CFltPlanAccess.h"
 
 #include "RouteEditingKit.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -447,6 +448,50 @@ TEST_F(CFltPlanAccessTest, EverySampleCompanyRouteLoadsBetweenItsCityPair)
         EXPECT_EQ(route->GetDestinationWaypointPlace(), last + 1) << entry.path();
     }
     EXPECT_GE(files, 5);
+}
+
+TEST_F(CFltPlanAccessTest, ProcedureWrappersLogAndPassTheReadersErrors)
+{
+    CRunwayManager runways;
+    ASSERT_TRUE(runways.ReadDataBase((Folder() + "/Runways.dat").c_str()));
+    char names[30][20]{};
+    ProcedureRequest request{};
+    request.Capacity = 30;
+    for (int n = 0; n < 30; ++n) {
+        request.Names[n] = names[n];
+    }
+    request.Airport = "EGLL";
+    request.Runway = "27L";
+    LogCapture log;
+    SafeCopy(request.Path, folder.Path("missing.dat").c_str(), sizeof(request.Path));
+    EXPECT_FALSE(access->GetSidList(request));
+    EXPECT_NE(std::string(access->GetErrorText()).find("missing.dat"), std::string::npos);
+    EXPECT_FALSE(access->FindMapp(request));
+
+    SafeCopy(request.Path, (Folder() + "/sid.dat").c_str(), sizeof(request.Path));
+    ASSERT_TRUE(access->GetSidList(request)) << access->GetErrorText();
+    ProcedureListEntry list[30];
+    ASSERT_GE(access->GetProcedureList(list, 30), 2);
+    SafeCopy(request.Path, (Folder() + "/star.dat").c_str(), sizeof(request.Path));
+    request.Airport = "LFPG";
+    ASSERT_TRUE(access->GetStarList(request));
+    SafeCopy(request.Path, (Folder() + "/mapp.dat").c_str(), sizeof(request.Path));
+    EXPECT_TRUE(access->FindMapp(request));
+    request.Airport = "KJFK";
+    SafeCopy(request.Path, (Folder() + "/star.dat").c_str(), sizeof(request.Path));
+    EXPECT_FALSE(access->GetStarList(request));
+    EXPECT_STREQ(access->GetErrorText(), "No Sid Found for KJFK and 27L");
+
+    CityPair();
+    EXPECT_FALSE(access->InsertSid(30, *manager));
+    EXPECT_TRUE(access->InsertMapp(3, *manager));
+    EXPECT_EQ(manager->GetWayPoint(3)->GetName(), std::string("PON"));
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("CFltPlanAccess::GetSidList --> Reading SID file :" + folder.Path("missing.dat")),
+              std::string::npos);
+    EXPECT_NE(text.find("CFltPlanAccess::GetStarList --> Reading STAR file :"), std::string::npos);
+    EXPECT_NE(text.find("CFltPlanAccess::FindMapp --> Reading Mapp file : for LFPG 27L"), std::string::npos);
+    EXPECT_NE(text.find("No Sid Found for KJFK and 27L"), std::string::npos);
 }
 
 } // namespace
