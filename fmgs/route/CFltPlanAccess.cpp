@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -241,6 +242,17 @@ bool CFltPlanAccess::SaveFlightPlan(const char* path, CRouteManager& route)
         Log.LogLine("%s --> %s", kFunction, ErrorReport.GetErrorText());
         return false;
     }
+    // The temporary file is made private; the saved file gets the old file's mode, or the usual one.
+    struct stat old {};
+    mode_t mode = 0;
+    if (stat(target, &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    fchmod(descriptor, mode);
     close(descriptor);
     bool written = WriteRoute(temporary.c_str(), route);
     if (written && std::rename(temporary.c_str(), target) != 0) {

@@ -111,6 +111,11 @@ TEST_F(CFltPlanAccessTest, SaveWritesTheStandardWaypointsOnly)
                                            IdOf("DVR"), IdOf("BIG"));
     EXPECT_EQ(Read(path), expected);
     EXPECT_EQ(access->GetSavedCount(), 3);
+    struct stat saved {};
+    ASSERT_EQ(stat(path.c_str(), &saved), 0);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(saved.st_mode & 0777, 0666 & ~mask);
     // No temporary file is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("")), {}), 1);
 }
