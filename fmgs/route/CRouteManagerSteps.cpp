@@ -6,6 +6,8 @@
 #include "base/numerics/Limit.h"
 #include "base/text/TextFunctions.h"
 
+#include <cmath>
+
 namespace {
 constexpr double kMetresPerFoot = 0.3048000000012192;
 constexpr double kFcuMargin = 20.0;  // m
@@ -58,7 +60,8 @@ bool CRouteManager::InsertGeograqphicStep(int32_t index, bool climb, int32_t slo
     }
     GeoPoint at{};
     const GeoPosition from{previous->GetLongitude(false), previous->GetLatitude(false), 0.0};
-    if (!PositionFromCourseAndDistance(from, WrapCourse(previous->GetCourse()), distance, at)) {
+    if (!PositionFromCourseAndDistance(from, WrapCourse(previous->GetCourse()), distance, at) ||
+        !std::isfinite(at.Latitude) || !std::isfinite(at.Longitude)) {
         Log.Log("CRouteManager::InsertGeograqphicStep->Could not compute a position to insert S/C for offset %f",
                 distance);
         return false;
