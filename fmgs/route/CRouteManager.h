@@ -676,14 +676,17 @@ public:
 
     // ---- Calls into the performance manager (CRouteManagerPerfCalls.cpp); none without one ----
 
-    // At the end of a hold's inbound leg.
-    void ComputeHoldExitTime();
-    // From the sequenced-step check: the step of that index is cleared.
-    void ClearStep(int32_t index, double altitude, bool failed);
     // From the alternate fuel update, with the alternate route's length (m).
     void ComputeAlternateFuel(double alternateRouteDistance);
 
 private:
+    // ---- Calls into the performance manager (CRouteManagerPerfCalls.cpp); none without one ----
+
+    // At the end of a hold's inbound leg.
+    void ComputeHoldExitTime();
+    // From the sequenced-step check: the step of that index is cleared.
+    void ClearStep(int32_t index, double altitude, bool failed);
+
     // The background FIX INFO tasks are started here once they exist.
     void InitialiseBackgroundTasks();
     // The unique ids of the two speed-limit pseudo waypoints are reset here once they exist.
