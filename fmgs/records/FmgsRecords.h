@@ -474,6 +474,26 @@ inline constexpr int kFmgsApproachVias = 20;
 
 // ---- The data record ---------------------------------------------------------------------------
 
+// The hold being flown, as the route manager keeps it for the guidance, the navigation display and
+// the diagnostic page; copied whole by CRouteManager::GetHoldData. The three flags come first and
+// are cleared together.
+struct RouteHoldBlock {
+    uint8_t RouteStateFlag;         // 1 while a hold is flown; also HoldActive, InHold
+    uint8_t HoldExitArmed;          // the crew asked to leave the hold
+    uint8_t HoldExitNow;            // the hold ends at the next crossing of the fix
+    uint8_t TurnDirection;          // 1 left-hand pattern, 0 right-hand
+    int32_t HoldCircuit;            // -1 when a hold starts, +1 at each pass over the fix
+    double FixEndLongitude;         // end of the inbound leg
+    double FixEndLatitude;
+    double OutboundEndLongitude;    // end of the outbound leg
+    double OutboundEndLatitude;
+    int32_t HoldState;              // 0..10, 8 not in a hold
+    double InboundCourse;           // degrees
+    double OutboundCourse;          // inbound - 180, + 360 when negative
+    double CommandedCourse;         // degrees, the course the guidance flies
+};
+static_assert(offsetof(RouteHoldBlock, HoldCircuit) == 4 && offsetof(RouteHoldBlock, HoldState) == 40);
+
 // One flight plan's data record, in process memory only: it is never part of the shared record nor
 // written to a file whole, so it may hold pointers and its layout beyond the sub-records is free.
 struct RoutePageInterface {
@@ -810,7 +830,7 @@ struct RoutePageInterface {
     char DataBaseCycleText[17];
     double SteerCourseOut;
     double SteerOffsetOut;
-    uint8_t RouteStateFlag;         // 1 while a hold is flown; also InHold
+    RouteHoldBlock HoldData;        // its first byte RouteStateFlag is also InHold
     double CurrentHeading;
     double ModelTime;               // accumulated powered time; also ElapsedTime
     char DepartureRunwayIdent[10];
@@ -913,9 +933,6 @@ struct RoutePageInterface {
     double StepAltitudeEcho;
     double DescentCruiseAltitudeEcho;
     RoutePageEntry RoutePageTable[kFmgsMaxWayPoints];
-    uint8_t HoldActive;
-    uint8_t HoldExitArmed;
-    uint8_t HoldExitNow;
     uint8_t StepDeleted;
     uint8_t TodSequenced;
     uint8_t DecelSequenced;
@@ -956,6 +973,7 @@ inline constexpr bool kFmgsPlainRecord = std::is_standard_layout_v<T> && std::is
 static_assert(kFmgsPlainRecord<FmgsTextField> && kFmgsPlainRecord<FmgsNumericField>);
 static_assert(kFmgsPlainRecord<FmgsIntegerEntry> && kFmgsPlainRecord<waypoint>);
 static_assert(kFmgsPlainRecord<HoldDefinition> && kFmgsPlainRecord<LegTermination>);
+static_assert(kFmgsPlainRecord<RouteHoldBlock>);
 static_assert(kFmgsPlainRecord<PseudoWayPointEntry> && kFmgsPlainRecord<IlsGroup>);
 static_assert(kFmgsPlainRecord<RoutePageInterface> && kFmgsPlainRecord<RoutePerfInterface>);
 

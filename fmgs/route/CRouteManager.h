@@ -577,16 +577,116 @@ public:
                               bool temporary);
     bool InsertPdWayPointFromEntry(const PlaceBearingEntry& entry);
     bool InsertPdWaypint(int32_t slot, const char* name, const PbdEntry& entry, bool temporary);
+    // ---- Holds: insertion and the HOLD page (CRouteManagerHolds.cpp) ----
+
+    static constexpr double kDefaultHoldSpeed = 120.894723845584;  // m/s, 235 kt
+    static constexpr double kLongLegAltitude = 4267.200000017069;  // m, 14,000 ft: 90 s legs above
+    static constexpr int32_t kNotInHold = 8;
+    static constexpr int32_t kHoldStateCount = 11;
+
+    // The entry procedure's points for the navigation display, (longitude, latitude) each.
+    struct HoldEntryPoints {
+        float Points[4][2];
+        float Offset;  // m, -1.0 when not set
+    };
+
+    // The computed hold in front of the fix: TEMP_DECCEL, TEMP_HOLD, the fix. The count, -1 when
+    // nothing was inserted.
+    int32_t InsertHoldWayPoint(int32_t fixId);
+    // The missed-approach hold at the fix on the fix's own course.
+    int32_t InsertHoldWayPoint(int32_t fixId, bool leftTurn, const char* name);
+    // A procedure's hold in front of the fix; the count, -1 for an unknown fix or a full plan.
+    int32_t InsertHoldWayPoint(int32_t fixId, bool leftTurn, double inboundCourse, const char* name);
+    // The HOLD page's temporary hold becomes part of the plan.
+    void InsertTempHold();
+    void EraseTempHold();
+    // The guidance's hold data from the waypoint's hold at the hold speed.
+    bool InitialiseHoldPatern(CWayPoint* point);
+    // The deceleration point from speed F to speed T before the fix, into the computed position.
+    bool FindDeccelPoint(double fromSpeed, double toSpeed, int32_t fixId);
+    static double GetDefaultHoldSpeed() { return kDefaultHoldSpeed; }
+    // True airspeed plus the turn-side cross-wind.
+    double GetHoldSpeed() const;
+    void ComputeHoldWind();
+    // The TO hold refreshed for the hold speed, the exit request, the circuit and the entry flag.
+    void UpdateHoldPatern();
+
+    // ---- Hold guidance (CRouteManagerHoldGuidance.cpp, CRouteManagerHoldStates.cpp) ----
+
+    bool StartHold(CWayPoint* hold);
+    // The course to fly (degrees) after one frame of the time step, -1.0 without an active hold.
+    double GetHoldCourse(double timeStep);
+    // Tear-drop (parallel clear) or parallel entry points around the hold fix.
+    bool MakeTearDropPoints(const CWayPoint& hold, bool parallel);
+    double TurnTowardCourseBy(double target, double step);
+    double TurnTowardCourse(double target) { return TurnTowardCourseBy(target, 0.25); }
+    static bool AnglesWithin(double a, double b, double tolerance);
+    // Any angle into [0, 360); NaN stays NaN.
+    static double WrapCourse(double a);
+    bool CheckHoldLeg(double longitude, double latitude, double timeStep);
+    void SetHoldExit(bool armed);
+    void ResumeHold();
+    void CancelHold();
+    bool IsHoldExitArmed() const;
+    bool GetRouteStateFlag() const;
+    int32_t GetHoldState() const;
+    int32_t GetHoldStateWord() const { return GetHoldState(); }
+    void SetHoldStateWord(int32_t state);
+    // The short name of the state, empty outside 0..10; false for no buffer.
+    bool GetHoldStateName(char* text, int32_t size) const;
+    static const char* GetHoldStateLongName(int32_t state);
+    int32_t GetHoldCircuit() const;
+    bool IsHoldInboundLeg() const { return HoldInboundLeg != 0; }
+    // The end of the leg being flown: false (outputs untouched) in states without one.
+    bool GetHoldLegEndPoint(double& longitude, double& latitude) const;
+    void GetHoldEntryPoints(HoldEntryPoints& out) const;
+    void GetHoldData(RouteHoldBlock& out) const;
+    bool IsHoldLegTimeOver() const { return HoldStateTimer > HoldLegTime; }
+    // The hold fix lies 90 +/- 5 degrees off the heading.
+    bool IsAbeamHoldFix(double heading) const;
+    // Degrees 0..360 from the aircraft to the hold fix.
+    double GetBearingToHoldFix() const;
+    double GetHoldLegTime() const { return HoldLegTime; }
+    double GetHoldMaxStateTime() const { return HoldMaxStateTime; }
+    double GetHoldWindW1() const { return HoldWindW1; }
+    double GetHoldWindW2() const { return HoldWindW2; }
+    double GetHoldWindAlong() const { return HoldWindAlong; }
+    double GetTearDropCourse() const { return TearDropCourse; }
+    double GetTearDropLength() const { return TearDropLength; }
+    bool IsHoldEntryFlagSet() const { return HoldEntryFlag != 0; }
+    // The names the flight-management computer calls.
+    bool GetHoldSteerPoint(double& first, double& second) const { return GetHoldLegEndPoint(first, second); }
+    bool GetHoldDeviationFlag() const { return IsHoldInboundLeg(); }
+    void GetHoldDiagnostics(RouteHoldBlock& out) const { GetHoldData(out); }
+    bool GetHoldFlag() const;
+
+    // ---- Step points (CRouteManagerSteps.cpp) ----
+
+    static constexpr int32_t kStepEntries = 4;
+
+    // An S/C or S/D after the slot's waypoint, the distance along its course.
+    bool InsertGeograqphicStep(int32_t index, bool climb, int32_t slot, double distance, double stepAltitude,
+                               double stepStartAltitude = 0.0);
+    void ListStepWayPoints();
+    void CheckSequencedStep(CWayPoint* point);
+    bool HasStepDescent();
+    bool InsertOptimum(double distanceFromEnd, double altitude);
+    // A step may follow a waypoint of the kind.
+    static bool AllowsStepAfter(int32_t kind);
+
+    // ---- Calls into the performance manager (CRouteManagerPerfCalls.cpp); none without one ----
+
+    // From the alternate fuel update, with the alternate route's length (m).
+    void ComputeAlternateFuel(double alternateRouteDistance);
+
+private:
     // ---- Calls into the performance manager (CRouteManagerPerfCalls.cpp); none without one ----
 
     // At the end of a hold's inbound leg.
     void ComputeHoldExitTime();
     // From the sequenced-step check: the step of that index is cleared.
     void ClearStep(int32_t index, double altitude, bool failed);
-    // From the alternate fuel update, with the alternate route's length (m).
-    void ComputeAlternateFuel(double alternateRouteDistance);
 
-private:
     // The background FIX INFO tasks are started here once they exist.
     void InitialiseBackgroundTasks();
     // The unique ids of the two speed-limit pseudo waypoints are reset here once they exist.
@@ -648,6 +748,32 @@ private:
     void UpdateEtpRefSlot(int32_t reference);
     // The same for the references' unique ids.
     void UpdateEtpRefUniqueId(int32_t reference);
+
+    // Hold guidance steps of GetHoldCourse, each the course to fly; the bool ones end their state.
+    bool FlyInboundLeg();
+    void CheckHoldExit(double timeStep);
+    bool FlyFirstTurn(double timeStep);
+    bool FlyOntoOutbound();
+    bool FlyOutboundLeg(double timeStep);
+    bool FlyOntoInbound();
+    bool FlyTearDrop(double timeStep);
+    bool FlyParallel(double timeStep);
+    void LogHoldLine(const char* text);
+    // The TO waypoint when it is a hold waypoint, else null.
+    CWayPoint* HoldToWayPoint() const;
+    double HoldHeading() const;
+    double HoldTrack() const;
+    // The hold's leg time by the altitude: 90 s above 14,000 ft, else 60 s.
+    static double HoldLegTimeFor(double altitude);
+    // The fix's hold waypoint record: ident, label, kind, phase, the fix's position and altitude.
+    waypoint HoldRecord(const CWayPoint& fix, const char* ident, const char* label, int32_t kind, int32_t phase,
+                        double speed);
+    int32_t InsertProcedureHold(int32_t fixId, bool leftTurn, double inboundCourse, const char* name,
+                                bool missedApproach);
+    // The step waypoint of a new pseudo point at the slot: targets, phase and the step.
+    bool PlacePseudoPoint(int32_t slot, bool climb, const CWayPoint& previous, const GeoPoint& at);
+    // The log line and the help text of a step refused after a waypoint of its kind.
+    void RefuseStepAfter(const char* caller, CWayPoint& previous);
 
     QX_ErrorReport ErrorReport;
     char NavDataBaseName[kNavDataBaseNameSize]{};
@@ -720,4 +846,31 @@ private:
     double DestinationElevation{};  // m
     char DiagnosticBuffer[kDiagnosticTextSize]{};
     uint8_t DumpSwitch{1};
+    // Hold working data.
+    uint8_t HoldInboundLeg{};
+    uint8_t HoldEntryFlag{};
+    uint8_t TearDropExtension{};
+    HoldEntryPoints EntryPoints{};
+    double HoldEntryTimer{};
+    int32_t LastHoldState{};
+    double HoldStateTimer{};
+    double HoldLegTime{};
+    double HoldMaxStateTime{};
+    double HoldLegDistance{};
+    double HoldPreviousDistance{};
+    double FlyingAwayTimer{};
+    double OutboundTimer{};
+    double OutboundClosingTime{};
+    double HoldTurnTimer{};
+    double HoldTurnLegTimer{};
+    double PreviousFixDistance{};
+    double HoldWindAlong{};
+    double HoldWindAgainst{};
+    double HoldWindW1{};
+    double HoldWindW2{};
+    GeoPosition HoldFix{};
+    double TearDropCourse{};
+    double TearDropLength{};
+    double HoldBearingDeviation{};
+    double HoldCourseOutput{};
 };

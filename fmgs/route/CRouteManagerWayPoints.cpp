@@ -97,9 +97,9 @@ void CRouteManager::ResetHoldFlags()
 {
     Log.Log("CRouteManager::ResetHoldFlags->Resetting all hold flags");
     if (FmcRecord != nullptr) {
-        FmcRecord->HoldActive = 0;
-        FmcRecord->HoldExitArmed = 0;
-        FmcRecord->HoldExitNow = 0;
+        FmcRecord->HoldData.RouteStateFlag = 0;
+        FmcRecord->HoldData.HoldExitArmed = 0;
+        FmcRecord->HoldData.HoldExitNow = 0;
     }
 }
 

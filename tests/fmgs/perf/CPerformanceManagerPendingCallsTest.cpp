@@ -8,7 +8,29 @@ namespace {
 using CPerformanceManagerPendingCallsTest = PerformanceManagerFixture;
 
 // The route manager's three calls reach a real performance manager, and do nothing without one;
-// what the calls compute is tested with the fuel and step jobs.
+// what the calls compute is tested with the fuel and step jobs. The hold exit time comes at the end
+// of a hold's inbound leg, the step clearing from a sequenced step whose FCU altitude was not set.
+void ReachPerformanceCalls(CRouteManager& route, RoutePageInterface& data)
+{
+    CWayPoint* const to = route.GetWayPoint(1);
+    to->SetType(HOLD_WAYPOINT);
+    HoldDefinition definition{90.0, 60.0, 120.0, to->GetLat(), to->GetLong(), "BIG"};
+    to->DefineHold(definition, true);
+    to->SetHoldState(1);
+    route.UpDateToFrom();
+    data.CurrentHeading = 90.0;
+    data.HoldData.RouteStateFlag = 1;
+    ASSERT_TRUE(route.StartHold(to));
+    data.HostInputs.AircraftLongitude = data.HoldData.FixEndLongitude;
+    data.HostInputs.AircraftLatitude = data.HoldData.FixEndLatitude;
+    route.GetHoldCourse(0.1);
+    EXPECT_EQ(route.GetHoldState(), 9);
+    ASSERT_TRUE(route.InsertGeograqphicStep(0, true, 2, 2000.0, 11000.0));
+    data.HostInputs.CruiseFlNumber = 300;
+    route.CheckSequencedStep(route.GetWayPoint(3));
+    route.CancelHold();
+}
+
 TEST_F(CPerformanceManagerPendingCallsTest, RouteManagerCallsWithAndWithoutAPerformanceManager)
 {
     BuildSamplePlan();
@@ -16,18 +38,28 @@ TEST_F(CPerformanceManagerPendingCallsTest, RouteManagerCallsWithAndWithoutAPerf
     std::memcpy(steps, record->StepAlts, sizeof(steps));
     const double fob = record->FuelOnBoard;
 
-    manager->ComputeHoldExitTime();
-    manager->ClearStep(0, 11000.0, true);
+    ReachPerformanceCalls(*manager, *record);
     manager->ComputeAlternateFuel(250000.0);
+    EXPECT_EQ(record->StepDeleted, 1);
 
     CRouteManager alone;
     ASSERT_TRUE(alone.InitialiseRouteManagement(&pair));
-    alone.ComputeHoldExitTime();
-    alone.ClearStep(0, 11000.0, false);
+    RoutePlanKit::Point points[] = {kHeathrow, kBiggin, kDetling, kDover, kDeGaulle};
+    for (const RoutePlanKit::Point& p : points) {
+        waypoint r = Record(p.Ident, p.Kind, p.Latitude, p.Longitude);
+        CWayPoint* const point = alone.CreateNewWayPoint(r);
+        alone.SetSlot(alone.GetWayPointCount(), point);
+        alone.IncrementWayPointIndex();
+    }
+    record->StepDeleted = 0;
+    ReachPerformanceCalls(alone, *record);
     alone.ComputeAlternateFuel(250000.0);
+    EXPECT_EQ(record->StepDeleted, 1);
 
+    // Only the step waypoint's id changed in the step table.
+    steps[0].StepWaypointUid = record->StepAlts[0].StepWaypointUid;
     EXPECT_EQ(std::memcmp(steps, record->StepAlts, sizeof(steps)), 0);
     EXPECT_EQ(record->FuelOnBoard, fob);
-    EXPECT_EQ(manager->GetWayPointCount(), 5);
+    EXPECT_EQ(manager->GetWayPointCount(), 6);
 }
 } // namespace

@@ -57,9 +57,9 @@ TEST_F(CRouteManagerDeletionsTest, DeletingAnActiveHoldResetsTheHoldFlags)
 {
     BuildPlan({FIRST_WAYPOINT, STANDARD_WAYPOINT, HOLD_WAYPOINT, END_WAYPOINT});
     manager->GetWayPoint(2)->ActivateHold();
-    record->HoldActive = 1;
+    record->HoldData.RouteStateFlag = 1;
     manager->DeleteWayPoint(2);
-    EXPECT_EQ(record->HoldActive, 0);
+    EXPECT_EQ(record->HoldData.RouteStateFlag, 0);
 }
 
 TEST_F(CRouteManagerDeletionsTest, DeleteThisWayPointCutsTheSlotOfTheId)

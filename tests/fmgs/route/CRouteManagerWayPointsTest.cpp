@@ -94,15 +94,15 @@ TEST_F(CRouteManagerWayPointsTest, DeletingTheToWaypointClearsOnlyTheToPointer)
 TEST_F(CRouteManagerWayPointsTest, DeletingAnActiveHoldResetsTheHoldFlags)
 {
     BuildPlan({FIRST_WAYPOINT, HOLD_WAYPOINT, STANDARD_WAYPOINT});
-    record->HoldActive = record->HoldExitArmed = record->HoldExitNow = 1;
+    record->HoldData.RouteStateFlag = record->HoldData.HoldExitArmed = record->HoldData.HoldExitNow = 1;
     manager->DeleteSlotWaypoint(2);
-    EXPECT_EQ(record->HoldActive, 1);
+    EXPECT_EQ(record->HoldData.RouteStateFlag, 1);
     manager->GetWayPoint(1)->ActivateHold();
     LogCapture log;
     manager->DeleteSlotWaypoint(1);
-    EXPECT_EQ(record->HoldActive, 0);
-    EXPECT_EQ(record->HoldExitArmed, 0);
-    EXPECT_EQ(record->HoldExitNow, 0);
+    EXPECT_EQ(record->HoldData.RouteStateFlag, 0);
+    EXPECT_EQ(record->HoldData.HoldExitArmed, 0);
+    EXPECT_EQ(record->HoldData.HoldExitNow, 0);
     EXPECT_NE(log.Text().find("CRouteManager::ResetHoldFlags->Resetting all hold flags"), std::string::npos);
 }
 
