@@ -5,15 +5,22 @@
 // navigation data with their route and objects (ARC, ROSE NAV, PLAN), and the intruders of the
 // ROSE ILS and VOR geometry after SetGeometry. MapStressOf: ARC, ROSE NAV and PLAN with a
 // 250-point route and every object option on over the capacity-size synthetic data set.
+// ArcTerrain and RoseNavTerrain draw the ARC and ROSE NAV map frames with the terrain picture
+// selected at resolution 50 over the generated terrain record, past its sweep and first pass: the
+// terrain's share of a frame is their median less that of Arc and RoseNav.
 // The figure to watch is the median time per frame of each mode.
 #include "app/BaseDisplay.h"
+#include "app/BitmapResources.h"
 #include "app/EcamColours.h"
 #include "nd/DisplayMap.h"
 #include "nd/IntruderDiamond.h"
+#include "nd/TerrainPatterns.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/MemoryDc.h"
 #include "scenario/NdMapScenes.h"
+#include "scenario/NdSetters.h"
 #include "scenario/NdStates.h"
+#include "scenario/TerrainRecordGenerator.h"
 #include "support/BuildPaths.h"
 #include "tools/SyntheticNavData.h"
 
@@ -186,7 +193,9 @@ struct Databases {
 };
 
 struct MapFrame {
-    MapFrame(NdMapScene scene, bool stress) : scene(scene)
+    static constexpr int kTerrainFrames = 220;
+
+    MapFrame(NdMapScene scene, bool stress, bool withTerrain = false) : scene(scene)
     {
         DisplayMap::ResetFromPoints();
         picture.Create(kSide, kSide, EcamBlack);
@@ -203,6 +212,17 @@ struct MapFrame {
         RouteFeed route(*record.Get());
         WriteNdMapScene(record, 0, scene, route);
         const bool arc = scene == NdMapScene::ArcSample;
+        if (withTerrain) {
+            BitmapResources::SetFolder(buildpaths::GeneratedBitmaps());
+            TerrainSettings settings;
+            settings.Latitude = NdMapCentreOf(scene).Latitude;
+            settings.Longitude = NdMapCentreOf(scene).Longitude;
+            settings.SpacingNm = arc ? 3.0 : 1.5;
+            TerrainRecordGenerator(settings).Write(*terrain);
+            NdSetters(record.Get()->cockpit.NdData[0], record.Get()->cockpit.NdCommonData[0]).Terrain(true);
+            map->SetTerrainRecord(terrain.get());
+            map->SetTerrainPatterns(&TerrainPatterns::Generated());
+        }
         if (arc) {
             map->SetArcMode();
         } else if (scene == NdMapScene::PlanSample) {
@@ -237,7 +257,8 @@ struct MapFrame {
                 map->ReceiveExtraObject(record.Get()->cockpit.NdCommonData[0].ExtraObject);
             }
         }
-        for (int i = 0; i < feed.FramesToPublish() + DisplayMap::kRangeChangeFrames; ++i) {
+        const int frames = feed.FramesToPublish() + DisplayMap::kRangeChangeFrames;
+        for (int i = 0; i < (withTerrain && frames < kTerrainFrames ? kTerrainFrames : frames); ++i) {
             feed.StreamFrame();
             Draw();
         }
@@ -262,6 +283,7 @@ struct MapFrame {
 
     NdMapScene scene;
     ScenarioRecord record;
+    std::unique_ptr<TrnShmSpace> terrain = std::make_unique<TrnShmSpace>();
     plat::Bitmap picture;
     std::unique_ptr<plat::Dc> dc;
     BaseDisplay surface;
@@ -269,12 +291,12 @@ struct MapFrame {
     MapUpdateRecord frame;
 };
 
-void MapFrameOf(benchmark::State& state, NdMapScene scene, bool stress)
+void MapFrameOf(benchmark::State& state, NdMapScene scene, bool stress, bool withTerrain)
 {
     StartGui();
     BaseHsi::ResetShared();
     Databases databases(stress);
-    MapFrame frame(scene, stress);
+    MapFrame frame(scene, stress, withTerrain);
     for (auto _ : state) {
         frame.Draw();
         benchmark::DoNotOptimize(frame.picture.Pixels());
@@ -284,18 +306,20 @@ void MapFrameOf(benchmark::State& state, NdMapScene scene, bool stress)
     state.counters["partial"] = frame.map->IsMapPartiallyDisplayed() ? 1 : 0;
 }
 
-#define PLANDOR_MAP_BENCH(name, scene, stress)                                                                        \
-    BENCHMARK_CAPTURE(MapFrameOf, name, scene, stress)                                                                 \
+#define PLANDOR_MAP_BENCH(name, scene, stress, terrain)                                                                \
+    BENCHMARK_CAPTURE(MapFrameOf, name, scene, stress, terrain)                                                        \
         ->Unit(benchmark::kMicrosecond)                                                                                \
         ->Repetitions(5)                                                                                               \
         ->ReportAggregatesOnly(true)
 
-PLANDOR_MAP_BENCH(Arc, NdMapScene::ArcSample, false);
-PLANDOR_MAP_BENCH(RoseNav, NdMapScene::RoseNavSample, false);
-PLANDOR_MAP_BENCH(Plan, NdMapScene::PlanSample, false);
-PLANDOR_MAP_BENCH(RoseIlsVorIntruders, NdMapScene::RoseTraffic, false);
-PLANDOR_MAP_BENCH(StressArc, NdMapScene::ArcSample, true);
-PLANDOR_MAP_BENCH(StressRoseNav, NdMapScene::RoseNavSample, true);
-PLANDOR_MAP_BENCH(StressPlan, NdMapScene::PlanSample, true);
+PLANDOR_MAP_BENCH(Arc, NdMapScene::ArcSample, false, false);
+PLANDOR_MAP_BENCH(RoseNav, NdMapScene::RoseNavSample, false, false);
+PLANDOR_MAP_BENCH(ArcTerrain, NdMapScene::ArcSample, false, true);
+PLANDOR_MAP_BENCH(RoseNavTerrain, NdMapScene::RoseNavSample, false, true);
+PLANDOR_MAP_BENCH(Plan, NdMapScene::PlanSample, false, false);
+PLANDOR_MAP_BENCH(RoseIlsVorIntruders, NdMapScene::RoseTraffic, false, false);
+PLANDOR_MAP_BENCH(StressArc, NdMapScene::ArcSample, true, false);
+PLANDOR_MAP_BENCH(StressRoseNav, NdMapScene::RoseNavSample, true, false);
+PLANDOR_MAP_BENCH(StressPlan, NdMapScene::PlanSample, true, false);
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
 #include "base/text/CRevisionGroup.h"
-#include "nd/MapTerrain.h"
 
 #include <cmath>
 #include <cstring>
@@ -73,18 +72,11 @@ void DisplayMap::Initialise(const SideDisplayContext& context)
     Intruders.Initialise(context.Surface, context.Scale);
 }
 
-void DisplayMap::SetTerrainPatterns(const uint32_t* ids)
-{
-    if (Terrain != nullptr) {
-        Terrain->SetTerrainPatterns(ids);
-    }
-}
+void DisplayMap::SetTerrainPatterns(const TerrainPatterns* patterns) { Terrain.SetTerrainPatterns(patterns); }
 
-void DisplayMap::SetTerrainPattern(const uint32_t* ids, bool all)
+void DisplayMap::SetTerrainPattern(const TerrainPatterns* patterns, bool all)
 {
-    if (Terrain != nullptr) {
-        Terrain->SetTerrainPatternSubset(ids, all);
-    }
+    Terrain.SetTerrainPatternSubset(patterns, all);
 }
 
 void DisplayMap::SetGeometry(const MapUpdateRecord& record)

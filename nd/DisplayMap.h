@@ -8,14 +8,16 @@
 // the radio data, the bearing pointers, the TO-waypoint block, the range-to-altitude arc, the
 // approach text, the intercept point and the TCAS intruders.
 //
-// The terrain picture is held through MapTerrain and may be absent; the FROM position and points
-// of the first leg and the hold entry switch are process-wide, like the route tables.
+// The terrain picture is the map's own EgpwsMap, set up on the first frame of an ARC or ROSE NAV
+// map; the FROM position and points of the first leg and the hold entry switch are process-wide,
+// like the route tables.
 #include "app/DisplayContext.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/BaseMap.h"
 #include "ecam/items/SdText.h"
 #include "nd/BaseHsi.h"
 #include "nd/DisplayToWaypoint.h"
+#include "nd/EgpwsMap.h"
 #include "nd/InterceptSymbol.h"
 #include "nd/IntruderDiamond.h"
 #include "navdata/CAirportManager.h"
@@ -23,8 +25,6 @@
 #include "navdata/CNavAidManager.h"
 
 #include <cstdint>
-
-class MapTerrain;
 
 // What a page gives its map every frame.
 struct MapUpdateRecord {
@@ -100,10 +100,10 @@ public:
     void SetPlanMode() { PlanMode = 1; }
     bool IsArcMode() const { return ArcMode != 0; }
     bool IsPlanMode() const { return PlanMode != 0; }
-    // The terrain picture under the map, or null for none; the map does not own it.
-    void SetTerrain(MapTerrain* terrain) { Terrain = terrain; }
-    void SetTerrainPatterns(const uint32_t* ids);
-    void SetTerrainPattern(const uint32_t* ids, bool all);
+    // Passed unchanged to the terrain picture (EgpwsMap::SetTerrainPatterns and
+    // EgpwsMap::SetTerrainPatternSubset); the table must come before the first Update.
+    void SetTerrainPatterns(const TerrainPatterns* patterns);
+    void SetTerrainPattern(const TerrainPatterns* patterns, bool all);
 
     void Update(const MapUpdateRecord& record);
     // Steps 3 and 4 of Update only: the projection for the intruders of the ROSE ILS and VOR pages.
@@ -200,6 +200,7 @@ public:
     int32_t GetRangeChangeCountdown() const { return RangeCountdown; }
     int32_t GetTickHalfLength() const { return TickHalf; }
     bool IsTerrainInitialised() const { return TerrainInitialised != 0; }
+    EgpwsMap& GetTerrain() { return Terrain; }
     double GetRangeMetres() const { return RangeMetres; }
     uint32_t GetApproachType() const;
     // The approach name: at most three printable characters.
@@ -259,7 +260,7 @@ private:
     CNavAidManager Navaids;
     CAirportManager Airports;
     CFixManager Fixes;
-    MapTerrain* Terrain = nullptr;
+    EgpwsMap Terrain;
     IntruderDiamond Intruders;
     DisplayToWaypoint ToWaypoint;
     QX_Remember RangeLatch;
@@ -280,6 +281,9 @@ private:
     uint8_t PlanMode = 0;
     uint8_t SecondaryShown = 0;
     uint8_t TerrainInitialised = 0;
+    // What the terrain picture keeps of the last frame it was given.
+    EgpwsMapRecord TerrainFrame;
+    EgpwsInputRecord TerrainInput{};
     plat::Rect ClipBox;
     MapObjectEntry Objects[kObjectCapacity] = {};
     int32_t ObjectCount = 0;

@@ -5,7 +5,8 @@
 #include "app/TextRecord.h"
 #include "base/text/TextFunctions.h"
 #include "nd/HsiSharedState.h"
-#include "nd/MapTerrain.h"
+
+#include <cstring>
 
 namespace {
 // The terrain-display byte: +21 of the 44-byte terrain display record, +29 of the common record.
@@ -19,11 +20,9 @@ void DisplayMap::Update(const MapUpdateRecord& record)
 {
     HsiSharedState& shared = HsiSharedState::Instance();
     if (TerrainInitialised == 0 && PlanMode == 0) {
-        if (Terrain != nullptr) {
-            Terrain->SetLayout(record.Surface);
-            Terrain->Initialise(shared.TerrainRecord, shared.SharedMemory, record.CentreX, record.CentreY,
-                                record.Radius, record.Surface != nullptr ? record.Surface->GetDC() : nullptr);
-        }
+        Terrain.SetLayout(record.Surface);
+        Terrain.Initialise(shared.TerrainRecord, shared.SharedMemory, record.CentreX, record.CentreY, record.Radius,
+                           record.Surface != nullptr ? record.Surface->GetDC() : nullptr);
         TerrainInitialised = 1;
     }
     BaseHsi::Update(shared.SharedMemory);
@@ -32,17 +31,17 @@ void DisplayMap::Update(const MapUpdateRecord& record)
         return;
     }
 
-    if (Terrain != nullptr && GetCommonCopy()[kTerrainSelected] != 0 && record.MapAvailable != 0 && PlanMode == 0) {
-        MapTerrainFrame frame;
-        frame.ArcMode = ArcMode;
-        frame.Heading = Heading;
-        frame.CullHeading = record.TerrainHeading;
-        frame.Latitude = Latitude;
-        frame.Longitude = Longitude;
-        frame.RangeMetres = RangeMetres;
-        frame.RangeNm = Range;
-        frame.Projection = &Projection;
-        Terrain->UpdateFromMap(frame, GetCommonCopy());
+    if (GetCommonCopy()[kTerrainSelected] != 0 && record.MapAvailable != 0 && PlanMode == 0) {
+        TerrainFrame.ArcMode = ArcMode;
+        TerrainFrame.Heading = Heading;
+        TerrainFrame.CullHeading = record.TerrainHeading;
+        TerrainFrame.Latitude = Latitude;
+        TerrainFrame.Longitude = Longitude;
+        TerrainFrame.RangeMetres = RangeMetres;
+        TerrainFrame.RangeNm = Range;
+        TerrainFrame.Map = &Projection;
+        std::memcpy(&TerrainInput, GetCommonCopy(), sizeof(TerrainInput));
+        Terrain.Update(&TerrainFrame, &TerrainInput);
     }
 
     if (ArcMode != 0) {

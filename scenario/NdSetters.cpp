@@ -98,3 +98,16 @@ NdSetters& NdSetters::Traffic(int32_t mode, bool showIdentifiers)
     c.Tcas.ShowIdentifiers = showIdentifiers ? 1 : 0;
     return *this;
 }
+
+NdSetters& NdSetters::Terrain(bool selected, double altitudeMetres, uint32_t resolution)
+{
+    EgpwsInputRecord input{};
+    if (selected) {
+        input.Altitude = static_cast<float>(altitudeMetres);
+        input.ReferenceAltitude = -200.0f;
+        input.Resolution = resolution;
+        input.TerrainSelected = 1;
+    }
+    c.Egpws = input;
+    return *this;
+}

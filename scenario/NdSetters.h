@@ -37,6 +37,9 @@ public:
     NdSetters& NavaidMagenta(bool magenta);
     // Traffic display mode (0 and 4 all, 1 advisories as traffic, others none) and identifiers.
     NdSetters& Traffic(int32_t mode, bool showIdentifiers);
+    // The terrain picture selected at an aircraft altitude (metres) and a resolution, with no-data
+    // cells drawn as such (reference altitude -200 m); false clears the terrain inputs.
+    NdSetters& Terrain(bool selected, double altitudeMetres = 1000.0, uint32_t resolution = 50);
 
 private:
     NdDataBlock& b;

@@ -1,14 +1,19 @@
 // The map alone, drawn offscreen into a 750 x 750 picture from the scenario's map scenes over the
 // sample navigation data, past the range-change frames, and compared with the stored pictures:
-// ARC with the sample route and every option, ROSE NAV, PLAN centred on the TO waypoint,
-// "MAP NOT AVAIL", and intruders in ROSE geometry after SetGeometry.
+// ARC with the sample route and every option, ROSE NAV over the generated terrain record past the
+// terrain sweep, PLAN centred on the TO waypoint, "MAP NOT AVAIL", and intruders in ROSE geometry
+// after SetGeometry.
 #include "NdFixture.h"
 
+#include "app/BitmapResources.h"
 #include "app/EcamColours.h"
 #include "nd/DisplayMap.h"
+#include "nd/TerrainPatterns.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/MemoryDc.h"
 #include "scenario/NdMapScenes.h"
+#include "scenario/NdSetters.h"
+#include "scenario/TerrainRecordGenerator.h"
 #include "support/BuildPaths.h"
 #include "support/GoldenImage.h"
 
@@ -20,6 +25,8 @@ namespace {
 constexpr int32_t kSide = 750;
 constexpr double kScale = kSide / 800.0;
 const std::string kData = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
+// Frames that take the terrain picture past its sweep and through a fine pass.
+constexpr int kTerrainFrames = 220;
 
 class DisplayMapGoldenTest : public ::testing::WithParamInterface<NdMapScene>, public NdFixture {
 protected:
@@ -27,6 +34,7 @@ protected:
     {
         DisplayMap::ResetFromPoints();
         DisplayMap::ResetHoldEntry();
+        BitmapResources::SetFolder(buildpaths::GeneratedBitmaps());
         picture.Create(kSide, kSide, EcamBlack);
         pixels = plat::CreateMemoryDc(picture);
         surface.SetDC(pixels.get());
@@ -42,6 +50,7 @@ protected:
         CAirportManager::ClearTable();
         CFixManager::ClearTable();
         navaids.ClearTable();
+        BitmapResources::Reset();
     }
 
     void Draw(NdMapScene scene)
@@ -53,8 +62,21 @@ protected:
         layout.NavaidRecords[0].DatabaseIndex = navaids.FindFirstNavAid("LON");
         layout.NavaidRecords[1].DatabaseIndex = navaids.FindFirstNavAid("EPM");
 
+        const NdMapCentre centre = NdMapCentreOf(scene);
+        const bool withTerrain = scene == NdMapScene::RoseNavSample;
+        if (withTerrain) {
+            TerrainSettings settings;
+            settings.Latitude = centre.Latitude;
+            settings.Longitude = centre.Longitude;
+            settings.SpacingNm = 2.5;
+            ASSERT_TRUE(TerrainRecordGenerator(settings).Write(*terrain.Get()));
+            NdSetters(scenario.Get()->cockpit.NdData[0], scenario.Get()->cockpit.NdCommonData[0]).Terrain(true);
+        }
+
         auto map = std::make_unique<DisplayMap>();
         map->SetSharedMemory(scenario.Get());
+        map->SetTerrainRecord(terrain.Get());
+        map->SetTerrainPatterns(&TerrainPatterns::Generated());
         SideDisplayContext context;
         context.Scale = kScale;
         context.Surface = &surface;
@@ -66,7 +88,6 @@ protected:
         } else if (scene == NdMapScene::PlanSample) {
             map->SetPlanMode();
         }
-        const NdMapCentre centre = NdMapCentreOf(scene);
         MapUpdateRecord frame;
         frame.Surface = &surface;
         frame.CentreX = kSide / 2;
@@ -96,7 +117,8 @@ protected:
             }
             return;
         }
-        for (int i = 0; i < route.FramesToPublish() + DisplayMap::kRangeChangeFrames; ++i) {
+        const int frames = route.FramesToPublish() + DisplayMap::kRangeChangeFrames;
+        for (int i = 0; i < (withTerrain && frames < kTerrainFrames ? kTerrainFrames : frames); ++i) {
             route.StreamFrame();
             map->UpdateFromPoint(51.4775, -0.4300);
             surface.FillRectangle(&all, EcamBlack);
@@ -106,8 +128,16 @@ protected:
             }
         }
         EXPECT_EQ(map->GetNumberOfRoutePoints(), route.Count());
+        if (withTerrain) {
+            int32_t cells = 0;
+            for (int c = 0; c < EgpwsMap::kClasses; ++c) {
+                cells += map->GetTerrain().GetPublished(c)->Count;
+            }
+            EXPECT_GT(cells, 0) << "a fine pass was published";
+        }
     }
 
+    HeapTerrainRecord terrain;
     CAirportManager airports;
     CFixManager fixes;
     CNavAidManager navaids;

@@ -3,6 +3,7 @@
 #include "MapFixture.h"
 
 #include "base/text/ConfigControl.h"
+#include "nd/TerrainPatterns.h"
 #include "support/BuildPaths.h"
 #include "support/TempFolder.h"
 
@@ -114,56 +115,66 @@ TEST_F(DisplayMapUpdateTest, MapNotAvailableDrawsNoRouteButKeepsTheMarksAndTheTo
 
 TEST_F(DisplayMapUpdateTest, ThePlanMapNeverStartsTheTerrainAndDrawsNoPointersNorIntruders)
 {
-    map->SetTerrain(&terrain);
+    map->SetTerrainPatterns(&TerrainPatterns::Generated());
     map->SetPlanMode();
     Common().Tcas.TcasDisplay = 1;
     Common().EgpwsInputRecord[21] = 1;
     Route().NdEnergyPoint[0] = frame.Longitude;
     Route().NdEnergyPoint[1] = frame.Latitude;
     Frame();
-    EXPECT_TRUE(terrain.calls.empty());
-    EXPECT_TRUE(map->IsTerrainInitialised() == false);
+    EXPECT_FALSE(map->GetTerrain().IsInitialised());
+    EXPECT_FALSE(map->IsTerrainInitialised());
+    EXPECT_EQ(CountText("TERR"), 0);
     EXPECT_EQ(dc.CountOf(plat::DcOp::Arc), 1) << "the range circle only, no altitude arc";
     EXPECT_EQ(CountText(" 0 "), 0) << "no intruder column";
 }
 
 TEST_F(DisplayMapUpdateTest, TheTerrainIsSetUpOnceAndDrawnFirstWhileSelected)
 {
-    map->SetTerrain(&terrain);
+    map->SetTerrainPatterns(&TerrainPatterns::Generated());
     map->SetArcMode();
     Common().EgpwsInputRecord[21] = 1;
     Common().Tcas.TcasDisplay = 1;
     Common().Tcas.ShowIdentifiers = 1;
     frame.TerrainHeading = 33.0;
     Frame();
+    ASSERT_TRUE(map->GetTerrain().IsInitialised());
+    const TerrainCellList* published = map->GetTerrain().GetPublished(0);
     Frame();
-    ASSERT_EQ(terrain.calls.size(), 4u);
-    EXPECT_EQ(terrain.calls[0], "layout");
-    EXPECT_EQ(terrain.calls[1], "initialise 400 400 400");
-    EXPECT_EQ(terrain.calls[2], "update");
-    EXPECT_EQ(terrain.updateRecord, 0) << "nothing drawn before the terrain";
-    EXPECT_EQ(terrain.last.ArcMode, 1);
-    EXPECT_DOUBLE_EQ(terrain.last.CullHeading, 33.0);
-    EXPECT_EQ(terrain.last.RangeNm, 40u);
-    EXPECT_NEAR(terrain.last.RangeMetres, 40 * 1851.60413505, 1e-6);
+    EXPECT_EQ(map->GetTerrain().GetPublished(0), published) << "set up once";
+    // The terrain's black mask and its texts come before anything else.
+    const int32_t terr = IndexOfText("TERR");
+    ASSERT_GE(terr, 0);
+    const plat::Colour white = PenColourOf(EcamWhite);
+    for (int32_t i = 0; i < terr; ++i) {
+        EXPECT_NE(dc.At(i).pen.colour, white) << "record " << i << " is not the terrain's";
+    }
+    int32_t firstWhite = -1;
+    for (int32_t i = 0; i < dc.Count() && firstWhite < 0; ++i) {
+        firstWhite = dc.At(i).op == plat::DcOp::Arc && dc.At(i).pen.colour == white ? i : -1;
+    }
+    EXPECT_GT(firstWhite, terr) << "the range marks are over the terrain";
+    EXPECT_EQ(map->GetTerrain().GetClip().right - map->GetTerrain().GetClip().left, 780) << "the ARC layout";
     // The intruders' received-index column is the last thing drawn.
     EXPECT_STREQ(dc.Last().text, " 7 ");
 
     Common().EgpwsInputRecord[21] = 0;
     Frame();
-    EXPECT_EQ(terrain.calls.size(), 4u) << "no update while the terrain display is not selected";
+    EXPECT_EQ(CountText("TERR"), 0) << "no update while the terrain display is not selected";
     map->SetTerrainPatterns(nullptr);
-    map->SetTerrainPattern(nullptr, true);
-    EXPECT_EQ(terrain.calls[4], "patterns null");
-    EXPECT_EQ(terrain.calls[5], "subset all");
+    EXPECT_TRUE(map->GetTerrain().IsDisabled());
+    map->SetTerrainPattern(&TerrainPatterns::Generated(), true);
+    EXPECT_FALSE(map->GetTerrain().IsDisabled());
 }
 
-TEST_F(DisplayMapUpdateTest, WithoutATerrainPictureTheMapStillDraws)
+TEST_F(DisplayMapUpdateTest, WithoutATerrainPatternTableTheMapStillDraws)
 {
     Common().EgpwsInputRecord[21] = 1;
     map->SetTerrainPatterns(nullptr);
     Frame();
     EXPECT_TRUE(map->IsTerrainInitialised());
+    EXPECT_FALSE(map->GetTerrain().IsInitialised()) << "a disabled picture allocates nothing";
+    EXPECT_EQ(CountText("TERR"), 0);
     EXPECT_GT(dc.Count(), 0);
 }
 

@@ -1,45 +1,19 @@
 #pragma once
 // A moving map on the recording surface over a zeroed shared record: initialised at full scale,
 // centred at (400, 400) with a radius of 400 pixels, its route written straight into the drawing
-// table, and a fake terrain picture that records what the map asks of it. The navigation
+// table, and no terrain record behind its terrain picture. The navigation
 // databases, the FROM points and the hold entry switch are emptied before and after each test.
 #include "NdFixture.h"
 
 #include "app/EcamColours.h"
 #include "nd/DisplayMap.h"
 #include "nd/HsiSharedState.h"
-#include "nd/MapTerrain.h"
 #include "scenario/NdMapScenes.h"
 
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
-
-// Records the calls the map makes on its terrain picture.
-class FakeTerrain : public MapTerrain {
-public:
-    void SetTerrainPatterns(const uint32_t* ids) override { calls.push_back(ids == nullptr ? "patterns null" : "patterns"); }
-    void SetTerrainPatternSubset(const uint32_t*, bool all) override { calls.push_back(all ? "subset all" : "subset"); }
-    void SetLayout(BaseDisplay*) override { calls.push_back("layout"); }
-    void Initialise(TrnShmSpace*, GenericSimSharedMemory*, int32_t x, int32_t y, int32_t radius, plat::Dc*) override
-    {
-        calls.push_back("initialise " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(radius));
-    }
-    void UpdateFromMap(const MapTerrainFrame& frame, const uint8_t*) override
-    {
-        calls.push_back("update");
-        last = frame;
-        if (dc != nullptr) {
-            updateRecord = dc->Count();
-        }
-    }
-
-    std::vector<std::string> calls;
-    MapTerrainFrame last;
-    const plat::RecordingDc* dc = nullptr;
-    int32_t updateRecord = -1;
-};
 
 class MapFixture : public NdFixture {
 protected:
@@ -55,7 +29,6 @@ protected:
         context.Surface = &display;
         map->Initialise(context);
         map->SetClipBox(0, 0, 800, 800);
-        terrain.dc = &dc;
         frame.Surface = &display;
         frame.CentreX = 400;
         frame.CentreY = 400;
@@ -172,6 +145,5 @@ protected:
     }
 
     std::unique_ptr<DisplayMap> map;
-    FakeTerrain terrain;
     MapUpdateRecord frame;
 };
