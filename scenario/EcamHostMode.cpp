@@ -27,6 +27,8 @@ constexpr PageScript kScripts[] = {
     {kCondSdPage, WriteCondPageData},
     {kDoorsSdPage, WriteDoorsPageData},
     {kCruiseSdPageNumber, WriteCruisePageData},
+    {kA320CabPressSdPage, WriteA320CabPressPageData},
+    {kA320CondSdPage, WriteA320CondPageData},
 };
 } // namespace
 

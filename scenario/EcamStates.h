@@ -50,6 +50,17 @@ enum class EcamState {
     // The COND page with hot air 2 lost: its valve shut, manifold 2 not supplied, the cross valve
     // open with its lines, the cold air abnormal.
     CondFault,
+    // The SD on the A320-family CAB PRESS page in automatic mode: the CabPressAuto cabin, the
+    // outflow valve normal and a third open.
+    A320CabPressAuto,
+    // The A320-family CAB PRESS page in manual mode: the landing-elevation group hidden, "MAN" in
+    // the outline, the outflow valve abnormal and well open.
+    A320CabPressManual,
+    // The SD on the A320-family COND page in cruise: hot air open, both fans running, every zone
+    // near 23 degrees, both cargo compartments ventilated.
+    A320CondCargo,
+    // The A320-family COND page without cargo compartments: hot air closed, fan 2 stopped.
+    A320CondNoCargo,
 };
 
 // The SD page numbers the states select.
@@ -61,6 +72,8 @@ inline constexpr uint32_t kCruiseSdPageNumber = 20;
 inline constexpr uint32_t kCabPressSdPage = 8;
 inline constexpr uint32_t kBleedSdPage = 7;
 inline constexpr uint32_t kCondSdPage = 14;
+inline constexpr uint32_t kA320CabPressSdPage = 31;
+inline constexpr uint32_t kA320CondSdPage = 24;
 
 // Clears the ECAM blocks (E/WD block, message blocks, SD control block, page data) and writes the
 // state into them.
@@ -80,4 +93,8 @@ void WriteCabPressPageData(GenericSimSharedMemory& record);
 void WriteBleedPageData(GenericSimSharedMemory& record);
 // The COND page's data of the CondRunning state, alone.
 void WriteCondPageData(GenericSimSharedMemory& record);
+// The A320-family CAB PRESS page's data of the A320CabPressAuto state, alone.
+void WriteA320CabPressPageData(GenericSimSharedMemory& record);
+// The A320-family COND page's data of the A320CondCargo state, alone.
+void WriteA320CondPageData(GenericSimSharedMemory& record);
 const char* EcamStateName(EcamState state);

@@ -37,6 +37,8 @@ const SystemDisplay::PageRow* SystemDisplay::FindPage(uint32_t number)
         {14, [](SystemDisplay& unit) { unit.Cond.Update(); }},
         {15, [](SystemDisplay& unit) { unit.Doors.Update(); }},
         {20, [](SystemDisplay& unit) { unit.Cruise.Update(); }},
+        {24, [](SystemDisplay& unit) { unit.A320Cond.Update(); }},
+        {31, [](SystemDisplay& unit) { unit.A320Press.Update(); }},
     };
     for (const PageRow& row : kPages) {
         if (row.Number == number) {
@@ -63,6 +65,8 @@ void SystemDisplay::RegisterRevision()
     Cruise.RegisterRevision();
     Cond.RegisterRevision();
     CabPressure.RegisterRevision();
+    A320Press.RegisterRevision();
+    A320Cond.RegisterRevision();
     LowerArea.RegisterRevision();
 }
 
@@ -102,6 +106,8 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     Doors.Initialise(*context);
     CabPressure.Initialise(*context);
     Cruise.Initialise(*context);
+    A320Press.Initialise(*context);
+    A320Cond.Initialise(*context);
     SetUpSelfTestPositions();
 }
 

@@ -65,6 +65,10 @@ TEST(EcamStates, EachPageStateSelectsItsPageOverAFreshBlock)
         {EcamState::BleedFault, kBleedSdPage, "BleedFault"},
         {EcamState::CondRunning, kCondSdPage, "CondRunning"},
         {EcamState::CondFault, kCondSdPage, "CondFault"},
+        {EcamState::A320CabPressAuto, kA320CabPressSdPage, "A320CabPressAuto"},
+        {EcamState::A320CabPressManual, kA320CabPressSdPage, "A320CabPressManual"},
+        {EcamState::A320CondCargo, kA320CondSdPage, "A320CondCargo"},
+        {EcamState::A320CondNoCargo, kA320CondSdPage, "A320CondNoCargo"},
     };
     for (const auto& k : kCases) {
         std::memset(static_cast<void*>(&c.SdPageData), 0xFF, sizeof(c.SdPageData));
