@@ -99,5 +99,7 @@ BENCHMARK_CAPTURE(SdPageDraw, FltCtlsA320, EcamState::FltCtlsA320Normal)->Apply(
 BENCHMARK_CAPTURE(SdPageDraw, Cb, EcamState::CbTripped)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, Doors, EcamState::DoorsClosed)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, Cruise, EcamState::CruiseNormal)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, A320CabPress, EcamState::A320CabPressAuto)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, A320Cond, EcamState::A320CondCargo)->Apply(SdPageRuns);
 
 } // namespace

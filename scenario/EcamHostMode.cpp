@@ -29,6 +29,8 @@ constexpr PageScript kScripts[] = {
     {kCruiseSdPageNumber, WriteCruisePageData},
     {kFltCtlsA330SdPage, WriteFltCtlsPageData},
     {kFltCtlsA320SdPage, WriteFltCtlsPageData},
+    {kA320CabPressSdPage, WriteA320CabPressPageData},
+    {kA320CondSdPage, WriteA320CondPageData},
 };
 } // namespace
 

@@ -150,6 +150,32 @@ void WriteFltCtlsFault(GenericSimSharedMemory& record)
 }
 } // namespace
 
+void WriteA320CabPressPageData(GenericSimSharedMemory& record)
+{
+    WriteCabPressPageData(record);
+    // On this page the forward opening word holds the one valve's health.
+    EcamSetters(record).CabPressValves(1, 1.0f, 0.35f, true, true);
+}
+
+void WriteA320CondPageData(GenericSimSharedMemory& record)
+{
+    SdA320CondView& cond = record.cockpit.SdPageData.A320Cond;
+    cond.HotAirValveCode = 3;
+    std::memcpy(cond.ModeText, "ECON FLOW", sizeof("ECON FLOW"));
+    cond.Fan1Normal = cond.Fan2Normal = 1;
+    const float kZones[SdA320CondView::kZones] = {22.0f, 23.0f, 24.0f};
+    for (int z = 0; z < SdA320CondView::kZones; ++z) {
+        cond.ZoneTemperature[z] = kZones[z];
+        cond.DuctTemperature[z].Temperature = 18.0f + 2.0f * z;
+        cond.Needle[z] = 45.0f + 5.0f * z;
+    }
+    cond.Celsius = 1;
+    cond.FwdCargoShown = cond.AftCargoShown = 1;
+    cond.AftExtraValveCode = 3;
+    cond.FwdCargo = SdA320CargoZone{15.0f, 40.0f, 12.0f, 1, 3, 0, {}};
+    cond.AftCargo = SdA320CargoZone{17.0f, 55.0f, 14.0f, 3, 1, 0, {}};
+}
+
 void WriteEcamState(ScenarioRecord& record, EcamState state)
 {
     GenericSimSharedMemory& r = *record.Get();
@@ -220,6 +246,24 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
         EcamSetters(r).CabPressValves(0, 0.6f, 0.7f, true, false).CabPressSystems(false, true, true, false);
         EcamSetters(r).CabPressGauges(55160.0f, -2.0f, 1830.0f, 120.0f, true);
     }
+    if (state == EcamState::A320CabPressAuto || state == EcamState::A320CabPressManual) {
+        EcamSetters(r).SdPage(kA320CabPressSdPage);
+        WriteA320CabPressPageData(r);
+    }
+    if (state == EcamState::A320CabPressManual) {
+        EcamSetters(r).CabPressValves(0, 0.0f, 0.7f, true, false).CabPressSystems(false, true, true, false);
+    }
+    if (state == EcamState::A320CondCargo || state == EcamState::A320CondNoCargo) {
+        EcamSetters(r).SdPage(kA320CondSdPage);
+        WriteA320CondPageData(r);
+    }
+    if (state == EcamState::A320CondNoCargo) {
+        SdA320CondView& cond = r.cockpit.SdPageData.A320Cond;
+        cond.FwdCargoShown = cond.AftCargoShown = 0;
+        cond.HotAirValveCode = 4;
+        cond.Fan2Normal = 0;
+        cond.Celsius = 0;
+    }
     if (state == EcamState::DoorsOpen) {
         EcamSetters(r).Door(3, true, true).Door(6, true, false).DoorsCabinVs(-6.0, false).CrewOxygen(2900000.0f, 4, true);
     }
@@ -246,6 +290,10 @@ const char* EcamStateName(EcamState state)
     case EcamState::FltCtlsA330Fault: return "FltCtlsA330Fault";
     case EcamState::FltCtlsA320Normal: return "FltCtlsA320Normal";
     case EcamState::FltCtlsA320Fault: return "FltCtlsA320Fault";
+    case EcamState::A320CabPressAuto: return "A320CabPressAuto";
+    case EcamState::A320CabPressManual: return "A320CabPressManual";
+    case EcamState::A320CondCargo: return "A320CondCargo";
+    case EcamState::A320CondNoCargo: return "A320CondNoCargo";
     }
     return "?";
 }

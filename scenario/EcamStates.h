@@ -61,6 +61,17 @@ enum class EcamState {
     // The A320 F/CTL page with ELAC 2 and SEC 1 failed, the green system lost (amber letters with
     // their amber boxes), the left aileron scale amber with its position lost and spoiler 3 failed.
     FltCtlsA320Fault,
+    // The SD on the A320-family CAB PRESS page in automatic mode: the CabPressAuto cabin, the
+    // outflow valve normal and a third open.
+    A320CabPressAuto,
+    // The A320-family CAB PRESS page in manual mode: the landing-elevation group hidden, "MAN" in
+    // the outline, the outflow valve abnormal and well open.
+    A320CabPressManual,
+    // The SD on the A320-family COND page in cruise: hot air open, both fans running, every zone
+    // near 23 degrees, both cargo compartments ventilated.
+    A320CondCargo,
+    // The A320-family COND page without cargo compartments: hot air closed, fan 2 stopped.
+    A320CondNoCargo,
 };
 
 // The SD page numbers the states select.
@@ -74,6 +85,8 @@ inline constexpr uint32_t kBleedSdPage = 7;
 inline constexpr uint32_t kCondSdPage = 14;
 inline constexpr uint32_t kFltCtlsA330SdPage = 17;
 inline constexpr uint32_t kFltCtlsA320SdPage = 27;
+inline constexpr uint32_t kA320CabPressSdPage = 31;
+inline constexpr uint32_t kA320CondSdPage = 24;
 
 // Clears the ECAM blocks (E/WD block, message blocks, SD control block, page data) and writes the
 // state into them.
@@ -95,4 +108,8 @@ void WriteBleedPageData(GenericSimSharedMemory& record);
 void WriteCondPageData(GenericSimSharedMemory& record);
 // The F/CTL page's data of the normal states, alone (both forms read the same layout).
 void WriteFltCtlsPageData(GenericSimSharedMemory& record);
+// The A320-family CAB PRESS page's data of the A320CabPressAuto state, alone.
+void WriteA320CabPressPageData(GenericSimSharedMemory& record);
+// The A320-family COND page's data of the A320CondCargo state, alone.
+void WriteA320CondPageData(GenericSimSharedMemory& record);
 const char* EcamStateName(EcamState state);

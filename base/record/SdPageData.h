@@ -293,6 +293,55 @@ struct SdFltCtlsView {
     uint8_t reserved174[258];
 };
 static_assert(sizeof(SdFltCtlsView) == 432);
+// The A320-family CAB PRESS page (page 31): the words its own two steps read; the other steps
+// are the A330 page's and read the CAB PRESS view.
+struct SdA320PressView {
+    float LandingElevation; // m
+    uint8_t reserved4[25];
+    uint8_t LandingElevationManual; // non-zero "MAN", zero "AUTO"
+    uint8_t reserved30[2];
+    uint32_t CabPressMode; // 0: the landing-elevation group hidden
+    float OutflowNormal;   // above 0.5: the needle green
+    float OutflowOpening;  // fraction 0..1
+    uint8_t reserved44[388];
+};
+static_assert(sizeof(SdA320PressView) == 432);
+
+// One cargo compartment of the A320-family COND page.
+struct SdA320CargoZone {
+    float DuctTemperature;        // degrees C
+    float Needle;                 // trim valve, 0..100 across the gauge
+    float CompartmentTemperature; // degrees C
+    int32_t Valve1Code;
+    int32_t Valve2Code;
+    uint8_t DuctAbnormal; // the duct readout amber
+    uint8_t reserved21[3];
+};
+static_assert(sizeof(SdA320CargoZone) == 24);
+
+// The A320-family COND page (page 24); its cabin outline reads +28 to +36 through the COND view.
+struct SdA320CondView {
+    static constexpr int kZones = 3;
+    static constexpr int kModeTextSize = 15;
+    uint8_t reserved0[4];
+    int32_t HotAirValveCode; // 3 open (green); 4 amber vertical; other amber diagonal
+    char ModeText[kModeTextSize]; // at most 14 characters, the terminator optional
+    uint8_t Fan1Normal;
+    uint8_t Fan2Normal;
+    uint8_t reserved25[3];
+    float ZoneTemperature[kZones]; // degrees C: cockpit, forward, aft cabin
+    SdZoneTemperature DuctTemperature[kZones]; // only each pair's first word is read
+    float Needle[kZones];
+    uint8_t Celsius; // non-zero degrees Celsius, zero Fahrenheit
+    uint8_t FwdCargoShown;
+    uint8_t AftCargoShown;
+    uint8_t reserved79;
+    int32_t AftExtraValveCode; // 3 green horizontal, 4 green vertical, other amber diagonal
+    SdA320CargoZone FwdCargo;
+    SdA320CargoZone AftCargo;
+    uint8_t reserved132[300];
+};
+static_assert(sizeof(SdA320CondView) == 432);
 
 union SdPageDataBlock {
     static constexpr uint32_t kFirstByte = 69600;
@@ -308,5 +357,7 @@ union SdPageDataBlock {
     SdBleedView Bleed;
     SdCondView Cond;
     SdFltCtlsView FltCtls;
+    SdA320PressView A320Press;
+    SdA320CondView A320Cond;
 };
 static_assert(sizeof(SdPageDataBlock) == SdPageDataBlock::kSize);

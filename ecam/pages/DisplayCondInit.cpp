@@ -41,20 +41,6 @@ int32_t Sub(int32_t a, int32_t b)
 {
     return plat::SaturatingSubtract(a, b);
 }
-
-// A line between pixel points, vertical when both share x.
-void SetLine(SystemLine& line, const DisplayContext& context, plat::Point from, plat::Point to)
-{
-    SystemLinePixels p;
-    p.Scale = context.Scale;
-    p.X1 = from.x;
-    p.Y1 = from.y;
-    p.X2 = to.x;
-    p.Y2 = to.y;
-    p.Vertical = from.x == to.x ? 1 : 0;
-    p.Surface = context.Surface;
-    line.Initialise(p);
-}
 } // namespace
 
 void DisplayCond::Initialise(const DisplayContext& context)
@@ -168,10 +154,10 @@ void DisplayCond::PlaceColdAir(const DisplayContext& context)
     const plat::Point valveLeft = LeftOf(ColdAirValve);
     const plat::Point valveRight = RightOf(ColdAirValve);
     const plat::Point gaugeBottom = Bottom(ForwardGauge);
-    SetLine(ColdAirLines[0], context, plat::Point{coldTop.x, valveLeft.y}, coldTop);
-    SetLine(ColdAirLines[1], context, valveRight, plat::Point{coldTop.x, valveRight.y});
-    SetLine(ColdAirLines[2], context, valveLeft, plat::Point{gaugeBottom.x, valveRight.y});
-    SetLine(ColdAirLines[3], context, plat::Point{gaugeBottom.x, Sub(LeftOf(ForwardGauge).y, Units(18))},
+    PagePlacement::Line(ColdAirLines[0], context, plat::Point{coldTop.x, valveLeft.y}, coldTop);
+    PagePlacement::Line(ColdAirLines[1], context, valveRight, plat::Point{coldTop.x, valveRight.y});
+    PagePlacement::Line(ColdAirLines[2], context, valveLeft, plat::Point{gaugeBottom.x, valveRight.y});
+    PagePlacement::Line(ColdAirLines[3], context, plat::Point{gaugeBottom.x, Sub(LeftOf(ForwardGauge).y, Units(18))},
             plat::Point{gaugeBottom.x, ForwardBox.bottom});
 }
 
@@ -187,19 +173,19 @@ void DisplayCond::PlaceDucts(const DisplayContext& context)
     const plat::Point forward = Bottom(ForwardGauge);
     SystemLine* set0 = Ducts[0].Lines;
     SystemLine* set1 = Ducts[1].Lines;
-    SetLine(set1[0], context, zone0, plat::Point{valve2.x, zone0.y});
-    SetLine(set1[4], context, valve2, plat::Point{valve2.x, zone0.y});
-    SetLine(set1[5], context, valve2, plat::Point{valve2.x, Top(Labels[1].Hot).y});
-    SetLine(set0[4], context, valve1, plat::Point{valve1.x, t.y});
-    SetLine(set0[0], context, plat::Point{valve1.x, t.y}, plat::Point{zone6.x, t.y});
-    SetLine(set0[6], context, t, plat::Point{t.x, forward.y});
-    SetLine(set0[7], context, plat::Point{t.x, forward.y}, forward);
+    PagePlacement::Line(set1[0], context, zone0, plat::Point{valve2.x, zone0.y});
+    PagePlacement::Line(set1[4], context, valve2, plat::Point{valve2.x, zone0.y});
+    PagePlacement::Line(set1[5], context, valve2, plat::Point{valve2.x, Top(Labels[1].Hot).y});
+    PagePlacement::Line(set0[4], context, valve1, plat::Point{valve1.x, t.y});
+    PagePlacement::Line(set0[0], context, plat::Point{valve1.x, t.y}, plat::Point{zone6.x, t.y});
+    PagePlacement::Line(set0[6], context, t, plat::Point{t.x, forward.y});
+    PagePlacement::Line(set0[7], context, plat::Point{t.x, forward.y}, forward);
     const int zones[3] = {1, 4, 6};
     for (int i = 0; i < 3; ++i) {
         const plat::Point bottom = Bottom(ZoneGauges[zones[i]]);
-        SetLine(set0[1 + i], context, plat::Point{bottom.x, t.y}, bottom);
+        PagePlacement::Line(set0[1 + i], context, plat::Point{bottom.x, t.y}, bottom);
     }
-    SetLine(set0[5], context, plat::Point{valve1.x, Top(Labels[0].Hot).y}, valve1);
+    PagePlacement::Line(set0[5], context, plat::Point{valve1.x, Top(Labels[0].Hot).y}, valve1);
     const plat::Point crossTop = Top(CrossValve);
     const plat::Point crossBottom = Bottom(CrossValve);
     CrossValveLines[0] = LineRecord{crossTop.x, crossTop.y, crossTop.x, zone0.y};

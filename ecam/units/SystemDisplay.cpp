@@ -39,6 +39,8 @@ const SystemDisplay::PageRow* SystemDisplay::FindPage(uint32_t number)
         {17, [](SystemDisplay& unit) { unit.FltCtls.UpdatePrimSec(); }},
         {20, [](SystemDisplay& unit) { unit.Cruise.Update(); }},
         {27, [](SystemDisplay& unit) { unit.FltCtls.UpdateElacSec(); }},
+        {24, [](SystemDisplay& unit) { unit.A320Cond.Update(); }},
+        {31, [](SystemDisplay& unit) { unit.A320Press.Update(); }},
     };
     for (const PageRow& row : kPages) {
         if (row.Number == number) {
@@ -66,6 +68,8 @@ void SystemDisplay::RegisterRevision()
     Cruise.RegisterRevision();
     Cond.RegisterRevision();
     CabPressure.RegisterRevision();
+    A320Press.RegisterRevision();
+    A320Cond.RegisterRevision();
     LowerArea.RegisterRevision();
 }
 
@@ -106,6 +110,8 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     FltCtls.Initialise(*context);
     CabPressure.Initialise(*context);
     Cruise.Initialise(*context);
+    A320Press.Initialise(*context);
+    A320Cond.Initialise(*context);
     SetUpSelfTestPositions();
 }
 

@@ -11,6 +11,8 @@
 #include "app/SdTitle.h"
 #include "app/SystemDisplayHead.h"
 #include "base/files/QX_Remember.h"
+#include "ecam/a320/A320_Cond.h"
+#include "ecam/a320/A320_Press.h"
 #include "ecam/items/StandardSd.h"
 #include "ecam/pages/DisplayApu.h"
 #include "ecam/pages/DisplayBleed.h"
@@ -51,6 +53,8 @@ public:
     const DisplayCond& GetCondPage() const { return Cond; }
     const DisplayCabPressure& GetCabPressurePage() const { return CabPressure; }
     const DisplayFltCtls& GetFltCtlsPage() const { return FltCtls; }
+    const A320_Press& GetA320PressPage() const { return A320Press; }
+    const A320_Cond& GetA320CondPage() const { return A320Cond; }
     const StandardSd& GetLowerArea() const { return LowerArea; }
     const SdTitle& GetMessageItem() const { return Message; }
     plat::Point GetItemOrigin() const { return ItemOrigin; }
@@ -69,6 +73,8 @@ private:
     DisplayCruise Cruise;
     DisplayCond Cond;
     DisplayCabPressure CabPressure;
+    A320_Press A320Press;
+    A320_Cond A320Cond;
     StandardSd LowerArea;
     SdTitle Message;
     plat::Point ItemOrigin;

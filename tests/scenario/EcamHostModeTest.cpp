@@ -85,6 +85,18 @@ TEST_F(EcamHostModeTest, TheFlightControlKeyShowsEachFitsFormWithItsData)
         EXPECT_EQ(heap->cockpit.SdPageData.FltCtls.RudderOk, 1);
         EXPECT_EQ(heap->cockpit.SdPageData.FltCtls.Spoilers[0].Available, 1);
     }
+TEST_F(EcamHostModeTest, TheA320PressAndCondKeysBringTheirPagesData)
+{
+    EcamHostMode host(EcamHostMode::Fit::A320);
+    Request(4);
+    EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered);
+    EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, kA320CabPressSdPage);
+    EXPECT_EQ(heap->cockpit.SdPageData.A320Press.OutflowNormal, 1.0f);
+    Request(9);
+    EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered);
+    EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, kA320CondSdPage);
+    EXPECT_EQ(heap->cockpit.SdPageData.A320Cond.HotAirValveCode, 3);
+    EXPECT_EQ(heap->cockpit.SdPageData.A320Cond.FwdCargoShown, 1);
 }
 
 TEST_F(EcamHostModeTest, RequestsWithoutAPageKeyAreReportedAndLeftAlone)

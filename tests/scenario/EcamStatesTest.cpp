@@ -69,6 +69,10 @@ TEST(EcamStates, EachPageStateSelectsItsPageOverAFreshBlock)
         {EcamState::FltCtlsA330Fault, kFltCtlsA330SdPage, "FltCtlsA330Fault"},
         {EcamState::FltCtlsA320Normal, kFltCtlsA320SdPage, "FltCtlsA320Normal"},
         {EcamState::FltCtlsA320Fault, kFltCtlsA320SdPage, "FltCtlsA320Fault"},
+        {EcamState::A320CabPressAuto, kA320CabPressSdPage, "A320CabPressAuto"},
+        {EcamState::A320CabPressManual, kA320CabPressSdPage, "A320CabPressManual"},
+        {EcamState::A320CondCargo, kA320CondSdPage, "A320CondCargo"},
+        {EcamState::A320CondNoCargo, kA320CondSdPage, "A320CondNoCargo"},
     };
     for (const auto& k : kCases) {
         std::memset(static_cast<void*>(&c.SdPageData), 0xFF, sizeof(c.SdPageData));

@@ -181,6 +181,30 @@ INSTANTIATE_TEST_SUITE_P(Pages, DisplayManagerSdPageGolden,
                              return std::string(EcamStateName(info.param.state));
                          });
 
+// The A320-family pages, on heads of the A320 fit.
+class DisplayManagerA320PageGolden : public ::testing::WithParamInterface<SdPageGolden>,
+                                     public DisplayManagerEcamGolden {};
+
+TEST_P(DisplayManagerA320PageGolden, MatchesItsImage)
+{
+    for (SystemDisplay& head : sd) {
+        head.SetAircraftType(12);
+    }
+    Start(GetParam().state);
+    PaintSdPage();
+    EXPECT_TRUE(Matches(kSdArea, GetParam().file));
+}
+
+INSTANTIATE_TEST_SUITE_P(A320Pages, DisplayManagerA320PageGolden,
+                         ::testing::Values(SdPageGolden{EcamState::A320CabPressAuto, "ecam-sd-a320-cabpress-auto.png"},
+                                           SdPageGolden{EcamState::A320CabPressManual,
+                                                        "ecam-sd-a320-cabpress-manual.png"},
+                                           SdPageGolden{EcamState::A320CondCargo, "ecam-sd-a320-cond-cargo.png"},
+                                           SdPageGolden{EcamState::A320CondNoCargo, "ecam-sd-a320-cond-no-cargo.png"}),
+                         [](const ::testing::TestParamInfo<SdPageGolden>& info) {
+                             return std::string(EcamStateName(info.param.state));
+                         });
+
 TEST_F(DisplayManagerEcamGolden, SdPageFiveShowsTheLowerAreaAlone)
 {
     Start(EcamState::Cruise);

@@ -52,6 +52,36 @@ protected:
         return lower ? Shown::LowerAreaOnly : Shown::Nothing;
     }
 
+public:
+    void DrawRandom(const std::vector<uint32_t>& pages, uint32_t seed)
+    {
+        std::mt19937 random(seed);
+        const float kWords[] = {std::nanf(""), INFINITY, -INFINITY, 3e38f, -3e38f, 0.1f, -1.0f};
+        const double kDoubles[] = {std::nan(""), double(INFINITY), -double(INFINITY), 3e38, -3e38, 1e300};
+        SdPageDataBlock& data = heap->cockpit.SdPageData;
+        for (int round = 0; round < 400; ++round) {
+            for (uint8_t& b : data.Bytes) {
+                b = static_cast<uint8_t>(random());
+            }
+            for (size_t at = 0; at + sizeof(float) <= sizeof(data.Bytes); at += 4) {
+                if (random() % 3 == 0) {
+                    std::memcpy(&data.Bytes[at], &kWords[random() % std::size(kWords)], sizeof(float));
+                }
+            }
+            if (random() % 2 == 0) {
+                std::memcpy(&data.Bytes[0], &kDoubles[random() % std::size(kDoubles)], sizeof(double));
+            }
+            control.Page.SdPageNumber = pages[random() % pages.size()];
+            dc.Clear();
+            sd.Draw(&control, &dc);
+            sd.Draw(&control, &dc);
+            for (const plat::DcRecord& t : Texts()) {
+                ASSERT_LT(t.textLength, 64) << round;
+            }
+        }
+    }
+
+protected:
     SdControlBlock& control = heap->cockpit.SdControl;
     SystemDisplay sd;
 };
@@ -71,7 +101,7 @@ TEST_F(SystemDisplayTest, AChangeShowsPleaseWaitForOneDraw)
 TEST_F(SystemDisplayTest, NumbersWithoutAPageShowTheLowerAreaOnly)
 {
     Start();
-    for (uint32_t page : {5u, 32u, 0u, 6u, 7u, 31u, 0x80000000u, 0xFFFFFFFEu}) {
+    for (uint32_t page : {5u, 32u, 0u, 6u, 7u, 0x80000000u, 0xFFFFFFFEu}) {
         EXPECT_EQ(Draw(page), Shown::PleaseWait) << page;
         EXPECT_EQ(Draw(page), Shown::LowerAreaOnly) << page;
     }
@@ -149,7 +179,7 @@ TEST_F(SystemDisplayTest, ThePageTableHoldsTheBuiltPages)
     for (uint32_t page : {7u, 8u, 12u, 13u, 14u, 15u, 17u, 20u, 27u}) {
         EXPECT_TRUE(SystemDisplay::HasPage(page)) << page;
     }
-    for (uint32_t page : {0u, 5u, 6u, 9u, 31u, 32u, 0xFFFFFFFFu}) {
+    for (uint32_t page : {0u, 5u, 6u, 9u, 32u, 0xFFFFFFFFu}) {
         EXPECT_FALSE(SystemDisplay::HasPage(page)) << page;
     }
 }
@@ -167,6 +197,22 @@ TEST_F(SystemDisplayTest, EachBuiltPageIsReachedByItsNumberAfterOneWait)
         sd.Draw(&control, &dc);
         EXPECT_TRUE(HasText(k.title)) << k.page;
         EXPECT_TRUE(HasText("SAT")) << k.page;
+    }
+}
+
+TEST_F(SystemDisplayTest, TheA320FamilyPagesAreReachedByTheirNumbers)
+{
+    Start();
+    const struct {
+        uint32_t page;
+        const char* title;
+    } kPages[] = {{31, "CAB PRESS"}, {24, "COND"}};
+    for (const auto& k : kPages) {
+        EXPECT_TRUE(SystemDisplay::HasPage(k.page)) << k.page;
+        EXPECT_EQ(Draw(k.page), Shown::PleaseWait) << k.page;
+        dc.Clear();
+        sd.Draw(&control, &dc);
+        EXPECT_TRUE(HasText(k.title)) << k.page;
     }
 }
 
@@ -204,35 +250,19 @@ TEST_F(SystemDisplayTest, RegisteringTheUnitRegistersEveryPageOnce)
 }
 
 // Random page data, every byte value, NaN, infinities and huge values in the words, texts without
-// terminators, and the page number changing at random among the built pages.
+// terminators, and the page number changing at random among the pages given.
 TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsAPage)
 {
     Start();
-    std::mt19937 random(20261217u);
     const uint32_t kPages[] = {7, 8, 12, 13, 14, 15, 17, 20, 27};
-    const float kWords[] = {std::nanf(""), INFINITY, -INFINITY, 3e38f, -3e38f, 0.1f, -1.0f};
-    const double kDoubles[] = {std::nan(""), double(INFINITY), -double(INFINITY), 3e38, -3e38, 1e300};
-    SdPageDataBlock& data = heap->cockpit.SdPageData;
-    for (int round = 0; round < 400; ++round) {
-        for (uint8_t& b : data.Bytes) {
-            b = static_cast<uint8_t>(random());
-        }
-        for (size_t at = 0; at + sizeof(float) <= sizeof(data.Bytes); at += 4) {
-            if (random() % 3 == 0) {
-                std::memcpy(&data.Bytes[at], &kWords[random() % std::size(kWords)], sizeof(float));
-            }
-        }
-        if (random() % 2 == 0) {
-            std::memcpy(&data.Bytes[0], &kDoubles[random() % std::size(kDoubles)], sizeof(double));
-        }
-        control.Page.SdPageNumber = kPages[random() % std::size(kPages)];
-        dc.Clear();
-        sd.Draw(&control, &dc);
-        sd.Draw(&control, &dc);
-        for (const plat::DcRecord& t : Texts()) {
-            ASSERT_LT(t.textLength, 64) << round;
-        }
-    }
+    DrawRandom(std::vector<uint32_t>(std::begin(kPages), std::end(kPages)), 20261217u);
+}
+
+// The A320-family pages among their A330 bases.
+TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsAnA320FamilyPage)
+{
+    Start();
+    DrawRandom({8, 31, 14, 24}, 20261218u);
 }
 
 } // namespace
