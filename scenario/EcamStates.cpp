@@ -170,6 +170,11 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
     if (state == EcamState::CondFault) {
         EcamSetters(r).CondSupply(true, false, true, false, false).CondValves(1, 2, 1, false, true);
     }
+    if (state == EcamState::StatusNormal || state == EcamState::StatusHydGreen || state == EcamState::StatusDualHyd ||
+        state == EcamState::StatusOverflow) {
+        EcamSetters(r).SdPage(kStatusSdPage);
+        WriteStatusRecord(r.cockpit.SdPageData, state, SdStatusView::kInopKind);
+    }
     if (state == EcamState::CabPressManual) {
         EcamSetters(r).CabPressValves(0, 0.6f, 0.7f, true, false).CabPressSystems(false, true, true, false);
         EcamSetters(r).CabPressGauges(55160.0f, -2.0f, 1830.0f, 120.0f, true);
@@ -196,6 +201,10 @@ const char* EcamStateName(EcamState state)
     case EcamState::BleedFault: return "BleedFault";
     case EcamState::CondRunning: return "CondRunning";
     case EcamState::CondFault: return "CondFault";
+    case EcamState::StatusNormal: return "StatusNormal";
+    case EcamState::StatusHydGreen: return "StatusHydGreen";
+    case EcamState::StatusDualHyd: return "StatusDualHyd";
+    case EcamState::StatusOverflow: return "StatusOverflow";
     }
     return "?";
 }

@@ -50,6 +50,19 @@ enum class EcamState {
     // The COND page with hot air 2 lost: its valve shut, manifold 2 not supplied, the cross valve
     // open with its lines, the cold air abnormal.
     CondFault,
+    // The SD on the STATUS page with nothing to report: " NORMAL " alone.
+    StatusNormal,
+    // The STATUS page after the green hydraulic system's loss (procedure 14): limitations, the
+    // procedure under "APP_PROC", information and the approach capability; the INOP SYS column
+    // with a lead line, five systems (one hidden) and the arrow to a further page.
+    StatusHydGreen,
+    // The STATUS page after the loss of two hydraulic systems (procedure 30) with the host's line
+    // mask for it, the alternate law with its protections lost, three INOP SYS entries.
+    StatusDualHyd,
+    // The STATUS page whose list runs past its 21 lines (five limitation lines, a nine-line
+    // procedure, two information lines, then "CANCELLED CAUTION" and the first of five cautions;
+    // the other four dropped), and a full INOP SYS column with a lead line and the arrow.
+    StatusOverflow,
 };
 
 // The SD page numbers the states select.
@@ -61,6 +74,7 @@ inline constexpr uint32_t kCruiseSdPageNumber = 20;
 inline constexpr uint32_t kCabPressSdPage = 8;
 inline constexpr uint32_t kBleedSdPage = 7;
 inline constexpr uint32_t kCondSdPage = 14;
+inline constexpr uint32_t kStatusSdPage = 19;
 
 // Clears the ECAM blocks (E/WD block, message blocks, SD control block, page data) and writes the
 // state into them.
@@ -80,4 +94,8 @@ void WriteCabPressPageData(GenericSimSharedMemory& record);
 void WriteBleedPageData(GenericSimSharedMemory& record);
 // The COND page's data of the CondRunning state, alone.
 void WriteCondPageData(GenericSimSharedMemory& record);
+// The STATUS page takes two records in turn: writes the state's record of the kind (0 the INOP
+// SYS column, 1 the left column) with its kind word over a cleared page-data block. A state that
+// is not a STATUS state writes kind 1 of StatusNormal.
+void WriteStatusRecord(SdPageDataBlock& block, EcamState state, uint32_t kind);
 const char* EcamStateName(EcamState state);

@@ -2,6 +2,9 @@
 // The system-display page data (bytes 69600 to 70031 of GenericSimSharedMemory): one block that
 // the host fills for the SD page it shows, laid out differently for each page. Each page reads
 // the block through its own view; the views are added with the pages that read them.
+#include "base/record/StatusInopRecord.h"
+#include "base/record/StatusRecord.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -232,6 +235,24 @@ struct SdCondView {
 };
 static_assert(sizeof(SdCondView) == 432);
 
+// The STATUS page (page 19): a kind word, then the record it announces (0 the INOP SYS column,
+// 1 the left column's codes and cautions; any other kind carries nothing).
+struct SdStatusView {
+    static constexpr uint32_t kInopKind = 0;
+    static constexpr uint32_t kStatusKind = 1;
+    static constexpr size_t kRecordAt = 8;
+    uint32_t Kind;
+    uint8_t reserved4[4];
+    union {
+        StatusInopRecord Inop;
+        StatusRecord Status;
+    };
+    uint8_t reserved428[4];
+};
+static_assert(sizeof(SdStatusView) == 432);
+static_assert(offsetof(SdStatusView, Inop) == SdStatusView::kRecordAt);
+static_assert(offsetof(SdStatusView, Status) == SdStatusView::kRecordAt);
+
 union SdPageDataBlock {
     static constexpr uint32_t kFirstByte = 69600;
     static constexpr uint32_t kSize = 432;
@@ -245,5 +266,6 @@ union SdPageDataBlock {
     SdCruiseView Cruise;
     SdBleedView Bleed;
     SdCondView Cond;
+    SdStatusView Status;
 };
 static_assert(sizeof(SdPageDataBlock) == SdPageDataBlock::kSize);

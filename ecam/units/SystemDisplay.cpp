@@ -36,6 +36,7 @@ const SystemDisplay::PageRow* SystemDisplay::FindPage(uint32_t number)
         {13, [](SystemDisplay& unit) { unit.Apu.Update(); }},
         {14, [](SystemDisplay& unit) { unit.Cond.Update(); }},
         {15, [](SystemDisplay& unit) { unit.Doors.Update(); }},
+        {19, [](SystemDisplay& unit) { unit.Status.Update(); }},
         {20, [](SystemDisplay& unit) { unit.Cruise.Update(); }},
     };
     for (const PageRow& row : kPages) {
@@ -60,6 +61,7 @@ void SystemDisplay::RegisterRevision()
     Apu.RegisterRevision();
     Doors.RegisterRevision();
     Cb.RegisterRevision();
+    Status.RegisterRevision();
     Cruise.RegisterRevision();
     Cond.RegisterRevision();
     CabPressure.RegisterRevision();
@@ -101,6 +103,7 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     Cond.Initialise(*context);
     Doors.Initialise(*context);
     CabPressure.Initialise(*context);
+    Status.Initialise(*context);
     Cruise.Initialise(*context);
     SetUpSelfTestPositions();
 }

@@ -19,6 +19,7 @@
 #include "ecam/pages/DisplayCond.h"
 #include "ecam/pages/DisplayCruise.h"
 #include "ecam/pages/DisplayDoors.h"
+#include "ecam/pages/DisplayStatus.h"
 
 #include <cstdint>
 
@@ -46,6 +47,7 @@ public:
     const DisplayApu& GetApuPage() const { return Apu; }
     const DisplayDoors& GetDoorsPage() const { return Doors; }
     const DisplayCb& GetCbPage() const { return Cb; }
+    const DisplayStatus& GetStatusPage() const { return Status; }
     const DisplayCruise& GetCruisePage() const { return Cruise; }
     const DisplayCond& GetCondPage() const { return Cond; }
     const DisplayCabPressure& GetCabPressurePage() const { return CabPressure; }
@@ -63,6 +65,7 @@ private:
     DisplayApu Apu;
     DisplayDoors Doors;
     DisplayCb Cb;
+    DisplayStatus Status;
     DisplayCruise Cruise;
     DisplayCond Cond;
     DisplayCabPressure CabPressure;

@@ -74,6 +74,12 @@ e2e_compare "$E2E_WORK/bleed.png" "$golden/ecam-sd-bleed-running.png" "$fuzz" "$
 press_page_key 4 8
 press_page_key 9 14
 press_page_key 10 15
+# The STS key (15): the host shows the STATUS page and sends its two records in turn (the
+# StatusOverflow state).
+press_page_key 15 19
+area_shot "${sd_area[@]}" "$E2E_WORK/status.png"
+e2e_compare "$E2E_WORK/status.png" "$golden/ecam-sd-status-overflow.png" "$fuzz" "$allowed" ||
+  e2e_fail "the SD area differs from the STATUS page's golden image ($E2E_DIFFERENT pixels)"
 # The C/B and CRUISE pages have no key: the feeder's option shows them.
 for page in 12 20; do
   feed --ecam --once --sd-page "$page" || e2e_fail "the feeder cannot show page $page"
