@@ -85,6 +85,12 @@ void SdPageDraw(benchmark::State& state, EcamState ecamState)
     sd->SetDisplayIndex(5);
     sd->Initialise(&p.context);
     sd->Draw(&control, p.dc.get()); // the "PLEASE WAIT" draw of the first page number
+    // The STATUS page took the INOP SYS record with that draw's successor; the host then sends
+    // the left column's record.
+    if (control.Page.SdPageNumber == kStatusSdPage) {
+        sd->Draw(&control, p.dc.get());
+        WriteStatusRecord(p.record.Get()->cockpit.SdPageData, ecamState, SdStatusView::kStatusKind);
+    }
     for (auto _ : state) {
         sd->Draw(&control, p.dc.get());
         benchmark::DoNotOptimize(p.picture.Pixels());
@@ -101,5 +107,6 @@ BENCHMARK_CAPTURE(SdPageDraw, Doors, EcamState::DoorsClosed)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, Cruise, EcamState::CruiseNormal)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, A320CabPress, EcamState::A320CabPressAuto)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, A320Cond, EcamState::A320CondCargo)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, StatusOverflow, EcamState::StatusOverflow)->Apply(SdPageRuns);
 
 } // namespace

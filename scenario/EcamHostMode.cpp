@@ -15,6 +15,12 @@ namespace {
 constexpr uint32_t kA330Pages[EcamHostMode::kKeys] = {0, 0, 6, 7, 8, 9, 11, 18, 13, 14, 15, 16, 17, 0, 0, 19, 0, 0};
 constexpr uint32_t kA320Pages[EcamHostMode::kKeys] = {0, 0, 30, 29, 31, 21, 23, 22, 13, 24, 25, 26, 27, 0, 0, 19, 0, 0};
 
+// The STATUS page's first record; the feeder's loop sends both in turn.
+void WriteStatusInopData(GenericSimSharedMemory& record)
+{
+    WriteStatusRecord(record.cockpit.SdPageData, EcamState::StatusOverflow, SdStatusView::kInopKind);
+}
+
 struct PageScript {
     uint32_t Page;
     void (*Write)(GenericSimSharedMemory& record);
@@ -31,6 +37,7 @@ constexpr PageScript kScripts[] = {
     {kFltCtlsA320SdPage, WriteFltCtlsPageData},
     {kA320CabPressSdPage, WriteA320CabPressPageData},
     {kA320CondSdPage, WriteA320CondPageData},
+    {kStatusSdPage, WriteStatusInopData},
 };
 } // namespace
 
@@ -69,6 +76,17 @@ void EcamHostMode::ShowPage(GenericSimSharedMemory& record, uint32_t page)
         }
     }
     EcamSetters(record).SdPage(page);
+}
+
+void EcamHostMode::SendStatusRecord(GenericSimSharedMemory& record, uint32_t kind)
+{
+    if (record.cockpit.SdControl.Page.SdPageNumber != kStatusSdPage) {
+        return;
+    }
+    // Made aside and copied whole, so that the page never reads a cleared block with a kind word.
+    SdPageDataBlock block;
+    WriteStatusRecord(block, EcamState::StatusOverflow, kind);
+    std::memcpy(static_cast<void*>(&record.cockpit.SdPageData), &block, sizeof(block));
 }
 
 int32_t EcamHostMode::ReadI32(const GenericSimSharedMemory& record, size_t at)

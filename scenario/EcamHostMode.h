@@ -30,6 +30,9 @@ public:
 
     // Shows the page: its number and its scripted data (zeroed for a page without a script).
     static void ShowPage(GenericSimSharedMemory& record, uint32_t page);
+    // While the SD shows the STATUS page: the overflowing STATUS state's record of the kind (0 the
+    // INOP SYS column, 1 the left column); the host sends the two in turn.
+    static void SendStatusRecord(GenericSimSharedMemory& record, uint32_t kind);
     enum class Answer { None, Answered, Refused };
     // One look at the panel's request: Answered for a new request of a page key, Refused (with the
     // error text) for a new request that names no page key of the fit, which is left unanswered;

@@ -241,6 +241,10 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
     if (state == EcamState::FltCtlsA320Fault) {
         WriteFltCtlsFault(r);
         EcamSetters(r).FltCtlsComputers({true, false, false, true, true});
+    if (state == EcamState::StatusNormal || state == EcamState::StatusHydGreen || state == EcamState::StatusDualHyd ||
+        state == EcamState::StatusOverflow) {
+        EcamSetters(r).SdPage(kStatusSdPage);
+        WriteStatusRecord(r.cockpit.SdPageData, state, SdStatusView::kInopKind);
     }
     if (state == EcamState::CabPressManual) {
         EcamSetters(r).CabPressValves(0, 0.6f, 0.7f, true, false).CabPressSystems(false, true, true, false);
@@ -294,6 +298,10 @@ const char* EcamStateName(EcamState state)
     case EcamState::A320CabPressManual: return "A320CabPressManual";
     case EcamState::A320CondCargo: return "A320CondCargo";
     case EcamState::A320CondNoCargo: return "A320CondNoCargo";
+    case EcamState::StatusNormal: return "StatusNormal";
+    case EcamState::StatusHydGreen: return "StatusHydGreen";
+    case EcamState::StatusDualHyd: return "StatusDualHyd";
+    case EcamState::StatusOverflow: return "StatusOverflow";
     }
     return "?";
 }

@@ -72,6 +72,19 @@ enum class EcamState {
     A320CondCargo,
     // The A320-family COND page without cargo compartments: hot air closed, fan 2 stopped.
     A320CondNoCargo,
+    // The SD on the STATUS page with nothing to report: " NORMAL " alone.
+    StatusNormal,
+    // The STATUS page after the green hydraulic system's loss (procedure 14): limitations, the
+    // procedure under "APP_PROC", information and the approach capability; the INOP SYS column
+    // with a lead line, five systems (one hidden) and the arrow to a further page.
+    StatusHydGreen,
+    // The STATUS page after the loss of two hydraulic systems (procedure 30) with the host's line
+    // mask for it, the alternate law with its protections lost, three INOP SYS entries.
+    StatusDualHyd,
+    // The STATUS page whose list runs past its 21 lines (five limitation lines, a nine-line
+    // procedure, two information lines, then "CANCELLED CAUTION" and the first of five cautions;
+    // the other four dropped), and a full INOP SYS column with a lead line and the arrow.
+    StatusOverflow,
 };
 
 // The SD page numbers the states select.
@@ -87,6 +100,7 @@ inline constexpr uint32_t kFltCtlsA330SdPage = 17;
 inline constexpr uint32_t kFltCtlsA320SdPage = 27;
 inline constexpr uint32_t kA320CabPressSdPage = 31;
 inline constexpr uint32_t kA320CondSdPage = 24;
+inline constexpr uint32_t kStatusSdPage = 19;
 
 // Clears the ECAM blocks (E/WD block, message blocks, SD control block, page data) and writes the
 // state into them.
@@ -112,4 +126,8 @@ void WriteFltCtlsPageData(GenericSimSharedMemory& record);
 void WriteA320CabPressPageData(GenericSimSharedMemory& record);
 // The A320-family COND page's data of the A320CondCargo state, alone.
 void WriteA320CondPageData(GenericSimSharedMemory& record);
+// The STATUS page takes two records in turn: writes the state's record of the kind (0 the INOP
+// SYS column, 1 the left column) with its kind word over a cleared page-data block. A state that
+// is not a STATUS state writes kind 1 of StatusNormal.
+void WriteStatusRecord(SdPageDataBlock& block, EcamState state, uint32_t kind);
 const char* EcamStateName(EcamState state);

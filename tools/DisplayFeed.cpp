@@ -36,7 +36,9 @@ const char kUsage[] =
     "their SD pages (a330 / a320):\n"
     "  2 ENG 6/30, 3 BLEED 7/29, 4 PRESS 8/31, 5 ELEC 9/21, 6 HYD 11/23, 7 FUEL 18/22, 8 APU 13/13,\n"
     "  9 COND 14/24, 10 DOOR 15/25, 11 WHEEL 16/26, 12 F/CTL 17/27, 15 STS 19/19\n"
-    "Pages with scripted data: 7 BLEED, 8 CAB PRESS, 12 C/B, 13 APU, 14 COND, 15 DOORS, 20 CRUISE.\n"
+    "Pages with scripted data: 7 BLEED, 8 CAB PRESS, 12 C/B, 13 APU, 14 COND, 15 DOORS, 19 STATUS,\n"
+    "20 CRUISE. While the SD shows STATUS the host mode sends the page's two records in turn\n"
+    "(the StatusOverflow state).\n"
     "\n"
     "Options:\n"
     "  --name NAME  the exact shared-memory name; otherwise GenericSimSharedMemory followed by the\n"
@@ -193,6 +195,9 @@ int main(int argc, char** argv)
                 phase = phase == 0 ? 1 : 0;
             }
             const EcamHostMode::Answer answer = ecam ? host.Poll(shared) : EcamHostMode::Answer::None;
+            if (ecam) {
+                EcamHostMode::SendStatusRecord(shared, static_cast<uint32_t>(tick % 2));
+            }
             if (answer == EcamHostMode::Answer::Answered) {
                 printf("displayfeed: SD page %u\n", shared.cockpit.SdControl.Page.SdPageNumber);
                 fflush(stdout);

@@ -2,6 +2,9 @@
 // The system-display page data (bytes 69600 to 70031 of GenericSimSharedMemory): one block that
 // the host fills for the SD page it shows, laid out differently for each page. Each page reads
 // the block through its own view; the views are added with the pages that read them.
+#include "base/record/StatusInopRecord.h"
+#include "base/record/StatusRecord.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -342,6 +345,23 @@ struct SdA320CondView {
     uint8_t reserved132[300];
 };
 static_assert(sizeof(SdA320CondView) == 432);
+// The STATUS page (page 19): a kind word, then the record it announces (0 the INOP SYS column,
+// 1 the left column's codes and cautions; any other kind carries nothing).
+struct SdStatusView {
+    static constexpr uint32_t kInopKind = 0;
+    static constexpr uint32_t kStatusKind = 1;
+    static constexpr size_t kRecordAt = 8;
+    uint32_t Kind;
+    uint8_t reserved4[4];
+    union {
+        StatusInopRecord Inop;
+        StatusRecord Status;
+    };
+    uint8_t reserved428[4];
+};
+static_assert(sizeof(SdStatusView) == 432);
+static_assert(offsetof(SdStatusView, Inop) == SdStatusView::kRecordAt);
+static_assert(offsetof(SdStatusView, Status) == SdStatusView::kRecordAt);
 
 union SdPageDataBlock {
     static constexpr uint32_t kFirstByte = 69600;
@@ -359,5 +379,6 @@ union SdPageDataBlock {
     SdFltCtlsView FltCtls;
     SdA320PressView A320Press;
     SdA320CondView A320Cond;
+    SdStatusView Status;
 };
 static_assert(sizeof(SdPageDataBlock) == SdPageDataBlock::kSize);

@@ -37,6 +37,7 @@ const SystemDisplay::PageRow* SystemDisplay::FindPage(uint32_t number)
         {14, [](SystemDisplay& unit) { unit.Cond.Update(); }},
         {15, [](SystemDisplay& unit) { unit.Doors.Update(); }},
         {17, [](SystemDisplay& unit) { unit.FltCtls.UpdatePrimSec(); }},
+        {19, [](SystemDisplay& unit) { unit.Status.Update(); }},
         {20, [](SystemDisplay& unit) { unit.Cruise.Update(); }},
         {27, [](SystemDisplay& unit) { unit.FltCtls.UpdateElacSec(); }},
         {24, [](SystemDisplay& unit) { unit.A320Cond.Update(); }},
@@ -65,6 +66,7 @@ void SystemDisplay::RegisterRevision()
     Doors.RegisterRevision();
     FltCtls.RegisterRevision();
     Cb.RegisterRevision();
+    Status.RegisterRevision();
     Cruise.RegisterRevision();
     Cond.RegisterRevision();
     CabPressure.RegisterRevision();
@@ -109,6 +111,7 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     Doors.Initialise(*context);
     FltCtls.Initialise(*context);
     CabPressure.Initialise(*context);
+    Status.Initialise(*context);
     Cruise.Initialise(*context);
     A320Press.Initialise(*context);
     A320Cond.Initialise(*context);

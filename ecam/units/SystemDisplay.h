@@ -22,6 +22,7 @@
 #include "ecam/pages/DisplayCruise.h"
 #include "ecam/pages/DisplayDoors.h"
 #include "ecam/pages/DisplayFltCtls.h"
+#include "ecam/pages/DisplayStatus.h"
 
 #include <cstdint>
 
@@ -49,6 +50,7 @@ public:
     const DisplayApu& GetApuPage() const { return Apu; }
     const DisplayDoors& GetDoorsPage() const { return Doors; }
     const DisplayCb& GetCbPage() const { return Cb; }
+    const DisplayStatus& GetStatusPage() const { return Status; }
     const DisplayCruise& GetCruisePage() const { return Cruise; }
     const DisplayCond& GetCondPage() const { return Cond; }
     const DisplayCabPressure& GetCabPressurePage() const { return CabPressure; }
@@ -70,6 +72,7 @@ private:
     DisplayDoors Doors;
     DisplayFltCtls FltCtls;
     DisplayCb Cb;
+    DisplayStatus Status;
     DisplayCruise Cruise;
     DisplayCond Cond;
     DisplayCabPressure CabPressure;

@@ -205,6 +205,31 @@ INSTANTIATE_TEST_SUITE_P(A320Pages, DisplayManagerA320PageGolden,
                              return std::string(EcamStateName(info.param.state));
                          });
 
+// The STATUS states: the host sends the INOP SYS record with the page, then the left column's.
+class DisplayManagerStatusGolden : public ::testing::WithParamInterface<SdPageGolden>,
+                                   public DisplayManagerEcamGolden {};
+
+TEST_P(DisplayManagerStatusGolden, MatchesItsImage)
+{
+    Start(GetParam().state);
+    PaintSdPage();
+    WriteStatusRecord(record.Get()->cockpit.SdPageData, GetParam().state, SdStatusView::kStatusKind);
+    // The units are drawn in turn: a round of them all.
+    for (int i = 0; i < kMaxPaints; ++i) {
+        Paint();
+    }
+    EXPECT_TRUE(Matches(kSdArea, GetParam().file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, DisplayManagerStatusGolden,
+                         ::testing::Values(SdPageGolden{EcamState::StatusNormal, "ecam-sd-status-normal.png"},
+                                           SdPageGolden{EcamState::StatusHydGreen, "ecam-sd-status-hyd-green.png"},
+                                           SdPageGolden{EcamState::StatusDualHyd, "ecam-sd-status-dual-hyd.png"},
+                                           SdPageGolden{EcamState::StatusOverflow, "ecam-sd-status-overflow.png"}),
+                         [](const ::testing::TestParamInfo<SdPageGolden>& info) {
+                             return std::string(EcamStateName(info.param.state));
+                         });
+
 TEST_F(DisplayManagerEcamGolden, SdPageFiveShowsTheLowerAreaAlone)
 {
     Start(EcamState::Cruise);

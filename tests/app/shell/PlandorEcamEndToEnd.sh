@@ -76,6 +76,12 @@ e2e_compare "$E2E_WORK/bleed.png" "$golden/ecam-sd-bleed-running.png" "$fuzz" "$
 press_page_key 4 8
 press_page_key 9 14
 press_page_key 10 15
+# The STS key (15): the host shows the STATUS page and sends its two records in turn (the
+# StatusOverflow state).
+press_page_key 15 19
+area_shot "${sd_area[@]}" "$E2E_WORK/status.png"
+e2e_compare "$E2E_WORK/status.png" "$golden/ecam-sd-status-overflow.png" "$fuzz" "$allowed" ||
+  e2e_fail "the SD area differs from the STATUS page's golden image ($E2E_DIFFERENT pixels)"
 # F/CTL (12): page 17 in the A330 table, then 27 in the A320 table of a second host.
 press_page_key 12 17
 area_shot "${sd_area[@]}" "$E2E_WORK/fctl-a330.png"
