@@ -241,6 +241,7 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
     if (state == EcamState::FltCtlsA320Fault) {
         WriteFltCtlsFault(r);
         EcamSetters(r).FltCtlsComputers({true, false, false, true, true});
+    }
     if (state == EcamState::StatusNormal || state == EcamState::StatusHydGreen || state == EcamState::StatusDualHyd ||
         state == EcamState::StatusOverflow) {
         EcamSetters(r).SdPage(kStatusSdPage);

@@ -85,6 +85,8 @@ TEST_F(EcamHostModeTest, TheFlightControlKeyShowsEachFitsFormWithItsData)
         EXPECT_EQ(heap->cockpit.SdPageData.FltCtls.RudderOk, 1);
         EXPECT_EQ(heap->cockpit.SdPageData.FltCtls.Spoilers[0].Available, 1);
     }
+}
+
 TEST_F(EcamHostModeTest, TheA320PressAndCondKeysBringTheirPagesData)
 {
     EcamHostMode host(EcamHostMode::Fit::A320);
