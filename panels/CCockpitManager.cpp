@@ -77,6 +77,7 @@ constexpr int32_t kAcpIndex[3] = {40, 41, 42};
 constexpr int32_t kEfisDmcIndex[2] = {43, 44};
 constexpr int32_t kRmpIndex[3] = {37, 38, 39};
 constexpr int32_t kNavPanelIndex[2] = {4, 5};
+constexpr int32_t kEcamCntlIndex = 3;
 } // namespace
 
 CCockpitManager::CCockpitManager()
@@ -129,6 +130,7 @@ CCockpitManager::CCockpitManager()
     for (int32_t side = 0; side < 2; ++side) {
         AttachPanel(kNavPanelIndex[side], navPanels[side], PanelCallsOf<CNavPanel>::kCalls);
     }
+    AttachPanel(kEcamCntlIndex, ecamCntlPanel, PanelCallsOf<CEcamCntlPanel>::kCalls);
     ResetRoundRobin();
 }
 

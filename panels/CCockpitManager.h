@@ -12,6 +12,7 @@
 #include "panels/CA320_AdiruPanel.h"
 #include "panels/CA330_Rmp.h"
 #include "panels/CDataScreen.h"
+#include "panels/CEcamCntlPanel.h"
 #include "panels/CFcuPanel.h"
 #include "panels/CMcduPanel.h"
 #include "panels/CA330_Acp.h"
@@ -139,6 +140,7 @@ public:
     CA330_LtSwPanel& GetLtSwPanel() { return ltSwPanel; }
     CA330_Rmp& GetRmp(int32_t side) { return rmpPanels[side < 0 ? 0 : (side > 2 ? 2 : side)]; }
     CNavPanel& GetNavPanel(int32_t side) { return navPanels[side == 1 ? 1 : 0]; }
+    CEcamCntlPanel& GetEcamCntlPanel() { return ecamCntlPanel; }
 
 protected:
     static constexpr int32_t kClockIndex = 25;
@@ -169,6 +171,7 @@ protected:
     CA330_EfisDmc efisDmcPanels[2]; // by side
     CA330_Rmp rmpPanels[3];     // by side, set by SetSide
     CNavPanel navPanels[2];     // by side
+    CEcamCntlPanel ecamCntlPanel;
     uint8_t allPanelsUpdated;
     CockpitMouseEvent* event;
     int32_t resetCountdown;

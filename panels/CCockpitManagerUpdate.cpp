@@ -113,7 +113,7 @@ void CCockpitManager::SetPanelResetRequests(uint8_t value)
         &block.LndGearResetRequest,         &block.NavPanelInputsA320[0].ResetRequest,
         &block.NavPanelInputsA320[1].ResetRequest, &block.GlareShieldPanelInputsA320[0].ResetRequest,
         &block.GlareShieldPanelInputsA320[1].ResetRequest, &block.ClockPanelInputsA320.CageRequest,
-        &block.EcamSelectionInhibit,        &block.RudderTrimResetRequest,
+        &block.EcamControlPanelInputsA320.SelectionInhibit,&block.RudderTrimResetRequest,
         &block.RmpResetRequestCapt,         &block.RmpResetRequestFo,
         &block.NavPanelInputsA320[0].Lamps[4], &block.AcpResetRequestCapt, // the VOR.D lamp
         &block.AcpResetRequestFo,           &block.TcasResetRequest,

@@ -67,8 +67,8 @@ struct A320CockpitBlock {
     AcpInputsBlock AcpInputsThirdA320;
     uint8_t reserved129533[11];
     EngStartPanelInputsBlock EngStartPanelInputsA320; // +6: the engines-running request
-    uint8_t reserved129551[8];
-    uint8_t EcamSelectionInhibit; // ECAM control panel: selection inhibit
+    uint8_t reserved129551[1];
+    EcamControlPanelInputsBlock EcamControlPanelInputsA320; // +7: the selection inhibit the reset writes
     uint8_t reserved129560[6];
     uint8_t StabResetRequest; // stabiliser panel: reset request
     uint8_t reserved129567[1];
@@ -167,7 +167,12 @@ PLANDOR_FIELD_AT(A320CockpitBlock, VentResetRequest, 129436);
 PLANDOR_FIELD_AT(A320CockpitBlock, CargoHeatResetRequest, 129449);
 PLANDOR_FIELD_AT(A320CockpitBlock, CargoSmokeResetRequest, 129462);
 PLANDOR_FIELD_NAMED(A320CockpitBlock, EngStartPanelInputsA320.RunningRequest, 129550, "EngStartRunningRequest");
-PLANDOR_FIELD_AT(A320CockpitBlock, EcamSelectionInhibit, 129559);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelInputsA320, 129552);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EcamControlPanelInputsA320.HostPage, 129552, "EcamHostPage");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EcamControlPanelInputsA320.LitButton, 129554, "EcamLitButton");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EcamControlPanelInputsA320.ClrLamp, 129556, "EcamClrLamp");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EcamControlPanelInputsA320.LampTest, 129557, "EcamLampTest");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EcamControlPanelInputsA320.SelectionInhibit, 129559, "EcamSelectionInhibit");
 PLANDOR_FIELD_AT(A320CockpitBlock, StabResetRequest, 129566);
 PLANDOR_FIELD_AT(A320CockpitBlock, RudderTrimResetRequest, 129576);
 PLANDOR_FIELD_AT(A320CockpitBlock, RmpResetRequestCapt, 129641);
@@ -192,6 +197,12 @@ PLANDOR_FIELD_AT(A320CockpitBlock, EfisDmcOutputsA320[1], 130532);
 PLANDOR_FIELD_AT(A320CockpitBlock, DataScreenKeysA320, 130540);
 PLANDOR_FIELD_AT(A320CockpitBlock, EfisSwitchingKnobsA320.Knob4Position, 130592);
 PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320, 130596);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.PageRequest, 130600);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.ClrIn, 130604);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.RclIn, 130605);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.StsIn, 130606);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.UpperDuOn, 130607);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.LowerDuOn, 130608);
 PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.HoldCount, 130610);
 PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0], 126728);
 PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0].LeftLampCode, 126736);

@@ -259,13 +259,13 @@ TEST_F(CCockpitManagerTest, BaseMouseRoutingLeavesTheFrontInstrumentsToTheirTurn
     base.OnMouseEvent(Point(1000, 1600)); // the FCU
     EXPECT_EQ(TakeLog(), "");
     EXPECT_EQ(manager.GetSelectedPanel(), 0);
-    base.OnMouseEvent(Point(1100, 2720)); // the ECAM control panel
-    EXPECT_EQ(TakeLog(), "u3 ");
-    EXPECT_EQ(manager.GetSelectedPanel(), 3);
+    base.OnMouseEvent(Point(1100, 2600)); // the EFIS switching panel
+    EXPECT_EQ(TakeLog(), "u18 ");
+    EXPECT_EQ(manager.GetSelectedPanel(), 18);
     base.OnMouseEvent(Point(2700, 4000));
     EXPECT_EQ(manager.GetSelectedPanel(), -1);
     base.DisableMouse();
-    base.OnMouseEvent(Point(1100, 2720));
+    base.OnMouseEvent(Point(1100, 2600));
     EXPECT_EQ(TakeLog(), "");
     EXPECT_EQ(manager.GetSelectedPanel(), -1);
 }

@@ -78,6 +78,14 @@ protected:
         WriteSwitchPanelBitmaps();
         WriteRmpBitmaps();
         WriteNavPanelBitmaps();
+        WriteOverheadBitmaps();
+    }
+
+    // The bitmaps of the A320-family overhead panels, the ECAM control and the emergency power
+    // panels.
+    void WriteOverheadBitmaps()
+    {
+        WriteEcamCntlBitmaps();
     }
 
     // The bitmaps of the lever, parking brake, rudder trim, landing gear and oxygen panels.

@@ -86,6 +86,17 @@ protected:
                         skip);
     }
 
+    // The sets the ECAM control panel loads.
+    void WriteEcamCntlBitmaps(const char* skip = nullptr)
+    {
+        WriteBitmapSets({"Buttons\\EcamTo", "Buttons\\EcamEmer", "Buttons\\EcamEng", "Buttons\\EcamBleed",
+                         "Buttons\\EcamPress", "Buttons\\EcamElec", "Buttons\\EcamHyd", "Buttons\\EcamFuel",
+                         "Buttons\\EcamApu", "Buttons\\EcamCond", "Buttons\\EcamDoor", "Buttons\\EcamWheel",
+                         "Buttons\\EcamFctl", "Buttons\\EcamAll", "Buttons\\EcamClr", "Buttons\\EcamSts",
+                         "Buttons\\EcamRcl", "Buttons\\DuKnob", "Guards\\EmerCancel"},
+                        skip);
+    }
+
     // The files of the generated sets named (a set's name in the size table), and every digit
     // glyph; the file of the relative path skip is left out.
     void WriteBitmapSets(std::initializer_list<const char*> sets, const char* skip = nullptr)
