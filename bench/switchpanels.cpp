@@ -4,91 +4,16 @@
 // the cockpit manager on the generated bitmaps: all seventeen drawn into the cockpit picture on the
 // Qt device context, and one update of each with a click (press and release at its centre). The
 // figures to watch are the medians per round of seventeen.
-#include "base/record/GenericSimSharedMemory.h"
-#include "panels/CCockpitManager.h"
-#include "panels/CScreenPosition.h"
-#include "platform/Bitmap.h"
-#include "platform/qt/GuiApplication.h"
-#include "platform/qt/QtDc.h"
-#include "support/BuildPaths.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <memory>
+#include "CockpitPanelsBench.h"
 
 namespace {
 
 constexpr int32_t kPanels[] = {2, 6, 10, 11, 19, 21, 22, 24, 25, 32, 35, 36, 40, 41, 42, 43, 44};
 
-plat::GuiApplication& Gui()
-{
-    static int argc = 1;
-    static char name[] = "bench_switchpanels";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static plat::GuiApplication application(argc, argv);
-    return application;
-}
-
-// The manager over a record of its own, every panel set up; null when set-up failed.
-struct Cockpit {
-    std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
-    std::unique_ptr<CCockpitManager> manager = std::make_unique<CCockpitManager>();
-    CockpitMouseEvent mouse = {0, 0, 0};
-
-    bool Start(benchmark::State& state)
-    {
-        Gui();
-        CBasePanel::SetSharedMemory(record.get());
-        manager->SetSharedMemory(record.get());
-        manager->ClearMcduCopyFlag();
-        if (!manager->Initialise(buildpaths::GeneratedBitmaps())) {
-            state.SkipWithError(manager->GetErrorText());
-            return false;
-        }
-        // One frame stores the mouse record and runs the first all-panel update.
-        manager->Update(0, 0, 100, 100, &mouse);
-        return true;
-    }
-};
-
-void BM_DrawSeventeenPanels(benchmark::State& state)
-{
-    Cockpit cockpit;
-    if (!cockpit.Start(state)) {
-        return;
-    }
-    plat::Bitmap picture;
-    picture.Create(2730, 3960);
-    plat::QtDc dc(picture);
-    for (auto _ : state) {
-        for (const int32_t index : kPanels) {
-            cockpit.manager->DrawPanel(index, &dc);
-        }
-        benchmark::DoNotOptimize(picture.Pixels()[1000]);
-    }
-}
+void BM_DrawSeventeenPanels(benchmark::State& state) { cockpitbench::DrawPanels(state, kPanels); }
 BENCHMARK(BM_DrawSeventeenPanels)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_ClickSeventeenPanels(benchmark::State& state)
-{
-    Cockpit cockpit;
-    if (!cockpit.Start(state)) {
-        return;
-    }
-    for (auto _ : state) {
-        for (const int32_t index : kPanels) {
-            const PanelLayoutEntry& place = cockpit.manager->GetLayoutEntry(index);
-            CScreenPosition::SetViewOffset(0, 0, place.x + place.width / 2, place.y + place.height / 2);
-            cockpit.mouse.type = kMouseLeftDown;
-            cockpit.manager->UpdatePanel(index);
-            cockpit.mouse.type = kMouseReleased;
-            cockpit.manager->UpdatePanel(index);
-        }
-        benchmark::DoNotOptimize(cockpit.record->a320Cockpit.LndGearPanelOutputsA320.GearLever[0]);
-    }
-}
+void BM_ClickSeventeenPanels(benchmark::State& state) { cockpitbench::ClickPanels(state, kPanels); }
 BENCHMARK(BM_ClickSeventeenPanels)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

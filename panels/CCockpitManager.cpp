@@ -131,10 +131,30 @@ CCockpitManager::CCockpitManager()
         AttachPanel(kNavPanelIndex[side], navPanels[side], PanelCallsOf<CNavPanel>::kCalls);
     }
     AttachPanel(kEcamCntlIndex, ecamCntlPanel, PanelCallsOf<CEcamCntlPanel>::kCalls);
+    AttachOverheadPanels();
     ResetRoundRobin();
 }
 
 CCockpitManager::~CCockpitManager() = default;
+
+void CCockpitManager::AttachOverheadPanels()
+{
+    AttachPanel(13, airPanel, PanelCallsOf<CA320AirPanel>::kCalls);
+    AttachPanel(49, antiIcePanel, PanelCallsOf<CA320_AiPanel>::kCalls);
+    AttachPanel(46, callsPanel, PanelCallsOf<CA320_Calls>::kCalls);
+    AttachPanel(34, cargoHeatPanel, PanelCallsOf<CA320CargoHeat>::kCalls);
+    AttachPanel(30, cargoSmokePanel, PanelCallsOf<CA320CargoSmoke>::kCalls);
+    AttachPanel(0, electricalPanel, PanelCallsOf<CA320_ElectricalPanel>::kCalls);
+    AttachPanel(47, evacPanel, PanelCallsOf<CA320_EvacPanel>::kCalls);
+    AttachPanel(15, firePanel, PanelCallsOf<CA320_FirePanel>::kCalls);
+    AttachPanel(17, fltCtlsLeft, PanelCallsOf<CA320_FltCtlsLeft>::kCalls);
+    AttachPanel(33, fltCtlsRight, PanelCallsOf<CA320_FltCtlsRight>::kCalls);
+    AttachPanel(12, fuelPanel, PanelCallsOf<CA320_FuelPanel>::kCalls);
+    AttachPanel(45, gpwsPanel, PanelCallsOf<CGpwsPanel>::kCalls);
+    AttachPanel(14, hydPanel, PanelCallsOf<CHydPanelPanel>::kCalls);
+    AttachPanel(48, rcdrPanel, PanelCallsOf<CA320_RcdrPanel>::kCalls);
+    AttachPanel(28, emrPwrPanel, PanelCallsOf<CEmrPwrPanel>::kCalls);
+}
 
 void CCockpitManager::ResetRoundRobin()
 {

@@ -38,12 +38,8 @@ CEcamCntlPanel::CEcamCntlPanel()
 bool CEcamCntlPanel::Initialise(const char* path, int32_t y, int32_t x)
 {
     // The set-up text is the electrical panel's.
-    SetErrorText("Initialising Electrical Panel Items");
-    originX = x;
-    originY = y;
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = BeginInitialise("Initialising Electrical Panel Items", "CEcamCntlPanel::Initialise --> SharedMemory ptr not set", y, x);
     if (record == nullptr) {
-        SetErrorText("CEcamCntlPanel::Initialise --> SharedMemory ptr not set");
         return false;
     }
     inputs = &record->a320Cockpit.EcamControlPanelInputsA320;
@@ -153,11 +149,7 @@ void CEcamCntlPanel::CopyToMirror()
 
 void CEcamCntlPanel::Update(const CockpitMouseEvent* event)
 {
-    if (outputs == nullptr) {
-        return;
-    }
-    if (locked) {
-        RefreshFromSharedMemory();
+    if (!BeginUpdate(outputs != nullptr)) {
         return;
     }
     const bool held = UpdatePageKeys(event);

@@ -9,6 +9,7 @@
 #include "base/record/FmgsNdBlocks.h"
 #include "base/record/McduRecords.h"
 #include "base/record/NavPanelBlocks.h"
+#include "base/record/OverheadPanelBlocks.h"
 #include "base/record/PedestalPanelBlocks.h"
 #include "base/record/RecordLayout.h"
 #include "base/record/RmpBlocks.h"
@@ -44,7 +45,9 @@ struct CockpitBlock {
     StandbyDataBlock StandbyData;
     uint8_t reserved74524[56];
     LtSwPanelInputsBlock LtSwPanelInputs;
-    uint8_t reserved74587[197];
+    uint8_t reserved74587[154];
+    EmerPwrPanelInputsBlock EmerPwrPanelInputs;
+    uint8_t reserved74752[32];
     ManEngPanelInputsBlock ManEngPanelInputs;
     uint8_t reserved74796[11];
     OxygenPanelInputsBlock OxygenPanelInputs;
@@ -76,7 +79,9 @@ struct CockpitBlock {
     EfisDmcInputsBlock EfisDmcInputs[2]; // by side
     uint8_t reserved75312[37];
     LtSwPanelOutputsBlock LtSwPanelOutputs;
-    uint8_t reserved75385[189];
+    uint8_t reserved75385[168];
+    EmerPwrPanelOutputsBlock EmerPwrPanelOutputs;
+    uint8_t reserved75560[14];
     ManEngPanelOutputsBlock ManEngPanelOutputs;
     uint8_t reserved75581[23];
     OxygenPanelOutputsBlock OxygenPanelOutputs;
@@ -442,6 +447,11 @@ PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.GearLeverUpCopy, 75727);
 PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.ButtonState, 75728);
 PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.AntiSkid, 75736);
 PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.GearLever, 75738);
+PLANDOR_FIELD_AT(CockpitBlock, EmerPwrPanelInputs.Lamps, 74741);
+PLANDOR_FIELD_AT(CockpitBlock, EmerPwrPanelInputs.LampTest, 74749);
+PLANDOR_FIELD_AT(CockpitBlock, EmerPwrPanelInputs.ResetRequest, 74751);
+PLANDOR_FIELD_AT(CockpitBlock, EmerPwrPanelOutputs, 75553);
+PLANDOR_FIELD_AT(CockpitBlock, EmerPwrPanelOutputs.ButtonState, 75556);
 PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelInputs.Lamps, 74807);
 PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelInputs.LampTest, 74815);
 PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelOutputs.ButtonState, 75607);

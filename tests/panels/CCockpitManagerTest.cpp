@@ -125,7 +125,8 @@ TEST_F(CCockpitManagerTest, FirstFrameUpdatesOneVisiblePanelThenAllInIndexOrder)
         Frame(kOverheadView[0], kOverheadView[1], kOverheadView[2], kOverheadView[3]);
         rounds += TakeLog() + "| ";
     }
-    EXPECT_EQ(rounds, "u30 | u34 | | u29 | u30 | u34 | | u29 | u30 | u34 | ");
+    // 30 and 34 hold the cargo smoke and cargo heat panels, which log nothing.
+    EXPECT_EQ(rounds, "| | | u29 | | | | u29 | | | ");
 }
 
 TEST_F(CCockpitManagerTest, AViewWithoutPlacesUpdatesNoPanel)
@@ -158,7 +159,7 @@ TEST_F(CCockpitManagerTest, AllPlacesVisibleTake52Frames)
     EXPECT_EQ(TakeLog(), "");
     EXPECT_EQ(manager.GetCursor(), 0);
     Frame(0, 0, 3000, 5000);
-    EXPECT_EQ(TakeLog(), "u0 ");
+    EXPECT_EQ(manager.GetCursor(), 1) << "a new round starts with place 0 (the electrical panel)";
 }
 
 TEST_F(CCockpitManagerTest, TheListChangesOnlyAtTheStartOfARound)
@@ -182,12 +183,15 @@ TEST_F(CCockpitManagerTest, DrawDrawsTheSelectedPanelThenTheVisibleOnes)
     TakeLog();
     plat::RecordingDc dc;
     manager.Draw(&dc);
-    EXPECT_EQ(TakeLog(), "d0 d29 d30 d34 ");
-    std::vector<plat::Colour> colours;
+    // The selected place 0 and the visible 30 and 34 hold the electrical, cargo smoke and cargo
+    // heat panels: 29's pixel comes after the electrical panel's controls, before the cargo panels'.
+    EXPECT_EQ(TakeLog(), "d29 ");
+    int32_t testPixel = -1;
     for (int32_t i = 0; i < dc.Count(); ++i) {
-        colours.push_back(dc.At(i).colour);
+        testPixel = dc.At(i).op == plat::DcOp::SetPixel && dc.At(i).colour == 29 ? i : testPixel;
     }
-    EXPECT_EQ(colours, (std::vector<plat::Colour>{0, 29, 30, 34}));
+    EXPECT_GT(testPixel, 10);
+    EXPECT_LT(testPixel, dc.Count() - 1);
     // Without panels in the places nothing is drawn but the ADIRS panel, when it is visible.
     manager.DrawPanel(1, &dc);
     manager.DrawPanel(-1, &dc);
@@ -278,8 +282,9 @@ TEST_F(CCockpitManagerTest, PlacesWithoutAPanelTakeNone)
     for (const int32_t index : {-1, 1, 2, 7, 10, 16, 19, 20, 24, 26, 35, 36, 51}) {
         EXPECT_FALSE(manager.AttachPanel(index, panel, PanelCallsOf<TestPanel>::kCalls)) << index;
     }
-    EXPECT_TRUE(manager.AttachPanel(0, panel, PanelCallsOf<TestPanel>::kCalls));
-    EXPECT_FALSE(manager.AttachPanel(0, panel, PanelCallsOf<TestPanel>::kCalls));
+    EXPECT_TRUE(manager.AttachPanel(18, panel, PanelCallsOf<TestPanel>::kCalls));
+    EXPECT_FALSE(manager.AttachPanel(18, panel, PanelCallsOf<TestPanel>::kCalls));
+    EXPECT_FALSE(manager.AttachPanel(0, panel, PanelCallsOf<TestPanel>::kCalls)) << "the electrical panel's";
     EXPECT_TRUE(manager.IsMcduCopySet());
     manager.ClearMcduCopyFlag();
     EXPECT_FALSE(manager.IsMcduCopySet());

@@ -321,8 +321,8 @@ TEST_F(CPlandorCockpitManagerTest, LockingTheFrontPanels)
     TakeLog();
     EXPECT_TRUE(manager.GetFcuPanel().IsLocked());
     manager.OnMouseEvent(Point(1000, 1600));
-    manager.OnMouseEvent(Point(900, 400));
-    EXPECT_EQ(TakeLog(), "u12 ");
+    manager.OnMouseEvent(Point(1600, 930)); // the ventilation panel's place
+    EXPECT_EQ(TakeLog(), "u29 ");
     manager.SetPanelsLocked(false);
     EXPECT_FALSE(manager.GetFcuPanel().IsLocked());
 }

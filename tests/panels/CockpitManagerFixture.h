@@ -81,13 +81,6 @@ protected:
         WriteOverheadBitmaps();
     }
 
-    // The bitmaps of the A320-family overhead panels, the ECAM control and the emergency power
-    // panels.
-    void WriteOverheadBitmaps()
-    {
-        WriteEcamCntlBitmaps();
-    }
-
     // The bitmaps of the lever, parking brake, rudder trim, landing gear and oxygen panels.
     void WritePedestalBitmaps()
     {
