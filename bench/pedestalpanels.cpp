@@ -5,11 +5,6 @@
 // only their changes draw little); and one click (press and release at the centre) on each. The
 // figures to watch are the medians per round of five.
 #include "bench/BenchCockpit.h"
-#include "panels/CScreenPosition.h"
-#include "platform/Bitmap.h"
-#include "platform/qt/QtDc.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -17,29 +12,15 @@ constexpr int32_t kPanels[] = {18, 27, 29, 31, 50};
 
 void DrawFive(benchmark::State& state, bool changing)
 {
-    BenchCockpit cockpit;
-    if (!cockpit.Start(state)) {
-        return;
-    }
-    cockpit.record->a320Cockpit.TcasPanelInputs.TransponderOn = 1;
-    plat::Bitmap picture;
-    picture.Create(2730, 3960);
-    plat::QtDc dc(picture);
-    ThrustLeverDataBlock& levers = cockpit.record->cockpit.ThrustLeverData;
-    float& trim = cockpit.record->a320Cockpit.StabInputsA320.TrimPosition;
-    int32_t round = 0;
-    for (auto _ : state) {
+    BenchDrawPanels(state, kPanels, [changing](BenchCockpit& cockpit, int32_t round) {
+        cockpit.record->a320Cockpit.TcasPanelInputs.TransponderOn = 1;
         if (changing) {
-            ++round;
-            trim = round % 2 == 0 ? -2.5F : 1.25F;
+            ThrustLeverDataBlock& levers = cockpit.record->cockpit.ThrustLeverData;
+            cockpit.record->a320Cockpit.StabInputsA320.TrimPosition = round % 2 == 0 ? -2.5F : 1.25F;
             levers.LeverAngle1 = round % 2 == 0 ? 97.0 : 0.0;
             levers.LeverAngle2 = round % 2 == 0 ? 80.0 : 92.0;
         }
-        for (const int32_t index : kPanels) {
-            cockpit.manager->DrawPanel(index, &dc);
-        }
-        benchmark::DoNotOptimize(picture.Pixels()[1000]);
-    }
+    });
 }
 
 void BM_DrawFivePanelsChanging(benchmark::State& state) { DrawFive(state, true); }
@@ -48,24 +29,7 @@ BENCHMARK(BM_DrawFivePanelsChanging)->Unit(benchmark::kMicrosecond)->Repetitions
 void BM_DrawFivePanelsSteady(benchmark::State& state) { DrawFive(state, false); }
 BENCHMARK(BM_DrawFivePanelsSteady)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_ClickFivePanels(benchmark::State& state)
-{
-    BenchCockpit cockpit;
-    if (!cockpit.Start(state)) {
-        return;
-    }
-    for (auto _ : state) {
-        for (const int32_t index : kPanels) {
-            const PanelLayoutEntry& place = cockpit.manager->GetLayoutEntry(index);
-            CScreenPosition::SetViewOffset(0, 0, place.x + place.width / 2, place.y + place.height / 2);
-            cockpit.mouse.type = kMouseLeftDown;
-            cockpit.manager->UpdatePanel(index);
-            cockpit.mouse.type = kMouseReleased;
-            cockpit.manager->UpdatePanel(index);
-        }
-        benchmark::DoNotOptimize(cockpit.record->a320Cockpit.TcasPanelOutputs.Squawk);
-    }
-}
+void BM_ClickFivePanels(benchmark::State& state) { BenchClickPanels(state, kPanels); }
 BENCHMARK(BM_ClickFivePanels)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -92,3 +92,28 @@ bool CBasePanel::IsInRectangle(int32_t x, int32_t y) const
 {
     return IsInsideOrOnEdge(panelRect, x, y);
 }
+
+GenericSimSharedMemory* CBasePanel::BeginInitialise(const char* startText, const char* missingRecordText, int32_t y,
+                                                    int32_t x)
+{
+    SetErrorText(startText);
+    originX = x;
+    originY = y;
+    GenericSimSharedMemory* record = GetSharedMemory();
+    if (record == nullptr) {
+        SetErrorText(missingRecordText);
+    }
+    return record;
+}
+
+bool CBasePanel::BeginUpdate(bool hasBlocks)
+{
+    if (!hasBlocks) {
+        return false;
+    }
+    if (locked) {
+        RefreshFromSharedMemory();
+        return false;
+    }
+    return true;
+}

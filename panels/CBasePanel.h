@@ -57,6 +57,12 @@ public:
     bool Contains(int32_t x, int32_t y) const { return IsInRectangle(x, y); }
 
 protected:
+    // The panel's start text and origin; the shared record, or nullptr with the missing-record text.
+    GenericSimSharedMemory* BeginInitialise(const char* startText, const char* missingRecordText, int32_t y, int32_t x);
+    // Whether an update goes on: false without the panel's blocks, and for a locked panel, which
+    // only refreshes from the record.
+    bool BeginUpdate(bool hasBlocks);
+
     int32_t originX;
     int32_t originY;
     double scale;

@@ -77,6 +77,7 @@ constexpr int32_t kAcpIndex[3] = {40, 41, 42};
 constexpr int32_t kEfisDmcIndex[2] = {43, 44};
 constexpr int32_t kRmpIndex[3] = {37, 38, 39};
 constexpr int32_t kNavPanelIndex[2] = {4, 5};
+constexpr int32_t kEcamCntlIndex = 3;
 constexpr int32_t kEfisSwIndex = 18;
 constexpr int32_t kThrustLeverIndex = 27;
 constexpr int32_t kVentilationIndex = 29;
@@ -134,15 +135,36 @@ CCockpitManager::CCockpitManager()
     for (int32_t side = 0; side < 2; ++side) {
         AttachPanel(kNavPanelIndex[side], navPanels[side], PanelCallsOf<CNavPanel>::kCalls);
     }
+    AttachPanel(kEcamCntlIndex, ecamCntlPanel, PanelCallsOf<CEcamCntlPanel>::kCalls);
     AttachPanel(kEfisSwIndex, efisSwPanel, PanelCallsOf<CEfisSwPanel>::kCalls);
     AttachPanel(kThrustLeverIndex, thrustLever, PanelCallsOf<CThrustLever>::kCalls);
     AttachPanel(kVentilationIndex, ventilationPanel, PanelCallsOf<CVentilationPanel>::kCalls);
     AttachPanel(kStabIndex, stabPanel, PanelCallsOf<CStabPanel>::kCalls);
     AttachPanel(kTcasIndex, tcasPanel, PanelCallsOf<TcasPanel>::kCalls);
+    AttachOverheadPanels();
     ResetRoundRobin();
 }
 
 CCockpitManager::~CCockpitManager() = default;
+
+void CCockpitManager::AttachOverheadPanels()
+{
+    AttachPanel(13, airPanel, PanelCallsOf<CA320AirPanel>::kCalls);
+    AttachPanel(49, antiIcePanel, PanelCallsOf<CA320_AiPanel>::kCalls);
+    AttachPanel(46, callsPanel, PanelCallsOf<CA320_Calls>::kCalls);
+    AttachPanel(34, cargoHeatPanel, PanelCallsOf<CA320CargoHeat>::kCalls);
+    AttachPanel(30, cargoSmokePanel, PanelCallsOf<CA320CargoSmoke>::kCalls);
+    AttachPanel(0, electricalPanel, PanelCallsOf<CA320_ElectricalPanel>::kCalls);
+    AttachPanel(47, evacPanel, PanelCallsOf<CA320_EvacPanel>::kCalls);
+    AttachPanel(15, firePanel, PanelCallsOf<CA320_FirePanel>::kCalls);
+    AttachPanel(17, fltCtlsLeft, PanelCallsOf<CA320_FltCtlsLeft>::kCalls);
+    AttachPanel(33, fltCtlsRight, PanelCallsOf<CA320_FltCtlsRight>::kCalls);
+    AttachPanel(12, fuelPanel, PanelCallsOf<CA320_FuelPanel>::kCalls);
+    AttachPanel(45, gpwsPanel, PanelCallsOf<CGpwsPanel>::kCalls);
+    AttachPanel(14, hydPanel, PanelCallsOf<CHydPanelPanel>::kCalls);
+    AttachPanel(48, rcdrPanel, PanelCallsOf<CA320_RcdrPanel>::kCalls);
+    AttachPanel(28, emrPwrPanel, PanelCallsOf<CEmrPwrPanel>::kCalls);
+}
 
 void CCockpitManager::ResetRoundRobin()
 {

@@ -12,6 +12,22 @@
 #include "panels/CA320_AdiruPanel.h"
 #include "panels/CA330_Rmp.h"
 #include "panels/CDataScreen.h"
+#include "panels/CEcamCntlPanel.h"
+#include "panels/CA320AirPanel.h"
+#include "panels/CA320_AiPanel.h"
+#include "panels/CA320_Calls.h"
+#include "panels/CA320CargoHeat.h"
+#include "panels/CA320CargoSmoke.h"
+#include "panels/CA320_ElectricalPanel.h"
+#include "panels/CA320_EvacPanel.h"
+#include "panels/CA320_FirePanel.h"
+#include "panels/CA320_FltCtlsLeft.h"
+#include "panels/CA320_FltCtlsRight.h"
+#include "panels/CA320_FuelPanel.h"
+#include "panels/CGpwsPanel.h"
+#include "panels/CHydPanelPanel.h"
+#include "panels/CA320_RcdrPanel.h"
+#include "panels/CEmrPwrPanel.h"
 #include "panels/CFcuPanel.h"
 #include "panels/CMcduPanel.h"
 #include "panels/CA330_Acp.h"
@@ -155,6 +171,22 @@ public:
     void SetStabTrimRequest(double value) { stabPanel.SetTrimRequest(value); }
     void ClearStabTrimRequest() { stabPanel.ClearTrimRequest(); }
     uint8_t GetThrustLeverState(int32_t n) const { return thrustLever.GetLeverState(n) ? 1 : 0; }
+    CEcamCntlPanel& GetEcamCntlPanel() { return ecamCntlPanel; }
+    CA320AirPanel& GetAirPanel() { return airPanel; }
+    CA320_AiPanel& GetAntiIcePanel() { return antiIcePanel; }
+    CA320_Calls& GetCallsPanel() { return callsPanel; }
+    CA320CargoHeat& GetCargoHeatPanel() { return cargoHeatPanel; }
+    CA320CargoSmoke& GetCargoSmokePanel() { return cargoSmokePanel; }
+    CA320_ElectricalPanel& GetElectricalPanel() { return electricalPanel; }
+    CA320_EvacPanel& GetEvacPanel() { return evacPanel; }
+    CA320_FirePanel& GetFirePanel() { return firePanel; }
+    CA320_FltCtlsLeft& GetFltCtlsLeft() { return fltCtlsLeft; }
+    CA320_FltCtlsRight& GetFltCtlsRight() { return fltCtlsRight; }
+    CA320_FuelPanel& GetFuelPanel() { return fuelPanel; }
+    CGpwsPanel& GetGpwsPanel() { return gpwsPanel; }
+    CHydPanelPanel& GetHydPanel() { return hydPanel; }
+    CA320_RcdrPanel& GetRcdrPanel() { return rcdrPanel; }
+    CEmrPwrPanel& GetEmrPwrPanel() { return emrPwrPanel; }
 
 protected:
     static constexpr int32_t kClockIndex = 25;
@@ -163,6 +195,8 @@ protected:
     const PanelRow* FilledRow(int32_t index) const;
     void RegisterControlRevisions();
     void ResetRoundRobin();
+    // The A320-family overhead panels and the emergency power panel, each at its place.
+    void AttachOverheadPanels();
 
     GenericSimSharedMemory* sharedMemory;
     uint8_t mcduCopy;
@@ -190,6 +224,22 @@ protected:
     CStabPanel stabPanel;
     CThrustLever thrustLever;
     CVentilationPanel ventilationPanel;
+    CEcamCntlPanel ecamCntlPanel;
+    CA320AirPanel airPanel;
+    CA320_AiPanel antiIcePanel;
+    CA320_Calls callsPanel;
+    CA320CargoHeat cargoHeatPanel;
+    CA320CargoSmoke cargoSmokePanel;
+    CA320_ElectricalPanel electricalPanel;
+    CA320_EvacPanel evacPanel;
+    CA320_FirePanel firePanel;
+    CA320_FltCtlsLeft fltCtlsLeft;
+    CA320_FltCtlsRight fltCtlsRight;
+    CA320_FuelPanel fuelPanel;
+    CGpwsPanel gpwsPanel;
+    CHydPanelPanel hydPanel;
+    CA320_RcdrPanel rcdrPanel;
+    CEmrPwrPanel emrPwrPanel;
     uint8_t allPanelsUpdated;
     CockpitMouseEvent* event;
     int32_t resetCountdown;

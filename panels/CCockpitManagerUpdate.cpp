@@ -102,18 +102,18 @@ void CCockpitManager::SetPanelResetRequests(uint8_t value)
     // bytes past the RMP input blocks); the reset writes them all the same.
     A320CockpitBlock& block = sharedMemory->a320Cockpit;
     uint8_t* const requests[] = {
-        &block.ElecPanelResetRequest,       &block.LtSwPanelResetRequest,
-        &block.AdiruPanelInputsA320.ResetRequest, &block.HydPanelResetRequest,
-        &block.AirPanelResetRequest,        &block.FuelPanelResetRequest,
-        &block.FltCtlsLeftResetRequest,     &block.FltCtlsRightResetRequest,
-        &block.FirePanelResetRequest,       &block.EmerPwrPanelResetRequest,
-        &block.CargoSmokeResetRequest,      &block.VentilationInputsA320.VentResetRequest,
-        &block.ManEngPanelInputsA320.ClearRequest, &block.CargoHeatResetRequest,
-        &block.OxygenPanelResetRequest,     &block.GpwsPanelResetRequest,
+        &block.ElectricalPanelInputsA320.ResetRequest,       &block.LtSwPanelResetRequest,
+        &block.AdiruPanelInputsA320.ResetRequest, &block.HydPanelInputsA320.ResetRequest,
+        &block.AirPanelResetRequest,        &block.FuelPanelInputsA320.ResetRequest,
+        &block.FltCtlsLeftInputsA320.ResetRequest,     &block.FltCtlsRightInputsA320.ResetRequest,
+        &block.FirePanelInputsA320.ResetRequest,       &block.EmerPwrPanelInputsA320.ResetRequest,
+        &block.CargoSmokePanelInputsA320.ResetRequest,      &block.VentilationInputsA320.VentResetRequest,
+        &block.ManEngPanelInputsA320.ClearRequest, &block.CargoHeatPanelInputsA320.ResetRequest,
+        &block.OxygenPanelResetRequest,     &block.GpwsPanelInputsA320.ResetRequest,
         &block.LndGearResetRequest,         &block.NavPanelInputsA320[0].ResetRequest,
         &block.NavPanelInputsA320[1].ResetRequest, &block.GlareShieldPanelInputsA320[0].ResetRequest,
         &block.GlareShieldPanelInputsA320[1].ResetRequest, &block.ClockPanelInputsA320.CageRequest,
-        &block.EcamSelectionInhibit,        &block.RudderTrimResetRequest,
+        &block.EcamControlPanelInputsA320.SelectionInhibit,&block.RudderTrimResetRequest,
         &block.RmpResetRequestCapt,         &block.RmpResetRequestFo,
         &block.NavPanelInputsA320[0].Lamps[4], &block.AcpResetRequestCapt, // the VOR.D lamp
         &block.AcpResetRequestFo,           &block.TcasPanelInputs.TcasResetRequest,

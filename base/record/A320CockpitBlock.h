@@ -13,6 +13,7 @@
 #include "base/record/FcuBlocks.h"
 #include "base/record/McduRecords.h"
 #include "base/record/NavPanelBlocks.h"
+#include "base/record/OverheadPanelBlocks.h"
 #include "base/record/PedestalControlBlocks.h"
 #include "base/record/PedestalPanelBlocks.h"
 #include "base/record/RecordLayout.h"
@@ -27,48 +28,43 @@ struct A320CockpitBlock {
 
     uint8_t reserved122256[4472];
     McduScreenBlock McduScreenCopy[kMcduSides]; // the flight-management computer's copy, read by the panels
-    uint8_t reserved128128[1040];
-    uint8_t ElecPanelResetRequest; // electrical panel: reset request
-    uint8_t reserved129169[3];
+    uint8_t reserved128128[1008];
+    ElectricalPanelInputsBlock ElectricalPanelInputsA320; // +32: reset request
     AdiruPanelInputsBlock AdiruPanelInputsA320;
     LtSwPanelInputsBlock LtSwPanelInputsA320;
     uint8_t reserved129236[1];
     uint8_t LtSwPanelResetRequest; // light-switch panel: reset request
-    uint8_t reserved129238[12];
-    uint8_t GpwsPanelResetRequest; // GPWS panel: reset request
-    uint8_t reserved129251[15];
-    uint8_t EmerPwrPanelResetRequest; // emergency-power panel: reset request
-    uint8_t reserved129267[8];
-    uint8_t FltCtlsLeftResetRequest; // left flight-controls panel: reset request
-    uint8_t reserved129276[10];
-    uint8_t FltCtlsRightResetRequest; // right flight-controls panel: reset request
-    uint8_t reserved129287[9];
+    GpwsPanelInputsBlock GpwsPanelInputsA320;
+    EvacPanelInputsBlock EvacPanelInputsA320;
+    EmerPwrPanelInputsBlock EmerPwrPanelInputsA320;
+    FltCtlsLeftInputsBlock FltCtlsLeftInputsA320;
+    FltCtlsRightInputsBlock FltCtlsRightInputsA320;
+    RcdrPanelInputsBlock RcdrPanelInputsA320;
     OxygenPanelInputsBlock OxygenPanelInputsA320;
     uint8_t reserved129305[1];
     uint8_t OxygenPanelResetRequest; // oxygen panel: reset request
-    uint8_t reserved129307[35];
-    uint8_t FirePanelResetRequest; // fire panel: reset request
-    uint8_t reserved129343[15];
+    CallsPanelInputsBlock CallsPanelInputsA320;
+    uint8_t reserved129316[2];
+    FirePanelInputsBlock FirePanelInputsA320;
+    AntiIcePanelInputsBlock AntiIcePanelInputsA320;
     ManEngPanelInputsBlock ManEngPanelInputsA320; // +11: the clear request the reset writes
-    uint8_t reserved129370[24];
-    uint8_t FuelPanelResetRequest; // fuel panel: reset request
-    uint8_t reserved129395[13];
-    uint8_t HydPanelResetRequest; // hydraulic panel: reset request
-    uint8_t reserved129409[16];
+    uint8_t reserved129370[2];
+    FuelPanelInputsBlock FuelPanelInputsA320;
+    HydPanelInputsBlock HydPanelInputsA320;
+    AirPanelInputsBlock AirPanelInputsA320;
+    uint8_t reserved129424[1];
     uint8_t AirPanelResetRequest; // air-conditioning panel: reset request
     VentilationInputsBlock VentilationInputsA320; // +10: the reset request
-    uint8_t reserved129437[12];
-    uint8_t CargoHeatResetRequest; // cargo-heat panel: reset request
-    uint8_t reserved129450[12];
-    uint8_t CargoSmokeResetRequest; // cargo-smoke panel: reset request
+    CargoHeatPanelInputsBlock CargoHeatPanelInputsA320;
+    CargoSmokePanelInputsBlock CargoSmokePanelInputsA320;
     uint8_t reserved129463[1];
     RmpInputsBlock RmpInputsThirdA320;
     uint8_t reserved129524[4];
     AcpInputsBlock AcpInputsThirdA320;
     uint8_t reserved129533[11];
     EngStartPanelInputsBlock EngStartPanelInputsA320; // +6: the engines-running request
-    uint8_t reserved129551[8];
-    uint8_t EcamSelectionInhibit; // ECAM control panel: selection inhibit
+    uint8_t reserved129551[1];
+    EcamControlPanelInputsBlock EcamControlPanelInputsA320; // +7: the selection inhibit the reset writes
     StabInputsBlock StabInputsA320;
     uint8_t reserved129564[2];
     uint8_t StabResetRequest; // stabiliser panel: reset request
@@ -106,16 +102,30 @@ struct A320CockpitBlock {
     FcuInputsBlock FcuInputsA320;
     uint8_t reserved129932[8];
     EfisDmcInputsBlock EfisDmcInputsA320[2]; // by side
-    uint8_t reserved129944[24];
+    uint8_t reserved129944[8];
+    ElectricalPanelOutputsBlock ElectricalPanelOutputsA320;
+    uint8_t reserved129966[2];
     AdiruPanelOutputsBlock AdiruPanelOutputsA320;
     LtSwPanelOutputsBlock LtSwPanelOutputsA320;
-    uint8_t reserved130064[37];
+    GpwsPanelOutputsBlock GpwsPanelOutputsA320;
+    EvacPanelOutputsBlock EvacPanelOutputsA320;
+    EmerPwrPanelOutputsBlock EmerPwrPanelOutputsA320;
+    FltCtlsLeftOutputsBlock FltCtlsLeftOutputsA320;
+    FltCtlsRightOutputsBlock FltCtlsRightOutputsA320;
+    RcdrPanelOutputsBlock RcdrPanelOutputsA320;
     OxygenPanelOutputsBlock OxygenPanelOutputsA320;
-    uint8_t reserved130108[40];
+    CallsPanelOutputsBlock CallsPanelOutputsA320;
+    FirePanelOutputsBlock FirePanelOutputsA320;
+    uint8_t reserved130129[3];
+    AntiIcePanelOutputsBlock AntiIcePanelOutputsA320;
     ManEngPanelOutputsBlock ManEngPanelOutputsA320;
-    uint8_t reserved130155[49];
+    FuelPanelOutputsBlock FuelPanelOutputsA320;
+    HydPanelOutputsBlock HydPanelOutputsA320;
+    AirPanelOutputsBlock AirPanelOutputsA320;
     VentilationOutputsBlock VentilationOutputsA320;
-    uint8_t reserved130211[25];
+    uint8_t reserved130211[1];
+    CargoHeatPanelOutputsBlock CargoHeatPanelOutputsA320;
+    CargoSmokePanelOutputsBlock CargoSmokePanelOutputsA320;
     RmpOutputsBlock RmpOutputsThirdA320;
     AcpOutputsBlock AcpOutputsThirdA320;
     uint8_t reserved130330[10];
@@ -149,7 +159,7 @@ struct A320CockpitBlock {
 };
 
 PLANDOR_BLOCK_SIZE(A320CockpitBlock);
-PLANDOR_FIELD_AT(A320CockpitBlock, ElecPanelResetRequest, 129168);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, ElectricalPanelInputsA320.ResetRequest, 129168, "ElecPanelResetRequest");
 PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelInputsA320, 129172);
 PLANDOR_FIELD_NAMED(A320CockpitBlock, AdiruPanelInputsA320.DisplayText, 129172, "AdiruDisplayText");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, AdiruPanelInputsA320.OnBatLamp, 129189, "AdiruOnBatLamp");
@@ -158,21 +168,26 @@ PLANDOR_FIELD_NAMED(A320CockpitBlock, AdiruPanelInputsA320.LampTest, 129226, "Ad
 PLANDOR_FIELD_NAMED(A320CockpitBlock, AdiruPanelInputsA320.OffRequest, 129227, "AdiruOffRequest");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, AdiruPanelInputsA320.ResetRequest, 129228, "AdiruResetRequest");
 PLANDOR_FIELD_AT(A320CockpitBlock, LtSwPanelResetRequest, 129237);
-PLANDOR_FIELD_AT(A320CockpitBlock, GpwsPanelResetRequest, 129250);
-PLANDOR_FIELD_AT(A320CockpitBlock, EmerPwrPanelResetRequest, 129266);
-PLANDOR_FIELD_AT(A320CockpitBlock, FltCtlsLeftResetRequest, 129275);
-PLANDOR_FIELD_AT(A320CockpitBlock, FltCtlsRightResetRequest, 129286);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, GpwsPanelInputsA320.ResetRequest, 129250, "GpwsPanelResetRequest");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EmerPwrPanelInputsA320.ResetRequest, 129266, "EmerPwrPanelResetRequest");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, FltCtlsLeftInputsA320.ResetRequest, 129275, "FltCtlsLeftResetRequest");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, FltCtlsRightInputsA320.ResetRequest, 129286, "FltCtlsRightResetRequest");
 PLANDOR_FIELD_AT(A320CockpitBlock, OxygenPanelResetRequest, 129306);
-PLANDOR_FIELD_AT(A320CockpitBlock, FirePanelResetRequest, 129342);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, FirePanelInputsA320.ResetRequest, 129342, "FirePanelResetRequest");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, ManEngPanelInputsA320.ClearRequest, 129369, "ManEngClearRequest");
-PLANDOR_FIELD_AT(A320CockpitBlock, FuelPanelResetRequest, 129394);
-PLANDOR_FIELD_AT(A320CockpitBlock, HydPanelResetRequest, 129408);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, FuelPanelInputsA320.ResetRequest, 129394, "FuelPanelResetRequest");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, HydPanelInputsA320.ResetRequest, 129408, "HydPanelResetRequest");
 PLANDOR_FIELD_AT(A320CockpitBlock, AirPanelResetRequest, 129425);
 PLANDOR_FIELD_NAMED(A320CockpitBlock, VentilationInputsA320.VentResetRequest, 129436, "VentResetRequest");
-PLANDOR_FIELD_AT(A320CockpitBlock, CargoHeatResetRequest, 129449);
-PLANDOR_FIELD_AT(A320CockpitBlock, CargoSmokeResetRequest, 129462);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, CargoHeatPanelInputsA320.ResetRequest, 129449, "CargoHeatResetRequest");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, CargoSmokePanelInputsA320.ResetRequest, 129462, "CargoSmokeResetRequest");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, EngStartPanelInputsA320.RunningRequest, 129550, "EngStartRunningRequest");
-PLANDOR_FIELD_AT(A320CockpitBlock, EcamSelectionInhibit, 129559);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelInputsA320, 129552);
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EcamControlPanelInputsA320.HostPage, 129552, "EcamHostPage");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EcamControlPanelInputsA320.LitButton, 129554, "EcamLitButton");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EcamControlPanelInputsA320.ClrLamp, 129556, "EcamClrLamp");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EcamControlPanelInputsA320.LampTest, 129557, "EcamLampTest");
+PLANDOR_FIELD_NAMED(A320CockpitBlock, EcamControlPanelInputsA320.SelectionInhibit, 129559, "EcamSelectionInhibit");
 PLANDOR_FIELD_AT(A320CockpitBlock, StabResetRequest, 129566);
 PLANDOR_FIELD_AT(A320CockpitBlock, RudderTrimResetRequest, 129576);
 PLANDOR_FIELD_AT(A320CockpitBlock, RmpResetRequestCapt, 129641);
@@ -186,6 +201,77 @@ PLANDOR_FIELD_NAMED(A320CockpitBlock, GlareShieldPanelInputsA320[1].ResetRequest
 PLANDOR_FIELD_NAMED(A320CockpitBlock, ClockPanelInputsA320.CageRequest, 129845, "ClockCageRequest");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, NavPanelInputsA320[0].ResetRequest, 129780, "NavPanelResetRequestCapt");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, NavPanelInputsA320[1].ResetRequest, 129798, "NavPanelResetRequestFo");
+// Overhead panels of the A320 family and the emergency power panel.
+PLANDOR_FIELD_AT(A320CockpitBlock, ElectricalPanelInputsA320.Readout1, 129136);
+PLANDOR_FIELD_AT(A320CockpitBlock, GpwsPanelInputsA320, 129238);
+PLANDOR_FIELD_AT(A320CockpitBlock, EvacPanelInputsA320, 129251);
+PLANDOR_FIELD_AT(A320CockpitBlock, EmerPwrPanelInputsA320, 129256);
+PLANDOR_FIELD_AT(A320CockpitBlock, FltCtlsLeftInputsA320, 129267);
+PLANDOR_FIELD_AT(A320CockpitBlock, FltCtlsRightInputsA320, 129276);
+PLANDOR_FIELD_AT(A320CockpitBlock, RcdrPanelInputsA320, 129287);
+PLANDOR_FIELD_AT(A320CockpitBlock, CallsPanelInputsA320, 129307);
+PLANDOR_FIELD_AT(A320CockpitBlock, FirePanelInputsA320, 129318);
+PLANDOR_FIELD_AT(A320CockpitBlock, AntiIcePanelInputsA320, 129343);
+PLANDOR_FIELD_AT(A320CockpitBlock, FuelPanelInputsA320, 129372);
+PLANDOR_FIELD_AT(A320CockpitBlock, HydPanelInputsA320, 129396);
+PLANDOR_FIELD_AT(A320CockpitBlock, AirPanelInputsA320, 129409);
+PLANDOR_FIELD_AT(A320CockpitBlock, CargoHeatPanelInputsA320, 129437);
+PLANDOR_FIELD_AT(A320CockpitBlock, CargoSmokePanelInputsA320, 129450);
+PLANDOR_FIELD_AT(A320CockpitBlock, ElectricalPanelInputsA320.Readout2, 129140);
+PLANDOR_FIELD_AT(A320CockpitBlock, ElectricalPanelInputsA320.Lamps, 129144);
+PLANDOR_FIELD_AT(A320CockpitBlock, ElectricalPanelInputsA320.LampTest, 129166);
+PLANDOR_FIELD_AT(A320CockpitBlock, ElectricalPanelInputsA320.PresetRequest, 129167);
+PLANDOR_FIELD_AT(A320CockpitBlock, GpwsPanelInputsA320.LampTest, 129248);
+PLANDOR_FIELD_AT(A320CockpitBlock, EvacPanelInputsA320.LampTest, 129253);
+PLANDOR_FIELD_AT(A320CockpitBlock, EmerPwrPanelInputsA320.LampTest, 129264);
+PLANDOR_FIELD_AT(A320CockpitBlock, FltCtlsLeftInputsA320.LampTest, 129273);
+PLANDOR_FIELD_AT(A320CockpitBlock, FltCtlsRightInputsA320.LampTest, 129284);
+PLANDOR_FIELD_AT(A320CockpitBlock, RcdrPanelInputsA320.LampTest, 129293);
+PLANDOR_FIELD_AT(A320CockpitBlock, CallsPanelInputsA320.LampTest, 129315);
+PLANDOR_FIELD_AT(A320CockpitBlock, FirePanelInputsA320.LampTest, 129340);
+PLANDOR_FIELD_AT(A320CockpitBlock, AntiIcePanelInputsA320.LampTest, 129355);
+PLANDOR_FIELD_AT(A320CockpitBlock, FuelPanelInputsA320.LampTest, 129392);
+PLANDOR_FIELD_AT(A320CockpitBlock, HydPanelInputsA320.LampTest, 129406);
+PLANDOR_FIELD_AT(A320CockpitBlock, AirPanelInputsA320.LampTest, 129423);
+PLANDOR_FIELD_AT(A320CockpitBlock, CargoHeatPanelInputsA320.LampTest, 129447);
+PLANDOR_FIELD_AT(A320CockpitBlock, CargoSmokePanelInputsA320.LampTest, 129460);
+PLANDOR_FIELD_AT(A320CockpitBlock, EvacPanelInputsA320.ResetRequest, 129255);
+PLANDOR_FIELD_AT(A320CockpitBlock, RcdrPanelInputsA320.ResetRequest, 129295);
+PLANDOR_FIELD_AT(A320CockpitBlock, AntiIcePanelInputsA320.ResetRequest, 129357);
+PLANDOR_FIELD_AT(A320CockpitBlock, EvacPanelInputsA320.Lamps, 129251);
+PLANDOR_FIELD_AT(A320CockpitBlock, CallsPanelInputsA320.Button0Lamps, 129307);
+PLANDOR_FIELD_AT(A320CockpitBlock, FuelPanelInputsA320.AircraftTypeCode, 129388);
+PLANDOR_FIELD_AT(A320CockpitBlock, CargoHeatPanelInputsA320.FwdFitted, 129437);
+PLANDOR_FIELD_AT(A320CockpitBlock, CargoHeatPanelInputsA320.AftFitted, 129438);
+PLANDOR_FIELD_AT(A320CockpitBlock, CargoHeatPanelInputsA320.Lamps, 129439);
+PLANDOR_FIELD_AT(A320CockpitBlock, ElectricalPanelOutputsA320, 129952);
+PLANDOR_FIELD_AT(A320CockpitBlock, ElectricalPanelOutputsA320.ButtonState, 129955);
+PLANDOR_FIELD_AT(A320CockpitBlock, GpwsPanelOutputsA320.ButtonState, 130067);
+PLANDOR_FIELD_AT(A320CockpitBlock, EvacPanelOutputsA320.CommandState, 130075);
+PLANDOR_FIELD_AT(A320CockpitBlock, EvacPanelOutputsA320.SwitchUp, 130076);
+PLANDOR_FIELD_AT(A320CockpitBlock, EvacPanelOutputsA320.HornState, 130077);
+PLANDOR_FIELD_AT(A320CockpitBlock, EmerPwrPanelOutputsA320.ButtonState, 130081);
+PLANDOR_FIELD_AT(A320CockpitBlock, FltCtlsLeftOutputsA320.ButtonState, 130088);
+PLANDOR_FIELD_AT(A320CockpitBlock, FltCtlsRightOutputsA320.ButtonState, 130091);
+PLANDOR_FIELD_AT(A320CockpitBlock, RcdrPanelOutputsA320.ButtonState, 130098);
+PLANDOR_FIELD_AT(A320CockpitBlock, OxygenPanelOutputsA320, 130101);
+PLANDOR_FIELD_AT(A320CockpitBlock, CallsPanelOutputsA320.ButtonState, 130111);
+PLANDOR_FIELD_AT(A320CockpitBlock, FirePanelOutputsA320.ButtonState, 130118);
+PLANDOR_FIELD_AT(A320CockpitBlock, AntiIcePanelOutputsA320.ButtonState, 130135);
+PLANDOR_FIELD_AT(A320CockpitBlock, AntiIcePanelOutputsA320.SwitchUp, 130141);
+PLANDOR_FIELD_AT(A320CockpitBlock, AntiIcePanelOutputsA320.SwitchDown, 130142);
+PLANDOR_FIELD_AT(A320CockpitBlock, AntiIcePanelOutputsA320.KnobPosition, 130144);
+PLANDOR_FIELD_AT(A320CockpitBlock, ManEngPanelOutputsA320, 130148);
+PLANDOR_FIELD_AT(A320CockpitBlock, FuelPanelOutputsA320.ButtonState, 130155);
+PLANDOR_FIELD_AT(A320CockpitBlock, HydPanelOutputsA320.ButtonState, 130166);
+PLANDOR_FIELD_AT(A320CockpitBlock, HydPanelOutputsA320.CallButtonState, 130171);
+PLANDOR_FIELD_AT(A320CockpitBlock, AirPanelOutputsA320.ButtonState, 130175);
+PLANDOR_FIELD_AT(A320CockpitBlock, AirPanelOutputsA320.KnobPosition, 130184);
+PLANDOR_FIELD_AT(A320CockpitBlock, CargoHeatPanelOutputsA320.ButtonState, 130215);
+PLANDOR_FIELD_AT(A320CockpitBlock, CargoHeatPanelOutputsA320.Knob0Position, 130220);
+PLANDOR_FIELD_AT(A320CockpitBlock, CargoHeatPanelOutputsA320.Knob1Position, 130224);
+PLANDOR_FIELD_AT(A320CockpitBlock, CargoSmokePanelOutputsA320.ButtonState, 130231);
+PLANDOR_FIELD_AT(A320CockpitBlock, RmpOutputsThirdA320, 130236);
 PLANDOR_FIELD_AT(A320CockpitBlock, AdiruPanelOutputsA320, 129968);
 PLANDOR_FIELD_NAMED(A320CockpitBlock, AdiruPanelOutputsA320.ButtonState, 129971, "AdiruButtonState");
 PLANDOR_FIELD_NAMED(A320CockpitBlock, AdiruPanelOutputsA320.KeypadEntry, 129989, "AdiruKeypadEntry");
@@ -218,6 +304,12 @@ PLANDOR_FIELD_AT(A320CockpitBlock, TcasPanelOutputs.Knob2Position, 131028);
 PLANDOR_FIELD_AT(A320CockpitBlock, TcasPanelOutputs.Knob3Position, 131032);
 PLANDOR_FIELD_AT(A320CockpitBlock, TcasPanelOutputs.Knob4Position, 131036);
 PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320, 130596);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.PageRequest, 130600);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.ClrIn, 130604);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.RclIn, 130605);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.StsIn, 130606);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.UpperDuOn, 130607);
+PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.LowerDuOn, 130608);
 PLANDOR_FIELD_AT(A320CockpitBlock, EcamControlPanelA320.HoldCount, 130610);
 PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0], 126728);
 PLANDOR_FIELD_AT(A320CockpitBlock, McduScreenCopy[0].LeftLampCode, 126736);

@@ -9,6 +9,7 @@
 #include "base/record/FmgsNdBlocks.h"
 #include "base/record/McduRecords.h"
 #include "base/record/NavPanelBlocks.h"
+#include "base/record/OverheadPanelBlocks.h"
 #include "base/record/PedestalControlBlocks.h"
 #include "base/record/PedestalPanelBlocks.h"
 #include "base/record/RecordLayout.h"
@@ -47,7 +48,9 @@ struct CockpitBlock {
     StandbyDataBlock StandbyData;
     uint8_t reserved74524[56];
     LtSwPanelInputsBlock LtSwPanelInputs;
-    uint8_t reserved74587[176];
+    uint8_t reserved74587[154];
+    EmerPwrPanelInputsBlock EmerPwrPanelInputs;
+    uint8_t reserved74752[11];
     VentilationInputsBlock VentilationInputs;
     uint8_t reserved74774[10];
     ManEngPanelInputsBlock ManEngPanelInputs;
@@ -83,7 +86,9 @@ struct CockpitBlock {
     EfisDmcInputsBlock EfisDmcInputs[2]; // by side
     uint8_t reserved75312[37];
     LtSwPanelOutputsBlock LtSwPanelOutputs;
-    uint8_t reserved75385[182];
+    uint8_t reserved75385[168];
+    EmerPwrPanelOutputsBlock EmerPwrPanelOutputs;
+    uint8_t reserved75560[7];
     VentilationOutputsBlock VentilationOutputs;
     ManEngPanelOutputsBlock ManEngPanelOutputs;
     uint8_t reserved75581[23];
@@ -500,6 +505,12 @@ PLANDOR_FIELD_AT(CockpitBlock, ClockPanelOutputs.SwitchingSelector, 75905);
 PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[0].TransferFlag, 75911);
 PLANDOR_FIELD_AT(CockpitBlock, EfisDmcOutputs[1].TransferFlag, 75919);
 PLANDOR_FIELD_AT(CockpitBlock, DataScreenKeys, 75924);
+PLANDOR_FIELD_AT(CockpitBlock, EcamControlPanelMirror.PageRequest, 76004);
+PLANDOR_FIELD_AT(CockpitBlock, EcamControlPanelMirror.ClrIn, 76008);
+PLANDOR_FIELD_AT(CockpitBlock, EcamControlPanelMirror.RclIn, 76009);
+PLANDOR_FIELD_AT(CockpitBlock, EcamControlPanelMirror.StsIn, 76010);
+PLANDOR_FIELD_AT(CockpitBlock, EcamControlPanelMirror.UpperDuOn, 76011);
+PLANDOR_FIELD_AT(CockpitBlock, EcamControlPanelMirror.LowerDuOn, 76012);
 PLANDOR_FIELD_AT(CockpitBlock, EcamControlPanelMirror.HoldCount, 76014);
 PLANDOR_FIELD_AT(CockpitBlock, McduKeys[0], 76228);
 PLANDOR_FIELD_AT(CockpitBlock, McduKeys[0].ClrRequest, 76229);
@@ -548,6 +559,11 @@ PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.GearLeverUpCopy, 75727);
 PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.ButtonState, 75728);
 PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.AntiSkid, 75736);
 PLANDOR_FIELD_AT(CockpitBlock, LndGearPanelOutputs.GearLever, 75738);
+PLANDOR_FIELD_AT(CockpitBlock, EmerPwrPanelInputs.Lamps, 74741);
+PLANDOR_FIELD_AT(CockpitBlock, EmerPwrPanelInputs.LampTest, 74749);
+PLANDOR_FIELD_AT(CockpitBlock, EmerPwrPanelInputs.ResetRequest, 74751);
+PLANDOR_FIELD_AT(CockpitBlock, EmerPwrPanelOutputs, 75553);
+PLANDOR_FIELD_AT(CockpitBlock, EmerPwrPanelOutputs.ButtonState, 75556);
 PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelInputs.Lamps, 74807);
 PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelInputs.LampTest, 74815);
 PLANDOR_FIELD_AT(CockpitBlock, OxygenPanelOutputs.ButtonState, 75607);

@@ -69,9 +69,29 @@ struct EfisSwitchingKnobsBlock {
 };
 static_assert(sizeof(EfisSwitchingKnobsBlock) == 16);
 
-// ECAM control panel outputs; +14 counts the consecutive updates an SD page key is held.
+// ECAM control panel outputs; +14 counts the consecutive updates an SD page key is held. The
+// panel writes the A320-layout instance and copies the seven fields into the A330-layout one.
 struct EcamControlPanelBlock {
-    uint8_t reserved0[14];
+    uint8_t reserved0[4];
+    int32_t PageRequest; // id of the page key last accepted, -1 for none
+    uint8_t ClrIn;       // 1 while either CLR key is in
+    uint8_t RclIn;
+    uint8_t StsIn;
+    uint8_t UpperDuOn; // 1 while the upper display-unit knob is out
+    uint8_t LowerDuOn;
+    uint8_t reserved13;
     uint16_t HoldCount;
 };
 static_assert(sizeof(EcamControlPanelBlock) == 16);
+
+// ECAM control panel inputs (A320-family layout). The cockpit manager's reset writes +7 with the
+// panels' reset requests: a cockpit reset inhibits the page selection while it lasts.
+struct EcamControlPanelInputsBlock {
+    int16_t HostPage;   // the page the host reports as requested; a request equal to it is withdrawn
+    int16_t LitButton;  // index of the lit page key, 99 for none
+    uint8_t ClrLamp;    // also the STS lamp
+    uint8_t LampTest;
+    uint8_t reserved6;
+    uint8_t SelectionInhibit; // no page lamp, no CLR lamp, only EMER CANC and ALL to RCL taken
+};
+static_assert(sizeof(EcamControlPanelInputsBlock) == 8);

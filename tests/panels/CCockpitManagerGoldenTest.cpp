@@ -4,12 +4,26 @@
 // tests/panels/golden/ (PLANDOR_UPDATE_GOLDEN=1 rewrites them).
 #include "PanelRecordFixture.h"
 
+#include "panels/CA320AirPanel.h"
+#include "panels/CA320_AiPanel.h"
+#include "panels/CA320_Calls.h"
+#include "panels/CA320CargoHeat.h"
+#include "panels/CA320CargoSmoke.h"
+#include "panels/CA320_ElectricalPanel.h"
+#include "panels/CA320_EvacPanel.h"
+#include "panels/CA320_FirePanel.h"
+#include "panels/CA320_FltCtlsLeft.h"
+#include "panels/CA320_FltCtlsRight.h"
+#include "panels/CA320_FuelPanel.h"
+#include "panels/CA320_RcdrPanel.h"
 #include "panels/CA330_Acp.h"
 #include "panels/CA330_Clock.h"
 #include "panels/CA330_EfisDmc.h"
 #include "panels/CA330_LtSwPanel.h"
 #include "panels/CA330_RudderTrim.h"
+#include "panels/CEcamCntlPanel.h"
 #include "panels/CEfisSwPanel.h"
+#include "panels/CEmrPwrPanel.h"
 #include "panels/CStabPanel.h"
 #include "panels/CThrustLever.h"
 #include "panels/CVentilationPanel.h"
@@ -17,6 +31,8 @@
 #include "panels/CEngStartPanel.h"
 #include "panels/CFlapPanelPanel.h"
 #include "panels/CGlareShield.h"
+#include "panels/CGpwsPanel.h"
+#include "panels/CHydPanelPanel.h"
 #include "panels/CLndGearPanel.h"
 #include "panels/CManEngPanel.h"
 #include "panels/COxygenPanel.h"
@@ -201,6 +217,28 @@ TEST_F(CCockpitManagerGoldenTest, PedestalAndGearPanels)
     ExpectSheet<CLndGearPanel>("LandingGear.png", 2, {{}, {129760}, {}, {75128}}, Plain<CLndGearPanel>);
     ExpectSheet<COxygenPanel>("Oxygen.png", 35, {{}, {129304}, {}, {74815}}, Plain<COxygenPanel>);
     ExpectSheet<CA330_RudderTrim>("RudderTrim.png", 36, {{}, {129574}, {}, {74942}}, Plain<CA330_RudderTrim>);
+}
+
+// The A320-family overhead panels and the ECAM control panel have one layout: their A330 tiles
+// repeat the A320 ones. The emergency power panel's fits differ.
+TEST_F(CCockpitManagerGoldenTest, OverheadPanels)
+{
+    ExpectSheet<CA320AirPanel>("AirConditioning.png", 13, {{}, {129423}, {}, {129423}}, Plain<CA320AirPanel>);
+    ExpectSheet<CA320_AiPanel>("AntiIce.png", 49, {{}, {129355}, {}, {129355}}, Plain<CA320_AiPanel>);
+    ExpectSheet<CA320_Calls>("Calls.png", 46, {{}, {129315}, {}, {129315}}, Plain<CA320_Calls>);
+    ExpectSheet<CA320CargoHeat>("CargoHeat.png", 34, {{129437, 129438}, {129437, 129438, 129447}, {129437, 129438}, {129437, 129438, 129447}}, Plain<CA320CargoHeat>);
+    ExpectSheet<CA320CargoSmoke>("CargoSmoke.png", 30, {{}, {129460}, {}, {129460}}, Plain<CA320CargoSmoke>);
+    ExpectSheet<CEcamCntlPanel>("EcamControl.png", 3, {{}, {129557}, {}, {129557}}, Plain<CEcamCntlPanel>);
+    ExpectSheet<CA320_ElectricalPanel>("Electrical.png", 0, {{}, {129166}, {}, {129166}}, Plain<CA320_ElectricalPanel>);
+    ExpectSheet<CA320_EvacPanel>("Evacuation.png", 47, {{}, {129253}, {}, {129253}}, Plain<CA320_EvacPanel>);
+    ExpectSheet<CA320_FirePanel>("Fire.png", 15, {{}, {129340}, {}, {129340}}, Plain<CA320_FirePanel>);
+    ExpectSheet<CA320_FltCtlsLeft>("FltCtlLeft.png", 17, {{}, {129273}, {}, {129273}}, Plain<CA320_FltCtlsLeft>);
+    ExpectSheet<CA320_FltCtlsRight>("FltCtlRight.png", 33, {{}, {129284}, {}, {129284}}, Plain<CA320_FltCtlsRight>);
+    ExpectSheet<CA320_FuelPanel>("Fuel.png", 12, {{}, {129392}, {}, {129392}}, Plain<CA320_FuelPanel>);
+    ExpectSheet<CGpwsPanel>("Gpws.png", 45, {{}, {129248}, {}, {129248}}, Plain<CGpwsPanel>);
+    ExpectSheet<CHydPanelPanel>("Hydraulics.png", 14, {{}, {129406}, {}, {129406}}, Plain<CHydPanelPanel>);
+    ExpectSheet<CA320_RcdrPanel>("Recorder.png", 48, {{}, {129293}, {}, {129293}}, Plain<CA320_RcdrPanel>);
+    ExpectSheet<CEmrPwrPanel>("EmergencyPower.png", 28, {{}, {129264}, {}, {74749}}, Plain<CEmrPwrPanel>);
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST_F(CCockpitManagerTest, AllPlacesVisibleTake52Frames)
     EXPECT_EQ(TakeLog(), "");
     EXPECT_EQ(manager.GetCursor(), 0);
     Frame(0, 0, 3000, 5000);
-    EXPECT_EQ(TakeLog(), "u0 ");
+    EXPECT_EQ(manager.GetCursor(), 1) << "a new round starts with place 0 (the electrical panel)";
 }
 
 TEST_F(CCockpitManagerTest, TheListChangesOnlyAtTheStartOfARound)
@@ -268,13 +268,13 @@ TEST_F(CCockpitManagerTest, BaseMouseRoutingLeavesTheFrontInstrumentsToTheirTurn
     base.OnMouseEvent(Point(1000, 1600)); // the FCU
     EXPECT_EQ(TakeLog(), "");
     EXPECT_EQ(manager.GetSelectedPanel(), 0);
-    base.OnMouseEvent(Point(1100, 2720)); // the ECAM control panel
-    EXPECT_EQ(TakeLog(), "u3 ");
-    EXPECT_EQ(manager.GetSelectedPanel(), 3);
+    base.OnMouseEvent(Point(1100, 2600)); // the EFIS switching panel
+    EXPECT_EQ(TakeLog(), OnlyTestPlaces("u18 "));
+    EXPECT_EQ(manager.GetSelectedPanel(), 18);
     base.OnMouseEvent(Point(2700, 4000));
     EXPECT_EQ(manager.GetSelectedPanel(), -1);
     base.DisableMouse();
-    base.OnMouseEvent(Point(1100, 2720));
+    base.OnMouseEvent(Point(1100, 2600));
     EXPECT_EQ(TakeLog(), "");
     EXPECT_EQ(manager.GetSelectedPanel(), -1);
 }
@@ -283,12 +283,16 @@ TEST_F(CCockpitManagerTest, PlacesWithoutAPanelTakeNone)
 {
     TestPanel panel(1, log);
     // 2, 10, 19, 20, 24, 35 and 36 hold this build's landing gear, parking brake, lever, FCU,
-    // oxygen and rudder trim panels.
-    for (const int32_t index : {-1, 1, 2, 7, 10, 16, 19, 20, 24, 26, 35, 36, 51}) {
+    // oxygen and rudder trim panels, 0 and 18 the electrical and EFIS switching panels.
+    for (const int32_t index : {-1, 0, 1, 2, 7, 10, 16, 18, 19, 20, 24, 26, 35, 36, 51}) {
         EXPECT_FALSE(manager.AttachPanel(index, panel, PanelCallsOf<TestPanel>::kCalls)) << index;
     }
-    EXPECT_TRUE(manager.AttachPanel(0, panel, PanelCallsOf<TestPanel>::kCalls));
-    EXPECT_FALSE(manager.AttachPanel(0, panel, PanelCallsOf<TestPanel>::kCalls));
+    // A place still empty in this build takes one panel, and no second.
+    for (int32_t index = 0; index < kPanelCount; ++index) {
+        if (manager.AttachPanel(index, panel, PanelCallsOf<TestPanel>::kCalls)) {
+            EXPECT_FALSE(manager.AttachPanel(index, panel, PanelCallsOf<TestPanel>::kCalls)) << index;
+        }
+    }
     EXPECT_TRUE(manager.IsMcduCopySet());
     manager.ClearMcduCopyFlag();
     EXPECT_FALSE(manager.IsMcduCopySet());

@@ -217,12 +217,13 @@ TEST_F(CPlandorCockpitManagerTest, TheLandingGearLeverActsOnAClickAtOnce)
 TEST_F(CPlandorCockpitManagerTest, InitialiseStopsAtTheFirstFailure)
 {
     FillEmptyPlaces();
-    PanelAt(3)->fails = true;
+    // The ECAM control panel (place 3, fourth in order) misses a picture.
+    RemoveBitmap("Buttons/EcamTo/OnIn.bmp");
     manager.SetSharedMemory(record.get());
     EXPECT_FALSE(manager.Initialise(Folder()));
-    EXPECT_STREQ(manager.GetErrorText(), "CTestPanel3::Initialise --> failed");
+    EXPECT_NE(std::string(manager.GetErrorText()).find("EcamTo"), std::string::npos) << manager.GetErrorText();
     const std::string all = TakeLog();
-    EXPECT_EQ(all.substr(all.find("i3")), OnlyTestPlaces("i8 i9 i2 i3 "));
+    EXPECT_EQ(all.find('i'), std::string::npos) << "no test place comes before place 3: " << all;
     EXPECT_TRUE(manager.GetMcduPanel(1).IsInitialised()) << "the MCDU panels come first";
     EXPECT_FALSE(manager.GetAdiruPanel().IsInitialised());
 }
@@ -320,8 +321,10 @@ TEST_F(CPlandorCockpitManagerTest, LockingTheFrontPanels)
     TakeLog();
     EXPECT_TRUE(manager.GetFcuPanel().IsLocked());
     manager.OnMouseEvent(Point(1000, 1600));
-    manager.OnMouseEvent(Point(900, 400));
-    EXPECT_EQ(TakeLog(), "u12 ");
+    manager.OnMouseEvent(Point(1600, 930)); // the ventilation panel's place
+    EXPECT_EQ(TakeLog(), OnlyTestPlaces("u29 "));
+    EXPECT_FALSE(manager.GetVentilationPanel().IsLocked());
+    EXPECT_EQ(manager.GetSelectedPanel(), 29);
     manager.SetPanelsLocked(false);
     EXPECT_FALSE(manager.GetFcuPanel().IsLocked());
 }

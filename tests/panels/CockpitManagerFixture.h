@@ -79,6 +79,7 @@ protected:
         WriteRmpBitmaps();
         WriteNavPanelBitmaps();
         WritePedestalControlBitmaps();
+        WriteOverheadBitmaps();
     }
 
     // The bitmaps of the EFIS switching, ATC/TCAS, pitch trim, thrust lever and ventilation panels.

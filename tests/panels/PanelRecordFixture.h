@@ -86,6 +86,34 @@ protected:
                         skip);
     }
 
+    // The sets the ECAM control panel loads.
+    void WriteEcamCntlBitmaps(const char* skip = nullptr)
+    {
+        WriteBitmapSets({"Buttons\\EcamTo", "Buttons\\EcamEmer", "Buttons\\EcamEng", "Buttons\\EcamBleed",
+                         "Buttons\\EcamPress", "Buttons\\EcamElec", "Buttons\\EcamHyd", "Buttons\\EcamFuel",
+                         "Buttons\\EcamApu", "Buttons\\EcamCond", "Buttons\\EcamDoor", "Buttons\\EcamWheel",
+                         "Buttons\\EcamFctl", "Buttons\\EcamAll", "Buttons\\EcamClr", "Buttons\\EcamSts",
+                         "Buttons\\EcamRcl", "Buttons\\DuKnob", "Guards\\EmerCancel"},
+                        skip);
+    }
+
+    // The sets the overhead panels of the A320 family and the emergency power panel load (and the
+    // ECAM control panel's).
+    void WriteOverheadBitmaps(const char* skip = nullptr)
+    {
+        WriteEcamCntlBitmaps(skip);
+        WriteBitmapSets({"Buttons\\FaultOff", "Buttons\\FaultOnBlue", "Knobs\\PackLoHi", "Knobs\\ColdHot",
+                         "Knobs\\XBleed", "Guards\\StandardBlack", "Buttons\\DotsOnBlue", "Buttons\\FaultMan",
+                         "Buttons\\DotsOn", "Knobs\\LndElevKnob", "RoundSwUp.bmp", "RoundSwMid.bmp", "RoundSwDwn.bmp",
+                         "Buttons\\FaultOn", "Buttons\\CallBtn", "Buttons\\SmokeDisch", "Guards\\RedPlate",
+                         "Lights\\CargoHeatAft", "Lights\\CargoHeatFwd", "Buttons\\FaultAltn", "Buttons\\DotsOff",
+                         "Buttons\\FaultDots", "Buttons\\AvailOn", "Guards\\StandardRed", "Buttons\\EvacOn",
+                         "EvacSwUp.bmp", "EvacSwDn.bmp", "Buttons\\FireButton", "Buttons\\Squib",
+                         "Buttons\\FireTestPb", "Guards\\FireGuard", "Buttons\\OpenOn", "Lights\\FuelMaskL",
+                         "Lights\\FuelMaskR", "Buttons\\FaultRed", "Guards\\BlackPlate", "Buttons\\SmokeOff"},
+                        skip);
+    }
+
     // The files of the generated sets named (a set's name in the size table), and every digit
     // glyph; the file of the relative path skip is left out.
     void WriteBitmapSets(std::initializer_list<const char*> sets, const char* skip = nullptr)
@@ -166,6 +194,30 @@ protected:
             }
         }
         return changed;
+    }
+
+    // A panel initialised at its place's origin, then one update without a click.
+    template <class Panel>
+    void StartAtPlace(Panel& panel, int32_t place)
+    {
+        ASSERT_TRUE(panel.Initialise(Folder(), kPanelLayout[place].y, kPanelLayout[place].x)) << panel.GetErrorText();
+        UpdateWith(panel, kMouseReleased);
+    }
+    // A click at the centre of a control.
+    template <class Panel>
+    static void ClickOn(Panel& panel, const CBaseCockpitControl& control)
+    {
+        PointAtControl(control);
+        Click(panel);
+    }
+    // The bytes first .. last as digits.
+    std::string Digits(uint32_t first, uint32_t last)
+    {
+        std::string digits;
+        for (uint32_t offset = first; offset <= last; ++offset) {
+            digits += static_cast<char>('0' + Bytes()[offset]);
+        }
+        return digits;
     }
 
     // Takes one written bitmap away again (relative path with '/').

@@ -20,8 +20,9 @@ e2e_init "$@"
 awk '{ print $1 - 8, $2 - 8, $3 + 16, $4 + 16 }' "$E2E_WORK/faces.txt" > "$E2E_WORK/areas.txt"
 # The places of the panels that draw their controls in the views compared below (FCU, glareshields,
 # clock, EFIS/DMC switching, the third audio control panel, both EFIS control panels, the third
-# radio management panel, the ventilation and EFIS switching panels) are left out as well; the
-# captain's EFIS/DMC panel draws two controls right of its place, the first officer's two below it.
+# radio management panel, the ventilation and EFIS switching panels, the overhead panels of the top
+# view) are left out as well; the captain's EFIS/DMC panel draws two controls right of its place,
+# the first officer's two below it.
 cat >> "$E2E_WORK/areas.txt" << 'PLACES'
 976 1595 561 201 FCU
 0 1610 640 201 GLARESHIELD CAPT
@@ -35,6 +36,21 @@ cat >> "$E2E_WORK/areas.txt" << 'PLACES'
 1564 0 310 160 RMP 3
 1567 920 286 71 VENTILATION
 1079 2587 451 131 EFIS SWITCHING
+898 500 670 211 ELECTRICAL
+898 370 670 111 FUEL
+898 712 670 226 AIR CONDITIONING
+898 229 670 141 HYDRAULICS
+898 97 670 135 FIRE
+898 950 670 131 ANTI ICE
+1567 832 288 88 CARGO SMOKE
+1567 563 288 101 FLT CTL RIGHT
+1567 663 293 171 CARGO HEAT
+613 405 286 96 FLT CTL LEFT
+613 580 286 121 EMER ELEC PWR
+613 700 286 96 GPWS
+613 975 286 81 CALLS
+613 508 286 86 EVACUATION
+613 800 286 77 RECORDER
 PLACES
 picture_width=$(identify -format %w "$E2E_PICTURE") || e2e_fail "cannot read the picture"
 

@@ -1,0 +1,5 @@
+plandor_bench(overheadpanels DEPS panels platform_qt)
+target_link_libraries(bench_overheadpanels PRIVATE build_paths)
+if(TARGET generated_bitmaps)
+  add_dependencies(bench_overheadpanels generated_bitmaps)
+endif()
