@@ -54,7 +54,8 @@ e2e_wait_started || e2e_fail "Plandor did not start"
 [ "$(e2e_field BannerDone)" = "1" ] || e2e_fail "start-up did not finish cleanly: $(e2e_field BannerMessageText)"
 # The feeder as the host: the ECAM state of the golden images with the APU page, then its host
 # mode answering the panel's page keys.
-feed --ecam --sd-page 13 &
+# The hosts run the feeder itself in the background, so that killing one ends its feeder.
+"$E2E_BUILD/tools/displayfeed" --ecam --sd-page 13 >> "$E2E_WORK/feed.log" 2>&1 &
 a330_host=$!
 E2E_PIDS+=("$a330_host")
 e2e_wait_for 10 e2e_field_is 13 SdPageNumber || e2e_fail "SdPageNumber reads $(e2e_field SdPageNumber)"
@@ -89,7 +90,7 @@ e2e_compare "$E2E_WORK/fctl-a330.png" "$golden/ecam-sd-fctl-a330-normal.png" "$f
   e2e_fail "the SD area differs from the A330 F/CTL page's golden image ($E2E_DIFFERENT pixels)"
 kill "$a330_host" 2> /dev/null
 wait "$a330_host" 2> /dev/null
-feed --ecam --fit a320 --sd-page 13 &
+"$E2E_BUILD/tools/displayfeed" --ecam --fit a320 --sd-page 13 >> "$E2E_WORK/feed.log" 2>&1 &
 E2E_PIDS+=("$!")
 e2e_wait_for 10 e2e_field_is 13 SdPageNumber || e2e_fail "the A320 host did not start"
 press_page_key 12 27
