@@ -52,6 +52,9 @@ feed() { "$E2E_BUILD/tools/displayfeed" "$@" >> "$E2E_WORK/feed.log" 2>&1; }
 e2e_start Plandor
 e2e_wait_started || e2e_fail "Plandor did not start"
 [ "$(e2e_field BannerDone)" = "1" ] || e2e_fail "start-up did not finish cleanly: $(e2e_field BannerMessageText)"
+# The ECAM control panel writes its own page request every frame; with its selection inhibited by
+# the host it writes none, so the page requests this script writes stand for the panel's clicks.
+e2e_set --at 129559 u8 1 > /dev/null || e2e_fail "cannot inhibit the panel's page selection"
 # The feeder as the host: the ECAM state of the golden images with the APU page, then its host
 # mode answering the panel's page keys.
 # The hosts run the feeder itself in the background, so that killing one ends its feeder.
@@ -67,9 +70,8 @@ area_shot "${sd_area[@]}" "$E2E_WORK/sd.png"
 e2e_compare "$E2E_WORK/sd.png" "$golden/ecam-sd-apu-a330.png" "$fuzz" "$allowed" ||
   e2e_fail "the SD area differs from the APU page's golden image ($E2E_DIFFERENT pixels)"
 
-# The page keys BLEED (3), PRESS (4), COND (9) and DOOR (10) of the A330 key table. The ECAM
-# control panel is not in the program yet, so its clicks are stood in for by the record bytes
-# its keys write (the page request); the host's answer is the same.
+# The page keys BLEED (3), PRESS (4), COND (9) and DOOR (10) of the A330 key table, stood in for
+# by the record bytes the panel's keys write (the page request); the host's answer is the same.
 press_page_key 3 7
 area_shot "${sd_area[@]}" "$E2E_WORK/bleed.png"
 e2e_compare "$E2E_WORK/bleed.png" "$golden/ecam-sd-bleed-running.png" "$fuzz" "$allowed" ||
