@@ -25,6 +25,9 @@ const char* const kRevisions[] = {
     "%Z% RouteManager QX4201:15 RouteManagerCrossings.cpp $Revision: 1.1 $",
     "%Z% RouteManager QX4201:16 RouteManagerPseudo.cpp $Revision: 1.1 $",
     "%Z% RouteManager QX4201:17 RouteManagerPlacePoints.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:18 RouteManagerSpeedLimits.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:19 RouteManagerIlsDecel.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:20 RouteManagerBackground.cpp $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("RouteManager", kRevisions);
 
@@ -77,6 +80,7 @@ void CRouteManager::ResetRouteState()
     PerformanceManager = nullptr;
 
     ClearSpdLimIds();
+    TaskCounter = 0;
     ResetPresentPosition();
 
     IgnoringFcuAltitude = 0;
@@ -211,10 +215,3 @@ void CRouteManager::LogIfReporting(const char* text)
     }
 }
 
-void CRouteManager::InitialiseBackgroundTasks()
-{
-}
-
-void CRouteManager::ClearSpdLimIds()
-{
-}

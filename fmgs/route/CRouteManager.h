@@ -21,13 +21,17 @@
 // CRouteManagerEndPoints.cpp (start and end waypoints, origin and destination),
 // CRouteManagerDiagnostics.cpp (diagnostic texts, the dump), CRouteManagerCrossings.cpp,
 // CRouteManagerPseudo.cpp (T/C, T/D, ILS intercept, (DECEL), V2), CRouteManagerPlacePoints.cpp
-// (place/bearing/distance and place/distance points).
+// (place/bearing/distance and place/distance points), CRouteManagerSpeedLimits.cpp (the climb and
+// descent speed-limit points), CRouteManagerIlsDecel.cpp (the ILS deceleration point),
+// CRouteManagerBackground.cpp (the FIX INFO background searches).
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/CAtmosphere.h"
 #include "base/numerics/GeoPosition.h"
 #include "base/text/QX_ErrorReport.h"
 #include "fmgs/records/FmgsRecords.h"
+#include "fmgs/route/CBkgAbeam.h"
+#include "fmgs/route/CBkgRadial.h"
 #include "fmgs/route/CStoredApp.h"
 #include "fmgs/route/CTerrain.h"
 #include "fmgs/route/CWayPoint.h"
@@ -674,6 +678,54 @@ public:
     // A step may follow a waypoint of the kind.
     static bool AllowsStepAfter(int32_t kind);
 
+    // ---- Speed-limit points (CRouteManagerSpeedLimits.cpp) ----
+    // The (LIM) points where the predicted climb and descent pass the speed-limit altitudes of the
+    // data record; each exists once, placed again by the performance manager after its predictions.
+
+    // Places (or moves) the point from the waypoints' predicted altitudes; a failure logs and
+    // leaves the plan as it was.
+    void InsertDescentSpdLim();
+    void InsertClbSpdLim();
+    // The lowest-slot DES_DECCEL (CLB_ACCELL) waypoint; one in slot 0 is kept.
+    void DeleteDescentSpdLim();
+    void DeleteClbSpdLim();
+    // Removes the point the aircraft has passed: the climb point up to CLB more than 100 m above
+    // its limit, the descent point from CRZ on more than 100 m below its limit.
+    void UpdateSpdLimWayPoints();
+    void ClearSpdLimIds();
+    // From the higher waypoint (predicted at upper) towards the lower one over the leg: where the
+    // limit altitude is passed, 500 m..leg; 0 when the limit or the higher one is below the lower.
+    static double SpdLimCrossingDistance(double upper, double lower, double leg, double limit);
+    // The ids of the points as last inserted (-1 when refused or after ClearSpdLimIds).
+    int32_t GetDesSpdLimId() const { return DesSpdLimId; }
+    int32_t GetClbSpdLimId() const { return ClbSpdLimId; }
+
+    // ---- The ILS deceleration point (CRouteManagerIlsDecel.cpp) ----
+
+    // With an ILS approach: (DECEL) half way along the last leg before the ILS intercept that is
+    // longer than 2000 m and starts with a gentle turn; a DISC behind the intercept prevents it.
+    void UpdateIlsDecelWayPoint();
+    // Slots from down to to + 1, each leg arriving at a slot.
+    void FindIlsDecelLeg(int32_t from, int32_t to);
+    // (DECEL) at the slot, half way along the leg arriving there.
+    void InsertIlsDecelAtLegMidpoint(int32_t slot);
+    // The highest ILS_DECEL waypoint from slot 1 on.
+    void DeleteIlsDecelWayPoint();
+
+    // ---- FIX INFO background searches (CRouteManagerBackground.cpp) ----
+
+    static constexpr int32_t kAbeamTasks = 2;
+    static constexpr int32_t kRadialTasks = 6;
+
+    // Every search gets the data record and the manager.
+    void InitialiseBackgroundTasks();
+    // Once per route cycle: TaskCounter 0..16 round; 0, 1 the abeam searches of the two sub-pages,
+    // 2..7 the radial searches (sub-page 0 radials 0..2, then sub-page 1), 8 the temporary flag.
+    void RunBackgroundTasks();
+    int32_t GetTaskCounter() const { return TaskCounter; }
+    const CBkgAbeam& GetAbeamTask(int32_t index) const { return AbeamTasks[index]; }
+    const CBkgRadial& GetRadialTask(int32_t index) const { return RadialTasks[index]; }
+
     // ---- Calls into the performance manager (CRouteManagerPerfCalls.cpp); none without one ----
 
     // From the alternate fuel update, with the alternate route's length (m).
@@ -687,10 +739,11 @@ private:
     // From the sequenced-step check: the step of that index is cleared.
     void ClearStep(int32_t index, double altitude, bool failed);
 
-    // The background FIX INFO tasks are started here once they exist.
-    void InitialiseBackgroundTasks();
-    // The unique ids of the two speed-limit pseudo waypoints are reset here once they exist.
-    void ClearSpdLimIds();
+    void DeleteLowestOfKind(int32_t kind);
+    // The slot of the first id, else the slot after the other id; -1 when neither is in the plan.
+    int32_t SlotOfEither(int32_t uniqueId, int32_t otherId);
+    // "(LIM)" at the computed position; its unique id, -1 when refused.
+    int32_t InsertSpeedLimitPoint(int32_t slot, double altitude, double speed);
     void ResetPresentPosition();
     // The change on the waypoint of a used slot, then a route change named after the caller.
     template <typename Change>
@@ -873,4 +926,9 @@ private:
     double TearDropLength{};
     double HoldBearingDeviation{};
     double HoldCourseOutput{};
+    int32_t DesSpdLimId{-1};
+    int32_t ClbSpdLimId{-1};
+    CBkgAbeam AbeamTasks[kAbeamTasks];
+    CBkgRadial RadialTasks[kRadialTasks];
+    int32_t TaskCounter{};
 };
