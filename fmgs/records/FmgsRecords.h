@@ -407,7 +407,7 @@ struct FixInfoCrossing {
     double Dtg;
     double Alt;
     double Distance;       // along the leg
-    int32_t LegWayPointId; // for the abeam also the leg's end id
+    int32_t LegWayPointId; // the abeam: the leg's start id (InsertedId its end id until the page inserts)
     int32_t InsertedId;
     uint8_t Valid;
     int32_t Phase;

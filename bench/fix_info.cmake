@@ -1,0 +1,1 @@
+plandor_bench(fix_info DEPS fmgs)
