@@ -96,6 +96,9 @@ bool DescentProfile::Step(bool start, const StepInput& input)
         return false;
     case 1:
         RouteManager = input.RouteManager;
+        // The pseudo points of the previous descent go before the slots are counted.
+        RouteManager->DeleteTopOfDescent();
+        RouteManager->DeleteDescentSpdLim();
         SlotCount = input.SlotCount;
         StartAltitude = input.StartAltitude;
         FindSlots();

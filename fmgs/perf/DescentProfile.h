@@ -4,8 +4,8 @@
 // with its own constants and destroys it with itself; no operation of the system starts the
 // builder (the descent prediction in use is the manager's own).
 //
-// Step: state 0 waits for the start flag; state 1 finds the profile's slots and records up to 20
-// points; state 2 computes the points forward from the start altitude with the descent rate of the
+// Step: state 0 waits for the start flag; state 1 deletes the T/D and descent speed-limit points of
+// the plan, finds the profile's slots and records up to 20 points; state 2 computes the points forward from the start altitude with the descent rate of the
 // type's table set and, when a point falls below its at or at-or-above constraint, drops the first
 // point (the profile starts one slot later) and computes again on the next step; state 3 is done.
 #include "base/text/QX_ErrorReport.h"

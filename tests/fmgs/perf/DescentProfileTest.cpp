@@ -67,6 +67,24 @@ TEST_F(DescentProfileTest, WaitsForTheStartFlag)
     EXPECT_EQ(profile->GetStepState(), 1u);
 }
 
+TEST_F(DescentProfileTest, TheSlotSearchFirstDeletesTheDescentPseudoPoints)
+{
+    PlaceLegs(3);
+    manager->GetWayPoint(1)->SetType(TOD_WAYPOINT);
+    manager->GetWayPoint(3)->SetType(DES_DECCEL_WAYPOINT);
+    profile->Step(true, Input());
+    EXPECT_EQ(manager->GetWayPointCount(), 5);
+    profile->Step(true, Input());
+    EXPECT_EQ(profile->GetStepState(), 2u);
+    EXPECT_EQ(manager->GetWayPointCount(), 3);
+    for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
+        const int32_t kind = manager->GetWayPoint(slot)->GetType();
+        EXPECT_NE(kind, TOD_WAYPOINT) << slot;
+        EXPECT_NE(kind, DES_DECCEL_WAYPOINT) << slot;
+    }
+    EXPECT_EQ(profile->GetLastSlot(), 2);
+}
+
 TEST_F(DescentProfileTest, ShortPlanHasNoFirstSlot)
 {
     PlaceLegs(7);  // 8 legs of 40 km: 320 km
