@@ -487,15 +487,26 @@ void CSidStarReader::InsertLeg(int32_t kind, int32_t& place, const ProcedureLeg&
     }
     const int32_t id = route.InsertStarWayPoint(entry);
     ++place;
-    if (kind == kMissedApproach && leg.Hold != 0) {
-        // The fix again behind its hold: the missed-approach fix the hold is left from.
+    if (leg.Hold != 0 && kind == kStar) {
+        // The database hold goes in front of its fix: hold, fix.
+        if (id != -1 && route.InsertHoldWayPoint(id, leg.HoldTurnsLeft != 0, leg.HoldInboundCourse, leg.Ident) >= 0) {
+            ++place;
+        }
+        return;
+    }
+    if (leg.Hold != 0) {
+        // The fix again behind it, the missed-approach fix the hold is left from; the hold goes in
+        // front of that copy: fix, hold, MAPPFIX.
         entry.Slot = place;
         const int32_t copy = route.InsertStarWayPoint(entry);
+        ++place;
         if (copy != -1) {
             route.SetWayPointType(copy, MAPPFIX);
             route.ClearWayPointTurns(copy);
+            if (route.InsertHoldWayPoint(copy, leg.HoldTurnsLeft != 0, leg.HoldInboundCourse, leg.Ident) >= 0) {
+                ++place;
+            }
         }
-        ++place;
         return;
     }
     CWayPoint* point = id != -1 ? route.AcquireWayPoint(id) : nullptr;

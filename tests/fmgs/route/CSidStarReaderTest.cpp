@@ -277,17 +277,56 @@ TEST_F(CSidStarReaderTest, SidStarAndMissedApproachInsertions)
                              Leg("PON", 49.0965, 2.0328, "HM", "L", 80) + "\n";
     ASSERT_TRUE(reader->ReadStars(Request(star, "LFPG", "27L")));
     ASSERT_TRUE(reader->InsertProcedure(CSidStarReader::kStar, 4, 0, *manager));
-    EXPECT_EQ(Names(), (std::vector<std::string>{"EGLL", "3000", "OCK", "MID", "MOPAR", "PON", "LFPG"}));
+    // The STAR's database hold in front of its fix; the destination follows.
+    ASSERT_EQ(Names(), (std::vector<std::string>{"EGLL", "3000", "OCK", "MID", "MOPAR", "PON", "PON", "LFPG"}));
+    CWayPoint* starHold = manager->GetWayPoint(5);
+    EXPECT_EQ(starHold->GetHoldState(), 1);
+    EXPECT_EQ(starHold->GetHoldTurn(), 1);
+    EXPECT_STREQ(starHold->Record().airway, "C080^");
+    EXPECT_EQ(manager->GetWayPoint(6)->GetHoldId(), starHold->GetUniqueId());
 
-    const std::string mapp = "[LFPG/M1/RW27L/T]\n" + Leg("PON", 49.0965, 2.0328, "HM", "L", 80) +
+    const std::string mapp = "[LFPG/M1/RW27L/T]\n" + Leg("PON", 49.0965, 2.0328, "HM", "R", 85) +
                              "MAPP,LFPG,1,CLIMB,49.10,2.2,0,CA,R,265,0,0,0,0,0,0,+,04000,0,0\n";
     EXPECT_EQ(reader->ReadMapp(Request(mapp, "LFPG", "27L")), 1);
     EXPECT_EQ(request.Found, 1);  // as the STAR read left it
-    ASSERT_TRUE(reader->InsertProcedure(CSidStarReader::kMissedApproach, 7, 0, *manager));
-    ASSERT_EQ(Names(), (std::vector<std::string>{"EGLL", "3000", "OCK", "MID", "MOPAR", "PON", "LFPG", "PON", "PON",
-                                                 "CLIMB"}));
-    EXPECT_EQ(manager->GetWayPoint(8)->GetType(), MAPPFIX);
-    EXPECT_EQ(manager->GetWayPoint(9)->GetAltTerminationFt(), 4000);
+    ASSERT_TRUE(reader->InsertProcedure(CSidStarReader::kMissedApproach, 8, 0, *manager));
+    // Behind the destination: the fix, its hold, the fix again, then the next leg.
+    ASSERT_EQ(Names(), (std::vector<std::string>{"EGLL", "3000", "OCK", "MID", "MOPAR", "PON", "PON", "LFPG", "PON",
+                                                 "HOLD", "PON", "CLIMB"}));
+    CWayPoint* mappHold = manager->GetWayPoint(9);
+    EXPECT_EQ(mappHold->GetType(), MAPPHOLD);
+    EXPECT_EQ(mappHold->GetHoldState(), 1);
+    EXPECT_EQ(mappHold->GetHoldTurn(), 0);
+    EXPECT_STREQ(mappHold->Record().airway, "C085^");
+    EXPECT_EQ(manager->GetWayPoint(10)->GetType(), MAPPFIX);
+    EXPECT_EQ(manager->GetWayPoint(10)->GetHoldId(), mappHold->GetUniqueId());
+    EXPECT_EQ(manager->GetWayPoint(11)->GetAltTerminationFt(), 4000);
+}
+
+TEST_F(CSidStarReaderTest, TheSampleStarAndMissedApproachHoldsGoIntoThePlan)
+{
+    manager->AddOriginWayPoint("LFPG");
+    manager->AddDestinationAirport("EGLL");
+    SafeCopy(request.Path, (Folder() + "/star.dat").c_str(), sizeof(request.Path));
+    request.Airport = "EGLL";
+    request.Runway = "27L";
+    ASSERT_TRUE(reader->ReadStars(request)) << reader->GetErrorText();
+    ASSERT_STREQ(request.Names[1], "LAM3A");
+    ASSERT_TRUE(reader->InsertProcedure(CSidStarReader::kStar, manager->GetDestinationWaypointPlace(), 1, *manager));
+    ASSERT_EQ(Names(), (std::vector<std::string>{"LFPG", "CLN", "LAM", "LAM", "LON", "EGLL"}));
+    EXPECT_EQ(manager->GetWayPoint(2)->GetHoldTurn(), 1);
+    EXPECT_STREQ(manager->GetWayPoint(2)->Record().airway, "C263^");
+    EXPECT_EQ(manager->GetWayPoint(3)->GetHoldId(), manager->GetWayPoint(2)->GetUniqueId());
+
+    SafeCopy(request.Path, (Folder() + "/mapp.dat").c_str(), sizeof(request.Path));
+    ASSERT_EQ(reader->ReadMapp(request), 1);
+    ASSERT_TRUE(reader->InsertProcedure(CSidStarReader::kMissedApproach, manager->GetWayPointCount(), 0, *manager));
+    ASSERT_EQ(Names(), (std::vector<std::string>{"LFPG", "CLN", "LAM", "LAM", "LON", "EGLL", "LON", "EPM", "HOLD",
+                                                 "EPM"}));
+    EXPECT_EQ(Kinds().back(), MAPPFIX);
+    EXPECT_EQ(manager->GetWayPoint(8)->GetType(), MAPPHOLD);
+    EXPECT_EQ(manager->GetWayPoint(8)->GetHoldTurn(), 0);
+    EXPECT_STREQ(manager->GetWayPoint(8)->Record().airway, "C338^");
 }
 
 } // namespace
