@@ -742,8 +742,17 @@ private:
     void DeleteLowestOfKind(int32_t kind);
     // The slot of the first id, else the slot after the other id; -1 when neither is in the plan.
     int32_t SlotOfEither(int32_t uniqueId, int32_t otherId);
-    // "(LIM)" at the computed position; its unique id, -1 when refused.
-    int32_t InsertSpeedLimitPoint(int32_t slot, double altitude, double speed);
+    // What a speed-limit point is given after its insertion.
+    struct SpeedLimitTargets {
+        int32_t Kind;
+        double Limit;           // m, also its predicted altitude
+        double LimitSpeed;      // m/s CAS, the insertion's speed
+        double TargetAltitude;  // m
+        double TargetTas;       // m/s
+    };
+    // "(LIM)" at the computed position, retyped with its targets and the label "(SPD)"; its unique
+    // id, -1 when refused.
+    int32_t InsertSpeedLimitPoint(int32_t slot, const SpeedLimitTargets& targets);
     void ResetPresentPosition();
     // The change on the waypoint of a used slot, then a route change named after the caller.
     template <typename Change>

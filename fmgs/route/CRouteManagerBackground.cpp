@@ -25,12 +25,18 @@ void CRouteManager::RunBackgroundTasks()
     if (TaskCounter > kLastTaskCount) {
         TaskCounter = 0;
     }
+    if (TaskCounter == kTemporaryFlagCount) {
+        UpdateTemporaryFlag();
+    }
+    // After a reset the searches keep the record of the last initialisation: none runs until the
+    // manager has its records again.
+    if (FmcRecord == nullptr) {
+        return;
+    }
     if (TaskCounter < kFirstRadialCount) {
         AbeamTasks[TaskCounter].Tick(TaskCounter);
     } else if (TaskCounter <= kLastRadialCount) {
         const int32_t index = TaskCounter - kFirstRadialCount;
         RadialTasks[index].Tick(index / kRadialsPerPage, index % kRadialsPerPage);
-    } else if (TaskCounter == kTemporaryFlagCount) {
-        UpdateTemporaryFlag();
     }
 }

@@ -76,15 +76,25 @@ int32_t CRouteManager::SlotOfEither(int32_t uniqueId, int32_t otherId)
     return other >= 0 ? other + 1 : -1;
 }
 
-int32_t CRouteManager::InsertSpeedLimitPoint(int32_t slot, double altitude, double speed)
+int32_t CRouteManager::InsertSpeedLimitPoint(int32_t slot, const SpeedLimitTargets& targets)
 {
     PseudoPointEntry entry{};
     entry.Slot = slot;
     entry.Latitude = ComputedPosition.Latitude;
     entry.Longitude = ComputedPosition.Longitude;
-    entry.Altitude = altitude;
-    entry.Speed = speed;
-    return InsertPesudoWaypint(kIdent, SPEED_LIMIT_WAYPOINT, entry);
+    entry.Altitude = targets.Limit;
+    entry.Speed = targets.LimitSpeed;
+    const int32_t id = InsertPesudoWaypint(kIdent, SPEED_LIMIT_WAYPOINT, entry);
+    CWayPoint* const point = id >= 0 ? AcquireWayPoint(id) : nullptr;
+    if (point == nullptr) {
+        return id;
+    }
+    point->SetType(targets.Kind);
+    point->SetTgtAlt(targets.TargetAltitude);
+    point->SetAccelDecelAlt(targets.Limit);
+    point->SetTgtVtas(targets.TargetTas);
+    point->SetAirway(kLabel);
+    return id;
 }
 
 void CRouteManager::InsertDescentSpdLim()
@@ -128,21 +138,15 @@ void CRouteManager::InsertDescentSpdLim()
     }
     const int32_t upperId = upper->GetUniqueId();
     const int32_t lowerId = lower != nullptr ? lower->GetUniqueId() : -1;
-    const double targetAltitude = upper->GetTgtAlt();
+    const SpeedLimitTargets targets{DES_DECCEL_WAYPOINT, limit, FmcRecord->DescentSpeedLimitSpeed, upper->GetTgtAlt(),
+                                    Atmosphere.CasToTas(FmcRecord->DescentSpeedLimitSpeed, limit)};
     DeleteDescentSpdLim();
     // The deletion may have moved the lower waypoint up a slot, or removed it: the point goes in
     // front of it, or else behind the upper one.
-    DesSpdLimId = InsertSpeedLimitPoint(SlotOfEither(lowerId, upperId), limit, FmcRecord->DescentSpeedLimitSpeed);
-    CWayPoint* const point = DesSpdLimId >= 0 ? AcquireWayPoint(DesSpdLimId) : nullptr;
-    if (point == nullptr) {
-        return;
+    DesSpdLimId = InsertSpeedLimitPoint(SlotOfEither(lowerId, upperId), targets);
+    if (CWayPoint* const point = DesSpdLimId >= 0 ? AcquireWayPoint(DesSpdLimId) : nullptr) {
+        point->SetPhase(POF_DESCENT);
     }
-    point->SetType(DES_DECCEL_WAYPOINT);
-    point->SetTgtAlt(targetAltitude);
-    point->SetAccelDecelAlt(limit);
-    point->SetTgtVtas(Atmosphere.CasToTas(FmcRecord->DescentSpeedLimitSpeed, limit));
-    point->SetAirway(kLabel);
-    point->SetPhase(POF_DESCENT);
 }
 
 void CRouteManager::InsertClbSpdLim()
@@ -188,19 +192,10 @@ void CRouteManager::InsertClbSpdLim()
     }
     const int32_t upperId = upper->GetUniqueId();
     const int32_t lowerId = lower->GetUniqueId();
-    const double targetAltitude = upper->GetTgtAlt();
-    const double targetTas = upper->GetTgtVtas();
+    const SpeedLimitTargets targets{CLB_ACCELL_WAYPOINT, limit, FmcRecord->ClimbSpeedLimitSpeed, upper->GetTgtAlt(),
+                                    Limit(kMinClimbTas, upper->GetTgtVtas(), kMaxClimbTas)};
     DeleteClbSpdLim();
     // The point goes in front of the upper waypoint wherever the deletion left it, or else
-    // behind the lower one.
-    ClbSpdLimId = InsertSpeedLimitPoint(SlotOfEither(upperId, lowerId), limit, FmcRecord->ClimbSpeedLimitSpeed);
-    CWayPoint* const point = ClbSpdLimId >= 0 ? AcquireWayPoint(ClbSpdLimId) : nullptr;
-    if (point == nullptr) {
-        return;
-    }
-    point->SetType(CLB_ACCELL_WAYPOINT);
-    point->SetTgtAlt(targetAltitude);
-    point->SetAccelDecelAlt(limit);
-    point->SetTgtVtas(Limit(kMinClimbTas, targetTas, kMaxClimbTas));
-    point->SetAirway(kLabel);
+    // behind the lower one; its phase stays CLIMB as the insertion set it.
+    ClbSpdLimId = InsertSpeedLimitPoint(SlotOfEither(upperId, lowerId), targets);
 }

@@ -157,7 +157,7 @@ CRouteManager::PseudoPointEntry Pseudo(Bytes& in)
 void Edit(CRouteManager& m, RoutePageInterface& record, Bytes& in)
 {
     char name[10];
-    switch (in.U8() % 35) {
+    switch (in.U8() % 37) {
     case 0: {
         waypoint r = Record(in);
         m.InsertWayPoint(r, in.Slot());
@@ -325,6 +325,43 @@ void Edit(CRouteManager& m, RoutePageInterface& record, Bytes& in)
             m.InsertWayPoint(r, m.GetWayPointCount());
         }
         break;
+    case 34: {
+        // Predicted altitudes on some waypoints, then a speed-limit or deceleration operation.
+        for (int n = in.U8() % 8; n > 0; --n) {
+            if (CWayPoint* point = m.GetWayPoint(in.Slot())) {
+                point->SetPredAlt(in.Real() * 10.0);
+            }
+        }
+        record.DescentSpeedLimitAltitude = in.Real() * 10.0;
+        record.ClimbSpeedLimitAltitude = in.Real() * 10.0;
+        record.DescentSpeedLimitSpeed = in.Real();
+        record.ClimbSpeedLimitSpeed = in.Real();
+        record.ApproachKind = in.U8() % 2 == 0 ? 1 : 3;
+        switch (in.U8() % 6) {
+        case 0: m.InsertDescentSpdLim(); break;
+        case 1: m.InsertClbSpdLim(); break;
+        case 2: m.DeleteDescentSpdLim(); break;
+        case 3: m.DeleteClbSpdLim(); break;
+        case 4: m.UpdateSpdLimWayPoints(); break;
+        default: m.UpdateIlsDecelWayPoint(); break;
+        }
+        break;
+    }
+    case 35: {
+        // A FIX INFO request of any kind, then a few rounds of the background searches.
+        FixInfoBlock& block = record.FixInfo[in.U8() % 2];
+        block.RefLat = in.Coordinate(51.0);
+        block.RefLong = in.Coordinate(1.0);
+        block.AbeamState = in.U8() % 7;
+        for (int32_t radial = 0; radial < 3; ++radial) {
+            block.RadialState[radial] = in.U8() % 7;
+            block.Radial[radial].Bearing = in.Real();
+        }
+        for (int n = in.U8(); n > 0; --n) {
+            m.RunBackgroundTasks();
+        }
+        break;
+    }
     default:
         if (in.U8() % 2 == 0) {
             m.SetCruiseWayPointAltitudes(in.Real() * 100.0);

@@ -27,6 +27,13 @@ TEST_F(CRouteManagerBackgroundTest, TheCounterGoesRoundSeventeenCyclesAndTheRese
     }
     manager->ResetRouteState();
     EXPECT_EQ(manager->GetTaskCounter(), 0);
+
+    // Without its records again the manager runs no search on the old ones.
+    Block(0).AbeamState = CBkgTask::kRequested;
+    for (int32_t cycle = 0; cycle < 17; ++cycle) {
+        manager->RunBackgroundTasks();
+    }
+    EXPECT_EQ(Block(0).AbeamState, CBkgTask::kRequested);
 }
 
 TEST_F(CRouteManagerBackgroundTest, EachSearchIsServedOnItsOwnCount)
