@@ -4,6 +4,7 @@
 // geometry's StartAngle uses the dial convention: 0 straight up, growing clockwise.
 #include "app/DialGeometry.h"
 
+#include <cstddef>
 #include <cstdint>
 
 struct BasicDialDescription {
@@ -36,6 +37,34 @@ struct BasicDialDescription {
     uint8_t ShowInvalidText = 0; // status 1 writes "  xx " instead of the value
     uint8_t Spare2 = 0; // not read
 };
+
+// The record is the host pages' 160-byte layout.
+static_assert(sizeof(BasicDialDescription) == 160);
+static_assert(offsetof(BasicDialDescription, Geometry) + offsetof(DialGeometry, Maximum) == 24);
+static_assert(offsetof(BasicDialDescription, Geometry) + offsetof(DialGeometry, Minimum) == 32);
+static_assert(offsetof(BasicDialDescription, Geometry) + offsetof(DialGeometry, Spare2) == 40);
+static_assert(offsetof(BasicDialDescription, Geometry) + offsetof(DialGeometry, StartAngle) == 48);
+static_assert(offsetof(BasicDialDescription, ArcStart) == 56);
+static_assert(offsetof(BasicDialDescription, ArcEnd) == 64);
+static_assert(offsetof(BasicDialDescription, RedStart) == 72);
+static_assert(offsetof(BasicDialDescription, RedEnd) == 80);
+static_assert(offsetof(BasicDialDescription, Mark1) == 88);
+static_assert(offsetof(BasicDialDescription, Mark2) == 96);
+static_assert(offsetof(BasicDialDescription, Mark3) == 104);
+static_assert(offsetof(BasicDialDescription, SweepFactor) == 112);
+static_assert(offsetof(BasicDialDescription, Label1Angle) == 120);
+static_assert(offsetof(BasicDialDescription, Label2Angle) == 128);
+static_assert(offsetof(BasicDialDescription, ValueMaximum) == 136);
+static_assert(offsetof(BasicDialDescription, ValueMinimum) == 140);
+static_assert(offsetof(BasicDialDescription, Label1) == 144);
+static_assert(offsetof(BasicDialDescription, Label2) == 148);
+static_assert(offsetof(BasicDialDescription, ShowMarks) == 152);
+static_assert(offsetof(BasicDialDescription, ShowLabels) == 153);
+static_assert(offsetof(BasicDialDescription, ShowRedArc) == 154);
+static_assert(offsetof(BasicDialDescription, CompactLayout) == 155);
+static_assert(offsetof(BasicDialDescription, LineNeedle) == 156);
+static_assert(offsetof(BasicDialDescription, ShowMarker) == 157);
+static_assert(offsetof(BasicDialDescription, ShowInvalidText) == 158);
 
 // One update of a BasicDial.
 struct DialInput {

@@ -107,6 +107,9 @@ BENCHMARK_CAPTURE(SdPageDraw, Doors, EcamState::DoorsClosed)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, Cruise, EcamState::CruiseNormal)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, A320CabPress, EcamState::A320CabPressAuto)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, A320Cond, EcamState::A320CondCargo)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, A320Engine, EcamState::A320EngineRunning)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, A320Cruise, EcamState::A320CruiseGauge)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, A320Bleed, EcamState::A320BleedCrossApu)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, StatusOverflow, EcamState::StatusOverflow)->Apply(SdPageRuns);
 
 } // namespace

@@ -6,9 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-static_assert(EcamHostMode::kPageRequestAt + sizeof(int32_t) <= GenericSimSharedMemory::kSize);
-static_assert(EcamHostMode::kLitKeyAt + sizeof(int16_t) <= GenericSimSharedMemory::kSize);
-
 namespace {
 // SD page of each key id (0 T.O, 1 EMER, 2 ENG, 3 BLEED, 4 PRESS, 5 ELEC, 6 HYD, 7 FUEL, 8 APU,
 // 9 COND, 10 DOOR, 11 WHEEL, 12 F/CTL, 13 ALL, 14 CLR, 15 STS, 16 RCL, 17 CLR); 0 for none.
@@ -37,6 +34,9 @@ constexpr PageScript kScripts[] = {
     {kFltCtlsA320SdPage, WriteFltCtlsPageData},
     {kA320CabPressSdPage, WriteA320CabPressPageData},
     {kA320CondSdPage, WriteA320CondPageData},
+    {kA320CruiseSdPage, WriteA320CruisePageData},
+    {kA320BleedSdPage, WriteA320BleedPageData},
+    {kA320EngineSdPage, WriteA320EnginePageData},
     {kStatusSdPage, WriteStatusInopData},
 };
 } // namespace
@@ -89,21 +89,9 @@ void EcamHostMode::SendStatusRecord(GenericSimSharedMemory& record, uint32_t kin
     std::memcpy(static_cast<void*>(&record.cockpit.SdPageData), &block, sizeof(block));
 }
 
-int32_t EcamHostMode::ReadI32(const GenericSimSharedMemory& record, size_t at)
-{
-    int32_t value = 0;
-    std::memcpy(&value, reinterpret_cast<const uint8_t*>(&record) + at, sizeof(value));
-    return value;
-}
-
-void EcamHostMode::WriteI16(GenericSimSharedMemory& record, size_t at, int16_t value)
-{
-    std::memcpy(reinterpret_cast<uint8_t*>(&record) + at, &value, sizeof(value));
-}
-
 EcamHostMode::Answer EcamHostMode::Poll(GenericSimSharedMemory& record)
 {
-    const int32_t request = ReadI32(record, kPageRequestAt);
+    const int32_t request = record.a320Cockpit.EcamControlPanelA320.PageRequest;
     if (request == LastRequest) {
         return Answer::None;
     }
@@ -119,7 +107,8 @@ EcamHostMode::Answer EcamHostMode::Poll(GenericSimSharedMemory& record)
     }
     ErrorText[0] = '\0';
     ShowPage(record, page);
-    WriteI16(record, kHostPageAt, static_cast<int16_t>(request));
-    WriteI16(record, kLitKeyAt, static_cast<int16_t>(request));
+    EcamControlPanelInputsBlock& inputs = record.a320Cockpit.EcamControlPanelInputsA320;
+    inputs.HostPage = static_cast<int16_t>(request);
+    inputs.LitButton = static_cast<int16_t>(request);
     return Answer::Answered;
 }

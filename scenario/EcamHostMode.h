@@ -1,22 +1,18 @@
 #pragma once
 // The ECAM side of the display feeder acting as the host: it answers the ECAM control panel's
-// page keys. When the panel's page request (its outputs +4, 130600) holds a page key's id, it
-// writes the SD page number of that key into the SD control block, the id into the panel's
-// host-page and lit-key inputs (129552 and 129554, so that the panel withdraws the request and
-// lights the key) and the page's scripted data into the page-data block. The key-to-page table is
-// the host's, one for each fit; nothing in Plandor maps keys to pages.
+// page keys. When the panel's page request (EcamControlPanelA320.PageRequest) holds a page key's
+// id, it writes the SD page number of that key into the SD control block, the id into the
+// panel's host-page and lit-key inputs (EcamControlPanelInputsA320.HostPage and .LitButton, so
+// that the panel withdraws the request and lights the key) and the page's scripted data into the
+// page-data block. The key-to-page table is the host's, one for each fit; nothing in Plandor maps
+// keys to pages.
 #include "base/record/GenericSimSharedMemory.h"
 
-#include <cstddef>
 #include <cstdint>
 
 class EcamHostMode {
 public:
     enum class Fit { A330, A320 };
-    // Absolute offsets of the panel's words the host reads and writes.
-    static constexpr size_t kPageRequestAt = 130600; // i32, -1 for none
-    static constexpr size_t kHostPageAt = 129552;    // i16
-    static constexpr size_t kLitKeyAt = 129554;      // i16, 99 for none
     static constexpr int16_t kNoLitKey = 99;
     static constexpr int32_t kKeys = 18;
 
@@ -41,9 +37,6 @@ public:
     const char* GetErrorText() const { return ErrorText; }
 
 private:
-    static int32_t ReadI32(const GenericSimSharedMemory& record, size_t at);
-    static void WriteI16(GenericSimSharedMemory& record, size_t at, int16_t value);
-
     Fit KeyFit;
     int32_t LastRequest = -1;
     char ErrorText[96] = "";

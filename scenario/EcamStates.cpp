@@ -269,6 +269,7 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
         cond.Fan2Normal = 0;
         cond.Celsius = 0;
     }
+    WriteA320SystemPageState(r, state);
     if (state == EcamState::DoorsOpen) {
         EcamSetters(r).Door(3, true, true).Door(6, true, false).DoorsCabinVs(-6.0, false).CrewOxygen(2900000.0f, 4, true);
     }
@@ -299,6 +300,11 @@ const char* EcamStateName(EcamState state)
     case EcamState::A320CabPressManual: return "A320CabPressManual";
     case EcamState::A320CondCargo: return "A320CondCargo";
     case EcamState::A320CondNoCargo: return "A320CondNoCargo";
+    case EcamState::A320EngineRunning: return "A320EngineRunning";
+    case EcamState::A320EngineStarting: return "A320EngineStarting";
+    case EcamState::A320CruiseGauge: return "A320CruiseGauge";
+    case EcamState::A320CruiseArrow: return "A320CruiseArrow";
+    case EcamState::A320BleedCrossApu: return "A320BleedCrossApu";
     case EcamState::StatusNormal: return "StatusNormal";
     case EcamState::StatusHydGreen: return "StatusHydGreen";
     case EcamState::StatusDualHyd: return "StatusDualHyd";

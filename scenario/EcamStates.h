@@ -72,6 +72,20 @@ enum class EcamState {
     A320CondCargo,
     // The A320-family COND page without cargo compartments: hot air closed, fan 2 stopped.
     A320CondNoCargo,
+    // The SD on the A320-family ENGINE page with both engines running in cruise: the nacelle
+    // temperatures in the lower section, no filter clogged.
+    A320EngineRunning,
+    // The A320-family ENGINE page with engine 2 starting: its start valve open, 40 PSI of bleed
+    // pressure, igniter A; engine 1 running; fuel used in LBS.
+    A320EngineStarting,
+    // The SD on the A320-family CRUISE page with the small cabin vertical-speed gauge.
+    A320CruiseGauge,
+    // The A320-family CRUISE page with the vertical speed shown by the up arrow alone, landing
+    // elevation selected manually.
+    A320CruiseArrow,
+    // The SD on the A320-family BLEED page on APU air: APU bleed valve open, cross-bleed open,
+    // the engine bleed valves closed, both packs running, wing anti-ice on.
+    A320BleedCrossApu,
     // The SD on the STATUS page with nothing to report: " NORMAL " alone.
     StatusNormal,
     // The STATUS page after the green hydraulic system's loss (procedure 14): limitations, the
@@ -100,6 +114,9 @@ inline constexpr uint32_t kFltCtlsA330SdPage = 17;
 inline constexpr uint32_t kFltCtlsA320SdPage = 27;
 inline constexpr uint32_t kA320CabPressSdPage = 31;
 inline constexpr uint32_t kA320CondSdPage = 24;
+inline constexpr uint32_t kA320CruiseSdPage = 28;
+inline constexpr uint32_t kA320BleedSdPage = 29;
+inline constexpr uint32_t kA320EngineSdPage = 30;
 inline constexpr uint32_t kStatusSdPage = 19;
 
 // Clears the ECAM blocks (E/WD block, message blocks, SD control block, page data) and writes the
@@ -130,4 +147,13 @@ void WriteA320CondPageData(GenericSimSharedMemory& record);
 // SYS column, 1 the left column) with its kind word over a cleared page-data block. A state that
 // is not a STATUS state writes kind 1 of StatusNormal.
 void WriteStatusRecord(SdPageDataBlock& block, EcamState state, uint32_t kind);
+// The A320-family ENGINE page's data of the A320EngineRunning state, alone.
+void WriteA320EnginePageData(GenericSimSharedMemory& record);
+// The A320-family CRUISE page's data of the A320CruiseGauge state, alone.
+void WriteA320CruisePageData(GenericSimSharedMemory& record);
+// The A320-family BLEED page's data of the A320BleedCrossApu state, alone.
+void WriteA320BleedPageData(GenericSimSharedMemory& record);
+// The page number and data of the A320-family ENGINE, CRUISE and BLEED states; nothing for
+// another state.
+void WriteA320SystemPageState(GenericSimSharedMemory& record, EcamState state);
 const char* EcamStateName(EcamState state);

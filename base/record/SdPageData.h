@@ -363,6 +363,108 @@ static_assert(sizeof(SdStatusView) == 432);
 static_assert(offsetof(SdStatusView, Inop) == SdStatusView::kRecordAt);
 static_assert(offsetof(SdStatusView, Status) == SdStatusView::kRecordAt);
 
+// Both engines' vibrations as the A320-family ENGINE and CRUISE pages read them, each page at its
+// own offset.
+struct EngineVibrationRecord {
+    SdStatusValue Engine1N1;
+    SdStatusValue Engine1N2;
+    uint8_t reserved16[8];
+    SdStatusValue Engine2N1;
+    SdStatusValue Engine2N2;
+};
+static_assert(sizeof(EngineVibrationRecord) == 40);
+
+// The A320-family ENGINE page (page 30). Statuses are the value items' codes.
+struct SdA320EngView {
+    static constexpr int kEngines = 2;
+    SdStatusValue StartPressure[kEngines]; // Pa; status 0 green, 4 amber, other a blank
+    SdStatusValue FuelUsed[kEngines];      // in the unit of WeightUnitLbs
+    SdStatusValue Oil1Quantity;
+    SdStatusValue Oil1Pressure;            // PSI
+    SdStatusValue Oil1Temperature;         // degrees C; status 3 pulses with the flash phase
+    SdStatusValue Oil2Quantity;
+    SdStatusValue Oil2Pressure;
+    SdStatusValue Oil2Temperature;
+    EngineVibrationRecord Vibration;
+    uint8_t reserved120[8];
+    SdStatusValue NacelleTemperature[kEngines]; // degrees C
+    uint8_t StartValveOpen[kEngines];
+    uint8_t Starting[kEngines];  // either: the start section instead of the nacelle temperatures
+    uint8_t Igniters[kEngines];  // bit 0x01 "A", else 0x02 "B", else 0x04 both
+    uint8_t OilFilterClog[kEngines];
+    uint8_t FuelFilterClog[kEngines];
+    uint8_t WeightUnitLbs;       // non-zero "LBS", zero "KG"
+    uint8_t reserved155[277];
+};
+static_assert(sizeof(SdA320EngView) == 432);
+
+// The A320-family CRUISE page (page 28). +144 to +176 are the A330 CRUISE page's words, read by
+// that page's cabin steps.
+struct SdA320CrzView {
+    uint8_t reserved0[4];
+    SdStatusValue FuelUsed1;
+    SdStatusValue FuelUsed2;
+    SdStatusValue Oil1; // quarts
+    uint8_t reserved28[16];
+    SdStatusValue Oil2;
+    uint8_t reserved52[16];
+    EngineVibrationRecord Vibration;
+    uint8_t reserved108[8];
+    // Degrees C. The A320 flight control computer writes +116 to +118 of the block on every page.
+    float CockpitTemperature;
+    float ForwardCabinTemperature;
+    uint8_t reserved124[4];
+    float AftCabinTemperature;
+    uint8_t reserved132[12];
+    float LandingElevation;      // m
+    SdStatusValue CabinAltitude; // m; status 6 hides the value
+    SdStatusValue CabinVs;       // m/s; status 6 hides the value
+    SdStatusValue CabinDeltaP;   // Pa
+    uint8_t reserved172;
+    uint8_t LandingElevationManual; // non-zero "MAN", zero "AUTO"
+    uint8_t reserved174[2];
+    uint32_t VsArrowMode; // non-zero: the up/down arrow alone, zero: the small gauge
+    uint8_t reserved180[252];
+};
+static_assert(sizeof(SdA320CrzView) == 432);
+
+// The A320-family BLEED page (page 29). Pressures in Pa; valve codes as DisplayValve takes them.
+struct SdA320BleedView {
+    uint8_t reserved0[4];
+    float Eng1SupplyPressure; // above 121590 Pa: the supply duct green, the left long duct possible
+    uint8_t reserved8[8];
+    float Eng2SupplyPressure;
+    uint8_t reserved20[164];
+    int32_t Eng1LowerValveCode;
+    int32_t Eng1UpperValveCode;
+    uint8_t reserved192[16];
+    int32_t Eng2LowerValveCode;
+    int32_t Eng2UpperValveCode;
+    uint8_t reserved216[16];
+    int32_t ApuBleedValveCode; // 1 also: APU air supplied
+    int32_t CrossBleedValveCode; // 10: amber in transit
+    int32_t RamAirValveCode;
+    uint8_t ApuBleedShown;
+    uint8_t GndConnected;
+    uint8_t GndShown;
+    uint8_t reserved247[2];
+    uint8_t Eng1BleedAvailable;
+    uint8_t Eng2BleedAvailable;
+    uint8_t WingAntiIce1;
+    uint8_t WingAntiIce2;
+    uint8_t reserved253[3];
+    SdPackWords Pack1; // bypass, flow (0.5 or more: outlet green), compressor and outlet temperatures
+    SdPackWords Pack2;
+    SdBleedBoxRecord Eng1Bleed;
+    SdBleedBoxRecord Eng2Bleed;
+    int32_t Pack1ValveCode; // 1 open, 2 closed, other amber in transit
+    int32_t Pack2ValveCode;
+    uint8_t reserved320[4];
+    float PackSupplyPressure; // 121590 Pa or more: supply triangles and joining line green
+    uint8_t reserved328[104];
+};
+static_assert(sizeof(SdA320BleedView) == 432);
+
 union SdPageDataBlock {
     static constexpr uint32_t kFirstByte = 69600;
     static constexpr uint32_t kSize = 432;
@@ -379,6 +481,9 @@ union SdPageDataBlock {
     SdFltCtlsView FltCtls;
     SdA320PressView A320Press;
     SdA320CondView A320Cond;
+    SdA320EngView A320Eng;
+    SdA320CrzView A320Crz;
+    SdA320BleedView A320Bleed;
     SdStatusView Status;
 };
 static_assert(sizeof(SdPageDataBlock) == SdPageDataBlock::kSize);

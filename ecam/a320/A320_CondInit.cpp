@@ -1,5 +1,6 @@
 #include "base/record/GenericSimSharedMemory.h"
 #include "ecam/a320/A320_Cond.h"
+#include "ecam/a320/ItemEdges.h"
 #include "ecam/pages/PagePlacement.h"
 #include "platform/Saturate.h"
 
@@ -7,20 +8,6 @@ namespace {
 constexpr SdTextStyle kLabel{1, 1, 0, 0};
 constexpr SdTextStyle kLeftLabel{1, 0, 0, 0};
 constexpr double kCargoY = 68;
-
-plat::Point Top(const BaseDisplayItem& item)
-{
-    plat::Point p;
-    item.GetTopCentre(p);
-    return p;
-}
-plat::Point Bottom(const BaseDisplayItem& item)
-{
-    plat::Point p;
-    item.GetBottomCentre(p);
-    return p;
-}
-
 } // namespace
 
 void A320_Cond::Initialise(const DisplayContext& context)
@@ -36,7 +23,7 @@ void A320_Cond::Initialise(const DisplayContext& context)
 
     plat::Point valveLeft;
     HotAirValve.GetLeftCentre(valveLeft);
-    const plat::Point start{Bottom(ZoneGauges[0]).x, valveLeft.y};
+    const plat::Point start{BottomCentreOf(ZoneGauges[0]).x, valveLeft.y};
     PagePlacement::Line(HotAirHorizontal, context, start, valveLeft);
     const plat::Point junction{start.x + (valveLeft.x - start.x) / 2, valveLeft.y};
     PagePlacement::Line(HotAirVertical, context, junction, plat::Point{junction.x, plat::SaturatingAdd(junction.y, Units(300))});
@@ -64,7 +51,7 @@ void A320_Cond::PlaceCargoGroup(const DisplayContext& context, CargoZoneGroup& g
     group.Gauge.HideValue();
     group.Gauge.ShowHotLabel();
     group.Gauge.ShowColdLabel();
-    const plat::Point g = Bottom(group.Gauge);
+    const plat::Point g = BottomCentreOf(group.Gauge);
     group.Compartment = plat::Rect{plat::SaturatingSubtract(g.x, Units(100)), plat::SaturatingSubtract(g.y, Units(208)),
                                    plat::SaturatingAdd(g.x, Units(100)), plat::SaturatingSubtract(g.y, Units(138))};
 
@@ -77,7 +64,7 @@ void A320_Cond::PlaceCargoGroup(const DisplayContext& context, CargoZoneGroup& g
 
     group.Valves[0].SetPlacement(PagePlacement::Of(context, 5, 5, x0 + 1.5, kCargoY - 5));
     group.Valves[1].SetPlacement(PagePlacement::Of(context, 5, 5, x0 + 14, kCargoY - 14.5));
-    const plat::Point valveTop = Top(group.Valves[0]);
+    const plat::Point valveTop = TopCentreOf(group.Valves[0]);
     group.DuctTemperatureAt =
         plat::Point{plat::SaturatingSubtract(valveTop.x, Units(15)), plat::SaturatingSubtract(valveTop.y, Units(35))};
 

@@ -72,6 +72,8 @@ public:
     void PlaceLowerDucts(const DisplayContext& context);
     void PlaceRamAirValve(const DisplayContext& context);
     void PlaceSemiCircle(const DisplayContext& context);
+    // The "ANTI"/"ICE" anchors and the four anti-ice triangles.
+    void PlaceAntiIce(const DisplayContext& context);
 
     // Side 0 or 1; any other side draws nothing.
     void UpdateEngineValves(int side, uint8_t available, int32_t bleedValveCode, int32_t hpValveCode);
@@ -103,6 +105,7 @@ public:
     const SystemLine& GetPackOutlet(int k) const { return PackOutletLines[k >= 0 && k < 3 ? k : 0]; }
     const SystemLine& GetApuDuct() const { return ApuDuct; }
     const SystemLine& GetRamAirDuct() const { return RamAirDuct; }
+    const DisplayValve& GetRamAirValve() const { return RamAirValve; }
     const DisplayValve& GetHpValve(int side) const { return EngineValves[2 * Side(side)]; }
     const DisplayValve& GetBleedValve(int side) const { return EngineValves[2 * Side(side) + 1]; }
     const DisplayValve& GetPackValve(int side) const { return PackValves[Side(side)]; }
@@ -124,6 +127,9 @@ public:
 
 protected:
     static int Side(int side) { return side == 1 ? 1 : 0; }
+    // Surface, pointers, scale and origin from the context: what the placement steps read. The
+    // first step of both fits' Initialise.
+    void KeepContext(const DisplayContext& context);
     // origin + trunc(units x scale), across and down.
     plat::Point PagePoint(double x, double y) const;
     void Line(SystemLine& line, double x1, double y1, double x2, double y2);

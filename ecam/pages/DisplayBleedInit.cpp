@@ -77,7 +77,7 @@ void DisplayBleed::Line(SystemLine& line, double x1, double y1, double x2, doubl
     line.Initialise(p);
 }
 
-void DisplayBleed::Initialise(const DisplayContext& context)
+void DisplayBleed::KeepContext(const DisplayContext& context)
 {
     Surface = context.Surface;
     SharedMemory = context.SharedMemory;
@@ -85,6 +85,11 @@ void DisplayBleed::Initialise(const DisplayContext& context)
     Scale = context.Scale;
     OriginX = context.Left;
     OriginY = context.Top;
+}
+
+void DisplayBleed::Initialise(const DisplayContext& context)
+{
+    KeepContext(context);
     LabelHalfSpacing = kLabelHalfSpacing;
     LabelAnchors[Ip1] = PagePoint(kBleedValves[0].CentreX(), kPortLabelY);
     LabelAnchors[Ip2] = PagePoint(kBleedValves[1].CentreX(), kPortLabelY);
@@ -109,7 +114,11 @@ void DisplayBleed::Initialise(const DisplayContext& context)
     PlaceLowerDucts(context);
     PlaceRamAirValve(context);
     PlaceSemiCircle(context);
+    PlaceAntiIce(context);
+}
 
+void DisplayBleed::PlaceAntiIce(const DisplayContext& context)
+{
     // "ICE" one text line, the height of "WING" in font 213, below "ANTI".
     const int32_t line = Surface != nullptr ? Surface->GetTextHeight(kTextFont, "WING") : 0;
     for (int side = 0; side < kSides; ++side) {

@@ -41,6 +41,9 @@ const SystemDisplay::PageRow* SystemDisplay::FindPage(uint32_t number)
         {20, [](SystemDisplay& unit) { unit.Cruise.Update(); }},
         {27, [](SystemDisplay& unit) { unit.FltCtls.UpdateElacSec(); }},
         {24, [](SystemDisplay& unit) { unit.A320Cond.Update(); }},
+        {28, [](SystemDisplay& unit) { unit.A320Crz.Update(); }},
+        {29, [](SystemDisplay& unit) { unit.A320Bleed.Update(); }},
+        {30, [](SystemDisplay& unit) { unit.A320Eng.Update(); }},
         {31, [](SystemDisplay& unit) { unit.A320Press.Update(); }},
     };
     for (const PageRow& row : kPages) {
@@ -72,6 +75,9 @@ void SystemDisplay::RegisterRevision()
     CabPressure.RegisterRevision();
     A320Press.RegisterRevision();
     A320Cond.RegisterRevision();
+    A320Crz.RegisterRevision();
+    A320Bleed.RegisterRevision();
+    A320Eng.RegisterRevision();
     LowerArea.RegisterRevision();
 }
 
@@ -115,6 +121,9 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     Cruise.Initialise(*context);
     A320Press.Initialise(*context);
     A320Cond.Initialise(*context);
+    A320Crz.Initialise(*context);
+    A320Bleed.Initialise(*context);
+    A320Eng.Initialise(*context);
     SetUpSelfTestPositions();
 }
 

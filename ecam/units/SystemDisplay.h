@@ -12,7 +12,10 @@
 #include "app/SystemDisplayHead.h"
 #include "base/files/QX_Remember.h"
 #include "ecam/a320/A320_Cond.h"
+#include "ecam/a320/A320_Crz.h"
 #include "ecam/a320/A320_Press.h"
+#include "ecam/a320/A320_SdBleed.h"
+#include "ecam/a320/CA320SdEng.h"
 #include "ecam/items/StandardSd.h"
 #include "ecam/pages/DisplayApu.h"
 #include "ecam/pages/DisplayBleed.h"
@@ -57,6 +60,9 @@ public:
     const DisplayFltCtls& GetFltCtlsPage() const { return FltCtls; }
     const A320_Press& GetA320PressPage() const { return A320Press; }
     const A320_Cond& GetA320CondPage() const { return A320Cond; }
+    const A320_Crz& GetA320CruisePage() const { return A320Crz; }
+    const A320_SdBleed& GetA320BleedPage() const { return A320Bleed; }
+    const CA320SdEng& GetA320EnginePage() const { return A320Eng; }
     const StandardSd& GetLowerArea() const { return LowerArea; }
     const SdTitle& GetMessageItem() const { return Message; }
     plat::Point GetItemOrigin() const { return ItemOrigin; }
@@ -78,6 +84,9 @@ private:
     DisplayCabPressure CabPressure;
     A320_Press A320Press;
     A320_Cond A320Cond;
+    A320_Crz A320Crz;
+    A320_SdBleed A320Bleed;
+    CA320SdEng A320Eng;
     StandardSd LowerArea;
     SdTitle Message;
     plat::Point ItemOrigin;

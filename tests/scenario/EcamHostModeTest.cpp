@@ -12,8 +12,9 @@ namespace {
 
 class EcamHostModeTest : public ::testing::Test {
 protected:
-    void Request(int32_t id) { heap.Poke(EcamHostMode::kPageRequestAt, id); }
-    int16_t Input(size_t at) { return heap.At<int16_t>(at); }
+    void Request(int32_t id) { heap->a320Cockpit.EcamControlPanelA320.PageRequest = id; }
+    int16_t HostPage() { return heap->a320Cockpit.EcamControlPanelInputsA320.HostPage; }
+    int16_t LitKey() { return heap->a320Cockpit.EcamControlPanelInputsA320.LitButton; }
 
     HeapSimRecord heap;
 };
@@ -47,8 +48,8 @@ TEST_F(EcamHostModeTest, ABleedKeyShowsTheBleedPageAndLightsTheKey)
     Request(3);
     EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered);
     EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, kBleedSdPage);
-    EXPECT_EQ(Input(EcamHostMode::kHostPageAt), 3);
-    EXPECT_EQ(Input(EcamHostMode::kLitKeyAt), 3);
+    EXPECT_EQ(HostPage(), 3);
+    EXPECT_EQ(LitKey(), 3);
     EXPECT_EQ(heap->cockpit.SdPageData.Bleed.Eng1BleedAvailable, 1);
     // The same request again is not answered twice.
     heap->cockpit.SdControl.Page.SdPageNumber = 0;
@@ -101,6 +102,24 @@ TEST_F(EcamHostModeTest, TheA320PressAndCondKeysBringTheirPagesData)
     EXPECT_EQ(heap->cockpit.SdPageData.A320Cond.FwdCargoShown, 1);
 }
 
+TEST_F(EcamHostModeTest, TheA320EngineAndBleedKeysAndTheCruisePageBringTheirData)
+{
+    EcamHostMode host(EcamHostMode::Fit::A320);
+    Request(2);
+    EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered);
+    EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, kA320EngineSdPage);
+    EXPECT_EQ(heap->cockpit.SdPageData.A320Eng.Oil1Quantity.Value, 13.5f);
+    EXPECT_EQ(HostPage(), 2);
+    EXPECT_EQ(LitKey(), 2);
+    Request(3);
+    EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered);
+    EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, kA320BleedSdPage);
+    EXPECT_EQ(heap->cockpit.SdPageData.A320Bleed.ApuBleedValveCode, 1);
+    // CRUISE has no key: the feeder shows it by its page number.
+    EcamHostMode::ShowPage(*heap.Get(), kA320CruiseSdPage);
+    EXPECT_EQ(heap->cockpit.SdPageData.A320Crz.CockpitTemperature, 22.0f);
+}
+
 TEST_F(EcamHostModeTest, RequestsWithoutAPageKeyAreReportedAndLeftAlone)
 {
     EcamHostMode host(EcamHostMode::Fit::A330);
@@ -110,7 +129,7 @@ TEST_F(EcamHostModeTest, RequestsWithoutAPageKeyAreReportedAndLeftAlone)
         EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Refused) << id;
         EXPECT_NE(std::strstr(host.GetErrorText(), "names no page key"), nullptr) << id;
         EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, 13u) << id;
-        EXPECT_EQ(Input(EcamHostMode::kHostPageAt), 0) << id;
+        EXPECT_EQ(HostPage(), 0) << id;
         EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::None) << id;
     }
 }

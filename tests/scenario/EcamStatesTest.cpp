@@ -73,6 +73,11 @@ TEST(EcamStates, EachPageStateSelectsItsPageOverAFreshBlock)
         {EcamState::A320CabPressManual, kA320CabPressSdPage, "A320CabPressManual"},
         {EcamState::A320CondCargo, kA320CondSdPage, "A320CondCargo"},
         {EcamState::A320CondNoCargo, kA320CondSdPage, "A320CondNoCargo"},
+        {EcamState::A320EngineRunning, kA320EngineSdPage, "A320EngineRunning"},
+        {EcamState::A320EngineStarting, kA320EngineSdPage, "A320EngineStarting"},
+        {EcamState::A320CruiseGauge, kA320CruiseSdPage, "A320CruiseGauge"},
+        {EcamState::A320CruiseArrow, kA320CruiseSdPage, "A320CruiseArrow"},
+        {EcamState::A320BleedCrossApu, kA320BleedSdPage, "A320BleedCrossApu"},
     };
     for (const auto& k : kCases) {
         std::memset(static_cast<void*>(&c.SdPageData), 0xFF, sizeof(c.SdPageData));

@@ -200,7 +200,14 @@ INSTANTIATE_TEST_SUITE_P(A320Pages, DisplayManagerA320PageGolden,
                                            SdPageGolden{EcamState::A320CabPressManual,
                                                         "ecam-sd-a320-cabpress-manual.png"},
                                            SdPageGolden{EcamState::A320CondCargo, "ecam-sd-a320-cond-cargo.png"},
-                                           SdPageGolden{EcamState::A320CondNoCargo, "ecam-sd-a320-cond-no-cargo.png"}),
+                                           SdPageGolden{EcamState::A320CondNoCargo, "ecam-sd-a320-cond-no-cargo.png"},
+                                           SdPageGolden{EcamState::A320EngineRunning, "ecam-sd-a320-engine-running.png"},
+                                           SdPageGolden{EcamState::A320EngineStarting,
+                                                        "ecam-sd-a320-engine-starting.png"},
+                                           SdPageGolden{EcamState::A320CruiseGauge, "ecam-sd-a320-cruise-gauge.png"},
+                                           SdPageGolden{EcamState::A320CruiseArrow, "ecam-sd-a320-cruise-arrow.png"},
+                                           SdPageGolden{EcamState::A320BleedCrossApu,
+                                                        "ecam-sd-a320-bleed-cross-apu.png"}),
                          [](const ::testing::TestParamInfo<SdPageGolden>& info) {
                              return std::string(EcamStateName(info.param.state));
                          });

@@ -6,8 +6,9 @@
 # golden image the display-manager tests paint from the same state. The feeder's host mode then
 # answers the page keys BLEED, PRESS, COND, DOOR and F/CTL (the BLEED and the A330 F/CTL pages
 # match their golden images); a feeder with the A320 key table answers F/CTL with the A320 form,
-# which matches its own. The C/B and CRUISE pages are shown by the feeder's option; last the E/WD
-# area, which matches the golden image of the A320-family form (the memo area alone).
+# which matches its own, and COND, PRESS, BLEED and ENG with the A320-family pages (the ENGINE page
+# matches its golden image). The C/B and CRUISE pages are shown by the feeder's option; last the
+# E/WD area, which matches the golden image of the A320-family form (the memo area alone).
 #
 #   PlandorEcamEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
@@ -38,6 +39,22 @@ press_page_key() {
   [ "$(e2e_field --at "$lit_key" i16)" = "$id" ] || e2e_fail "key $id: the lit key reads $(e2e_field --at "$lit_key" i16)"
   # The panel withdraws a request the host reports.
   e2e_set --at "$page_request" i32 -1 > /dev/null || e2e_fail "cannot withdraw the page request"
+}
+
+# The ECAM control panel's place in the picture and its page keys (40 x 28) by id, as the panel
+# lays them out.
+ecam_panel=(1079 2711)
+declare -A panel_keys=([2]="96 42" [3]="141 42" [4]="186 42" [9]="141 74")
+
+# Clicks the panel's page key and waits for the feeder's host mode to show the SD page and light
+# the key.
+click_page_key() {
+  local id=$1 page=$2 kx ky
+  read -r kx ky <<< "${panel_keys[$id]}"
+  e2e_click_at $((ecam_panel[0] + kx + 20)) $((ecam_panel[1] + ky + 14)) || e2e_fail "cannot click the panel's key $id"
+  e2e_wait_for 5 e2e_field_is "$page" SdPageNumber || e2e_fail "key $id: SdPageNumber reads $(e2e_field SdPageNumber)"
+  e2e_wait_for 5 e2e_field_is "$id" --at "$lit_key" i16 ||
+    e2e_fail "key $id: the lit key reads $(e2e_field --at "$lit_key" i16)"
 }
 
 # Waits for two rounds of the visible areas after the view settled, then crops the area.
@@ -99,8 +116,19 @@ press_page_key 12 27
 area_shot "${sd_area[@]}" "$E2E_WORK/fctl-a320.png"
 e2e_compare "$E2E_WORK/fctl-a320.png" "$golden/ecam-sd-fctl-a320-normal.png" "$fuzz" "$allowed" ||
   e2e_fail "the SD area differs from the A320 F/CTL page's golden image ($E2E_DIFFERENT pixels)"
-# The C/B and CRUISE pages have no key: the feeder's option shows them.
-for page in 12 20; do
+# The A320 table's COND (9), PRESS (4), BLEED (3) and ENG (2) keys, clicked on the ECAM control
+# panel itself with its page selection no longer inhibited, bring the A320-family pages 24, 31, 29
+# and 30; the ENGINE page with both engines running matches its golden image.
+e2e_set --at 129559 u8 0 > /dev/null || e2e_fail "cannot lift the panel's selection inhibit"
+click_page_key 9 24
+click_page_key 4 31
+click_page_key 3 29
+click_page_key 2 30
+area_shot "${sd_area[@]}" "$E2E_WORK/engine-a320.png"
+e2e_compare "$E2E_WORK/engine-a320.png" "$golden/ecam-sd-a320-engine-running.png" "$fuzz" "$allowed" ||
+  e2e_fail "the SD area differs from the A320 ENGINE page's golden image ($E2E_DIFFERENT pixels)"
+# The C/B and CRUISE pages (A330 20, A320 28) have no key: the feeder's option shows them.
+for page in 12 20 28; do
   feed --ecam --once --sd-page "$page" || e2e_fail "the feeder cannot show page $page"
   [ "$(e2e_field SdPageNumber)" = "$page" ] || e2e_fail "SdPageNumber reads $(e2e_field SdPageNumber)"
 done

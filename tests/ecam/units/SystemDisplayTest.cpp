@@ -206,7 +206,7 @@ TEST_F(SystemDisplayTest, TheA320FamilyPagesAreReachedByTheirNumbers)
     const struct {
         uint32_t page;
         const char* title;
-    } kPages[] = {{31, "CAB PRESS"}, {24, "COND"}};
+    } kPages[] = {{31, "CAB PRESS"}, {24, "COND"}, {28, "CRUISE"}, {29, "BLEED"}, {30, "ENGINE"}};
     for (const auto& k : kPages) {
         EXPECT_TRUE(SystemDisplay::HasPage(k.page)) << k.page;
         EXPECT_EQ(Draw(k.page), Shown::PleaseWait) << k.page;
@@ -262,7 +262,7 @@ TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsAPage)
 TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsAnA320FamilyPage)
 {
     Start();
-    DrawRandom({8, 31, 14, 24}, 20261218u);
+    DrawRandom({8, 31, 14, 24, 7, 29, 20, 28, 30}, 20261218u);
 }
 
 } // namespace
