@@ -744,6 +744,8 @@ struct RoutePageInterface {
     double ApproachTransitionAltitude;  // also TransitionLevel
     double RouteDistanceA;
     double DistanceToDestination;
+    double RouteDistance;           // m, the route's distance to go, written every route cycle
+    double TimeToTo;                // s, distance to the TO waypoint over the ground speed
     OverheadReportRecord OverheadReport;  // the last sequenced block
     int32_t ActualWaypointCount;    // 0..250
     ActualWaypointRecord ActualWaypoints[kFmgsMaxWayPoints];  // the sequencing history
