@@ -65,14 +65,13 @@ constexpr float kMissingSurfacePosition = -20.0f;
 // A saved inHg setting (hundredths of an inch) lies here; no hPa setting does.
 constexpr double kLowestInHgSetting = 2500.0;
 constexpr double kHighestInHgSetting = 3500.0;
-constexpr double kHpaPerInHg = 3386.535810922933 / 100.0;
 
 // The baro value of a file as whole hPa: an inHg setting is converted the way the EFIS control
 // panel converts it, anything else truncated.
 int32_t BaroHpa(double value)
 {
     if (value >= kLowestInHgSetting && value <= kHighestInHgSetting) {
-        value = value / 100.0 * kHpaPerInHg;
+        value = value / 100.0 * CNavPanel::kHpaPerInHg;
     }
     return plat::SaturateToInt(value);
 }
