@@ -57,6 +57,8 @@
 #include <cstdint>
 
 class BaseDisplay;
+class Ini_File_Reader;
+class SettingsFileClass;
 struct GenericSimSharedMemory;
 
 namespace plat {
@@ -126,7 +128,37 @@ public:
     // The value into every panel's reset-request byte (the engines-running request only while
     // the preset flag is clear).
     void SetPanelResetRequests(uint8_t value);
-    void SetPresetFlag(bool set) { presetFlag = set ? 1 : 0; }
+    void SetPresetFlag(uint8_t set) { presetFlag = set != 0 ? 1 : 0; }
+
+    // The host layer's commands; nothing in the front end calls them.
+    //
+    // Reset requests 1 (0 while a countdown runs), cleared 100 frames later; the panels to their
+    // defaults and one of four presets: the preset flag's, ResetSelectA and ResetSelectB's,
+    // ResetSelectA's alone, and the plain reset's; then every panel's update and squawk 3732.
+    void ResetCockpit();
+    void LockOverheadPanels(bool lock);
+    void LockGlareshieldPanels(bool lock);
+    void LockPedestalPanels(bool lock);
+    // The 17 flags: flap lever 0 to 4, speed brake 0, 1, 2, 3 and 5, (10 to 12 unused), gear up,
+    // gear down, parking brake on, off. Null leaves a text in the error report.
+    void ApplySwitchFlags(const uint8_t* flags);
+    // The FCU's speed, heading, both altitude knobs (the altitude) and V/S; every mode flag clear.
+    void SetFcuValues(int32_t speed, int32_t heading, int32_t altitude, int32_t fifth);
+    void SetGearAndParkBrake(bool onGround);
+    void SetParkBrake(bool release);
+    // The host's trim command through the pitch trim panel.
+    void SetStabTrimRequest(double value) { stabPanel.SetTrimCommand(value); }
+    void ClearStabTrimRequest() { stabPanel.ClearTrimCommand(); }
+    // The EFIS control panel's FD of side 0 or 1 toggled, with its new state; false for any other.
+    bool ToggleFd(int32_t side);
+    // The thrust levers' flags (n limited to 0 .. 3).
+    uint8_t GetThrustLeverState(int32_t n) const { return thrustLever.GetLeverFlag(n) ? 1 : 0; }
+    void SetLightSwitchButtonsIn() { ltSwPanel.SetButtonsIn(); }
+
+    // The cockpit-state file. A null file or name does nothing; a file that cannot be opened
+    // changes nothing (its text in the error report).
+    void SaveCockpitState(SettingsFileClass* file);
+    void LoadCockpitState(const char* fileName);
     // (0, 0) outside 0 .. 50.
     PanelPoint GetPanelOrigin(int32_t index) const;
     CBasePanel* GetClockPanel() const { return rows[kClockIndex].panel; }
@@ -166,11 +198,6 @@ public:
     CStabPanel& GetStabPanel() { return stabPanel; }
     CThrustLever& GetThrustLever() { return thrustLever; }
     CVentilationPanel& GetVentilationPanel() { return ventilationPanel; }
-    // The host's trim command through the pitch trim panel, and the thrust levers' flags (n
-    // limited to 0 .. 3).
-    void SetStabTrimRequest(double value) { stabPanel.SetTrimRequest(value); }
-    void ClearStabTrimRequest() { stabPanel.ClearTrimRequest(); }
-    uint8_t GetThrustLeverState(int32_t n) const { return thrustLever.GetLeverState(n) ? 1 : 0; }
     CEcamCntlPanel& GetEcamCntlPanel() { return ecamCntlPanel; }
     CA320AirPanel& GetAirPanel() { return airPanel; }
     CA320_AiPanel& GetAntiIcePanel() { return antiIcePanel; }
@@ -197,6 +224,15 @@ protected:
     void ResetRoundRobin();
     // The A320-family overhead panels and the emergency power panel, each at its place.
     void AttachOverheadPanels();
+
+    // The flag groups of the cockpit-state file: "%s%d" keys, one record byte each.
+    void WriteFlagGroup(SettingsFileClass* file, const char* name, int32_t count, uint32_t firstByte);
+    void ReadFlagGroup(Ini_File_Reader* reader, const char* name, int32_t count, uint32_t firstByte);
+    // The flap or slat position, -20.0 when the file has none.
+    static void ReadSurfacePosition(Ini_File_Reader* reader, const char* item, float& position);
+    static void ReadFcuValue(Ini_File_Reader* reader, const char* item, uint32_t& value);
+    static void ReadFcuFlag(Ini_File_Reader* reader, const char* item, uint8_t& flag);
+    uint8_t* RecordBytes() const;
 
     GenericSimSharedMemory* sharedMemory;
     uint8_t mcduCopy;

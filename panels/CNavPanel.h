@@ -43,6 +43,8 @@ public:
     static constexpr int32_t kLs = 6;
     static constexpr int32_t kDisplayCells = 4;
     static constexpr int32_t kStdHpa = 1013;
+    // hPa per inHg as the panel has always used it: close to, not exactly, the standard factor.
+    static constexpr double kHpaPerInHg = 3386.535810922933 / 100.0;
     static constexpr int32_t kAdf = 0;
     static constexpr int32_t kVor = 2;
 

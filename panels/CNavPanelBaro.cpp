@@ -6,9 +6,7 @@
 #include <cstring>
 
 namespace {
-// hPa per inHg and inHg per hPa as the panel has always used them: close to, not exactly, the
-// standard factor, and not each other's inverse.
-constexpr double kHpaPerInHg = 3386.535810922933 / 100.0;
+// inHg per hPa as the panel has always used it: not the inverse of kHpaPerInHg.
 constexpr double kInHgPerHpa = 0.000295287 * 100.0;
 } // namespace
 

@@ -72,7 +72,9 @@ struct AircraftStateBlock {
     uint8_t reserved32080[99];
     uint8_t FcsDiscreteWord;         // host: bit mask 8 is the A320 high-lift discrete
     uint32_t FlapLeverPosition;      // host: 1 to 5
-    uint8_t reserved32184[13];
+    float FlapsPosition;             // host, and the cockpit-state file: flap and slat positions
+    float SlatsPosition;
+    uint8_t reserved32192[5];
     uint8_t StabTrimFlag1;           // host: inhibits A320 trim 2
     uint8_t StabTrimFlag2;           // host: inhibits both A320 trims
     uint8_t reserved32199[12];
@@ -129,6 +131,8 @@ PLANDOR_FIELD_AT(AircraftStateBlock, LeftFlapPosition, 32064);
 PLANDOR_FIELD_AT(AircraftStateBlock, RightFlapPosition, 32072);
 PLANDOR_FIELD_AT(AircraftStateBlock, FcsDiscreteWord, 32179);
 PLANDOR_FIELD_AT(AircraftStateBlock, FlapLeverPosition, 32180);
+PLANDOR_FIELD_AT(AircraftStateBlock, FlapsPosition, 32184);
+PLANDOR_FIELD_AT(AircraftStateBlock, SlatsPosition, 32188);
 PLANDOR_FIELD_AT(AircraftStateBlock, StabTrimFlag1, 32197);
 PLANDOR_FIELD_AT(AircraftStateBlock, StabTrimFlag2, 32198);
 PLANDOR_FIELD_AT(AircraftStateBlock, AlternateLawFlag, 32211);

@@ -37,7 +37,10 @@ struct ControlBlock {
                                      // computers then keep their bus inputs (also FmgsFrozen)
     uint8_t reserved2130[318];
     uint8_t FccDiscreteInhibit;      // host: non-zero keeps the computers' discrete word but bit 2
-    uint8_t reserved2449[1279];
+    uint8_t reserved2449[4];
+    uint8_t ResetSelectA;            // host: with ResetSelectB, chooses the cockpit reset's preset
+    uint8_t ResetSelectB;
+    uint8_t reserved2455[1273];
     int32_t FontSizes[7];            // display font sizes, tenths of a point
     uint8_t reserved3756[52];
 
@@ -91,6 +94,8 @@ PLANDOR_FIELD_AT(ControlBlock, FrameCounter, 2068);
 PLANDOR_FIELD_AT(ControlBlock, PanelRefreshRequest, 2075);
 PLANDOR_FIELD_AT(ControlBlock, SimFreeze, 2129);
 PLANDOR_FIELD_AT(ControlBlock, FccDiscreteInhibit, 2448);
+PLANDOR_FIELD_AT(ControlBlock, ResetSelectA, 2453);
+PLANDOR_FIELD_AT(ControlBlock, ResetSelectB, 2454);
 PLANDOR_FIELD_AT(ControlBlock, FontSizes, 3728);
 PLANDOR_FIELD_AT(ControlBlock, BannerItemText, 3808);
 PLANDOR_FIELD_AT(ControlBlock, BannerMessageText, 3858);

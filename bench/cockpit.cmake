@@ -1,0 +1,5 @@
+plandor_bench(cockpit DEPS panels platform_qt)
+target_link_libraries(bench_cockpit PRIVATE build_paths)
+if(TARGET generated_bitmaps)
+  add_dependencies(bench_cockpit generated_bitmaps)
+endif()
