@@ -6,6 +6,7 @@
 #include "base/text/CRevisionGroup.h"
 #include "ecam/items/EngineGaugeRecords.h"
 #include "ecam/items/EngineItemText.h"
+#include "ecam/items/FlapConfigText.h"
 #include "platform/Saturate.h"
 
 #include <cmath>
@@ -39,17 +40,6 @@ constexpr double kZeroAngle = 0.001;
 // At this angle or less the tip passes no square.
 constexpr double kNearRetracted = 5.0;
 constexpr double kTargetGap = 1.0;
-
-struct ConfigEntry {
-    uint32_t Code;
-    const char* Text;
-    plat::Colour Colour;
-};
-constexpr ConfigEntry kConfigTexts[] = {
-    {2, " 1", EcamGreen},  {3, " 2", EcamGreen},  {4, " 3", EcamGreen},  {5, "FULL", EcamGreen},
-    {10, " 0", EcamCyan},  {12, " 1", EcamCyan},  {13, " 2", EcamCyan},  {14, " 3", EcamCyan},
-    {15, "FULL", EcamCyan}, {16, "1+F", EcamGreen}, {17, "2 A", EcamGreen},
-};
 
 plat::Point Offset(plat::Point p, int32_t dx, int32_t dy)
 {
@@ -236,14 +226,9 @@ void A320Flap::DrawTexts(const A320FlapRecord& record)
     DrawEngineText(Surface, FlapTitle, "FLAP", TextCentred | TextFont160, flapTitle);
     DrawEngineText(Surface, SlatLetter, "S", TextCentred | TextFont160, (bits & SlatAmberBit) != 0 ? EcamAmber : EcamGreen);
     DrawEngineText(Surface, FlapLetter, "F", TextCentred | TextFont160, (bits & FlapAmberBit) != 0 ? EcamAmber : EcamGreen);
-    const char* text = " ";
-    plat::Colour colour = EcamBlack;
-    for (const ConfigEntry& entry : kConfigTexts) {
-        if (entry.Code == record.ConfigurationCode) {
-            text = entry.Text;
-            colour = entry.Colour;
-        }
-    }
+    const FlapConfigText config = FlapConfigTextOf(record.ConfigurationCode, EcamBlack);
+    const char* text = config.Text;
+    plat::Colour colour = config.Colour;
     if ((bits & FlapReliefBit) != 0) {
         text = "F RELIEF";
         colour = EcamAmber;
