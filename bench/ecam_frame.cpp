@@ -1,6 +1,6 @@
 // One draw of each ECAM unit, offscreen on the Qt device context at the display scale (an area of
-// 370 x 370 pixels, 370 / 800 pixels per page unit): the E/WD in its A330 form with both memo
-// columns full, and the system display on the APU page with its lower area. The figure to watch
+// 370 x 370 pixels, 370 / 800 pixels per page unit): the E/WD in its A330 and A320-family forms
+// with both memo columns full, and the system display on the APU page with its lower area. The figure to watch
 // is the median time per draw of each case.
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
@@ -68,6 +68,30 @@ void EwdDraw(benchmark::State& state)
     }
 }
 BENCHMARK(EwdDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The E/WD as Plandor shows it, in the A320-family form: the cruise memo columns full, EPR engines
+// of type 4 with the fuel-flow readout, flaps and slats travelling towards their targets.
+void EwdA320Draw(benchmark::State& state)
+{
+    StartGui();
+    EcamPicture p;
+    WriteEcamState(p.record, EcamState::Cruise);
+    CockpitBlock& c = p.record.Get()->cockpit;
+    c.EwdData.EwdEngineMode = 4;
+    c.EwdData.EwdFlapSlatConfig = 14;
+    c.EwdData.EwdFlapAngle = 12.0f;
+    c.EwdData.EwdFlapTarget = 20.0f;
+    c.EwdData.EwdSlatAngle = 20.0f;
+    c.EwdData.EwdSlatTarget = 22.0f;
+    Ewd ewd;
+    ewd.SetDisplayIndex(4);
+    ewd.Initialise(&p.context);
+    for (auto _ : state) {
+        ewd.Draw(&c.EwdData, &c.EcamMessages[0], &c.EcamMessages[1], p.dc.get());
+        benchmark::DoNotOptimize(p.picture.Pixels());
+    }
+}
+BENCHMARK(EwdA320Draw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void SdPageRuns(benchmark::internal::Benchmark* b)
 {

@@ -1,5 +1,6 @@
 #include "scenario/EcamStates.h"
 
+#include "scenario/A320EwdStates.h"
 #include "scenario/EcamSetters.h"
 
 #include <cstring>
@@ -270,6 +271,7 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
         cond.Celsius = 0;
     }
     WriteA320SystemPageState(r, state);
+    WriteA320EwdState(r, state);
     if (state == EcamState::DoorsOpen) {
         EcamSetters(r).Door(3, true, true).Door(6, true, false).DoorsCabinVs(-6.0, false).CrewOxygen(2900000.0f, 4, true);
     }
@@ -309,6 +311,10 @@ const char* EcamStateName(EcamState state)
     case EcamState::StatusHydGreen: return "StatusHydGreen";
     case EcamState::StatusDualHyd: return "StatusDualHyd";
     case EcamState::StatusOverflow: return "StatusOverflow";
+    case EcamState::A320EwdTakeOff: return "A320EwdTakeOff";
+    case EcamState::A320EwdClimb: return "A320EwdClimb";
+    case EcamState::A320EwdApproachIdle: return "A320EwdApproachIdle";
+    case EcamState::A320EwdAlphaFloor: return "A320EwdAlphaFloor";
     }
     return "?";
 }

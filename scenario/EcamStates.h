@@ -99,6 +99,17 @@ enum class EcamState {
     // procedure, two information lines, then "CANCELLED CAUTION" and the first of five cautions;
     // the other four dropped), and a full INOP SYS column with a lead line and the arrow.
     StatusOverflow,
+    // The A320-family E/WD (A320EwdStates.cpp). Take-off: EPR engines of type 4 at FLEX take-off
+    // thrust with the separate fuel-flow readout, flaps 1+F, the take-off memo.
+    A320EwdTakeOff,
+    // N1 engines (type 5) in the climb at the CLB limit, flaps and slats retracted.
+    A320EwdClimb,
+    // EPR engines of type 6 at idle on the approach ("IDLE"), flaps 3 selected and travelling with
+    // their blue targets.
+    A320EwdApproachIdle,
+    // Type 4 in alpha floor: "ALPHA FLOOR", the N1 MODE box with its N1 limit, the slats locked
+    // ("A LOCKED" shown in this flash phase).
+    A320EwdAlphaFloor,
 };
 
 // The SD page numbers the states select.

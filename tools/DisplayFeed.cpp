@@ -21,7 +21,7 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: displayfeed [--name NAME] [--once] [--ecam [--fit FIT] [--sd-page N]] [STATE]\n"
+    "Usage: displayfeed [--name NAME] [--once] [--ecam [--fit FIT] [--sd-page N] [--ecam-state NAME]] [STATE]\n"
     "\n"
     "Writes the scenario state STATE (TakeOffRoll, Climb or IlsApproach) into both PFD blocks and\n"
     "the standby block of an existing GenericSimSharedMemory record, with the power, on and valid\n"
@@ -48,6 +48,8 @@ const char kUsage[] =
     "  --fit FIT    the key table: a330 (default) or a320\n"
     "  --sd-page N  show SD page N (0 to 31) with its data from the start; the C/B (12) and CRUISE\n"
     "               (20) pages have no key\n"
+    "  --ecam-state NAME  the ECAM state written instead of Cruise, e.g. A320EwdTakeOff,\n"
+    "               A320EwdClimb, A320EwdApproachIdle or A320EwdAlphaFloor\n"
     "  --help       this text\n"
     "\n"
     "Exit status: 0 done, 1 the record could not be used, 2 a usage error.\n";
@@ -83,11 +85,12 @@ void Feed(GenericSimSharedMemory& shared, PfdState state)
            sizeof(StandbyDataBlock));
 }
 
-// The ECAM blocks of the scenario's cruise state; the display manager keeps its unit-source bytes.
-void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage)
+// The ECAM blocks of a scenario state; the display manager keeps its unit-source bytes.
+void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage, EcamState ecamState)
 {
     ScenarioRecord scenario;
-    WriteEcamState(scenario, EcamState::Cruise);
+    WriteEcamState(scenario, ecamState);
+    shared.control.IdleFlashPhase = scenario.Get()->control.IdleFlashPhase;
     CockpitBlock& from = scenario.Get()->cockpit;
     CockpitBlock& to = shared.cockpit;
     from.EwdData.Header.UnitSource = to.EwdData.Header.UnitSource;
@@ -109,6 +112,18 @@ int64_t PageNumber(const char* text)
     return end != text && *end == '\0' && value >= 0 && value <= 31 ? value : -1;
 }
 
+// The ECAM state of the name; false for a name no state has.
+bool EcamStateFromName(const char* text, EcamState& state)
+{
+    for (int k = 0; std::strcmp(EcamStateName(static_cast<EcamState>(k)), "?") != 0; ++k) {
+        if (std::strcmp(EcamStateName(static_cast<EcamState>(k)), text) == 0) {
+            state = static_cast<EcamState>(k);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -119,6 +134,7 @@ int main(int argc, char** argv)
     bool ecam = false;
     EcamHostMode::Fit fit = EcamHostMode::Fit::A330;
     int64_t sdPage = -1;
+    EcamState ecamState = EcamState::Cruise;
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
             fputs(kUsage, stdout);
@@ -141,6 +157,11 @@ int main(int argc, char** argv)
         } else if (strcmp(argv[i], "--sd-page") == 0) {
             if (i + 1 >= argc || (sdPage = PageNumber(argv[i + 1])) < 0) {
                 return Usage("--sd-page needs a page number from 0 to 31");
+            }
+            ++i;
+        } else if (strcmp(argv[i], "--ecam-state") == 0) {
+            if (i + 1 >= argc || !EcamStateFromName(argv[i + 1], ecamState)) {
+                return Usage("--ecam-state needs the name of an ECAM state");
             }
             ++i;
         } else if (argv[i][0] == '-') {
@@ -180,7 +201,7 @@ int main(int argc, char** argv)
     }
     EcamHostMode host(fit);
     if (ecam) {
-        FeedEcam(shared, sdPage);
+        FeedEcam(shared, sdPage, ecamState);
         printf("displayfeed: ECAM state written to %s, answering the %s keys\n", shmName, EcamHostMode::FitName(fit));
     }
     fflush(stdout);

@@ -35,6 +35,15 @@ static_assert(sizeof(EwdLimitsBlock) == 16);
 static_assert(offsetof(EwdLimitsBlock, MarkShown) == 1);
 static_assert(offsetof(EwdLimitsBlock, Limit) == 12);
 
+// An engine's transient-arc targets on the A320-family N1 gauge.
+struct EwdTransientTargets {
+    uint8_t MarksOff;                 // N1 record: no transient marks; EPR record: First is the target
+    uint8_t reserved1[3];
+    float First;
+    float Second;
+};
+static_assert(sizeof(EwdTransientTargets) == 12);
+
 // The engine block of the engine/warning display. Arrays are by engine (0 left). Host writes,
 // the displays only read.
 struct EwdDataBlock {
@@ -58,9 +67,12 @@ struct EwdDataBlock {
     EwdLimitsBlock EwdEprLimits0;
     EwdLimitsBlock EwdN1Limits1;
     EwdLimitsBlock EwdEprLimits1;
-    uint8_t reserved220[24];          // A320-family engine block
+    // A320 family: per engine the transient-arc targets of the N1 gauge (the first also the EPR
+    // gauge's target while MarksOff is set).
+    EwdTransientTargets EwdTransients[2];
     float EwdThrustLimitValue;        // N1 % or EPR
-    uint8_t reserved248[8];           // A320-family engine block
+    float EwdThrustLimitValueEpr;     // A320 family, EPR form: EPR, or N1 % in N1 MODE
+    uint8_t reserved252[4];
     float EwdFlapTarget;              // selected flap angle, degrees
     float EwdSlatTarget;
     float EwdFlapAngle;
@@ -82,7 +94,8 @@ struct EwdDataBlock {
     uint8_t EwdFlexShown;
     uint8_t EwdN1Mode;                // EPR engines running in N1 mode
     uint8_t EwdFuelFlowUnitsLbs;      // centre column: "LBS/HR", else "KG/HR"
-    uint8_t reserved327[4];           // A320-family engine block
+    uint8_t EwdReverserUnlocked[2];   // A320 family: amber REV
+    uint8_t EwdReverserDeployed[2];   // A320 family: green REV
     uint8_t EwdIdle;
 };
 static_assert(sizeof(EwdDataBlock) == 332);

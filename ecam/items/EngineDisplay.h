@@ -18,6 +18,7 @@
 #include "ecam/items/EwdCenter.h"
 #include "ecam/items/EwdTextPoints.h"
 #include "ecam/items/FlapSlatDisplay.h"
+#include "ecam/items/IdleFlashDeadline.h"
 
 #include <cstdint>
 
@@ -74,9 +75,7 @@ private:
     DisplayN3 LabelledN2[2];
     DisplayEprFf EprFf[2];
     EwdTextPoints Points;
-    // The frame count until which IDLE flashes, wrap-safe; only once a draw has seen IDLE off.
-    uint32_t IdleFlashEnd = 0;
-    bool IdleFlashEndSet = false;
+    IdleFlashDeadline IdleFlash{kIdleFlashFrames};
     bool EprLayout = false;
     bool Initialised = false;
 };

@@ -80,13 +80,10 @@ void EngineDisplay::DrawIdle(const EwdDataBlock& block)
 {
     const uint32_t frame = GetFrameCount();
     if (block.EwdIdle == 0) {
-        IdleFlashEnd = frame + kIdleFlashFrames;
-        IdleFlashEndSet = true;
+        IdleFlash.Restart(frame);
         return;
     }
-    // Frame counts wrap: the difference read as signed says whether the end is still ahead.
-    const bool flashing = IdleFlashEndSet && static_cast<int32_t>(frame - IdleFlashEnd) < 0;
-    if (flashing && GetIdleFlashPhase() != 0) {
+    if (IdleFlash.IsFlashing(frame) && GetIdleFlashPhase() != 0) {
         return;
     }
     DrawEngineText(Surface, Points.Idle, "IDLE", TextCentred | TextFont160, EcamGreen);

@@ -4,6 +4,7 @@
 #include "app/EcamColours.h"
 #include "base/text/CRevisionGroup.h"
 #include "ecam/items/EngineItemText.h"
+#include "ecam/items/FlapConfigText.h"
 #include "platform/Saturate.h"
 
 #include <cmath>
@@ -23,16 +24,8 @@ constexpr double kSlatDotAngles[] = {18.0, 26.0, 32.0};
 constexpr double kFlapDotAngles[] = {17.0, 22.0, 26.0, 32.0};
 constexpr int32_t kMaintenanceCode = 1;
 
-struct ConfigText {
-    int32_t Code;
-    const char* Text;
-    plat::Colour Colour;
-};
-constexpr ConfigText kConfigTexts[] = {
-    {-1, " ", EcamAmber},     {2, " 1", EcamGreen},  {3, " 2", EcamGreen},   {4, " 3", EcamGreen},
-    {5, "FULL", EcamGreen},   {10, " 0", EcamCyan},  {12, " 1", EcamCyan},   {13, " 2", EcamCyan},
-    {14, " 3", EcamCyan},     {15, "FULL", EcamCyan}, {16, "1+F", EcamGreen}, {17, "2 A", EcamGreen},
-};
+// Its blank is amber; every other unknown code's black.
+constexpr int32_t kAmberBlankCode = -1;
 
 plat::Point Moved(plat::Point p, plat::Point offset)
 {
@@ -183,14 +176,10 @@ void FlapSlatDisplay::DrawDots()
 
 void FlapSlatDisplay::DrawConfiguration()
 {
-    const char* text = " ";
-    plat::Colour colour = EcamBlack;
-    for (const ConfigText& c : kConfigTexts) {
-        if (c.Code == Current.ConfigurationCode) {
-            text = c.Text;
-            colour = c.Colour;
-        }
-    }
+    const int32_t code = Current.ConfigurationCode;
+    const FlapConfigText t = FlapConfigTextOf(code, code == kAmberBlankCode ? EcamAmber : EcamBlack);
+    const char* text = t.Text;
+    const plat::Colour colour = t.Colour;
     DrawEngineText(Surface, ConfigPoint, text, static_cast<uint16_t>(FontId), colour);
 }
 

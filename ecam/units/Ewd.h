@@ -5,10 +5,15 @@
 // background. The display manager places it on the upper ECAM screen (display index 4), or on the
 // lower one (5) when that screen shows the E/WD.
 //
-// Without a SetAircraftType call the A320-family item set is chosen: its engine block, fuel-flow,
-// fuel-on-board, thrust-limit and flap/slat items are drawn in Draw's A320-family branch once they
-// are built; until then that branch draws the memo area alone.
+// Without a SetAircraftType call the A320-family item set is chosen: its engine block, fuel-flow
+// readout (engine type 4 only), fuel-on-board, thrust-limit and flap/slat items, then the memo
+// area.
 #include "app/EwdHead.h"
+#include "ecam/a320/A320EngDisplay.h"
+#include "ecam/a320/A320EngLim.h"
+#include "ecam/a320/A320Flap.h"
+#include "ecam/a320/A320Fob.h"
+#include "ecam/a320/A320FuelFlow.h"
 #include "ecam/items/EngineDisplay.h"
 #include "ecam/pages/DisplayEcam.h"
 
@@ -28,17 +33,30 @@ public:
     // the memo area (left block on one draw, right block on the next, right first).
     void Draw(const EwdDataBlock* block, const EcamMessageBlock* left, const EcamMessageBlock* right,
               plat::Dc* dc) override;
+    // The flap/slat record from the block, handed to the A320-family indicator.
+    void DrawFlapSlat(const EwdDataBlock* block);
+    static A320FlapRecord MakeFlapRecord(const EwdDataBlock& block, uint8_t flashPhase);
 
     bool IsInitialised() const { return Initialised; }
     bool IsAlternateFrame() const { return AlternateFrame; }
     const DisplayEcam& GetMemoArea() const { return Memo; }
     const EngineDisplay& GetEngineDisplay() const { return Engines; }
+    const A320EngDisplay& GetA320Engines() const { return A320Engines; }
+    const A320FuelFlow& GetA320FuelFlow() const { return FuelFlow; }
+    const A320Fob& GetA320Fob() const { return Fob; }
+    const A320EngLim& GetA320EngLim() const { return EngLim; }
+    const A320Flap& GetA320Flap() const { return Flap; }
     int64_t GetDrawStart() const { return DrawStart; }
     int64_t GetDrawEnd() const { return DrawEnd; }
 
 private:
     EngineDisplay Engines;
     DisplayEcam Memo;
+    A320EngDisplay A320Engines;
+    A320FuelFlow FuelFlow;
+    A320Fob Fob;
+    A320EngLim EngLim;
+    A320Flap Flap;
     bool Initialised = false;
     bool AlternateFrame = false;
 };

@@ -245,3 +245,24 @@ TEST_F(DisplayManagerEcamGolden, SdPageFiveShowsTheLowerAreaAlone)
 }
 
 } // namespace
+
+// The A320-family E/WD states on the upper screen, as Plandor shows them (no aircraft type set).
+class DisplayManagerA320EwdGolden : public ::testing::WithParamInterface<SdPageGolden>,
+                                    public DisplayManagerEcamGolden {};
+
+TEST_P(DisplayManagerA320EwdGolden, MatchesItsImage)
+{
+    Start(GetParam().state);
+    PaintEwd();
+    EXPECT_TRUE(Matches(kEwdArea, GetParam().file));
+}
+
+INSTANTIATE_TEST_SUITE_P(A320Ewd, DisplayManagerA320EwdGolden,
+                         ::testing::Values(SdPageGolden{EcamState::A320EwdTakeOff, "ecam-ewd-a320-takeoff.png"},
+                                           SdPageGolden{EcamState::A320EwdClimb, "ecam-ewd-a320-climb.png"},
+                                           SdPageGolden{EcamState::A320EwdApproachIdle,
+                                                        "ecam-ewd-a320-approach-idle.png"},
+                                           SdPageGolden{EcamState::A320EwdAlphaFloor, "ecam-ewd-a320-alpha-floor.png"}),
+                         [](const ::testing::TestParamInfo<SdPageGolden>& info) {
+                             return std::string(EcamStateName(info.param.state));
+                         });
