@@ -6,7 +6,7 @@
 # golden image the display-manager tests paint from the same state. The feeder's host mode then
 # answers the page keys BLEED, PRESS, COND, DOOR and F/CTL (the BLEED and the A330 F/CTL pages
 # match their golden images); a feeder with the A320 key table answers F/CTL with the A320 form,
-# which matches its own, and COND, PRESS, BLEED and ENG with the A320-family pages (the ENGINE page
+# which matches its own, and COND, PRESS, BLEED and ENG with the A320-family pages, then APU lit (the ENGINE page
 # matches its golden image). The C/B and CRUISE pages are shown by the feeder's option; last the
 # E/WD area, which matches the golden image of the A320-family form (the memo area alone).
 #
@@ -44,7 +44,7 @@ press_page_key() {
 # The ECAM control panel's place in the picture and its page keys (40 x 28) by id, as the panel
 # lays them out.
 ecam_panel=(1079 2711)
-declare -A panel_keys=([2]="96 42" [3]="141 42" [4]="186 42" [9]="141 74")
+declare -A panel_keys=([2]="96 42" [3]="141 42" [4]="186 42" [8]="96 74" [9]="141 74")
 
 # Clicks the panel's page key and waits for the feeder's host mode to show the SD page and light
 # the key.
@@ -127,6 +127,17 @@ click_page_key 2 30
 area_shot "${sd_area[@]}" "$E2E_WORK/engine-a320.png"
 e2e_compare "$E2E_WORK/engine-a320.png" "$golden/ecam-sd-a320-engine-running.png" "$fuzz" "$allowed" ||
   e2e_fail "the SD area differs from the A320 ENGINE page's golden image ($E2E_DIFFERENT pixels)"
+# The APU key (8): the APU page again, and the key drawn lit (its lamp on, the key out).
+click_page_key 8 13
+apu_key_lit() {
+  e2e_screenshot "$E2E_WORK/shot.png" &&
+    e2e_crop_shot "$E2E_WORK/shot.png" $((ecam_panel[0] + 96)) $((ecam_panel[1] + 74)) 40 28 "$E2E_WORK/apu-key.png" &&
+    e2e_compare "$E2E_WORK/apu-key.png" "$E2E_RUN/Bitmaps/Buttons/EcamApu/TopOut.bmp"
+}
+e2e_wait_for 10 apu_key_lit || e2e_fail "the APU key is not drawn lit ($E2E_DIFFERENT pixels differ)"
+area_shot "${sd_area[@]}" "$E2E_WORK/apu-a320.png"
+e2e_compare "$E2E_WORK/apu-a320.png" "$golden/ecam-sd-apu-a330.png" "$fuzz" "$allowed" ||
+  e2e_fail "the SD area differs from the APU page's golden image after the APU key ($E2E_DIFFERENT pixels)"
 # The C/B and CRUISE pages (A330 20, A320 28) have no key: the feeder's option shows them.
 for page in 12 20 28; do
   feed --ecam --once --sd-page "$page" || e2e_fail "the feeder cannot show page $page"
