@@ -140,6 +140,18 @@ NdMapCentre NdMapCentreOf(NdMapScene scene)
     return {kAircraftLatitude, kAircraftLongitude, 270.0, 40};
 }
 
+uint32_t NdMapSceneMode(NdMapScene scene)
+{
+    switch (scene) {
+    case NdMapScene::RoseNavSample: return 4;
+    case NdMapScene::PlanSample: return 5;
+    case NdMapScene::RoseTraffic: return 1;
+    case NdMapScene::ArcSample:
+    case NdMapScene::MapNotAvailable: break;
+    }
+    return 3;
+}
+
 const char* NdMapSceneName(NdMapScene scene)
 {
     switch (scene) {
@@ -160,7 +172,7 @@ void WriteNdMapScene(ScenarioRecord& record, int side, NdMapScene scene, RouteFe
     GenericSimSharedMemory& r = *record.Get();
     NdSetters nd(r.cockpit.NdData[s], r.cockpit.NdCommonData[s]);
     nd.Heading(centre.Heading).Track(centre.Heading).Range(centre.Range).Position(centre.Latitude, centre.Longitude);
-    nd.MapAvailable(scene != NdMapScene::MapNotAvailable);
+    nd.MapAvailable(scene != NdMapScene::MapNotAvailable).Mode(NdMapSceneMode(scene)).Time("1435");
     NdCommonBlock& common = r.cockpit.NdCommonData[s];
     common.Tcas.TcasDisplay = 1;
     common.Tcas.ShowIdentifiers = scene == NdMapScene::RoseTraffic ? 1 : 0;

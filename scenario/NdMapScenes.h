@@ -27,6 +27,8 @@ struct NdMapCentre {
 // Clears the side's ND blocks and writes the scene; the route goes into the feed.
 void WriteNdMapScene(ScenarioRecord& record, int side, NdMapScene scene, RouteFeed& route);
 NdMapCentre NdMapCentreOf(NdMapScene scene);
+// The ND mode word the scene writes: 3 ARC, 4 ROSE NAV, 5 PLAN, 1 for the ROSE traffic.
+uint32_t NdMapSceneMode(NdMapScene scene);
 const char* NdMapSceneName(NdMapScene scene);
 // A route point at a position, with its label, turn start and turn end there too; unique id and
 // index 0.
