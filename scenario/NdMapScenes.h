@@ -14,7 +14,12 @@ enum class NdMapScene {
     PlanSample,      // PLAN 40 NM, north up, centred on the TO waypoint
     MapNotAvailable, // ARC 40 NM with the map-available byte 0
     RoseTraffic,     // ROSE geometry 20 NM, heading 271, nine intruders around the aircraft
+    ArcTerrain,      // ArcSample with the terrain picture selected (1000 m, resolution 50)
 };
+
+// The spacing of the test terrain (scenario/TerrainRecordGenerator.h) that the scenes with terrain
+// are drawn over, centred on the scene's map centre.
+constexpr double kNdSceneTerrainSpacingNm = 2.5;
 
 // Where the scene's map is centred, degrees.
 struct NdMapCentre {
