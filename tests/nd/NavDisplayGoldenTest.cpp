@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -99,6 +101,12 @@ protected:
             WriteEcamState(record, EcamState::Cruise);
             nd.Mode.NdMode = NavDisplay::kModeEngines;
         }
+
+        // The rotated fonts as the program makes them: from the default ini's font sizes, when the
+        // display manager creates the cockpit surface's fonts.
+        const int32_t kIniFonts[] = {90, 70, 90, 120, 80, 60};
+        std::copy(std::begin(kIniFonts), std::end(kIniFonts), record.Get()->control.FontSizes);
+        BaseDisplay::CreateRotatedFonts(record.Get()->control.FontSizes);
 
         NavDisplay unit;
         unit.LoadBackgroundBitmap(BitmapResources::kNdBackground);
