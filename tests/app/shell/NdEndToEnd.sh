@@ -5,7 +5,8 @@
 # PFDs with the climb state (an unpowered PFD would take the ND screen); after the first
 # click the captain ND area (picture 420, 1807) in the start view matches the ND unit's golden
 # image of that scene, and with Right held until the view stops at the right edge of the picture
-# the first officer's ND area (1760, 1807) matches side 1's golden image once its turn has come.
+# the first officer's ND area (1760, 1807) matches side 1's golden image once its terrain sweep has
+# passed (with the full update, which draws both sides every paint).
 #
 #   NdEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
@@ -54,7 +55,10 @@ e2e_compare "$E2E_WORK/captain.png" "$golden/UnitArc.png" "$fuzz" "$allowed" ||
 e2e_hold_key Right stop || e2e_fail "holding Right"
 e2e_view_size || e2e_fail "no view size"
 [ "$E2E_VIEW_X" = $((2730 - E2E_VIEW_W)) ] || e2e_fail "the view stopped at $E2E_VIEW_X, not $((2730 - E2E_VIEW_W))"
-area_shot 3 "${officer_area[@]}" "$E2E_WORK/officer.png"
+# Side 1 is drawn only in its turn of the visible areas, so its terrain sweep would take minutes:
+# the full update draws both sides every paint.
+e2e_set OptFullUpdate 1 > /dev/null || e2e_fail "cannot set OptFullUpdate"
+area_shot 15 "${officer_area[@]}" "$E2E_WORK/officer.png"
 e2e_compare "$E2E_WORK/officer.png" "$golden/UnitArcSide1.png" "$fuzz" "$allowed" ||
   e2e_fail "the first officer's ND differs from its golden image ($E2E_DIFFERENT pixels)"
 
