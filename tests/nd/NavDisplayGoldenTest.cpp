@@ -1,8 +1,11 @@
 // The ND unit as the display manager uses it: its own buffer at the manager's scale, copied into a
 // 370 x 370 offscreen picture, over the sample navigation data and the generated terrain, compared
 // with the stored pictures: ARC with the sample route and terrain past the terrain sweep, the same
-// on side 1, the engine block of mode 32, "MODE CHANGE" on the fifth paint, the red "HDG", and the
-// blank, self-test and frame pictures.
+// on side 1, the engine block of mode 32, "MODE CHANGE" on the fifth paint, the red "HDG", "MAP
+// PARTIALLY DISPLAYED" over a fix database beyond the map's budget, and the blank, self-test and
+// frame pictures.
+#include "ManyFixes.h"
+
 #include "app/BaseDisplay.h"
 #include "app/BitmapResources.h"
 #include "app/EcamColours.h"
@@ -37,7 +40,7 @@ constexpr int32_t kSide = 370;
 constexpr int kSettledPaints = 220;
 const std::string kData = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
 
-enum class UnitPicture { Arc, ArcSide1, Engines, ModeChange, HeadingFlag, Blank, SelfTest, Frame };
+enum class UnitPicture { Arc, ArcSide1, Engines, ModeChange, HeadingFlag, MapPartial, Blank, SelfTest, Frame };
 
 const char* NameOf(UnitPicture picture)
 {
@@ -47,6 +50,7 @@ const char* NameOf(UnitPicture picture)
     case UnitPicture::Engines: return "Engines";
     case UnitPicture::ModeChange: return "ModeChange";
     case UnitPicture::HeadingFlag: return "HeadingFlag";
+    case UnitPicture::MapPartial: return "MapPartial";
     case UnitPicture::Blank: return "Blank";
     case UnitPicture::SelfTest: return "SelfTest";
     case UnitPicture::Frame: return "Frame";
@@ -97,6 +101,9 @@ protected:
         terrainSettings.Longitude = centre.Longitude;
         terrainSettings.SpacingNm = kNdSceneTerrainSpacingNm;
         ASSERT_TRUE(TerrainRecordGenerator(terrainSettings).Write(*terrain.Get()));
+        if (what == UnitPicture::MapPartial) {
+            LoadManyFixes(folder, 150, centre.Latitude, centre.Longitude);
+        }
         if (what == UnitPicture::Engines) {
             WriteEcamState(record, EcamState::Cruise);
             nd.Mode.NdMode = NavDisplay::kModeEngines;
@@ -139,6 +146,7 @@ protected:
         }
     }
 
+    TempFolder folder;
     ScenarioRecord record;
     HeapTerrainRecord terrain;
     CAirportManager airports;
@@ -157,7 +165,8 @@ TEST_P(NavDisplayGoldenTest, MatchesTheStoredPicture)
 
 INSTANTIATE_TEST_SUITE_P(States, NavDisplayGoldenTest,
                          ::testing::Values(UnitPicture::Arc, UnitPicture::ArcSide1, UnitPicture::Engines,
-                                           UnitPicture::ModeChange, UnitPicture::HeadingFlag, UnitPicture::Blank,
+                                           UnitPicture::ModeChange, UnitPicture::HeadingFlag, UnitPicture::MapPartial,
+                                           UnitPicture::Blank,
                                            UnitPicture::SelfTest, UnitPicture::Frame),
                          [](const ::testing::TestParamInfo<UnitPicture>& info) { return NameOf(info.param); });
 

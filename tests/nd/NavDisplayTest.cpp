@@ -1,6 +1,7 @@
 // The ND unit: the mode latch and "MODE CHANGE", the selection bit, the engine block of mode 32,
 // the time readout, "HDG", the side's record, the present position by layout, and the own buffer
 // with its background bitmap in either order of loading and initialising.
+#include "ManyFixes.h"
 #include "NdFixture.h"
 
 #include "app/BitmapResources.h"
@@ -143,6 +144,27 @@ TEST_F(NavDisplayTest, ModeThirtyTwoDrawsTheEngineBlockWithTheReadoutsButNeverTh
     EXPECT_TRUE(Shows("HDG"));
     EXPECT_FALSE(Shows("MAP PARTIALLY DISPLAYED"));
     EXPECT_EQ(unit->GetArc().GetMapRecord().Range, 0) << "no ARC page";
+}
+
+TEST_F(NavDisplayTest, AMapOverItsDrawingBudgetShowsTheAmberNotice)
+{
+    TempFolder folder;
+    LoadManyFixes(folder, 150, 51.47, -0.46);
+    Nd().Modes.Map.PresentLatitude = 51.47;
+    Nd().Modes.Map.PresentLongitude = -0.46;
+    Nd().Heading = 270.0f;
+    Nd().MapOrientation = 270.0f;
+    Nd().Modes.Map.MapOptions[0] = 1; // WPT
+    Common().MapAvailable = 1;
+    for (int i = 0; i < 30 && !Shows("MAP PARTIALLY DISPLAYED"); ++i) {
+        Paint();
+    }
+    EXPECT_TRUE(unit->GetArc().GetBase().IsMapPartial());
+    EXPECT_EQ(ColourOfText("MAP PARTIALLY DISPLAYED"), EcamAmber);
+    CFixManager::ClearTable();
+    Nd().Mode.NdMode = NavDisplay::kModeEngines;
+    Paint();
+    EXPECT_FALSE(Shows("MAP PARTIALLY DISPLAYED")) << "the engine block has no map";
 }
 
 TEST_F(NavDisplayTest, AModeWithoutAPageStillDrawsTheNoticesAndReadouts)
