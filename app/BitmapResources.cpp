@@ -11,6 +11,7 @@ namespace {
 constexpr Entry kEntries[] = {
     {kAltitudeDigits, "AltitudeDigits129.bmp", 9, 272},
     {kAltitudeTwoDigits, "AltitudeTwoDigits130.bmp", 13, 151},
+    {kNdBackground, "NdBackground131.bmp", kNdBackgroundSide, kNdBackgroundSide},
     {kTerrainPatternFirst + 0, "TerrainWarning140.bmp", kTerrainPatternSide, kTerrainPatternSide},
     {kTerrainPatternFirst + 1, "TerrainCaution141.bmp", kTerrainPatternSide, kTerrainPatternSide},
     {kTerrainPatternFirst + 2, "TerrainBand2142.bmp", kTerrainPatternSide, kTerrainPatternSide},

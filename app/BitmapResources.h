@@ -10,6 +10,9 @@ namespace BitmapResources {
 // The altitude readout's digit strip and two-digit strip.
 constexpr int32_t kAltitudeDigits = 129;
 constexpr int32_t kAltitudeTwoDigits = 130;
+// The ND's own drawing buffer: black, the size of the largest unit it serves.
+constexpr int32_t kNdBackground = 131;
+constexpr int32_t kNdBackgroundSide = 750;
 // The ten dot patterns of the terrain picture, ids 140 to 149 in the order of the navigation
 // display's terrain pattern table (nd/TerrainPatterns.h): warning, caution, the five elevation
 // bands from the highest down, no data, water, low terrain. Each is kTerrainPatternSide square,

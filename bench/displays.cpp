@@ -1,6 +1,8 @@
 // One paint of the display manager with the program's heads (both PFDs and the three standby
-// instruments, OptFullUpdate set) into a cockpit-sized picture, climb state on both sides. The
-// figure to watch is the median time per paint.
+// instruments, OptFullUpdate set) into a cockpit-sized picture, climb state on both sides. With
+// NDs: the same with both ND screens in the ARC scene with the terrain picture on over the
+// generated terrain record (all four NDs updated, both ND screens drawn every paint). The figure
+// to watch is the median time per paint.
 #include "app/BaseDisplay.h"
 #include "app/BitmapResources.h"
 #include "app/EcamColours.h"
@@ -10,7 +12,10 @@
 #include "platform/Bitmap.h"
 #include "platform/qt/GuiApplication.h"
 #include "platform/qt/MemoryDc.h"
+#include "nd/TerrainPatterns.h"
+#include "scenario/NdMapScenes.h"
 #include "scenario/PfdStates.h"
+#include "scenario/TerrainRecordGenerator.h"
 #include "scenario/ScenarioRecord.h"
 #include "support/BuildPaths.h"
 
@@ -33,7 +38,7 @@ void StartGui()
     static plat::GuiApplication application(argc, argv);
 }
 
-void DisplayManagerPaint(benchmark::State& state)
+void DisplayManagerPaint(benchmark::State& state, bool withNds)
 {
     StartGui();
     plat::Bitmap picture;
@@ -52,14 +57,30 @@ void DisplayManagerPaint(benchmark::State& state)
     }
     record.Get()->environment.OptFullUpdate = 1;
     const auto terrain = std::make_unique<TrnShmSpace>();
+    RouteFeed route(*record.Get());
+    if (withNds) {
+        for (int side = 0; side < 2; ++side) {
+            WriteNdMapScene(record, side, NdMapScene::ArcTerrain, route);
+            DisplayBlockHeader& header = record.Get()->cockpit.NdData[side].Header;
+            header.PowerBits = header.OnBits = header.ValidBits = 0x3F;
+        }
+        TerrainSettings settings;
+        settings.Latitude = NdMapCentreOf(NdMapScene::ArcTerrain).Latitude;
+        settings.Longitude = NdMapCentreOf(NdMapScene::ArcTerrain).Longitude;
+        settings.SpacingNm = kNdSceneTerrainSpacingNm;
+        TerrainRecordGenerator(settings).Write(*terrain);
+    }
     ProgramDisplayHeads heads;
     DisplayManager manager;
     manager.SetHeads(heads.Heads());
     manager.Initialise(terrain.get(), record.Get(), &surface);
     BitmapResources::SetFolder((std::string(buildpaths::BuildFolder()) + "/assets/Bitmaps").c_str());
+    manager.LoadBackgroundBitmaps(BitmapResources::kNdBackground, BitmapResources::kNdBackground);
+    manager.SetTerrainPatterns(&TerrainPatterns::Generated());
     manager.LoadAltitudeDigitBitmaps(BitmapResources::kAltitudeDigits, BitmapResources::kAltitudeTwoDigits);
     const plat::Rect view{0, 1600, 1280, 2624};
     for (int i = 0; i < 320; ++i) {
+        route.StreamFrame();
         manager.Draw(view, dc.get());
     }
     for (auto _ : state) {
@@ -67,6 +88,13 @@ void DisplayManagerPaint(benchmark::State& state)
         benchmark::DoNotOptimize(picture.Pixels());
     }
 }
-BENCHMARK(DisplayManagerPaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(DisplayManagerPaint, Pfds, false)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(DisplayManagerPaint, PfdsAndArcNdsWithTerrain, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -8,15 +8,22 @@
 // ArcTerrain and RoseNavTerrain draw the ARC and ROSE NAV map frames with the terrain picture
 // selected at resolution 50 over the generated terrain record, past its sweep and first pass: the
 // terrain's share of a frame is their median less that of Arc and RoseNav.
+// UnitFrameOf: the whole ND unit as the display manager uses it, NavDisplay::Draw into its own
+// buffer at the manager's scale plus the copy into a cockpit-sized picture, from the ARC scene
+// (with the terrain picture at resolution 50 over the generated record, past its sweep), the
+// engine block of mode 32, and the ARC stress state.
 // The figure to watch is the median time per frame of each mode.
 #include "app/BaseDisplay.h"
 #include "app/BitmapResources.h"
 #include "app/EcamColours.h"
 #include "nd/DisplayMap.h"
 #include "nd/IntruderDiamond.h"
+#include "nd/NavDisplay.h"
 #include "nd/TerrainPatterns.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/MemoryDc.h"
+#include "base/startup/ViewInitialise.h"
+#include "scenario/EcamStates.h"
 #include "scenario/NdMapScenes.h"
 #include "scenario/NdSetters.h"
 #include "scenario/NdStates.h"
@@ -321,5 +328,94 @@ PLANDOR_MAP_BENCH(RoseIlsVorIntruders, NdMapScene::RoseTraffic, false, false);
 PLANDOR_MAP_BENCH(StressArc, NdMapScene::ArcSample, true, false);
 PLANDOR_MAP_BENCH(StressRoseNav, NdMapScene::RoseNavSample, true, false);
 PLANDOR_MAP_BENCH(StressPlan, NdMapScene::PlanSample, true, false);
+
+// The unit at the captain ND's place in a cockpit-sized picture.
+struct UnitFrame {
+    static constexpr int kSettledFrames = 220;
+
+    UnitFrame(NdMapScene scene, uint32_t mode, bool stress)
+    {
+        ViewInitialise::SetPause(0);
+        DisplayMap::ResetFromPoints();
+        BitmapResources::SetFolder(buildpaths::GeneratedBitmaps());
+        picture.Create(2730, 3960, EcamBlack);
+        target = plat::CreateMemoryDc(picture);
+        RouteFeed route(*record.Get());
+        WriteNdMapScene(record, 0, scene, route);
+        NdDataBlock& nd = record.Get()->cockpit.NdData[0];
+        nd.Header.PowerBits = 0x04;
+        nd.Mode.NdMode = mode;
+        if (mode == NavDisplay::kModeEngines) {
+            WriteEcamState(record, EcamState::Cruise);
+        }
+        TerrainSettings settings;
+        settings.Latitude = NdMapCentreOf(scene).Latitude;
+        settings.Longitude = NdMapCentreOf(scene).Longitude;
+        settings.SpacingNm = kNdSceneTerrainSpacingNm;
+        TerrainRecordGenerator(settings).Write(*terrain);
+        RouteFeed stressRoute(*record.Get());
+        if (stress) {
+            AddNdRoute(stressRoute, RouteFeed::kMaxPoints);
+            nd.Modes.Map.Range = 320;
+            nd.Modes.Map.PresentLatitude = 43.63;
+            nd.Modes.Map.PresentLongitude = 4.0;
+        }
+        unit.LoadBackgroundBitmap(BitmapResources::kNdBackground);
+        SideDisplayContext context;
+        context.Scale = 370 / 800.0;
+        context.Left = 420;
+        context.Top = 1807;
+        context.Right = 790;
+        context.Bottom = 2177;
+        context.SharedMemory = record.Get();
+        context.Terrain = terrain.get();
+        unit.Initialise(&context);
+        unit.SetDisplayIndex(2);
+        unit.SetTerrainPatterns(&TerrainPatterns::Generated());
+        RouteFeed& feed = stress ? stressRoute : route;
+        const int frames = feed.FramesToPublish() + DisplayMap::kRangeChangeFrames;
+        for (int i = 0; i < (frames < kSettledFrames ? kSettledFrames : frames); ++i) {
+            feed.StreamFrame();
+            Draw();
+        }
+    }
+    ~UnitFrame() { BitmapResources::Reset(); }
+
+    void Draw()
+    {
+        const NdDataBlock* nd = &record.Get()->cockpit.NdData[0];
+        unit.Update(nd);
+        unit.Draw(nd, target.get());
+    }
+
+    ScenarioRecord record;
+    std::unique_ptr<TrnShmSpace> terrain = std::make_unique<TrnShmSpace>();
+    plat::Bitmap picture;
+    std::unique_ptr<plat::Dc> target;
+    NavDisplay unit;
+};
+
+void UnitFrameOf(benchmark::State& state, NdMapScene scene, uint32_t mode, bool stress)
+{
+    StartGui();
+    BaseHsi::ResetShared();
+    Databases databases(stress);
+    UnitFrame frame(scene, mode, stress);
+    for (auto _ : state) {
+        frame.Draw();
+        benchmark::DoNotOptimize(frame.picture.Pixels());
+    }
+    state.counters["routePoints"] = frame.unit.GetArc().GetMap().GetNumberOfRoutePoints();
+}
+
+#define PLANDOR_UNIT_BENCH(name, scene, mode, stress)                                                                  \
+    BENCHMARK_CAPTURE(UnitFrameOf, name, scene, mode, stress)                                                          \
+        ->Unit(benchmark::kMicrosecond)                                                                                \
+        ->Repetitions(5)                                                                                               \
+        ->ReportAggregatesOnly(true)
+
+PLANDOR_UNIT_BENCH(UnitArcTerrain, NdMapScene::ArcTerrain, NavDisplay::kModeArc, false);
+PLANDOR_UNIT_BENCH(UnitEngines, NdMapScene::ArcSample, NavDisplay::kModeEngines, false);
+PLANDOR_UNIT_BENCH(UnitStressArc, NdMapScene::ArcSample, NavDisplay::kModeArc, true);
 
 } // namespace

@@ -195,7 +195,7 @@ const NdDataBlock* BaseHsi::SideBlock(int32_t side) const
 
 uint8_t BaseHsi::NavaidMagenta() const
 {
-    return Shared().CommonFlags[offsetof(NdCommonBlock, TruNavaidMagenta) - offsetof(NdCommonBlock, reserved120)];
+    return Shared().CommonFlags[offsetof(NdCommonBlock, TruNavaidMagenta) - offsetof(NdCommonBlock, TimeText)];
 }
 
 void BaseHsi::DrawNavaidCorners(BaseDisplay* surface, const NavaidDisplayRecord* first,

@@ -26,7 +26,9 @@ void BaseHsi::Update(const GenericSimSharedMemory* record)
     const NdDataBlock& nd = record->cockpit.NdData[Side];
     const FmgsRouteForNdBlock& route = record->cockpit.FmgsRouteForNd;
 
-    memcpy(shared.CommonFlags, common.reserved120, sizeof(shared.CommonFlags));
+    // +120 on: the time text, the notices and the flags after them.
+    memcpy(shared.CommonFlags, reinterpret_cast<const uint8_t*>(&common) + offsetof(NdCommonBlock, TimeText),
+           sizeof(shared.CommonFlags));
     memcpy(shared.CommonTcas, common.ExtraObject, sizeof(shared.CommonTcas));
     memcpy(shared.CommonEgpws, common.EgpwsInputRecord, sizeof(shared.CommonEgpws));
     ReadNdValues(nd);

@@ -135,9 +135,23 @@ NdMapCentre NdMapCentreOf(NdMapScene scene)
     case NdMapScene::PlanSample: return {51.4531, -0.8786, 0.0, 40};
     case NdMapScene::RoseTraffic: return {kAircraftLatitude, kAircraftLongitude, 271.0, 20};
     case NdMapScene::ArcSample:
-    case NdMapScene::MapNotAvailable: break;
+    case NdMapScene::MapNotAvailable:
+    case NdMapScene::ArcTerrain: break;
     }
     return {kAircraftLatitude, kAircraftLongitude, 270.0, 40};
+}
+
+uint32_t NdMapSceneMode(NdMapScene scene)
+{
+    switch (scene) {
+    case NdMapScene::RoseNavSample: return 4;
+    case NdMapScene::PlanSample: return 5;
+    case NdMapScene::RoseTraffic: return 1;
+    case NdMapScene::ArcSample:
+    case NdMapScene::MapNotAvailable:
+    case NdMapScene::ArcTerrain: break;
+    }
+    return 3;
 }
 
 const char* NdMapSceneName(NdMapScene scene)
@@ -148,6 +162,7 @@ const char* NdMapSceneName(NdMapScene scene)
     case NdMapScene::PlanSample: return "PlanSample";
     case NdMapScene::MapNotAvailable: return "MapNotAvailable";
     case NdMapScene::RoseTraffic: return "RoseTraffic";
+    case NdMapScene::ArcTerrain: return "ArcTerrain";
     }
     return "?";
 }
@@ -160,7 +175,7 @@ void WriteNdMapScene(ScenarioRecord& record, int side, NdMapScene scene, RouteFe
     GenericSimSharedMemory& r = *record.Get();
     NdSetters nd(r.cockpit.NdData[s], r.cockpit.NdCommonData[s]);
     nd.Heading(centre.Heading).Track(centre.Heading).Range(centre.Range).Position(centre.Latitude, centre.Longitude);
-    nd.MapAvailable(scene != NdMapScene::MapNotAvailable);
+    nd.MapAvailable(scene != NdMapScene::MapNotAvailable).Mode(NdMapSceneMode(scene)).Time("1435");
     NdCommonBlock& common = r.cockpit.NdCommonData[s];
     common.Tcas.TcasDisplay = 1;
     common.Tcas.ShowIdentifiers = scene == NdMapScene::RoseTraffic ? 1 : 0;
@@ -168,6 +183,9 @@ void WriteNdMapScene(ScenarioRecord& record, int side, NdMapScene scene, RouteFe
         return;
     }
     nd.LateralManaged(true, true);
+    if (scene == NdMapScene::ArcTerrain) {
+        nd.Terrain(true);
+    }
     memset(r.cockpit.NdData[s].Modes.Map.MapOptions, 1, sizeof(r.cockpit.NdData[s].Modes.Map.MapOptions));
     r.cockpit.FmgsRouteForNd.NdSecPageShown[s] = 0;
     WriteRouteSymbols(r);

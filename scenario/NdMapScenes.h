@@ -14,7 +14,12 @@ enum class NdMapScene {
     PlanSample,      // PLAN 40 NM, north up, centred on the TO waypoint
     MapNotAvailable, // ARC 40 NM with the map-available byte 0
     RoseTraffic,     // ROSE geometry 20 NM, heading 271, nine intruders around the aircraft
+    ArcTerrain,      // ArcSample with the terrain picture selected (1000 m, resolution 50)
 };
+
+// The spacing of the test terrain (scenario/TerrainRecordGenerator.h) that the scenes with terrain
+// are drawn over, centred on the scene's map centre.
+constexpr double kNdSceneTerrainSpacingNm = 2.5;
 
 // Where the scene's map is centred, degrees.
 struct NdMapCentre {
@@ -27,6 +32,8 @@ struct NdMapCentre {
 // Clears the side's ND blocks and writes the scene; the route goes into the feed.
 void WriteNdMapScene(ScenarioRecord& record, int side, NdMapScene scene, RouteFeed& route);
 NdMapCentre NdMapCentreOf(NdMapScene scene);
+// The ND mode word the scene writes: 3 ARC, 4 ROSE NAV, 5 PLAN, 1 for the ROSE traffic.
+uint32_t NdMapSceneMode(NdMapScene scene);
 const char* NdMapSceneName(NdMapScene scene);
 // A route point at a position, with its label, turn start and turn end there too; unique id and
 // index 0.

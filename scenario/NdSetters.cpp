@@ -60,6 +60,21 @@ NdSetters& NdSetters::Navaid(NdNavaidLayout layout, int navaid, const NavaidSett
     return *this;
 }
 
+NdSetters& NdSetters::Mode(uint32_t mode)
+{
+    b.Mode.NdMode = mode;
+    return *this;
+}
+
+NdSetters& NdSetters::Time(const char* text)
+{
+    memset(c.TimeText, 0, sizeof(c.TimeText));
+    if (text != nullptr) {
+        memcpy(c.TimeText, text, strnlen(text, sizeof(c.TimeText)));
+    }
+    return *this;
+}
+
 NdSetters& NdSetters::Range(uint16_t nm)
 {
     b.Modes.Map.Range = nm;

@@ -23,6 +23,10 @@ class NdSetters {
 public:
     NdSetters(NdDataBlock& block, NdCommonBlock& common) : b(block), c(common) {}
 
+    // The ND mode word: 1 ROSE VOR, 2 ROSE ILS, 3 ARC, 4 ROSE NAV, 5 PLAN, 32 engine block.
+    NdSetters& Mode(uint32_t mode);
+    // The time readout's host text (the first four characters show as hh:mm).
+    NdSetters& Time(const char* text);
     NdSetters& Heading(double degrees);
     NdSetters& SelectedHeading(double degrees);
     NdSetters& Track(double degrees);

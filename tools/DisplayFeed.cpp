@@ -2,12 +2,14 @@
 // into both sides' PFD blocks and the standby block of an existing shared record, switches on the
 // power, on and valid bits of both PFD units, then toggles the flash phase twice a second until it
 // is stopped. In its ECAM host mode it writes the ECAM state and answers the ECAM control panel's
-// page keys as a host would. Like recordprobe it never creates a record and never changes its
+// page keys as a host would; with --nd it writes the ND's ARC scene into both ND blocks and streams
+// the scene's route into the route mailbox. Like recordprobe it never creates a record and never changes its
 // attach counter.
 #include "base/record/GenericSimSharedMemory.h"
 #include "platform/SharedMemory.h"
 #include "scenario/EcamHostMode.h"
 #include "scenario/EcamStates.h"
+#include "scenario/NdMapScenes.h"
 #include "scenario/PfdStates.h"
 #include "scenario/ScenarioRecord.h"
 
@@ -21,7 +23,7 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: displayfeed [--name NAME] [--once] [--ecam [--fit FIT] [--sd-page N] [--ecam-state NAME]] [STATE]\n"
+    "Usage: displayfeed [--name NAME] [--once] [--ecam [--fit FIT] [--sd-page N] [--ecam-state NAME]] [--nd] [STATE]\n"
     "\n"
     "Writes the scenario state STATE (TakeOffRoll, Climb or IlsApproach) into both PFD blocks and\n"
     "the standby block of an existing GenericSimSharedMemory record, with the power, on and valid\n"
@@ -50,6 +52,11 @@ const char kUsage[] =
     "               (20) pages have no key\n"
     "  --ecam-state NAME  the ECAM state written instead of Cruise, e.g. A320EwdTakeOff,\n"
     "               A320EwdClimb, A320EwdApproachIdle or A320EwdAlphaFloor\n"
+    "  --nd         the ND state (STATE may then be left out): the ARC 40 NM scene west of London\n"
+    "               Heathrow (51.47 N, 0.40 W, heading 270) with the terrain picture selected,\n"
+    "               written into both ND blocks and common records with the power, on and valid\n"
+    "               bits of both ND units, and its route streamed one point per tick into the\n"
+    "               route mailbox; the terrain itself comes from terrainfeed (spacing 2.5 NM)\n"
     "  --help       this text\n"
     "\n"
     "Exit status: 0 done, 1 the record could not be used, 2 a usage error.\n";
@@ -104,6 +111,31 @@ void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage, EcamState ecamStat
     }
 }
 
+// The ND scene on both sides; the route goes into the feed, which streams it into the record. The
+// display manager keeps its unit-source bytes.
+void FeedNd(GenericSimSharedMemory& shared, RouteFeed& route)
+{
+    ScenarioRecord scenario;
+    RouteFeed otherSide(*scenario.Get());
+    for (int side = 0; side < 2; ++side) {
+        WriteNdMapScene(scenario, side, NdMapScene::ArcTerrain, side == 0 ? route : otherSide);
+        CockpitBlock& from = scenario.Get()->cockpit;
+        const uint8_t bit = static_cast<uint8_t>(0x04u << side);
+        NdDataBlock& block = from.NdData[side];
+        block.Header.PowerBits = bit;
+        block.Header.OnBits = bit;
+        block.Header.ValidBits = bit;
+        block.Header.UnitSource = shared.cockpit.NdData[side].Header.UnitSource;
+        memcpy(static_cast<void*>(&shared.cockpit.NdData[side]), &block, sizeof(block));
+        memcpy(static_cast<void*>(&shared.cockpit.NdCommonData[side]), &from.NdCommonData[side],
+               sizeof(NdCommonBlock));
+    }
+    const CockpitBlock& from = scenario.Get()->cockpit;
+    memcpy(static_cast<void*>(&shared.cockpit.FmgsRouteForNd), &from.FmgsRouteForNd, sizeof(from.FmgsRouteForNd));
+    memcpy(static_cast<void*>(&shared.cockpit.FmgsToWaypointForNd), &from.FmgsToWaypointForNd,
+           sizeof(from.FmgsToWaypointForNd));
+}
+
 // A page number 0 to 31; -1 for anything else.
 int64_t PageNumber(const char* text)
 {
@@ -132,6 +164,7 @@ int main(int argc, char** argv)
     const char* stateName = nullptr;
     bool once = false;
     bool ecam = false;
+    bool nd = false;
     EcamHostMode::Fit fit = EcamHostMode::Fit::A330;
     int64_t sdPage = -1;
     EcamState ecamState = EcamState::Cruise;
@@ -149,6 +182,8 @@ int main(int argc, char** argv)
             once = true;
         } else if (strcmp(argv[i], "--ecam") == 0) {
             ecam = true;
+        } else if (strcmp(argv[i], "--nd") == 0) {
+            nd = true;
         } else if (strcmp(argv[i], "--fit") == 0) {
             if (i + 1 >= argc || !EcamHostMode::FitFromName(argv[i + 1], fit)) {
                 return Usage("--fit needs a330 or a320");
@@ -173,7 +208,7 @@ int main(int argc, char** argv)
         }
     }
     PfdState state = PfdState::Climb;
-    if ((stateName == nullptr && !ecam) || (stateName != nullptr && !PfdStateFromName(stateName, state))) {
+    if ((stateName == nullptr && !ecam && !nd) || (stateName != nullptr && !PfdStateFromName(stateName, state))) {
         return Usage("a state is needed: TakeOffRoll, Climb or IlsApproach");
     }
     if (!ecam && sdPage >= 0) {
@@ -199,6 +234,11 @@ int main(int argc, char** argv)
         Feed(shared, state);
         printf("displayfeed: %s written to %s\n", stateName, shmName);
     }
+    RouteFeed route(shared);
+    if (nd) {
+        FeedNd(shared, route);
+        printf("displayfeed: ND state written to %s, streaming %d route points\n", shmName, route.Count());
+    }
     EcamHostMode host(fit);
     if (ecam) {
         FeedEcam(shared, sdPage, ecamState);
@@ -214,6 +254,9 @@ int main(int argc, char** argv)
             if (tick % 10 == 0) {
                 shared.control.FlashPhase = phase;
                 phase = phase == 0 ? 1 : 0;
+            }
+            if (nd) {
+                route.StreamFrame();
             }
             const EcamHostMode::Answer answer = ecam ? host.Poll(shared) : EcamHostMode::Answer::None;
             if (ecam) {

@@ -103,15 +103,23 @@ bool WriteResourceBitmaps(const QString& root, bool listOnly)
     for (int32_t i = 0; i < count; ++i) {
         const BitmapResources::Entry& e = entries[i];
         // The terrain patterns are a set of their own.
-        if (e.id != BitmapResources::kAltitudeDigits && e.id != BitmapResources::kAltitudeTwoDigits) {
+        if (e.id != BitmapResources::kAltitudeDigits && e.id != BitmapResources::kAltitudeTwoDigits &&
+            e.id != BitmapResources::kNdBackground) {
             continue;
         }
         if (listOnly) {
             printf("%s %d %d\n", e.file, e.width, e.height);
             continue;
         }
-        const QImage image = e.id == BitmapResources::kAltitudeDigits ? DigitStrip(e.width, e.height)
-                                                                       : TwoDigitStrip(e.width, e.height);
+        QImage image;
+        if (e.id == BitmapResources::kAltitudeDigits) {
+            image = DigitStrip(e.width, e.height);
+        } else if (e.id == BitmapResources::kAltitudeTwoDigits) {
+            image = TwoDigitStrip(e.width, e.height);
+        } else {
+            image = QImage(e.width, e.height, QImage::Format_RGB32);
+            image.fill(qRgb(0, 0, 0));
+        }
         const QString path = root + "/" + QString::fromLatin1(e.file);
         // 24-bit files: the exact colours survive any reader.
         if (!QDir().mkpath(root) || !image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) {

@@ -8,6 +8,7 @@
 #include "base/startup/QuindleIf.h"
 #include "base/startup/ViewInitialise.h"
 #include "base/text/TextFunctions.h"
+#include "nd/TerrainPatterns.h"
 #include "panels/CBasePanel.h"
 #include "pfd/ResourceStrip.h"
 #include "platform/qt/BitmapFile.h"
@@ -146,6 +147,8 @@ bool CA330_OvhdDlg::InitialiseDialog()
         return fail(m_StatusText);
     }
     m_DisplayManager.LoadBackgroundBitmaps(kNdBackgroundBitmap, kNdBackgroundBitmap);
+    // The terrain maps take their patterns before their first update.
+    m_DisplayManager.SetTerrainPatterns(&TerrainPatterns::Generated());
     m_DisplayManager.LoadAltitudeDigitBitmaps(kAltitudeDigitBitmap1, kAltitudeDigitBitmap2);
     ReportMissingDigitStrips();
     banner->AddProgress(10);

@@ -3,6 +3,7 @@
 #include "ecam/units/Ewd.h"
 #include "ecam/units/SystemDisplay.h"
 #include "nd/BaseHsi.h"
+#include "nd/NavDisplay.h"
 #include "pfd/Pfd.h"
 #include "pfd/StndbyAlt.h"
 #include "pfd/StndbyAsi.h"
@@ -17,6 +18,8 @@ struct ProgramDisplayHeads::Units {
     // unit 2).
     Ewd ewd[4];
     SystemDisplay systemDisplay[4];
+    // The four NDs: units 2 and 3 on the ND screens, units 0 and 1 for display transfer.
+    NavDisplay navDisplay[4];
     // The display manager's own map base, which receives the TCAS intruders every paint.
     BaseHsi mapExtras;
 };
@@ -25,6 +28,7 @@ ProgramDisplayHeads::ProgramDisplayHeads() : units(std::make_unique<Units>())
 {
     for (int unit = 0; unit < 4; ++unit) {
         heads.pfd[unit] = &units->pfd[unit];
+        heads.navDisplay[unit] = &units->navDisplay[unit];
     }
     heads.standbyAttitude = &units->standbyAttitude;
     heads.standbyAirspeed = &units->standbyAirspeed;

@@ -73,9 +73,25 @@ union NdModeLayouts {
 };
 static_assert(sizeof(NdModeLayouts) == 336);
 
+// The first 16 bytes of the ND block as the ND reads them: the mode word in the bytes the common
+// header leaves to its block, then the header's four unit bytes.
+struct NdModeHead {
+    uint8_t reserved0[8];
+    uint32_t NdMode;      // 1 ROSE VOR, 2 ROSE ILS, 3 ARC, 4 ROSE NAV, 5 PLAN, 32 engine block
+    uint8_t UnitBytes[4]; // DisplayBlockHeader's UnitSource .. OnBits
+};
+static_assert(sizeof(NdModeHead) == sizeof(DisplayBlockHeader));
+static_assert(offsetof(NdModeHead, NdMode) == 8);
+static_assert(offsetof(NdModeHead, UnitBytes) == offsetof(DisplayBlockHeader, UnitSource));
+
 // One side's ND block. Angles in degrees, speeds in m/s; a status word of 0 is valid.
 struct NdDataBlock {
-    DisplayBlockHeader Header;
+    // One set of 16 bytes: the display manager reads the unit bytes through Header, the ND its
+    // mode through Mode.
+    union {
+        DisplayBlockHeader Header;
+        NdModeHead Mode;
+    };
     float MapOrientation;
     uint32_t MapOrientationStatus;
     float Heading;
@@ -95,6 +111,7 @@ struct NdDataBlock {
     NdModeLayouts Modes;
 };
 static_assert(sizeof(NdDataBlock) == 416);
+static_assert(offsetof(NdDataBlock, Mode.NdMode) == 8);
 static_assert(offsetof(NdDataBlock, MapOrientation) == 16);
 static_assert(offsetof(NdDataBlock, Heading) == 24);
 static_assert(offsetof(NdDataBlock, SelectedHeading) == 48);
@@ -170,7 +187,7 @@ struct NdCommonBlock {
         uint8_t ExtraObject[68];  // +52: the bytes the display manager hands on
         NdTcasPart Tcas;
     };
-    uint8_t reserved120[8];
+    char TimeText[8];             // +120: the first four characters show as hh:mm; not terminated
     uint8_t NdNotices[3];         // +128 OFFSIDE FM CNTL, NAV ACCUR DOWNGRADE, GPS PRIMARY LOST
     uint8_t CrossTrackFormFlag;   // +131
     uint8_t reserved132[2];
@@ -187,6 +204,7 @@ static_assert(offsetof(NdCommonBlock, EgpwsInputRecord) == 8);
 static_assert(offsetof(NdCommonBlock, Egpws) == 8);
 static_assert(offsetof(NdCommonBlock, ExtraObject) == 52);
 static_assert(offsetof(NdCommonBlock, Tcas) == 52);
+static_assert(offsetof(NdCommonBlock, TimeText) == 120);
 static_assert(offsetof(NdCommonBlock, NdNotices) == 128);
 static_assert(offsetof(NdCommonBlock, MapAvailable) == 137);
 static_assert(offsetof(NdCommonBlock, TruNavaidMagenta) == 138);

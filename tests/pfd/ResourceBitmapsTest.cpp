@@ -95,13 +95,30 @@ TEST_F(ResourceBitmap, TwoDigitStrip130)
     EXPECT_EQ(Actual(), Rows(151, numbers));
 }
 
+TEST(NdBackgroundBitmap, IsBlackAndTheNdBuffersSize)
+{
+    BitmapResources::SetFolder(buildpaths::GeneratedBitmaps());
+    char path[1024];
+    ASSERT_TRUE(BitmapResources::GetPath(BitmapResources::kNdBackground, path, sizeof(path)));
+    BitmapResources::Reset();
+    plat::Bitmap bitmap;
+    char error[512];
+    ASSERT_TRUE(plat::LoadBitmapFile(path, bitmap, error, sizeof(error))) << error;
+    ASSERT_EQ(bitmap.Width(), BitmapResources::kNdBackgroundSide);
+    ASSERT_EQ(bitmap.Height(), BitmapResources::kNdBackgroundSide);
+    for (int32_t y = 0; y < bitmap.Height(); ++y) {
+        ASSERT_EQ(RowColour(bitmap, y), EcamBlack) << "row " << y;
+    }
+}
+
 TEST_F(ResourceBitmap, TableNamesEveryResourceOnce)
 {
     int32_t count = 0;
     const BitmapResources::Entry* entries = BitmapResources::Entries(count);
-    ASSERT_EQ(count, 2 + BitmapResources::kTerrainPatternCount);
+    ASSERT_EQ(count, 3 + BitmapResources::kTerrainPatternCount);
     EXPECT_EQ(BitmapResources::Find(129), &entries[0]);
     EXPECT_EQ(BitmapResources::Find(130), &entries[1]);
+    EXPECT_EQ(BitmapResources::Find(131), &entries[2]);
     EXPECT_EQ(BitmapResources::Find(128), nullptr);
     char path[16];
     EXPECT_FALSE(BitmapResources::GetPath(77, path, sizeof(path)));

@@ -1,9 +1,11 @@
 // The program's display heads in a dialog start-up: the display manager hands both altitude
-// strips to all four PFD units.
+// strips to all four PFD units, and the background bitmap and the terrain patterns to all four
+// NDs.
 #include "ShellFixture.h"
 
 #include "app/BitmapResources.h"
 #include "app/shell/ProgramDisplayHeads.h"
+#include "nd/NavDisplay.h"
 #include "pfd/Pfd.h"
 #include "support/BuildPaths.h"
 
@@ -28,6 +30,15 @@ TEST_F(ProgramHeadsTest, EveryPfdGetsBothAltitudeStripsAtStartUp)
         const AltTape& tape = static_cast<const Pfd*>(head)->GetAltitudeTape();
         EXPECT_TRUE(tape.IsTwoDigitLoaded());
         EXPECT_TRUE(tape.GetDrum(AltTape::kThousands).IsLoaded());
+    }
+    for (NavDisplayHead* head : heads.Heads().navDisplay) {
+        ASSERT_NE(head, nullptr);
+        NavDisplay& nd = *static_cast<NavDisplay*>(head);
+        EXPECT_TRUE(nd.IsInitialised());
+        EXPECT_TRUE(nd.OwnsSurface());
+        EXPECT_TRUE(nd.IsBackgroundLoaded());
+        EXPECT_FALSE(nd.GetArc().GetMap().GetTerrain().IsDisabled());
+        EXPECT_EQ(nd.GetArc().GetMap().GetTerrain().GetPattern(7).GetBitmapId(), 140u) << "the warning pattern";
     }
     EXPECT_NE(heads.Heads().standbyAttitude, nullptr);
     EXPECT_NE(heads.Heads().standbyAirspeed, nullptr);
