@@ -1,6 +1,7 @@
 #include "scenario/EcamStates.h"
 
 #include "scenario/EcamSetters.h"
+#include "scenario/SystemPageStates.h"
 
 #include <cstring>
 
@@ -269,6 +270,7 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
         cond.Fan2Normal = 0;
         cond.Celsius = 0;
     }
+    WriteSystemPageState(r, state);
     if (state == EcamState::DoorsOpen) {
         EcamSetters(r).Door(3, true, true).Door(6, true, false).DoorsCabinVs(-6.0, false).CrewOxygen(2900000.0f, 4, true);
     }
@@ -303,6 +305,18 @@ const char* EcamStateName(EcamState state)
     case EcamState::StatusHydGreen: return "StatusHydGreen";
     case EcamState::StatusDualHyd: return "StatusDualHyd";
     case EcamState::StatusOverflow: return "StatusOverflow";
+    case EcamState::ElecAcNormal: return "ElecAcNormal";
+    case EcamState::ElecAcExternalShed: return "ElecAcExternalShed";
+    case EcamState::ElecDcNormal: return "ElecDcNormal";
+    case EcamState::ElecDcFault: return "ElecDcFault";
+    case EcamState::EngineRunning: return "EngineRunning";
+    case EcamState::EngineStarting: return "EngineStarting";
+    case EcamState::HydNormal: return "HydNormal";
+    case EcamState::HydFault: return "HydFault";
+    case EcamState::WheelNormal: return "WheelNormal";
+    case EcamState::WheelFault: return "WheelFault";
+    case EcamState::FuelCrossfeed: return "FuelCrossfeed";
+    case EcamState::FuelTransfer: return "FuelTransfer";
     }
     return "?";
 }

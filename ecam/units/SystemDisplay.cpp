@@ -42,6 +42,12 @@ const SystemDisplay::PageRow* SystemDisplay::FindPage(uint32_t number)
         {27, [](SystemDisplay& unit) { unit.FltCtls.UpdateElacSec(); }},
         {24, [](SystemDisplay& unit) { unit.A320Cond.Update(); }},
         {31, [](SystemDisplay& unit) { unit.A320Press.Update(); }},
+        {6, [](SystemDisplay& unit) { unit.Engine.Update(); }},
+        {9, [](SystemDisplay& unit) { unit.ElecAc.Update(); }},
+        {10, [](SystemDisplay& unit) { unit.ElecDc.Update(); }},
+        {11, [](SystemDisplay& unit) { unit.Hyd.Update(); }},
+        {16, [](SystemDisplay& unit) { unit.Wheels.Update(); }},
+        {18, [](SystemDisplay& unit) { unit.Fuel.Update(); }},
     };
     for (const PageRow& row : kPages) {
         if (row.Number == number) {
@@ -72,6 +78,12 @@ void SystemDisplay::RegisterRevision()
     CabPressure.RegisterRevision();
     A320Press.RegisterRevision();
     A320Cond.RegisterRevision();
+    Engine.RegisterRevision();
+    ElecAc.RegisterRevision();
+    ElecDc.RegisterRevision();
+    Hyd.RegisterRevision();
+    Wheels.RegisterRevision();
+    Fuel.RegisterRevision();
     LowerArea.RegisterRevision();
 }
 
@@ -115,6 +127,12 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     Cruise.Initialise(*context);
     A320Press.Initialise(*context);
     A320Cond.Initialise(*context);
+    Engine.Initialise(*context);
+    ElecAc.Initialise(*context);
+    ElecDc.Initialise(*context);
+    Hyd.Initialise(*context);
+    Wheels.Initialise(*context);
+    Fuel.Initialise(*context);
     SetUpSelfTestPositions();
 }
 

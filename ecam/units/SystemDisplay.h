@@ -23,6 +23,12 @@
 #include "ecam/pages/DisplayDoors.h"
 #include "ecam/pages/DisplayFltCtls.h"
 #include "ecam/pages/DisplayStatus.h"
+#include "ecam/pages/DisplayEng.h"
+#include "ecam/pages/DisplayFuel.h"
+#include "ecam/pages/DisplayHydraulics.h"
+#include "ecam/pages/DisplayWheels.h"
+#include "ecam/pages/ElexAc.h"
+#include "ecam/pages/ElexDc.h"
 
 #include <cstdint>
 
@@ -56,6 +62,12 @@ public:
     const DisplayCabPressure& GetCabPressurePage() const { return CabPressure; }
     const DisplayFltCtls& GetFltCtlsPage() const { return FltCtls; }
     const A320_Press& GetA320PressPage() const { return A320Press; }
+    const ElexAc& GetElexAcPage() const { return ElecAc; }
+    const ElexDc& GetElexDcPage() const { return ElecDc; }
+    const DisplayEng& GetEnginePage() const { return Engine; }
+    const DisplayHydraulics& GetHydPage() const { return Hyd; }
+    const DisplayWheels& GetWheelPage() const { return Wheels; }
+    const DisplayFuel& GetFuelPage() const { return Fuel; }
     const A320_Cond& GetA320CondPage() const { return A320Cond; }
     const StandardSd& GetLowerArea() const { return LowerArea; }
     const SdTitle& GetMessageItem() const { return Message; }
@@ -78,6 +90,12 @@ private:
     DisplayCabPressure CabPressure;
     A320_Press A320Press;
     A320_Cond A320Cond;
+    DisplayEng Engine;
+    ElexAc ElecAc;
+    ElexDc ElecDc;
+    DisplayHydraulics Hyd;
+    DisplayWheels Wheels;
+    DisplayFuel Fuel;
     StandardSd LowerArea;
     SdTitle Message;
     plat::Point ItemOrigin;
