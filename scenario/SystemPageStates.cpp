@@ -32,11 +32,11 @@ IdgRecord Idg(float temperature, float rise)
 }
 
 // On the ground with the engines stopped: EXT A feeds both AC buses, EXT B is shown but off line,
-// AC ESS is shed and the galley partly shed, IDG 1 disconnected.
+// AC ESS is shed and unpowered, the galley partly shed, IDG 1 disconnected.
 void WriteElecAcShed(GenericSimSharedMemory& record)
 {
     SdElecAcView& ac = ClearedBlock(record).ElecAc;
-    ac.Connections = 0x0004 | 0x0008 | 0x0040;
+    ac.Connections = 0x0004 | 0x0008;
     ac.Ac1Powered = ac.Ac2Powered = 1;
     ac.ExtShown[0] = ac.ExtShown[1] = 1;
     ac.ExtOnLine[0] = 1;

@@ -73,6 +73,18 @@ TEST(EcamStates, EachPageStateSelectsItsPageOverAFreshBlock)
         {EcamState::A320CabPressManual, kA320CabPressSdPage, "A320CabPressManual"},
         {EcamState::A320CondCargo, kA320CondSdPage, "A320CondCargo"},
         {EcamState::A320CondNoCargo, kA320CondSdPage, "A320CondNoCargo"},
+        {EcamState::ElecAcNormal, kElecAcSdPage, "ElecAcNormal"},
+        {EcamState::ElecAcExternalShed, kElecAcSdPage, "ElecAcExternalShed"},
+        {EcamState::ElecDcNormal, kElecDcSdPage, "ElecDcNormal"},
+        {EcamState::ElecDcFault, kElecDcSdPage, "ElecDcFault"},
+        {EcamState::EngineRunning, kEngineSdPage, "EngineRunning"},
+        {EcamState::EngineStarting, kEngineSdPage, "EngineStarting"},
+        {EcamState::HydNormal, kHydSdPage, "HydNormal"},
+        {EcamState::HydFault, kHydSdPage, "HydFault"},
+        {EcamState::WheelNormal, kWheelSdPage, "WheelNormal"},
+        {EcamState::WheelFault, kWheelSdPage, "WheelFault"},
+        {EcamState::FuelCrossfeed, kFuelSdPage, "FuelCrossfeed"},
+        {EcamState::FuelTransfer, kFuelSdPage, "FuelTransfer"},
     };
     for (const auto& k : kCases) {
         std::memset(static_cast<void*>(&c.SdPageData), 0xFF, sizeof(c.SdPageData));
