@@ -1,6 +1,6 @@
 // One draw of each ECAM unit, offscreen on the Qt device context at the display scale (an area of
 // 370 x 370 pixels, 370 / 800 pixels per page unit): the E/WD in its A330 and A320-family forms
-// with both memo columns full, and the system display on the APU page with its lower area. The figure to watch
+// with both memo columns full, and the system display on each of its pages with its lower area. The figure to watch
 // is the median time per draw of each case.
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
@@ -98,12 +98,35 @@ void SdPageRuns(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
-// One SD page drawn from its scenario state, past the page's "PLEASE WAIT" draw.
-void SdPageDraw(benchmark::State& state, EcamState ecamState)
+// Every connection and source of the ELEC AC page.
+void EveryElecAcLine(SdPageDataBlock& data)
+{
+    data.ElecAc.Connections = 0x07FF;
+    data.ElecAc.ExtShown[0] = data.ElecAc.ExtShown[1] = 1;
+    data.ElecAc.ExtOnLine[0] = data.ElecAc.ExtOnLine[1] = 1;
+    data.ElecAc.ApuGenOnLine = data.ElecAc.StatInvOn = 1;
+}
+
+// Every pump feeding, every transfer and both jettisons of the FUEL page.
+void EveryFuelLine(SdPageDataBlock& data)
+{
+    for (uint32_t& pump : data.Fuel.PumpWords) {
+        pump = 1;
+    }
+    data.Fuel.ForwardTransfer = data.Fuel.AftTransfer = data.Fuel.CentreTransfer = 1;
+    data.Fuel.Jettisons[0].Active = data.Fuel.Jettisons[1].Active = 1;
+}
+
+// One SD page drawn from its scenario state, changed by fill when given, past the page's "PLEASE
+// WAIT" draw.
+void SdPageDraw(benchmark::State& state, EcamState ecamState, void (*fill)(SdPageDataBlock&) = nullptr)
 {
     StartGui();
     EcamPicture p;
     WriteEcamState(p.record, ecamState);
+    if (fill != nullptr) {
+        fill(p.record.Get()->cockpit.SdPageData);
+    }
     const SdControlBlock& control = p.record.Get()->cockpit.SdControl;
     auto sd = std::make_unique<SystemDisplay>();
     sd->SetDisplayIndex(5);
@@ -135,5 +158,13 @@ BENCHMARK_CAPTURE(SdPageDraw, A320Engine, EcamState::A320EngineRunning)->Apply(S
 BENCHMARK_CAPTURE(SdPageDraw, A320Cruise, EcamState::A320CruiseGauge)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, A320Bleed, EcamState::A320BleedCrossApu)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, StatusOverflow, EcamState::StatusOverflow)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, Engine, EcamState::EngineRunning)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, Hyd, EcamState::HydNormal)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, Wheel, EcamState::WheelNormal)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, ElecDc, EcamState::ElecDcNormal)->Apply(SdPageRuns);
+
+// The ELEC AC and FUEL pages with every line of theirs drawn.
+BENCHMARK_CAPTURE(SdPageDraw, ElecAcEveryLine, EcamState::ElecAcNormal, EveryElecAcLine)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, FuelEveryLine, EcamState::FuelCrossfeed, EveryFuelLine)->Apply(SdPageRuns);
 
 } // namespace

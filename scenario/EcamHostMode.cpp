@@ -2,6 +2,7 @@
 
 #include "scenario/EcamSetters.h"
 #include "scenario/EcamStates.h"
+#include "scenario/SystemPageStates.h"
 
 #include <cstdio>
 #include <cstring>
@@ -38,6 +39,12 @@ constexpr PageScript kScripts[] = {
     {kA320BleedSdPage, WriteA320BleedPageData},
     {kA320EngineSdPage, WriteA320EnginePageData},
     {kStatusSdPage, WriteStatusInopData},
+    {kEngineSdPage, WriteEnginePageData},
+    {kElecAcSdPage, WriteElecAcPageData},
+    {kElecDcSdPage, WriteElecDcPageData},
+    {kHydSdPage, WriteHydPageData},
+    {kWheelSdPage, WriteWheelPageData},
+    {kFuelSdPage, WriteFuelPageData},
 };
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "scenario/A320EwdStates.h"
 #include "scenario/EcamSetters.h"
+#include "scenario/SystemPageStates.h"
 
 #include <cstring>
 
@@ -272,6 +273,7 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
     }
     WriteA320SystemPageState(r, state);
     WriteA320EwdState(r, state);
+    WriteSystemPageState(r, state);
     if (state == EcamState::DoorsOpen) {
         EcamSetters(r).Door(3, true, true).Door(6, true, false).DoorsCabinVs(-6.0, false).CrewOxygen(2900000.0f, 4, true);
     }
@@ -315,6 +317,18 @@ const char* EcamStateName(EcamState state)
     case EcamState::A320EwdClimb: return "A320EwdClimb";
     case EcamState::A320EwdApproachIdle: return "A320EwdApproachIdle";
     case EcamState::A320EwdAlphaFloor: return "A320EwdAlphaFloor";
+    case EcamState::ElecAcNormal: return "ElecAcNormal";
+    case EcamState::ElecAcExternalShed: return "ElecAcExternalShed";
+    case EcamState::ElecDcNormal: return "ElecDcNormal";
+    case EcamState::ElecDcFault: return "ElecDcFault";
+    case EcamState::EngineRunning: return "EngineRunning";
+    case EcamState::EngineStarting: return "EngineStarting";
+    case EcamState::HydNormal: return "HydNormal";
+    case EcamState::HydFault: return "HydFault";
+    case EcamState::WheelNormal: return "WheelNormal";
+    case EcamState::WheelFault: return "WheelFault";
+    case EcamState::FuelCrossfeed: return "FuelCrossfeed";
+    case EcamState::FuelTransfer: return "FuelTransfer";
     }
     return "?";
 }

@@ -110,6 +110,32 @@ enum class EcamState {
     // Type 4 in alpha floor: "ALPHA FLOOR", the N1 MODE box with its N1 limit, the slats locked
     // ("A LOCKED" shown in this flash phase).
     A320EwdAlphaFloor,
+    // The SD on the A330 ELEC AC page in cruise: both generators on line feeding AC 1 and AC 2,
+    // AC 1 feeding AC ESS, the APU generator off.
+    ElecAcNormal,
+    // The ELEC AC page on external power: EXT A feeding both buses, EXT B shown off line, AC ESS
+    // shed, the galley partly shed, IDG 1 disconnected.
+    ElecAcExternalShed,
+    // The SD on the A330 ELEC DC page in cruise: every bus powered, both batteries charging.
+    ElecDcNormal,
+    // The ELEC DC page with AC lost: DC ESS on the static inverter, BAT 1 discharging, BAT 2 off.
+    ElecDcFault,
+    // The SD on the A330 ENGINE page with both three-spool engines running.
+    EngineRunning,
+    // The ENGINE page during engine 2's start: its valve open, start air, igniter A.
+    EngineStarting,
+    // The SD on the A330 HYD page with every system at 3000 psi.
+    HydNormal,
+    // The HYD page with the blue system lost and the yellow reservoir's air pressure low.
+    HydFault,
+    // The SD on the A330 WHEEL page after landing: gear down, warm brakes, auto brake MED.
+    WheelNormal,
+    // The WHEEL page with a hot brake, brake faults, a failed spoiler and an open gear door.
+    WheelFault,
+    // The SD on the A330 FUEL page with the crossfeed open and the left wing pumps off.
+    FuelCrossfeed,
+    // The FUEL page with outer, centre and trim transfers and the left jettison on.
+    FuelTransfer,
 };
 
 // The SD page numbers the states select.
@@ -129,6 +155,12 @@ inline constexpr uint32_t kA320CruiseSdPage = 28;
 inline constexpr uint32_t kA320BleedSdPage = 29;
 inline constexpr uint32_t kA320EngineSdPage = 30;
 inline constexpr uint32_t kStatusSdPage = 19;
+inline constexpr uint32_t kEngineSdPage = 6;
+inline constexpr uint32_t kElecAcSdPage = 9;
+inline constexpr uint32_t kElecDcSdPage = 10;
+inline constexpr uint32_t kHydSdPage = 11;
+inline constexpr uint32_t kWheelSdPage = 16;
+inline constexpr uint32_t kFuelSdPage = 18;
 
 // Clears the ECAM blocks (E/WD block, message blocks, SD control block, page data) and writes the
 // state into them.

@@ -1,7 +1,7 @@
 #pragma once
 // One hydraulic system's block of the HYD page data, as the host writes it for the system
 // display (one block per system, inside the SD page data). The hydraulic column item reads bytes
-// 0 to 11 and the gauge words; the HYD pages read the pressure and reservoir bytes 12 to 19
+// 0 to 11 and the gauge words; the HYD pages read the pressure and its status (bytes 12 to 19)
 // themselves. Flag bytes count as set when non-zero.
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +19,8 @@ struct HydSystemData {
     uint8_t PumpToValveLineGreen;
     uint8_t UpperLineGreen;
     uint8_t TopLineGreen;       // A320-family column only
-    uint8_t reserved12[8];      // the HYD pages' own fields
+    float Pressure;             // bar; the HYD pages show it in psi, rounded to 10
+    int32_t PressureStatus;     // value status of the pressure
     int32_t GaugeLevel;         // percent
     int32_t GaugeStatus;        // 0 normal, 1 failed, 4 and 6 caution, 5 warning
 };
@@ -39,5 +40,7 @@ static_assert(offsetof(HydSystemData, LowerLineGreen) == 8);
 static_assert(offsetof(HydSystemData, PumpToValveLineGreen) == 9);
 static_assert(offsetof(HydSystemData, UpperLineGreen) == 10);
 static_assert(offsetof(HydSystemData, TopLineGreen) == 11);
+static_assert(offsetof(HydSystemData, Pressure) == 12);
+static_assert(offsetof(HydSystemData, PressureStatus) == 16);
 static_assert(offsetof(HydSystemData, GaugeLevel) == 20);
 static_assert(offsetof(HydSystemData, GaugeStatus) == 24);

@@ -2,8 +2,13 @@
 // The system-display page data (bytes 69600 to 70031 of GenericSimSharedMemory): one block that
 // the host fills for the SD page it shows, laid out differently for each page. Each page reads
 // the block through its own view; the views are added with the pages that read them.
+#include "base/record/ElecBatteryRecord.h"
+#include "base/record/ElecGeneratorRecord.h"
+#include "base/record/HydSystemData.h"
+#include "base/record/IdgRecord.h"
 #include "base/record/StatusInopRecord.h"
 #include "base/record/StatusRecord.h"
+#include "base/record/WheelRecord.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -464,6 +469,161 @@ struct SdA320BleedView {
     uint8_t reserved328[104];
 };
 static_assert(sizeof(SdA320BleedView) == 432);
+// The A330 ELEC AC page (page 9). Connection bits of Connections: 0x0001 GEN 1 to AC 1, 0x0002
+// GEN 2 to AC 2, 0x0004 EXT A to AC 1, 0x0008 EXT A to AC 2, 0x0010 EXT B to AC 1, 0x0020 EXT B
+// to AC 2, 0x0040 AC 1 to AC ESS, 0x0080 AC 2 to AC ESS, 0x0100 APU GEN to AC 1, 0x0200 APU GEN
+// to AC 2, 0x0400 bus tie.
+struct SdElecAcView {
+    static constexpr int kGenerators = 3; // GEN 1, GEN 2, APU GEN
+    uint16_t Connections;
+    uint8_t Ac1Powered;
+    uint8_t Ac2Powered;
+    uint8_t reserved4[2];
+    uint8_t AcEssPowered;
+    uint8_t reserved7[10];
+    uint8_t ApuGenOnLine;
+    uint8_t ExtOnLine[2]; // EXT A, EXT B
+    uint8_t ExtShown[2];
+    uint8_t reserved22;
+    uint8_t GalleyPartialShed;
+    uint8_t CommercialOff;
+    uint8_t TrAmber;       // unsupplied TR triangles amber, else white
+    uint8_t StatInvOn;
+    uint8_t AcEssShed;
+    uint8_t LandRecovery;
+    uint8_t EmerGenNormal;
+    uint8_t reserved30[2];
+    ElecGeneratorRecord Generators[kGenerators];
+    IdgRecord Idg[2];
+    uint8_t reserved160[272];
+};
+static_assert(sizeof(SdElecAcView) == 432);
+
+// The A330 ELEC DC page (page 10). Connection bits of Connections: 0x0001 DC BAT to DC 1, 0x0002
+// DC BAT to DC 2, 0x0004 DC BAT to DC ESS, 0x0008 BAT 1 discharging, 0x0010 BAT 2 discharging,
+// 0x0020 DC 1 to TR 1, 0x0040 DC ESS to ESS TR, 0x0080 BAT 1 lower line, 0x0100 BAT 2 lower line,
+// 0x0200 DC 2 to TR 2, 0x0400 APU BAT to DC APU, 0x0800 APU TR to DC APU.
+struct SdElecDcView {
+    // The order of Units.
+    enum Unit : int { Bat1, Bat2, ApuBat, Tr1, Tr2, EssTr, ApuTr, kUnits };
+    uint8_t BatCharging[2];
+    uint8_t reserved2[2];
+    uint16_t Connections;
+    uint8_t Ac1Powered;
+    uint8_t Ac2Powered;
+    uint8_t Dc1Powered;
+    uint8_t Dc2Powered;
+    uint8_t reserved10[2];
+    uint8_t DcEssPowered;
+    uint8_t reserved13;
+    uint8_t DcBatPowered;
+    uint8_t DcApuPowered;
+    ElecBatteryRecord Units[kUnits];
+    uint8_t reserved128[2];
+    uint8_t DcEssShed;
+    uint8_t LandRecovery;
+    uint8_t StatInvOn;
+    uint8_t reserved133[299];
+};
+static_assert(sizeof(SdElecDcView) == 432);
+
+// The A330 ENGINE page (page 6); index 0 engine 1, 1 engine 2.
+struct SdEngineView {
+    struct StartAir {
+        float Pressure;  // Pa
+        uint32_t Blank;  // non-zero: a blank instead of the value
+    };
+    struct Oil {
+        SdStatusValue Quantity;
+        SdStatusValue Pressure; // bar
+        SdStatusValue Temperature;
+    };
+    struct Vibration {
+        SdStatusValue N1;
+        SdStatusValue N2;
+        SdStatusValue N3;
+    };
+    StartAir StartAirPressure[2];
+    SdStatusValue N2[2];
+    SdStatusValue FuelUsed[2]; // kg
+    Oil Oils[2];
+    Vibration Vibrations[2];
+    SdStatusValue NacelleTemperature[2];
+    uint8_t StartValveOpen[2];
+    uint8_t StartInProgress[2];
+    uint8_t Igniters[2]; // bit 0 "A", else bit 1 "B", else bit 2 both
+    uint8_t ThreeSpool;  // the VIB N3 row shown
+    uint8_t reserved167[265];
+};
+static_assert(sizeof(SdEngineView) == 432);
+
+// The A330 HYD page (page 11): the systems green (engine 1 half), blue, yellow and green (engine 2
+// half).
+struct SdHydView {
+    static constexpr int kSystems = 4;
+    uint8_t EngineLabelNormal[2];
+    uint8_t reserved2[2];
+    HydSystemRecord Systems[kSystems];
+    uint8_t reserved116[316];
+};
+static_assert(sizeof(SdHydView) == 432);
+
+// The A330 WHEEL page (page 16): main wheels 1 to 8, then the left and right nose wheels.
+struct SdWheelView {
+    static constexpr int kWheels = 10;
+    static constexpr int kGearWords = 6;
+    static constexpr int kSpoilers = 12;
+    struct Spoiler {
+        uint8_t Extended;
+        uint8_t Available;
+    };
+    WheelRecord Wheels[kWheels];
+    uint32_t GearState[kGearWords]; // nose, nose, left main, left main, right main, right main
+    Spoiler Spoilers[kSpoilers];
+    uint32_t AutoBrakeMode; // 0 LO, 1 MED, 2 MAX, 3 amber "AUTO BRAKE"
+    uint8_t AutoBrakeArmed;
+    uint8_t NormalBrake;
+    uint8_t NoseWheelSteering;
+    uint8_t reserved255;
+    uint8_t GearControl;
+    uint8_t AntiSkid;
+    uint8_t NormalBrakeFault;
+    uint8_t reserved259[173];
+};
+static_assert(sizeof(SdWheelView) == 432);
+
+// The A330 FUEL page (page 18). PumpWords holds eleven words from offset 12; the eight pumps read
+// words 0, 1, 2, 6, 7, 8, 9 and 10.
+struct SdFuelView {
+    static constexpr int kPumpWords = 11;
+    static constexpr int kTanks = 8;
+    struct Auxiliary {
+        float Value;
+        uint8_t reserved4[4];
+    };
+    struct Jettison {
+        uint8_t Active;
+        uint8_t Fault;
+    };
+    uint8_t EngineLabelNormal[2];
+    uint8_t FeedValveOpen[2];
+    uint8_t ApuFed;
+    uint8_t TrimPipeHeldClosed;
+    uint8_t reserved6[2];
+    uint32_t CrossfeedCode; // 3 open, 4 closed, 8 to 10 fault; any other keeps the valve
+    uint32_t PumpWords[kPumpWords];
+    SdStatusValue FuelUsed[3]; // engine 1, engine 2, total
+    SdStatusValue FuelOnBoard;
+    SdStatusValue Tanks[kTanks];
+    Auxiliary AuxiliaryValues[3];
+    uint32_t OuterTransfer[2]; // left, right
+    uint32_t ForwardTransfer;
+    uint32_t AftTransfer;
+    uint32_t CentreTransfer;
+    Jettison Jettisons[2]; // left, right
+    uint8_t reserved200[232];
+};
+static_assert(sizeof(SdFuelView) == 432);
 
 union SdPageDataBlock {
     static constexpr uint32_t kFirstByte = 69600;
@@ -485,5 +645,11 @@ union SdPageDataBlock {
     SdA320CrzView A320Crz;
     SdA320BleedView A320Bleed;
     SdStatusView Status;
+    SdElecAcView ElecAc;
+    SdElecDcView ElecDc;
+    SdEngineView Engine;
+    SdHydView Hyd;
+    SdWheelView Wheel;
+    SdFuelView Fuel;
 };
 static_assert(sizeof(SdPageDataBlock) == SdPageDataBlock::kSize);

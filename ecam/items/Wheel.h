@@ -4,7 +4,7 @@
 // and green release bars beside the number.
 #include "app/BaseDisplay.h"
 #include "app/BaseDisplayItem.h"
-#include "ecam/items/WheelRecord.h"
+#include "base/record/WheelRecord.h"
 
 #include <cstdint>
 

@@ -1,9 +1,11 @@
 #pragma once
 // The placement record of a system-page item: size and position in percent of the 800-unit page,
 // on the page's surface at its scale, from the display area's top-left corner; and a system line
-// between two pixel points of the page.
+// between two pixel points, or two percent points, of the page.
 #include "app/DisplayContext.h"
 #include "app/ItemPlacement.h"
+#include "base/text/TextFunctions.h"
+#include "ecam/items/ElexBus.h"
 #include "ecam/items/SystemLine.h"
 
 class PagePlacement {
@@ -33,5 +35,35 @@ public:
         p.Vertical = from.x == to.x ? 1 : 0;
         p.Surface = context.Surface;
         line.Initialise(p);
+    }
+    // End points in percent of the page; vertical lines keep x1, horizontal ones y1.
+    static void LineByPercent(SystemLine& line, const DisplayContext& context, double x1, double y1, double x2,
+                              double y2, bool vertical)
+    {
+        SystemLinePercent p;
+        p.Vertical = vertical ? 1 : 0;
+        p.X1 = x1;
+        p.Y1 = y1;
+        p.X2 = x2;
+        p.Y2 = y2;
+        p.Scale = context.Scale;
+        p.OriginX = context.Left;
+        p.OriginY = context.Top;
+        p.Surface = context.Surface;
+        line.InitialiseByPercent(p);
+    }
+    // A bus name at a percent point of the page: its left end there, or its centre when centred.
+    static void Bus(ElexBus& bus, const DisplayContext& context, const char* name, double x, double y, bool centred)
+    {
+        ElexBusPercent p;
+        SafeCopy(p.Name, name, static_cast<int32_t>(sizeof(p.Name)));
+        p.X = x;
+        p.Y = y;
+        p.Centred = centred ? 1 : 0;
+        p.Scale = context.Scale;
+        p.OriginX = context.Left;
+        p.OriginY = context.Top;
+        p.Surface = context.Surface;
+        bus.InitialiseByPercent(p);
     }
 };

@@ -45,6 +45,12 @@ const SystemDisplay::PageRow* SystemDisplay::FindPage(uint32_t number)
         {29, [](SystemDisplay& unit) { unit.A320Bleed.Update(); }},
         {30, [](SystemDisplay& unit) { unit.A320Eng.Update(); }},
         {31, [](SystemDisplay& unit) { unit.A320Press.Update(); }},
+        {6, [](SystemDisplay& unit) { unit.Engine.Update(); }},
+        {9, [](SystemDisplay& unit) { unit.ElecAc.Update(); }},
+        {10, [](SystemDisplay& unit) { unit.ElecDc.Update(); }},
+        {11, [](SystemDisplay& unit) { unit.Hyd.Update(); }},
+        {16, [](SystemDisplay& unit) { unit.Wheels.Update(); }},
+        {18, [](SystemDisplay& unit) { unit.Fuel.Update(); }},
     };
     for (const PageRow& row : kPages) {
         if (row.Number == number) {
@@ -78,6 +84,12 @@ void SystemDisplay::RegisterRevision()
     A320Crz.RegisterRevision();
     A320Bleed.RegisterRevision();
     A320Eng.RegisterRevision();
+    Engine.RegisterRevision();
+    ElecAc.RegisterRevision();
+    ElecDc.RegisterRevision();
+    Hyd.RegisterRevision();
+    Wheels.RegisterRevision();
+    Fuel.RegisterRevision();
     LowerArea.RegisterRevision();
 }
 
@@ -124,6 +136,12 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     A320Crz.Initialise(*context);
     A320Bleed.Initialise(*context);
     A320Eng.Initialise(*context);
+    Engine.Initialise(*context);
+    ElecAc.Initialise(*context);
+    ElecDc.Initialise(*context);
+    Hyd.Initialise(*context);
+    Wheels.Initialise(*context);
+    Fuel.Initialise(*context);
     SetUpSelfTestPositions();
 }
 

@@ -26,6 +26,12 @@
 #include "ecam/pages/DisplayDoors.h"
 #include "ecam/pages/DisplayFltCtls.h"
 #include "ecam/pages/DisplayStatus.h"
+#include "ecam/pages/DisplayEng.h"
+#include "ecam/pages/DisplayFuel.h"
+#include "ecam/pages/DisplayHydraulics.h"
+#include "ecam/pages/DisplayWheels.h"
+#include "ecam/pages/ElexAc.h"
+#include "ecam/pages/ElexDc.h"
 
 #include <cstdint>
 
@@ -59,6 +65,12 @@ public:
     const DisplayCabPressure& GetCabPressurePage() const { return CabPressure; }
     const DisplayFltCtls& GetFltCtlsPage() const { return FltCtls; }
     const A320_Press& GetA320PressPage() const { return A320Press; }
+    const ElexAc& GetElexAcPage() const { return ElecAc; }
+    const ElexDc& GetElexDcPage() const { return ElecDc; }
+    const DisplayEng& GetEnginePage() const { return Engine; }
+    const DisplayHydraulics& GetHydPage() const { return Hyd; }
+    const DisplayWheels& GetWheelPage() const { return Wheels; }
+    const DisplayFuel& GetFuelPage() const { return Fuel; }
     const A320_Cond& GetA320CondPage() const { return A320Cond; }
     const A320_Crz& GetA320CruisePage() const { return A320Crz; }
     const A320_SdBleed& GetA320BleedPage() const { return A320Bleed; }
@@ -87,6 +99,12 @@ private:
     A320_Crz A320Crz;
     A320_SdBleed A320Bleed;
     CA320SdEng A320Eng;
+    DisplayEng Engine;
+    ElexAc ElecAc;
+    ElexDc ElecDc;
+    DisplayHydraulics Hyd;
+    DisplayWheels Wheels;
+    DisplayFuel Fuel;
     StandardSd LowerArea;
     SdTitle Message;
     plat::Point ItemOrigin;

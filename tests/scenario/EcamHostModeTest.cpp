@@ -120,6 +120,33 @@ TEST_F(EcamHostModeTest, TheA320EngineAndBleedKeysAndTheCruisePageBringTheirData
     EXPECT_EQ(heap->cockpit.SdPageData.A320Crz.CockpitTemperature, 22.0f);
 }
 
+TEST_F(EcamHostModeTest, TheA330SystemKeysBringTheirPagesData)
+{
+    EcamHostMode host(EcamHostMode::Fit::A330);
+    const SdPageDataBlock& data = heap->cockpit.SdPageData;
+    const struct {
+        int32_t id;
+        uint32_t page;
+        bool (*hasData)(const SdPageDataBlock& data);
+    } kKeys[] = {
+        {2, kEngineSdPage, [](const SdPageDataBlock& d) { return d.Engine.ThreeSpool == 1; }},
+        {5, kElecAcSdPage, [](const SdPageDataBlock& d) { return d.ElecAc.Generators[0].GeneratorNormal == 1; }},
+        {6, kHydSdPage, [](const SdPageDataBlock& d) { return d.Hyd.Systems[3].Pressurised == 1; }},
+        {7, kFuelSdPage, [](const SdPageDataBlock& d) { return d.Fuel.CrossfeedCode == 3; }},
+        {11, kWheelSdPage, [](const SdPageDataBlock& d) { return d.Wheel.Spoilers[11].Available == 1; }},
+    };
+    for (const auto& k : kKeys) {
+        Request(-1);
+        host.Poll(*heap.Get());
+        Request(k.id);
+        EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered) << k.id;
+        EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, k.page) << k.id;
+        EXPECT_TRUE(k.hasData(data)) << k.id;
+    }
+    EcamHostMode::ShowPage(*heap.Get(), kElecDcSdPage);
+    EXPECT_EQ(data.ElecDc.DcEssPowered, 1);
+}
+
 TEST_F(EcamHostModeTest, RequestsWithoutAPageKeyAreReportedAndLeftAlone)
 {
     EcamHostMode host(EcamHostMode::Fit::A330);
@@ -137,8 +164,8 @@ TEST_F(EcamHostModeTest, RequestsWithoutAPageKeyAreReportedAndLeftAlone)
 TEST_F(EcamHostModeTest, ShowPageWritesTheScriptOrZeroes)
 {
     std::memset(heap->cockpit.SdPageData.Bytes, 0xAB, sizeof(heap->cockpit.SdPageData.Bytes));
-    EcamHostMode::ShowPage(*heap.Get(), 11);
-    EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, 11u);
+    EcamHostMode::ShowPage(*heap.Get(), 5);
+    EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, 5u);
     for (uint8_t b : heap->cockpit.SdPageData.Bytes) {
         ASSERT_EQ(b, 0);
     }

@@ -78,6 +78,18 @@ TEST(EcamStates, EachPageStateSelectsItsPageOverAFreshBlock)
         {EcamState::A320CruiseGauge, kA320CruiseSdPage, "A320CruiseGauge"},
         {EcamState::A320CruiseArrow, kA320CruiseSdPage, "A320CruiseArrow"},
         {EcamState::A320BleedCrossApu, kA320BleedSdPage, "A320BleedCrossApu"},
+        {EcamState::ElecAcNormal, kElecAcSdPage, "ElecAcNormal"},
+        {EcamState::ElecAcExternalShed, kElecAcSdPage, "ElecAcExternalShed"},
+        {EcamState::ElecDcNormal, kElecDcSdPage, "ElecDcNormal"},
+        {EcamState::ElecDcFault, kElecDcSdPage, "ElecDcFault"},
+        {EcamState::EngineRunning, kEngineSdPage, "EngineRunning"},
+        {EcamState::EngineStarting, kEngineSdPage, "EngineStarting"},
+        {EcamState::HydNormal, kHydSdPage, "HydNormal"},
+        {EcamState::HydFault, kHydSdPage, "HydFault"},
+        {EcamState::WheelNormal, kWheelSdPage, "WheelNormal"},
+        {EcamState::WheelFault, kWheelSdPage, "WheelFault"},
+        {EcamState::FuelCrossfeed, kFuelSdPage, "FuelCrossfeed"},
+        {EcamState::FuelTransfer, kFuelSdPage, "FuelTransfer"},
     };
     for (const auto& k : kCases) {
         std::memset(static_cast<void*>(&c.SdPageData), 0xFF, sizeof(c.SdPageData));

@@ -181,6 +181,25 @@ INSTANTIATE_TEST_SUITE_P(Pages, DisplayManagerSdPageGolden,
                              return std::string(EcamStateName(info.param.state));
                          });
 
+// The A330 ELEC AC, ELEC DC, ENGINE, HYD, WHEEL and FUEL pages, a normal and an abnormal state
+// each.
+INSTANTIATE_TEST_SUITE_P(A330SystemPages, DisplayManagerSdPageGolden,
+                         ::testing::Values(SdPageGolden{EcamState::ElecAcNormal, "ecam-sd-elec-ac-normal.png"},
+                                           SdPageGolden{EcamState::ElecAcExternalShed, "ecam-sd-elec-ac-shed.png"},
+                                           SdPageGolden{EcamState::ElecDcNormal, "ecam-sd-elec-dc-normal.png"},
+                                           SdPageGolden{EcamState::ElecDcFault, "ecam-sd-elec-dc-fault.png"},
+                                           SdPageGolden{EcamState::EngineRunning, "ecam-sd-engine-running.png"},
+                                           SdPageGolden{EcamState::EngineStarting, "ecam-sd-engine-starting.png"},
+                                           SdPageGolden{EcamState::HydNormal, "ecam-sd-hyd-normal.png"},
+                                           SdPageGolden{EcamState::HydFault, "ecam-sd-hyd-fault.png"},
+                                           SdPageGolden{EcamState::WheelNormal, "ecam-sd-wheel-normal.png"},
+                                           SdPageGolden{EcamState::WheelFault, "ecam-sd-wheel-fault.png"},
+                                           SdPageGolden{EcamState::FuelCrossfeed, "ecam-sd-fuel-crossfeed.png"},
+                                           SdPageGolden{EcamState::FuelTransfer, "ecam-sd-fuel-transfer.png"}),
+                         [](const ::testing::TestParamInfo<SdPageGolden>& info) {
+                             return std::string(EcamStateName(info.param.state));
+                         });
+
 // The A320-family pages, on heads of the A320 fit.
 class DisplayManagerA320PageGolden : public ::testing::WithParamInterface<SdPageGolden>,
                                      public DisplayManagerEcamGolden {};

@@ -511,7 +511,7 @@ struct FlightItems {
         }
         spoilers[0].Draw(states);
         spoilers[1].DrawSpoilers(states);
-        WheelRecord w;
+        WheelRecord w{};
         w.BrakeTemperature = value;
         w.TemperatureStatus = status;
         w.TyrePressure = value;

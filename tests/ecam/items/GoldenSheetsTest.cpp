@@ -658,7 +658,7 @@ TEST_F(EcamGoldenSheet, Spoilers)
 TEST_F(EcamGoldenSheet, Wheels)
 {
     Wheel wheels[5];
-    WheelRecord records[5];
+    WheelRecord records[5] = {};
     records[0] = WheelRecord{148.7f, 0, 1378951.0f, 0, 0, 0, 0, 0};
     records[1] = WheelRecord{310.0f, 4, 1200000.0f, 4, 0, 1, 1, 0};
     records[2] = WheelRecord{0.0f, 0, 1378800.0f, 5, 0, 0, 0, 0};

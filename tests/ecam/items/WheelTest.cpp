@@ -24,7 +24,7 @@ protected:
     }
     static WheelRecord Record(float temperature, int32_t status, float pressure = 0.0f, int32_t pressureStatus = 0)
     {
-        WheelRecord r;
+        WheelRecord r{};
         r.BrakeTemperature = temperature;
         r.TemperatureStatus = status;
         r.TyrePressure = pressure;

@@ -27,25 +27,6 @@ protected:
         page.Initialise(context);
         dc.Clear();
     }
-    // The last text drawn of exactly this text.
-    plat::DcRecord LastText(const char* text) const
-    {
-        plat::DcRecord found;
-        for (const plat::DcRecord& t : Texts()) {
-            if (std::strcmp(t.text, text) == 0) {
-                found = t;
-            }
-        }
-        return found;
-    }
-    size_t Count(const char* text) const
-    {
-        size_t n = 0;
-        for (const plat::DcRecord& t : Texts()) {
-            n += std::strcmp(t.text, text) == 0 ? 1 : 0;
-        }
-        return n;
-    }
     bool TriangleDrawn(const DisplayApu& page) const
     {
         const plat::Rect box = page.GetGeneratorTriangle().GetRect();
@@ -182,14 +163,14 @@ TEST_F(DisplayApuTest, TheA320FamilyFormDrawsItsOwnGaugesAndTheBleedStatus)
     Start(page);
     apu.ApuBleedPressure = 250000.0f;
     Update(page);
-    const size_t plainXx = Count("XX");
+    const size_t plainXx = CountText("XX");
     apu.ApuBleedStatus = 1;
     Update(page);
     EXPECT_TRUE(page.HasA320Gauges());
     EXPECT_TRUE(page.GetN1Gauge().HasRedBand());
     EXPECT_TRUE(HasText("10")); // the A320 EGT scale's 1000 mark
     EXPECT_FALSE(HasText("11"));
-    EXPECT_EQ(Count("XX"), plainXx + 1);
+    EXPECT_EQ(CountText("XX"), plainXx + 1);
     EXPECT_EQ(LastText("XX").textColour, EcamAmber);
 }
 

@@ -8,6 +8,7 @@
 #include "support/HeapRecord.h"
 
 #include <cstdlib>
+#include <cstring>
 
 class EcamContextFixture : public EcamItemFixture {
 protected:
@@ -60,6 +61,56 @@ protected:
     }
     bool Drawn(const SystemLine& line) const { return LineColour(line) != 0; }
     bool Drawn(const LineRecord& l) const { return LineColourAt(l.X1, l.Y1, l.X2, l.Y2) != 0; }
+
+    // The last text drawn of exactly this text; an empty record when none.
+    plat::DcRecord LastText(const char* text) const
+    {
+        plat::DcRecord found;
+        for (const plat::DcRecord& t : Texts()) {
+            if (std::strcmp(t.text, text) == 0) {
+                found = t;
+            }
+        }
+        return found;
+    }
+    // The last text drawn at the point; an empty record when none.
+    plat::DcRecord LastTextAt(plat::Point at) const
+    {
+        plat::DcRecord found;
+        for (const plat::DcRecord& t : Texts()) {
+            if (t.from.x == at.x && t.from.y == at.y) {
+                found = t;
+            }
+        }
+        return found;
+    }
+    size_t CountText(const char* text) const
+    {
+        size_t n = 0;
+        for (const plat::DcRecord& t : Texts()) {
+            n += std::strcmp(t.text, text) == 0 ? 1 : 0;
+        }
+        return n;
+    }
+    // The pen colour of the last line starting inside the rectangle; 0 when none.
+    plat::Colour ColourIn(const plat::Rect& r) const
+    {
+        plat::Colour found = 0;
+        for (const plat::DcRecord& l : Lines()) {
+            if (l.from.x >= r.left && l.from.x <= r.right && l.from.y >= r.top && l.from.y <= r.bottom) {
+                found = l.pen.colour;
+            }
+        }
+        return found;
+    }
+    size_t CountLines(plat::Colour colour) const
+    {
+        size_t n = 0;
+        for (const plat::DcRecord& l : Lines()) {
+            n += l.pen.colour == colour ? 1 : 0;
+        }
+        return n;
+    }
 
     HeapSimRecord heap;
     DisplayContext context;

@@ -176,10 +176,10 @@ TEST_F(SystemDisplayTest, TheA320FamilyTypeBeforeInitialiseSelectsTheA320Gauges)
 
 TEST_F(SystemDisplayTest, ThePageTableHoldsTheBuiltPages)
 {
-    for (uint32_t page : {7u, 8u, 12u, 13u, 14u, 15u, 17u, 20u, 27u}) {
+    for (uint32_t page : {6u, 7u, 8u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 20u, 27u}) {
         EXPECT_TRUE(SystemDisplay::HasPage(page)) << page;
     }
-    for (uint32_t page : {0u, 5u, 6u, 9u, 32u, 0xFFFFFFFFu}) {
+    for (uint32_t page : {0u, 5u, 32u, 0xFFFFFFFFu}) {
         EXPECT_FALSE(SystemDisplay::HasPage(page)) << page;
     }
 }
@@ -263,6 +263,17 @@ TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsAnA320FamilyPage)
 {
     Start();
     DrawRandom({8, 31, 14, 24, 7, 29, 20, 28, 30}, 20261218u);
+}
+
+} // namespace
+
+namespace {
+
+// The A330 ELEC AC, ELEC DC, ENGINE, HYD, WHEEL and FUEL pages.
+TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsAnA330SystemPage)
+{
+    Start();
+    DrawRandom({6, 9, 10, 11, 16, 18}, 20261219u);
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#include "ecam/pages/DisplayHydraulics.h"
+
+#include "base/text/CRevisionGroup.h"
+#include "platform/Saturate.h"
+
+namespace {
+// QX-P-0001-03-0000 stands in for the page's part number until one is assigned.
+const char* const kRevisions[] = {
+    "%Z% DisplayHydraulics QX-P-0001-03-0000 DisplayHydraulics.cpp $Revision: 1.1 $",
+    "%Z% DisplayHydraulics QX-P-0001-03-0000 DisplayHydraulicsInit.cpp $Revision: 1.1 $",
+    "%Z% DisplayHydraulics QX-P-0001-03-0000 DisplayHydraulicsUpdate.cpp $Revision: 1.1 $",
+};
+CRevisionGroup g_revisions("DisplayHydraulics", kRevisions);
+} // namespace
+
+DisplayHydraulics::DisplayHydraulics() = default;
+
+DisplayHydraulics::~DisplayHydraulics() = default;
+
+void DisplayHydraulics::RegisterRevision()
+{
+    g_revisions.Register();
+    Title.RegisterRevision();
+    Columns[GreenLeft].RegisterRevision();
+    Pressures[0].RegisterRevision();
+    PsiText.RegisterRevision();
+    Triangles[0].RegisterRevision();
+}
+
+float DisplayHydraulics::RoundedPressure(float bar)
+{
+    const float psi = kPsiPerBar * bar;
+    return static_cast<float>(10 * static_cast<int64_t>(plat::SaturateToInt(static_cast<double>(psi) / 10.0 + 0.5)));
+}
