@@ -3,6 +3,7 @@
 // approach, the altitude- and turn-terminated waypoints, and a scripted flight along a sample route.
 #include "RouteCycleKit.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,50 @@ TEST_F(CRouteManagerSequencingTest, AScriptedFlightSequencesEveryWaypointInOrder
     EXPECT_EQ(manager->GetWayPointCount(), 1);
     // SEC has no plan and is never sequenced.
     EXPECT_EQ(secRecord->ActualWaypointCount, 0);
+}
+
+// A hold at DET flown through the route cycle: started at the HOLD waypoint without consuming it,
+// one circuit, the exit armed, exit now on the inbound leg, the hold consumed at the next cycle.
+TEST_F(CRouteManagerSequencingTest, AScriptedHoldIsEnteredFlownOnceAndLeftAtTheFix)
+{
+    LogCapture log;
+    CWayPoint* const hold = BuildToHold(false);
+    Settle();
+    PointMassAircraft(*record).Place(kDetling.Latitude, kDetling.Longitude - 0.2, 90.0, kTas);
+    const auto toTo = [this] { return CourseToTo(); };
+    FlySteps(20000, toTo, [this] { return record->HoldData.RouteStateFlag != 0; });
+    ASSERT_EQ(record->HoldData.RouteStateFlag, 1);
+    EXPECT_EQ(manager->GetToWayPoint(), hold);
+    EXPECT_EQ(record->HoldData.HoldState, 0);  // straight in on the inbound course: direct entry
+    EXPECT_EQ(record->HoldData.HoldCircuit, -1);
+
+    FlySteps(40000, toTo, [this] { return record->HoldData.HoldCircuit >= 1; });
+    ASSERT_GE(record->HoldData.HoldCircuit, 1);
+    EXPECT_EQ(manager->GetToWayPoint(), hold);
+    manager->SetHoldExit(true);
+    EXPECT_EQ(record->HoldData.HoldExitArmed, 1);
+
+    // Exit now comes on the inbound leg; the route cycle after it consumes the hold.
+    FlySteps(40000, toTo, [this, hold] { return manager->GetFromWayPoint() == hold; });
+    ASSERT_EQ(manager->GetFromWayPoint(), hold);
+    EXPECT_STREQ(manager->GetToWayPointName(), "DVR");
+    EXPECT_TRUE(manager->IsExitingHold());
+    EXPECT_LT(std::fabs(record->CurrentHeading - kInbound), 15.0);
+    EXPECT_EQ(record->HoldData.HoldExitArmed, 0);
+    EXPECT_EQ(record->HoldData.RouteStateFlag, 0);
+
+    const std::string text = log.Text();
+    const size_t entering = text.find("++++++++      Entering a Holding Patern   ++++++++++");
+    const size_t exitNow = text.find("CRouteManager::GetHoldCourse->Exit Now Set");
+    const size_t exiting = text.find("++++++++   Exit Hold at next crossing     ++++++++++");
+    const size_t consuming = text.find("CRouteManager::AtNextWaypoint->Cosumming Hold ");
+    ASSERT_NE(entering, std::string::npos);
+    ASSERT_NE(exitNow, std::string::npos);
+    ASSERT_NE(exiting, std::string::npos);
+    ASSERT_NE(consuming, std::string::npos);
+    EXPECT_LT(entering, exitNow);
+    EXPECT_LT(exitNow, exiting);
+    EXPECT_LT(exiting, consuming);
 }
 
 } // namespace
