@@ -676,7 +676,7 @@ public:
 
     // ---- The route cycle (CRouteManagerCycle.cpp) ----
 
-    static constexpr double kMetresPerSecondPerKnot = 0.5144456333854638;
+    static constexpr double kEnteredSpeedPerKnot = 0.5144456333854638;  // m/s per knot of the entered speed
     static constexpr int32_t kIdlePassCycles = 8;  // the pass slot counter restarts at -8
 
     // One route cycle: present position, heading source, origin and destination, one leg, the

@@ -133,7 +133,7 @@ void CRouteManager::StepPassCounter()
     }
     CompletedPassDistance = DistanceToGoSum;
     if (FmcRecord->SpeedEntered != 0) {
-        PerfRecord->IlsInterceptSpeed = FmcRecord->EnteredSpeed * kMetresPerSecondPerKnot;
+        PerfRecord->IlsInterceptSpeed = FmcRecord->EnteredSpeed * kEnteredSpeedPerKnot;
     }
     PassSlotCounter = -kIdlePassCycles;
     if (CompletedPasses < INT32_MAX) {
