@@ -21,7 +21,10 @@
 // CRouteManagerEndPoints.cpp (start and end waypoints, origin and destination),
 // CRouteManagerDiagnostics.cpp (diagnostic texts, the dump), CRouteManagerCrossings.cpp,
 // CRouteManagerPseudo.cpp (T/C, T/D, ILS intercept, (DECEL), V2), CRouteManagerPlacePoints.cpp
-// (place/bearing/distance and place/distance points).
+// (place/bearing/distance and place/distance points), CRouteManagerCycle.cpp (the route cycle),
+// CRouteManagerSequencing.cpp and CRouteManagerConsume.cpp (sequencing), CRouteManagerStoredApproach.cpp
+// (the stored approach, the end of route), CRouteManagerPendingWork.cpp (the alternate-route and
+// equi-time-point calls still to be filled).
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/CAtmosphere.h"

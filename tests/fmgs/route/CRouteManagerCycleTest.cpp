@@ -273,4 +273,28 @@ TEST_F(CRouteManagerCycleTest, AStarLessPlanKeepsTheStarNoneFlagClear)
     EXPECT_EQ(record->RouteSegments[1].LastSlot, 0);
 }
 
+// The optimum step on a plan the route cycle has measured: the S/C goes 20 km before the end of
+// the route distance, on the leg of the waypoint before that point.
+TEST_F(CRouteManagerCycleTest, TheOptimumStepGoesTheDistanceBeforeTheEndOfAMeasuredRoute)
+{
+    BuildLondonParis();
+    SetAircraft(kHeathrow.Latitude, kHeathrow.Longitude, 0.0F, 1);
+    for (int32_t n = 0; n < 40 && (manager->GetCompletedPasses() < 1 || !manager->IsRouteComputed()); ++n) {
+        manager->DoRouteUpdate();
+    }
+    ASSERT_TRUE(manager->IsRouteComputed());
+    const double route = manager->GetRouteDistance();
+    ASSERT_GT(route, 300000.0);
+    const int32_t previousSlot = manager->FindWaypoint(20000.0);
+    ASSERT_EQ(previousSlot, 3);  // DVR: LFPG is more than 20 km beyond it
+    CWayPoint* const dover = manager->GetWayPoint(previousSlot);
+    const double offset = route - 20000.0 - dover->GetDistFromStart();
+    const GeoPosition at = PositionOf(dover);
+    ASSERT_TRUE(manager->InsertOptimum(20000.0, 11600.0));
+    CWayPoint* const step = manager->GetWayPoint(previousSlot + 1);
+    EXPECT_STREQ(step->GetName(), "S/C");
+    EXPECT_NEAR(GreatCircleDistance(at, PositionOf(step)), offset, 0.005 * offset);
+    EXPECT_DOUBLE_EQ(step->GetTgtAlt(), 11600.0);
+}
+
 } // namespace
