@@ -30,6 +30,13 @@ struct HoldPlan {
         ClearRoutePerf(*Perf);
         Pair = CRouteManager::RecordPair{Record.get(), Perf.get()};
         FuzzFolder::Require(Manager->InitialiseRouteManagement(&Pair));
+        Build();
+        Count = Manager->GetWayPointCount();
+    }
+
+    // BIG, the left-hand hold at DET, DVR.
+    void Build()
+    {
         Add("BIG", STANDARD_WAYPOINT, 51.3308, 0.0325);
         Hold = Add("HOLD", HOLD_WAYPOINT, 51.3040, 0.5972);
         Add("DVR", STANDARD_WAYPOINT, 51.1625, 1.3597);
@@ -37,21 +44,14 @@ struct HoldPlan {
         Hold->DefineHold(definition, true);
         Hold->SetHoldState(1);
         Manager->UpDateToFrom();
-        Count = Manager->GetWayPointCount();
     }
 
-    // BIG, the hold at DET, DVR, again.
+    // The plan again, with no hold flown.
     void Rebuild()
     {
         Manager->ClearFlightPlan();
         Record->HoldData = RouteHoldBlock{};
-        Add("BIG", STANDARD_WAYPOINT, 51.3308, 0.0325);
-        Hold = Add("HOLD", HOLD_WAYPOINT, 51.3040, 0.5972);
-        Add("DVR", STANDARD_WAYPOINT, 51.1625, 1.3597);
-        HoldDefinition definition{90.0, 60.0, 120.0, 51.3040, 0.5972, "DET"};
-        Hold->DefineHold(definition, false);
-        Hold->SetHoldState(1);
-        Manager->UpDateToFrom();
+        Build();
     }
 
     CWayPoint* Add(const char* ident, int32_t kind, double lat, double lon)
