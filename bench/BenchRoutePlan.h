@@ -1,7 +1,7 @@
 #pragma once
-// The flight plan of the route benchmarks: a route manager on heap data records in cruise, with
-// logging disabled, and a plan of the given number of waypoints along the great circle from EGLL
-// to EDDF, every third leg bent by a few degrees so that turns are computed.
+// The flight plan of the route-manager benchmarks: a route manager on heap data records in cruise,
+// logging disabled, with a plan of 248 waypoints (or the count given) along the great circle from
+// EGLL to EDDF, every third leg bent by a few degrees so that turns are computed.
 #include "base/files/LogFileClass.h"
 #include "base/numerics/GreatCircle.h"
 #include "fmgs/records/FmgsRecords.h"
@@ -10,11 +10,13 @@
 #include <cstdio>
 #include <memory>
 
-class BenchRoutePlan {
-public:
-    explicit BenchRoutePlan(int32_t wayPoints)
+struct BenchRoutePlan {
+    static constexpr int32_t kDefaultWayPoints = 248;
+    static constexpr double kDegreesPerRadian = 57.29577951308232;
+
+    explicit BenchRoutePlan(int32_t count = kDefaultWayPoints)
     {
-        constexpr double kDegreesPerRadian = 57.29577951308232;
+        const int32_t wayPoints = count < 2 ? 2 : (count > CRouteManager::kLastSlot ? CRouteManager::kLastSlot : count);
         LogFileClass::EnableLogging(false);
         ClearFmgsRecord(*record);
         ClearRoutePerf(*perf);
@@ -29,7 +31,7 @@ public:
         GeoPosition at = from;
         for (int32_t i = 0; i < wayPoints; ++i) {
             waypoint r{};
-            std::snprintf(r.ident, sizeof(r.ident), "G%03d", i);
+            std::snprintf(r.ident, sizeof(r.ident), "G%03d", i % 1000);
             r.type = i + 1 == wayPoints ? END_WAYPOINT : STANDARD_WAYPOINT;
             r.lat = r.orig_lat = at.Latitude;
             r.lon = r.orig_lon = at.Longitude;

@@ -2,20 +2,18 @@
 // waypoints along the great circle from EGLL to EDDF (what the recalculation after an edit runs in
 // one frame), on heap data records in cruise, with logging disabled; and one database insertion into
 // that plan with the route recalculation that follows it.
-#include "bench/BenchRoutePlan.h"
+#include "BenchRoutePlan.h"
 #include "tools/ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fstream>
+#include <memory>
 
 namespace {
 
-constexpr int32_t kWayPoints = 248;
-
-struct Plan : BenchRoutePlan {
-    Plan() : BenchRoutePlan(kWayPoints) {}
-};
+using Plan = BenchRoutePlan;
 
 void BM_LegUpdateOfOneSlot(benchmark::State& state)
 {

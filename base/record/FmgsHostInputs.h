@@ -13,14 +13,14 @@
 
 // One inertial reference record of the block. The computer reads only PositionValid; the IRS pages
 // read the rest. The route cycle's "NAV", "valid" and "ALIGN" bytes are PositionValid, TrackValid
-// and Aligning; its first and second angles are TrueTrack and the unread f32 at +28.
+// and Aligning; its first and second angles are TrueTrack and SecondAngle.
 struct FmgsIrsRecord {
     double Latitude;     // degrees
     double Longitude;    // degrees
     float TrueHeading;   // degrees
     float GroundSpeed;   // m/s
     float TrueTrack;     // degrees
-    uint8_t reserved28[4];
+    float SecondAngle;   // degrees, the route cycle's second heading-source angle
     uint8_t PositionValid;
     uint8_t NavValid;
     uint8_t TrackValid;
@@ -30,6 +30,7 @@ struct FmgsIrsRecord {
 static_assert(sizeof(FmgsIrsRecord) == 40);
 static_assert(offsetof(FmgsIrsRecord, TrueHeading) == 16);
 static_assert(offsetof(FmgsIrsRecord, TrueTrack) == 24);
+static_assert(offsetof(FmgsIrsRecord, SecondAngle) == 28);
 static_assert(offsetof(FmgsIrsRecord, PositionValid) == 32);
 static_assert(offsetof(FmgsIrsRecord, Aligning) == 35);
 
@@ -118,6 +119,8 @@ PLANDOR_FIELD_NAMED(FmgsHostInputs, SlatAngle, 73460, "FmgsInSlatAngle");
 PLANDOR_FIELD_NAMED(FmgsHostInputs, HostTrueAirspeed, 73464, "FmgsInTrueAirspeed");
 PLANDOR_FIELD_NAMED(FmgsHostInputs, Irs, 73472, "FmgsInIrs");
 PLANDOR_FIELD_NAMED(FmgsHostInputs, Irs[0].PositionValid, 73504, "FmgsInIrs[0].PositionValid");
+PLANDOR_FIELD_NAMED(FmgsHostInputs, Irs[0].SecondAngle, 73500, "FmgsInIrs[0].SecondAngle");
+PLANDOR_FIELD_NAMED(FmgsHostInputs, Irs[0].TrackValid, 73506, "FmgsInIrs[0].TrackValid");
 static_assert(offsetof(FmgsHostInputs, Irs[1]) == 73512 - FmgsHostInputs::kFirstByte);
 PLANDOR_FIELD_NAMED(FmgsHostInputs, Irs[1].PositionValid, 73544, "FmgsInIrs[1].PositionValid");
 static_assert(offsetof(FmgsHostInputs, Irs[2]) == 73552 - FmgsHostInputs::kFirstByte);

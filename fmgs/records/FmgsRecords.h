@@ -342,7 +342,8 @@ struct OverheadReportRecord {
 struct ActualWaypointRecord {
     char Ident[10];
     char TimeText[10];
-    uint8_t reserved20[12];   // its f64 at 24 is not read by the reports
+    uint8_t reserved20[4];
+    double CalibratedAirspeed;  // m/s, from the true airspeed at the altitude; not read by the reports
     double Altitude;
     double FuelOnBoard;
     double WindComponent;     // negative for a headwind
@@ -744,8 +745,6 @@ struct RoutePageInterface {
     double ApproachTransitionAltitude;  // also TransitionLevel
     double RouteDistanceA;
     double DistanceToDestination;
-    double RouteDistance;           // m, the route's distance to go, written every route cycle
-    double TimeToTo;                // s, distance to the TO waypoint over the ground speed
     OverheadReportRecord OverheadReport;  // the last sequenced block
     int32_t ActualWaypointCount;    // 0..250
     ActualWaypointRecord ActualWaypoints[kFmgsMaxWayPoints];  // the sequencing history
@@ -946,6 +945,12 @@ struct RoutePageInterface {
     int32_t EnteredSpeed;           // knots
     double EnteredDestinationElevation;
     SequencePerfUpdateRecord SequencePerfUpdate;
+    double IrsFirstAngle;           // the heading source's first angle as the IRS gives it, -180..180
+    double IrsFirstAngle360;        // the same, 0..360
+    double IrsSecondAngle360;       // the heading source's second angle, 0..360
+    double SequencingReferenceAltitude;  // reference altitude of the last sequenced block
+    double RouteDistance;           // the route distance of the last route cycle
+    double TimeToTo;                // s, distance to TO at the ground speed
     uint8_t ApproachDestinationDataEntered;  // PERF APPR destination data entered
 };
 

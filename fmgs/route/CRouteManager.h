@@ -23,7 +23,10 @@
 // CRouteManagerPseudo.cpp (T/C, T/D, ILS intercept, (DECEL), V2), CRouteManagerPlacePoints.cpp
 // (place/bearing/distance and place/distance points), CRouteManagerSpeedLimits.cpp (the climb and
 // descent speed-limit points), CRouteManagerIlsDecel.cpp (the ILS deceleration point),
-// CRouteManagerBackground.cpp (the FIX INFO background searches).
+// CRouteManagerBackground.cpp (the FIX INFO background searches), CRouteManagerCycle.cpp (the route
+// cycle), CRouteManagerSequencing.cpp and CRouteManagerConsume.cpp (sequencing),
+// CRouteManagerStoredApproach.cpp (the stored approach, the end of route),
+// CRouteManagerPendingWork.cpp (the alternate-route and equi-time-point calls still to be filled).
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/CAtmosphere.h"
@@ -725,6 +728,78 @@ public:
     int32_t GetTaskCounter() const { return TaskCounter; }
     const CBkgAbeam& GetAbeamTask(int32_t index) const { return AbeamTasks[index]; }
     const CBkgRadial& GetRadialTask(int32_t index) const { return RadialTasks[index]; }
+    // ---- The route cycle (CRouteManagerCycle.cpp) ----
+
+    static constexpr double kEnteredSpeedPerKnot = 0.5144456333854638;  // m/s per knot of the entered speed
+    static constexpr int32_t kIdlePassCycles = 8;  // the pass slot counter restarts at -8
+
+    // One route cycle: present position, heading source, origin and destination, one leg, the
+    // distance to TO and its sequencing, the segment table and the stored approach; true while the
+    // route is computed.
+    bool DoRouteUpdate();
+    void UpdatePresentPosition();
+    void SelectInertialSource();
+    // Armed by every sequencing; due once the plan has flown on for 200 cycles and 10 km.
+    void CheckSequencePerfUpdate(double distanceToTo);
+    void ArmSequencePerfUpdate();
+    bool IsSequencePerfUpdate() const;
+    void ClearSequencePerfUpdate();
+    // Positive: that many cycles without sequencing, then one cycle reported as sequenced.
+    void SetSequenceInhibit(int32_t cycles) { SequencingInhibit = cycles; }
+    int32_t GetSequenceInhibit() const { return SequencingInhibit; }
+    // The next cycle rebuilds neither the origin nor the destination.
+    void SynchroniseOrigDest();
+    bool IsRunwayEndSequenced() const;
+    bool IsLocaliserSequenced() const;
+    int32_t GetPassSlotCounter() const { return PassSlotCounter; }
+    double GetCompletedPassDistance() const { return CompletedPassDistance; }
+
+    // ---- Sequencing (CRouteManagerSequencing.cpp, CRouteManagerConsume.cpp) ----
+
+    static constexpr double kSequencingMinimumSpeed = 5.144456333854638;  // m/s, 10 kt
+    static constexpr double kHoldSequencingDistance = 2000.0;             // m
+    static constexpr double kHoldExitSequencingDistance = 2200.0;         // m
+    static constexpr double kMinimumSequencingDistance = 1100.0;          // m
+    static constexpr double kNearToDistance = 5000.0;                     // m
+    static constexpr double kWrongWayTime = 3.0;                          // s of cycles
+    static constexpr double kCycleTime = 0.1;                             // s a cycle, as counted here
+    static constexpr int32_t kHistoryLastEntry = kMaxWayPoints - 1;
+
+    // The sequencing rule: true when the TO waypoint was passed this cycle.
+    bool AtNextWaypoint();
+    // The TO waypoint is sequenced: the FROM waypoint leaves the plan.
+    void ConsumeWaypoint();
+    // The missed approach becomes the active arrival.
+    void ActivateMissedApproach();
+    // An altitude-terminated TO once the aircraft is above its altitude.
+    void DeleteAltCtlWaypoint();
+    // A TO with a required turn direction, when the lateral steering has turned onto the next leg.
+    void DeleteTurnCtlWaypoint();
+    bool IsExitingHold() const { return ExitingHold != 0; }
+    double GetLastSequencedDistance() const { return LastSequencedDistance; }
+
+    // ---- Stored approach and end of route (CRouteManagerStoredApproach.cpp) ----
+
+    static constexpr double kPlaceholderLatitude = 88.0;
+
+    // Keeps the approach in APP and puts it back behind a DISC after a go-around (ACT only).
+    void UpdateStoredApproach();
+    // Deletes the re-inserted approach and its DISC.
+    void RemoveStoredApproach();
+    // The END_OF_ROUTE waypoint at the end position block.
+    void PlaceEndOfRoute();
+    const CStoredApp& GetStoredApproach() const { return StoredApproach; }
+
+    // ---- The alternate-route and equi-time-point work (CRouteManagerPendingWork.cpp) ----
+
+    // The leg update of a waypoint of the alternate route.
+    void UpdateAltWayPointLeg(int32_t slot);
+    // The airport or waypoint of that name becomes equi-time-point reference 0 or 1.
+    void SetReferenceWaypoint(const char* name, int32_t reference);
+    void UpdateEtp();
+    void ClearEtpRefs();
+    // The reference of that waypoint id is marked passed.
+    void MarkEtpRefSequenced(int32_t uniqueId);
 
     // ---- Calls into the performance manager (CRouteManagerPerfCalls.cpp); none without one ----
 
@@ -810,6 +885,24 @@ private:
     void UpdateEtpRefSlot(int32_t reference);
     // The same for the references' unique ids.
     void UpdateEtpRefUniqueId(int32_t reference);
+
+    // The route cycle's steps.
+    void UpdateCityPairEnd(bool destination);
+    void StepPassCounter();
+    void SequenceToWayPoint();
+    void WriteCycleResults();
+    // The sequencing distance of the TO waypoint.
+    double SequencingDistance() const;
+    // Near, closure and wrong-way tracking; true on wrong way.
+    bool TrackClosure(double sequencingDistance);
+    void ResetClosure();
+    void StartHoldAtTo();
+    // The last sequenced block and the history entry of the TO about to be sequenced.
+    void RecordSequencedWayPoint(CWayPoint* to);
+    void ApplySequencedTypeAction(CWayPoint* sequenced);
+    // The stored approach after a go-around, behind a DISC in front of END_OF_ROUTE.
+    void ReinsertStoredApproach();
+    void StoreApproach();
 
     // Hold guidance steps of GetHoldCourse, each the course to fly; the bool ones end their state.
     bool FlyInboundLeg();

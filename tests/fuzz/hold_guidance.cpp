@@ -1,7 +1,9 @@
 // The hold guidance under any host input: one small plan with a HOLD waypoint as the TO waypoint is
 // built once; each input fills the host block (which the host writes, so any bytes, NaN and huge
 // values included), then the heading and the exit flag, starts the hold and flies frames of
-// GetHoldCourse. The hold state stays 0..10 and the plan keeps its waypoints.
+// GetHoldCourse. The hold state stays 0..10 and the plan keeps its waypoints. Then the same host
+// block drives route cycles over a second small plan, built anew for each input: the waypoint count
+// stays 0..249 with a waypoint in every used slot, and the sequencing history stays 0..249.
 #include "FuzzFolder.h"
 
 #include "fmgs/records/FmgsRecords.h"
@@ -28,6 +30,13 @@ struct HoldPlan {
         ClearRoutePerf(*Perf);
         Pair = CRouteManager::RecordPair{Record.get(), Perf.get()};
         FuzzFolder::Require(Manager->InitialiseRouteManagement(&Pair));
+        Build();
+        Count = Manager->GetWayPointCount();
+    }
+
+    // BIG, the left-hand hold at DET, DVR.
+    void Build()
+    {
         Add("BIG", STANDARD_WAYPOINT, 51.3308, 0.0325);
         Hold = Add("HOLD", HOLD_WAYPOINT, 51.3040, 0.5972);
         Add("DVR", STANDARD_WAYPOINT, 51.1625, 1.3597);
@@ -35,7 +44,14 @@ struct HoldPlan {
         Hold->DefineHold(definition, true);
         Hold->SetHoldState(1);
         Manager->UpDateToFrom();
-        Count = Manager->GetWayPointCount();
+    }
+
+    // The plan again, with no hold flown.
+    void Rebuild()
+    {
+        Manager->ClearFlightPlan();
+        Record->HoldData = RouteHoldBlock{};
+        Build();
     }
 
     CWayPoint* Add(const char* ident, int32_t kind, double lat, double lon)
@@ -86,5 +102,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FuzzFolder::Require(plan.Manager->GetWayPointCount() == plan.Count);
     FuzzFolder::Require(plan.Manager->IsPlanConsistent());
+
+    // Route cycles, the host block copied in before each as the computer does.
+    static HoldPlan cycles;
+    cycles.Rebuild();
+    RoutePageInterface& cycleRecord = *cycles.Record;
+    const int cycleCount = frames / 2 + 2;
+    for (int i = 0; i < cycleCount; ++i) {
+        std::memcpy(&cycleRecord.HostInputs, data, size < block ? size : block);
+        cycles.Manager->DoRouteUpdate();
+        if (cycleRecord.HoldData.RouteStateFlag != 0) {
+            cycles.Manager->GetHoldCourse(0.1);
+        }
+        const int32_t count = cycles.Manager->GetWayPointCount();
+        FuzzFolder::Require(count >= 0 && count <= CRouteManager::kLastSlot);
+        // The slot reads answer nothing in DONE: they run in cruise here; the next copy brings the
+        // fuzzed phase back.
+        cycleRecord.HostInputs.FlightPhase = 4;
+        for (int32_t slot = 0; slot < count; ++slot) {
+            FuzzFolder::Require(cycles.Manager->GetWayPoint(slot) != nullptr);
+        }
+        FuzzFolder::Require(cycleRecord.ActualWaypointCount >= 0 &&
+                            cycleRecord.ActualWaypointCount <= CRouteManager::kHistoryLastEntry);
+    }
+    FuzzFolder::Require(cycles.Manager->IsPlanConsistent());
     return 0;
 }

@@ -169,6 +169,15 @@ TEST_F(CPerformanceManagerTest, PredictionStatusBits)
     manager->GetWayPoint(3)->SetType(COMPUTED_WAYPOINT);  // two STANDARD waypoints left
     performance->GetPredictionStatus(mask);
     EXPECT_EQ(mask, 8u | 16u);
+    manager->GetWayPoint(3)->SetType(STANDARD_WAYPOINT);
+
+    // The route cycle reports the route computed on its idle cycles: bit 16 goes alone.
+    for (int32_t n = 0; n < 30 && !manager->IsRouteComputed(); ++n) {
+        manager->DoRouteUpdate();
+    }
+    ASSERT_TRUE(manager->IsRouteComputed());
+    performance->GetPredictionStatus(mask);
+    EXPECT_EQ(mask, 0u);
 }
 
 TEST_F(CPerformanceManagerTest, SpeedLimitEntries)

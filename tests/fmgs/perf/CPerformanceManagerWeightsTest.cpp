@@ -87,6 +87,36 @@ TEST_F(CPerformanceManagerWeightsTest, WithoutBlockFuelTheRouteLengthEstimatesTh
     EXPECT_DOUBLE_EQ(record->GrossWeight, 10000.0);
 }
 
+// A plan of 1000 km measured by the route cycle estimates 8500 kg: the take-off weight of step 2
+// then matches a record whose fuel on board is 8500 kg, so no weight change is raised; the record's
+// fuel on board is taken again afterwards.
+TEST_F(CPerformanceManagerWeightsTest, WithoutBlockFuelAThousandKilometrePlanEstimates8500Kg)
+{
+    BlockFuelEntered(*record) = 0;
+    record->ZeroFuelWeightKg = 60000.0;
+    record->FuelOnBoard = 8500.0;
+    constexpr double kMetresPerDegree = kEarthRadius * 0.017453292519943295;
+    Place(Point{"A", STANDARD_WAYPOINT, 45.0, 1.0});
+    Place(Point{"B", END_WAYPOINT, 45.0 + 1.0e6 / kMetresPerDegree, 1.0});
+    SetAircraft(45.0, 1.0, 0.0F, kPreflight);
+    for (int32_t n = 0; n < 3; ++n) {
+        performance->ComputeWeights();
+    }
+    performance->RefreshWeightsFromFob();
+    performance->ComputeWeights();
+    EXPECT_TRUE(performance->IsWeightChanged());  // the unmeasured plan estimates 0 kg
+
+    for (int32_t n = 0; n < 20 && (manager->GetCompletedPasses() < 1 || !manager->IsRouteComputed()); ++n) {
+        manager->DoRouteUpdate();
+    }
+    ASSERT_TRUE(manager->IsRouteComputed());
+    EXPECT_NEAR(manager->GetRouteDistance(), 1.0e6, 1.0);
+    performance->RefreshWeightsFromFob();
+    performance->ComputeWeights();
+    EXPECT_FALSE(performance->IsWeightChanged());
+    EXPECT_DOUBLE_EQ(performance->GetFuelOnBoard(), 8500.0);
+}
+
 TEST_F(CPerformanceManagerWeightsTest, OutsidePreflightTheEntriesDoNotRecompute)
 {
     record->HostInputs.FlightPhase = kClimb;

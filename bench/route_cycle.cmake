@@ -1,0 +1,1 @@
+plandor_bench(route_cycle DEPS fmgs)
