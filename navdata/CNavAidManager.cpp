@@ -76,7 +76,7 @@ void CNavAidManager::StoreNavAid(int32_t readIndex)
     if (!state.read.IsStored(readIndex)) {
         return;
     }
-    const StationRecord& station = state.read.At(readIndex);
+    const StationFileRecord& station = state.read.At(readIndex);
     NavAidRecord entry{};
     SafeCopy(entry.Name, station.Name, sizeof(entry.Name));
     SafeCopy(entry.Identifier, station.Identifier, sizeof(entry.Identifier));

@@ -22,7 +22,7 @@ struct NavAidRecord {
 };
 
 // One station as read, before the sort.
-struct StationRecord {
+struct StationFileRecord {
     char Identifier[5];
     double Latitude;
     double Longitude;
@@ -52,7 +52,7 @@ public:
     bool ReadNavAidFile(const char* path, int32_t type);
     bool ReadNavAidFileByName(const char* path, int32_t type) { return ReadNavAidFile(path, type); }
     // One station line (changed in place); the record is filled when accepted.
-    static StationLineResult ParseStationLine(char* line, StationRecord* record);
+    static StationLineResult ParseStationLine(char* line, StationFileRecord* record);
     void ReadAiracLine(const char* line);
     static const char* GetAiracCycle();
     int32_t ReadHeaderComments(const char* path, char* buffer, int32_t maximumLines, int32_t lineLength);

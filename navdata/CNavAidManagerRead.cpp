@@ -20,13 +20,13 @@ bool IsPosition(double latitude, double longitude)
 }
 } // namespace
 
-StationLineResult CNavAidManager::ParseStationLine(char* line, StationRecord* record)
+StationLineResult CNavAidManager::ParseStationLine(char* line, StationFileRecord* record)
 {
     if (line == nullptr || record == nullptr) {
         return StationLineResult::TooFewFields;
     }
     CutAtNewLine(line);
-    *record = StationRecord{};
+    *record = StationFileRecord{};
     const char* semicolon = strchr(line, ';');
     if (semicolon != nullptr) {
         SafeCopy(record->Name, semicolon + 1, kNameLength + 1);
@@ -94,7 +94,7 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int32_t type)
             ReadAiracLine(line);
             continue;
         }
-        StationRecord station;
+        StationFileRecord station;
         if (ParseStationLine(line, &station) != StationLineResult::Accepted) {
             ++badLineCount;
             continue;

@@ -8,7 +8,7 @@
 namespace navdata {
 
 struct NavAidState {
-    CRecordTable<StationRecord, CNavAidManager::kCapacity> read;
+    CRecordTable<StationFileRecord, CNavAidManager::kCapacity> read;
     CRecordTable<NavAidRecord, CNavAidManager::kCapacity> sorted;
     CLatitudeBands bands;
     bool isSorted = false;

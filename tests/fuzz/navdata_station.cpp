@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static CNavAidManager navaids;
     NavDataLine line(data, size);
-    StationRecord record{};
+    StationFileRecord record{};
     if (CNavAidManager::ParseStationLine(line.Text(), &record) == StationLineResult::Accepted) {
         NavDataLine::CheckTerminated(record.Identifier);
         NavDataLine::CheckTerminated(record.Name);

@@ -5,14 +5,14 @@
 
 namespace {
 
-StationLineResult Parse(std::string text, StationRecord* record)
+StationLineResult Parse(std::string text, StationFileRecord* record)
 {
     return CNavAidManager::ParseStationLine(text.data(), record);
 }
 
 TEST(StationLine, SignsBlanksAndBarsSeparateFields)
 {
-    StationRecord r{};
+    StationFileRecord r{};
     ASSERT_EQ(Parse("ABC 51.5-0.25 113.6 ;SOME VOR\n", &r), StationLineResult::Accepted);
     EXPECT_STREQ(r.Identifier, "ABC");
     EXPECT_DOUBLE_EQ(r.Latitude, 51.5);
@@ -35,7 +35,7 @@ TEST(StationLine, SignsBlanksAndBarsSeparateFields)
 
 TEST(StationLine, ShortLinesAndImpossiblePositionsAreBad)
 {
-    StationRecord r{};
+    StationFileRecord r{};
     EXPECT_EQ(Parse("ABC 51.5 -0.25", &r), StationLineResult::TooFewFields);
     EXPECT_EQ(Parse("", &r), StationLineResult::TooFewFields);
     EXPECT_EQ(Parse("ABC -99.99 1 113", &r), StationLineResult::OutOfRange);
