@@ -36,11 +36,11 @@ public:
     int32_t GetPenWidth() const { return PenWidth; }
     int32_t GetBarHalfLength() const { return BarHalfLength; }
     int32_t GetCrossBarHalfLength() const { return CrossBarHalfLength; }
-    int32_t GetCentreX() const { return CentreX; }
-    int32_t GetCentreY() const { return CentreY; }
+    plat::Point GetItemCentre() const { return plat::Point{CentreX, CentreY}; }
     int32_t GetOuterDot() const { return OuterDot; }
     int32_t GetInnerDot() const { return InnerDot; }
     double GetPointerAngle() const { return PointerRadians; }
+    double GetPointerDegrees() const { return PointerDegrees; }
 
 private:
     void DrawDots(double axis, int32_t dotRadius);
