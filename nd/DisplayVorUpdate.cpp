@@ -1,7 +1,10 @@
 #include "nd/DisplayVor.h"
 
 #include "base/numerics/Limit.h"
-#include "nd/NdPageSteps.h"
+
+namespace {
+constexpr uint32_t kVorStation = 2;
+} // namespace
 
 void DisplayVor::Update(const NdDataBlock* block)
 {
@@ -11,17 +14,13 @@ void DisplayVor::Update(const NdDataBlock* block)
     const NdRoseVorLayout& vor = block->Modes.RoseVor;
     Base.UpdateWind();
     Base.ReadNdValues(block);
-    NdPageSteps::DrawRose(Rose, *block, Base, CentreX, CentreY, RoseRadius);
+    DrawRose(*block);
     Deviation.Draw(LateralDeviationRecord{Limit(-kDeviationLimit, vor.VorDeviation, kDeviationLimit),
                                           vor.SelectedVorCourse, block->Heading, LateralDeviation::kVor,
                                           vor.VorDeviationValid, vor.ToFromFlag, RoseRadius});
-    Station.DrawStation(Base.GetSide(), NdPageSteps::Station(NdPageSteps::kVorStation, vor.VorIdent,
-                                                             vor.SelectedVorCourse, vor.VorFrequency));
+    DrawStation(kVorStation, vor.VorIdent, vor.SelectedVorCourse, vor.VorFrequency);
     Rose.DrawLubberLine();
     Rose.DrawAircraftSymbol();
     Map.DrawVorRadioData(Surface, Base.GetSide());
-    NdPageSteps::DrawRoseTraffic(Map, MapRecord, *block, vor.BearingPointerRecords, SharedMemory, CentreX, CentreY,
-                                 RoseRadius, Surface);
-    Base.DrawMessage(Base.GetSide());
-    Base.TcasReduceRange(vor.Range, NdPageSteps::TcasFlag());
+    DrawTraffic(*block, vor.BearingPointerRecords);
 }

@@ -1,15 +1,9 @@
 #include "nd/NdPageSteps.h"
 
-#include "nd/CompassRose.h"
 #include "nd/HsiSharedState.h"
-#include "nd/LateralDeviation.h"
 #include "nd/StandardHsi.h"
-#include "pfd/StationData.h"
-
-#include "platform/Saturate.h"
 
 #include <cstddef>
-#include <cstring>
 
 namespace {
 // The copy of the flags begins at +120 of the common record, those of the TCAS part and of the
@@ -35,14 +29,6 @@ ItemPlacement NdPageSteps::PagePlacement(const SideDisplayContext& context, doub
     place.OriginY = context.Top;
     place.Surface = context.Surface;
     return place;
-}
-
-void NdPageSteps::PlaceRoseItems(const SideDisplayContext& context, LateralDeviation& deviation, CompassRose& rose,
-                                 StationData& station)
-{
-    deviation.SetPlacement(PagePlacement(context, 100, 100, 0, 0));
-    rose.SetPlacement(PagePlacement(context, 100, 100, 0, 0));
-    station.SetPlacement(PagePlacement(context, 30, 12, 75, 0));
 }
 
 void NdPageSteps::FillRoseRecord(RoseDrawRecord& record, const NdDataBlock& block, const StandardHsi& base,
@@ -97,49 +83,6 @@ void NdPageSteps::FillRoseGeometry(MapUpdateRecord& record, const NdDataBlock& b
     record.MapAvailable = MapAvailable();
     record.Range = rose.Range;
     record.Surface = surface;
-}
-
-void NdPageSteps::DrawRose(CompassRose& rose, const NdDataBlock& block, const StandardHsi& base, int32_t centreX,
-                           int32_t centreY, int32_t radius)
-{
-    RoseDrawRecord record;
-    FillRoseRecord(record, block, base, centreX, centreY, radius);
-    record.ArcMode = 0;
-    record.TrackLine = block.TrackStatus == 0 ? 1 : 0;
-    rose.Draw(record);
-    rose.DrawHalfRangeRing(2, block.HeadingStatus == 0);
-}
-
-StationRecord NdPageSteps::Station(uint32_t source, const char (&ident)[7], float course, float frequency)
-{
-    StationRecord station;
-    station.Source = source;
-    memcpy(station.Ident, ident, strnlen(ident, sizeof(ident)));
-    station.Course = plat::SaturateToInt(course);
-    station.Frequency = frequency;
-    return station;
-}
-
-void NdPageSteps::DrawRoseTraffic(DisplayMap& map, MapUpdateRecord& record, const NdDataBlock& block,
-                                  const NavaidDisplayRecord (&pointers)[2], const GenericSimSharedMemory* shared,
-                                  int32_t centreX, int32_t centreY, int32_t radius, BaseDisplay* surface)
-{
-    NavPointerRecord bearings;
-    bearings.Surface = surface;
-    bearings.Navaid1 = &pointers[0];
-    bearings.Navaid2 = &pointers[1];
-    bearings.Radius = radius;
-    bearings.InnerRadius = radius / 2;
-    bearings.Heading = block.Heading;
-    bearings.ArcMode = 0;
-    bearings.Magenta = ShowTru();
-    bearings.CentreX = centreX;
-    bearings.CentreY = centreY;
-    map.DrawPointers(bearings);
-    map.ReadTcasOptions(shared);
-    FillRoseGeometry(record, block, centreX, centreY, radius, surface);
-    map.SetGeometry(record);
-    map.DrawTcasIntruders(block.Heading, record.Range * kMetresPerNm);
 }
 
 uint8_t NdPageSteps::MapAvailable()

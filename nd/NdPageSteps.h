@@ -9,29 +9,19 @@
 #include "base/record/NdBlocks.h"
 #include "nd/DisplayMap.h"
 #include "nd/RoseDrawRecord.h"
-#include "pfd/StationRecord.h"
 
 #include <cstdint>
 
-class CompassRose;
-class LateralDeviation;
-class StationData;
 class StandardHsi;
 
 class NdPageSteps {
 public:
     static constexpr double kInvalidHeading = -401.0;
     static constexpr double kMetresPerNm = 1851.60413505;
-    static constexpr uint32_t kIlsStation = 1;
-    static constexpr uint32_t kVorStation = 2;
 
     // Percent of the page, with the context's scale, corner and surface.
     static ItemPlacement PagePlacement(const SideDisplayContext& context, double width, double height, double x,
                                        double y);
-    // The ROSE ILS and VOR layout: the deviation item and the rose over the whole page, the
-    // station block at the top right.
-    static void PlaceRoseItems(const SideDisplayContext& context, LateralDeviation& deviation, CompassRose& rose,
-                               StationData& station);
     // Centre, radius, the heading (-401 when its status is set) and the page base's three angles.
     static void FillRoseRecord(RoseDrawRecord& record, const NdDataBlock& block, const StandardHsi& base,
                                int32_t centreX, int32_t centreY, int32_t radius);
@@ -43,18 +33,6 @@ public:
     // present position +84/+88, heading +24 without its status, map orientation +16, range +80.
     static void FillRoseGeometry(MapUpdateRecord& record, const NdDataBlock& block, int32_t centreX, int32_t centreY,
                                  int32_t radius, BaseDisplay* surface);
-
-    // The ROSE ILS and VOR rose: the record with the track line while the track is valid, the
-    // rose, then the dashed half-range ring (red while the heading is not valid).
-    static void DrawRose(CompassRose& rose, const NdDataBlock& block, const StandardHsi& base, int32_t centreX,
-                         int32_t centreY, int32_t radius);
-    // The station block's record: at most seven characters of the ident, the course truncated.
-    static StationRecord Station(uint32_t source, const char (&ident)[7], float course, float frequency);
-    // The ROSE ILS and VOR bearing pointers of the two records, then the map geometry and the
-    // TCAS intruders around the rose centre.
-    static void DrawRoseTraffic(DisplayMap& map, MapUpdateRecord& record, const NdDataBlock& block,
-                                const NavaidDisplayRecord (&pointers)[2], const GenericSimSharedMemory* shared,
-                                int32_t centreX, int32_t centreY, int32_t radius, BaseDisplay* surface);
 
     static uint8_t MapAvailable();
     static uint8_t ShowTru();

@@ -1,8 +1,8 @@
 #pragma once
 // The navigation display's input blocks of GenericSimSharedMemory, one of each per side: the ND
 // block (NdData, 416 bytes at 68432 + 416 x side) and the ND common record (NdCommonData, 140
-// bytes at 69264 + 140 x side). The host writes both; the ND only reads them, except the PLAN
-// page, which writes its map centre into the present position of the map layout.
+// bytes at 69264 + 140 x side). The host writes both; the ND only reads them (the PLAN page hands
+// its map centre to the map in the map record, not through the present position).
 #include "base/record/DisplayBlockHeader.h"
 
 #include <cstddef>
@@ -36,7 +36,7 @@ static_assert(offsetof(NavaidDisplayRecord, DatabaseIndex) == 24);
 // The ND block from +80 in the layout of the map pages (ARC, ROSE NAV, PLAN).
 struct NdMapLayout {
     NavaidDisplayRecord NavaidRecords[2]; // +80 and +112: navaid 1 and 2
-    double PresentLatitude;               // degrees; the PLAN page writes its map centre here
+    double PresentLatitude;               // degrees
     double PresentLongitude;
     uint16_t Range;                       // NM
     uint8_t MapOptions[5];                // WPT, ARPT, VOR.D, NDB, CSTR selected

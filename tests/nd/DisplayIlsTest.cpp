@@ -105,20 +105,12 @@ TEST_F(DisplayIlsTest, TheWindComesFirstAndTheNoticesLast)
 
 TEST_F(DisplayIlsTest, AnInvalidHeadingStillDrawsTheAircraftSymbol)
 {
-    const plat::Colour yellow = PenColourOf(EcamYellow);
-    const auto yellowLines = [&] {
-        int32_t n = 0;
-        for (int32_t i = 0; i < dc.Count(); ++i) {
-            n += dc.At(i).op == plat::DcOp::LineTo && dc.At(i).pen.colour == yellow ? 1 : 0;
-        }
-        return n;
-    };
     Paint();
-    const int32_t valid = yellowLines();
+    const int32_t valid = CountLinesIn(EcamYellow);
     EXPECT_EQ(valid, 4) << "the aircraft symbol and the glide-slope zero line";
     Nd().HeadingStatus = 1;
     Paint();
-    EXPECT_EQ(yellowLines(), valid);
+    EXPECT_EQ(CountLinesIn(EcamYellow), valid);
     EXPECT_LT(IndexOfText("9"), 0) << "no labels on the red rose";
 }
 
@@ -137,6 +129,17 @@ TEST_F(DisplayIlsSideOneTest, ReadsTheSecondBlockAndLabelsReceiverTwo)
     EXPECT_GE(IndexOfText("ILS 2"), 0);
     EXPECT_EQ(page->GetMap().GetSide(), 0);
     EXPECT_EQ(page->GetBase().GetBlock(), &record.Get()->cockpit.NdData[1]);
+}
+
+TEST_F(DisplayIlsTest, RandomBlocksDrawWithoutFault)
+{
+    std::mt19937 random(50);
+    for (int round = 0; round < 300; ++round) {
+        Scramble(random);
+        dc.Clear();
+        page->Update(&Nd());
+    }
+    SUCCEED();
 }
 
 } // namespace

@@ -86,19 +86,11 @@ TEST_F(DisplayNavTest, TheWindComesBeforeTheMessage)
 
 TEST_F(DisplayNavTest, AnInvalidHeadingLeavesOutTheLubberLineAndAircraft)
 {
-    const plat::Colour yellow = PenColourOf(EcamYellow);
-    const auto yellowLines = [&] {
-        int32_t n = 0;
-        for (int32_t i = 0; i < dc.Count(); ++i) {
-            n += dc.At(i).op == plat::DcOp::LineTo && dc.At(i).pen.colour == yellow ? 1 : 0;
-        }
-        return n;
-    };
     Paint();
-    EXPECT_EQ(yellowLines(), 3);
+    EXPECT_EQ(CountLinesIn(EcamYellow), 3);
     Nd().HeadingStatus = 1;
     Paint();
-    EXPECT_EQ(yellowLines(), 0);
+    EXPECT_EQ(CountLinesIn(EcamYellow), 0);
 }
 
 TEST_F(DisplayNavTest, ManagedGuidanceHidesTheTrackLine)
@@ -117,6 +109,18 @@ TEST_F(DisplayNavTest, ManagedGuidanceHidesTheTrackLine)
     Nd().Modes.Map.LateralManaged = 1;
     Paint();
     EXPECT_EQ(trackLines(), 0);
+}
+
+TEST_F(DisplayNavTest, RandomBlocksDrawWithoutFault)
+{
+    std::mt19937 random(50);
+    for (int round = 0; round < 300; ++round) {
+        Scramble(random);
+        dc.Clear();
+        page->UpdatePosition(&Nd(), static_cast<uint32_t>(round % 6));
+        page->Update(&Nd());
+    }
+    SUCCEED();
 }
 
 } // namespace

@@ -145,4 +145,15 @@ TEST_F(DisplayPlanTest, NoByteOfTheRecordChanges)
     EXPECT_EQ(memcmp(before.data(), record.Get(), before.size()), 0);
 }
 
+TEST_F(DisplayPlanTest, RandomBlocksDrawWithoutFault)
+{
+    std::mt19937 random(50);
+    for (int round = 0; round < 300; ++round) {
+        Scramble(random);
+        dc.Clear();
+        page->Update(&Nd(), round % 3 == 0 ? 101 : static_cast<int32_t>(random()));
+    }
+    SUCCEED();
+}
+
 } // namespace

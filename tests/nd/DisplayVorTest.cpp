@@ -79,4 +79,15 @@ TEST_F(DisplayVorTest, TheMapGeometryComesFromTheVorLayout)
     EXPECT_GT(IndexOfText("TCAS:REDUCE RANGE"), IndexOfText("GS"));
 }
 
+TEST_F(DisplayVorTest, RandomBlocksDrawWithoutFault)
+{
+    std::mt19937 random(50);
+    for (int round = 0; round < 300; ++round) {
+        Scramble(random);
+        dc.Clear();
+        page->Update(&Nd());
+    }
+    SUCCEED();
+}
+
 } // namespace

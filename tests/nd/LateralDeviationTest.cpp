@@ -31,18 +31,6 @@ protected:
         item.Draw(LateralDeviationRecord{deviation, course, heading, kind, static_cast<uint8_t>(valid ? 1 : 0),
                                          static_cast<uint8_t>(to ? 1 : 0), kRadius});
     }
-    static bool Same(plat::Point a, plat::Point b) { return a.x == b.x && a.y == b.y; }
-    bool HasLine(plat::Point from, plat::Point to) const
-    {
-        for (int32_t i = 0; i < dc.Count(); ++i) {
-            const plat::DcRecord& r = dc.At(i);
-            if (r.op == plat::DcOp::LineTo &&
-                ((Same(r.from, from) && Same(r.to, to)) || (Same(r.from, to) && Same(r.to, from)))) {
-                return true;
-            }
-        }
-        return false;
-    }
     int32_t Count(plat::DcOp op) const
     {
         int32_t n = 0;

@@ -6,7 +6,9 @@
 #include "app/DisplayContext.h"
 #include "nd/DisplayMap.h"
 
+#include <cstring>
 #include <memory>
+#include <random>
 
 template <typename Page>
 class PageFixture : public NdFixture {
@@ -28,18 +30,20 @@ protected:
     NdDataBlock& Nd() { return record.Get()->cockpit.NdData[side]; }
     NdCommonBlock& Common() { return record.Get()->cockpit.NdCommonData[side]; }
 
-    static bool Same(plat::Point a, plat::Point b) { return a.x == b.x && a.y == b.y; }
-    // A line between the two points, either way round.
-    bool HasLine(plat::Point from, plat::Point to) const
+    // Random bytes over the side's ND block and common record and the flight-management blocks
+    // of the ND; the route count up to 65535.
+    void Scramble(std::mt19937& random)
     {
-        for (int32_t i = 0; i < dc.Count(); ++i) {
-            const plat::DcRecord& r = dc.At(i);
-            if (r.op == plat::DcOp::LineTo &&
-                ((Same(r.from, from) && Same(r.to, to)) || (Same(r.from, to) && Same(r.to, from)))) {
-                return true;
+        std::uniform_int_distribution<int> byte(0, 255);
+        const auto fill = [&](void* start, size_t size) {
+            uint8_t* bytes = static_cast<uint8_t*>(start);
+            for (size_t i = 0; i < size; ++i) {
+                bytes[i] = static_cast<uint8_t>(byte(random));
             }
-        }
-        return false;
+        };
+        fill(&Nd(), sizeof(NdDataBlock));
+        fill(&Common(), sizeof(NdCommonBlock));
+        fill(reinterpret_cast<uint8_t*>(record.Get()) + 73936, 74480 - 73936);
     }
     int32_t IndexOfText(const char* text) const
     {
