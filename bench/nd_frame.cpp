@@ -12,11 +12,24 @@
 // buffer at the manager's scale plus the copy into a cockpit-sized picture, from the ARC scene
 // (with the terrain picture at resolution 50 over the generated record, past its sweep), the
 // engine block of mode 32, and the ARC stress state.
+//
+// PageFrameOf: one paint of each ND page as the unit draws it, the page's Update into a 750 x 750
+// buffer at the ND area's scale (370 / 800) and the copy of the 370 x 370 area into a cockpit
+// picture with the platform's row-copy blit, from the scenario's states over the sample navigation
+// data: ROSE VOR with its intruders, ROSE ILS, ARC and ROSE NAV with the terrain picture at
+// resolution 50 over the generated record, PLAN on the TO waypoint; PageFrameOf/Stress*: ARC,
+// ROSE NAV and PLAN with the 250-point route at 320 NM and every object option on over the
+// capacity-size synthetic data set.
 // The figure to watch is the median time per frame of each mode.
 #include "app/BaseDisplay.h"
 #include "app/BitmapResources.h"
 #include "app/EcamColours.h"
+#include "nd/DisplayArch.h"
+#include "nd/DisplayIls.h"
 #include "nd/DisplayMap.h"
+#include "nd/DisplayNav.h"
+#include "nd/DisplayPlan.h"
+#include "nd/DisplayVor.h"
 #include "nd/IntruderDiamond.h"
 #include "nd/NavDisplay.h"
 #include "nd/TerrainPatterns.h"
@@ -414,8 +427,181 @@ void UnitFrameOf(benchmark::State& state, NdMapScene scene, uint32_t mode, bool 
         ->Repetitions(5)                                                                                               \
         ->ReportAggregatesOnly(true)
 
+
+enum class Page { RoseVor, RoseIls, Arc, RoseNav, Plan };
+
+struct PageFrame {
+    static constexpr int32_t kArea = 370;
+    static constexpr int32_t kTerrainFrames = 220;
+    // The captain ND area of the cockpit picture.
+    static constexpr int32_t kAreaLeft = 420;
+    static constexpr int32_t kAreaTop = 1807;
+    // The TO waypoint WOD of the sample route.
+    static constexpr int32_t kCentreId = 702;
+
+    PageFrame(Page page, bool stress) : page(page)
+    {
+        DisplayMap::ResetFromPoints();
+        DisplayMap::ResetHoldEntry();
+        BitmapResources::SetFolder(buildpaths::GeneratedBitmaps());
+        buffer.Create(kSide, kSide, EcamBlack);
+        bufferDc = plat::CreateMemoryDc(buffer);
+        cockpit.Create(kAreaLeft + kArea, kAreaTop + kArea, EcamBlack);
+        cockpitDc = plat::CreateMemoryDc(cockpit);
+        surface.SetDC(bufferDc.get());
+        surface.SetScale(kArea / 800.0);
+        WriteState(stress);
+        SideDisplayContext context;
+        context.Scale = kArea / 800.0;
+        context.Right = kArea;
+        context.Bottom = kArea;
+        context.Surface = &surface;
+        context.SharedMemory = record.Get();
+        context.Terrain = terrain.get();
+        switch (page) {
+        case Page::RoseVor:
+            vor = std::make_unique<DisplayVor>();
+            vor->Initialise(context);
+            break;
+        case Page::RoseIls:
+            ils = std::make_unique<DisplayIls>();
+            ils->Initialise(context);
+            break;
+        case Page::Arc:
+            arc = std::make_unique<DisplayArch>();
+            arc->Initialise(context);
+            arc->SetTerrainPatterns(&TerrainPatterns::Generated());
+            break;
+        case Page::RoseNav:
+            nav = std::make_unique<DisplayNav>();
+            nav->Initialise(context);
+            nav->SetTerrainPatterns(&TerrainPatterns::Generated());
+            break;
+        case Page::Plan:
+            plan = std::make_unique<DisplayPlan>();
+            plan->Initialise(context);
+            break;
+        }
+        if (page == Page::RoseVor) {
+            IntruderFeed feed(*record.Get());
+            AddNdTrafficAround(feed, 51.47, -0.40);
+            for (int i = 0; i <= feed.Count(); ++i) {
+                feed.SendNext();
+                vor->GetMap().ReceiveExtraObject(record.Get()->cockpit.NdCommonData[0].ExtraObject);
+            }
+        }
+        const int frames = route.FramesToPublish() + DisplayMap::kRangeChangeFrames;
+        const bool withTerrain = page == Page::Arc || page == Page::RoseNav;
+        for (int i = 0; i < (withTerrain && frames < kTerrainFrames ? kTerrainFrames : frames); ++i) {
+            route.StreamFrame();
+            Draw();
+        }
+    }
+
+    void WriteState(bool stress)
+    {
+        GenericSimSharedMemory& r = *record.Get();
+        NdSetters nd(r.cockpit.NdData[0], r.cockpit.NdCommonData[0]);
+        switch (page) {
+        case Page::RoseVor:
+            WriteNdState(record, 0, NdState::RoseVor);
+            nd.RosePosition(51.47, -0.40, 20).VorStation("GAI", 115.8, 250.0, 4.0, true, true);
+            return;
+        case Page::RoseIls:
+            WriteNdState(record, 0, NdState::RoseIls);
+            nd.RosePosition(51.47, -0.40, 10).IlsStation("ILL", 109.5, 271.0, -0.5, 0.3, true, true);
+            return;
+        case Page::Arc:
+        case Page::RoseNav:
+        case Page::Plan: break;
+        }
+        const NdMapScene scene = page == Page::Arc       ? NdMapScene::ArcSample
+                                 : page == Page::RoseNav ? NdMapScene::RoseNavSample
+                                                         : NdMapScene::PlanSample;
+        // The stress state streams its own route instead of the scene's.
+        RouteFeed sample(r);
+        WriteNdMapScene(record, 0, scene, stress ? sample : route);
+        r.cockpit.NdData[0].MapOrientation = static_cast<float>(NdMapCentreOf(scene).Heading);
+        if (page != Page::Plan) {
+            TerrainSettings settings;
+            settings.Latitude = NdMapCentreOf(scene).Latitude;
+            settings.Longitude = NdMapCentreOf(scene).Longitude;
+            settings.SpacingNm = page == Page::Arc ? 3.0 : 1.5;
+            TerrainRecordGenerator(settings).Write(*terrain);
+            nd.Terrain(true);
+        }
+        if (stress) {
+            AddNdRoute(route, RouteFeed::kMaxPoints);
+            nd.Range(320).Position(43.63, 4.0);
+        } else if (page == Page::Plan) {
+            nd.Position(51.47, -0.40);
+        }
+    }
+
+    void Draw()
+    {
+        const plat::Rect all{0, 0, kArea, kArea};
+        NdDataBlock* block = &record.Get()->cockpit.NdData[0];
+        surface.FillRectangle(&all, EcamBlack);
+        switch (page) {
+        case Page::RoseVor: vor->Update(block); break;
+        case Page::RoseIls: ils->Update(block); break;
+        case Page::Arc: arc->Update(block); break;
+        case Page::RoseNav:
+            nav->UpdatePosition(block, 4);
+            nav->Update(block);
+            break;
+        case Page::Plan: plan->Update(block, kCentreId); break;
+        }
+        cockpitDc->BitBlt(kAreaLeft, kAreaTop, kArea, kArea, buffer, 0, 0);
+    }
+
+    Page page;
+    ScenarioRecord record;
+    RouteFeed route{*record.Get()};
+    std::unique_ptr<TrnShmSpace> terrain = std::make_unique<TrnShmSpace>();
+    plat::Bitmap buffer;
+    std::unique_ptr<plat::Dc> bufferDc;
+    plat::Bitmap cockpit;
+    std::unique_ptr<plat::Dc> cockpitDc;
+    BaseDisplay surface;
+    std::unique_ptr<DisplayVor> vor;
+    std::unique_ptr<DisplayIls> ils;
+    std::unique_ptr<DisplayArch> arc;
+    std::unique_ptr<DisplayNav> nav;
+    std::unique_ptr<DisplayPlan> plan;
+};
+
+void PageFrameOf(benchmark::State& state, Page page, bool stress)
+{
+    StartGui();
+    BaseHsi::ResetShared();
+    Databases databases(stress);
+    PageFrame frame(page, stress);
+    for (auto _ : state) {
+        frame.Draw();
+        benchmark::DoNotOptimize(frame.cockpit.Pixels());
+    }
+    BitmapResources::Reset();
+}
+
+#define PLANDOR_PAGE_BENCH(name, page, stress)                                                                         \
+    BENCHMARK_CAPTURE(PageFrameOf, name, page, stress)                                                                 \
+        ->Unit(benchmark::kMicrosecond)                                                                                \
+        ->Repetitions(5)                                                                                               \
+        ->ReportAggregatesOnly(true)
+
 PLANDOR_UNIT_BENCH(UnitArcTerrain, NdMapScene::ArcTerrain, NavDisplay::kModeArc, false);
 PLANDOR_UNIT_BENCH(UnitEngines, NdMapScene::ArcSample, NavDisplay::kModeEngines, false);
 PLANDOR_UNIT_BENCH(UnitStressArc, NdMapScene::ArcSample, NavDisplay::kModeArc, true);
+
+PLANDOR_PAGE_BENCH(RoseVor, Page::RoseVor, false);
+PLANDOR_PAGE_BENCH(RoseIls, Page::RoseIls, false);
+PLANDOR_PAGE_BENCH(ArcTerrain, Page::Arc, false);
+PLANDOR_PAGE_BENCH(RoseNavTerrain, Page::RoseNav, false);
+PLANDOR_PAGE_BENCH(Plan, Page::Plan, false);
+PLANDOR_PAGE_BENCH(StressArc, Page::Arc, true);
+PLANDOR_PAGE_BENCH(StressRoseNav, Page::RoseNav, true);
+PLANDOR_PAGE_BENCH(StressPlan, Page::Plan, true);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "nd/DisplayArch.h"
 
+#include "nd/NdPageSteps.h"
+
 void DisplayArch::Initialise(const SideDisplayContext& context)
 {
     Base.Initialise(context);
@@ -10,14 +12,7 @@ void DisplayArch::Initialise(const SideDisplayContext& context)
     Surface = context.Surface;
     SharedMemory = context.SharedMemory;
     Rose.SetArcMode();
-    ItemPlacement place;
-    place.WidthPercent = 100;
-    place.HeightPercent = 100;
-    place.Scale = context.Scale;
-    place.OriginX = context.Left;
-    place.OriginY = context.Top;
-    place.Surface = context.Surface;
-    Rose.SetPlacement(place);
+    Rose.SetPlacement(NdPageSteps::PagePlacement(context, 100, 100, 0, 0));
     CentreX = Rose.GetCentreX();
     CentreY = Rose.GetYAt90Percent();
     RoseRadius = Rose.Get75PercentHeight();

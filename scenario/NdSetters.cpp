@@ -4,6 +4,13 @@
 
 namespace {
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
+
+void CopyIdent(char (&field)[7], const char* ident)
+{
+    const char* text = ident != nullptr ? ident : "";
+    memset(field, 0, sizeof(field));
+    memcpy(field, text, strnlen(text, sizeof(field)));
+}
 } // namespace
 
 NdSetters& NdSetters::Heading(double degrees)
@@ -78,6 +85,41 @@ NdSetters& NdSetters::Time(const char* text)
 NdSetters& NdSetters::Range(uint16_t nm)
 {
     b.Modes.Map.Range = nm;
+    return *this;
+}
+
+NdSetters& NdSetters::RosePosition(double latitude, double longitude, uint16_t rangeNm)
+{
+    b.Modes.RoseIls.Range = rangeNm;
+    b.Modes.RoseIls.PresentLatitude = static_cast<float>(latitude);
+    b.Modes.RoseIls.PresentLongitude = static_cast<float>(longitude);
+    return *this;
+}
+
+NdSetters& NdSetters::VorStation(const char* ident, double frequency, double course, double deviation,
+                                 bool deviationValid, bool to)
+{
+    NdRoseVorLayout& vor = b.Modes.RoseVor;
+    CopyIdent(vor.VorIdent, ident);
+    vor.VorFrequency = static_cast<float>(frequency);
+    vor.SelectedVorCourse = static_cast<float>(course);
+    vor.VorDeviation = static_cast<float>(deviation);
+    vor.VorDeviationValid = deviationValid ? 1 : 0;
+    vor.ToFromFlag = to ? 1 : 0;
+    return *this;
+}
+
+NdSetters& NdSetters::IlsStation(const char* ident, double frequency, double course, double localiser,
+                                 double glideSlope, bool received, bool localiserValid)
+{
+    NdRoseIlsLayout& ils = b.Modes.RoseIls;
+    CopyIdent(ils.IlsIdent, ident);
+    ils.IlsFrequency = static_cast<float>(frequency);
+    ils.IlsCourse = static_cast<float>(course);
+    ils.LocaliserDeviation = localiser;
+    ils.GlideslopeDeviation = glideSlope;
+    ils.IlsReceived = received ? 1 : 0;
+    ils.LocDeviationValid = localiserValid ? 1 : 0;
     return *this;
 }
 

@@ -35,6 +35,14 @@ public:
     // Navaid 1 or 2 of the layout.
     NdSetters& Navaid(NdNavaidLayout layout, int navaid, const NavaidSetting& setting);
     NdSetters& Range(uint16_t nm);
+    // The ROSE VOR and ILS layouts (both hold these at +80, +84, +88): range and present position.
+    NdSetters& RosePosition(double latitude, double longitude, uint16_t rangeNm);
+    // The ROSE VOR layout's station (ident of at most seven characters) and deviation (degrees).
+    NdSetters& VorStation(const char* ident, double frequency, double course, double deviation, bool deviationValid,
+                          bool to);
+    // The ROSE ILS layout's station and deviations (dots).
+    NdSetters& IlsStation(const char* ident, double frequency, double course, double localiser, double glideSlope,
+                          bool received, bool localiserValid);
     NdSetters& Position(double latitude, double longitude);
     NdSetters& LateralManaged(bool managed, bool interceptActive);
     NdSetters& MapAvailable(bool available);

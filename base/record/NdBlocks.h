@@ -1,8 +1,8 @@
 #pragma once
 // The navigation display's input blocks of GenericSimSharedMemory, one of each per side: the ND
 // block (NdData, 416 bytes at 68432 + 416 x side) and the ND common record (NdCommonData, 140
-// bytes at 69264 + 140 x side). The host writes both; the ND only reads them, except the PLAN
-// page, which writes its map centre into the present position of the map layout.
+// bytes at 69264 + 140 x side). The host writes both; the ND only reads them (the PLAN page hands
+// its map centre to the map in the map record, not through the present position).
 #include "base/record/DisplayBlockHeader.h"
 
 #include <cstddef>
@@ -36,7 +36,7 @@ static_assert(offsetof(NavaidDisplayRecord, DatabaseIndex) == 24);
 // The ND block from +80 in the layout of the map pages (ARC, ROSE NAV, PLAN).
 struct NdMapLayout {
     NavaidDisplayRecord NavaidRecords[2]; // +80 and +112: navaid 1 and 2
-    double PresentLatitude;               // degrees; the PLAN page writes its map centre here
+    double PresentLatitude;               // degrees
     double PresentLongitude;
     uint16_t Range;                       // NM
     uint8_t MapOptions[5];                // WPT, ARPT, VOR.D, NDB, CSTR selected
@@ -48,17 +48,44 @@ struct NdMapLayout {
 };
 static_assert(sizeof(NdMapLayout) == 336);
 
-// The ROSE VOR layout from +80: its bearing-pointer records at +116 and +148.
+// The ROSE VOR layout from +80 (mode 1): the VOR station, its deviation and the bearing-pointer
+// records at +116 and +148.
 struct NdRoseVorLayout {
-    uint8_t reserved80[36];
+    uint16_t Range;            // +80 NM
+    uint8_t reserved82[2];
+    float PresentLatitude;     // +84 degrees
+    float PresentLongitude;    // +88
+    uint8_t ToFromFlag;        // +92 non-zero TO
+    uint8_t VorDeviationValid; // +93 the deviation bar is drawn only when non-zero
+    uint8_t reserved94[2];
+    float VorFrequency;        // +96 MHz
+    char VorIdent[7];          // +100 not terminated when it has seven characters
+    uint8_t reserved107[1];
+    float SelectedVorCourse;   // +108 degrees
+    float VorDeviation;        // +112 degrees
     NavaidDisplayRecord BearingPointerRecords[2];
     uint8_t reserved180[236];
 };
 static_assert(sizeof(NdRoseVorLayout) == 336);
 
-// The ROSE ILS layout from +80: its bearing-pointer records at +148 and +180.
+// The ROSE ILS layout from +80 (mode 2): the ILS station, its deviations and the bearing-pointer
+// records at +148 and +180.
 struct NdRoseIlsLayout {
-    uint8_t reserved80[68];
+    uint16_t Range;             // +80 NM
+    uint8_t reserved82[2];
+    float PresentLatitude;      // +84 degrees
+    float PresentLongitude;     // +88
+    uint8_t reserved92[4];
+    double LocaliserDeviation;  // +96 dots, shown within +-1.6
+    double GlideslopeDeviation; // +104 dots, scale +-0.8
+    float IlsFrequency;         // +112 MHz
+    char IlsIdent[7];           // +116 not terminated when it has seven characters
+    uint8_t reserved123[1];
+    float IlsCourse;            // +124 degrees
+    uint8_t reserved128[16];
+    uint8_t IlsReceived;        // +144 pointer, station block and glide-slope index only when set
+    uint8_t LocDeviationValid;  // +145 the deviation bar only when non-zero
+    uint8_t reserved146[2];
     NavaidDisplayRecord BearingPointerRecords[2];
     uint8_t reserved212[204];
 };
@@ -124,6 +151,12 @@ static_assert(offsetof(NdDataBlock, Modes.Map.MapOptions) == 162);
 static_assert(offsetof(NdDataBlock, Modes.Map.LateralManaged) == 176);
 static_assert(offsetof(NdDataBlock, Modes.RoseVor.BearingPointerRecords) == 116);
 static_assert(offsetof(NdDataBlock, Modes.RoseIls.BearingPointerRecords) == 148);
+static_assert(offsetof(NdDataBlock, Modes.RoseVor.PresentLatitude) == 84);
+static_assert(offsetof(NdDataBlock, Modes.RoseVor.VorIdent) == 100);
+static_assert(offsetof(NdDataBlock, Modes.RoseVor.VorDeviation) == 112);
+static_assert(offsetof(NdDataBlock, Modes.RoseIls.LocaliserDeviation) == 96);
+static_assert(offsetof(NdDataBlock, Modes.RoseIls.IlsCourse) == 124);
+static_assert(offsetof(NdDataBlock, Modes.RoseIls.IlsReceived) == 144);
 
 // The TCAS part of the ND common record (+52..+119). The display manager hands these bytes of
 // side 0 to the map base every frame, which takes one TCAS intruder from them.

@@ -74,6 +74,30 @@ protected:
         return nullptr;
     }
 
+    static bool Same(plat::Point a, plat::Point b) { return a.x == b.x && a.y == b.y; }
+    // A line between the two points, either way round.
+    bool HasLine(plat::Point from, plat::Point to) const
+    {
+        for (int32_t i = 0; i < dc.Count(); ++i) {
+            const plat::DcRecord& r = dc.At(i);
+            if (r.op == plat::DcOp::LineTo &&
+                ((Same(r.from, from) && Same(r.to, to)) || (Same(r.from, to) && Same(r.to, from)))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The lines drawn with the pen of a palette colour.
+    int32_t CountLinesIn(plat::Colour colour)
+    {
+        const plat::Colour pen = PenColourOf(colour);
+        int32_t n = 0;
+        for (int32_t i = 0; i < dc.Count(); ++i) {
+            n += dc.At(i).op == plat::DcOp::LineTo && dc.At(i).pen.colour == pen ? 1 : 0;
+        }
+        return n;
+    }
+
     plat::RecordingDc dc;
     BaseDisplay display;
     HeapSimRecord record;

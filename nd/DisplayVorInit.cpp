@@ -1,0 +1,6 @@
+#include "nd/DisplayVor.h"
+
+void DisplayVor::Initialise(const SideDisplayContext& context)
+{
+    InitialiseRose(context);
+}

@@ -1,0 +1,26 @@
+#include "nd/DisplayVor.h"
+
+#include "base/numerics/Limit.h"
+
+namespace {
+constexpr uint32_t kVorStation = 2;
+} // namespace
+
+void DisplayVor::Update(const NdDataBlock* block)
+{
+    if (block == nullptr) {
+        return;
+    }
+    const NdRoseVorLayout& vor = block->Modes.RoseVor;
+    Base.UpdateWind();
+    Base.ReadNdValues(block);
+    DrawRose(*block);
+    Deviation.Draw(LateralDeviationRecord{Limit(-kDeviationLimit, vor.VorDeviation, kDeviationLimit),
+                                          vor.SelectedVorCourse, block->Heading, LateralDeviation::kVor,
+                                          vor.VorDeviationValid, vor.ToFromFlag, RoseRadius});
+    DrawStation(kVorStation, vor.VorIdent, vor.SelectedVorCourse, vor.VorFrequency);
+    Rose.DrawLubberLine();
+    Rose.DrawAircraftSymbol();
+    Map.DrawVorRadioData(Surface, Base.GetSide());
+    DrawTraffic(*block, vor.BearingPointerRecords);
+}
