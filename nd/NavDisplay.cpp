@@ -28,8 +28,6 @@ CRevisionGroup g_revisions("NavDisplay", kRevisions);
 constexpr int32_t kHeadingFlagFont = 200;
 // Where ROSE VOR and ROSE ILS keep the present position: f32 latitude and longitude at +84 and
 // +88 of the block, bytes 4 and 8 of the mode layouts.
-constexpr size_t kRoseLatitude = 4;
-constexpr size_t kRoseLongitude = 8;
 
 int64_t Now() { return plat::MonotonicClock::Instance().NowNanoseconds(); }
 
@@ -65,7 +63,11 @@ NavDisplay::~NavDisplay() = default;
 void NavDisplay::RegisterRevision()
 {
     g_revisions.Register();
+    Ils.RegisterRevision();
+    Vor.RegisterRevision();
+    Nav.RegisterRevision();
     Arc.RegisterRevision();
+    Plan.RegisterRevision();
     Engines.RegisterRevision();
 }
 
@@ -103,7 +105,11 @@ void NavDisplay::Initialise(const SideDisplayContext* context)
     MapPartialNotice.SetColour(EcamAmber);
 
     // The pages in the order ROSE ILS, ROSE VOR, ROSE NAV, ARC, PLAN.
+    Ils.Initialise(page);
+    Vor.Initialise(page);
+    Nav.Initialise(page);
     Arc.Initialise(page);
+    Plan.Initialise(page);
 
     DisplayContext engines;
     engines.Scale = page.Scale;
@@ -133,7 +139,9 @@ void NavDisplay::Initialise(const SideDisplayContext* context)
 
     Initialised = true;
     // The maps of ROSE NAV, ARC and PLAN take the unit's side.
+    Nav.SetSide(Side);
     Arc.SetSide(Side);
+    Plan.SetSide(Side);
 
     HeadingFlagPoint.x = page.Left + (page.Right - page.Left) / 2;
     HeadingFlagPoint.y = page.Top + plat::SaturateToInt(std::trunc(page.Scale * 200));
@@ -168,31 +176,14 @@ void NavDisplay::LoadBackgroundBitmap(int32_t resourceId)
     BackgroundLoaded = true;
 }
 
-void NavDisplay::PresentPosition(const NdDataBlock& block, double& latitude, double& longitude)
-{
-    if (block.Mode.NdMode == kModeRoseVor || block.Mode.NdMode == kModeRoseIls) {
-        float lat = 0.0f;
-        float lon = 0.0f;
-        memcpy(&lat, block.Modes.Bytes + kRoseLatitude, sizeof(lat));
-        memcpy(&lon, block.Modes.Bytes + kRoseLongitude, sizeof(lon));
-        latitude = lat;
-        longitude = lon;
-        return;
-    }
-    latitude = block.Modes.Map.PresentLatitude;
-    longitude = block.Modes.Map.PresentLongitude;
-}
-
 void NavDisplay::Update(const NdDataBlock* block)
 {
     if (block == nullptr) {
         return;
     }
-    double latitude = 0.0;
-    double longitude = 0.0;
-    PresentPosition(*block, latitude, longitude);
-    // The route state of the maps is one for the whole program: the ROSE NAV map's position update.
-    Arc.GetMap().UpdateFromPoint(latitude, longitude);
+    // The route state of the maps is one for the whole program: the ROSE NAV page hands it the
+    // present position in the layout of the block's mode, whatever page is shown.
+    Nav.UpdatePosition(block, block->Mode.NdMode);
 }
 
 void NavDisplay::Draw(const NdDataBlock* block, plat::Dc* dc)
@@ -215,7 +206,11 @@ void NavDisplay::Draw(const NdDataBlock* block, plat::Dc* dc)
 const StandardHsi* NavDisplay::PageBase(uint32_t mode)
 {
     switch (mode) {
+    case kModeRoseVor: return &Vor.GetBase();
+    case kModeRoseIls: return &Ils.GetBase();
     case kModeArc: return &Arc.GetBase();
+    case kModeRoseNav: return &Nav.GetBase();
+    case kModePlan: return &Plan.GetBase();
     default: return nullptr;
     }
 }
@@ -235,7 +230,11 @@ void NavDisplay::DrawPage(const NdDataBlock& block)
 
     // One case per page; the PLAN page takes PlanCentreId beside the block.
     switch (Mode) {
+    case kModeRoseVor: Vor.Update(&block); break;
+    case kModeRoseIls: Ils.Update(&block); break;
     case kModeArc: Arc.Update(&block); break;
+    case kModeRoseNav: Nav.Update(&block); break;
+    case kModePlan: Plan.Update(&block, PlanCentreId); break;
     case kModeEngines:
         if (record != nullptr) {
             Engines.Draw(&record->cockpit.EwdData);
@@ -324,6 +323,14 @@ void NavDisplay::DrawFrame(plat::Dc* dc)
     }
 }
 
-void NavDisplay::SetTerrainPatterns(const TerrainPatterns* patterns) { Arc.SetTerrainPatterns(patterns); }
+void NavDisplay::SetTerrainPatterns(const TerrainPatterns* patterns)
+{
+    Nav.SetTerrainPatterns(patterns);
+    Arc.SetTerrainPatterns(patterns);
+}
 
-void NavDisplay::SetTerrainPattern(const TerrainPatterns* patterns, bool all) { Arc.SetTerrainPattern(patterns, all); }
+void NavDisplay::SetTerrainPattern(const TerrainPatterns* patterns, bool all)
+{
+    Nav.SetTerrainPattern(patterns, all);
+    Arc.SetTerrainPattern(patterns, all);
+}

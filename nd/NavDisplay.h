@@ -14,6 +14,10 @@
 #include "base/files/QX_Remember.h"
 #include "ecam/items/EngineDisplay.h"
 #include "nd/DisplayArch.h"
+#include "nd/DisplayIls.h"
+#include "nd/DisplayNav.h"
+#include "nd/DisplayPlan.h"
+#include "nd/DisplayVor.h"
 #include "platform/Bitmap.h"
 
 #include <cstdint>
@@ -50,11 +54,6 @@ public:
     void SetTerrainPattern(const TerrainPatterns* patterns, bool all);
     plat::Dc* GetOwnDC() const { return OwnDc.get(); }
 
-    // The present position the unit hands the route state every frame, by the layout of the
-    // block's mode: the f32 pair at +84/+88 in ROSE VOR and ROSE ILS, the f64 pair at +144/+152
-    // otherwise.
-    static void PresentPosition(const NdDataBlock& block, double& latitude, double& longitude);
-
     // The last failure of Initialise or LoadBackgroundBitmap.
     const char* GetErrorText() { return ErrorReport.GetErrorText(); }
     bool IsInitialised() const { return Initialised; }
@@ -68,6 +67,7 @@ public:
     plat::Point GetHeadingFlagPoint() const { return HeadingFlagPoint; }
     const plat::Bitmap& GetBuffer() const { return Buffer; }
     DisplayArch& GetArc() { return Arc; }
+    DisplayNav& GetNav() { return Nav; }
     EngineDisplay& GetEngines() { return Engines; }
 
 private:
@@ -79,7 +79,11 @@ private:
     void CopyBuffer(plat::Dc* target);
 
     QX_Remember ModeLatch;
+    DisplayIls Ils;
+    DisplayVor Vor;
+    DisplayNav Nav;
     DisplayArch Arc;
+    DisplayPlan Plan;
     EngineDisplay Engines;
     SdTitle ModeChangeNotice;
     SdTitle MapPartialNotice;

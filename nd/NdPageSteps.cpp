@@ -8,7 +8,7 @@
 namespace {
 // The copy of the flags begins at +120 of the common record, those of the TCAS part and of the
 // terrain inputs at the start of their records.
-constexpr size_t kFlagsFirst = offsetof(NdCommonBlock, reserved120);
+constexpr size_t kFlagsFirst = offsetof(NdCommonBlock, TimeText);
 
 const HsiSharedState& Shared()
 {

@@ -268,35 +268,6 @@ TEST_F(NavDisplayTest, TheStatesDrawOnTheGivenSurface)
     EXPECT_EQ(dc.Find(plat::DcOp::BitBlt), -1) << "no buffer copy with a given surface";
 }
 
-struct PositionCase {
-    uint32_t mode;
-    bool roseLayout;
-};
-
-class PresentPositionTest : public ::testing::TestWithParam<PositionCase> {};
-
-TEST_P(PresentPositionTest, TheRoseLayoutsGiveTheirOwnPosition)
-{
-    NdDataBlock block{};
-    block.Mode.NdMode = GetParam().mode;
-    block.Modes.Map.PresentLatitude = 51.5;
-    block.Modes.Map.PresentLongitude = -0.5;
-    const float lat = 43.25f;
-    const float lon = 1.5f;
-    memcpy(block.Modes.Bytes + 4, &lat, sizeof(lat)); // +84
-    memcpy(block.Modes.Bytes + 8, &lon, sizeof(lon)); // +88
-    double latitude = 0.0;
-    double longitude = 0.0;
-    NavDisplay::PresentPosition(block, latitude, longitude);
-    EXPECT_EQ(latitude, GetParam().roseLayout ? 43.25 : 51.5);
-    EXPECT_EQ(longitude, GetParam().roseLayout ? 1.5 : -0.5);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryMode, PresentPositionTest,
-                         ::testing::Values(PositionCase{1, true}, PositionCase{2, true}, PositionCase{3, false},
-                                           PositionCase{4, false}, PositionCase{5, false}, PositionCase{32, false},
-                                           PositionCase{0, false}, PositionCase{99, false}));
-
 // A unit with its own buffer, at the display manager's scale, copying into a recording target.
 class NavDisplayBufferTest : public NdFixture {
 protected:

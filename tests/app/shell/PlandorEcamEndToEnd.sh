@@ -99,9 +99,17 @@ press_page_key 10 15
 # The STS key (15): the host shows the STATUS page and sends its two records in turn (the
 # StatusOverflow state).
 press_page_key 15 19
-area_shot "${sd_area[@]}" "$E2E_WORK/status.png"
-e2e_compare "$E2E_WORK/status.png" "$golden/ecam-sd-status-overflow.png" "$fuzz" "$allowed" ||
-  e2e_fail "the SD area differs from the STATUS page's golden image ($E2E_DIFFERENT pixels)"
+# The page has both columns once the host has sent both records, which may take a few rounds.
+status_matches() {
+  area_shot "${sd_area[@]}" "$E2E_WORK/status.png" &&
+    e2e_compare "$E2E_WORK/status.png" "$golden/ecam-sd-status-overflow.png" "$fuzz" "$allowed"
+}
+status_tries=8
+until status_matches; do
+  status_tries=$((status_tries - 1))
+  [ "$status_tries" -gt 0 ] ||
+    e2e_fail "the SD area differs from the STATUS page's golden image ($E2E_DIFFERENT pixels)"
+done
 # F/CTL (12): page 17 in the A330 table, then 27 in the A320 table of a second host.
 press_page_key 12 17
 area_shot "${sd_area[@]}" "$E2E_WORK/fctl-a330.png"
@@ -120,6 +128,8 @@ e2e_compare "$E2E_WORK/fctl-a320.png" "$golden/ecam-sd-fctl-a320-normal.png" "$f
 # panel itself with its page selection no longer inhibited, bring the A320-family pages 24, 31, 29
 # and 30; the ENGINE page with both engines running matches its golden image.
 e2e_set --at 129559 u8 0 > /dev/null || e2e_fail "cannot lift the panel's selection inhibit"
+# The panel's lowest keys and the SD area both in view: y from 2140 (the keys end at 2847) to 2190.
+e2e_bring_into_view Down Up 2140 2190 || e2e_fail "cannot bring the ECAM control panel into view"
 click_page_key 9 24
 click_page_key 4 31
 click_page_key 3 29
