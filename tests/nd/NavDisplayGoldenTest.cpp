@@ -40,13 +40,15 @@ constexpr int32_t kSide = 370;
 constexpr int kSettledPaints = 220;
 const std::string kData = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
 
-enum class UnitPicture { Arc, ArcSide1, Engines, ModeChange, HeadingFlag, MapPartial, Blank, SelfTest, Frame };
+enum class UnitPicture { Arc, ArcSide1, RoseNav, Plan, Engines, ModeChange, HeadingFlag, MapPartial, Blank, SelfTest, Frame };
 
 const char* NameOf(UnitPicture picture)
 {
     switch (picture) {
     case UnitPicture::Arc: return "Arc";
     case UnitPicture::ArcSide1: return "ArcSide1";
+    case UnitPicture::RoseNav: return "RoseNav";
+    case UnitPicture::Plan: return "Plan";
     case UnitPicture::Engines: return "Engines";
     case UnitPicture::ModeChange: return "ModeChange";
     case UnitPicture::HeadingFlag: return "HeadingFlag";
@@ -92,10 +94,14 @@ protected:
     {
         const int side = what == UnitPicture::ArcSide1 ? 1 : 0;
         RouteFeed route(*record.Get());
-        WriteNdMapScene(record, side, NdMapScene::ArcTerrain, route);
+        // The scenes write their own mode words: ARC, ROSE NAV (4) and PLAN (5).
+        const NdMapScene scene = what == UnitPicture::RoseNav ? NdMapScene::RoseNavSample
+                                 : what == UnitPicture::Plan  ? NdMapScene::PlanSample
+                                                              : NdMapScene::ArcTerrain;
+        WriteNdMapScene(record, side, scene, route);
         NdDataBlock& nd = record.Get()->cockpit.NdData[side];
         nd.Header.PowerBits = static_cast<uint8_t>(0x04 << side);
-        const NdMapCentre centre = NdMapCentreOf(NdMapScene::ArcTerrain);
+        const NdMapCentre centre = NdMapCentreOf(scene);
         TerrainSettings terrainSettings;
         terrainSettings.Latitude = centre.Latitude;
         terrainSettings.Longitude = centre.Longitude;
@@ -164,7 +170,7 @@ TEST_P(NavDisplayGoldenTest, MatchesTheStoredPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, NavDisplayGoldenTest,
-                         ::testing::Values(UnitPicture::Arc, UnitPicture::ArcSide1, UnitPicture::Engines,
+                         ::testing::Values(UnitPicture::Arc, UnitPicture::ArcSide1, UnitPicture::RoseNav, UnitPicture::Plan, UnitPicture::Engines,
                                            UnitPicture::ModeChange, UnitPicture::HeadingFlag, UnitPicture::MapPartial,
                                            UnitPicture::Blank,
                                            UnitPicture::SelfTest, UnitPicture::Frame),
