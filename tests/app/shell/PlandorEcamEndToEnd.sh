@@ -57,6 +57,30 @@ click_page_key() {
     e2e_fail "key $id: the lit key reads $(e2e_field --at "$lit_key" i16)"
 }
 
+# Moves the view by short presses of Down or Up, a step or two each, until its y lies in LO..HI
+# (a held key comes up late and may carry the view past a narrow range).
+nudge_view_y() {
+  local lo=$1 hi=$2 tries=30 key
+  e2e_wait_view_still || return 1
+  while [ "$tries" -gt 0 ]; do
+    if [ "$E2E_VIEW_Y" -lt "$lo" ]; then
+      key=Down
+    elif [ "$E2E_VIEW_Y" -gt "$hi" ]; then
+      key=Up
+    else
+      return 0
+    fi
+    e2e_focus || return 1
+    xdotool keydown "$key"
+    sleep 0.05
+    xdotool keyup "$key"
+    e2e_wait_view_still || return 1
+    tries=$((tries - 1))
+  done
+  echo "the view stays at y $E2E_VIEW_Y"
+  return 1
+}
+
 # Waits for two rounds of the visible areas after the view settled, then crops the area.
 area_shot() {
   sleep 2
@@ -128,8 +152,8 @@ e2e_compare "$E2E_WORK/fctl-a320.png" "$golden/ecam-sd-fctl-a320-normal.png" "$f
 # panel itself with its page selection no longer inhibited, bring the A320-family pages 24, 31, 29
 # and 30; the ENGINE page with both engines running matches its golden image.
 e2e_set --at 129559 u8 0 > /dev/null || e2e_fail "cannot lift the panel's selection inhibit"
-# The panel's lowest keys and the SD area both in view: y from 2140 (the keys end at 2847) to 2190.
-e2e_bring_into_view Down Up 2140 2190 || e2e_fail "cannot bring the ECAM control panel into view"
+# The panel's lowest keys and the SD area both in view: y from 2120 (the keys end at 2847) to 2190.
+nudge_view_y 2120 2190 || e2e_fail "cannot bring the ECAM control panel into view"
 click_page_key 9 24
 click_page_key 4 31
 click_page_key 3 29
