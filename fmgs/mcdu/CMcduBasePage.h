@@ -295,6 +295,11 @@ protected:
                              uint8_t smallLine = 0);
     // The side's screen block, null without a shared record or for a side other than 0 and 1.
     McduScreenBlock* ScreenBlock() const;
+    // The same, with the writers' error when there is none.
+    McduScreenBlock* WritableScreen();
+    // GetZfw and GetZfwCg: the text after the slash that the second field needs, or null (refused).
+    const char* SecondFieldText(bool second, const char* text);
+    bool ReadIntoEntry(McduScratchPadEntry* entry, bool (CMcduBasePage::*parse)(const char*, double*));
     bool WriteTitle(int32_t column, const McduTextItem& item, uint8_t attribute, bool clear);
     bool ShowStandardLine(const char* text, int32_t row, int32_t column, uint8_t colour);
     bool ShowCharacteristicSpeed(int32_t set, int32_t which, int32_t row);

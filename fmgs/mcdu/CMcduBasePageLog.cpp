@@ -33,10 +33,7 @@ void CMcduBasePage::FormatHelpText(const char* format, ...)
     va_start(args, format);
     SafeVsprintf(work, sizeof(work), format, args);
     va_end(args);
-    char* const buffer = record->HelpTextBuffer;
-    SafeCopy(buffer, work, kHelpTextSize);
-    LogText(buffer);
-    buffer[kHelpTextSize] = 1;
+    SetHelpText(work);
 }
 
 void CMcduBasePage::LogText(const char* text)
@@ -56,5 +53,5 @@ void CMcduBasePage::Log(const char* format, ...)
     va_start(args, format);
     SafeVsprintf(work, sizeof(work), format, args);
     va_end(args);
-    log.Write(work);
+    LogText(work);
 }

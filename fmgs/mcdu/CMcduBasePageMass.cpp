@@ -113,38 +113,31 @@ bool CMcduBasePage::GetCg(const char* text, double* cg)
     return ParseCg(text, cg, "%7.2f Beyond Max Cg range of %f", "%7.2f Below Min Cg range of %f");
 }
 
+const char* CMcduBasePage::SecondFieldText(bool second, const char* text)
+{
+    if (text == nullptr || text[0] == '\0' || !second) {
+        return text;
+    }
+    if (text[0] != '/') {
+        SetHelpText("Expected /NN.N as entry");
+        SetColourMessage("FORMAT ERROR", 0);
+        return nullptr;
+    }
+    return text + 1;
+}
+
 bool CMcduBasePage::GetZfw(bool second, const char* text, double* tonnes)
 {
     const EntryText t(text);
-    if (t.Length() == 0) {
-        return false;
-    }
-    if (!second) {
-        return GetZeroFuelWeight(t.Get(), tonnes);
-    }
-    if (t[0] != '/') {
-        SetHelpText("Expected /NN.N as entry");
-        SetColourMessage("FORMAT ERROR", 0);
-        return false;
-    }
-    return GetZeroFuelWeight(t.Get() + 1, tonnes);
+    const char* const rest = SecondFieldText(second, t.Get());
+    return rest != nullptr && GetZeroFuelWeight(rest, tonnes);
 }
 
 bool CMcduBasePage::GetZfwCg(bool second, const char* text, double* cg)
 {
     const EntryText t(text);
-    if (t.Length() == 0) {
-        return false;
-    }
-    if (!second) {
-        return GetCg(t.Get(), cg);
-    }
-    if (t[0] != '/') {
-        SetHelpText("Expected /NN.N as entry");
-        SetColourMessage("FORMAT ERROR", 0);
-        return false;
-    }
-    return GetCg(t.Get() + 1, cg);
+    const char* const rest = SecondFieldText(second, t.Get());
+    return rest != nullptr && GetCg(rest, cg);
 }
 
 bool CMcduBasePage::GetWeightAndCg(const char* cgText, const char* weightText, double* cg, double* tonnes)

@@ -53,15 +53,23 @@ bool CMcduBasePage::SendFormatted(McduTextItem& item, const char* format, ...)
     return SendText(item);
 }
 
-bool CMcduBasePage::SendText(const McduTextItem& item)
+McduScreenBlock* CMcduBasePage::WritableScreen()
 {
     if (sharedRecord == nullptr) {
         errorReport.SetError(kSendText, "Shared Memory Not Yet Set");
-        return false;
+        return nullptr;
     }
     McduScreenBlock* const screen = ScreenBlock();
     if (screen == nullptr) {
         errorReport.SetErrorValue(kSendText, "Side has no screen block", side);
+    }
+    return screen;
+}
+
+bool CMcduBasePage::SendText(const McduTextItem& item)
+{
+    McduScreenBlock* const screen = WritableScreen();
+    if (screen == nullptr) {
         return false;
     }
     currentAttribute = static_cast<uint8_t>(item.Colour + (item.Large != 0 ? McduAttribute::Large : 0));
@@ -94,13 +102,8 @@ bool CMcduBasePage::SendText(const McduTextItem& item)
 
 bool CMcduBasePage::WriteTitle(int32_t column, const McduTextItem& item, uint8_t attribute, bool clear)
 {
-    if (sharedRecord == nullptr) {
-        errorReport.SetError(kSendText, "Shared Memory Not Yet Set");
-        return false;
-    }
-    McduScreenBlock* const screen = ScreenBlock();
+    McduScreenBlock* const screen = WritableScreen();
     if (screen == nullptr) {
-        errorReport.SetErrorValue(kSendText, "Side has no screen block", side);
         return false;
     }
     currentAttribute = attribute;
@@ -145,9 +148,8 @@ bool CMcduBasePage::AddToTitle(const McduTextItem& item)
 
 bool CMcduBasePage::SendPageArrow(int32_t code, uint8_t colour)
 {
-    McduScreenBlock* const screen = ScreenBlock();
+    McduScreenBlock* const screen = WritableScreen();
     if (screen == nullptr) {
-        errorReport.SetError(kSendText, "Shared Memory Not Yet Set");
         return false;
     }
     if (code == 0 || code == 1) {

@@ -201,28 +201,27 @@ bool CMcduBasePage::GetScratchPadSpeed(McduScratchPadEntry* entry)
     return true;
 }
 
-bool CMcduBasePage::GetScratchPadWeight(McduScratchPadEntry* entry)
+// The weight and fuel readers leave 0.0 in the entry on a refusal.
+bool CMcduBasePage::ReadIntoEntry(McduScratchPadEntry* entry, bool (CMcduBasePage::*parse)(const char*, double*))
 {
     if (entry == nullptr) {
         return false;
     }
-    if (!GetZeroFuelWeight(entry->Text, &entry->RealValue)) {
+    if (!(this->*parse)(entry->Text, &entry->RealValue)) {
         entry->RealValue = 0.0;
         return false;
     }
     return true;
 }
 
+bool CMcduBasePage::GetScratchPadWeight(McduScratchPadEntry* entry)
+{
+    return ReadIntoEntry(entry, &CMcduBasePage::GetZeroFuelWeight);
+}
+
 bool CMcduBasePage::GetScratchPadFuel(McduScratchPadEntry* entry)
 {
-    if (entry == nullptr) {
-        return false;
-    }
-    if (!GetBlockFuel(entry->Text, &entry->RealValue)) {
-        entry->RealValue = 0.0;
-        return false;
-    }
-    return true;
+    return ReadIntoEntry(entry, &CMcduBasePage::GetBlockFuel);
 }
 
 bool CMcduBasePage::GetScratchPadCityPair(const McduScratchPadEntry* entry)
