@@ -182,10 +182,11 @@ const char* CMcduBasePage::ShowApproachLine(const RunwayRecord& runway, const ch
     SendFormatted(item, "%c%-6s", '{', approachName);
     item.Column = 8;
     SendFormatted(item, "% 5dm", plat::SaturateToInt(runway.Length));
-    McduTextItem label = Item("", McduColourCode::Cyan, kLarge, row + 1, 3, 1);
+    McduTextItem label = Item("", McduColourCode::Cyan, 0, row + 1, 3, 1);
     SendFormatted(label, "%03d", plat::SaturateToInt(runway.Course));
     if (hasIls) {
         label.Column = 9;
+        label.Large = kLarge;
         SendFormatted(label, "%4s/%6.2f", ilsIdent, runway.IlsFrequency);
     }
     return approachName;
