@@ -1,0 +1,276 @@
+// The MCDU scratchpad entry parsers under any crew text. Byte 0 picks the parser family, byte 1
+// its variant (units option, second-field flag, sizes, limits), and up to 30 further bytes of any
+// value are the scratchpad text, with or without a terminator, handed over through SetScratchPad
+// as a page does. No parser may write outside its outputs, the side's message blocks, the cruise
+// and tropopause fields of the cruise entries, and the 501-byte help-text buffer; a refusal leaves
+// the outputs as they were, except where a parser writes first (the Mach or speed of a speed
+// constraint, the speed entry's value, the weight and fuel readers' 0.0, GetIntegerUpTo999's 0,
+// the FOB sensor choice, the gross weight of a refused gross-weight/CG pair, the constraint flags).
+#include "FuzzFolder.h"
+
+#include "base/record/GenericSimSharedMemory.h"
+#include "fmgs/mcdu/CMcduBasePage.h"
+#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/records/FmgsRecords.h"
+#include "fmgs/route/MessageDefinitions.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class CFuzzPage : public CMcduBasePage {
+public:
+    McduScratchPadEntry& Entry() { return scratchPad; }
+};
+
+struct Range {
+    size_t from;
+    size_t size;
+};
+
+template <typename T>
+Range RangeOf(const RoutePageInterface& record, const T& field)
+{
+    return Range{static_cast<size_t>(reinterpret_cast<const uint8_t*>(&field) - reinterpret_cast<const uint8_t*>(&record)),
+                 sizeof(T)};
+}
+
+bool InAny(size_t at, const std::vector<Range>& ranges)
+{
+    for (const Range& r : ranges) {
+        if (at >= r.from && at < r.from + r.size) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr double kSentinel = -98765.4321;
+constexpr int32_t kIntSentinel = -987654;
+constexpr size_t kGuard = 64;
+
+// A double output that must keep its sentinel on a refusal.
+void RequireDouble(bool accepted, double value, bool mayChange = false)
+{
+    FuzzFolder::Require(accepted || mayChange || value == kSentinel);
+    FuzzFolder::Require(!accepted || !std::isnan(value));
+}
+
+void RequireInt(bool accepted, int32_t value)
+{
+    FuzzFolder::Require(accepted || value == kIntSentinel);
+}
+
+// A text output of size bytes inside a guarded buffer: terminated within size, nothing after it.
+void RequireText(const char* buffer, int32_t size, const uint8_t* guardStart, size_t guardSize)
+{
+    if (size > 0) {
+        FuzzFolder::Require(std::memchr(buffer, '\0', static_cast<size_t>(size)) != nullptr);
+    }
+    for (size_t i = 0; i < guardSize; ++i) {
+        FuzzFolder::Require(guardStart[i] == 0xA5);
+    }
+}
+
+void RunParser(CFuzzPage& page, uint8_t family, uint8_t variant)
+{
+    McduScratchPadEntry& entry = page.Entry();
+    const char* text = entry.Text;
+    double d = kSentinel;
+    double e = kSentinel;
+    int32_t n = kIntSentinel;
+    bool ok = false;
+    switch (family % 24) {
+    case 0: ok = page.GetAltitude(text, &d, (variant & 1) != 0); RequireDouble(ok, d); break;
+    case 1: ok = page.GetDecisionHeight(text, &d); RequireDouble(ok, d); break;
+    case 2:
+        ok = page.GetFlightLevel(text, &d);
+        RequireDouble(ok, d);
+        entry.RealValue = kSentinel;
+        ok = page.GetScratchPadFlightLevel(&entry);
+        RequireDouble(ok, entry.RealValue);
+        break;
+    case 3: ok = page.GetSpeedOrMach(text, &n); RequireInt(ok, n); break;
+    case 4: ok = page.GetQnh(text, &n); RequireInt(ok, n); break;
+    case 5: ok = page.GetTemp(text, &n); RequireInt(ok, n); break;
+    case 6: ok = page.GetRadial(text, &n); RequireInt(ok, n); break;
+    case 7: {
+        TimeEntry time{kIntSentinel, kIntSentinel, kIntSentinel, kIntSentinel, kIntSentinel};
+        ok = page.GetTime(text, &time);
+        RequireInt(ok, time.TotalSeconds);
+        ok = page.GetTime(text, &n);
+        RequireInt(ok, n);
+        break;
+    }
+    case 8: ok = page.GetWind(text, &d, &e); RequireDouble(ok, d); RequireDouble(ok, e); break;
+    case 9: ok = page.GetWindComponent(text, &d); RequireDouble(ok, d); break;
+    case 10: {
+        uint8_t d1 = 7;
+        uint8_t d2 = 7;
+        ok = page.GetDerate(text, &d1, &d2);
+        FuzzFolder::Require(ok || (d1 == 7 && d2 == 7));
+        break;
+    }
+    case 11: ok = page.GetCabinRate(text, &d); RequireDouble(ok, d); break;
+    case 12: ok = page.GetSlashNumber(text, &n, static_cast<int8_t>(variant) * 1000); RequireInt(ok, n); break;
+    case 13: ok = page.GetAltnFuel(text, &d); RequireDouble(ok, d); break;
+    case 14: ok = page.GetFinalFuelOrTime(text, &d); RequireDouble(ok, d); break;
+    case 15: ok = page.GetFobEntry(text, &n, &d); RequireDouble(ok, d); break;
+    case 16: {
+        const bool second = (variant & 16) != 0;
+        switch (variant % 12) {
+        case 0: ok = page.GetZfw(second, text, &d); RequireDouble(ok, d); break;
+        case 1: ok = page.GetZeroFuelWeight(text, &d); RequireDouble(ok, d); break;
+        case 2: ok = page.GetZfwCg(second, text, &d); RequireDouble(ok, d); break;
+        case 3: ok = page.GetCg(text, &d); RequireDouble(ok, d); break;
+        case 4: ok = page.GetZfwAndCg(text, &d, &e); RequireDouble(ok, d); RequireDouble(ok, e); break;
+        case 5: ok = page.GetCgAndZfw(text, &d, &e); RequireDouble(ok, d); RequireDouble(ok, e); break;
+        case 6: ok = page.GetGrossWeightAndCg(text, &d, &e); RequireDouble(ok, d); RequireDouble(ok, e, true); break;
+        case 7: ok = page.GetGrossWeight(text, &d); RequireDouble(ok, d); break;
+        case 8: ok = page.GetSlashCg(text, &d); RequireDouble(ok, d); break;
+        case 9: ok = page.GetTaxiFuel(text, &d); RequireDouble(ok, d); break;
+        case 10: ok = page.GetBlockFuel(text, &d); RequireDouble(ok, d); break;
+        default: ok = page.GetRouteReserve(text, &d); RequireDouble(ok, d); break;
+        }
+        break;
+    }
+    case 17:
+        ok = page.GetInteger(text, &n);
+        RequireInt(ok, n);
+        n = kIntSentinel;
+        ok = page.GetIntegerOrZero(text, &n);
+        RequireInt(ok, n);
+        ok = page.GetIntegerUpTo999(text, &n);
+        FuzzFolder::Require(ok ? (n >= 0 && n <= 999) : n == 0);
+        break;
+    case 18: ok = page.GetDecimal(text, &d); RequireDouble(ok, d); break;
+    case 19: {
+        // Sizes 0 to 15 into guarded buffers.
+        const int32_t size = variant & 15;
+        const int32_t index = (variant >> 4) - 2;
+        uint8_t first[16 + kGuard];
+        uint8_t second[16 + kGuard];
+        std::memset(first, 0xA5, sizeof(first));
+        std::memset(second, 0xA5, sizeof(second));
+        char* const a = reinterpret_cast<char*>(first);
+        char* const b = reinterpret_cast<char*>(second);
+        ok = CMcduBasePage::GetIntegerField(text, &n, index);
+        RequireInt(ok, n);
+        ok = CMcduBasePage::GetDecimalField(text, &d, index);
+        RequireDouble(ok, d);
+        if (CMcduBasePage::GetTextField(text, a, size, index)) {
+            RequireText(a, size, first + size, kGuard);
+        } else {
+            RequireText(a, 0, first, sizeof(first));
+        }
+        std::memset(first, 0xA5, sizeof(first));
+        if (CMcduBasePage::GetSlashPart(a, text, size, (variant & 1) != 0)) {
+            RequireText(a, size, first + size, kGuard);
+        }
+        std::memset(first, 0xA5, sizeof(first));
+        const int32_t parts = CMcduBasePage::SplitSlashEntry(text, a, size, b, 15 - size);
+        FuzzFolder::Require(parts >= 0 && parts <= 2);
+        RequireText(a, 0, first + size, kGuard);
+        RequireText(b, 0, second + (15 - size), kGuard);
+        break;
+    }
+    case 20: {
+        ok = page.GetSpeedConstraint(&entry, &d);
+        FuzzFolder::Require(!ok || !std::isnan(d));
+        AltitudeConstraintEntry constraint{&entry, kSentinel, 0, 0};
+        ok = page.GetAltitudeConstraint(&constraint);
+        RequireDouble(ok, constraint.Altitude);
+        AltitudeConstraintEntry combined{&entry, kSentinel, 0, 0};
+        e = kSentinel;
+        ok = page.GetSpeedAltitudeConstraint(&entry, &e, &combined);
+        RequireDouble(ok, combined.Altitude);
+        FuzzFolder::Require(combined.Entry == &entry);
+        break;
+    }
+    case 21: page.EnterCruiseFlightLevel(text); break;
+    case 22: page.EnterTropopause(text); break;
+    default: {
+        ok = page.GetVapp(text, &n);
+        RequireInt(ok, n);
+        entry.IntValue = kIntSentinel;
+        ok = page.GetScratchPadInteger(&entry);
+        RequireInt(ok, entry.IntValue);
+        entry.RealValue = kSentinel;
+        ok = page.GetScratchPadDecimal(&entry);
+        RequireDouble(ok, entry.RealValue);
+        page.GetScratchPadSpeed(&entry);
+        page.GetScratchPadWeight(&entry);
+        page.GetScratchPadFuel(&entry);
+        CMcduBasePage::GetScratchPadCityPair(&entry);
+        CMcduBasePage::IsScratchPadClr(text);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static auto shared = std::make_unique<GenericSimSharedMemory>();
+    static auto record = std::make_unique<RoutePageInterface>();
+    static std::vector<uint8_t> recordBefore(sizeof(RoutePageInterface));
+    static std::vector<uint8_t> sharedBefore(sizeof(GenericSimSharedMemory));
+    static uint8_t help[CMcduBasePage::kHelpTextSize + 1 + kGuard];
+
+    if (size < 2) {
+        return 0;
+    }
+    const uint8_t family = data[0];
+    const uint8_t variant = data[1];
+    ClearFmgsRecord(*record);
+    std::memset(help, 0xA5, sizeof(help));
+    record->HelpTextBuffer = (variant & 64) != 0 ? nullptr : reinterpret_cast<char*>(help);
+    shared->environment.OptUnitsKg = (variant & 32) != 0 ? 0 : 1;
+    ResetMcduPageGlobals();
+    ResetMessageDefinitions();
+    CMessages::ResetType1Showing();
+    CMcduBasePage::SetMcduAircraftType(10 + (variant & 3));
+    if ((variant & 128) != 0) {
+        CMcduBasePage::SetA330Limits();
+    } else {
+        CMcduBasePage::SetA320FamilyLimits();
+    }
+
+    CFuzzPage page;
+    FuzzFolder::Require(page.Initialise(shared.get(), 0, record.get()));
+    // Up to 30 bytes of text; with variant bit 2 the 30 bytes carry no terminator.
+    char text[31];
+    const size_t length = size - 2 < 30 ? size - 2 : 30;
+    std::memset(text, (variant & 4) != 0 ? 'X' : 0, sizeof(text));
+    std::memcpy(text, data + 2, length);
+    page.SetScratchPad(text);
+    FuzzFolder::Require(std::memchr(page.Entry().Text, '\0', sizeof(page.Entry().Text)) != nullptr);
+
+    std::memcpy(recordBefore.data(), record.get(), recordBefore.size());
+    std::memcpy(sharedBefore.data(), shared.get(), sharedBefore.size());
+    RunParser(page, family, variant);
+
+    const std::vector<Range> allowed = {
+        RangeOf(*record, record->MessageRecord), RangeOf(*record, record->TypeOneRequests),
+        RangeOf(*record, record->CruiseFlField), RangeOf(*record, record->CruiseTempEntry),
+        RangeOf(*record, record->CruiseAltitude), RangeOf(*record, record->TropoEntry)};
+    const uint8_t* after = reinterpret_cast<const uint8_t*>(record.get());
+    for (size_t at = 0; at < recordBefore.size(); ++at) {
+        FuzzFolder::Require(after[at] == recordBefore[at] || InAny(at, allowed));
+    }
+    FuzzFolder::Require(std::memcmp(shared.get(), sharedBefore.data(), sharedBefore.size()) == 0);
+    FuzzFolder::Require(std::memchr(CruiseFlText(*record), '\0', sizeof(record->CruiseFlField.Text)) != nullptr);
+    for (size_t i = CMcduBasePage::kHelpTextSize + 1; i < sizeof(help); ++i) {
+        FuzzFolder::Require(help[i] == 0xA5);
+    }
+    if (record->HelpTextBuffer != nullptr && help[CMcduBasePage::kHelpTextSize] == 1) {
+        FuzzFolder::Require(std::memchr(help, '\0', CMcduBasePage::kHelpTextSize) != nullptr);
+    }
+    return 0;
+}
