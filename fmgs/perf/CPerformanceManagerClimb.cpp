@@ -8,6 +8,7 @@
 #include "base/numerics/Limit.h"
 #include "base/numerics/Table.h"
 #include "fmgs/perf/PerformanceUnits.h"
+#include "fmgs/perf/RtaAdjustment.h"
 #include "fmgs/perf/ValueSets.h"
 #include "fmgs/route/CRouteManager.h"
 
@@ -29,7 +30,6 @@ constexpr double kEndRateShare = 0.45;
 constexpr double kSpeedLimitCost = 700.0;          // m
 constexpr double kAboveSpeedLimit = 2.0;           // m
 constexpr double kTiny = 1e-10;
-constexpr double kRtaDeadBand = 0.01;
 constexpr double kMinRtaMach = 0.1;
 constexpr double kRtaCasStep = 1.0;                // m/s per unit of gain
 constexpr double kMinLevelOffChange = 60.96;       // m (200 ft)
@@ -161,7 +161,8 @@ double CPerformanceManager::ClimbCeilingAt(int32_t index, int32_t count)
 double CPerformanceManager::ClimbAltitudeAtWaypoint(const ClimbLegRequest& request)
 {
     const CWayPoint* const point = request.WayPoint;
-    if (point == nullptr || FmcRecord == nullptr || request.Index < 0 || request.Index >= kProfilePoints) {
+    if (point == nullptr || FmcRecord == nullptr || RouteManager == nullptr || request.Index < 0 ||
+        request.Index >= kProfilePoints) {
         return 0.0;
     }
     const RoutePageInterface& r = *FmcRecord;
@@ -296,22 +297,12 @@ void CPerformanceManager::ComputeClimbProfile(bool write)
 bool CPerformanceManager::AdjustClimbSpeedForRta(double timeError, double gain)
 {
     ClimbSpeedBlock& s = ClimbSpeedSchedule;
-    if ((timeError > -kRtaDeadBand && timeError < kRtaDeadBand) || s.ClimbMach < kMinRtaMach) {
+    if (IsInRtaDeadBand(timeError) || s.ClimbMach < kMinRtaMach) {
         s.ClimbCasAdjustment = 0.0;
         return false;
     }
-    bool limited = false;
-    if (timeError > 0.0) {
-        if (s.ClimbCas < MaxTargetSpeed) {
-            s.ClimbCasAdjustment += kRtaCasStep * gain;
-        } else {
-            limited = true;
-        }
-    } else if (s.ClimbCas > MinClimbSpeed) {
-        s.ClimbCasAdjustment -= kRtaCasStep * gain;
-    } else {
-        limited = true;
-    }
+    const bool limited =
+        StepRtaAdjustment(timeError, kRtaCasStep * gain, s.ClimbCas, MaxTargetSpeed, MinClimbSpeed, s.ClimbCasAdjustment);
     ComputeClimbSpeedSchedule();
     PublishClimbSpeeds();
     if (RouteManager == nullptr) {

@@ -9,6 +9,7 @@
 #include "base/numerics/Table.h"
 #include "base/text/TextFunctions.h"
 #include "fmgs/perf/PerformanceUnits.h"
+#include "fmgs/perf/RtaAdjustment.h"
 #include "fmgs/route/CRouteManager.h"
 #include "platform/Saturate.h"
 
@@ -20,7 +21,6 @@ constexpr double kMinCruiseMach = 0.4;
 constexpr double kMaxCruiseMach = 0.86;            // both types
 constexpr double kMinCruiseCas = 108.0336;         // m/s (210 kt)
 constexpr double kMaxCruiseCas = 169.7671;         // m/s (330 kt)
-constexpr double kRtaDeadBand = 0.01;
 constexpr double kMinRtaMach = 0.1;
 constexpr double kRtaMachStep = 0.01;              // per unit of gain
 constexpr int32_t kFirstCruiseIndex = 2;           // in CRUISE, the range starts here
@@ -182,22 +182,12 @@ void CPerformanceManager::ApplyConstantMach(double mach, const char* startIdent,
 bool CPerformanceManager::AdjustCruiseSpeedForRta(double timeError, double gain)
 {
     CruiseBlock& c = CruiseResults;
-    if ((timeError > -kRtaDeadBand && timeError < kRtaDeadBand) || c.CruiseMach < kMinRtaMach) {
+    if (IsInRtaDeadBand(timeError) || c.CruiseMach < kMinRtaMach) {
         c.CruiseMachAdjustment = 0.0;
         return false;
     }
-    bool limited = false;
-    if (timeError > 0.0) {
-        if (c.CruiseMach < MaxTargetMach) {
-            c.CruiseMachAdjustment += kRtaMachStep * gain;
-        } else {
-            limited = true;
-        }
-    } else if (c.CruiseMach > GreenDotMach) {
-        c.CruiseMachAdjustment -= kRtaMachStep * gain;
-    } else {
-        limited = true;
-    }
+    const bool limited = StepRtaAdjustment(timeError, kRtaMachStep * gain, c.CruiseMach, MaxTargetMach, GreenDotMach,
+                                           c.CruiseMachAdjustment);
     ComputeCruiseSpeeds();
     ApplyCruiseTas(false, true);
     return limited;

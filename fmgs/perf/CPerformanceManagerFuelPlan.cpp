@@ -4,6 +4,7 @@
 #include "fmgs/perf/CPerformanceManager.h"
 
 #include "base/numerics/Limit.h"
+#include "fmgs/perf/ValueSets.h"
 #include "fmgs/route/CRouteManager.h"
 
 namespace {
@@ -23,24 +24,14 @@ constexpr double kMaxTripFuel = 111000.0;    // kg
 // The kinds that end the plan (false) and the kinds whose leg counts for nothing (true).
 bool StopsPlan(int32_t kind)
 {
-    switch (kind) {
-    case FIRST_WAYPOINT: case DISC_WAYPOINT: case TEMPORAY_WAYPOINT: case TEMP_SID_WAYPOINT:
-    case TEMP_STAR_WAYPOINT: case TEMP_HOLD_WAYPOINT: case TEMP_DECCEL_WAYPOINT:
-        return true;
-    default:
-        return false;
-    }
+    return IsOneOf(kind, {FIRST_WAYPOINT, DISC_WAYPOINT, TEMPORAY_WAYPOINT, TEMP_SID_WAYPOINT, TEMP_STAR_WAYPOINT,
+                          TEMP_HOLD_WAYPOINT, TEMP_DECCEL_WAYPOINT});
 }
 
 bool HasNoLegFuel(int32_t kind)
 {
-    switch (kind) {
-    case END_WAYPOINT: case END_OF_ROUTE_WAYPOINT: case END_RWY_WAYPOINT: case ALTERNATE_WAYPOINT:
-    case ALTN_ORIGIN_WAYPOINT: case PRESENT_POS_WAYPOINT: case END_OF_ALTN_RTE_WPT:
-        return true;
-    default:
-        return false;
-    }
+    return IsOneOf(kind, {END_WAYPOINT, END_OF_ROUTE_WAYPOINT, END_RWY_WAYPOINT, ALTERNATE_WAYPOINT,
+                          ALTN_ORIGIN_WAYPOINT, PRESENT_POS_WAYPOINT, END_OF_ALTN_RTE_WPT});
 }
 } // namespace
 
