@@ -3,6 +3,7 @@
 #include "PerformanceManagerFixture.h"
 #include "base/numerics/GreatCircle.h"
 #include "fmgs/perf/PerformanceUnits.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,17 @@ TEST_F(CPerformanceManagerClimbTest, TopOfClimbOnTheLegThatPassesTheCruiseAltitu
 {
     BuildDeparture();
     SetCruise(5000.0);
+    LogCapture log;
     performance->DoClimbPredictions();
+    const std::string text = log.Text();
+    const char* const lines[] = {
+        "<---------- START ------------ CPerformanceManager::DoClimbPredictions ----------------->",
+        "CPerformanceManager::DoClimbPredictions --> Re-doing Perf Calcs CLIMB",
+        "<----------- FINISH ---------- CPerformanceManager::DoClimbPredictions ----------------->",
+    };
+    for (const char* line : lines) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
     ASSERT_TRUE(IsClimbPredicted());
     const int32_t tc = manager->GetTopOfClimbSlot();
     ASSERT_GE(tc, 2);
