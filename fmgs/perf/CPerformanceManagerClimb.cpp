@@ -285,9 +285,11 @@ void CPerformanceManager::ComputeClimbProfile(bool write)
     if (prev == nullptr) {
         return;
     }
+    // A host altitude that is not a number gives a distance that is not one either: no T/C then.
     const GeoPoint prevPosition{prev->GetLong(), prev->GetLat()};
     GeoPoint at{};
-    if (PositionFromCourseAndDistance(prevPosition, prev->GetCourse(), prev->ClampLegDistance(back), at)) {
+    if (PositionFromCourseAndDistance(prevPosition, prev->GetCourse(), prev->ClampLegDistance(back), at) &&
+        std::isfinite(at.Latitude) && std::isfinite(at.Longitude)) {
         RouteManager->InsertTopOfClimb(CRouteManager::PseudoPointEntry{
             tcIndex, at.Latitude, at.Longitude, LastCruiseAltitude, prev->GetCourse(), ClimbTasAt(LastCruiseAltitude)});
         ClimbPredicted = 1;

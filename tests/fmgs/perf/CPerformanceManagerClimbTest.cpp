@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -163,6 +164,17 @@ TEST_F(CPerformanceManagerClimbTest, TopOfClimbOnTheLegThatPassesTheCruiseAltitu
         EXPECT_EQ(manager->GetWayPoint(i)->GetPhase(), POF_CRUISE) << i;
         EXPECT_DOUBLE_EQ(manager->GetWayPoint(i)->GetPredAlt(), 0.0) << i;
     }
+}
+
+TEST_F(CPerformanceManagerClimbTest, NoTopOfClimbFromAnAltitudeThatIsNotANumber)
+{
+    BuildDeparture();
+    SetCruise(5000.0);
+    record->HostInputs.FlightPhase = CPerformanceManager::kPhaseClimb;
+    record->HostInputs.AircraftAltitude = std::numeric_limits<float>::quiet_NaN();
+    performance->DoClimbPredictions();
+    EXPECT_FALSE(IsClimbPredicted());
+    EXPECT_EQ(manager->GetTopOfClimbSlot(), 0);
 }
 
 TEST_F(CPerformanceManagerClimbTest, AClimbEndingExactlyAtTheCruiseAltitudePlacesNoTopOfClimbOnThatLeg)
