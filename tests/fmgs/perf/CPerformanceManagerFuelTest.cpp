@@ -287,6 +287,13 @@ TEST_F(CPerformanceManagerFuelTest, HoldExitTime)
     record->ExtraFuelRecord.Fuel = 200.0;
     performance->ComputeHoldExitTime();
     EXPECT_FALSE(performance->GetMessage(text, sizeof(text), colour));
+    // Far beyond the clock's range: the last second, no undefined conversion.
+    record->ExtraFuelRecord.Fuel = 1.0e300;
+    performance->ComputeHoldExitTime();
+    EXPECT_EQ(record->HoldExitTime, std::numeric_limits<uint32_t>::max());
+    record->ExtraFuelRecord.Fuel = kNaN;
+    performance->ComputeHoldExitTime();
+    EXPECT_EQ(record->HoldExitTime, 0u);
     record->ExtraFuelRecord.Fuel = -1.0;
     performance->ComputeHoldExitTime();
     EXPECT_DOUBLE_EQ(record->HoldExitFuel, -2.0);
