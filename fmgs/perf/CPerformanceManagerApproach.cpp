@@ -10,19 +10,18 @@
 #include "fmgs/perf/ValueSets.h"
 #include "fmgs/route/CRouteManager.h"
 
-
 namespace {
-constexpr double kIlsDecelCas = 108.0336;         // m/s (210 kt)
-constexpr double kMinWindCorrection = 2.5722;     // m/s (5 kt)
-constexpr double kMaxWindCorrection = 7.7166;     // m/s (15 kt)
+constexpr double kIlsDecelCas = 108.0336;     // m/s (210 kt)
+constexpr double kMinWindCorrection = 2.5722; // m/s (5 kt)
+constexpr double kMaxWindCorrection = 7.7166; // m/s (15 kt)
 constexpr double kWindCorrectionFactor = 0.333;
 constexpr double kVlsFactor = 1.23;
-constexpr double kMinLandingWeight = 1.0;         // kg
-constexpr double kA330Conf3Flaps = 26.0;          // degrees
+constexpr double kMinLandingWeight = 1.0; // kg
+constexpr double kA330Conf3Flaps = 26.0;  // degrees
 constexpr double kA330FullFlaps = 32.0;
 constexpr double kA320Conf3Flaps = 20.0;
 constexpr double kA320FullFlaps = 40.0;
-constexpr double kMinTakeOffSpeed = 50.0;         // m/s
+constexpr double kMinTakeOffSpeed = 50.0; // m/s
 constexpr double kMaxTakeOffSpeed = 150.0;
 
 int32_t CodeOf(const CWayPoint* point)
@@ -139,8 +138,8 @@ bool CPerformanceManager::IsSpeedAltConstraint(const CWayPoint* point)
 
 bool CPerformanceManager::HasActiveAltConstraint(const CWayPoint* point)
 {
-    return point != nullptr &&
-           IsOneOf(CodeOf(point), {ABOVE_ALT, AT_ALT, BELOW_ALT, CSTR_UNABLE, SPD_ABOVE_ALT, SPD_AT_ALT, SPD_BELOW_ALT});
+    return point != nullptr && IsOneOf(CodeOf(point), {ABOVE_ALT, AT_ALT, BELOW_ALT, CSTR_UNABLE, SPD_ABOVE_ALT,
+                                                       SPD_AT_ALT, SPD_BELOW_ALT});
 }
 
 bool CPerformanceManager::IsAtOrAboveConstraint(const CWayPoint* point)
@@ -180,7 +179,8 @@ bool CPerformanceManager::IsAnyAltConstraint(const CWayPoint* point)
         return false;
     }
     const std::initializer_list<int32_t> codes{ABOVE_ALT, AT_ALT, SPD_ABOVE_ALT, SPD_AT_ALT};
-    return IsOneOf(CodeOf(point), codes) || (CodeOf(point) == CSTR_UNABLE && IsOneOf(point->GetPrevAltConstraint(), codes));
+    return IsOneOf(CodeOf(point), codes) ||
+           (CodeOf(point) == CSTR_UNABLE && IsOneOf(point->GetPrevAltConstraint(), codes));
 }
 
 void CPerformanceManager::SetTargetAltitude(CWayPoint* point, double altitude)
@@ -249,15 +249,15 @@ int32_t CPerformanceManager::ComputeTodDistance(int32_t index, double distance)
 
 void CPerformanceManager::InsertTopOfDescentAt(int32_t slot)
 {
-    const CWayPoint* const before = slot >= 1 && RouteManager != nullptr ? RouteManager->GetWayPoint(slot - 1) : nullptr;
+    const CWayPoint* const before =
+        slot >= 1 && RouteManager != nullptr ? RouteManager->GetWayPoint(slot - 1) : nullptr;
     if (before == nullptr) {
         return;
     }
     const GeoPoint from{before->GetLong(), before->GetLat()};
     GeoPoint at{};
     if (PositionFromCourseAndDistance(from, before->GetCourse(), TodDistanceFromWaypoint, at)) {
-        RouteManager->InsertTopOfDescent(
-            CRouteManager::PseudoPointEntry{slot, at.Latitude, at.Longitude, LastCruiseAltitude, before->GetCourse(),
-                                             CruiseResults.CruiseTas});
+        RouteManager->InsertTopOfDescent(CRouteManager::PseudoPointEntry{
+            slot, at.Latitude, at.Longitude, LastCruiseAltitude, before->GetCourse(), CruiseResults.CruiseTas});
     }
 }

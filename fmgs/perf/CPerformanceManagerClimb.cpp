@@ -16,23 +16,23 @@
 #include <cmath>
 
 namespace {
-constexpr double kCostIndexClimbReduction = 15.0;  // m/s at cost index 0
+constexpr double kCostIndexClimbReduction = 15.0; // m/s at cost index 0
 constexpr double kMinClimbMach = 0.4;
-constexpr double kMaxClimbDistance = 150000.0;     // m
-constexpr double kMinClimbDistance = 50000.0;      // m
-constexpr double kMinDistanceTas = 100.0;          // m/s
-constexpr double kMaxDistanceTas = 1000.0;         // m/s
-constexpr double kMinClimbRate = 1.0;              // m/s
-constexpr double kV2Height = 152.4;                // m (500 ft) above the take-off altitude
-constexpr double kMinLegTas = 1.0;                 // m/s
+constexpr double kMaxClimbDistance = 150000.0; // m
+constexpr double kMinClimbDistance = 50000.0;  // m
+constexpr double kMinDistanceTas = 100.0;      // m/s
+constexpr double kMaxDistanceTas = 1000.0;     // m/s
+constexpr double kMinClimbRate = 1.0;          // m/s
+constexpr double kV2Height = 152.4;            // m (500 ft) above the take-off altitude
+constexpr double kMinLegTas = 1.0;             // m/s
 constexpr double kStartRateShare = 0.55;
 constexpr double kEndRateShare = 0.45;
-constexpr double kSpeedLimitCost = 700.0;          // m
-constexpr double kAboveSpeedLimit = 2.0;           // m
+constexpr double kSpeedLimitCost = 700.0; // m
+constexpr double kAboveSpeedLimit = 2.0;  // m
 constexpr double kTiny = 1e-10;
 constexpr double kMinRtaMach = 0.1;
-constexpr double kRtaCasStep = 1.0;                // m/s per unit of gain
-constexpr double kMinLevelOffChange = 60.96;       // m (200 ft)
+constexpr double kRtaCasStep = 1.0;          // m/s per unit of gain
+constexpr double kMinLevelOffChange = 60.96; // m (200 ft)
 constexpr double kNoLevelOffLongitude = -181.9;
 constexpr double kNoLevelOffLatitude = -99.9;
 
@@ -141,7 +141,8 @@ void CPerformanceManager::ComputeMaxClimbDistance()
         rate = kMinClimbRate;
     }
     const double climb = LastCruiseAltitude - static_cast<double>(FmcRecord->HostInputs.AircraftAltitude);
-    MaxClimbDistance = climb < 0.0 ? kMaxClimbDistance : Limit(kMinClimbDistance, climb / rate * tas, kMaxClimbDistance);
+    MaxClimbDistance =
+        climb < 0.0 ? kMaxClimbDistance : Limit(kMinClimbDistance, climb / rate * tas, kMaxClimbDistance);
 }
 
 double CPerformanceManager::ClimbCeilingAt(int32_t index, int32_t count)
@@ -303,8 +304,8 @@ bool CPerformanceManager::AdjustClimbSpeedForRta(double timeError, double gain)
         s.ClimbCasAdjustment = 0.0;
         return false;
     }
-    const bool limited =
-        StepRtaAdjustment(timeError, kRtaCasStep * gain, s.ClimbCas, MaxTargetSpeed, MinClimbSpeed, s.ClimbCasAdjustment);
+    const bool limited = StepRtaAdjustment(timeError, kRtaCasStep * gain, s.ClimbCas, MaxTargetSpeed, MinClimbSpeed,
+                                           s.ClimbCasAdjustment);
     ComputeClimbSpeedSchedule();
     PublishClimbSpeeds();
     if (RouteManager == nullptr) {

@@ -16,11 +16,11 @@
 #include <algorithm>
 
 namespace {
-constexpr double kCostIndexMachReduction = 0.025;  // at cost index 0
+constexpr double kCostIndexMachReduction = 0.025; // at cost index 0
 constexpr double kMinCruiseMach = 0.4;
-constexpr double kMaxCruiseMach = 0.86;            // both types
-constexpr double kMinCruiseCas = 108.0336;         // m/s (210 kt)
-constexpr double kMaxCruiseCas = 169.7671;         // m/s (330 kt)
+constexpr double kMaxCruiseMach = 0.86;    // both types
+constexpr double kMinCruiseCas = 108.0336; // m/s (210 kt)
+constexpr double kMaxCruiseCas = 169.7671; // m/s (330 kt)
 constexpr double kMinRtaMach = 0.1;
 constexpr double kRtaMachStep = 0.01;              // per unit of gain
 constexpr int32_t kFirstCruiseIndex = 2;           // in CRUISE, the range starts here
@@ -35,7 +35,7 @@ constexpr int32_t kLevelStep = 5;                  // FL
 
 // The A320 family's recommended maximum level by take-off weight.
 struct WeightStep {
-    double Below;  // kg
+    double Below; // kg
     int32_t Level;
 };
 constexpr WeightStep kA320RecMax[] = {{63000.0, 390}, {66000.0, 380}, {68000.0, 370}, {72000.0, 360}, {75000.0, 350}};

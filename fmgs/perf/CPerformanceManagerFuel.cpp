@@ -13,30 +13,30 @@
 #include <cstring>
 
 namespace {
-constexpr double kMaxFuel = 111000.0;              // kg
+constexpr double kMaxFuel = 111000.0; // kg
 constexpr double kMaxBlockFuelTonnes = 111.0;
-constexpr double kMinTimedFuel = 1.0;              // kg: less lasts no time
-constexpr double kMinBurnStep = 0.0001;            // s
-constexpr double kMinReserveBase = 100.0;          // kg of trip or block a percentage is taken of
-constexpr double kA320FinalRate = 1400.0;          // kg/h
-constexpr double kA330FinalRate = 7000.0;          // kg/h
+constexpr double kMinTimedFuel = 1.0;     // kg: less lasts no time
+constexpr double kMinBurnStep = 0.0001;   // s
+constexpr double kMinReserveBase = 100.0; // kg of trip or block a percentage is taken of
+constexpr double kA320FinalRate = 1400.0; // kg/h
+constexpr double kA330FinalRate = 7000.0; // kg/h
 constexpr int kFinalRefinements = 5;
-constexpr double kDefaultTaxiFuel = 200.0;         // kg
-constexpr double kDefaultFinalFuel = 1000.0;       // kg
-constexpr double kA320HoldFlow = 1.1111;           // kg/s (4000 kg/h)
-constexpr double kA330HoldFlow = 2.5;              // kg/s (9000 kg/h)
-constexpr double kHoldExitWarning = 200.0;         // kg of extra fuel left
+constexpr double kDefaultTaxiFuel = 200.0;   // kg
+constexpr double kDefaultFinalFuel = 1000.0; // kg
+constexpr double kA320HoldFlow = 1.1111;     // kg/s (4000 kg/h)
+constexpr double kA330HoldFlow = 2.5;        // kg/s (9000 kg/h)
+constexpr double kHoldExitWarning = 200.0;   // kg of extra fuel left
 constexpr double kNoHoldExitFuel = -2.0;
 constexpr uint32_t kAmber = 1;
-constexpr double kMinAlternateDistance = 10.0;     // m
-constexpr double kShortAlternate = 50000.0;        // m
-constexpr double kLongAlternate = 100000.0;        // m
-constexpr double kAlternateLegTime = 900.0;        // s of climb and of descent
-constexpr double kMaxAlternateCruiseTime = 10000000.0;  // s
+constexpr double kMinAlternateDistance = 10.0;         // m
+constexpr double kShortAlternate = 50000.0;            // m
+constexpr double kLongAlternate = 100000.0;            // m
+constexpr double kAlternateLegTime = 900.0;            // s of climb and of descent
+constexpr double kMaxAlternateCruiseTime = 10000000.0; // s
 constexpr double kAlternateDescentSpeedFactor = 1.2;
-constexpr double kA330ReferenceWeight = 250000.0;  // kg
-constexpr double kA320ReferenceWeight = 90000.0;   // kg
-constexpr double kReferenceTas = 200.0;            // m/s
+constexpr double kA330ReferenceWeight = 250000.0; // kg
+constexpr double kA320ReferenceWeight = 90000.0;  // kg
+constexpr double kReferenceTas = 200.0;           // m/s
 
 // The A330 time of a fuel: offsets a and b and the base time c, in hours, by kind.
 struct A330TimeRule {
@@ -46,8 +46,8 @@ struct A330TimeRule {
 };
 constexpr A330TimeRule kA330TripTime{10000.0, 7000.0, 2.0};
 constexpr A330TimeRule kA330ReserveTime{5000.0, 4000.0, 0.5};
-constexpr double kA330TimeOffset = 5000.0;         // kg
-constexpr double kA330TimeRate = 7000.0;           // kg/h
+constexpr double kA330TimeOffset = 5000.0; // kg
+constexpr double kA330TimeRate = 7000.0;   // kg/h
 constexpr double kA330MaxHours = 16.0;
 constexpr double kA320HoursPerTonne = 0.41;
 constexpr double kA320ReserveHours = 0.25;
@@ -194,8 +194,8 @@ void CPerformanceManager::ComputeAlternateFuel(double alternateRouteDistance)
     const double tas = r.GreenDotTas;
     const double climb = FuelFlow(FuelFlowRequest{POF_CLIMB, r.LandingWeight, tas, 3000.0, 0.4});
     const double cruise = FuelFlow(FuelFlowRequest{POF_CRUISE, r.LandingWeight, tas, 5000.0, 0.77});
-    const double descent = FuelFlow(
-        FuelFlowRequest{POF_DESCENT, r.LandingWeight, kAlternateDescentSpeedFactor * tas, 5000.0, 0.7});
+    const double descent =
+        FuelFlow(FuelFlowRequest{POF_DESCENT, r.LandingWeight, kAlternateDescentSpeedFactor * tas, 5000.0, 0.7});
     const double t = kAlternateLegTime * Limit(0.0, d / kShortAlternate, 1.0);
     double fuel = 0.0;
     if (d < kShortAlternate) {
@@ -203,8 +203,8 @@ void CPerformanceManager::ComputeAlternateFuel(double alternateRouteDistance)
     } else if (d < kLongAlternate) {
         fuel = (climb + descent) * t;
     } else {
-        const double cruiseTime = Limit(0.0, d / (kAlternateDescentSpeedFactor * tas) - 2.0 * kAlternateLegTime,
-                                        kMaxAlternateCruiseTime);
+        const double cruiseTime =
+            Limit(0.0, d / (kAlternateDescentSpeedFactor * tas) - 2.0 * kAlternateLegTime, kMaxAlternateCruiseTime);
         fuel = climb * kAlternateLegTime + cruise * cruiseTime + descent * kAlternateLegTime;
     }
     r.AlternateFuelRecord.Fuel = fuel;
@@ -350,8 +350,8 @@ void CPerformanceManager::ComputeExtraFuel()
     }
     RoutePageInterface& r = *FmcRecord;
     const double base = r.OnGround != 0 ? r.BlockFuelKg : r.FuelOnBoard;
-    const double extra = base - r.TripFuel - r.TaxiFuel - r.RouteReserveFuel - r.AlternateFuelRecord.Fuel -
-                         r.FinalFuelRecord.Fuel;
+    const double extra =
+        base - r.TripFuel - r.TaxiFuel - r.RouteReserveFuel - r.AlternateFuelRecord.Fuel - r.FinalFuelRecord.Fuel;
     r.ExtraFuelRecord.Fuel = extra;
     r.ExtraFuelRecord.Time = FuelToTime(extra, true);
 }

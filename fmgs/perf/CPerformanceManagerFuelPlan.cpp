@@ -16,10 +16,10 @@ constexpr uint32_t kPlanDone = 3;
 constexpr uint32_t kPlanFailed = 4;
 constexpr int32_t kPlanPasses = 6;
 constexpr int32_t kFailedCycles = 20;
-constexpr double kFirstTripGuess = 10000.0;  // kg
-constexpr double kMinTripFuel = 100.0;       // kg
-constexpr double kMaxLegTime = 7000.0;       // s
-constexpr double kMaxTripFuel = 111000.0;    // kg
+constexpr double kFirstTripGuess = 10000.0; // kg
+constexpr double kMinTripFuel = 100.0;      // kg
+constexpr double kMaxLegTime = 7000.0;      // s
+constexpr double kMaxTripFuel = 111000.0;   // kg
 
 // The kinds that end the plan (false) and the kinds whose leg counts for nothing (true).
 bool StopsPlan(int32_t kind)
@@ -69,8 +69,7 @@ void CPerformanceManager::PlanFuel()
             r.FuelPlanningState = kPlanIdle;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -5,10 +5,10 @@
 #include "base/numerics/Limit.h"
 
 namespace {
-constexpr double kDefaultTakeOffAltitude = 457.2;  // m (1500 ft)
-constexpr double kMinAboveOrigin = 121.92;          // m (400 ft)
-constexpr double kMaxTakeOffAltitude = 10000.0;     // m
-constexpr double kMinReference = 100.0;             // m: a lower reference is not set
+constexpr double kDefaultTakeOffAltitude = 457.2; // m (1500 ft)
+constexpr double kMinAboveOrigin = 121.92;        // m (400 ft)
+constexpr double kMaxTakeOffAltitude = 10000.0;   // m
+constexpr double kMinReference = 100.0;           // m: a lower reference is not set
 } // namespace
 
 void CPerformanceManager::ResetTakeOffAltitudes()
@@ -43,7 +43,8 @@ void CPerformanceManager::ComputeAccelerationAltitude()
         return;
     }
     RoutePageInterface& r = *FmcRecord;
-    PerfRecord->AccelerationAltitude = Limit(r.OriginElevation + kMinAboveOrigin, r.TakeOffAccAltitude, kMaxTakeOffAltitude);
+    PerfRecord->AccelerationAltitude =
+        Limit(r.OriginElevation + kMinAboveOrigin, r.TakeOffAccAltitude, kMaxTakeOffAltitude);
     r.AccelerationEcho = PerfRecord->AccelerationAltitude;
 }
 

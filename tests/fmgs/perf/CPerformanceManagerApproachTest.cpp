@@ -24,15 +24,15 @@ TEST_F(CPerformanceManagerApproachTest, WindCorrectionLimits)
     SetMemberWeights(0.0, 0.0, kLandingWeight);
     record->HostInputs.AircraftTrack = 90.0f;
     struct Case {
-        double Direction;  // degrees the wind comes from
+        double Direction; // degrees the wind comes from
         double SpeedKt;
         double CorrectionKt;
     };
     const Case cases[] = {
-        {270.0, 40.0, 5.0},          // a tail wind
-        {90.0, 60.0, 15.0},          // a strong head wind
-        {90.0, 30.0, 0.333 * 30.0},  // between the limits
-        {0.0, 30.0, 5.0},            // across
+        {270.0, 40.0, 5.0},         // a tail wind
+        {90.0, 60.0, 15.0},         // a strong head wind
+        {90.0, 30.0, 0.333 * 30.0}, // between the limits
+        {0.0, 30.0, 5.0},           // across
     };
     const double vlsFull = 1.23 * A330Fcc().GetStallSpeed(32.0, kLandingWeight);
     const double vls3 = 1.23 * A330Fcc().GetStallSpeed(26.0, kLandingWeight);
@@ -93,7 +93,6 @@ TEST_F(CPerformanceManagerApproachTest, NoApproachPredictionsWithTheStarAtSlotOn
     performance->ApproachPredictions();
     EXPECT_DOUBLE_EQ(destination->GetTgtVtasRaw(), 60.0);
     EXPECT_DOUBLE_EQ(record->Vls, 0.0);
-
 }
 
 TEST_F(CPerformanceManagerApproachTest, IlsDecelPointGets210Knots)
@@ -119,7 +118,8 @@ TEST_F(CPerformanceManagerApproachTest, PredictionRangeEndsAtTheFirstBreak)
                {"B", STANDARD_WAYPOINT, 20000.0, POF_CLIMB, NO_CSTR, 0.0, 0.0, 0.0},
                {"LFPG", END_WAYPOINT, 20000.0, POF_CLIMB, NO_CSTR, 0.0, 0.0, 0.0}});
     EXPECT_EQ(performance->CountPredictionWaypoints(), 2);
-    const int32_t kinds[] = {END_WAYPOINT, END_OF_ROUTE_WAYPOINT, TEMPORAY_WAYPOINT, TEMP_SID_WAYPOINT, TEMP_STAR_WAYPOINT};
+    const int32_t kinds[] = {END_WAYPOINT, END_OF_ROUTE_WAYPOINT, TEMPORAY_WAYPOINT, TEMP_SID_WAYPOINT,
+                             TEMP_STAR_WAYPOINT};
     for (const int32_t kind : kinds) {
         manager->GetWayPoint(2)->SetType(kind);
         EXPECT_EQ(performance->CountPredictionWaypoints(), 2) << kind;
@@ -158,13 +158,11 @@ TEST_F(CPerformanceManagerApproachTest, ConstraintTests)
         point->SetAltConstraint(c.Previous);
         point->SetAltConstraint(c.Code);
         ASSERT_EQ(point->GetPrevAltConstraint(), c.Previous);
-        const bool got[7] = {CPerformanceManager::IsSpeedAltConstraint(point),
-                             CPerformanceManager::HasActiveAltConstraint(point),
-                             CPerformanceManager::IsAtOrAboveConstraint(point),
-                             CPerformanceManager::IsAtOrBelowConstraint(point),
-                             CPerformanceManager::IsAtConstraint(point),
-                             CPerformanceManager::IsAboveConstraint(point),
-                             CPerformanceManager::IsAnyAltConstraint(point)};
+        const bool got[7] = {
+            CPerformanceManager::IsSpeedAltConstraint(point),  CPerformanceManager::HasActiveAltConstraint(point),
+            CPerformanceManager::IsAtOrAboveConstraint(point), CPerformanceManager::IsAtOrBelowConstraint(point),
+            CPerformanceManager::IsAtConstraint(point),        CPerformanceManager::IsAboveConstraint(point),
+            CPerformanceManager::IsAnyAltConstraint(point)};
         for (int t = 0; t < 7; ++t) {
             EXPECT_EQ(got[t], c.Expected[t]) << "previous " << c.Previous << " code " << c.Code << " test " << t;
         }
@@ -221,7 +219,7 @@ TEST_F(CPerformanceManagerApproachTest, TopOfDescentHelpers)
     EXPECT_EQ(performance->ComputeTodDistance(3, 200000.0), 0);
 
     ASSERT_EQ(performance->ComputeTodDistance(3, 80000.0), 2);
-    manager->GetWayPoint(1)->SetCourse(1.5707963267948966);  // east
+    manager->GetWayPoint(1)->SetCourse(1.5707963267948966); // east
     SetCycleState(10000.0, false, false);
     performance->InsertTopOfDescentAt(2);
     const int32_t slot = manager->GetTopOfDescentSlot();

@@ -79,7 +79,7 @@ TEST_F(CPerformanceManagerClimbTest, V2PointIsPredictedAtTakeOffAltitudePlus500F
     EXPECT_DOUBLE_EQ(ClimbPoint(1).EstimatedAltitude, 80.0 + 152.4);
     record->HostInputs.FlightPhase = CPerformanceManager::kPhaseClimb;
     performance->ComputeClimbProfile(false);
-    EXPECT_DOUBLE_EQ(ClimbPoint(1).EstimatedAltitude, 900.0);  // no distance to the TO waypoint yet
+    EXPECT_DOUBLE_EQ(ClimbPoint(1).EstimatedAltitude, 900.0); // no distance to the TO waypoint yet
 }
 
 TEST_F(CPerformanceManagerClimbTest, SpeedLimitCorrectionOnce)
@@ -228,8 +228,7 @@ TEST_F(CPerformanceManagerClimbTest, CostIndexAndSpeedSchedule)
         EXPECT_NEAR(ClimbSpeeds().EconomyClimbCas, table - c.Reduction, 1e-9) << c.CostIndex;
         EXPECT_NEAR(ClimbSpeeds().ClimbCas, table - c.Reduction, 1e-9) << c.CostIndex;
     }
-    EXPECT_NEAR(ClimbSpeeds().ClimbMach,
-                atmosphere.TasToMach(atmosphere.CasToTas(table, 7620.0), 7620.0), 1e-9);
+    EXPECT_NEAR(ClimbSpeeds().ClimbMach, atmosphere.TasToMach(atmosphere.CasToTas(table, 7620.0), 7620.0), 1e-9);
     ASSERT_TRUE(performance->PublishClimbSpeeds());
     EXPECT_DOUBLE_EQ(record->ManagedClimbSpeed, ClimbSpeeds().ClimbCas);
     EXPECT_DOUBLE_EQ(record->ManagedClimbMach, ClimbSpeeds().ClimbMach);
@@ -292,7 +291,7 @@ TEST_F(CPerformanceManagerClimbTest, ClimbLevelOff)
     performance->ComputeClimbLevelOff(17.0);
     EXPECT_FALSE(IsClimbLevelOffValid());
 
-    performance->ComputeClimbLevelOff(65.0);  // 1981.2 m, between A and B
+    performance->ComputeClimbLevelOff(65.0); // 1981.2 m, between A and B
     ASSERT_TRUE(IsClimbLevelOffValid());
     const double f = (1981.2 - 1000.0) / 2000.0;
     ASSERT_TRUE(manager->ComputeGeogPosition(2, (1.0 - f) * 20000.0));

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace {
-constexpr double kCruiseAltitude = 11000.0;  // m
+constexpr double kCruiseAltitude = 11000.0; // m
 
 class CPerformanceManagerCruiseTest : public PerformanceManagerFixture {
 protected:
@@ -65,7 +65,8 @@ TEST_F(CPerformanceManagerCruiseTest, CruiseRangeBetweenTopOfClimbAndTopOfDescen
     }
     EXPECT_EQ(At(2)->GetPhase(), POF_CLIMB);
     EXPECT_EQ(At(7)->GetPhase(), POF_DESCENT);
-    EXPECT_NE(log.Text().find("CPerformanceManager::DoCruisePredictions --> Re-doing Perf Calcs CRZ"), std::string::npos);
+    EXPECT_NE(log.Text().find("CPerformanceManager::DoCruisePredictions --> Re-doing Perf Calcs CRZ"),
+              std::string::npos);
 
     // In CRUISE the range starts at index 2, whatever T/C says.
     record->HostInputs.FlightPhase = CPerformanceManager::kPhaseCruise;
@@ -106,7 +107,8 @@ TEST_F(CPerformanceManagerCruiseTest, StepAltitudes)
 TEST_F(CPerformanceManagerCruiseTest, CruiseSpeeds)
 {
     BuildCruise();
-    const double table = performance->GetA330Tables().CruiseMachTable->Lookup2D(180000.0, kCruiseAltitude * 3.280839895);
+    const double table =
+        performance->GetA330Tables().CruiseMachTable->Lookup2D(180000.0, kCruiseAltitude * 3.280839895);
     CostIndex(*record) = 0;
     performance->ComputeCruiseSpeeds();
     EXPECT_NEAR(CruiseSpeeds().EconomyCruiseMach, table - 0.025, 1e-12);
@@ -192,7 +194,7 @@ TEST_F(CPerformanceManagerCruiseTest, ConstantMachSegmentInEitherOrder)
     EXPECT_FALSE(At(3)->IsTgtMach());
     record->CmsEndEntered = 1;
     performance->SetConstantMach();
-    EXPECT_FALSE(At(3)->IsTgtMach());  // no waypoint XXXXXXXXXX
+    EXPECT_FALSE(At(3)->IsTgtMach()); // no waypoint XXXXXXXXXX
     std::memcpy(record->CmsEndWpt, "C", 2);
     performance->SetConstantMach();
     EXPECT_TRUE(At(3)->IsTgtMach());
@@ -219,7 +221,7 @@ TEST_F(CPerformanceManagerCruiseTest, CruiseLevels)
     BlockFuelEntered(*record) = 1;
     performance->ComputeCruiseLevels();
     EXPECT_EQ(record->RecMaxFl, 360);
-    EXPECT_EQ(record->OptimumFl, 310);  // 390 - 75.5 = 314.5
+    EXPECT_EQ(record->OptimumFl, 310); // 390 - 75.5 = 314.5
     struct Case {
         double Weight;
         int32_t RecMax;
@@ -237,7 +239,7 @@ TEST_F(CPerformanceManagerCruiseTest, CruiseLevels)
     performance->SetA330Constants();
     SetMemberWeights(200000.0, 200000.0, 0.0);
     performance->ComputeCruiseLevels();
-    EXPECT_EQ(record->RecMaxFl, 400);  // 420 - 16
+    EXPECT_EQ(record->RecMaxFl, 400); // 420 - 16
     const double table = performance->GetA330Tables().OptimumFlTable->Lookup2D(200000.0, 5.0);
     EXPECT_EQ(record->OptimumFl, static_cast<int32_t>(std::min(std::max(table, 280.0), 400.0) / 5) * 5);
 }

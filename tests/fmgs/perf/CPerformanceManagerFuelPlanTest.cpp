@@ -69,8 +69,12 @@ TEST_F(CPerformanceManagerFuelPlanTest, ACompletedPlanGivesTheBlockFuel)
     const std::string text = log.Text();
     const char* const lines[] = {
         "============== CPerformanceManager::PlanFuel ================> Planning Started ===========>",
-        "   Rsv\t\t :    500.000", "   Final\t :   1000.000", "   Alternate:   1500.000", "   Taxi\t :    200.000",
-        "   Name         Br      Time         Segmnt     WptFob      TripCalc    Trip ", "   BIG          5.95",
+        "   Rsv\t\t :    500.000",
+        "   Final\t :   1000.000",
+        "   Alternate:   1500.000",
+        "   Taxi\t :    200.000",
+        "   Name         Br      Time         Segmnt     WptFob      TripCalc    Trip ",
+        "   BIG          5.95",
     };
     for (const char* line : lines) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
@@ -83,7 +87,7 @@ TEST_F(CPerformanceManagerFuelPlanTest, PlansThatFail)
         const char* Name;
         int32_t Slot;
         int32_t Kind;
-        bool AfterStart;  // the kind changes once the plan has taken its waypoint count
+        bool AfterStart; // the kind changes once the plan has taken its waypoint count
     };
     const Case cases[] = {
         {"temporary hold", 2, TEMP_HOLD_WAYPOINT, false},

@@ -23,13 +23,13 @@ TEST_F(CPerformanceManagerFuelTest, FuelToTimeByTypeAndKind)
     };
     const Case cases[] = {
         // A330: (fuel - a - b - 5000) limited to 0..111000, / 7000, + c, limited to 16 h.
-        {false, 50000.0, false, 600},    // 28000 / 7000 + 2
-        {false, 3500.0, true, 30},       // nothing above the offsets: the base 0.5 h
-        {false, 20000.0, true, 121},     // 6000 / 7000 + 0.5 = 1.357 h
+        {false, 50000.0, false, 600}, // 28000 / 7000 + 2
+        {false, 3500.0, true, 30},    // nothing above the offsets: the base 0.5 h
+        {false, 20000.0, true, 121},  // 6000 / 7000 + 0.5 = 1.357 h
         {false, 1.0e30, false, 1600},
         // A320 family: fuel / 1000 x 0.41, + 0.25 for a reserve, limited to 7 h.
-        {true, 12000.0, false, 455},     // 4.92 h
-        {true, 12000.0, true, 510},      // 5.17 h
+        {true, 12000.0, false, 455}, // 4.92 h
+        {true, 12000.0, true, 510},  // 5.17 h
         {true, 1.0e30, true, 700},
         // Below 1 kg, NaN: no time.
         {false, 0.9, true, 0},
@@ -80,7 +80,8 @@ TEST_F(CPerformanceManagerFuelTest, DiagnosticReadOutsUseTheA320Rates)
     record->HostInputs.FlightPhase = CPerformanceManager::kPhaseClimb;
     EXPECT_NEAR(performance->FuelFlowAt(200000.0, 3000.0, 200.0, 0.5), 5.95, 1e-12);
     const RateQuery query{3000.0, 150.0, 70000.0, 1.0};
-    EXPECT_DOUBLE_EQ(performance->ClimbRateAt(70000.0, 3000.0, 150.0, 0.5), performance->GetA320Tables().GetClimbRate(query));
+    EXPECT_DOUBLE_EQ(performance->ClimbRateAt(70000.0, 3000.0, 150.0, 0.5),
+                     performance->GetA320Tables().GetClimbRate(query));
     EXPECT_DOUBLE_EQ(performance->DescentRateAt(70000.0, 3000.0, 150.0, 0.5),
                      performance->GetA320Tables().GetDescentRate(query));
 }
@@ -258,7 +259,7 @@ TEST_F(CPerformanceManagerFuelTest, HoldExitTime)
     // Not holding: the type's default flow, no message.
     performance->ComputeHoldExitTime();
     EXPECT_DOUBLE_EQ(record->HoldExitFuel, 4850.0);
-    EXPECT_EQ(record->HoldExitTime, 36060u);  // 150 kg at 2.5 kg/s
+    EXPECT_EQ(record->HoldExitTime, 36060u); // 150 kg at 2.5 kg/s
     EXPECT_FALSE(performance->GetMessage(text, sizeof(text), colour));
 
     // Holding with 150 kg of extra fuel: the message on every call.
@@ -272,7 +273,8 @@ TEST_F(CPerformanceManagerFuelTest, HoldExitTime)
         EXPECT_EQ(colour, 1u);
     }
     // A host flow of 0 or NaN in the hold: the default flow, a real time.
-    const float flows[] = {0.0f, -10.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
+    const float flows[] = {0.0f, -10.0f, std::numeric_limits<float>::quiet_NaN(),
+                           std::numeric_limits<float>::infinity()};
     for (const float flow : flows) {
         record->HostInputs.TotalFuelFlow = flow;
         performance->ComputeHoldExitTime();
@@ -280,7 +282,7 @@ TEST_F(CPerformanceManagerFuelTest, HoldExitTime)
     }
     performance->SetA320FamilyConstants();
     performance->ComputeHoldExitTime();
-    EXPECT_EQ(record->HoldExitTime, 36000u + 135u);  // 150 / 1.1111
+    EXPECT_EQ(record->HoldExitTime, 36000u + 135u); // 150 / 1.1111
 
     // 200 kg and more: no message; no extra fuel: no exit.
     performance->GetMessage(text, sizeof(text), colour);

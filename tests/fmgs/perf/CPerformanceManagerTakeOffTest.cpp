@@ -13,8 +13,9 @@ TEST_F(CPerformanceManagerTakeOffTest, ResetGivesFifteenHundredFeet)
     record->GoAroundThrRedAltitude = 900.0;
     perf->AccelerationAltitude = 900.0;
     performance->ResetPerformance();
-    const double values[] = {record->TakeOffThrRedAltitude, record->TakeOffAccAltitude, record->ThrustReductionEcho,
-                             record->AccelerationEcho,      record->GoAroundThrRedAltitude, perf->ThrustReductionAltitude,
+    const double values[] = {record->TakeOffThrRedAltitude,  record->TakeOffAccAltitude,
+                             record->ThrustReductionEcho,    record->AccelerationEcho,
+                             record->GoAroundThrRedAltitude, perf->ThrustReductionAltitude,
                              perf->AccelerationAltitude};
     for (const double value : values) {
         EXPECT_DOUBLE_EQ(value, 457.2);
@@ -59,7 +60,7 @@ TEST_F(CPerformanceManagerTakeOffTest, AboveTheAltitudesByPhase)
         {CPerformanceManager::kPhaseTakeOff, 600.0, 1, 0},
         {CPerformanceManager::kPhaseClimb, 800.0, 1, 1},
         {CPerformanceManager::kPhaseClimb, 500.0, 0, 0},
-        {CPerformanceManager::kPhaseGoAround, 800.0, 0, 1},   // the go-around altitude
+        {CPerformanceManager::kPhaseGoAround, 800.0, 0, 1}, // the go-around altitude
         {CPerformanceManager::kPhaseGoAround, 1001.0, 1, 1},
         {CPerformanceManager::kPhaseCruise, 9000.0, 0, 1},
     };
