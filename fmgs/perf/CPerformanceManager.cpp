@@ -14,6 +14,12 @@ const char* const kRevisions[] = {
     "%Z% PerformanceManager QX4301:04 PerformanceManagerWeights.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:05 PerformanceManagerSpeeds.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:06 PerformancePendingCalls.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:07 PerformanceFuel.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:08 PerformanceFuelPlan.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:09 PerformanceApproach.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:10 PerformanceClimb.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:11 PerformanceTakeOff.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:12 PerformanceCruise.cpp $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("PerformanceManager", kRevisions);
 
@@ -110,8 +116,7 @@ void CPerformanceManager::LoadTypeConstants(const TypeConstants& constants)
     FuelConstants = constants.Fuel;
 }
 
-// The take-off altitudes, the record's VAPP-entered flag and the selected descent speed are reset
-// here by the climb, approach and descent jobs once they exist.
+// The selected descent speed is reset here by the descent job once it exists.
 void CPerformanceManager::ResetPerformance()
 {
     ClimbSpeedSchedule = ClimbSpeedBlock{};
@@ -150,6 +155,10 @@ void CPerformanceManager::ResetPerformance()
     SpeedLimitInsertion = 1;
     ResetWeights();
     ResetSpeedLimits();
+    ResetTakeOffAltitudes();
+    if (FmcRecord != nullptr) {
+        FmcRecord->VappEntered = 0;
+    }
     ClearRecordWeights();
 }
 

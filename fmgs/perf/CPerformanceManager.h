@@ -10,8 +10,12 @@
 // (construction, set-up, type constants, reset), CPerformanceManagerServices.cpp (messages, help
 // text, phase names, level-off points, speed limits, prediction status),
 // CPerformanceManagerWeights.cpp (weights and the characteristic speeds by weight),
-// CPerformanceManagerSpeeds.cpp (green dot, F and S speeds), CPerformanceManagerPendingCalls.cpp
-// (the route manager's calls whose jobs come later).
+// CPerformanceManagerSpeeds.cpp (green dot, F and S speeds), CPerformanceManagerFuel.cpp (fuel
+// entries, fuel-flow model, EFOB, hold exit), CPerformanceManagerFuelPlan.cpp (the fuel plan and the
+// leg fuel), CPerformanceManagerApproach.cpp (approach speeds and the functions the predictions
+// share), CPerformanceManagerClimb.cpp (climb speeds and profile, T/C), CPerformanceManagerTakeOff.cpp
+// (thrust-reduction and acceleration altitudes), CPerformanceManagerCruise.cpp (cruise speeds and
+// levels), CPerformanceManagerPendingCalls.cpp (the route manager's call whose job comes later).
 //
 // Other spellings used by callers stand beside the declarations ("also ...").
 #include "base/files/LogFileClass.h"
@@ -29,6 +33,7 @@
 #include <cstdint>
 
 class CRouteManager;
+class CWayPoint;
 class EngineeringFilter;
 
 class CPerformanceManager {
@@ -40,6 +45,13 @@ public:
     static constexpr int32_t kHelpTextFlagByte = 500;
     static constexpr uint32_t kPhaseCount = 9;      // flight phases 0..8
     static constexpr uint32_t kPhaseDone = 8;
+    // The host's flight phases (HostInputs.FlightPhase).
+    static constexpr uint32_t kPhaseUndetermined = 0;
+    static constexpr uint32_t kPhasePreflight = 1;
+    static constexpr uint32_t kPhaseTakeOff = 2;
+    static constexpr uint32_t kPhaseClimb = 3;
+    static constexpr uint32_t kPhaseCruise = 4;
+    static constexpr uint32_t kPhaseGoAround = 7;
     static constexpr uint32_t kSpeedLookupCycle = 30;
 
     // What the flight-management computer binds the manager to.
@@ -90,6 +102,27 @@ public:
         double TableDescentMach;
         double CabinRateMachIncrement;
         double SelectedDescentMach;
+    };
+
+    // What the fuel-flow model is asked: the waypoint phase (waypoint_pof), weight kg, TAS m/s,
+    // altitude m and the speed or Mach that the cruise tables read.
+    struct FuelFlowRequest {
+        int32_t Phase;
+        double Weight;
+        double Tas;
+        double Altitude;
+        double SpeedOrMach;
+    };
+
+    // One leg of the climb integration: the prediction range, the waypoint's flight-plan index, the
+    // TAS (m/s), weight (kg) and altitude (m) at the start of the leg, and the waypoint at its end.
+    struct ClimbLegRequest {
+        int32_t Count;
+        int32_t Index;
+        double Tas;
+        double Weight;
+        double StartAltitude;
+        CWayPoint* WayPoint;
     };
 
     struct ClimbProfilePoint {
@@ -204,11 +237,115 @@ public:
     double GetFSpeed(double weight);
     double LimitToVlsMargin(double speed) const;
 
-    // ---- Calls of the route manager whose jobs come later (CPerformanceManagerPendingCalls.cpp) ----
+    // ---- Fuel (CPerformanceManagerFuel.cpp); entries in tonnes, fuel in kg, flows in kg/s ----
 
-    void ComputeHoldExitTime();
-    void ClearStep(int32_t index, double altitude, bool failed);
+    void SetBlockFuel(double tonnes);
+    void SetFuelOnBoard(double tonnes);
+    void SetTaxiFuel(double tonnes);
+    // A percentage of the trip fuel, or a weight in tonnes.
+    void SetRouteReserve(double value, bool asPercent);
+    void RecomputeRouteReserve();
+    void SetAlternateFuel(double tonnes);
+    void ClearAlternateFuel();
+    // A time in hours, or a weight in tonnes.
+    void SetFinalReserve(double value, bool asTime);
+    // From the alternate route's length, m; called by the route manager.
     void ComputeAlternateFuel(double alternateRouteDistance);
+    void ResetFuelEntries();
+    // HHMM (hours x 100 + minutes) that the fuel lasts, by the trip or the reserve rule.
+    int32_t FuelToTime(double fuel, bool reserve);
+    double FuelFlow(const FuelFlowRequest& request);
+    // The fuel flow of the leg that starts at the waypoint; 0 without one.
+    double LegFuelFlow(const CWayPoint* point);
+    void TripFromLegs();
+    void RequiredFuel();
+    void ComputeExtraFuel();
+    void UpdateEfob();
+    void CalculateEfob();
+    // The leg fuel of every prediction waypoint, then the EFOBs.
+    void RefreshLegFuel();
+    bool FuelBurnStep(double dt, double factor);
+    void ComputeHoldExitTime();
+    // Read-outs of the diagnostic page: kg/s and m/s.
+    double FuelFlowAt(double weight, double altitude, double tas, double mach);
+    double ClimbRateAt(double weight, double altitude, double tas, double mach);
+    double DescentRateAt(double weight, double altitude, double tas, double mach);
+
+    // ---- The fuel plan (CPerformanceManagerFuelPlan.cpp) ----
+
+    void PlanFuel();
+    // One planning step; true when the plan is complete.
+    bool PlanFuelStep();
+    // The leg fuel of the waypoint at the index; with legFuelOnly clear it also adds to the trip
+    // sum. False when the plan cannot go on.
+    bool LegFuelStep(int32_t index, bool legFuelOnly);
+
+    // ---- Approach speeds and shared functions (CPerformanceManagerApproach.cpp); m/s ----
+
+    void ApproachPredictions();
+    void SetApproachTargetSpeeds();
+    void ComputeApproachSpeeds();
+    void SetVapp(double vapp);
+    void ClearVapp();
+    int32_t CountPredictionWaypoints();
+    static bool IsSpeedAltConstraint(const CWayPoint* point);
+    static bool HasActiveAltConstraint(const CWayPoint* point);
+    static bool IsAtOrAboveConstraint(const CWayPoint* point);
+    static bool IsAtOrBelowConstraint(const CWayPoint* point);
+    static bool IsAtConstraint(const CWayPoint* point);
+    static bool IsAboveConstraint(const CWayPoint* point);
+    static bool IsAnyAltConstraint(const CWayPoint* point);
+    static void SetTargetAltitude(CWayPoint* point, double altitude);
+    void SetHoldSpeeds();
+    void SetTakeOffSpeed(double speed);
+    void SetOriginLevel();
+    // The slot after which T/D lies distance d (m) before the waypoint at the index; 0 when none.
+    int32_t ComputeTodDistance(int32_t index, double distance);
+    void InsertTopOfDescentAt(int32_t slot);
+
+    // ---- Climb (CPerformanceManagerClimb.cpp) ----
+
+    void DoClimbPredictions();
+    void ComputeClimbSpeedSchedule();
+    bool PublishClimbSpeeds();
+    double ClimbTasAt(double altitude);
+    void MarkClimbWaypoint(CWayPoint* point);
+    void SetClimbTargetSpeed(int32_t index, double altitude);
+    void ComputeMaxClimbDistance();
+    double ClimbCeilingAt(int32_t index, int32_t count);
+    double ClimbAltitudeAtWaypoint(const ClimbLegRequest& request);
+    void ComputeClimbProfile(bool write);
+    // True when the adjustment is at its limit.
+    bool AdjustClimbSpeedForRta(double timeError, double gain);
+    // The FCU altitude in hundreds of feet.
+    void ComputeClimbLevelOff(double fcuAltitude);
+    double ClimbAltitudeAfterLeg(double startAltitude, const CWayPoint* point, double weight);
+    double ClimbAltitudeAfterDistance(double startAltitude, const CWayPoint* point, double weight, double distance);
+
+    // ---- Take-off altitudes (CPerformanceManagerTakeOff.cpp); m ----
+
+    void ResetTakeOffAltitudes();
+    void ComputeThrustReductionAltitude();
+    void ComputeAccelerationAltitude();
+    void CheckTakeOffAltitudes(double altitude);
+
+    // ---- Cruise (CPerformanceManagerCruise.cpp) ----
+
+    void DoCruisePredictions();
+    void ComputeCruiseSpeeds();
+    bool PublishCruiseSpeeds();
+    void ReapplyCruiseMach();
+    void SetConstantMach();
+    void ApplyConstantMach(double mach, const char* startIdent, const char* endIdent);
+    // True when the adjustment is at its limit.
+    bool AdjustCruiseSpeedForRta(double timeError, double gain);
+    void SetDescentCruiseAltitude();
+    void CruiseConstraintJob(int32_t index);
+    void ComputeCruiseLevels();
+
+    // ---- The route manager's call whose job comes later (CPerformanceManagerPendingCalls.cpp) ----
+
+    void ClearStep(int32_t index, double altitude, bool failed);
 
     // ---- Read-outs of the state ----
 
@@ -239,7 +376,19 @@ public:
     A320_PerformanceTables& GetA320Tables() { return A320Tables; }
 
 private:
+    // The tests stand in for the performance cycle, which sets the cruise altitude it last saw and
+    // the T/C and T/D flags of a pass.
+    friend class PerformanceManagerFixture;
+
     void LoadTypeConstants(const TypeConstants& constants);
+    // The climb rate of the type's table set, m/s.
+    double ClimbRateOfType(double altitude, double tas, double weight);
+    // The CRZ waypoints strictly between T/C and T/D get the cruise TAS (the economy TAS after the
+    // first one with an RTA when economyAfterRta is set), and lose their target Mach when clearMach
+    // is set.
+    void ApplyCruiseTas(bool clearMach, bool economyAfterRta);
+    // HHMM as hours.
+    static double HhmmToHours(int32_t hhmm);
     // The selected set's F-speed or S-speed table.
     Table* FSpeedTableOfType();
     Table* SSpeedTableOfType();

@@ -7,9 +7,10 @@
 namespace {
 using CPerformanceManagerPendingCallsTest = PerformanceManagerFixture;
 
-// The route manager's three calls reach a real performance manager, and do nothing without one;
-// what the calls compute is tested with the fuel and step jobs. The hold exit time comes at the end
-// of a hold's inbound leg, the step clearing from a sequenced step whose FCU altitude was not set.
+// The route manager's three calls reach a real performance manager, and do nothing without one. The
+// hold exit time comes at the end of a hold's inbound leg (with 150 kg of extra fuel it raises "TIME
+// TO EXIT"), the step clearing from a sequenced step whose FCU altitude was not set, which changes
+// nothing until the step job exists.
 void ReachPerformanceCalls(CRouteManager& route, RoutePageInterface& data)
 {
     CWayPoint* const to = route.GetWayPoint(1);
@@ -37,9 +38,18 @@ TEST_F(CPerformanceManagerPendingCallsTest, RouteManagerCallsWithAndWithoutAPerf
     StepAltRecord steps[4];
     std::memcpy(steps, record->StepAlts, sizeof(steps));
     const double fob = record->FuelOnBoard;
+    record->ExtraFuelRecord.Fuel = 150.0;
+    record->LandingWeight = 150000.0;
+    record->GreenDotTas = 120.0;
+    char text[32];
+    uint32_t colour = 0;
 
     ReachPerformanceCalls(*manager, *record);
+    ASSERT_TRUE(performance->GetMessage(text, sizeof(text), colour));
+    EXPECT_STREQ(text, "TIME TO EXIT");
+    EXPECT_GT(record->HoldExitTime, 0u);
     manager->ComputeAlternateFuel(250000.0);
+    EXPECT_GT(record->AlternateFuelRecord.Fuel, 0.0);
     EXPECT_EQ(record->StepDeleted, 1);
 
     CRouteManager alone;
@@ -52,9 +62,14 @@ TEST_F(CPerformanceManagerPendingCallsTest, RouteManagerCallsWithAndWithoutAPerf
         alone.IncrementWayPointIndex();
     }
     record->StepDeleted = 0;
+    record->AlternateFuelRecord.Fuel = 0.0;
+    record->HoldExitTime = 0;
     ReachPerformanceCalls(alone, *record);
     alone.ComputeAlternateFuel(250000.0);
     EXPECT_EQ(record->StepDeleted, 1);
+    EXPECT_EQ(record->HoldExitTime, 0u);
+    EXPECT_DOUBLE_EQ(record->AlternateFuelRecord.Fuel, 0.0);
+    EXPECT_FALSE(performance->GetMessage(text, sizeof(text), colour));
 
     // Only the step waypoint's id changed in the step table.
     steps[0].StepWaypointUid = record->StepAlts[0].StepWaypointUid;

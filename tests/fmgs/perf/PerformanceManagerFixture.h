@@ -99,6 +99,44 @@ protected:
         WeightsEntered(*record) = 1;
     }
 
+    // What the performance cycle sets before the jobs run: the cruise altitude it last saw (m) and
+    // the T/C and T/D flags of the pass.
+    void SetCycleState(double cruiseAltitude, bool climbPredicted, bool descentPredicted)
+    {
+        performance->LastCruiseAltitude = cruiseAltitude;
+        performance->ClimbPredicted = climbPredicted ? 1 : 0;
+        performance->DescentPredicted = descentPredicted ? 1 : 0;
+    }
+
+    // The weight members as the weight jobs leave them, kg.
+    void SetMemberWeights(double takeOff, double gross, double landing)
+    {
+        performance->TakeOffWeight = takeOff;
+        performance->GrossWeight = gross;
+        performance->LandingWeight = landing;
+    }
+
+    void SetGreenDotMach(double mach) { performance->GreenDotMach = mach; }
+    void SetClimbCeiling(int32_t index, double altitude) { performance->ClimbProfile[index].FloorAltitude = altitude; }
+    CPerformanceManager::FuelConstantBlock& FuelConstants() { return performance->FuelConstants; }
+    const CPerformanceManager::ClimbSpeedBlock& ClimbSpeeds() const { return performance->ClimbSpeedSchedule; }
+    const CPerformanceManager::CruiseBlock& CruiseSpeeds() const { return performance->CruiseResults; }
+    const CPerformanceManager::ClimbProfilePoint& ClimbPoint(int32_t index) const
+    {
+        return performance->ClimbProfile[index];
+    }
+    double ClimbAltitude() const { return performance->ClimbAltitude; }
+    bool IsClimbPredicted() const { return performance->ClimbPredicted != 0; }
+    uint32_t PhaseJobIndex() const { return performance->PhaseJobIndex; }
+    double DescentCruiseAltitude() const { return performance->DescentCruiseAltitude; }
+    double TodDistanceFromWaypoint() const { return performance->TodDistanceFromWaypoint; }
+    // The climb level-off point: longitude, latitude and validity.
+    double ClimbLevelOffLongitude() const { return performance->ClimbLevelOffLongitude; }
+    double ClimbLevelOffLatitude() const { return performance->ClimbLevelOffLatitude; }
+    bool IsClimbLevelOffValid() const { return performance->ClimbLevelOffValid != 0; }
+    QXP0001_02_FlightControlComputer& A330Fcc() { return performance->A330Fcc; }
+    CElacSec& A320Fcc() { return performance->A320Fcc; }
+
     char helpText[CPerformanceManager::kHelpTextFlagByte + 1]{};
     CPerformanceManager::InitRecord init{};
     std::unique_ptr<CPerformanceManager> performance = std::make_unique<CPerformanceManager>();

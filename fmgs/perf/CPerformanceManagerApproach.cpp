@@ -1,0 +1,263 @@
+// The approach speeds VLS and VAPP from the flight control computers' stall speeds and the
+// landing wind, and the small functions the predictions share: the prediction range, the
+// altitude-constraint tests, the hold, take-off and origin targets and the T/D helpers. m/s, m,
+// degrees.
+#include "fmgs/perf/CPerformanceManager.h"
+
+#include "base/numerics/AngleNormalisation.h"
+#include "base/numerics/GreatCircle.h"
+#include "base/numerics/Limit.h"
+#include "fmgs/perf/ValueSets.h"
+#include "fmgs/route/CRouteManager.h"
+
+namespace {
+constexpr double kIlsDecelCas = 108.0336;     // m/s (210 kt)
+constexpr double kMinWindCorrection = 2.5722; // m/s (5 kt)
+constexpr double kMaxWindCorrection = 7.7166; // m/s (15 kt)
+constexpr double kWindCorrectionFactor = 0.333;
+constexpr double kVlsFactor = 1.23;
+constexpr double kMinLandingWeight = 1.0; // kg
+constexpr double kA330Conf3Flaps = 26.0;  // degrees
+constexpr double kA330FullFlaps = 32.0;
+constexpr double kA320Conf3Flaps = 20.0;
+constexpr double kA320FullFlaps = 40.0;
+constexpr double kMinTakeOffSpeed = 50.0; // m/s
+constexpr double kMaxTakeOffSpeed = 150.0;
+
+int32_t CodeOf(const CWayPoint* point)
+{
+    return point->GetAltConstraint();
+}
+
+bool EndsPredictions(int32_t kind)
+{
+    return IsOneOf(kind, {DISC_WAYPOINT, END_WAYPOINT, END_OF_ROUTE_WAYPOINT, TEMPORAY_WAYPOINT, TEMP_SID_WAYPOINT,
+                          TEMP_STAR_WAYPOINT});
+}
+} // namespace
+
+void CPerformanceManager::ApproachPredictions()
+{
+    if (RouteManager != nullptr && RouteManager->GetFirstStarSlot() >= 2) {
+        SetApproachTargetSpeeds();
+        ComputeApproachSpeeds();
+    }
+}
+
+void CPerformanceManager::SetApproachTargetSpeeds()
+{
+    if (RouteManager == nullptr) {
+        return;
+    }
+    CWayPoint* const destination = RouteManager->GetDestinationWayPoint();
+    const CWayPoint* const intercept = RouteManager->GetIlsInterceptWayPoint();
+    if (destination == nullptr || intercept == nullptr) {
+        return;
+    }
+    destination->SetTgtCas(intercept->GetTgtCas());
+    for (int32_t i = 0; i < RouteManager->GetNumberOfWayPoints(); ++i) {
+        CWayPoint* const point = RouteManager->GetWayPoint(i);
+        if (point != nullptr && point->GetType() == ILS_DECEL_WAYPOINT) {
+            point->SetTgtCas(kIlsDecelCas);
+            return;
+        }
+    }
+}
+
+void CPerformanceManager::ComputeApproachSpeeds()
+{
+    if (FmcRecord == nullptr || RouteManager == nullptr) {
+        return;
+    }
+    RoutePageInterface& r = *FmcRecord;
+    if (LandingWeight < kMinLandingWeight) {
+        r.Vapp = -1.0;
+        r.Vls = -1.0;
+        return;
+    }
+    const CWayPoint* const intercept = RouteManager->GetIlsInterceptWayPoint();
+    const double course =
+        intercept != nullptr ? intercept->GetCourse() : static_cast<double>(r.HostInputs.AircraftTrack);
+    // The wind blows towards the reciprocal of its direction; along the course a tail wind is
+    // positive.
+    ComponentRecord wind{r.LandingWindSpeed, ReciprocalCourse(r.LandingWindDirection), course, 0.0, 0.0};
+    ResolveComponents(wind);
+    const double headwind = -wind.Along;
+    const double correction = Limit(kMinWindCorrection, kWindCorrectionFactor * headwind, kMaxWindCorrection);
+    const bool a320 = IsA320Family != 0;
+    const double stallConf3 = a320 ? A320Fcc.GetStallSpeed(kA320Conf3Flaps, LandingWeight)
+                                   : A330Fcc.GetStallSpeed(kA330Conf3Flaps, LandingWeight);
+    const double stallFull = a320 ? A320Fcc.GetStallSpeed(kA320FullFlaps, LandingWeight)
+                                  : A330Fcc.GetStallSpeed(kA330FullFlaps, LandingWeight);
+    const double vlsConf3 = kVlsFactor * stallConf3;
+    const double vlsFull = kVlsFactor * stallFull;
+    r.VappConf3 = vlsConf3 + correction;
+    r.VappFull = vlsFull + correction;
+    const bool conf3 = r.Config3 != 0;
+    r.Vls = conf3 ? vlsConf3 : vlsFull;
+    if (r.VappEntered == 0) {
+        r.Vapp = conf3 ? r.VappConf3 : r.VappFull;
+    }
+}
+
+void CPerformanceManager::SetVapp(double vapp)
+{
+    if (FmcRecord != nullptr) {
+        FmcRecord->Vapp = vapp;
+        FmcRecord->VappEntered = 1;
+    }
+}
+
+void CPerformanceManager::ClearVapp()
+{
+    if (FmcRecord != nullptr) {
+        FmcRecord->VappEntered = 0;
+    }
+    ComputeApproachSpeeds();
+}
+
+int32_t CPerformanceManager::CountPredictionWaypoints()
+{
+    if (RouteManager == nullptr) {
+        return 0;
+    }
+    const int32_t count = RouteManager->GetNumberOfWayPoints();
+    for (int32_t i = 0; i < count; ++i) {
+        const CWayPoint* const point = RouteManager->GetWayPoint(i);
+        if (point != nullptr && EndsPredictions(point->GetType())) {
+            return i;
+        }
+    }
+    return count;
+}
+
+bool CPerformanceManager::IsSpeedAltConstraint(const CWayPoint* point)
+{
+    return point != nullptr && CodeOf(point) >= SPD_ABOVE_ALT && CodeOf(point) <= SPD_ONLY;
+}
+
+bool CPerformanceManager::HasActiveAltConstraint(const CWayPoint* point)
+{
+    return point != nullptr && IsOneOf(CodeOf(point), {ABOVE_ALT, AT_ALT, BELOW_ALT, CSTR_UNABLE, SPD_ABOVE_ALT,
+                                                       SPD_AT_ALT, SPD_BELOW_ALT});
+}
+
+bool CPerformanceManager::IsAtOrAboveConstraint(const CWayPoint* point)
+{
+    return point != nullptr && IsOneOf(CodeOf(point), {ABOVE_ALT, AT_ALT, SPD_ABOVE_ALT, SPD_AT_ALT});
+}
+
+bool CPerformanceManager::IsAtOrBelowConstraint(const CWayPoint* point)
+{
+    return point != nullptr && IsOneOf(CodeOf(point), {AT_ALT, BELOW_ALT, CSTR_UNABLE, SPD_AT_ALT, SPD_BELOW_ALT});
+}
+
+// A waypoint whose previous code is AT ALT passes whatever its own code.
+bool CPerformanceManager::IsAtConstraint(const CWayPoint* point)
+{
+    if (point == nullptr) {
+        return false;
+    }
+    const int32_t c = CodeOf(point);
+    const int32_t p = point->GetPrevAltConstraint();
+    return c == AT_ALT || c == SPD_AT_ALT || (c == CSTR_UNABLE && p == SPD_AT_ALT) || p == AT_ALT;
+}
+
+bool CPerformanceManager::IsAboveConstraint(const CWayPoint* point)
+{
+    if (point == nullptr) {
+        return false;
+    }
+    const int32_t c = CodeOf(point);
+    const int32_t p = point->GetPrevAltConstraint();
+    return c == ABOVE_ALT || c == SPD_ABOVE_ALT || (c == CSTR_UNABLE && p == SPD_AT_ALT) || p == AT_ALT;
+}
+
+bool CPerformanceManager::IsAnyAltConstraint(const CWayPoint* point)
+{
+    if (point == nullptr) {
+        return false;
+    }
+    const std::initializer_list<int32_t> codes{ABOVE_ALT, AT_ALT, SPD_ABOVE_ALT, SPD_AT_ALT};
+    return IsOneOf(CodeOf(point), codes) ||
+           (CodeOf(point) == CSTR_UNABLE && IsOneOf(point->GetPrevAltConstraint(), codes));
+}
+
+void CPerformanceManager::SetTargetAltitude(CWayPoint* point, double altitude)
+{
+    if (point != nullptr) {
+        point->SetTgtAltByConstraint(altitude);
+    }
+}
+
+void CPerformanceManager::SetHoldSpeeds()
+{
+    if (RouteManager == nullptr) {
+        return;
+    }
+    const double speed = A330Tables.GetGreenDotPlus10Speed(GrossWeight);
+    const int32_t count = CountPredictionWaypoints();
+    for (int32_t i = 1; i < count; ++i) {
+        CWayPoint* const point = RouteManager->GetWayPoint(i);
+        if (point != nullptr && (point->GetType() == HOLD_WAYPOINT || point->GetType() == DATABASE_HOLD_WYPT)) {
+            point->SetTgtCasLimited(speed);
+        }
+    }
+}
+
+void CPerformanceManager::SetTakeOffSpeed(double speed)
+{
+    CWayPoint* const origin = RouteManager != nullptr ? RouteManager->GetWayPoint(0) : nullptr;
+    if (origin == nullptr || origin->GetPhase() != POF_RUNWAY) {
+        return;
+    }
+    const double limited = Limit(kMinTakeOffSpeed, speed, kMaxTakeOffSpeed);
+    if (limited != LastTakeOffSpeed) {
+        origin->SetTgtVtas(limited);
+    }
+    LastTakeOffSpeed = limited;
+}
+
+void CPerformanceManager::SetOriginLevel()
+{
+    if (RouteManager == nullptr) {
+        return;
+    }
+    CWayPoint* const origin = RouteManager->GetWayPoint(0);
+    const CWayPoint* const next = RouteManager->GetWayPoint(1);
+    if (origin != nullptr && next != nullptr && origin->GetPhase() == POF_RUNWAY) {
+        origin->SetFlightLevel(next->GetTgtAlt());
+    }
+}
+
+int32_t CPerformanceManager::ComputeTodDistance(int32_t index, double distance)
+{
+    if (RouteManager == nullptr) {
+        return 0;
+    }
+    const CWayPoint* const point = RouteManager->GetWayPoint(index);
+    TodDistanceFromStart = (point != nullptr ? point->GetDistFromStart() : 0.0) - distance;
+    for (int32_t i = index - 1; i >= 1; --i) {
+        const CWayPoint* const before = RouteManager->GetWayPoint(i);
+        if (before != nullptr && before->GetDistFromStart() < TodDistanceFromStart) {
+            TodDistanceFromWaypoint = TodDistanceFromStart - before->GetDistFromStart();
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+void CPerformanceManager::InsertTopOfDescentAt(int32_t slot)
+{
+    const CWayPoint* const before =
+        slot >= 1 && RouteManager != nullptr ? RouteManager->GetWayPoint(slot - 1) : nullptr;
+    if (before == nullptr) {
+        return;
+    }
+    const GeoPoint from{before->GetLong(), before->GetLat()};
+    GeoPoint at{};
+    if (PositionFromCourseAndDistance(from, before->GetCourse(), TodDistanceFromWaypoint, at)) {
+        RouteManager->InsertTopOfDescent(CRouteManager::PseudoPointEntry{
+            slot, at.Latitude, at.Longitude, LastCruiseAltitude, before->GetCourse(), CruiseResults.CruiseTas});
+    }
+}

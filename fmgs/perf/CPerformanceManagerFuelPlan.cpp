@@ -1,0 +1,145 @@
+// The automatic fuel plan: one call per performance cycle integrates the leg fuel of one
+// prediction waypoint; six passes over the plan give the trip fuel and the block fuel that the
+// INIT B page takes.
+#include "fmgs/perf/CPerformanceManager.h"
+
+#include "base/numerics/Limit.h"
+#include "fmgs/perf/ValueSets.h"
+#include "fmgs/route/CRouteManager.h"
+
+namespace {
+// FuelPlanningState.
+constexpr uint32_t kPlanIdle = 0;
+constexpr uint32_t kPlanStart = 1;
+constexpr uint32_t kPlanRunning = 2;
+constexpr uint32_t kPlanDone = 3;
+constexpr uint32_t kPlanFailed = 4;
+constexpr int32_t kPlanPasses = 6;
+constexpr int32_t kFailedCycles = 20;
+constexpr double kFirstTripGuess = 10000.0; // kg
+constexpr double kMinTripFuel = 100.0;      // kg
+constexpr double kMaxLegTime = 7000.0;      // s
+constexpr double kMaxTripFuel = 111000.0;   // kg
+
+// The kinds that end the plan (false) and the kinds whose leg counts for nothing (true).
+bool StopsPlan(int32_t kind)
+{
+    return IsOneOf(kind, {FIRST_WAYPOINT, DISC_WAYPOINT, TEMPORAY_WAYPOINT, TEMP_SID_WAYPOINT, TEMP_STAR_WAYPOINT,
+                          TEMP_HOLD_WAYPOINT, TEMP_DECCEL_WAYPOINT});
+}
+
+bool HasNoLegFuel(int32_t kind)
+{
+    return IsOneOf(kind, {END_WAYPOINT, END_OF_ROUTE_WAYPOINT, END_RWY_WAYPOINT, ALTERNATE_WAYPOINT,
+                          ALTN_ORIGIN_WAYPOINT, PRESENT_POS_WAYPOINT, END_OF_ALTN_RTE_WPT});
+}
+} // namespace
+
+void CPerformanceManager::PlanFuel()
+{
+    if (FmcRecord == nullptr) {
+        return;
+    }
+    RoutePageInterface& r = *FmcRecord;
+    switch (r.FuelPlanningState) {
+    case kPlanStart:
+        r.PlannedBlockFuel = 0.0;
+        r.FuelPlanFailCount = 0;
+        r.FuelPlanPass = 0;
+        r.FuelPlanIndex = 0;
+        r.FuelPlanCount = CountPredictionWaypoints();
+        r.FuelPlanningState = kPlanRunning;
+        Log.Log("============== CPerformanceManager::PlanFuel ================> Planning Started ===========>");
+        break;
+    case kPlanRunning:
+        if (PlanFuelStep()) {
+            r.FuelPlanningState = kPlanDone;
+        }
+        break;
+    case kPlanDone:
+        r.FuelPlanningActive = 0;
+        RequiredFuel();
+        UpdateEfob();
+        break;
+    case kPlanFailed:
+        r.FuelPlanningActive = 0;
+        r.BlockFuelKg = 0.0;
+        r.FuelPlanFailCount += 1;
+        if (r.FuelPlanFailCount > kFailedCycles) {
+            r.FuelPlanningState = kPlanIdle;
+        }
+        break;
+    default: break;
+    }
+}
+
+bool CPerformanceManager::PlanFuelStep()
+{
+    RoutePageInterface& r = *FmcRecord;
+    r.FuelPlanningActive = 1;
+    if (r.TripFuel < kMinTripFuel) {
+        r.TripFuel = kFirstTripGuess;
+    }
+    if (r.FuelPlanIndex == 0) {
+        Log.Log("  ");
+        Log.Log("   Trip     : %10.3f", r.TripFuel);
+        Log.Log("   Block    : %10.3f", r.BlockFuelKg);
+        Log.Log("   Rsv\t\t : %10.3f", r.RouteReserveFuel);
+        Log.Log("   Final\t : %10.3f", r.FinalFuelRecord.Fuel);
+        Log.Log("   Alternate: %10.3f", r.AlternateFuelRecord.Fuel);
+        Log.Log("   Taxi\t : %10.3f", r.TaxiFuel);
+        Log.Log("  ");
+        Log.Log("   Name         Br      Time         Segmnt     WptFob      TripCalc    Trip ");
+    }
+    if (!LegFuelStep(r.FuelPlanIndex, false)) {
+        r.FuelPlanningState = kPlanFailed;
+        return false;
+    }
+    r.FuelPlanIndex += 1;
+    if (r.FuelPlanIndex >= r.FuelPlanCount) {
+        r.FuelPlanPass += 1;
+        r.FuelPlanIndex = 0;
+        TripFromLegs();
+        RequiredFuel();
+        SetBlockFuel(r.PlannedBlockFuel / 1000.0);
+        UpdateEfob();
+    }
+    if (r.FuelPlanPass >= kPlanPasses) {
+        r.FuelPlanningState = kPlanDone;
+        return true;
+    }
+    return false;
+}
+
+bool CPerformanceManager::LegFuelStep(int32_t index, bool legFuelOnly)
+{
+    CWayPoint* const point = RouteManager != nullptr ? RouteManager->GetWayPoint(index) : nullptr;
+    if (point == nullptr || FmcRecord == nullptr) {
+        return false;
+    }
+    if (StopsPlan(point->GetType())) {
+        return false;
+    }
+    if (HasNoLegFuel(point->GetType())) {
+        return true;
+    }
+    const double flow = LegFuelFlow(point);
+    const double time = Limit(0.0, point->GetTimeToNext(), kMaxLegTime);
+    const double legFuel = flow * time;
+    point->SetLegFuel(legFuel);
+    if (legFuelOnly) {
+        return true;
+    }
+    RoutePageInterface& r = *FmcRecord;
+    if (index == 0) {
+        r.TripFuelSum = 0.0;
+    }
+    r.TripFuelSum += legFuel;
+    Log.Log("   %-10s   %4.2f  %9.3f  %9.3f   %9.3f   %9.3f   %9.3f", point->GetName(), flow, time, legFuel / 1000.0,
+            point->GetEfob() / 1000.0, r.TripFuelSum / 1000.0, r.TripFuel / 1000.0);
+    if (r.TripFuelSum > kMaxTripFuel) {
+        r.TripFuelSum = kMaxTripFuel;
+        return false;
+    }
+    return true;
+}
