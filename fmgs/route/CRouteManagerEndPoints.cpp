@@ -162,13 +162,3 @@ void CRouteManager::AddDestinationWayPoint(const char* ident, int32_t slot)
     UpdateEtpRefUniqueId(kDestinationReference);
     SetPositionBlock(true, airport.Identifier, airport.Latitude, airport.Longitude, airport.Elevation);
 }
-
-void CRouteManager::UpdateEtpRefSlot(int32_t /*reference*/)
-{
-    // The equi-time point keeps the slot of its origin or destination reference up to date here.
-}
-
-void CRouteManager::UpdateEtpRefUniqueId(int32_t /*reference*/)
-{
-    // The equi-time point keeps the unique id of its origin or destination reference here.
-}
