@@ -40,6 +40,10 @@ int32_t CRouteManager::ListDiversionWayPoints(int32_t* ids, int32_t& airportPosi
 void CRouteManager::SelectTempAlternate(int32_t slot)
 {
     TempAltnSlot = slot;
+    if (slot < 0 || slot > kLastSlot) {
+        Log.Log("CRouteManager::SelectTempAlternate->Slot %d outside the plan: no diversion", slot);
+        return;
+    }
     int32_t ids[kMaxDiversionWayPoints];
     int32_t airport = 0;
     const int32_t n = ListDiversionWayPoints(ids, airport);

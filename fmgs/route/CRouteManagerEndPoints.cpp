@@ -138,6 +138,7 @@ void CRouteManager::AddOriginWayPoint(const char* ident)
     }
     Slots[0]->SetPhase(POF_RUNWAY);
     SetOriginEntered();
+    // An ETP reference naming the origin finds its waypoint (CRouteManagerEtp.cpp).
     UpdateEtpRefSlot(kOriginReference);
     UpdateEtpRefUniqueId(kOriginReference);
     SetPositionBlock(false, airport.Identifier, airport.Latitude, airport.Longitude, airport.Elevation);
@@ -158,6 +159,7 @@ void CRouteManager::AddDestinationWayPoint(const char* ident, int32_t slot)
     destination->SetTgtAlt(airport.Elevation, AT_ALT);
     destination->SetPredAlt(airport.Elevation);
     DestinationElevation = airport.Elevation;
+    // The same for the destination.
     UpdateEtpRefSlot(kDestinationReference);
     UpdateEtpRefUniqueId(kDestinationReference);
     SetPositionBlock(true, airport.Identifier, airport.Latitude, airport.Longitude, airport.Elevation);

@@ -66,6 +66,12 @@ TEST_F(CRouteManagerDiversionTest, WithoutAnAlternateAirportTheOriginCopyIsTheAi
     EXPECT_EQ(Kinds()[3], TEMP_DEST);
     EXPECT_EQ(Kinds()[4], TEMPORAY_WAYPOINT);
     EXPECT_EQ(manager->GetTempAltnAirportSlot(), 3);
+
+    const int32_t count = manager->GetWayPointCount();
+    for (const int32_t slot : {-1, 250, INT32_MAX}) {
+        manager->SelectTempAlternate(slot);
+        EXPECT_EQ(manager->GetWayPointCount(), count) << slot;
+    }
 }
 
 TEST_F(CRouteManagerDiversionTest, ALongSectionCopiesOnlyFiftyWaypoints)
