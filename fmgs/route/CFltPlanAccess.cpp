@@ -110,6 +110,17 @@ LineField FieldValue(const std::string& field)
     out.Value = field.substr(equals + 1, second == std::string::npos ? std::string::npos : second - equals - 1);
     return out;
 }
+
+// A loaded waypoint given by its position: name, airway as its leg label, latitude, longitude.
+CRouteManager::NamedPointEntry PositionEntry(const LoadedWaypoint& point)
+{
+    CRouteManager::NamedPointEntry entry{};
+    SafeCopy(entry.Label, point.Airway, sizeof(entry.Label));
+    SafeCopy(entry.Ident, point.Name, sizeof(entry.Ident));
+    entry.Latitude = point.Latitude;
+    entry.Longitude = point.Longitude;
+    return entry;
+}
 } // namespace
 
 void CFltPlanAccess::RegisterRevision()
@@ -501,6 +512,22 @@ bool CFltPlanAccess::ParseLongitude(const char* text, double& value)
 
 // ---- Insertion -----------------------------------------------------------------------------------
 
+void CFltPlanAccess::InsertLoadedAlternate(CRouteManager& route)
+{
+    int32_t slot = route.GetAlternateSlot();
+    if (slot < 0) {
+        return;
+    }
+    for (int32_t n = 0; n < LoadedCount; ++n, ++slot) {
+        const LoadedWaypoint& point = Loaded[n];
+        if (point.HasPosition != 0) {
+            route.InsertAltRouteWayPoint(slot, PositionEntry(point));
+        } else {
+            route.InsertAltRouteWayPoint(slot, point.Index);
+        }
+    }
+}
+
 void CFltPlanAccess::InsertLoadedRoute(CRouteManager& route, RoutePageInterface& record)
 {
     int32_t slot = route.GetDestinationWaypointPlace();
@@ -511,12 +538,7 @@ void CFltPlanAccess::InsertLoadedRoute(CRouteManager& route, RoutePageInterface&
         const LoadedWaypoint& point = Loaded[n];
         int32_t result = -1;
         if (point.HasPosition != 0) {
-            CRouteManager::NamedPointEntry entry{};
-            SafeCopy(entry.Label, point.Airway, sizeof(entry.Label));
-            SafeCopy(entry.Ident, point.Name, sizeof(entry.Ident));
-            entry.Latitude = point.Latitude;
-            entry.Longitude = point.Longitude;
-            result = route.InsertTempWayPoint(slot, entry);
+            result = route.InsertTempWayPoint(slot, PositionEntry(point));
         } else {
             result = route.InsertWayPoint(slot, point.Index);
         }

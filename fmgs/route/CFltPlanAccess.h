@@ -54,6 +54,9 @@ public:
     // The loaded list in front of the destination, made permanent, and the values some read has
     // set into the data record.
     void InsertLoadedRoute(CRouteManager& route, RoutePageInterface& record);
+    // The loaded list into the alternate route, in front of its ALTERNATE airport; nothing
+    // without one.
+    void InsertLoadedAlternate(CRouteManager& route);
 
     const char* GetOrigin() const { return Origin; }
     const char* GetDestination() const { return Destination; }

@@ -28,6 +28,11 @@ const char* const kRevisions[] = {
     "%Z% RouteManager QX4201:18 RouteManagerSpeedLimits.cpp $Revision: 1.1 $",
     "%Z% RouteManager QX4201:19 RouteManagerIlsDecel.cpp $Revision: 1.1 $",
     "%Z% RouteManager QX4201:20 RouteManagerBackground.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:21 RouteManagerEtp.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:22 RouteManagerEtpPage.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:23 RouteManagerAlternate.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:24 RouteManagerDiversion.cpp $Revision: 1.1 $",
+    "%Z% RouteManager QX4201:25 RouteManagerNewDestination.cpp $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("RouteManager", kRevisions);
 
@@ -87,6 +92,14 @@ void CRouteManager::ResetRouteState()
     IsSecondary = 0;
     DataBaseSwapped = 0;
     SequencingSuppression = 0;
+
+    AltnDistanceSum = 0.0;
+    AltnRouteDistance = 0.0;
+    AltnRouteDistanceKm = 0.0;
+    AltnRouteDistanceNm = 0.0;
+    TempAltnSlot = -1;
+    TempAltnAirportSlot = -1;
+    TempAltnDestId = -1;
 }
 
 void CRouteManager::ResetPresentPosition()

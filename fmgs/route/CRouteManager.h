@@ -25,8 +25,9 @@
 // descent speed-limit points), CRouteManagerIlsDecel.cpp (the ILS deceleration point),
 // CRouteManagerBackground.cpp (the FIX INFO background searches), CRouteManagerCycle.cpp (the route
 // cycle), CRouteManagerSequencing.cpp and CRouteManagerConsume.cpp (sequencing),
-// CRouteManagerStoredApproach.cpp (the stored approach, the end of route),
-// CRouteManagerPendingWork.cpp (the alternate-route and equi-time-point calls still to be filled).
+// CRouteManagerStoredApproach.cpp (the stored approach, the end of route), CRouteManagerEtp.cpp and
+// CRouteManagerEtpPage.cpp (the equi-time point), CRouteManagerAlternate.cpp (the alternate route),
+// CRouteManagerDiversion.cpp (the diversion to it), CRouteManagerNewDestination.cpp (NEW DEST).
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/CAtmosphere.h"
@@ -790,16 +791,92 @@ public:
     void PlaceEndOfRoute();
     const CStoredApp& GetStoredApproach() const { return StoredApproach; }
 
-    // ---- The alternate-route and equi-time-point work (CRouteManagerPendingWork.cpp) ----
+    // ---- Equi-time point (CRouteManagerEtp.cpp, page values CRouteManagerEtpPage.cpp) ----
+    // References 0 and 1 are EtpReferences[0..1] of the data record; other references are ignored.
 
-    // The leg update of a waypoint of the alternate route.
-    void UpdateAltWayPointLeg(int32_t slot);
-    // The airport or waypoint of that name becomes equi-time-point reference 0 or 1.
+    // The airport (origin, destination or alternate of the plan) or the plan's waypoint of that
+    // name becomes the reference.
     void SetReferenceWaypoint(const char* name, int32_t reference);
-    void UpdateEtp();
+    // Both references: not set, slot 0, no unique id, sequenced.
     void ClearEtpRefs();
-    // The reference of that waypoint id is marked passed.
+    // The reference of that waypoint id is marked passed: its stored ETA is used from then on.
     void MarkEtpRefSequenced(int32_t uniqueId);
+    // The slot of the first waypoint with the reference's ident, -1 when none.
+    void UpdateEtpRefSlot(int32_t reference);
+    void StoreEtpRefSlot(int32_t reference, int32_t slot);
+    // The unique id of the waypoint in the reference's slot, -1 for an empty slot.
+    void UpdateEtpRefUniqueId(int32_t reference);
+    void SetEtpRefSlot(int32_t reference, int32_t slot);
+    // s: the stored ETA of a sequenced reference, else its waypoint's; 0 without one.
+    uint32_t GetEtpRefEta(int32_t reference);
+    // The ETP removed and placed again; nothing while EtpRemoved is set.
+    void UpdateEtp();
+    // Deletes the ETP waypoint unless it is the FROM waypoint.
+    void RemoveEtp();
+    void EstimateEtpDistance();
+    // Places "(ETP)" at the time half way between the references' ETAs.
+    bool ComputeEpt();
+    void ComputeEtpRefBearing(int32_t reference, bool fromEtp);
+    void ComputeEtpRefDistance(int32_t reference, bool fromEtp);
+    void ComputeEtpRefTime(int32_t reference, bool fromEtp);
+    void ComputeEtpBearing();
+    void ComputeEtpDistance();
+    void ComputeEtpTime();
+
+    // ---- Alternate route (CRouteManagerAlternate.cpp) ----
+
+    // ALTN_ORIGIN, a copy of the destination, after the first END_OF_ROUTE (slot 0 without one).
+    void AddAlternateOrigin();
+    // ALTERNATE from the record's AlternateTemp at END_OF_ROUTE + 2 (slot 1 without one); the slot,
+    // -1 when refused.
+    int32_t AddAlnernateWayPoint();
+    // END_OF_ALTN_RTE after the slot; slot + 1, -1 when refused.
+    int32_t AddAltnEndOf(int32_t slot);
+    // A navaid or fix as ALTNRTE: its unique id, -1 when refused; the count for an unknown id.
+    int32_t InsertAltRouteWayPoint(int32_t slot, int32_t dataBaseId);
+    // A point by position (ident, leg label, latitude, longitude are read): its unique id or -1.
+    int32_t InsertAltRouteWayPoint(int32_t slot, const NamedPointEntry& point);
+    int32_t InsertAltRouteRecord(int32_t slot, waypoint& record);
+    // The last ALTERNATE slot, -1 when none.
+    int32_t GetAlternateSlot();
+    void DeleteAlternateRoute();
+    // STANDARD copies of the ALTNRTE waypoints (at most 48) from the slot on.
+    void CopyAltRouteAsPrimary(int32_t slot);
+    // The route cycle's leg update of the alternate kinds.
+    void UpdateAltWayPointLeg(int32_t slot);
+    // The alternate route's length summed by the pass before the last one to reach ALTN_ORIGIN.
+    double GetAlternateDistanceNm() const { return AltnRouteDistanceNm; }
+    double GetAlternateDistance() const { return AltnRouteDistance; }
+    double GetAlternateDistanceKm() const { return AltnRouteDistanceKm; }
+    // AlternateFuel (t) from AlternateFuelRecord's kg, after the performance manager's prediction.
+    void UpdateAltnFuel();
+    // AlternateTime (s) from AlternateFuelRecord's HHMM; a negative time gives 0.
+    void UpdateAltnTime();
+
+    // ---- Diversion to the alternate (CRouteManagerDiversion.cpp) ----
+
+    // Temporary copies of the alternate section (at most 50) after the slot, then a DISC.
+    void SelectTempAlternate(int32_t slot);
+    // One temporary copy of the waypoint at the slot; the slot, -1 when refused.
+    int32_t AlnernateTempAltn(bool airport, int32_t uniqueId, int32_t slot);
+    void ApplyTempAlternateRoute();
+    void ApplyTempAlternateDestination();
+    int32_t GetTempAltnSlot() const { return TempAltnSlot; }
+    int32_t GetTempAltnAirportSlot() const { return TempAltnAirportSlot; }
+    int32_t GetTempAltnDestId() const { return TempAltnDestId; }
+
+    // ---- New destination (CRouteManagerNewDestination.cpp) ----
+
+    void ClearNewDestination();
+    // Applies the request of NewDestinationSlot (1..249, else nothing); the value is not used.
+    void ApplyNewDestination(int32_t value);
+    void SetDestinationData(const char* ident, int32_t airportId, double elevation);
+    void TakeNewDestinationData();
+    // The destination waypoint becomes the new destination, or one is added at the slot.
+    void UpdateDestinationWayPoint(int32_t slot);
+    // Plain copies of the ALTNRTE waypoints (at most 28) from the slot on; the listed ones go.
+    void ConvertAltRouteToPlain(int32_t slot);
+    int32_t InsertPlainCopy(int32_t slot, const CWayPoint& point);
 
     // ---- Calls into the performance manager (CRouteManagerPerfCalls.cpp); none without one ----
 
@@ -880,11 +957,26 @@ private:
     void ReportPlacePositionFailure(double distance, const char* placeName);
     // The airport's procedure entry for the slot; false for a missing or unknown ident.
     bool FindAirportEntry(const char* ident, int32_t slot, ProcedureEntry& entry, AirportRecord& airport);
-    // The equi-time-point references of the origin (0) or the destination (1) are refreshed here once
-    // the equi-time point exists.
-    void UpdateEtpRefSlot(int32_t reference);
-    // The same for the references' unique ids.
-    void UpdateEtpRefUniqueId(int32_t reference);
+    // ComputeEpt's steps: the ETA checks; the slot before the ETP time, -1 when none, with the
+    // metres beyond it; the point after that slot.
+    bool EtpEtasUsable(int32_t start, int32_t end);
+    int32_t FindEtpLeg(int32_t etpTime, double& beyond);
+    bool PlaceEtp(int32_t before, double beyond);
+    GeoPosition EtpPosition() const;
+    // s at the host ground speed, 0 at 1 m/s or below.
+    double TimeAtGroundSpeed(double distance) const;
+    // The page's reference when it is set; an unset one gets -1.0 in the field given (none: null).
+    EtpReference* PageReference(int32_t reference, double EtpReference::*unsetValue);
+    // A new waypoint of the record at the slot, its slot word set: its unique id, -1 when refused.
+    int32_t InsertNewWayPoint(waypoint& record, int32_t slot);
+    // A section record (database id 999999, aux_index the slot) created and inserted; the slot or -1.
+    int32_t InsertSectionRecord(waypoint& record, int32_t slot);
+    // The unique ids of the ALTNRTE waypoints in slot order, at most max; their number.
+    int32_t ListAltRouteWayPoints(int32_t* ids, int32_t max);
+    // ALTN_ORIGIN first, then ALTNRTE and ALTERNATE in slot order, at most 50; the ALTERNATE's position.
+    int32_t ListDiversionWayPoints(int32_t* ids, int32_t& airportPosition);
+    // The cruise altitude and its text after a new destination.
+    void SetNewDestinationCruise();
 
     // The route cycle's steps.
     void UpdateCityPairEnd(bool destination);
@@ -1033,4 +1125,12 @@ private:
     CBkgAbeam AbeamTasks[kAbeamTasks];
     CBkgRadial RadialTasks[kRadialTasks];
     int32_t TaskCounter{};
+    // The alternate route and the diversion.
+    double AltnDistanceSum{};      // m, the alternate legs of the pass in progress
+    double AltnRouteDistance{};    // m, as published at ALTN_ORIGIN
+    double AltnRouteDistanceKm{};
+    double AltnRouteDistanceNm{};
+    int32_t TempAltnSlot{-1};
+    int32_t TempAltnAirportSlot{-1};
+    int32_t TempAltnDestId{-1};
 };

@@ -46,6 +46,7 @@ void CRouteManager::ConsumeWaypoint()
     FmcRecord->SequencedToId = next->GetUniqueId();
     ApplySequencedTypeAction(to);
     to->ClearRtaFlag();
+    // A passed ETP reference keeps its ETA from now on (CRouteManagerEtp.cpp).
     MarkEtpRefSequenced(to->GetUniqueId());
     ArmSequencePerfUpdate();
 }
@@ -128,7 +129,7 @@ void CRouteManager::ApplySequencedTypeAction(CWayPoint* sequenced)
         break;
     case ETP_WAYPOINT:
         Log.Log("CRouteManager::ConsumeWaypoint->Sequencing ETP WAYPOINT");
-        ClearEtpRefs();
+        ClearEtpRefs();  // the ETP has done its work (CRouteManagerEtp.cpp)
         break;
     case ILS_DECEL_WAYPOINT:
         Log.Log("CRouteManager::ConsumeWaypoint->Sequencing  ILS DECEL WAYPOINT");

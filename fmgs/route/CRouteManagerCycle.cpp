@@ -108,6 +108,7 @@ void CRouteManager::UpdateCityPairEnd(bool destination)
         SetStartWayPoint(record);
         FmcRecord->OriginElevation = airport.Elevation;
     }
+    // The airport becomes ETP reference 0 or 1 (CRouteManagerEtp.cpp).
     SetReferenceWaypoint(record.ident, destination ? kDestinationReference : kOriginReference);
 }
 
@@ -126,6 +127,7 @@ void CRouteManager::StepPassCounter()
     if (PassSlotCounter < count) {
         CWayPoint* const point = UsedSlot(PassSlotCounter);
         if (point != nullptr && point->IsAlternate()) {
+            // The alternate section's length, fuel and time (CRouteManagerAlternate.cpp).
             UpdateAltWayPointLeg(PassSlotCounter);
         } else if (point != nullptr) {
             UpdateWayPointLeg(PassSlotCounter);
@@ -144,6 +146,7 @@ void CRouteManager::StepPassCounter()
     if (last != nullptr) {
         SetEndWayPointEta(last->GetEta());
     }
+    // The ETP placed again on the new predictions (CRouteManagerEtp.cpp).
     if (FmcRecord->PredictionsComplete == 0 && (RouteChange != 0 || FmcRecord->EtpHold == 0)) {
         UpdateEtp();
     }

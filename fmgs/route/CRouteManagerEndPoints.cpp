@@ -138,6 +138,7 @@ void CRouteManager::AddOriginWayPoint(const char* ident)
     }
     Slots[0]->SetPhase(POF_RUNWAY);
     SetOriginEntered();
+    // An ETP reference naming the origin finds its waypoint (CRouteManagerEtp.cpp).
     UpdateEtpRefSlot(kOriginReference);
     UpdateEtpRefUniqueId(kOriginReference);
     SetPositionBlock(false, airport.Identifier, airport.Latitude, airport.Longitude, airport.Elevation);
@@ -158,17 +159,8 @@ void CRouteManager::AddDestinationWayPoint(const char* ident, int32_t slot)
     destination->SetTgtAlt(airport.Elevation, AT_ALT);
     destination->SetPredAlt(airport.Elevation);
     DestinationElevation = airport.Elevation;
+    // The same for the destination.
     UpdateEtpRefSlot(kDestinationReference);
     UpdateEtpRefUniqueId(kDestinationReference);
     SetPositionBlock(true, airport.Identifier, airport.Latitude, airport.Longitude, airport.Elevation);
-}
-
-void CRouteManager::UpdateEtpRefSlot(int32_t /*reference*/)
-{
-    // The equi-time point keeps the slot of its origin or destination reference up to date here.
-}
-
-void CRouteManager::UpdateEtpRefUniqueId(int32_t /*reference*/)
-{
-    // The equi-time point keeps the unique id of its origin or destination reference here.
 }

@@ -455,6 +455,44 @@ TEST_F(CFltPlanAccessTest, EverySampleCompanyRouteLoadsBetweenItsCityPair)
     EXPECT_GE(files, 5);
 }
 
+TEST_F(CFltPlanAccessTest, ALoadedCompanyRouteGoesIntoTheAlternateRoute)
+{
+    CityPair();
+    SafeCopy(record->AlternateTemp.Ident, "EDDF", sizeof(record->AlternateTemp.Ident));
+    record->AlternateTemp.Latitude = 50.0333;
+    record->AlternateTemp.Longitude = 8.5706;
+    manager->AddAlternateOrigin();
+    manager->AddAltnEndOf(manager->AddAlnernateWayPoint());
+    const std::filesystem::path file =
+        std::filesystem::path(buildpaths::SourceFolder()) / "assets/Routes/EGLL_EDDF_RTE1.Flp";
+    ASSERT_TRUE(access->ReadFlightPlan(file.c_str())) << access->GetErrorText();
+    const int32_t n = access->GetLoadedCount();
+    ASSERT_GT(n, 0);
+    const int32_t origin = manager->FindFirstSlotOfType(ALTN_ORIGIN_WAYPOINT);
+    access->InsertLoadedAlternate(*manager);
+    ASSERT_EQ(manager->GetAlternateSlot(), origin + n + 1);
+    for (int32_t i = 0; i < n; ++i) {
+        const waypoint& point = manager->GetWayPoint(origin + 1 + i)->Record();
+        EXPECT_STREQ(point.ident, access->GetLoadedWaypoint(i)->Name);
+        EXPECT_STREQ(point.airway, access->GetLoadedWaypoint(i)->Airway);
+        EXPECT_EQ(point.type, ALTNRTE);
+        EXPECT_DOUBLE_EQ(point.lat, access->GetLoadedWaypoint(i)->Latitude);
+    }
+
+    // A point by database index, and a plan without an alternate airport.
+    ASSERT_TRUE(access->ReadFlightPlan(folder.Write("one.Flp", Formatted(kFormatOne, IdOf("DVR"))).c_str()));
+    const int32_t slot = manager->GetAlternateSlot();
+    access->InsertLoadedAlternate(*manager);
+    EXPECT_STREQ(manager->GetWayPoint(slot)->GetName(), "DVR");
+    EXPECT_EQ(manager->GetWayPoint(slot)->GetDataBaseId(), 130000);
+    EXPECT_STREQ(manager->GetWayPoint(slot + 1)->GetName(), "POS");
+    EXPECT_EQ(manager->GetAlternateSlot(), slot + 2);
+    manager->DeleteAlternateRoute();
+    const int32_t count = manager->GetWayPointCount();
+    access->InsertLoadedAlternate(*manager);
+    EXPECT_EQ(manager->GetWayPointCount(), count);
+}
+
 TEST_F(CFltPlanAccessTest, ProcedureWrappersLogAndPassTheReadersErrors)
 {
     CRunwayManager runways;

@@ -1,0 +1,1 @@
+plandor_bench(equi_time_point DEPS fmgs)
