@@ -334,11 +334,12 @@ e2e_move_to() {
     mousemove --window "$E2E_WINDOW" --sync "$x" "$y" || return 1
   sleep 0.3
 }
-# e2e_press_at PX PY: moves the pointer there and holds the left button down; e2e_release lets it
-# go; e2e_click_at is an ordinary click (press, a short pause, release).
-e2e_press_at() { e2e_move_to "$1" "$2" && xdotool mousedown 1; }
-e2e_release() { xdotool mouseup 1; }
-e2e_click_at() { e2e_press_at "$1" "$2" && sleep 0.2 && e2e_release; }
+# e2e_press_at PX PY [BUTTON]: moves the pointer there and holds the mouse button down (1 left,
+# the default; 3 right); e2e_release [BUTTON] lets it go; e2e_click_at PX PY [BUTTON] is an
+# ordinary click (press, a short pause, release).
+e2e_press_at() { e2e_move_to "$1" "$2" && xdotool mousedown "${3:-1}"; }
+e2e_release() { xdotool mouseup "${1:-1}"; }
+e2e_click_at() { e2e_press_at "$1" "$2" "${3:-1}" && sleep 0.2 && e2e_release "${3:-1}"; }
 
 # ---------------------------------------------------------------------------------------------
 # Pictures
