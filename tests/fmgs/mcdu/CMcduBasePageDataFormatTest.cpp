@@ -247,7 +247,14 @@ TEST_F(CMcduBasePageDataFormatTest, FuelEntriesAgainstTheLimits)
               {"5.1", false, kUntouched, "OUT OF RANGE", "Beyond Max value of 5.000000"},
           },
           [&](const char* t, double* v) { return page.GetFinalFuelOrTime(t, v); });
-    Check({{"7.0", true, 7.0, "", ""}, {"7.5", false, kUntouched, "OUT OF RANGE", "Beyond Max value of 7.000000"}},
+    // The alternate fuel is not format-checked: only decimal forms read as numbers, so "nan",
+    // "inf" and hexadecimal read 0.0 and never pass a range check as NaN.
+    Check({{"7.0", true, 7.0, "", ""},
+           {"7.5", false, kUntouched, "OUT OF RANGE", "Beyond Max value of 7.000000"},
+           {"nan", true, 0.0, "", ""},
+           {"inf", true, 0.0, "", ""},
+           {"0x7", true, 0.0, "", ""},
+           {"1e9", false, kUntouched, "OUT OF RANGE", "Beyond Max value of 7.000000"}},
           [&](const char* t, double* v) { return page.GetAltnFuel(t, v); });
     int32_t sensors = -1;
     double tonnes = kUntouched;
