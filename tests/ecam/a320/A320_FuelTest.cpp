@@ -4,6 +4,7 @@
 
 #include "base/text/ConfigControl.h"
 #include "ecam/a320/A320_Fuel.h"
+#include "platform/qt/QtDc.h"
 #include "support/BuildPaths.h"
 
 #include <cmath>
@@ -76,10 +77,13 @@ TEST_F(A320_FuelTest, RegisteringRegistersBothBodiesOnce)
 }
 
 // Every byte value in every code and flag, NaN, infinities and huge values in the words, both
-// bodies in turn, with and without the flash phase.
+// bodies in turn, with and without the flash phase; every third round on the Qt surface.
 TEST_F(A320_FuelTest, RandomPageDataNeverFaultsEitherBody)
 {
     page.Initialise(context);
+    plat::Bitmap bitmap;
+    bitmap.Create(800, 800, EcamBlack);
+    plat::QtDc qt(bitmap);
     std::mt19937 random(20261221u);
     const float kWords[] = {std::nanf(""), INFINITY, -INFINITY, 3e38f, -3e38f, -2147483648.0f, 0.5f};
     for (int round = 0; round < 300; ++round) {
@@ -93,6 +97,12 @@ TEST_F(A320_FuelTest, RandomPageDataNeverFaultsEitherBody)
         }
         fuel.A321Layout = static_cast<uint8_t>(round % 2 == 0 ? 0 : random());
         heap->control.FlashPhase = static_cast<uint8_t>(round & 2);
+        if (round % 3 == 2) {
+            display.SetDC(&qt);
+            page.Update();
+            display.SetDC(&dc);
+            continue;
+        }
         Update();
         ASSERT_GT(dc.Count(), 0) << round;
         for (const plat::DcRecord& t : Texts()) {
