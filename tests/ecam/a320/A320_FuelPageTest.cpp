@@ -1,28 +1,15 @@
 // The A320 body of the A320-family FUEL page: boxed quantities, the FOB's degraded form, the
 // crossfeed, pump, supply and manifold lines, the transfer valves by state, the units and the
 // temperature states, on its layout at full scale.
-#include "ecam/pages/EcamContextFixture.h"
-
-#include "ecam/a320/A320_FuelPage.h"
+#include "ecam/a320/FuelPageFixture.h"
 
 namespace {
 
-using plat::DcOp;
 using Page = A320_FuelPage;
 
-class A320_FuelPageTest : public EcamContextFixture {
+class A320_FuelPageTest : public FuelPageFixture<Page> {
 protected:
-    A320_FuelPageTest()
-    {
-        page.Initialise(context);
-        fuel.UnitsKg = 1;
-        dc.Clear();
-    }
-    void Update()
-    {
-        dc.Clear();
-        page.Update(&fuel);
-    }
+    A320_FuelPageTest() { fuel.UnitsKg = 1; }
     // Frames of the colour round the point.
     size_t FramesRound(plat::Point p, plat::Colour colour) const
     {
@@ -33,21 +20,6 @@ protected:
         }
         return n;
     }
-    bool BoxDrawn(bool inner, plat::Colour colour) const
-    {
-        for (int k = 0; k < Page::kBoxEdges; ++k) {
-            const LineRecord& e = inner ? page.GetInnerBoxEdge(k) : page.GetOuterBoxEdge(k);
-            if (LineColourAt(e.X1, e.Y1, e.X2, e.Y2) != colour) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    A320FuelPageData& fuel = heap->cockpit.SdPageData.A320Fuel;
-    Page page;
-    const plat::Colour white = PenColourOf(EcamWhite);
-    const plat::Colour blue = PenColourOf(EcamBlue);
 };
 
 TEST(A320_FuelPageTables, TemperatureStatesGiveTheirStatus)

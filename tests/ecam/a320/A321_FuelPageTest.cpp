@@ -1,7 +1,7 @@
 // The A321 body of the A320-family FUEL page: its own layout, the pump pairs' links, the crossfeed
 // and supply lines by their codes, the FOB box, the fuel flow, the APU symbol and what it leaves
 // out of the A320 picture.
-#include "ecam/pages/EcamContextFixture.h"
+#include "ecam/a320/FuelPageFixture.h"
 
 #include "ecam/a320/A321_FuelPage.h"
 
@@ -9,34 +9,9 @@ namespace {
 
 using Page = A321_FuelPage;
 
-class A321_FuelPageTest : public EcamContextFixture {
+class A321_FuelPageTest : public FuelPageFixture<Page> {
 protected:
-    A321_FuelPageTest()
-    {
-        page.Initialise(context);
-        fuel.A321Layout = 1;
-        dc.Clear();
-    }
-    void Update()
-    {
-        dc.Clear();
-        page.Update(&fuel);
-    }
-    bool InnerBoxDrawn() const
-    {
-        for (int k = 0; k < Page::kBoxEdges; ++k) {
-            const LineRecord& e = page.GetInnerBoxEdge(k);
-            if (LineColourAt(e.X1, e.Y1, e.X2, e.Y2) != amber) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    A320FuelPageData& fuel = heap->cockpit.SdPageData.A320Fuel;
-    Page page;
-    const plat::Colour white = PenColourOf(EcamWhite);
-    const plat::Colour blue = PenColourOf(EcamBlue);
+    A321_FuelPageTest() { fuel.A321Layout = 1; }
 };
 
 TEST_F(A321_FuelPageTest, TheLayoutIsTheA321s)
@@ -127,11 +102,11 @@ TEST_F(A321_FuelPageTest, FobStatusOneAddsTheInnerBoxAndKeepsTheLabel)
     Update();
     EXPECT_TRUE(HasText("FOB   :"));
     EXPECT_EQ(Text("37100").textColour, EcamGreen);
-    EXPECT_FALSE(InnerBoxDrawn());
+    EXPECT_FALSE(BoxDrawn(true, amber));
     fuel.Fob.Status = 1;
     Update();
     EXPECT_TRUE(HasText("FOB   :"));
-    EXPECT_TRUE(InnerBoxDrawn());
+    EXPECT_TRUE(BoxDrawn(true, amber));
 }
 
 TEST_F(A321_FuelPageTest, FuelFlowAndUnits)
