@@ -163,6 +163,9 @@ BENCHMARK_CAPTURE(SdPageDraw, Hyd, EcamState::HydNormal)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, Wheel, EcamState::WheelNormal)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, ElecDc, EcamState::ElecDcNormal)->Apply(SdPageRuns);
 
+// The A320-family FUEL page, A320 body, with its transfer valves open.
+BENCHMARK_CAPTURE(SdPageDraw, A320Fuel, EcamState::A320FuelTransfer)->Apply(SdPageRuns);
+
 // The ELEC AC and FUEL pages with every line of theirs drawn.
 BENCHMARK_CAPTURE(SdPageDraw, ElecAcEveryLine, EcamState::ElecAcNormal, EveryElecAcLine)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, FuelEveryLine, EcamState::FuelCrossfeed, EveryFuelLine)->Apply(SdPageRuns);

@@ -45,6 +45,7 @@ constexpr PageScript kScripts[] = {
     {kHydSdPage, WriteHydPageData},
     {kWheelSdPage, WriteWheelPageData},
     {kFuelSdPage, WriteFuelPageData},
+    {kA320FuelSdPage, WriteA320FuelPageData},
 };
 } // namespace
 

@@ -272,6 +272,7 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
         cond.Celsius = 0;
     }
     WriteA320SystemPageState(r, state);
+    WriteA320FuelState(r, state);
     WriteA320EwdState(r, state);
     WriteSystemPageState(r, state);
     if (state == EcamState::DoorsOpen) {
@@ -329,6 +330,9 @@ const char* EcamStateName(EcamState state)
     case EcamState::WheelFault: return "WheelFault";
     case EcamState::FuelCrossfeed: return "FuelCrossfeed";
     case EcamState::FuelTransfer: return "FuelTransfer";
+    case EcamState::A320FuelNormal: return "A320FuelNormal";
+    case EcamState::A320FuelTransfer: return "A320FuelTransfer";
+    case EcamState::A321FuelFlow: return "A321FuelFlow";
     }
     return "?";
 }

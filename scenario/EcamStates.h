@@ -136,6 +136,14 @@ enum class EcamState {
     FuelCrossfeed,
     // The FUEL page with outer, centre and trim transfers and the left jettison on.
     FuelTransfer,
+    // The SD on the A320-family FUEL page, A320 body, in cruise (A320FuelStates.cpp): every pump
+    // on, crossfeed closed, the APU fed, the transfer valves closed.
+    A320FuelNormal,
+    // The A320 body with the inner tanks low: both transfer valves open, the centre pumps low, the
+    // crossfeed open, a boxed quantity, a pulsing temperature and the FOB in its degraded form.
+    A320FuelTransfer,
+    // The A321 body in pounds with the total fuel flow.
+    A321FuelFlow,
 };
 
 // The SD page numbers the states select.
@@ -154,6 +162,7 @@ inline constexpr uint32_t kA320CondSdPage = 24;
 inline constexpr uint32_t kA320CruiseSdPage = 28;
 inline constexpr uint32_t kA320BleedSdPage = 29;
 inline constexpr uint32_t kA320EngineSdPage = 30;
+inline constexpr uint32_t kA320FuelSdPage = 22;
 inline constexpr uint32_t kStatusSdPage = 19;
 inline constexpr uint32_t kEngineSdPage = 6;
 inline constexpr uint32_t kElecAcSdPage = 9;
@@ -199,4 +208,8 @@ void WriteA320BleedPageData(GenericSimSharedMemory& record);
 // The page number and data of the A320-family ENGINE, CRUISE and BLEED states; nothing for
 // another state.
 void WriteA320SystemPageState(GenericSimSharedMemory& record, EcamState state);
+// The A320-family FUEL page's data of the A320FuelNormal state, alone.
+void WriteA320FuelPageData(GenericSimSharedMemory& record);
+// The page number and data of the A320-family FUEL states; nothing for another state.
+void WriteA320FuelState(GenericSimSharedMemory& record, EcamState state);
 const char* EcamStateName(EcamState state);

@@ -625,6 +625,36 @@ struct SdFuelView {
 };
 static_assert(sizeof(SdFuelView) == 432);
 
+// The A320-family FUEL page (page 22), both bodies. Every value is in the unit the host writes
+// (UnitsKg names it) and is drawn as a whole number.
+struct A320FuelPageData {
+    static constexpr int kTanks = 5; // left outer, left inner, centre, right inner, right outer
+    static constexpr int kPumps = 6; // L1, L2, C1, C2, R1, R2
+    uint8_t UnitsKg;        // non-zero "KG" ("KG/MIN"), zero "LB" ("LB/MIN")
+    uint8_t A321Layout;     // non-zero: the A321 body, zero: the A320 body
+    uint8_t Engine1Running; // the engine number white, else amber
+    uint8_t Engine2Running;
+    uint8_t Engine1Supply;  // A320: the supply line above the engine 1 valve green, else amber
+    uint8_t Engine2Supply;
+    uint8_t reserved6[2];
+    uint32_t ApuValve;       // A320: the APU valve's state 0..5; A321: the APU symbol white when non-zero
+    uint32_t CrossfeedValve; // position code
+    uint32_t Engine1Valve;   // state 0..5
+    uint32_t Engine2Valve;
+    uint32_t PumpState[kPumps];
+    uint32_t ApuFeed;        // A320: 1 with ApuValve 0 turns the APU supply line green
+    SdStatusValue FuelUsed1;
+    SdStatusValue FuelUsed2;
+    uint8_t reserved68[8];
+    SdStatusValue Fob;                 // status 1: the degraded form
+    SdStatusValue Quantity[kTanks];    // status word 4 boxes the value in amber
+    SdStatusValue Temperature[kTanks]; // degrees C and the temperature state; the centre pair is not read
+    SdStatusValue TotalFuelFlow;       // A321: drawn only at status 0
+    int32_t TransferValve[2];          // A320: left, right
+    uint8_t reserved180[252];
+};
+static_assert(sizeof(A320FuelPageData) == 432);
+
 union SdPageDataBlock {
     static constexpr uint32_t kFirstByte = 69600;
     static constexpr uint32_t kSize = 432;
@@ -651,5 +681,6 @@ union SdPageDataBlock {
     SdHydView Hyd;
     SdWheelView Wheel;
     SdFuelView Fuel;
+    A320FuelPageData A320Fuel;
 };
 static_assert(sizeof(SdPageDataBlock) == SdPageDataBlock::kSize);

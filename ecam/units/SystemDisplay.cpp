@@ -43,6 +43,7 @@ const SystemDisplay::PageRow* SystemDisplay::FindPage(uint32_t number)
         {24, [](SystemDisplay& unit) { unit.A320Cond.Update(); }},
         {28, [](SystemDisplay& unit) { unit.A320Crz.Update(); }},
         {29, [](SystemDisplay& unit) { unit.A320Bleed.Update(); }},
+        {22, [](SystemDisplay& unit) { unit.A320Fuel.Update(); }},
         {30, [](SystemDisplay& unit) { unit.A320Eng.Update(); }},
         {31, [](SystemDisplay& unit) { unit.A320Press.Update(); }},
         {6, [](SystemDisplay& unit) { unit.Engine.Update(); }},
@@ -83,6 +84,7 @@ void SystemDisplay::RegisterRevision()
     A320Cond.RegisterRevision();
     A320Crz.RegisterRevision();
     A320Bleed.RegisterRevision();
+    A320Fuel.RegisterRevision();
     A320Eng.RegisterRevision();
     Engine.RegisterRevision();
     ElecAc.RegisterRevision();
@@ -135,6 +137,7 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     A320Cond.Initialise(*context);
     A320Crz.Initialise(*context);
     A320Bleed.Initialise(*context);
+    A320Fuel.Initialise(*context);
     A320Eng.Initialise(*context);
     Engine.Initialise(*context);
     ElecAc.Initialise(*context);

@@ -13,6 +13,7 @@
 #include "base/files/QX_Remember.h"
 #include "ecam/a320/A320_Cond.h"
 #include "ecam/a320/A320_Crz.h"
+#include "ecam/a320/A320_Fuel.h"
 #include "ecam/a320/A320_Press.h"
 #include "ecam/a320/A320_SdBleed.h"
 #include "ecam/a320/CA320SdEng.h"
@@ -75,6 +76,7 @@ public:
     const A320_Crz& GetA320CruisePage() const { return A320Crz; }
     const A320_SdBleed& GetA320BleedPage() const { return A320Bleed; }
     const CA320SdEng& GetA320EnginePage() const { return A320Eng; }
+    const A320_Fuel& GetA320FuelPage() const { return A320Fuel; }
     const StandardSd& GetLowerArea() const { return LowerArea; }
     const SdTitle& GetMessageItem() const { return Message; }
     plat::Point GetItemOrigin() const { return ItemOrigin; }
@@ -98,6 +100,7 @@ private:
     A320_Cond A320Cond;
     A320_Crz A320Crz;
     A320_SdBleed A320Bleed;
+    A320_Fuel A320Fuel;
     CA320SdEng A320Eng;
     DisplayEng Engine;
     ElexAc ElecAc;

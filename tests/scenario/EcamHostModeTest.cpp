@@ -102,6 +102,17 @@ TEST_F(EcamHostModeTest, TheA320PressAndCondKeysBringTheirPagesData)
     EXPECT_EQ(heap->cockpit.SdPageData.A320Cond.FwdCargoShown, 1);
 }
 
+TEST_F(EcamHostModeTest, TheA320FuelKeyBringsTheA320BodysData)
+{
+    EcamHostMode host(EcamHostMode::Fit::A320);
+    Request(7);
+    EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered);
+    EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, kA320FuelSdPage);
+    EXPECT_EQ(heap->cockpit.SdPageData.A320Fuel.UnitsKg, 1);
+    EXPECT_EQ(heap->cockpit.SdPageData.A320Fuel.A321Layout, 0);
+    EXPECT_EQ(LitKey(), 7);
+}
+
 TEST_F(EcamHostModeTest, TheA320EngineAndBleedKeysAndTheCruisePageBringTheirData)
 {
     EcamHostMode host(EcamHostMode::Fit::A320);

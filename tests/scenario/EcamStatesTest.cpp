@@ -90,6 +90,9 @@ TEST(EcamStates, EachPageStateSelectsItsPageOverAFreshBlock)
         {EcamState::WheelFault, kWheelSdPage, "WheelFault"},
         {EcamState::FuelCrossfeed, kFuelSdPage, "FuelCrossfeed"},
         {EcamState::FuelTransfer, kFuelSdPage, "FuelTransfer"},
+        {EcamState::A320FuelNormal, kA320FuelSdPage, "A320FuelNormal"},
+        {EcamState::A320FuelTransfer, kA320FuelSdPage, "A320FuelTransfer"},
+        {EcamState::A321FuelFlow, kA320FuelSdPage, "A321FuelFlow"},
     };
     for (const auto& k : kCases) {
         std::memset(static_cast<void*>(&c.SdPageData), 0xFF, sizeof(c.SdPageData));

@@ -20,7 +20,7 @@ namespace {
 
 constexpr plat::Rect kView{0, 1600, 1600, 2600};
 constexpr uint32_t kPageNumbers[] = {0,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,          16,
-                                     17, 18, 19, 20, 24, 27, 28, 29, 30, 31, 32, 0x80000000u, 0xFFFFFFFFu};
+                                     17, 18, 19, 20, 22, 24, 27, 28, 29, 30, 31, 32, 0x80000000u, 0xFFFFFFFFu};
 
 class DisplayManagerEcamBadInput : public ::testing::Test {
 protected:

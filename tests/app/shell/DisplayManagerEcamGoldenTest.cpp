@@ -231,6 +231,15 @@ INSTANTIATE_TEST_SUITE_P(A320Pages, DisplayManagerA320PageGolden,
                              return std::string(EcamStateName(info.param.state));
                          });
 
+// The A320-family FUEL page's two bodies.
+INSTANTIATE_TEST_SUITE_P(A320Fuel, DisplayManagerA320PageGolden,
+                         ::testing::Values(SdPageGolden{EcamState::A320FuelNormal, "ecam-sd-a320-fuel-normal.png"},
+                                           SdPageGolden{EcamState::A320FuelTransfer, "ecam-sd-a320-fuel-transfer.png"},
+                                           SdPageGolden{EcamState::A321FuelFlow, "ecam-sd-a321-fuel-flow.png"}),
+                         [](const ::testing::TestParamInfo<SdPageGolden>& info) {
+                             return std::string(EcamStateName(info.param.state));
+                         });
+
 // The STATUS states: the host sends the INOP SYS record with the page, then the left column's.
 class DisplayManagerStatusGolden : public ::testing::WithParamInterface<SdPageGolden>,
                                    public DisplayManagerEcamGolden {};

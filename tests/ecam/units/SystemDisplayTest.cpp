@@ -206,7 +206,7 @@ TEST_F(SystemDisplayTest, TheA320FamilyPagesAreReachedByTheirNumbers)
     const struct {
         uint32_t page;
         const char* title;
-    } kPages[] = {{31, "CAB PRESS"}, {24, "COND"}, {28, "CRUISE"}, {29, "BLEED"}, {30, "ENGINE"}};
+    } kPages[] = {{31, "CAB PRESS"}, {24, "COND"}, {28, "CRUISE"}, {29, "BLEED"}, {30, "ENGINE"}, {22, "FUEL"}};
     for (const auto& k : kPages) {
         EXPECT_TRUE(SystemDisplay::HasPage(k.page)) << k.page;
         EXPECT_EQ(Draw(k.page), Shown::PleaseWait) << k.page;
@@ -263,6 +263,13 @@ TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsAnA320FamilyPage)
 {
     Start();
     DrawRandom({8, 31, 14, 24, 7, 29, 20, 28, 30}, 20261218u);
+}
+
+// The A320-family FUEL page beside the A330 one.
+TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsTheA320FuelPage)
+{
+    Start();
+    DrawRandom({22, 18, 22}, 20261220u);
 }
 
 } // namespace
