@@ -1,6 +1,8 @@
 #include "fmgs/perf/CPerformanceManager.h"
 
 #include "PerformanceManagerFixture.h"
+#include "base/text/TextFunctions.h"
+#include "navdata/CAirportManager.h"
 
 #include <gtest/gtest.h>
 
@@ -76,5 +78,36 @@ TEST_F(CPerformanceManagerPendingCallsTest, RouteManagerCallsWithAndWithoutAPerf
     EXPECT_EQ(std::memcmp(steps, record->StepAlts, sizeof(steps)), 0);
     EXPECT_EQ(record->FuelOnBoard, fob);
     EXPECT_EQ(manager->GetWayPointCount(), 6);
+}
+
+// The END marker of an alternate section behind the plan hands the alternate route's length to the
+// real performance manager, which fills the alternate fuel record; the route manager keeps the
+// figure in tonnes. The length is published on the second pass, as in the route cycle.
+TEST_F(CPerformanceManagerPendingCallsTest, TheAlternateRouteEndFillsTheAlternateFuel)
+{
+    BuildSamplePlan();
+    manager->InsertEndOfRoute(manager->GetWayPointCount());
+    AlternateEntry& alternate = record->AlternateTemp;
+    SafeCopy(alternate.Ident, "LFPO", sizeof(alternate.Ident));
+    alternate.Latitude = 48.7233;
+    alternate.Longitude = 2.3794;
+    alternate.AirportIndex = CAirportManager().SearchAirportIdent("LFPO");
+    manager->AddAlternateOrigin();
+    manager->AddAltnEndOf(manager->AddAlnernateWayPoint());
+    record->LandingWeight = 150000.0;
+    record->GreenDotTas = 120.0;
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
+            manager->UpdateAltWayPointLeg(slot);
+        }
+    }
+    const double distance = manager->GetAlternateDistance();
+    EXPECT_GT(distance, 10000.0);
+    const double fuel = record->AlternateFuelRecord.Fuel;
+    EXPECT_GT(fuel, 0.0);
+    EXPECT_DOUBLE_EQ(record->AlternateFuel, fuel / 1000.0);
+    record->AlternateFuelRecord.Fuel = 0.0;
+    performance->ComputeAlternateFuel(distance);
+    EXPECT_DOUBLE_EQ(record->AlternateFuelRecord.Fuel, fuel);
 }
 } // namespace
