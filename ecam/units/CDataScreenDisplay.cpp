@@ -11,8 +11,8 @@
 
 namespace {
 const char* const kRevisions[] = {
-    "%Z% DataScreen QX-P-0001-03-1200 DataScreen.cpp $Revision: 1.1 $",
-    "%Z% DataScreen QX-P-0001-03-1200 DataScreen.h $Revision: 1.1 $",
+    "%Z% DataScreen QX-P-0001-03-1200 CDataScreenDisplay.cpp $Revision: 1.1 $",
+    "%Z% DataScreen QX-P-0001-03-1200 CDataScreenDisplay.h $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("DataScreen", kRevisions);
 

@@ -14,7 +14,7 @@
 
 namespace {
 const char* const kRevisions[] = {
-    "%Z% DataScreen QX-P-0001-03-1200 CheckList.cpp $Revision: 1.1 $",
+    "%Z% DataScreen QX-P-0001-03-1200 CDataScreenDisplayCheckList.cpp $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("DataScreen", kRevisions);
 

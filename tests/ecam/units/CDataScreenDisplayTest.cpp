@@ -4,9 +4,12 @@
 #include "ecam/pages/EcamContextFixture.h"
 
 #include "app/EcamColours.h"
+#include "base/text/ConfigControl.h"
 #include "ecam/units/CDataScreenDisplay.h"
+#include "support/BuildPaths.h"
 
 #include <cstring>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -322,6 +325,29 @@ TEST_F(CDataScreenDisplayTest, UtcDigitsAreReadAsFourCharacters)
     heap->cockpit.ClockPanelInputs.ReadoutC[1] = '\0';
     DrawOnce();
     EXPECT_EQ(Line(4), "UTC...\x7f") << "a zero byte ends the text";
+}
+
+TEST_F(CDataScreenDisplayTest, RegistersItsThreeSourcesOnce)
+{
+    ResetRevisionRegistry();
+    const std::string path = std::string(buildpaths::BuildFolder()) + "/data-screen-revisions.txt";
+    ASSERT_TRUE(OpenConfigReport(path.c_str()));
+    CDataScreenDisplay::RegisterRevision();
+    screen.Initialise(&context, 9);
+    CloseConfigReport();
+    std::ifstream in(path);
+    int found[3] = {};
+    const char* kFiles[3] = {"CDataScreenDisplay.cpp |", "CDataScreenDisplay.h |", "CDataScreenDisplayCheckList.cpp |"};
+    for (std::string line; std::getline(in, line);) {
+        for (int i = 0; i < 3; ++i) {
+            found[i] +=
+                line.find("QX-P-0001-03-1200") != std::string::npos && line.find(kFiles[i]) != std::string::npos;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(found[i], 1) << kFiles[i];
+    }
+    ResetRevisionRegistry();
 }
 
 } // namespace
