@@ -1,9 +1,11 @@
 // One draw of each ECAM unit, offscreen on the Qt device context at the display scale (an area of
 // 370 x 370 pixels, 370 / 800 pixels per page unit): the E/WD in its A330 and A320-family forms
-// with both memo columns full, and the system display on each of its pages with its lower area. The figure to watch
-// is the median time per draw of each case.
+// with both memo columns full, the system display on each of its pages with its lower area, and
+// the data screen (210 x 250 pixels) with a full host page. The figure to watch is the median time
+// per draw of each case.
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
+#include "ecam/units/CDataScreenDisplay.h"
 #include "ecam/units/Ewd.h"
 #include "ecam/units/SystemDisplay.h"
 #include "platform/Bitmap.h"
@@ -14,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -169,5 +172,30 @@ BENCHMARK_CAPTURE(SdPageDraw, A320Fuel, EcamState::A320FuelTransfer)->Apply(SdPa
 // The ELEC AC and FUEL pages with every line of theirs drawn.
 BENCHMARK_CAPTURE(SdPageDraw, ElecAcEveryLine, EcamState::ElecAcNormal, EveryElecAcLine)->Apply(SdPageRuns);
 BENCHMARK_CAPTURE(SdPageDraw, FuelEveryLine, EcamState::FuelCrossfeed, EveryFuelLine)->Apply(SdPageRuns);
+
+// The data screen on a host page of 20 lines, each split by a dot leader; line 19, which the draw
+// empties, is written again before every draw.
+void DataScreenDraw(benchmark::State& state)
+{
+    StartGui();
+    EcamPicture p;
+    p.context.Right = 210;
+    p.context.Bottom = 250;
+    CDataScreenDisplay screen;
+    screen.Initialise(&p.context, 9);
+    EnvironmentBlock& environment = p.record.Get()->environment;
+    environment.DataScreenPage = 5;
+    screen.Draw();
+    for (int line = 0; line < CDataScreenDisplay::kLineCount; ++line) {
+        snprintf(environment.DataScreenText[line], EnvironmentBlock::kDataScreenLineSize, "LINE %02d ... %d", line,
+                 1000 + line);
+    }
+    for (auto _ : state) {
+        snprintf(environment.DataScreenText[19], EnvironmentBlock::kDataScreenLineSize, "LINE 19 ... 1019");
+        screen.Draw();
+        benchmark::DoNotOptimize(p.picture.Pixels());
+    }
+}
+BENCHMARK(DataScreenDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

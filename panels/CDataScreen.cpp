@@ -112,6 +112,12 @@ void CDataScreen::Update(const CockpitMouseEvent* event)
     } else if (!rightLatch.GetState() && !leftLatch.GetState()) {
         keyBytes->Keys[kSubPageStep] = 0;
     }
+    // The display manager and the data screen read the A330-layout block whatever the fit, so
+    // the A320-family layout writes a copy of its bytes there too.
+    DataScreenKeysBlock& a330Keys = GetSharedMemory()->cockpit.DataScreenKeys;
+    if (keyBytes != &a330Keys) {
+        a330Keys = *keyBytes;
+    }
 }
 
 void CDataScreen::Draw(plat::Dc* dc)

@@ -1,7 +1,9 @@
 #pragma once
 // The four keys under the data screen: up and down page the data screen forward and back, left
 // and right step its sub-page. The panel writes three key bytes the data-screen display samples:
-// a one-turn pulse for each paging key going down and a sub-page step held while its key is.
+// a one-turn pulse for each paging key going down and a sub-page step held while its key is. In
+// the A320-family layout (types 10 to 13) it writes the same three bytes into the A330-layout
+// block as well, which the data screen and the display manager read.
 #include "base/files/QX_Remember.h"
 #include "panels/CBasePanel.h"
 #include "panels/CButtonClass.h"

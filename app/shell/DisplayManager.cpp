@@ -177,10 +177,10 @@ void DisplayManager::SetTerrainPatterns(const TerrainPatterns* patterns)
     }
 }
 
-void DisplayManager::SetDataScreenParameter(int32_t value)
+void DisplayManager::SetDataScreenParameter(const DataScreenFmc* fmc)
 {
     if (heads.dataScreen != nullptr) {
-        heads.dataScreen->SetParameter(value);
+        heads.dataScreen->SetParameter(fmc);
     }
 }
 

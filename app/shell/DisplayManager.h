@@ -58,7 +58,8 @@ public:
     void Draw(const plat::Rect& view, plat::Dc* dc);
     void SetAircraftType(int32_t type);
     void SetTerrainPatterns(const TerrainPatterns* patterns);
-    void SetDataScreenParameter(int32_t value);
+    // Attaches the flight-management computer to the data screen; nothing in the program calls it.
+    void SetDataScreenParameter(const DataScreenFmc* fmc);
     // (x, y) of the area for ids 0..11, (0, 0) otherwise.
     plat::Point GetAreaOrigin(int32_t id) const;
     static void RegisterRevision();

@@ -1,5 +1,6 @@
 #include "app/shell/ProgramDisplayHeads.h"
 
+#include "ecam/units/CDataScreenDisplay.h"
 #include "ecam/units/Ewd.h"
 #include "ecam/units/SystemDisplay.h"
 #include "nd/BaseHsi.h"
@@ -18,6 +19,8 @@ struct ProgramDisplayHeads::Units {
     // unit 2).
     Ewd ewd[4];
     SystemDisplay systemDisplay[4];
+    // The data screen under the centre panel (area 8).
+    CDataScreenDisplay dataScreen;
     // The four NDs: units 2 and 3 on the ND screens, units 0 and 1 for display transfer.
     NavDisplay navDisplay[4];
     // The display manager's own map base, which receives the TCAS intruders every paint.
@@ -37,6 +40,7 @@ ProgramDisplayHeads::ProgramDisplayHeads() : units(std::make_unique<Units>())
         heads.ewd[slot] = &units->ewd[slot];
         heads.systemDisplay[slot] = &units->systemDisplay[slot];
     }
+    heads.dataScreen = &units->dataScreen;
     heads.mapExtras = &units->mapExtras;
 }
 

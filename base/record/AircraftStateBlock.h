@@ -50,9 +50,15 @@ struct AircraftStateBlock {
     double FccAngleInput;            // host: radians
     uint8_t reserved30456[280];
     double AircraftWeight;           // host: kg
-    uint8_t reserved30744[144];
+    uint8_t reserved30744[128];
+    double Pitch;            // as stored
+    double Roll;             // as stored
     double Heading;          // degrees, as stored
-    uint8_t reserved30896[296];
+    uint8_t reserved30896[232];
+    double NorthVelocity;    // m/s
+    double EastVelocity;     // m/s
+    double TrueAirspeed;     // m/s
+    uint8_t reserved31152[40];
     double Altitude;         // m
     uint8_t reserved31200[40];
     double Longitude;        // degrees
@@ -82,7 +88,9 @@ struct AircraftStateBlock {
     uint8_t reserved32212[140];
     static constexpr int kA320Computers = 5;
     A320ComputerSlot A320Computers[kA320Computers];  // ELAC 1, ELAC 2, SEC 1, SEC 2, SEC 3
-    uint8_t reserved32472[4592];
+    uint8_t reserved32472[4360];
+    double FuelQuantity;     // host: kg
+    uint8_t reserved36840[224];
     double TerrainElevation; // m, written by the terrain model
     uint8_t reserved37072[644];
     // Ground contact; the second byte is also the first reverse permission, the third the second.
@@ -104,7 +112,10 @@ struct AircraftStateBlock {
     double ExternalPitchValue2;
     uint8_t reserved38864[120];
     double ExternalPitchGains[2];
-    uint8_t reserved39000[3680];
+    uint8_t reserved39000[772];
+    uint32_t FmgsFlightPhase;        // host: 0 undetermined .. 8 done
+    int32_t EcamFlightPhase;         // host: 1 parked .. 11 at gate
+    uint8_t reserved39780[2900];
     ArincBusImage ArincBus[kArincBuses];  // bus n (1 to 4) is ArincBus[n - 1]
 };
 
@@ -113,7 +124,12 @@ PLANDOR_FIELD_AT(AircraftStateBlock, FlightAltitude, 30200);
 PLANDOR_FIELD_AT(AircraftStateBlock, FccAngleInput, 30448);
 PLANDOR_FIELD_AT(AircraftStateBlock, AircraftWeight, 30736);
 PLANDOR_FIELD_AT(AircraftStateBlock, AltitudeMetres, 30376);
+PLANDOR_FIELD_AT(AircraftStateBlock, Pitch, 30872);
+PLANDOR_FIELD_AT(AircraftStateBlock, Roll, 30880);
 PLANDOR_FIELD_AT(AircraftStateBlock, Heading, 30888);
+PLANDOR_FIELD_AT(AircraftStateBlock, NorthVelocity, 31128);
+PLANDOR_FIELD_AT(AircraftStateBlock, EastVelocity, 31136);
+PLANDOR_FIELD_AT(AircraftStateBlock, TrueAirspeed, 31144);
 PLANDOR_FIELD_AT(AircraftStateBlock, Altitude, 31192);
 PLANDOR_FIELD_AT(AircraftStateBlock, Longitude, 31240);
 PLANDOR_FIELD_AT(AircraftStateBlock, Latitude, 31288);
@@ -141,7 +157,10 @@ PLANDOR_FIELD_NAMED(AircraftStateBlock, A320Computers[1].A320ComputerState, 3237
 PLANDOR_FIELD_NAMED(AircraftStateBlock, A320Computers[2].A320ComputerState, 32400, "A320ComputerState2");
 PLANDOR_FIELD_NAMED(AircraftStateBlock, A320Computers[3].A320ComputerState, 32424, "A320ComputerState3");
 PLANDOR_FIELD_NAMED(AircraftStateBlock, A320Computers[4].A320ComputerState, 32448, "A320ComputerState4");
+PLANDOR_FIELD_AT(AircraftStateBlock, FuelQuantity, 36832);
 PLANDOR_FIELD_AT(AircraftStateBlock, TerrainElevation, 37064);
+PLANDOR_FIELD_AT(AircraftStateBlock, FmgsFlightPhase, 39772);
+PLANDOR_FIELD_AT(AircraftStateBlock, EcamFlightPhase, 39776);
 PLANDOR_FIELD_AT(AircraftStateBlock, GroundContact, 37716);
 PLANDOR_FIELD_AT(AircraftStateBlock, FccTrimInhibit1, 37720);
 PLANDOR_FIELD_AT(AircraftStateBlock, FccTrimInhibit2, 37721);

@@ -54,7 +54,10 @@ struct ControlBlock {
     int32_t BannerPercent;           // progress, percent
     uint8_t reserved4892[4];
     uint32_t TimeCounter;            // host: whole seconds, the clock of the FCU's preset displays
-    uint8_t reserved4900[6];
+    // host: calendar time, whole seconds since 1970 (UTC). Four bytes: FlashPhase at 4906 leaves
+    // no room for a wider time.
+    uint32_t UtcTime;
+    uint8_t reserved4904[2];
     uint8_t FlashPhase;              // host: non-zero in the dark half of the display flash cycle
     uint8_t IdleFlashPhase;          // host: flash phase of the engine displays' IDLE legend
 
@@ -104,6 +107,7 @@ PLANDOR_FIELD_AT(ControlBlock, BannerWarning, 4883);
 PLANDOR_FIELD_AT(ControlBlock, BannerError, 4884);
 PLANDOR_FIELD_AT(ControlBlock, BannerPercent, 4888);
 PLANDOR_FIELD_AT(ControlBlock, TimeCounter, 4896);
+PLANDOR_FIELD_AT(ControlBlock, UtcTime, 4900);
 PLANDOR_FIELD_AT(ControlBlock, FlashPhase, 4906);
 PLANDOR_FIELD_AT(ControlBlock, IdleFlashPhase, 4907);
 PLANDOR_FIELD_AT(ControlBlock, CockpitBitmapPath, 4908);

@@ -22,10 +22,24 @@ struct EnvironmentBlock {
     static constexpr uint32_t kSize = 28336;
     static constexpr int kInitSlots = 41;  // slot 0 exists and is never written
 
-    uint8_t reserved76448[152];
+    uint8_t reserved76448[16];
+    double SeaLevelPressure;         // host: Pa
+    double SeaLevelTemperature;      // host: K
+    uint8_t reserved76480[8];
+    double GroundWindSpeed;          // host: m/s
+    double GroundWindDirection;      // host: degrees
+    uint8_t reserved76504[16];
+    double WindNorth;                // host: m/s
+    double WindEast;                 // host: m/s
+    double WindVertical;             // host: m/s
+    double WindDirection;            // host: degrees
+    double WindSpeed;                // host: m/s
+    uint8_t reserved76560[40];
     double FccStallSpeed;            // m/s, the flight control computer's characteristic speed
     double DirectLawGateValue;       // host: above 662.0000000030481 the A320 direct-law flag is ignored
-    uint8_t reserved76616[147];
+    uint8_t reserved76616[80];
+    double SimSpeedFactor;           // host: simulation speed factor
+    uint8_t reserved76704[59];
     uint8_t ElacVoteFlags[3];        // host: two of three make the ELACs' vote
     uint8_t reserved76766[250];
 
@@ -99,19 +113,32 @@ struct EnvironmentBlock {
     InitMessageRecord InitMessages[kInitSlots];
     uint8_t reserved103488[738];
 
-    // The data screen: 20 lines of 24 characters, the page shown (0..41) and its sub-page.
+    // The data screen: 20 lines of 24 characters, the page shown (0..41) and its sub-page. The
+    // data screen, the host and the flight-management computer all write them. The page is
+    // compared signed (65535 counts as -1); the sub-page is signed, since the data screen wraps
+    // it below 0.
     static constexpr int kDataScreenLines = 20;
     static constexpr int kDataScreenLineSize = 24;
     char DataScreenText[kDataScreenLines][kDataScreenLineSize];
     uint16_t DataScreenPage;
-    uint16_t DataScreenSubPage;
+    int16_t DataScreenSubPage;
     uint8_t reserved104710[64];
     uint8_t PitchLawOverride[3];     // host: direct, alternate, normal (the last set byte wins)
     uint8_t reserved104777[7];
 };
 
+PLANDOR_FIELD_AT(EnvironmentBlock, SeaLevelPressure, 76464);
+PLANDOR_FIELD_AT(EnvironmentBlock, SeaLevelTemperature, 76472);
+PLANDOR_FIELD_AT(EnvironmentBlock, GroundWindSpeed, 76488);
+PLANDOR_FIELD_AT(EnvironmentBlock, GroundWindDirection, 76496);
+PLANDOR_FIELD_AT(EnvironmentBlock, WindNorth, 76520);
+PLANDOR_FIELD_AT(EnvironmentBlock, WindEast, 76528);
+PLANDOR_FIELD_AT(EnvironmentBlock, WindVertical, 76536);
+PLANDOR_FIELD_AT(EnvironmentBlock, WindDirection, 76544);
+PLANDOR_FIELD_AT(EnvironmentBlock, WindSpeed, 76552);
 PLANDOR_FIELD_AT(EnvironmentBlock, FccStallSpeed, 76600);
 PLANDOR_FIELD_AT(EnvironmentBlock, DirectLawGateValue, 76608);
+PLANDOR_FIELD_AT(EnvironmentBlock, SimSpeedFactor, 76696);
 PLANDOR_FIELD_AT(EnvironmentBlock, ElacVoteFlags, 76763);
 PLANDOR_FIELD_AT(EnvironmentBlock, PitchLawOverride, 104774);
 PLANDOR_FIELD_AT(EnvironmentBlock, OptAircraft, 77016);
@@ -165,6 +192,7 @@ PLANDOR_FIELD_AT(EnvironmentBlock, PanelLockFlagsGlareShieldCapt, 77657);
 PLANDOR_FIELD_AT(EnvironmentBlock, InitMessages, 77904);
 PLANDOR_FIELD_AT(EnvironmentBlock, InitMessages[40], 77904 + 624 * 40);
 PLANDOR_FIELD_AT(EnvironmentBlock, DataScreenText, 104226);
+PLANDOR_FIELD_NAMED(EnvironmentBlock, DataScreenText[0], 104226, "DataScreenLine0");
 PLANDOR_FIELD_AT(EnvironmentBlock, DataScreenPage, 104706);
 PLANDOR_FIELD_AT(EnvironmentBlock, DataScreenSubPage, 104708);
 PLANDOR_BLOCK_SIZE(EnvironmentBlock);

@@ -42,7 +42,7 @@ void CTerrain::ShowDiagnosticPages()
     if (screen.DataScreenPage != kDiagnosticPage) {
         return;
     }
-    if (screen.DataScreenSubPage > 2) {
+    if (screen.DataScreenSubPage < 0 || screen.DataScreenSubPage > 2) {
         screen.DataScreenSubPage = 0;
     }
     if (screen.DataScreenSubPage == 0) {

@@ -33,23 +33,47 @@ protected:
         PointAt(rect.left + 3, rect.top + 3);
     }
     uint8_t Byte(int32_t position) const { return record->a320Cockpit.DataScreenKeysA320.Keys[position]; }
+    uint8_t A330Byte(int32_t position) const { return record->cockpit.DataScreenKeys.Keys[position]; }
 
     CockpitMouseEvent mouse{};
     CDataScreen panel;
 };
 
+// At type 13 every byte goes into both layouts' blocks, in the same turn: the data screen reads
+// the A330-layout block.
 TEST_F(CDataScreenTest, PagingKeysPulseForOneTurn)
 {
     for (int32_t key : {kUp, kDown}) {
         PointAtKey(key);
         Turn(kMouseLeftDown);
         EXPECT_EQ(Byte(key), 1) << key;
+        EXPECT_EQ(A330Byte(key), 1) << key;
         Turn(kMouseLeftDown);
         EXPECT_EQ(Byte(key), 0) << "held";
+        EXPECT_EQ(A330Byte(key), 0) << "held";
         Turn(kMouseReleased);
         EXPECT_EQ(Byte(key), 0);
+        EXPECT_EQ(A330Byte(key), 0);
     }
-    EXPECT_EQ(record->cockpit.DataScreenKeys.Keys[0], 0) << "the A330 bytes stay";
+    PointAtKey(kRight);
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(A330Byte(CDataScreen::kSubPageStep), 1);
+    Turn(kMouseReleased);
+    EXPECT_EQ(A330Byte(CDataScreen::kSubPageStep), 0);
+}
+
+TEST_F(CDataScreenTest, TheA330LayoutWritesItsOwnBlockOnly)
+{
+    CDataScreen a330;
+    a330.SetAircraftType(9);
+    ASSERT_TRUE(a330.Initialise(Folder(), kOriginY, kOriginX));
+    PanelRect rect;
+    a330.GetKey(kUp)->GetRect(rect);
+    PointAt(rect.left + 3, rect.top + 3);
+    mouse.type = static_cast<uint32_t>(kMouseLeftDown);
+    a330.Update(&mouse);
+    EXPECT_EQ(A330Byte(kUp), 1);
+    EXPECT_EQ(Byte(kUp), 0);
 }
 
 TEST_F(CDataScreenTest, SubPageStepHeldWhileItsKeyIs)

@@ -38,6 +38,17 @@ inline QImage ToImage(const plat::Bitmap& bitmap)
         .copy();
 }
 
+// The rectangle of a picture as a bitmap of its own (a display area cut out of the cockpit).
+inline void Crop(const plat::Bitmap& from, const plat::Rect& r, plat::Bitmap& to)
+{
+    to.Create(r.right - r.left, r.bottom - r.top);
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+        for (int32_t x = r.left; x < r.right; ++x) {
+            to.SetPixel(x - r.left, y - r.top, from.GetPixel(x, y));
+        }
+    }
+}
+
 // name: the PNG's file name in folder (an absolute path, usually the source folder's tests/...).
 inline ::testing::AssertionResult MatchesGolden(const plat::Bitmap& bitmap, const std::string& folder,
                                                 const std::string& name, Tolerance tolerance = {})

@@ -2,23 +2,18 @@
 // with the real E/WD and SD heads paints scenario states into a copy of the generated cockpit
 // picture, and the E/WD and SD areas are cut out and compared with the PNGs in
 // tests/app/shell/golden (PLANDOR_UPDATE_GOLDEN=1 rewrites them).
+#include "CockpitGoldenPicture.h"
 #include "DefaultIniFonts.h"
 
 #include "app/BaseDisplay.h"
 #include "app/shell/DisplayManager.h"
 #include "ecam/units/Ewd.h"
 #include "ecam/units/SystemDisplay.h"
-#include "platform/Bitmap.h"
-#include "platform/qt/BitmapFile.h"
-#include "platform/qt/MemoryDc.h"
 #include "scenario/EcamStates.h"
-#include "support/BuildPaths.h"
-#include "support/GoldenImage.h"
 #include "support/HeapRecord.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -33,12 +28,6 @@ protected:
     DisplayManagerEcamGolden()
     {
         BaseDisplay::ResetRotatedFonts();
-        char error[512];
-        const std::string path = std::string(buildpaths::BuildFolder()) + "/assets/Bitmaps/Cockpit.bmp";
-        EXPECT_TRUE(plat::LoadBitmapFile(path.c_str(), picture, error, sizeof(error))) << error;
-        dc = plat::CreateMemoryDc(picture);
-        display.SetInitialised();
-        display.SetDC(dc.get());
         for (int slot = 0; slot < 4; ++slot) {
             heads.ewd[slot] = &ewd[slot];
             heads.systemDisplay[slot] = &sd[slot];
@@ -55,9 +44,9 @@ protected:
     {
         WriteEcamState(record, state);
         WriteDefaultIniFonts(*record.Get());
-        manager.Initialise(terrain.Get(), record.Get(), &display);
+        manager.Initialise(terrain.Get(), record.Get(), &cockpit.display);
     }
-    void Paint() { manager.Draw(kView, dc.get()); }
+    void Paint() { manager.Draw(kView, cockpit.dc.get()); }
     // Paints until the lower screen's SD head has drawn twice (past its "PLEASE WAIT").
     void PaintSdPage()
     {
@@ -76,21 +65,12 @@ protected:
             Paint();
         }
     }
-    ::testing::AssertionResult Matches(const plat::Rect& area, const char* name)
+    ::testing::AssertionResult Matches(const plat::Rect& area, const char* name) const
     {
-        plat::Bitmap crop;
-        crop.Create(area.right - area.left, area.bottom - area.top);
-        for (int32_t y = area.top; y < area.bottom; ++y) {
-            for (int32_t x = area.left; x < area.right; ++x) {
-                crop.SetPixel(x - area.left, y - area.top, picture.GetPixel(x, y));
-            }
-        }
-        return golden::MatchesGolden(crop, std::string(buildpaths::SourceFolder()) + "/tests/app/shell/golden", name);
+        return cockpit.Matches(area, name);
     }
 
-    plat::Bitmap picture;
-    std::unique_ptr<plat::Dc> dc;
-    BaseDisplay display;
+    CockpitGoldenPicture cockpit;
     ScenarioRecord record;
     HeapTerrainRecord terrain;
     Ewd ewd[4];

@@ -28,17 +28,6 @@ namespace {
 
 constexpr uint8_t kAllUnits = 0x3F;
 
-// The rectangle of the picture as a bitmap of its own.
-void Crop(const plat::Bitmap& from, const plat::Rect& r, plat::Bitmap& to)
-{
-    to.Create(r.right - r.left, r.bottom - r.top);
-    for (int32_t y = r.top; y < r.bottom; ++y) {
-        for (int32_t x = r.left; x < r.right; ++x) {
-            to.SetPixel(x - r.left, y - r.top, from.GetPixel(x, y));
-        }
-    }
-}
-
 class DisplayGolden : public ::testing::TestWithParam<PfdState> {
 protected:
     DisplayGolden() { BaseDisplay::ResetRotatedFonts(); }
@@ -97,7 +86,7 @@ TEST_P(DisplayGolden, CaptainPfdAndStandbyInstruments)
                   {DisplayManager::kStandbyAltimeterArea, "StandbyAltimeter"}};
     for (const auto& part : kParts) {
         plat::Bitmap crop;
-        Crop(picture, manager.GetArea(part.area).rect, crop);
+        golden::Crop(picture, manager.GetArea(part.area).rect, crop);
         EXPECT_TRUE(golden::MatchesGolden(crop, folder, state + "-" + part.name + ".png")) << part.name;
     }
 }

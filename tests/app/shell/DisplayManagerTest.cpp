@@ -93,8 +93,8 @@ public:
     using Recording::Recording;
     void Initialise(const DisplayContext* c, int32_t type) override { Place(*c, "Init" + std::to_string(type)); }
     void Draw() override { Note("Draw"); }
-    void SetAircraftType(int32_t) override {}
-    void SetParameter(int32_t) override {}
+    bool SetAircraftType(int32_t) override { return true; }
+    void SetParameter(const DataScreenFmc*) override {}
 };
 
 class TestStandby final : public Recording<StandbyHead> {

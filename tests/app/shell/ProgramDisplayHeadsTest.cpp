@@ -1,10 +1,11 @@
 // The program's display heads in a dialog start-up: the display manager hands both altitude
-// strips to all four PFD units, and the background bitmap and the terrain patterns to all four
-// NDs.
+// strips to all four PFD units, the background bitmap and the terrain patterns to all four NDs,
+// and places the data screen.
 #include "ShellFixture.h"
 
 #include "app/BitmapResources.h"
 #include "app/shell/ProgramDisplayHeads.h"
+#include "ecam/units/CDataScreenDisplay.h"
 #include "nd/NavDisplay.h"
 #include "pfd/Pfd.h"
 #include "support/BuildPaths.h"
@@ -43,6 +44,13 @@ TEST_F(ProgramHeadsTest, EveryPfdGetsBothAltitudeStripsAtStartUp)
     EXPECT_NE(heads.Heads().standbyAttitude, nullptr);
     EXPECT_NE(heads.Heads().standbyAirspeed, nullptr);
     EXPECT_NE(heads.Heads().standbyAltimeter, nullptr);
+    // The data screen is placed on area 8 with the A330 key block.
+    ASSERT_NE(heads.Heads().dataScreen, nullptr);
+    const CDataScreenDisplay& screen = *static_cast<const CDataScreenDisplay*>(heads.Heads().dataScreen);
+    EXPECT_TRUE(screen.IsInitialised());
+    EXPECT_EQ(screen.GetArea().left, 838);
+    EXPECT_NE(screen.GetKeyBlock(), nullptr);
+    EXPECT_FALSE(screen.IsA320Family());
     // The heads go before the dialog that holds them.
     dialog.reset();
     BitmapResources::Reset();

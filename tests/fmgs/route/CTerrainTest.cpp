@@ -271,6 +271,12 @@ TEST_F(CTerrainModelTest, ASubPageOutOfRangeShowsTheModelPage)
     EXPECT_EQ(Line(0), "     LOCAL TERRAIN MODE");
     EXPECT_EQ(Line(3), "TYPE ...   Dry Rnwy");  // not a line of this page: kept
     EXPECT_EQ(Line(12), "Using External Terrain ");  // the first 50 updates
+
+    // The sub-page word is signed: a step below 0 (the data screen's left key) is set to 0 too.
+    sim->environment.DataScreenSubPage = -1;
+    Steps(1);
+    EXPECT_EQ(sim->environment.DataScreenSubPage, 0);
+    EXPECT_EQ(Line(0), "     TERRAIN MODEL  (FE");
 }
 
 } // namespace
