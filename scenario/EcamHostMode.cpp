@@ -1,5 +1,6 @@
 #include "scenario/EcamHostMode.h"
 
+#include "scenario/A320StandAlonePageStates.h"
 #include "scenario/EcamSetters.h"
 #include "scenario/EcamStates.h"
 #include "scenario/SystemPageStates.h"
@@ -45,6 +46,11 @@ constexpr PageScript kScripts[] = {
     {kHydSdPage, WriteHydPageData},
     {kWheelSdPage, WriteWheelPageData},
     {kFuelSdPage, WriteFuelPageData},
+    // The A320-family HYD, DOORS/OXY, WHEEL and ELEC pages.
+    {kA320HydSdPage, WriteA320HydPageData},
+    {kA320DoorsSdPage, WriteA320DoorsPageData},
+    {kA320WheelSdPage, WriteA320WheelPageData},
+    {kA320ElecSdPage, WriteA320ElecPageData},
 };
 } // namespace
 

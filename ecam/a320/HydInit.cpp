@@ -36,7 +36,7 @@ void Hyd::Initialise(const DisplayContext& context)
     };
     for (int t = 0; t < kPumpTexts; ++t) {
         PumpTexts[t].SetPlacement(PagePlacement::Of(context, 2, 2, kPumpTextAt[t].x, kPumpTextAt[t].y));
-        PumpTexts[t].SetText(kPumpTextAt[t].text, SdTextStyle{1, 0, 0, 0});
+        PumpTexts[t].SetText(kPumpTextAt[t].text, SdTextStyle{1, 1, 0, 0});
     }
     ElecTriangle.SetPlacement(PagePlacement::Of(context, 4, 4, 84, 39));
     ElecTriangle.SetType(SystemTriangle::OutlineLeft);

@@ -46,7 +46,6 @@ protected:
         }
         return s;
     }
-    plat::DcRecord TextAt(const SdText& item) const { return LastTextAt(item.GetAnchor()); }
     // The last text drawn centred on the point, in font 213.
     plat::DcRecord CentredAt(plat::Point p)
     {
@@ -58,6 +57,8 @@ protected:
         }
         return found;
     }
+    // The last text drawn by an item: every text item of the page is centred on its anchor.
+    plat::DcRecord TextAt(const SdText& item) { return CentredAt(item.GetAnchor()); }
     size_t GreenZeros() const
     {
         size_t n = 0;
