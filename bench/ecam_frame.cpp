@@ -197,5 +197,22 @@ void DataScreenDraw(benchmark::State& state)
     }
 }
 BENCHMARK(DataScreenDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The A320-family HYD, DOORS/OXY and WHEEL pages, and ELEC with every connection drawn.
+void EveryA320ElecLine(SdPageDataBlock& data)
+{
+    SdA320ElecView& elec = data.A320Elec;
+    elec.AcConnections = 0xFFFF;
+    elec.DcConnections = 0xFFFF;
+    elec.Ac1Powered = elec.Ac2Powered = elec.AcEssPowered = 1;
+    elec.EmerGenRunning = elec.EmerGenOnLine = 1;
+    elec.ExtAvailable[0] = elec.ApuGenOnLine = elec.ApuGenTitleShown = 1;
+    elec.EssTr.VoltsStatus = 0;
+    elec.Batteries[0].Amps = 2.0f;
+    elec.Batteries[1].Amps = -2.0f;
+}
+BENCHMARK_CAPTURE(SdPageDraw, A320Hyd, EcamState::A320HydPtuRat)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, A320Doors, EcamState::A320DoorsA321)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, A320Wheel, EcamState::A320WheelBraking)->Apply(SdPageRuns);
+BENCHMARK_CAPTURE(SdPageDraw, A320ElecEveryLine, EcamState::A320ElecNormal, EveryA320ElecLine)->Apply(SdPageRuns);
 
 } // namespace

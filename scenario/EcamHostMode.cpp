@@ -1,5 +1,6 @@
 #include "scenario/EcamHostMode.h"
 
+#include "scenario/A320StandAlonePageStates.h"
 #include "scenario/EcamSetters.h"
 #include "scenario/EcamStates.h"
 #include "scenario/SystemPageStates.h"
@@ -46,6 +47,11 @@ constexpr PageScript kScripts[] = {
     {kWheelSdPage, WriteWheelPageData},
     {kFuelSdPage, WriteFuelPageData},
     {kA320FuelSdPage, WriteA320FuelPageData},
+    // The A320-family HYD, DOORS/OXY, WHEEL and ELEC pages.
+    {kA320HydSdPage, WriteA320HydPageData},
+    {kA320DoorsSdPage, WriteA320DoorsPageData},
+    {kA320WheelSdPage, WriteA320WheelPageData},
+    {kA320ElecSdPage, WriteA320ElecPageData},
 };
 } // namespace
 

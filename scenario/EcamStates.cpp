@@ -1,6 +1,7 @@
 #include "scenario/EcamStates.h"
 
 #include "scenario/A320EwdStates.h"
+#include "scenario/A320StandAlonePageStates.h"
 #include "scenario/EcamSetters.h"
 #include "scenario/SystemPageStates.h"
 
@@ -275,6 +276,7 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
     WriteA320FuelState(r, state);
     WriteA320EwdState(r, state);
     WriteSystemPageState(r, state);
+    WriteA320StandAlonePageState(r, state);
     if (state == EcamState::DoorsOpen) {
         EcamSetters(r).Door(3, true, true).Door(6, true, false).DoorsCabinVs(-6.0, false).CrewOxygen(2900000.0f, 4, true);
     }
@@ -333,6 +335,16 @@ const char* EcamStateName(EcamState state)
     case EcamState::A320FuelNormal: return "A320FuelNormal";
     case EcamState::A320FuelTransfer: return "A320FuelTransfer";
     case EcamState::A321FuelFlow: return "A321FuelFlow";
+    case EcamState::A320HydNormal: return "A320HydNormal";
+    case EcamState::A320HydPtuRat: return "A320HydPtuRat";
+    case EcamState::A320DoorsA320: return "A320DoorsA320";
+    case EcamState::A320DoorsA321: return "A320DoorsA321";
+    case EcamState::A320DoorsA319: return "A320DoorsA319";
+    case EcamState::A320WheelArmed: return "A320WheelArmed";
+    case EcamState::A320WheelBraking: return "A320WheelBraking";
+    case EcamState::A320ElecNormal: return "A320ElecNormal";
+    case EcamState::A320ElecExternal: return "A320ElecExternal";
+    case EcamState::A320ElecEmerGen: return "A320ElecEmerGen";
     }
     return "?";
 }

@@ -144,6 +144,33 @@ enum class EcamState {
     A320FuelTransfer,
     // The A321 body in pounds with the total fuel flow.
     A321FuelFlow,
+    // The A320-family HYD, DOORS/OXY, WHEEL and ELEC pages (A320StandAlonePageStates.cpp).
+    // HYD in cruise: every system at 3000 PSI, the PTU idle, the RAT stowed.
+    A320HydNormal,
+    // HYD after engine 1's loss: the PTU driving the green system, the RAT out feeding blue, the
+    // yellow electric pump running.
+    A320HydPtuRat,
+    // DOORS/OXY of the A320 (type 13) at the gate: the forward left cabin door and the forward
+    // cargo door open, the other cabin doors armed.
+    A320DoorsA320,
+    // DOORS/OXY of the A321 (type 11): two exit pairs, its second pair of cabin doors, one open
+    // door, the others armed, the forward indication.
+    A320DoorsA321,
+    // DOORS/OXY of the A319 (type 12): one exit pair, the aft cargo door open, the oxygen low.
+    A320DoorsA319,
+    // WHEEL on the approach: gear down and locked, autobrake MED armed, cool brakes.
+    A320WheelArmed,
+    // WHEEL on the landing roll: autobrake MAX decelerating, ground spoilers out, a hot brake on
+    // wheel 2 and the alternate brakes on the accumulator.
+    A320WheelBraking,
+    // ELEC in cruise: both generators on their AC buses, AC 1 feeding AC ESS, the TRs on their DC
+    // buses, DC BAT from DC 1, both batteries on their bus.
+    A320ElecNormal,
+    // ELEC at the gate on external power feeding both AC buses, the generators off.
+    A320ElecExternal,
+    // ELEC in the emergency configuration: the emergency generator on AC ESS, ESS TR on DC ESS,
+    // the batteries discharging, the main buses unpowered, the galley shed.
+    A320ElecEmerGen,
 };
 
 // The SD page numbers the states select.
@@ -170,6 +197,10 @@ inline constexpr uint32_t kElecDcSdPage = 10;
 inline constexpr uint32_t kHydSdPage = 11;
 inline constexpr uint32_t kWheelSdPage = 16;
 inline constexpr uint32_t kFuelSdPage = 18;
+inline constexpr uint32_t kA320ElecSdPage = 21;
+inline constexpr uint32_t kA320HydSdPage = 23;
+inline constexpr uint32_t kA320DoorsSdPage = 25;
+inline constexpr uint32_t kA320WheelSdPage = 26;
 
 // Clears the ECAM blocks (E/WD block, message blocks, SD control block, page data) and writes the
 // state into them.

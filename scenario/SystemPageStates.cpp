@@ -12,25 +12,6 @@ SdPageDataBlock& ClearedBlock(GenericSimSharedMemory& record)
     return record.cockpit.SdPageData;
 }
 
-ElecGeneratorRecord Generator(float load, bool normal)
-{
-    ElecGeneratorRecord g{};
-    g.VoltageNormal = g.LoadNormal = g.FrequencyNormal = g.GeneratorNormal = normal ? 1 : 0;
-    g.Voltage = normal ? 115.0f : 0.0f;
-    g.Load = load;
-    g.Frequency = normal ? 400.0f : 0.0f;
-    return g;
-}
-
-IdgRecord Idg(float temperature, float rise)
-{
-    IdgRecord idg{};
-    idg.OilTemperature = temperature;
-    idg.TemperatureRise = rise;
-    idg.NumberNormal = idg.LabelNormal = 1;
-    return idg;
-}
-
 // On the ground with the engines stopped: EXT A feeds both AC buses, EXT B is shown but off line,
 // AC ESS is shed and unpowered, the galley partly shed, IDG 1 disconnected.
 void WriteElecAcShed(GenericSimSharedMemory& record)
@@ -44,12 +25,12 @@ void WriteElecAcShed(GenericSimSharedMemory& record)
     ac.AcEssShed = 1;
     ac.TrAmber = 1;
     ac.EmerGenNormal = 1;
-    ac.Generators[0] = Generator(0.0f, false);
-    ac.Generators[1] = Generator(0.0f, false);
-    ac.Idg[0] = Idg(35.0f, 2.0f);
+    ac.Generators[0] = ScenarioGenerator(0.0f, false);
+    ac.Generators[1] = ScenarioGenerator(0.0f, false);
+    ac.Idg[0] = ScenarioIdg(35.0f, 2.0f);
     ac.Idg[0].Disconnected = 1;
     ac.Idg[0].NumberNormal = 0;
-    ac.Idg[1] = Idg(36.0f, 3.0f);
+    ac.Idg[1] = ScenarioIdg(36.0f, 3.0f);
 }
 
 // AC lost: DC ESS on the static inverter, BAT 1 discharging, BAT 2 off, the TRs unsupplied.
@@ -165,6 +146,25 @@ constexpr PageState kStates[] = {
 
 } // namespace
 
+ElecGeneratorRecord ScenarioGenerator(float load, bool normal)
+{
+    ElecGeneratorRecord g{};
+    g.VoltageNormal = g.LoadNormal = g.FrequencyNormal = g.GeneratorNormal = normal ? 1 : 0;
+    g.Voltage = normal ? 115.0f : 0.0f;
+    g.Load = load;
+    g.Frequency = normal ? 400.0f : 0.0f;
+    return g;
+}
+
+IdgRecord ScenarioIdg(float temperature, float rise)
+{
+    IdgRecord idg{};
+    idg.OilTemperature = temperature;
+    idg.TemperatureRise = rise;
+    idg.NumberNormal = idg.LabelNormal = 1;
+    return idg;
+}
+
 // In cruise: both generators on line feeding their AC buses, AC 1 feeding AC ESS, the APU off.
 void WriteElecAcPageData(GenericSimSharedMemory& record)
 {
@@ -172,10 +172,10 @@ void WriteElecAcPageData(GenericSimSharedMemory& record)
     ac.Connections = 0x0001 | 0x0002 | 0x0040;
     ac.Ac1Powered = ac.Ac2Powered = ac.AcEssPowered = 1;
     ac.EmerGenNormal = 1;
-    ac.Generators[0] = Generator(45.0f, true);
-    ac.Generators[1] = Generator(48.0f, true);
-    ac.Idg[0] = Idg(75.0f, 12.0f);
-    ac.Idg[1] = Idg(78.0f, 13.0f);
+    ac.Generators[0] = ScenarioGenerator(45.0f, true);
+    ac.Generators[1] = ScenarioGenerator(48.0f, true);
+    ac.Idg[0] = ScenarioIdg(75.0f, 12.0f);
+    ac.Idg[1] = ScenarioIdg(78.0f, 13.0f);
 }
 
 // In cruise: every bus powered, both batteries charging, every TR feeding its bus.

@@ -129,5 +129,5 @@ constexpr auto Gather()
 
 inline constexpr auto kGenericSimFields =
     record_fields::Gather<ControlBlock, AircraftStateBlock, CockpitBlock, EnvironmentBlock, StartUpBlock, Block5,
-                          Block6, A320CockpitBlock, FmgsHostInputs>();
+                          Block6, A320CockpitBlock, FmgsHostInputs, SdPageDataBlock>();
 inline constexpr auto kTrnFields = record_fields::Gather<TrnShmSpace>();

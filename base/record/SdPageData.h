@@ -6,6 +6,7 @@
 #include "base/record/ElecGeneratorRecord.h"
 #include "base/record/HydSystemData.h"
 #include "base/record/IdgRecord.h"
+#include "base/record/RecordLayout.h"
 #include "base/record/StatusInopRecord.h"
 #include "base/record/StatusRecord.h"
 #include "base/record/WheelRecord.h"
@@ -654,6 +655,143 @@ struct A320FuelPageData {
     uint8_t reserved180[252];
 };
 static_assert(sizeof(A320FuelPageData) == 432);
+// The A320-family HYD page (page 23): the green, blue and yellow systems.
+struct SdA320HydView {
+    static constexpr int kSystems = 3; // green, blue, yellow
+    uint8_t PtuAvailable;       // idle symbol green, else amber
+    uint8_t PtuToYellow;        // wins over PtuToGreen
+    uint8_t PtuToGreen;
+    uint8_t RatAvailable;       // white outline triangle
+    uint8_t RatSupplying;       // filled triangle
+    uint8_t RatLowPressure;     // with RatSupplying: amber
+    uint8_t EngineLabelNormal[2];
+    uint8_t reserved8;
+    uint8_t YellowElecOverheat;
+    uint8_t YellowElecNormal;   // "ELEC" white
+    uint8_t reserved11;
+    uint8_t BlueElecOverheat;
+    uint8_t BlueElecNormal;
+    uint8_t reserved14[6];
+    // The yellow record's first two bytes also drive the yellow electric-pump triangle.
+    HydSystemRecord Systems[kSystems];
+    uint8_t reserved104[328];
+};
+static_assert(sizeof(SdA320HydView) == 432);
+
+// The A320-family DOORS/OXY page (page 25). Door box k is the page's k-th box (door ids in the
+// page's table), not the door id.
+struct SdA320DoorsView {
+    static constexpr int kDoorBoxes = 12;
+    SdStatusValue CabinVs;   // m/s; status 6 hides the value
+    float OxygenPressure;    // Pa; with its status, the oxygen item's record
+    uint32_t OxygenStatus;
+    int32_t AircraftType;    // 10 to 14: which doors and exits exist
+    uint8_t DoorOpen[kDoorBoxes];
+    uint8_t SlideArmed[kDoorBoxes];
+    uint8_t VsHidden;
+    uint8_t ForwardIndication;
+    uint8_t OxygenCornerMark;
+    uint8_t reserved47[385];
+};
+static_assert(sizeof(SdA320DoorsView) == 432);
+
+// The A320-family WHEEL page (page 26). The brake records are the wheel item's own records; they
+// stand in the order wheel 1, 3, 2, 4.
+using WheelBrakeRecord = WheelRecord;
+struct SdA320WheelView {
+    static constexpr int kBrakes = 4;
+    static constexpr int kSpoilers = 10;
+    struct Spoiler {
+        uint8_t Extended;
+        uint8_t Valid; // clear: failed, whatever Extended holds
+    };
+    WheelBrakeRecord Brakes[kBrakes];
+    uint8_t reserved80[40];
+    int32_t NoseLeftDoor;  // gear-door state codes
+    int32_t NoseRightDoor;
+    int32_t LeftMainDoor;
+    // One word, read twice: the right main door's state and the left main gear's position. A
+    // host writing the gear position gets a consistent picture: codes 0 and 2 are the door's
+    // closed states, the others its open ones.
+    union {
+        int32_t RightMainDoor;
+        int32_t LeftMainGear;
+    };
+    int32_t RightMainGear; // gear-position codes 0..3
+    int32_t NoseGear;
+    Spoiler Spoilers[kSpoilers];
+    uint8_t reserved164[4];
+    uint32_t AutoBrakeMode;  // 0 LO, 1 MED, 2 MAX, 3 fault
+    uint32_t AutoBrakeState; // 1 and 5 armed, 3 decelerating
+    uint8_t reserved176[2];
+    uint8_t GearControlFault;
+    uint8_t GearChannel1Valid;
+    uint8_t GearChannel2Valid;
+    uint8_t AccuLowPressure;
+    uint8_t BrakeFlagB;
+    uint8_t AltnBrakeShown;
+    uint8_t AntiSkidOn;
+    uint8_t reserved185;
+    char Bscu1; // '1' when channel 1 is concerned
+    char Bscu2; // '2' when channel 2 is concerned
+    uint8_t reserved188;
+    uint8_t BrakeFlagA;
+    uint8_t NormBrakeGreen;
+    uint8_t reserved191[3];
+    uint8_t AltnBrakeAvailable;
+    uint8_t AltnBrakeYellow;
+    uint8_t reserved196[3];
+    uint8_t SteeringAvailable;
+    uint8_t SteeringYellow;
+    uint8_t reserved201[231];
+};
+static_assert(sizeof(SdA320WheelView) == 432);
+
+// The A320-family ELEC page (page 21). DC connection bits: 0x0001 DC 1 to DC ESS, 0x0008 BAT 1
+// line, 0x0010 BAT 2 line, 0x0020 TR 1 to DC 1, 0x0200 TR 2 to DC 2, 0x1000 DC BAT to DC 1,
+// 0x2000 DC BAT to DC 2. AC connection bits: 0x0001 GEN 1 to AC 1, 0x0002 GEN 2 to AC 2, 0x0004
+// external power to the AC 1 side, 0x0008 APU GEN, 0x0010 the tie of the external-power and APU
+// GEN paths, 0x0040 AC 1 to AC ESS, 0x0080 AC 2 to AC ESS, 0x1000 GEN 2 side to AC 1, 0x2000
+// GEN 1 side to AC 2, 0x8000 external power to the AC 2 side.
+struct SdA320ElecView {
+    static constexpr int kGenerators = 3; // GEN 1, GEN 2, APU GEN
+    uint16_t DcConnections;
+    uint16_t AcConnections;
+    uint8_t Ac1Powered; // also the AC 1 to TR 1 line
+    uint8_t Ac2Powered; // also the AC 2 to TR 2 line
+    uint8_t Dc1Powered;
+    uint8_t Dc2Powered;
+    uint8_t AcEssPowered;
+    uint8_t reserved9;
+    uint8_t DcEssPowered;
+    uint8_t reserved11;
+    uint8_t DcBatPowered;
+    uint8_t reserved13[7];
+    uint8_t ApuGenOnLine;
+    uint8_t ApuGenTitleShown;
+    uint8_t ExtAvailable[2]; // either shows the EXT box
+    uint8_t reserved24;
+    uint8_t GalleyShed;
+    uint8_t reserved26;
+    uint8_t NoVisibleEffect27; // read by the page, shows nothing
+    uint8_t reserved28;
+    uint8_t AcEssShed;
+    uint8_t LandRecovery;
+    uint8_t EmerGenRunning;
+    uint8_t EmerGenOnLine;
+    uint8_t reserved33[3];
+    ElecGeneratorRecord Generators[kGenerators];
+    IdgRecord Idg[2];
+    uint8_t reserved164[4];
+    ElecBatteryRecord Batteries[2];
+    ElecBatteryRecord Trs[2]; // amps status not read
+    // Its volts status is the ESS TR mode: 1 title only, other the box; 0 also the ESS TR lines,
+    // 4 the amber frame.
+    ElecBatteryRecord EssTr;
+    uint8_t DcEssShed;
+    uint8_t reserved249[183];
+};
+static_assert(sizeof(SdA320ElecView) == 432);
 
 union SdPageDataBlock {
     static constexpr uint32_t kFirstByte = 69600;
@@ -682,5 +820,141 @@ union SdPageDataBlock {
     SdWheelView Wheel;
     SdFuelView Fuel;
     A320FuelPageData A320Fuel;
+    // The A320-family HYD, DOORS/OXY, WHEEL and ELEC pages.
+    SdA320HydView A320Hyd;
+    SdA320DoorsView A320Doors;
+    SdA320WheelView A320Wheel;
+    SdA320ElecView A320Elec;
 };
 static_assert(sizeof(SdPageDataBlock) == SdPageDataBlock::kSize);
+
+// The A320-family system pages' fields, checked against the page-data block itself (its first
+// byte is its record offset) and listed under the probe's names "SdPageData.<view>.<field>".
+#define PLANDOR_SD_FIELD_AT(field, absolute) \
+    PLANDOR_FIELD_NAMED(SdPageDataBlock, field, absolute, "SdPageData." #field)
+PLANDOR_SD_FIELD_AT(A320Hyd.PtuAvailable, 69600);
+PLANDOR_SD_FIELD_AT(A320Hyd.PtuToYellow, 69601);
+PLANDOR_SD_FIELD_AT(A320Hyd.PtuToGreen, 69602);
+PLANDOR_SD_FIELD_AT(A320Hyd.RatAvailable, 69603);
+PLANDOR_SD_FIELD_AT(A320Hyd.RatSupplying, 69604);
+PLANDOR_SD_FIELD_AT(A320Hyd.RatLowPressure, 69605);
+PLANDOR_SD_FIELD_AT(A320Hyd.EngineLabelNormal[0], 69606);
+PLANDOR_SD_FIELD_AT(A320Hyd.EngineLabelNormal[1], 69607);
+PLANDOR_SD_FIELD_AT(A320Hyd.YellowElecOverheat, 69609);
+PLANDOR_SD_FIELD_AT(A320Hyd.YellowElecNormal, 69610);
+PLANDOR_SD_FIELD_AT(A320Hyd.BlueElecOverheat, 69612);
+PLANDOR_SD_FIELD_AT(A320Hyd.BlueElecNormal, 69613);
+PLANDOR_SD_FIELD_AT(A320Hyd.Systems[0], 69620);
+PLANDOR_SD_FIELD_AT(A320Hyd.Systems[0].Pressure, 69632);
+PLANDOR_SD_FIELD_AT(A320Hyd.Systems[0].PressureStatus, 69636);
+PLANDOR_SD_FIELD_AT(A320Hyd.Systems[1], 69648);
+PLANDOR_SD_FIELD_AT(A320Hyd.Systems[1].Pressure, 69660);
+PLANDOR_SD_FIELD_AT(A320Hyd.Systems[1].PressureStatus, 69664);
+PLANDOR_SD_FIELD_AT(A320Hyd.Systems[2], 69676);
+PLANDOR_SD_FIELD_AT(A320Hyd.Systems[2].Pressure, 69688);
+PLANDOR_SD_FIELD_AT(A320Hyd.Systems[2].PressureStatus, 69692);
+PLANDOR_SD_FIELD_AT(A320Doors.CabinVs.Value, 69600);
+PLANDOR_SD_FIELD_AT(A320Doors.CabinVs.Status, 69604);
+PLANDOR_SD_FIELD_AT(A320Doors.OxygenPressure, 69608);
+PLANDOR_SD_FIELD_AT(A320Doors.OxygenStatus, 69612);
+PLANDOR_SD_FIELD_AT(A320Doors.AircraftType, 69616);
+PLANDOR_SD_FIELD_AT(A320Doors.DoorOpen, 69620);
+PLANDOR_SD_FIELD_AT(A320Doors.SlideArmed, 69632);
+PLANDOR_SD_FIELD_AT(A320Doors.VsHidden, 69644);
+PLANDOR_SD_FIELD_AT(A320Doors.ForwardIndication, 69645);
+PLANDOR_SD_FIELD_AT(A320Doors.OxygenCornerMark, 69646);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[0].BrakeTemperature, 69600);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[0].TemperatureStatus, 69604);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[0].UpperArc, 69617);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[0].Release, 69618);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[1].BrakeTemperature, 69620);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[1].TemperatureStatus, 69624);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[1].UpperArc, 69637);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[1].Release, 69638);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[2].BrakeTemperature, 69640);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[2].TemperatureStatus, 69644);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[2].UpperArc, 69657);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[2].Release, 69658);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[3].BrakeTemperature, 69660);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[3].TemperatureStatus, 69664);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[3].UpperArc, 69677);
+PLANDOR_SD_FIELD_AT(A320Wheel.Brakes[3].Release, 69678);
+PLANDOR_SD_FIELD_AT(A320Wheel.NoseLeftDoor, 69720);
+PLANDOR_SD_FIELD_AT(A320Wheel.NoseRightDoor, 69724);
+PLANDOR_SD_FIELD_AT(A320Wheel.LeftMainDoor, 69728);
+PLANDOR_SD_FIELD_AT(A320Wheel.RightMainDoor, 69732);
+PLANDOR_SD_FIELD_AT(A320Wheel.LeftMainGear, 69732);
+PLANDOR_SD_FIELD_AT(A320Wheel.RightMainGear, 69736);
+PLANDOR_SD_FIELD_AT(A320Wheel.NoseGear, 69740);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[0].Extended, 69744);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[0].Valid, 69745);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[1].Extended, 69746);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[1].Valid, 69747);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[2].Extended, 69748);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[2].Valid, 69749);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[3].Extended, 69750);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[3].Valid, 69751);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[4].Extended, 69752);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[4].Valid, 69753);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[5].Extended, 69754);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[5].Valid, 69755);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[6].Extended, 69756);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[6].Valid, 69757);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[7].Extended, 69758);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[7].Valid, 69759);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[8].Extended, 69760);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[8].Valid, 69761);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[9].Extended, 69762);
+PLANDOR_SD_FIELD_AT(A320Wheel.Spoilers[9].Valid, 69763);
+PLANDOR_SD_FIELD_AT(A320Wheel.AutoBrakeMode, 69768);
+PLANDOR_SD_FIELD_AT(A320Wheel.AutoBrakeState, 69772);
+PLANDOR_SD_FIELD_AT(A320Wheel.GearControlFault, 69778);
+PLANDOR_SD_FIELD_AT(A320Wheel.GearChannel1Valid, 69779);
+PLANDOR_SD_FIELD_AT(A320Wheel.GearChannel2Valid, 69780);
+PLANDOR_SD_FIELD_AT(A320Wheel.AccuLowPressure, 69781);
+PLANDOR_SD_FIELD_AT(A320Wheel.BrakeFlagB, 69782);
+PLANDOR_SD_FIELD_AT(A320Wheel.AltnBrakeShown, 69783);
+PLANDOR_SD_FIELD_AT(A320Wheel.AntiSkidOn, 69784);
+PLANDOR_SD_FIELD_AT(A320Wheel.Bscu1, 69786);
+PLANDOR_SD_FIELD_AT(A320Wheel.Bscu2, 69787);
+PLANDOR_SD_FIELD_AT(A320Wheel.BrakeFlagA, 69789);
+PLANDOR_SD_FIELD_AT(A320Wheel.NormBrakeGreen, 69790);
+PLANDOR_SD_FIELD_AT(A320Wheel.AltnBrakeAvailable, 69794);
+PLANDOR_SD_FIELD_AT(A320Wheel.AltnBrakeYellow, 69795);
+PLANDOR_SD_FIELD_AT(A320Wheel.SteeringAvailable, 69799);
+PLANDOR_SD_FIELD_AT(A320Wheel.SteeringYellow, 69800);
+PLANDOR_SD_FIELD_AT(A320Elec.DcConnections, 69600);
+PLANDOR_SD_FIELD_AT(A320Elec.AcConnections, 69602);
+PLANDOR_SD_FIELD_AT(A320Elec.Ac1Powered, 69604);
+PLANDOR_SD_FIELD_AT(A320Elec.Ac2Powered, 69605);
+PLANDOR_SD_FIELD_AT(A320Elec.Dc1Powered, 69606);
+PLANDOR_SD_FIELD_AT(A320Elec.Dc2Powered, 69607);
+PLANDOR_SD_FIELD_AT(A320Elec.AcEssPowered, 69608);
+PLANDOR_SD_FIELD_AT(A320Elec.DcEssPowered, 69610);
+PLANDOR_SD_FIELD_AT(A320Elec.DcBatPowered, 69612);
+PLANDOR_SD_FIELD_AT(A320Elec.ApuGenOnLine, 69620);
+PLANDOR_SD_FIELD_AT(A320Elec.ApuGenTitleShown, 69621);
+PLANDOR_SD_FIELD_AT(A320Elec.ExtAvailable[0], 69622);
+PLANDOR_SD_FIELD_AT(A320Elec.ExtAvailable[1], 69623);
+PLANDOR_SD_FIELD_AT(A320Elec.GalleyShed, 69625);
+PLANDOR_SD_FIELD_AT(A320Elec.NoVisibleEffect27, 69627);
+PLANDOR_SD_FIELD_AT(A320Elec.AcEssShed, 69629);
+PLANDOR_SD_FIELD_AT(A320Elec.LandRecovery, 69630);
+PLANDOR_SD_FIELD_AT(A320Elec.EmerGenRunning, 69631);
+PLANDOR_SD_FIELD_AT(A320Elec.EmerGenOnLine, 69632);
+PLANDOR_SD_FIELD_AT(A320Elec.Generators[0], 69636);
+PLANDOR_SD_FIELD_AT(A320Elec.Generators[0].GeneratorOff, 69664);
+PLANDOR_SD_FIELD_AT(A320Elec.Generators[1], 69668);
+PLANDOR_SD_FIELD_AT(A320Elec.Generators[1].GeneratorOff, 69696);
+PLANDOR_SD_FIELD_AT(A320Elec.Generators[2], 69700);
+PLANDOR_SD_FIELD_AT(A320Elec.Generators[2].GeneratorOff, 69728);
+PLANDOR_SD_FIELD_AT(A320Elec.Idg[0], 69732);
+PLANDOR_SD_FIELD_AT(A320Elec.Idg[1], 69748);
+PLANDOR_SD_FIELD_AT(A320Elec.Batteries[0], 69768);
+PLANDOR_SD_FIELD_AT(A320Elec.Batteries[1], 69784);
+PLANDOR_SD_FIELD_AT(A320Elec.Trs[0], 69800);
+PLANDOR_SD_FIELD_AT(A320Elec.Trs[1], 69816);
+PLANDOR_SD_FIELD_AT(A320Elec.EssTr, 69832);
+PLANDOR_SD_FIELD_AT(A320Elec.EssTr.VoltsStatus, 69836);
+PLANDOR_SD_FIELD_AT(A320Elec.EssTr.Amps, 69840);
+PLANDOR_SD_FIELD_AT(A320Elec.DcEssShed, 69848);

@@ -3,6 +3,7 @@
 // with a units text beside it. Placement fixes the box (the item rectangle); Initialise, after
 // placement, lays out the title and the rows. Until then the value draws show the frame only.
 #include "app/BaseDisplayItem.h"
+#include "app/EcamColours.h"
 
 #include <cstdint>
 
@@ -24,6 +25,22 @@ struct SystemBoxRow {
 struct SystemBoxValues {
     SystemBoxRow Rows[4]; // rows 0..Layout are read
 };
+
+// The set-up of a power-source box of the ELEC pages (external power, emergency generator, static
+// inverter): two rows, "V" and "Hz" in cyan, values at 25 % and units at 65 % of the width.
+inline SystemBoxSetUp PowerSourceSetUp(const char* title, int32_t font)
+{
+    SystemBoxSetUp setUp;
+    setUp.Font = font;
+    setUp.ValueColumn = 25.0;
+    setUp.UnitColumn = 65.0;
+    setUp.Title = title;
+    setUp.Layout = 1;
+    setUp.UnitColour = EcamCyan;
+    setUp.Units[0] = "V";
+    setUp.Units[1] = "Hz";
+    return setUp;
+}
 
 class SystemBox : public BaseDisplayItem {
 public:

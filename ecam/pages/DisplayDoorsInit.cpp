@@ -16,12 +16,6 @@ constexpr DoorRow kDoorTable[DisplayDoors::kDoorCount] = {
 };
 constexpr double kDoorHeight = 4.0;
 constexpr int32_t kMeasureFont = 213;
-
-// origin + trunc(units x scale).
-int32_t Units(const DisplayContext& context, int32_t origin, double units)
-{
-    return plat::SaturatingAdd(origin, plat::SaturateToInt<int32_t>(units * context.Scale));
-}
 } // namespace
 
 void DisplayDoors::Initialise(const DisplayContext& context)
@@ -81,13 +75,15 @@ void DisplayDoors::PlaceFuselageLines(const DisplayContext& context)
     FuselageLines[RightSide].Initialise(line);
 
     // The stubs slant: their end points are set as given.
-    const int32_t wingTop = Units(context, context.Top, 320);
-    const int32_t wingBottom = Units(context, context.Top, 350);
+    const int32_t wingTop = PagePlacement::Units(context, context.Top, 320);
+    const int32_t wingBottom = PagePlacement::Units(context, context.Top, 350);
+    const int32_t leftTip = PagePlacement::Units(context, context.Left, 100);
+    const int32_t rightTip = PagePlacement::Units(context, context.Left, 700);
     line.Vertical = 0;
     FuselageLines[LeftWing].Initialise(line);
-    FuselageLines[LeftWing].SetEndPoints(noseLeft.x, wingTop, Units(context, context.Left, 100), wingBottom);
+    FuselageLines[LeftWing].SetEndPoints(noseLeft.x, wingTop, leftTip, wingBottom);
     FuselageLines[RightWing].Initialise(line);
-    FuselageLines[RightWing].SetEndPoints(noseRight.x, wingTop, Units(context, context.Left, 700), wingBottom);
+    FuselageLines[RightWing].SetEndPoints(noseRight.x, wingTop, rightTip, wingBottom);
 }
 
 void DisplayDoors::PlaceDoors(const DisplayContext& context)

@@ -6,21 +6,6 @@
 
 
 namespace {
-// The external-power and STAT INV boxes: font 160, two rows of cyan units.
-SystemBoxSetUp SourceBoxSetUp(const char* title)
-{
-    SystemBoxSetUp setUp;
-    setUp.Font = 160;
-    setUp.ValueColumn = 25.0;
-    setUp.UnitColumn = 65.0;
-    setUp.Title = title;
-    setUp.Layout = 1;
-    setUp.UnitColour = EcamCyan;
-    setUp.Units[0] = "V";
-    setUp.Units[1] = "Hz";
-    return setUp;
-}
-
 void PlaceTriangle(SystemTriangle& triangle, const DisplayContext& context, double x, double y, int32_t shape)
 {
     triangle.SetPlacement(PagePlacement::Of(context, 3, 3, x, y));
@@ -110,9 +95,9 @@ void ElexAc::PlaceTriangles(const DisplayContext& context)
 void ElexAc::PlaceExternalPower(const DisplayContext& context)
 {
     ExtBoxes[ExtB].SetPlacement(PagePlacement::Of(context, 12, 12, 32, 65));
-    ExtBoxes[ExtB].Initialise(SourceBoxSetUp("EXT B"));
+    ExtBoxes[ExtB].Initialise(PowerSourceSetUp("EXT B", 160));
     ExtBoxes[ExtA].SetPlacement(PagePlacement::Of(context, 12, 12, 68.0 - 12.0, 65));
-    ExtBoxes[ExtA].Initialise(SourceBoxSetUp("EXT A"));
+    ExtBoxes[ExtA].Initialise(PowerSourceSetUp("EXT A", 160));
     PlaceTriangle(ExtTriangles[ExtA], context, 62.0 - 3.0 / 2.0, 65.0 - 3.0, SystemTriangle::OutlineUp);
     PlaceTriangle(ExtTriangles[ExtB], context, 37.0 - 3.0 / 2.0, 65.0 - 3.0, SystemTriangle::OutlineUp);
 }
@@ -136,7 +121,7 @@ void ElexAc::PlaceIdgAnchors(GeneratorId id)
 void ElexAc::PlaceStatInv(const DisplayContext& context)
 {
     StatInvBox.SetPlacement(PagePlacement::Of(context, 12, 12, 60.0 + 3.0, 9.0 - 2.0));
-    StatInvBox.Initialise(SourceBoxSetUp("STAT INV"));
+    StatInvBox.Initialise(PowerSourceSetUp("STAT INV", 160));
     PlaceTriangle(StatInvTriangle, context, 60, 9, SystemTriangle::OutlineLeft);
     PagePlacement::LineByPercent(StatInvLine, context, 60, 10.5, 50, 10.5, false);
 }

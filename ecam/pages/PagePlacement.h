@@ -7,6 +7,7 @@
 #include "base/text/TextFunctions.h"
 #include "ecam/items/ElexBus.h"
 #include "ecam/items/SystemLine.h"
+#include "platform/Saturate.h"
 
 class PagePlacement {
 public:
@@ -23,8 +24,18 @@ public:
         p.Surface = context.Surface;
         return p;
     }
+    // A pixel offset of page units from an origin: origin + trunc(units x scale), saturated.
+    static int32_t Units(const DisplayContext& context, int32_t origin, double units)
+    {
+        return plat::SaturatingAdd(origin, plat::SaturateToInt<int32_t>(units * context.Scale));
+    }
     // Vertical when both points share x.
     static void Line(SystemLine& line, const DisplayContext& context, plat::Point from, plat::Point to)
+    {
+        Line(line, context, from, to, from.x == to.x);
+    }
+    // A vertical line keeps the x of its first point for both ends, a horizontal one the y.
+    static void Line(SystemLine& line, const DisplayContext& context, plat::Point from, plat::Point to, bool vertical)
     {
         SystemLinePixels p;
         p.Scale = context.Scale;
@@ -32,7 +43,7 @@ public:
         p.Y1 = from.y;
         p.X2 = to.x;
         p.Y2 = to.y;
-        p.Vertical = from.x == to.x ? 1 : 0;
+        p.Vertical = vertical ? 1 : 0;
         p.Surface = context.Surface;
         line.Initialise(p);
     }

@@ -52,6 +52,10 @@ const SystemDisplay::PageRow* SystemDisplay::FindPage(uint32_t number)
         {11, [](SystemDisplay& unit) { unit.Hyd.Update(); }},
         {16, [](SystemDisplay& unit) { unit.Wheels.Update(); }},
         {18, [](SystemDisplay& unit) { unit.Fuel.Update(); }},
+        {21, [](SystemDisplay& unit) { unit.A320Elec.Update(); }},
+        {23, [](SystemDisplay& unit) { unit.A320Hyd.Update(); }},
+        {25, [](SystemDisplay& unit) { unit.A320Doors.Update(); }},
+        {26, [](SystemDisplay& unit) { unit.A320Wheels.Update(); }},
     };
     for (const PageRow& row : kPages) {
         if (row.Number == number) {
@@ -92,6 +96,10 @@ void SystemDisplay::RegisterRevision()
     Hyd.RegisterRevision();
     Wheels.RegisterRevision();
     Fuel.RegisterRevision();
+    A320Elec.RegisterRevision();
+    A320Hyd.RegisterRevision();
+    A320Doors.RegisterRevision();
+    A320Wheels.RegisterRevision();
     LowerArea.RegisterRevision();
 }
 
@@ -145,6 +153,10 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     Hyd.Initialise(*context);
     Wheels.Initialise(*context);
     Fuel.Initialise(*context);
+    A320Elec.Initialise(*context);
+    A320Hyd.Initialise(*context);
+    A320Doors.Initialise(*context);
+    A320Wheels.Initialise(*context);
     SetUpSelfTestPositions();
 }
 

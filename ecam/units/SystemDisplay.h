@@ -17,6 +17,10 @@
 #include "ecam/a320/A320_Press.h"
 #include "ecam/a320/A320_SdBleed.h"
 #include "ecam/a320/CA320SdEng.h"
+#include "ecam/a320/A320_Doors.h"
+#include "ecam/a320/A320_SdWheels.h"
+#include "ecam/a320/Elex.h"
+#include "ecam/a320/Hyd.h"
 #include "ecam/items/StandardSd.h"
 #include "ecam/pages/DisplayApu.h"
 #include "ecam/pages/DisplayBleed.h"
@@ -77,6 +81,10 @@ public:
     const A320_SdBleed& GetA320BleedPage() const { return A320Bleed; }
     const CA320SdEng& GetA320EnginePage() const { return A320Eng; }
     const A320_Fuel& GetA320FuelPage() const { return A320Fuel; }
+    const ::Hyd& GetA320HydPage() const { return A320Hyd; }
+    const A320_Doors& GetA320DoorsPage() const { return A320Doors; }
+    const A320_SdWheels& GetA320WheelPage() const { return A320Wheels; }
+    const Elex& GetA320ElecPage() const { return A320Elec; }
     const StandardSd& GetLowerArea() const { return LowerArea; }
     const SdTitle& GetMessageItem() const { return Message; }
     plat::Point GetItemOrigin() const { return ItemOrigin; }
@@ -108,6 +116,12 @@ private:
     DisplayHydraulics Hyd;
     DisplayWheels Wheels;
     DisplayFuel Fuel;
+    // The A320-family HYD, DOORS/OXY, WHEEL and ELEC pages (the page class Hyd is named with its
+    // scope: the A330 page's member holds the name here).
+    ::Hyd A320Hyd;
+    A320_Doors A320Doors;
+    A320_SdWheels A320Wheels;
+    Elex A320Elec;
     StandardSd LowerArea;
     SdTitle Message;
     plat::Point ItemOrigin;

@@ -131,6 +131,29 @@ TEST_F(EcamHostModeTest, TheA320EngineAndBleedKeysAndTheCruisePageBringTheirData
     EXPECT_EQ(heap->cockpit.SdPageData.A320Crz.CockpitTemperature, 22.0f);
 }
 
+TEST_F(EcamHostModeTest, TheA320HydDoorWheelAndElecKeysBringTheirData)
+{
+    EcamHostMode host(EcamHostMode::Fit::A320);
+    const SdPageDataBlock& data = heap->cockpit.SdPageData;
+    const struct {
+        int32_t id;
+        uint32_t page;
+        bool (*hasData)(const SdPageDataBlock& data);
+    } kKeys[] = {
+        {6, kA320HydSdPage, [](const SdPageDataBlock& d) { return d.A320Hyd.Systems[0].Pressure > 200.0f; }},
+        {10, kA320DoorsSdPage, [](const SdPageDataBlock& d) { return d.A320Doors.AircraftType == 13; }},
+        {11, kA320WheelSdPage, [](const SdPageDataBlock& d) { return d.A320Wheel.AutoBrakeMode == 1; }},
+        {5, kA320ElecSdPage, [](const SdPageDataBlock& d) { return d.A320Elec.Generators[0].Voltage == 115.0f; }},
+    };
+    for (const auto& k : kKeys) {
+        Request(k.id);
+        EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered) << k.id;
+        EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, k.page) << k.id;
+        EXPECT_TRUE(k.hasData(data)) << k.id;
+        EXPECT_EQ(LitKey(), k.id);
+    }
+}
+
 TEST_F(EcamHostModeTest, TheA330SystemKeysBringTheirPagesData)
 {
     EcamHostMode host(EcamHostMode::Fit::A330);

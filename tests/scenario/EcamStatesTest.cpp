@@ -93,6 +93,16 @@ TEST(EcamStates, EachPageStateSelectsItsPageOverAFreshBlock)
         {EcamState::A320FuelNormal, kA320FuelSdPage, "A320FuelNormal"},
         {EcamState::A320FuelTransfer, kA320FuelSdPage, "A320FuelTransfer"},
         {EcamState::A321FuelFlow, kA320FuelSdPage, "A321FuelFlow"},
+        {EcamState::A320HydNormal, kA320HydSdPage, "A320HydNormal"},
+        {EcamState::A320HydPtuRat, kA320HydSdPage, "A320HydPtuRat"},
+        {EcamState::A320DoorsA320, kA320DoorsSdPage, "A320DoorsA320"},
+        {EcamState::A320DoorsA321, kA320DoorsSdPage, "A320DoorsA321"},
+        {EcamState::A320DoorsA319, kA320DoorsSdPage, "A320DoorsA319"},
+        {EcamState::A320WheelArmed, kA320WheelSdPage, "A320WheelArmed"},
+        {EcamState::A320WheelBraking, kA320WheelSdPage, "A320WheelBraking"},
+        {EcamState::A320ElecNormal, kA320ElecSdPage, "A320ElecNormal"},
+        {EcamState::A320ElecExternal, kA320ElecSdPage, "A320ElecExternal"},
+        {EcamState::A320ElecEmerGen, kA320ElecSdPage, "A320ElecEmerGen"},
     };
     for (const auto& k : kCases) {
         std::memset(static_cast<void*>(&c.SdPageData), 0xFF, sizeof(c.SdPageData));

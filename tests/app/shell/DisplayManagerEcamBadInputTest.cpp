@@ -19,8 +19,8 @@
 namespace {
 
 constexpr plat::Rect kView{0, 1600, 1600, 2600};
-constexpr uint32_t kPageNumbers[] = {0,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,          16,
-                                     17, 18, 19, 20, 22, 24, 27, 28, 29, 30, 31, 32, 0x80000000u, 0xFFFFFFFFu};
+constexpr uint32_t kPageNumbers[] = {0,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                     20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 0x80000000u, 0xFFFFFFFFu};
 
 class DisplayManagerEcamBadInput : public ::testing::Test {
 protected:

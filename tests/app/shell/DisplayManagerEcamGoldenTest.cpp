@@ -219,6 +219,20 @@ INSTANTIATE_TEST_SUITE_P(A320Fuel, DisplayManagerA320PageGolden,
                          [](const ::testing::TestParamInfo<SdPageGolden>& info) {
                              return std::string(EcamStateName(info.param.state));
                          });
+// The A320-family HYD, DOORS/OXY, WHEEL and ELEC pages.
+INSTANTIATE_TEST_SUITE_P(
+    A320StandAlonePages, DisplayManagerA320PageGolden,
+    ::testing::Values(SdPageGolden{EcamState::A320HydNormal, "ecam-sd-a320-hyd-normal.png"},
+                      SdPageGolden{EcamState::A320HydPtuRat, "ecam-sd-a320-hyd-ptu-rat.png"},
+                      SdPageGolden{EcamState::A320DoorsA320, "ecam-sd-a320-doors-a320.png"},
+                      SdPageGolden{EcamState::A320DoorsA321, "ecam-sd-a320-doors-a321.png"},
+                      SdPageGolden{EcamState::A320DoorsA319, "ecam-sd-a320-doors-a319.png"},
+                      SdPageGolden{EcamState::A320WheelArmed, "ecam-sd-a320-wheel-armed.png"},
+                      SdPageGolden{EcamState::A320WheelBraking, "ecam-sd-a320-wheel-braking.png"},
+                      SdPageGolden{EcamState::A320ElecNormal, "ecam-sd-a320-elec-normal.png"},
+                      SdPageGolden{EcamState::A320ElecExternal, "ecam-sd-a320-elec-external.png"},
+                      SdPageGolden{EcamState::A320ElecEmerGen, "ecam-sd-a320-elec-emer-gen.png"}),
+    [](const ::testing::TestParamInfo<SdPageGolden>& info) { return std::string(EcamStateName(info.param.state)); });
 
 // The STATUS states: the host sends the INOP SYS record with the page, then the left column's.
 class DisplayManagerStatusGolden : public ::testing::WithParamInterface<SdPageGolden>,

@@ -6,10 +6,10 @@
 # golden image the display-manager tests paint from the same state. The feeder's host mode then
 # answers the page keys BLEED, PRESS, COND, DOOR and F/CTL (the BLEED and the A330 F/CTL pages
 # match their golden images); a feeder with the A320 key table answers F/CTL with the A320 form,
-# which matches its own, and COND, PRESS, BLEED, ENG and FUEL with the A320-family pages, then
-# APU lit (the ENGINE and FUEL pages match their golden images). The C/B and CRUISE pages are
-# shown by the feeder's option; last the E/WD area, which matches the golden image of the
-# A320-family form (the memo area alone).
+# which matches its own, and COND, PRESS, BLEED, ENG, FUEL, HYD, DOOR, WHEEL and ELEC with the
+# A320-family pages, then APU lit (the ENGINE, FUEL and ELEC pages match their golden images). The
+# C/B and CRUISE pages are shown by the feeder's option; last the E/WD area, which matches the
+# golden image of the A320-family form (the memo area alone).
 #
 #   PlandorEcamEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
@@ -45,7 +45,8 @@ press_page_key() {
 # The ECAM control panel's place in the picture and its page keys (40 x 28) by id, as the panel
 # lays them out.
 ecam_panel=(1079 2711)
-declare -A panel_keys=([2]="96 42" [3]="141 42" [4]="186 42" [7]="321 42" [8]="96 74" [9]="141 74")
+declare -A panel_keys=([2]="96 42" [3]="141 42" [4]="186 42" [5]="231 42" [6]="276 42" [7]="321 42"
+  [8]="96 74" [9]="141 74" [10]="186 74" [11]="231 74")
 
 # Clicks the panel's page key and waits for the feeder's host mode to show the SD page and light
 # the key.
@@ -168,6 +169,15 @@ click_page_key 7 22
 area_shot "${sd_area[@]}" "$E2E_WORK/fuel-a320.png"
 e2e_compare "$E2E_WORK/fuel-a320.png" "$golden/ecam-sd-a320-fuel-normal.png" "$fuzz" "$allowed" ||
   e2e_fail "the SD area differs from the A320 FUEL page's golden image ($E2E_DIFFERENT pixels)"
+# HYD (6), DOOR (10), WHEEL (11) and ELEC (5) bring the A320-family pages 23, 25, 26 and 21; the
+# ELEC page in normal flight matches its golden image.
+click_page_key 6 23
+click_page_key 10 25
+click_page_key 11 26
+click_page_key 5 21
+area_shot "${sd_area[@]}" "$E2E_WORK/elec-a320.png"
+e2e_compare "$E2E_WORK/elec-a320.png" "$golden/ecam-sd-a320-elec-normal.png" "$fuzz" "$allowed" ||
+  e2e_fail "the SD area differs from the A320 ELEC page's golden image ($E2E_DIFFERENT pixels)"
 # The APU key (8): the APU page again, and the key drawn lit (its lamp on, the key out).
 click_page_key 8 13
 apu_key_lit() {

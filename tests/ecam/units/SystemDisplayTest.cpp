@@ -206,7 +206,8 @@ TEST_F(SystemDisplayTest, TheA320FamilyPagesAreReachedByTheirNumbers)
     const struct {
         uint32_t page;
         const char* title;
-    } kPages[] = {{31, "CAB PRESS"}, {24, "COND"}, {28, "CRUISE"}, {29, "BLEED"}, {30, "ENGINE"}, {22, "FUEL"}};
+    } kPages[] = {{31, "CAB PRESS"}, {24, "COND"}, {28, "CRUISE"}, {29, "BLEED"}, {30, "ENGINE"},
+                  {22, "FUEL"}, {21, "ELEC"}, {23, "HYD"}, {25, "DOORS/OXY"}, {26, "WHEEL"}};
     for (const auto& k : kPages) {
         EXPECT_TRUE(SystemDisplay::HasPage(k.page)) << k.page;
         EXPECT_EQ(Draw(k.page), Shown::PleaseWait) << k.page;
@@ -275,6 +276,14 @@ TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsTheA320FuelPage)
 } // namespace
 
 namespace {
+
+// The A320-family HYD, DOORS/OXY, WHEEL and ELEC pages: random page data (every connection bit,
+// aircraft type, code and byte among them) faults none.
+TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsAnA320StandAlonePage)
+{
+    Start();
+    DrawRandom({21, 23, 25, 26}, 20261220u);
+}
 
 // The A330 ELEC AC, ELEC DC, ENGINE, HYD, WHEEL and FUEL pages.
 TEST_F(SystemDisplayTest, RandomPageDataNeverFaultsAnA330SystemPage)
