@@ -322,6 +322,44 @@ public:
     double ClimbAltitudeAfterLeg(double startAltitude, const CWayPoint* point, double weight);
     double ClimbAltitudeAfterDistance(double startAltitude, const CWayPoint* point, double weight, double distance);
 
+    // ---- Climb to an altitude (CPerformanceManagerClimbToAltitude.cpp) ----
+
+    // The PERF CLB prediction: distance (m) and whole seconds from the present state to the
+    // altitude (m) at the speed (kt); false when nothing can be predicted.
+    bool PredictClimbToAltitude(double altitude, double speedKt, double& distance, int32_t& seconds);
+
+    // ---- Speed-limit points, approach and go-around steps (CPerformanceManagerSpeedLimitPoints.cpp) ----
+
+    void UpdateClimbSpeedLimitPoint();
+    void UpdateDescentSpeedLimitPoint();
+    void DoApproachPredictions();
+    void DoGoAroundPredictions();
+
+    // ---- Descent speed schedule (CPerformanceManagerDescentSpeeds.cpp); m/s ----
+
+    void ComputeDescentSpeeds();
+    bool PublishDescentSpeeds();
+    // The PERF DES page's selected descent Mach.
+    void SetDescentSpeed(double mach);
+    void ClearDescentSpeed();
+    bool IsDescentSpeedSelected() const;
+    // The TAS flown at the altitude on the leg ending at the waypoint (50 m/s without one), and
+    // the target TAS of a descent waypoint at the altitude.
+    double GetDescentLegTas(double altitude, const CWayPoint* point);
+    double GetDescentTargetTas(double altitude);
+
+    // ---- Descent slots, floors, marks and the missed-constraint check (CPerformanceManagerDescentSlots.cpp) ----
+
+    int32_t GetDescentEndSlot();
+    int32_t GetDescentStartSlot();
+    void SetDescentFloors(double destinationAltitude);
+    double GetFloorConstraintAltitude(int32_t slot);
+    void SetDescentTargetSpeed(int32_t slot, double altitude);
+    void MarkDescentPhase(CWayPoint* point, bool level);
+    // Called in the DES phase with the cycle's round-robin waypoint index.
+    void CheckDescentConstraint(int32_t slot);
+    bool IsDescentConstraintMissed(int32_t code, double altitude);
+
     // ---- Take-off altitudes (CPerformanceManagerTakeOff.cpp); m ----
 
     void ResetTakeOffAltitudes();
