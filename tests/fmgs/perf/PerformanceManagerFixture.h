@@ -149,6 +149,7 @@ protected:
     double ClimbLevelOffLongitude() const { return performance->ClimbLevelOffLongitude; }
     double ClimbLevelOffLatitude() const { return performance->ClimbLevelOffLatitude; }
     bool IsClimbLevelOffValid() const { return performance->ClimbLevelOffValid != 0; }
+    bool IsDescentLevelOffValid() const { return performance->DescentLevelOffValid != 0; }
     QXP0001_02_FlightControlComputer& A330Fcc() { return performance->A330Fcc; }
     CElacSec& A320Fcc() { return performance->A320Fcc; }
 
