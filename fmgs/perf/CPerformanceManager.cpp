@@ -20,6 +20,11 @@ const char* const kRevisions[] = {
     "%Z% PerformanceManager QX4301:10 PerformanceClimb.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:11 PerformanceTakeOff.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:12 PerformanceCruise.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:13 PerformanceClimbToAltitude.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:14 PerformanceSpeedLimitPoints.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:15 PerformanceDescentSpeeds.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:16 PerformanceDescentSlots.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:17 PerformanceTopOfDescent.cpp $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("PerformanceManager", kRevisions);
 
@@ -116,7 +121,6 @@ void CPerformanceManager::LoadTypeConstants(const TypeConstants& constants)
     FuelConstants = constants.Fuel;
 }
 
-// The selected descent speed is reset here by the descent job once it exists.
 void CPerformanceManager::ResetPerformance()
 {
     ClimbSpeedSchedule = ClimbSpeedBlock{};
@@ -160,6 +164,7 @@ void CPerformanceManager::ResetPerformance()
         FmcRecord->VappEntered = 0;
     }
     ClearRecordWeights();
+    ClearDescentSpeed();
 }
 
 void CPerformanceManager::ClearRecordWeights()

@@ -21,6 +21,7 @@
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/CAtmosphere.h"
+#include "base/numerics/GeoPosition.h"
 #include "base/text/QX_ErrorReport.h"
 #include "fcc/CElacSec.h"
 #include "fcc/QXP0001_02_FlightControlComputer.h"
@@ -43,7 +44,7 @@ public:
     static constexpr int32_t kMessageLength = 23;   // characters of an MCDU message
     static constexpr int32_t kHelpTextLength = 499; // characters; the terminator and the flag follow
     static constexpr int32_t kHelpTextFlagByte = 500;
-    static constexpr uint32_t kPhaseCount = 9;      // flight phases 0..8
+    static constexpr uint32_t kPhaseCount = 9; // flight phases 0..8
     static constexpr uint32_t kPhaseDone = 8;
     // The host's flight phases (HostInputs.FlightPhase).
     static constexpr uint32_t kPhaseUndetermined = 0;
@@ -126,14 +127,14 @@ public:
     };
 
     struct ClimbProfilePoint {
-        double EstimatedAltitude;  // -1 when none
-        double FloorAltitude;      // the ceiling of the climb at the waypoint, -1 when none
+        double EstimatedAltitude; // -1 when none
+        double FloorAltitude;     // the ceiling of the climb at the waypoint, -1 when none
     };
 
     struct DescentProfilePoint {
         char Name[10];
-        double EstimatedAltitude;  // -1 when none
-        double FloorAltitude;      // -1 when none
+        double EstimatedAltitude; // -1 when none
+        double FloorAltitude;     // -1 when none
         int32_t Slot;
         uint8_t LevelFlag;
     };
@@ -321,6 +322,52 @@ public:
     void ComputeClimbLevelOff(double fcuAltitude);
     double ClimbAltitudeAfterLeg(double startAltitude, const CWayPoint* point, double weight);
     double ClimbAltitudeAfterDistance(double startAltitude, const CWayPoint* point, double weight, double distance);
+
+    // ---- Climb to an altitude (CPerformanceManagerClimbToAltitude.cpp) ----
+
+    // The PERF CLB prediction: distance (m) and whole seconds from the present state to the
+    // altitude (m) at the speed (kt); false when nothing can be predicted.
+    bool PredictClimbToAltitude(double altitude, double speedKt, double& distance, int32_t& seconds);
+
+    // ---- Speed-limit points, approach and go-around steps (CPerformanceManagerSpeedLimitPoints.cpp) ----
+
+    void UpdateClimbSpeedLimitPoint();
+    void UpdateDescentSpeedLimitPoint();
+    void DoApproachPredictions();
+    void DoGoAroundPredictions();
+
+    // ---- Descent speed schedule (CPerformanceManagerDescentSpeeds.cpp); m/s ----
+
+    void ComputeDescentSpeeds();
+    bool PublishDescentSpeeds();
+    // The PERF DES page's selected descent Mach.
+    void SetDescentSpeed(double mach);
+    void ClearDescentSpeed();
+    bool IsDescentSpeedSelected() const;
+    // The TAS flown at the altitude on the leg ending at the waypoint (50 m/s without one), and
+    // the target TAS of a descent waypoint at the altitude.
+    double GetDescentLegTas(double altitude, const CWayPoint* point);
+    double GetDescentTargetTas(double altitude);
+
+    // ---- Descent slots, floors, marks and the missed-constraint check (CPerformanceManagerDescentSlots.cpp) ----
+
+    int32_t GetDescentEndSlot();
+    int32_t GetDescentStartSlot();
+    void SetDescentFloors(double destinationAltitude);
+    double GetFloorConstraintAltitude(int32_t slot);
+    void SetDescentTargetSpeed(int32_t slot, double altitude);
+    void MarkDescentPhase(CWayPoint* point, bool level);
+    // Called in the DES phase with the cycle's round-robin waypoint index.
+    void CheckDescentConstraint(int32_t slot);
+    bool IsDescentConstraintMissed(int32_t code, double altitude);
+
+    // ---- T/D acceptance, descent level-off, descent fuel (CPerformanceManagerTopOfDescent.cpp) ----
+
+    bool CheckTopOfDescent(const GeoPosition& position, int32_t todSlot, double tas);
+    // The FCU altitude in hundreds of feet.
+    void ComputeDescentLevelOff(double fcuFlightLevel);
+    // kg burnt in step seconds.
+    double GetDescentFuelBurn(double altitude, double weight, double tas, double step);
 
     // ---- Take-off altitudes (CPerformanceManagerTakeOff.cpp); m ----
 

@@ -117,10 +117,25 @@ protected:
     }
 
     void SetGreenDotMach(double mach) { performance->GreenDotMach = mach; }
+    double ClimbRateOfType(double altitude, double tas, double weight)
+    {
+        return performance->ClimbRateOfType(altitude, tas, weight);
+    }
     void SetClimbCeiling(int32_t index, double altitude) { performance->ClimbProfile[index].FloorAltitude = altitude; }
     CPerformanceManager::FuelConstantBlock& FuelConstants() { return performance->FuelConstants; }
     const CPerformanceManager::ClimbSpeedBlock& ClimbSpeeds() const { return performance->ClimbSpeedSchedule; }
     const CPerformanceManager::CruiseBlock& CruiseSpeeds() const { return performance->CruiseResults; }
+    CPerformanceManager::DescentBlock& DescentSpeeds() { return performance->DescentResults; }
+    void SetDescentCruise(double altitude) { performance->DescentCruiseAltitude = altitude; }
+    void SetDescentSlots(int32_t start, int32_t end)
+    {
+        performance->DescentStartSlot = start;
+        performance->DescentEndSlot = end;
+    }
+    const CPerformanceManager::DescentProfilePoint& DescentPoint(int32_t slot) const
+    {
+        return performance->DescentProfilePoints[slot];
+    }
     const CPerformanceManager::ClimbProfilePoint& ClimbPoint(int32_t index) const
     {
         return performance->ClimbProfile[index];
@@ -134,6 +149,7 @@ protected:
     double ClimbLevelOffLongitude() const { return performance->ClimbLevelOffLongitude; }
     double ClimbLevelOffLatitude() const { return performance->ClimbLevelOffLatitude; }
     bool IsClimbLevelOffValid() const { return performance->ClimbLevelOffValid != 0; }
+    bool IsDescentLevelOffValid() const { return performance->DescentLevelOffValid != 0; }
     QXP0001_02_FlightControlComputer& A330Fcc() { return performance->A330Fcc; }
     CElacSec& A320Fcc() { return performance->A320Fcc; }
 

@@ -1,0 +1,103 @@
+// The acceptance of a T/D position, the descent level-off point at the FCU altitude and the fuel
+// burnt in one descent step. m, m/s, s, kg, degrees.
+#include "fmgs/perf/CPerformanceManager.h"
+
+#include "base/numerics/GreatCircle.h"
+#include "fmgs/perf/PerformanceUnits.h"
+#include "fmgs/route/CRouteManager.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kMinCruiseDistance = 1.0;   // m
+constexpr double kMinCruiseTime = 300.0;     // s
+constexpr double kMinLevelOffChange = 60.96; // m (200 ft)
+constexpr double kNoLevelOffLongitude = -181.9;
+constexpr double kNoLevelOffLatitude = -99.9;
+constexpr uint32_t kPhaseDescent = 5;
+} // namespace
+
+bool CPerformanceManager::CheckTopOfDescent(const GeoPosition& position, int32_t todSlot, double tas)
+{
+    if (FmcRecord == nullptr || RouteManager == nullptr) {
+        return false;
+    }
+    if (FmcRecord->HostInputs.FlightPhase == kPhaseCruise) {
+        return true;
+    }
+    // Written so that a NaN TAS is refused.
+    if (!(tas > 0.0)) {
+        SetHelpText("No T/D :Tgt Vtas = 0");
+        return false;
+    }
+    const int32_t toc = RouteManager->GetTopOfClimbSlot();
+    const int32_t c = toc > 0 ? toc : 0;
+    if (c > todSlot) {
+        SetHelpText("No T/D : T/D before T/C");
+        return false;
+    }
+    const CWayPoint* const point = RouteManager->GetWayPoint(c);
+    if (point == nullptr) {
+        SetHelpText("No T/D : no T/C waypoint");
+        return false;
+    }
+    const double distance =
+        GreatCircleDistance(position, GeoPosition{point->GetLongitude(false), point->GetLatitude(false), 0.0});
+    if (distance < kMinCruiseDistance) {
+        SetHelpText("No T/D : no cruise disatance");
+        return false;
+    }
+    if (distance / tas < kMinCruiseTime) {
+        SetHelpText("No T/D : Cruse time < 5 minutes");
+        return false;
+    }
+    return true;
+}
+
+void CPerformanceManager::ComputeDescentLevelOff(double fcuFlightLevel)
+{
+    DescentLevelOffValid = 0;
+    if (FmcRecord == nullptr || RouteManager == nullptr) {
+        return;
+    }
+    const RoutePageInterface& r = *FmcRecord;
+    const double target = fcuFlightLevel * 100.0 * perfunits::kFeetToMetres;
+    if (r.HostInputs.FlightPhase != kPhaseDescent ||
+        !(std::fabs(target - static_cast<double>(r.HostInputs.AircraftAltitude)) >= kMinLevelOffChange)) {
+        return;
+    }
+    double upper = 0.0;
+    const int32_t count = CountPredictionWaypoints();
+    for (int32_t i = 0; i < count; ++i) {
+        const CWayPoint* const point = RouteManager->GetWayPoint(i);
+        if (point == nullptr || (point->GetPhase() != POF_DESCENT && point->GetPhase() != POF_APPROACH &&
+                                 point->GetType() != TOD_WAYPOINT)) {
+            continue;
+        }
+        const double predicted = point->GetPredAlt();
+        if (predicted >= target) {
+            upper = predicted;
+            continue;
+        }
+        if (!(upper > target)) {
+            continue;
+        }
+        const double back = (1.0 - (target - upper) / (predicted - upper)) * point->GetDistFromPrev();
+        if (RouteManager->ComputeGeogPosition(i, back)) {
+            GeoPosition at{};
+            RouteManager->GetComputedPosition(at);
+            DescentLevelOffLongitude = at.Longitude;
+            DescentLevelOffLatitude = at.Latitude;
+            DescentLevelOffValid = 1;
+        } else {
+            DescentLevelOffLongitude = kNoLevelOffLongitude;
+            DescentLevelOffLatitude = kNoLevelOffLatitude;
+        }
+        return;
+    }
+}
+
+double CPerformanceManager::GetDescentFuelBurn(double altitude, double weight, double tas, double step)
+{
+    return FuelFlow(FuelFlowRequest{POF_DESCENT, weight, tas, altitude, 0.0}) * step;
+}
