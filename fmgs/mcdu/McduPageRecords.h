@@ -84,6 +84,19 @@ struct EntryLimitTable {
 };
 static_assert(sizeof(EntryLimitTable) == 16 * sizeof(double));
 
+// The list scrolling of one MCDU side: the scroll index and the window it gives.
+inline constexpr int32_t kScrollLines = 6;
+struct ScrollWindow {
+    int32_t FirstVisible;
+    int32_t LowerBound;
+    int32_t Positions;              // list length less the lines shown
+    int32_t Visible[kScrollLines];  // FirstVisible, FirstVisible + 1, ...
+};
+struct McduScrollState {
+    int32_t ScrollIndex;
+    ScrollWindow Window;
+};
+
 // The entry field a line-select key acts on: a text field or a numeric field, or none. A field
 // type that needs the other kind of field finds a null pointer and changes nothing.
 struct McduFieldRef {
