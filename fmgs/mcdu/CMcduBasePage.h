@@ -32,6 +32,7 @@
 
 struct GenericSimSharedMemory;
 struct McduScreenBlock;
+struct NavAidRecord;
 struct RunwayRecord;
 class CWayPoint;
 
@@ -347,8 +348,26 @@ public:
     // The first 9 characters, terminated within size.
     static void CopyIdent(char* ident, int32_t size, const char* text);
 
+    // ---- Crossing points, PD and PBD waypoints, city pair ----
+    // "N45/5/4", "W010/5/4": start, step (degrees) and count of latitude or longitude crossings.
+    bool EnterCrossingPoints(const char* text);
+    bool InsertPdWaypoint(int32_t slot, const PbdEntry& entry, bool flag);
+    bool InsertPbdWaypoint(int32_t slot, int32_t dataBaseId, const PbdEntry& entry, bool flag);
+    // True when the place is an airport or a flight-plan waypoint; a P/B/D kind also inserts it.
+    bool InsertPbdFromEntry(int32_t kind, int32_t slot, const char* ident, const PbdEntry& entry);
+    void SetCityPairIdents();
+
+    // ---- Place lookup; the navigation record's Spare1 gets the altitude (whole metres) and
+    // Spare2 the magnetic variation (whole degrees) ----
+    bool FindPlace(const char* ident, NavAidRecord* out);
+    bool IsKnownPlace(const char* ident, McduPlaceRecord* place);
+    bool FindAirportPlace(const char* ident, McduPlaceRecord* place);
+    bool FindRoutePlace(const char* ident, McduPlaceRecord* place);
+    bool FindAirportRecord(const char* ident, NavAidRecord* out);
+
 protected:
     bool Initialise(GenericSimSharedMemory* shared, const McduPageInitRecord& init, int32_t overload);
+    static void NewPointName(char* name, int32_t size, const char* format, int32_t kind);
     // The side's scroll state, null for a side other than 0 and 1.
     McduScrollState* ScrollState() const;
     void RaiseSlewArrows() const;

@@ -84,6 +84,15 @@ struct EntryLimitTable {
 };
 static_assert(sizeof(EntryLimitTable) == 16 * sizeof(double));
 
+// A place found by ident: the waypoint record of a flight-plan waypoint, or for an airport its
+// ident (9 characters) and position, with the airport's elevation, variation and ident beside it.
+struct McduPlaceRecord {
+    waypoint Point;
+    double Elevation;           // m; airports only
+    double MagneticVariation;   // degrees; airports only, -999.9 when the database has none
+    char AirportIdent[5];
+};
+
 // The list scrolling of one MCDU side: the scroll index and the window it gives.
 inline constexpr int32_t kScrollLines = 6;
 struct ScrollWindow {
