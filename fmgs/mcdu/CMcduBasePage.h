@@ -365,8 +365,20 @@ public:
     bool FindRoutePlace(const char* ident, McduPlaceRecord* place);
     bool FindAirportRecord(const char* ident, NavAidRecord* out);
 
+    // ---- Flight-plan operations ----
+    // Run every cycle: looks the city pair up again whenever an ident changes.
+    void CheckCityPair();
+    // A discontinuity after the waypoint under lateral revision and the pending new destination.
+    bool NewDestinationEntry(const char* ident);
+    // Degrees 0..360; the variation used is kept in the page.
+    double GetMagneticCourse(const RunwayRecord& runway);
+    void SetApproachTuning(const IlsGroup& ils);
+    void ClearApproachTuning();
+    bool IsA320OrA321() const;
+
 protected:
     bool Initialise(GenericSimSharedMemory* shared, const McduPageInitRecord& init, int32_t overload);
+    void RefuseCityPairAirport(const char* ident);
     static void NewPointName(char* name, int32_t size, const char* format, int32_t kind);
     // The side's scroll state, null for a side other than 0 and 1.
     McduScrollState* ScrollState() const;
