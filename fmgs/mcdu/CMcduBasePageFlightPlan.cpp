@@ -18,21 +18,21 @@
 
 namespace {
 
-constexpr int32_t kIdentSize = 5;
+constexpr int32_t kAirportIdentSize = 5;
 constexpr double kOctantBand = 2.0;        // degrees
 constexpr double kVariationLimit = 99.0;   // degrees; beyond: none in the database
 
 // Copies a char[5] ident, terminated or not, into another one.
-void CopyIdentField(char (&target)[kIdentSize], const char (&source)[kIdentSize])
+void CopyIdentField(char (&target)[kAirportIdentSize], const char (&source)[kAirportIdentSize])
 {
-    const EntryText t(source, kIdentSize);
-    SafeCopy(target, t.Get(), kIdentSize);
+    const EntryText t(source, kAirportIdentSize);
+    SafeCopy(target, t.Get(), kAirportIdentSize);
 }
 
-bool SameIdent(const char (&a)[kIdentSize], const char (&b)[kIdentSize])
+bool SameIdent(const char (&a)[kAirportIdentSize], const char (&b)[kAirportIdentSize])
 {
-    const EntryText x(a, kIdentSize);
-    const EntryText y(b, kIdentSize);
+    const EntryText x(a, kAirportIdentSize);
+    const EntryText y(b, kAirportIdentSize);
     return IsEqualIgnoringSpaces(x.Get(), y.Get());
 }
 
@@ -73,8 +73,8 @@ void CMcduBasePage::CheckCityPair()
     if (!changed) {
         return;
     }
-    const EntryText originIdent(record->OriginIdent, kIdentSize);
-    const EntryText destinationIdent(record->DestinationIdent, kIdentSize);
+    const EntryText originIdent(record->OriginIdent, kAirportIdentSize);
+    const EntryText destinationIdent(record->DestinationIdent, kAirportIdentSize);
     AirportRecord origin{};
     AirportRecord destination{};
     if (CityPairEntered(*record) != 0) {
@@ -109,7 +109,7 @@ void CMcduBasePage::CheckCityPair()
 
 bool CMcduBasePage::NewDestinationEntry(const char* ident)
 {
-    const EntryText name(ident, kIdentSize - 1);
+    const EntryText name(ident, kAirportIdentSize - 1);
     if (record == nullptr || name.Length() == 0) {
         return false;
     }
@@ -132,7 +132,7 @@ bool CMcduBasePage::NewDestinationEntry(const char* ident)
         return false;
     }
     record->NewDestinationDiscontinuity = static_cast<uint32_t>(id);
-    SafeCopy(record->NewDestinationIdent, name.Get(), kIdentSize);
+    SafeCopy(record->NewDestinationIdent, name.Get(), kAirportIdentSize);
     record->NewDestinationAirportIndex = index;
     record->NewDestinationPending = 1;
     record->NewDestinationSlot = plat::SaturatingAdd(revision, 2);
@@ -145,7 +145,7 @@ bool CMcduBasePage::NewDestinationEntry(const char* ident)
 
 double CMcduBasePage::GetMagneticCourse(const RunwayRecord& runway)
 {
-    const EntryText ident(runway.AirportIdentifier, kIdentSize);
+    const EntryText ident(runway.AirportIdentifier, kAirportIdentSize);
     AirportRecord airport{};
     const bool known = airportDatabase.GetAirport(ident.Get(), &airport);
     if (known && airport.MagneticVariation > -kVariationLimit && airport.MagneticVariation < kVariationLimit) {

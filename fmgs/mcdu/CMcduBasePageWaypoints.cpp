@@ -17,7 +17,7 @@ constexpr int32_t kMaxStep = 20;
 constexpr int32_t kMaxCount = 20;
 constexpr int32_t kPbdKind = 1;
 constexpr int32_t kPdKind = 4;
-constexpr int32_t kIdentSize = 5;
+constexpr int32_t kAirportIdentSize = 5;
 constexpr int32_t kNameSize = 10;
 
 constexpr const char* kXingHelp = "Expected an Entry of [N,S,E,W]XXX/Y/Z or XXX[N,S,E,W]/Y/Z";
@@ -140,10 +140,10 @@ void CMcduBasePage::SetCityPairIdents()
         return;
     }
     const EntryText pair(record->CityPairField.Text, sizeof(record->CityPairField.Text));
-    if (!GetTextField(pair.Get(), record->OriginIdent, kIdentSize, 0)) {
-        SafeCopy(record->OriginIdent, "----", kIdentSize);
+    if (!GetTextField(pair.Get(), record->OriginIdent, kAirportIdentSize, 0)) {
+        SafeCopy(record->OriginIdent, "----", kAirportIdentSize);
     }
-    if (!GetTextField(pair.Get(), record->DestinationIdent, kIdentSize, 1)) {
-        SafeCopy(record->DestinationIdent, "----", kIdentSize);
+    if (!GetTextField(pair.Get(), record->DestinationIdent, kAirportIdentSize, 1)) {
+        SafeCopy(record->DestinationIdent, "----", kAirportIdentSize);
     }
 }
