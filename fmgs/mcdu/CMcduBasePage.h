@@ -32,6 +32,7 @@
 
 struct GenericSimSharedMemory;
 struct McduScreenBlock;
+struct NavAidRecord;
 struct RunwayRecord;
 class CWayPoint;
 
@@ -288,8 +289,100 @@ public:
     static bool FormatFeet(char* buffer, int32_t size, int32_t feet);
     bool IsAtConstraintAltitude(const waypoint& point, double altitude);
 
+    // ---- Waypoint position entries; a refusal leaves the outputs (and PbdEntry's flag) as they were ----
+    // Entry kinds of GetEntryType; 5 is not used.
+    static constexpr int32_t kEntryLatLong = 0;
+    static constexpr int32_t kEntryPlaceBearingDistance = 1;
+    static constexpr int32_t kEntryName = 2;
+    static constexpr int32_t kEntryPlaceBearingPair = 3;
+    static constexpr int32_t kEntryPlaceDistance = 4;
+    static constexpr int32_t kEntryEmpty = 6;
+    int32_t GetEntryType(const char* text);
+    // Degrees, north and east positive.
+    bool GetLatLong(const char* text, double* latitude, double* longitude);
+    bool GetLatitude(double* degrees, const char* text);
+    bool GetLongitude(double* degrees, const char* text);
+    bool GetPbd(PbdEntry* entry, const char* text);
+    bool GetPd(PbdEntry* entry, const char* text);
+    // Metres, left positive and right negative.
+    bool GetOffset(const char* text, double* metres);
+
+    // ---- Time texts; the page's time buffer holds the result until the next time text ----
+    static constexpr int32_t kTimeTextSize = 9;
+    // HH:MM of the current time plus distance (m) / speed (m/s); "---" without a time base.
+    const char* FormatEta(char* text, int32_t size, double distance, double speed);
+    // As FormatEta at the ground speed; "---" also below 5 m/s.
+    const char* FormatEtaAtGroundSpeed(char* text, int32_t size, double distance);
+    void FormatTime(char* text, int32_t size, int64_t time);
+    const char* FormatClockTime(const int64_t* time);
+    const char* FormatHoursMinutes(int64_t seconds);
+    const char* FormatMinutesSeconds(int64_t seconds);
+    const char* FormatHoursMinutesSeconds(int64_t seconds);
+    // Metres from the aircraft position.
+    double DistanceFromAircraft(double longitude, double latitude) const;
+    static int32_t RoundTo50(double value);
+    // 0 for a step whose whole part is 0.
+    static int32_t RoundToStep(double value, double step);
+    void ActivateApproachPhase();
+
+    // ---- List scrolling of the page's side (slew up 13, slew down 14) ----
+    void SetUpScroll(int32_t key, int32_t lower, int32_t length, int32_t shown);
+    int32_t StepScrollIndex(int32_t key, int32_t lower, int32_t upper);
+    int32_t ScrollWithWrap(int32_t key, int32_t lower, int32_t upper);
+    void ResetScroll();
+    void SetScrollIndex(int32_t index);
+
+    // ---- Route summary lines ----
+    static constexpr int32_t kSummaryLineCount = 20;
+    static constexpr int32_t kSummaryLineSize = 25;
+    // Fields split at '|', four to a line, each right-aligned in six characters.
+    void SplitSummaryLines(const char* text);
+    // From summary line `line` on: the data line of each row first..end - 1 and the label line of
+    // the row below it; green, small font, column 0.
+    void ShowSummaryLines(int32_t first, int32_t end, int32_t line);
+    int32_t GetSummaryCount() const { return summaryCount; }
+    const char* GetSummaryLine(int32_t line) const
+    {
+        return line >= 0 && line < summaryCount ? summaryLines[line] : "";
+    }
+    // The first 9 characters, terminated within size.
+    static void CopyIdent(char* ident, int32_t size, const char* text);
+
+    // ---- Crossing points, PD and PBD waypoints, city pair ----
+    // "N45/5/4", "W010/5/4": start, step (degrees) and count of latitude or longitude crossings.
+    bool EnterCrossingPoints(const char* text);
+    bool InsertPdWaypoint(int32_t slot, const PbdEntry& entry, bool flag);
+    bool InsertPbdWaypoint(int32_t slot, int32_t dataBaseId, const PbdEntry& entry, bool flag);
+    // True when the place is an airport or a flight-plan waypoint; a P/B/D kind also inserts it.
+    bool InsertPbdFromEntry(int32_t kind, int32_t slot, const char* ident, const PbdEntry& entry);
+    void SetCityPairIdents();
+
+    // ---- Place lookup; the navigation record's Spare1 gets the altitude (whole metres) and
+    // Spare2 the magnetic variation (whole degrees) ----
+    bool FindPlace(const char* ident, NavAidRecord* out);
+    bool IsKnownPlace(const char* ident, McduPlaceRecord* place);
+    bool FindAirportPlace(const char* ident, McduPlaceRecord* place);
+    bool FindRoutePlace(const char* ident, McduPlaceRecord* place);
+    bool FindAirportRecord(const char* ident, NavAidRecord* out);
+
+    // ---- Flight-plan operations ----
+    // Run every cycle: looks the city pair up again whenever an ident changes.
+    void CheckCityPair();
+    // A discontinuity after the waypoint under lateral revision and the pending new destination.
+    bool NewDestinationEntry(const char* ident);
+    // Degrees 0..360; the variation used is kept in the page.
+    double GetMagneticCourse(const RunwayRecord& runway);
+    void SetApproachTuning(const IlsGroup& ils);
+    void ClearApproachTuning();
+    bool IsA320OrA321() const;
+
 protected:
     bool Initialise(GenericSimSharedMemory* shared, const McduPageInitRecord& init, int32_t overload);
+    void RefuseCityPairAirport(const char* ident);
+    static void NewPointName(char* name, int32_t size, const char* format, int32_t kind);
+    // The side's scroll state, null for a side other than 0 and 1.
+    McduScrollState* ScrollState() const;
+    void RaiseSlewArrows() const;
     bool CheckSide(int32_t pageSide);
     static McduTextItem Item(const char* text, uint8_t colour, uint8_t large, int32_t row, int32_t column,
                              uint8_t smallLine = 0);
@@ -315,6 +408,9 @@ protected:
     bool OptUnitsKg() const;
     void SetCruiseTemperatureEntry(const char* text);
     CWayPoint* WayPointOf(const waypoint& point);
+    bool GetCoordinate(double* degrees, const char* text, char positive, char negative, int32_t degreeDigits,
+                       double maxDegrees, const char* help);
+    static void StorePbd(PbdEntry* entry, const char* place, int32_t bearing, int32_t distance);
 
     QX_ErrorReport errorReport;
     uint8_t currentAttribute{};
@@ -348,4 +444,7 @@ protected:
     uint8_t secondaryPlan{};
     char speedText[4]{};        // FormatSpeedOrMach: 3 characters
     char altitudeText[10]{};    // FormatWaypointAltitude: up to 9 characters
+    char timeText[kTimeTextSize]{};
+    char summaryLines[kSummaryLineCount][kSummaryLineSize]{};
+    int32_t summaryCount{};
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-McduPageGlobals g_globals{0, 1.0, 0, {}};
+McduPageGlobals g_globals{0, 1.0, 0, {}, {}};
 int32_t g_entryCounters[kMcduEntryCounters]{};
 
 // The counter slot of a kind, -1 for kind 2 and any other kind.
@@ -33,7 +33,7 @@ McduPageGlobals& McduGlobals()
 
 void ResetMcduPageGlobals()
 {
-    g_globals = McduPageGlobals{0, 1.0, 0, {}};
+    g_globals = McduPageGlobals{0, 1.0, 0, {}, {}};
     McduResetEntryCounters();
 }
 

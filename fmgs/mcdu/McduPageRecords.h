@@ -84,6 +84,28 @@ struct EntryLimitTable {
 };
 static_assert(sizeof(EntryLimitTable) == 16 * sizeof(double));
 
+// A place found by ident: the waypoint record of a flight-plan waypoint, or for an airport its
+// ident (9 characters) and position, with the airport's elevation, variation and ident beside it.
+struct McduPlaceRecord {
+    waypoint Point;
+    double Elevation;           // m; airports only
+    double MagneticVariation;   // degrees; airports only, -999.9 when the database has none
+    char AirportIdent[5];
+};
+
+// The list scrolling of one MCDU side: the scroll index and the window it gives.
+inline constexpr int32_t kScrollLines = 6;
+struct ScrollWindow {
+    int32_t FirstVisible;
+    int32_t LowerBound;
+    int32_t Positions;              // list length less the lines shown
+    int32_t Visible[kScrollLines];  // FirstVisible, FirstVisible + 1, ...
+};
+struct McduScrollState {
+    int32_t ScrollIndex;
+    ScrollWindow Window;
+};
+
 // The entry field a line-select key acts on: a text field or a numeric field, or none. A field
 // type that needs the other kind of field finds a null pointer and changes nothing.
 struct McduFieldRef {

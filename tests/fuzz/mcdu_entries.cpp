@@ -77,6 +77,41 @@ void RequireText(const char* buffer, int32_t size, const uint8_t* guardStart, si
     }
 }
 
+// The waypoint position entries: a refused PbdEntry keeps every byte, its flag byte included.
+void RunPositionParsers(CFuzzPage& page, const char* text)
+{
+    const int32_t kind = page.GetEntryType(text);
+    FuzzFolder::Require(kind >= 0 && kind <= 6 && kind != 5);
+    double d = kSentinel;
+    double e = kSentinel;
+    bool ok = page.GetLatLong(text, &d, &e);
+    RequireDouble(ok, d);
+    RequireDouble(ok, e);
+    FuzzFolder::Require(!ok || (std::fabs(d) < 90.0 && std::fabs(e) < 190.0));
+    d = kSentinel;
+    RequireDouble(page.GetLatitude(&d, text), d);
+    d = kSentinel;
+    RequireDouble(page.GetLongitude(&d, text), d);
+    d = kSentinel;
+    ok = page.GetOffset(text, &d);
+    RequireDouble(ok, d);
+    FuzzFolder::Require(!ok || std::fabs(d) <= 50.0 * CMcduBasePage::kNmToMetres);
+    for (int pass = 0; pass < 2; ++pass) {
+        PbdEntry entry;
+        std::memset(&entry, 0xA5, sizeof(entry));
+        PbdEntry before;
+        std::memcpy(&before, &entry, sizeof(before));
+        ok = pass == 0 ? page.GetPbd(&entry, text) : page.GetPd(&entry, text);
+        FuzzFolder::Require(entry.Flag == before.Flag);
+        if (ok) {
+            FuzzFolder::Require(std::memchr(entry.Place, '\0', sizeof(entry.Place)) != nullptr);
+            FuzzFolder::Require(std::fabs(entry.Distance) <= 999.0 * CMcduBasePage::kNmToMetres);
+        } else {
+            FuzzFolder::Require(std::memcmp(&entry, &before, sizeof(entry)) == 0);
+        }
+    }
+}
+
 void RunParser(CFuzzPage& page, uint8_t family, uint8_t variant)
 {
     McduScratchPadEntry& entry = page.Entry();
@@ -85,7 +120,7 @@ void RunParser(CFuzzPage& page, uint8_t family, uint8_t variant)
     double e = kSentinel;
     int32_t n = kIntSentinel;
     bool ok = false;
-    switch (family % 24) {
+    switch (family % 25) {
     case 0: ok = page.GetAltitude(text, &d, (variant & 1) != 0); RequireDouble(ok, d); break;
     case 1: ok = page.GetDecisionHeight(text, &d); RequireDouble(ok, d); break;
     case 2:
@@ -193,6 +228,7 @@ void RunParser(CFuzzPage& page, uint8_t family, uint8_t variant)
         break;
     }
     case 21: page.EnterCruiseFlightLevel(text); break;
+    case 24: RunPositionParsers(page, text); break;
     case 22: page.EnterTropopause(text); break;
     default: {
         ok = page.GetVapp(text, &n);

@@ -1,0 +1,180 @@
+// The MCDU page base's flight-plan operations: the city-pair check of the INIT A and F-PLN pages,
+// the new-destination entry of the lateral revision pages, the magnetic course of a runway, the
+// approach tuning request and the aircraft-type test. The record's idents are char[5] that may be
+// unterminated, so each is read bounded by its array.
+#include "fmgs/mcdu/CMcduBasePage.h"
+
+#include "base/numerics/AngleNormalisation.h"
+#include "base/numerics/GreatCircle.h"
+#include "base/record/GenericSimSharedMemory.h"
+#include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
+#include "fmgs/route/CRouteManager.h"
+#include "navdata/CRunwayManager.h"
+#include "platform/Saturate.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kAirportIdentSize = 5;
+constexpr double kOctantBand = 2.0;        // degrees
+constexpr double kVariationLimit = 99.0;   // degrees; beyond: none in the database
+
+// Copies a char[5] ident, terminated or not, into another one.
+void CopyIdentField(char (&target)[kAirportIdentSize], const char (&source)[kAirportIdentSize])
+{
+    const EntryText t(source, kAirportIdentSize);
+    SafeCopy(target, t.Get(), kAirportIdentSize);
+}
+
+bool SameIdent(const char (&a)[kAirportIdentSize], const char (&b)[kAirportIdentSize])
+{
+    const EntryText x(a, kAirportIdentSize);
+    const EntryText y(b, kAirportIdentSize);
+    return IsEqualIgnoringSpaces(x.Get(), y.Get());
+}
+
+// The compass octant from origin to destination, 0 north .. 7 north-west.
+uint32_t Octant(const AirportRecord& origin, const AirportRecord& destination)
+{
+    const bool north = origin.Latitude <= destination.Latitude;
+    const bool east = origin.Longitude <= destination.Longitude;
+    uint32_t code = north ? (east ? 1U : 7U) : (east ? 3U : 5U);
+    if (std::fabs(origin.Latitude - destination.Latitude) < kOctantBand) {
+        code = east ? 2U : 6U;
+    }
+    if (std::fabs(origin.Longitude - destination.Longitude) < kOctantBand) {
+        code = north ? 0U : 4U;
+    }
+    return code;
+}
+
+} // namespace
+
+void CMcduBasePage::RefuseCityPairAirport(const char* ident)
+{
+    SendNotInDataBase(ident);
+    CityPairEntered(*record) = 0;
+    SetScreenFlag(1, 1);
+    record->CoRouteField.Entered = 0;
+}
+
+void CMcduBasePage::CheckCityPair()
+{
+    if (record == nullptr) {
+        return;
+    }
+    const bool changed = !SameIdent(record->OriginIdent, record->LastOriginIdent) ||
+                         !SameIdent(record->DestinationIdent, record->LastDestinationIdent);
+    CopyIdentField(record->LastOriginIdent, record->OriginIdent);
+    CopyIdentField(record->LastDestinationIdent, record->DestinationIdent);
+    if (!changed) {
+        return;
+    }
+    const EntryText originIdent(record->OriginIdent, kAirportIdentSize);
+    const EntryText destinationIdent(record->DestinationIdent, kAirportIdentSize);
+    AirportRecord origin{};
+    AirportRecord destination{};
+    if (CityPairEntered(*record) != 0) {
+        if (airportDatabase.GetAirport(originIdent.Get(), &origin)) {
+            PositionUpdateLatitude(*record) = origin.Latitude;
+            PositionUpdateLongitude(*record) = origin.Longitude;
+            PositionValid(*record) = 1;
+            PositionReference(*record) = 1;
+            record->OriginElevation = origin.Elevation;
+        } else {
+            RefuseCityPairAirport(originIdent.Get());
+            SetHelpText("Airport is not in the data base of this version of the Kestrune");
+        }
+    }
+    const bool destinationFound =
+        CityPairEntered(*record) != 0 && airportDatabase.GetAirport(destinationIdent.Get(), &destination);
+    if (CityPairEntered(*record) != 0 && !destinationFound) {
+        RefuseCityPairAirport(destinationIdent.Get());
+    }
+    if (CityPairEntered(*record) == 0) {
+        record->OriginElevationValid = 0;
+        return;
+    }
+    record->OriginElevationValid = 1;
+    record->OriginAirportIndex = airportDatabase.SearchAirportIdent(originIdent.Get());
+    record->DestinationAirportIndex = airportDatabase.SearchAirportIdent(destinationIdent.Get());
+    record->CityPairDistance = GreatCircleDistance(GeoPosition{origin.Longitude, origin.Latitude, 0.0},
+                                                   GeoPosition{destination.Longitude, destination.Latitude, 0.0});
+    record->DestinationElevation = destination.Elevation;
+    record->CityPairDirection = Octant(origin, destination);
+}
+
+bool CMcduBasePage::NewDestinationEntry(const char* ident)
+{
+    const EntryText name(ident, kAirportIdentSize - 1);
+    if (record == nullptr || name.Length() == 0) {
+        return false;
+    }
+    // Index 0 is a real airport; below 0 is none.
+    const int32_t index = GetAirport(name.Get());
+    if (index < 0) {
+        SetMessage("NOT IN DATA BASE");
+        return false;
+    }
+    AirportRecord airport{};
+    if (!airportDatabase.GetAirportRecord(index, &airport)) {
+        Log("CMcduBasePage::NewDestinationEntry->Could acquire Airport dat for %d", index);
+        return false;
+    }
+    const double distance = DistanceFromAircraft(airport.Longitude, airport.Latitude);
+    const int32_t revision = record->LateralRevisionSlot;
+    const int32_t id =
+        routeManager != nullptr ? routeManager->CreateDiscontinuity(plat::SaturatingAdd(revision, 1), true) : -1;
+    if (id < 0) {
+        return false;
+    }
+    record->NewDestinationDiscontinuity = static_cast<uint32_t>(id);
+    SafeCopy(record->NewDestinationIdent, name.Get(), kAirportIdentSize);
+    record->NewDestinationAirportIndex = index;
+    record->NewDestinationPending = 1;
+    record->NewDestinationSlot = plat::SaturatingAdd(revision, 2);
+    record->NewDestinationDistanceNm = plat::SaturateToInt(distance * kMetresToNm);
+    record->NewDestinationLatitude = airport.Latitude;
+    record->NewDestinationLongitude = airport.Longitude;
+    record->NewDestinationElevation = airport.Elevation;
+    return true;
+}
+
+double CMcduBasePage::GetMagneticCourse(const RunwayRecord& runway)
+{
+    const EntryText ident(runway.AirportIdentifier, kAirportIdentSize);
+    AirportRecord airport{};
+    const bool known = airportDatabase.GetAirport(ident.Get(), &airport);
+    if (known && airport.MagneticVariation > -kVariationLimit && airport.MagneticVariation < kVariationLimit) {
+        magneticVariation = airport.MagneticVariation;
+    } else {
+        magneticVariation = terrain.GetMagVar(runway.Latitude, runway.Longitude);
+    }
+    return Normalise360(runway.Course - magneticVariation);
+}
+
+void CMcduBasePage::SetApproachTuning(const IlsGroup& ils)
+{
+    if (record != nullptr) {
+        record->ApproachTuningRequest = ils;
+    }
+}
+
+void CMcduBasePage::ClearApproachTuning()
+{
+    if (record != nullptr) {
+        std::memset(&record->ApproachTuningRequest, 0, sizeof(record->ApproachTuningRequest));
+    }
+}
+
+bool CMcduBasePage::IsA320OrA321() const
+{
+    if (sharedRecord == nullptr) {
+        return false;
+    }
+    const int32_t type = sharedRecord->environment.OptAircraft;
+    return type == 10 || type == 11 || type == 13;
+}
