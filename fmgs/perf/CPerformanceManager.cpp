@@ -26,6 +26,8 @@ const char* const kRevisions[] = {
     "%Z% PerformanceManager QX4301:16 PerformanceDescentSlots.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:17 PerformanceTopOfDescent.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:18 PerformanceDescentPredictions.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:19 PerformanceClimbTargets.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:20 PerformanceTurnValues.cpp $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("PerformanceManager", kRevisions);
 

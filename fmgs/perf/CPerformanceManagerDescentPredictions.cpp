@@ -17,17 +17,17 @@
 #include <cmath>
 
 namespace {
-constexpr double kStep = 5.0;                 // s
-constexpr int32_t kMaxSteps = 2000;           // a leg stops after one step more
-constexpr double kA320BackwardFactor = 0.95;  // descent-rate factor of the A320 family backwards
-constexpr double kSpeedLimitDrop = 762.0;     // m (2500 ft): the deceleration at the speed limit
-constexpr double kTodEndMargin = 1000.0;      // m from either end of the T/D leg
-constexpr double kAtConstraintMargin = 152.4; // m (500 ft) below an AT constraint
+constexpr double kStep = 5.0;                    // s
+constexpr int32_t kMaxSteps = 2000;              // a leg stops after one step more
+constexpr double kA320BackwardFactor = 0.95;     // descent-rate factor of the A320 family backwards
+constexpr double kSpeedLimitDrop = 762.0;        // m (2500 ft): the deceleration at the speed limit
+constexpr double kTodEndMargin = 1000.0;         // m from either end of the T/D leg
+constexpr double kAtConstraintMargin = 152.4;    // m (500 ft) below an AT constraint
 constexpr double kAboveConstraintMargin = 60.96; // m (200 ft) above an ABOVE constraint
-constexpr double kCruiseTolerance = 5.0;      // m: the estimate is at the cruise altitude
-constexpr double kTodSearchTolerance = 10.0;  // m: the backward search has reached the cruise
-constexpr double kMaxStartAltitude = 5000.0;  // m
-constexpr double kMaxEstimate = 100000.0;     // m
+constexpr double kCruiseTolerance = 5.0;         // m: the estimate is at the cruise altitude
+constexpr double kTodSearchTolerance = 10.0;     // m: the backward search has reached the cruise
+constexpr double kMaxStartAltitude = 5000.0;     // m
+constexpr double kMaxEstimate = 100000.0;        // m
 constexpr double kNoAltitude = -1.0;
 constexpr uint32_t kPhaseDescent = 5;
 constexpr double kMetresToNm = 0.0005400722438832728;
