@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -193,6 +195,10 @@ TEST_F(CPerformanceManagerDescentPredictionsTest, ShortOrEndlessPlansStopEarly)
     std::string log = Run();
     EXPECT_STREQ(helpText, "No descent profile with less than 2 waypoints");
     EXPECT_EQ(log.find("FINISH"), std::string::npos);
+    StartAgain();
+    PlaceDescent({{"END", END_WAYPOINT, 0.0, POF_DESCENT, NO_CSTR, 0.0}});
+    Run();
+    EXPECT_STREQ(helpText, "No descent profile with less than 2 waypoints");
 
     // No destination end: the run stops without a word.
     StartAgain();
@@ -270,6 +276,25 @@ TEST_F(CPerformanceManagerDescentPredictionsTest, InDescentNoEstimateIsBelowTheA
         }
     }
     EXPECT_DOUBLE_EQ(DescentPoint(7).EstimatedAltitude, 4000.0); // P4, the last before the end
+}
+
+// Host values that are not numbers neither hang nor crash the run: a weight that is not one leaves
+// finite estimates (the tables hold their ends), a cruise altitude that is not one is never reached.
+TEST_F(CPerformanceManagerDescentPredictionsTest, NanHostValuesEndTheRun)
+{
+    PlaceLongCruise();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    record->ZeroFuelWeightKg = nan;
+    record->HostInputs.AircraftAltitude = static_cast<float>(nan);
+    record->HostInputs.FlightPhase = kDescent;
+    Run();
+    for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
+        EXPECT_TRUE(std::isfinite(manager->GetWayPoint(slot)->GetPredAlt())) << slot;
+    }
+    Cruise(nan);
+    Run();
+    EXPECT_STREQ(helpText, "No descent profile::Slot <1");
+    EXPECT_EQ(TodSlot(), 0);
 }
 
 } // namespace
