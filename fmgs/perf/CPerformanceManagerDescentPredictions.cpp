@@ -83,7 +83,8 @@ double CPerformanceManager::IntegrateDescentLeg(int32_t slotA, int32_t slotB, do
     Log.Log("       == Wpt %s at %f ft at %f ft/min at %f knots VTAS", b->GetName(), h * perfunits::kMetresToFeet,
             rate * perfunits::kMetresToFeet * kSecondsPerMinute, tas * perfunits::kMsToKnots);
     if (h > limitAltitude) {
-        // On a leg shorter than 2000 m the bounds cross and the upper one wins (Limit tests it first).
+        // On a leg shorter than 2000 m the bounds cross: Limit tests the upper one first, so T/D is
+        // L - 1000 back once d has reached that, else 1000 back.
         TodDistanceBack = Limit(kTodEndMargin, d, length - kTodEndMargin);
         Log.Log("       == TOD point before Wpt %s at %f nm back", a->GetName(), d * kMetresToNm);
         return limitAltitude;
