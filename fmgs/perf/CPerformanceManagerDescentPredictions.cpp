@@ -14,6 +14,7 @@
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/CWayPoint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -226,9 +227,12 @@ void CPerformanceManager::MarkCruiseAndDescent(int32_t tod)
             point->SetPredAlt(DescentCruiseAltitude);
         }
     }
-    // Counted again: an inserted T/D has moved the later waypoints one slot up.
+    // Counted again: an inserted T/D has moved the later waypoints one slot up. Without a T/D in
+    // its slot (refused, or no position) the waypoint there is the first of the descent.
     const int32_t count = CountPredictionWaypoints();
-    for (int32_t s = tod + 1; s < count; ++s) {
+    const CWayPoint* const inTodSlot = tod >= 1 ? RouteManager->GetWayPoint(tod) : nullptr;
+    const int32_t first = inTodSlot != nullptr && inTodSlot->GetType() == TOD_WAYPOINT ? tod + 1 : std::max(tod, 1);
+    for (int32_t s = first; s < count; ++s) {
         CWayPoint* const point = RouteManager->GetWayPoint(s);
         if (point != nullptr && point->GetPhase() == POF_CRUISE) {
             point->SetPhase(POF_DESCENT);

@@ -126,7 +126,7 @@ TEST_F(CPerformanceManagerDescentPredictionsTest, ATopOfDescentNearTheTopOfClimb
                       {"C1", STANDARD_WAYPOINT, 20000.0, POF_CLIMB, NO_CSTR, 0.0},
                       {"(T/C)", TOC_WAYPOINT, 100000.0, POF_CLIMB, NO_CSTR, 0.0},
                       {"K1", STANDARD_WAYPOINT, 5000.0, POF_CRUISE, NO_CSTR, 0.0},
-                      {"P1", STANDARD_WAYPOINT, 150000.0, POF_DESCENT, NO_CSTR, 0.0},
+                      {"P1", STANDARD_WAYPOINT, 150000.0, POF_CRUISE, NO_CSTR, 0.0},
                       {"P2", STANDARD_WAYPOINT, 20000.0, POF_DESCENT, NO_CSTR, 0.0},
                       {"P3", STANDARD_WAYPOINT, 20000.0, POF_DESCENT, NO_CSTR, 0.0},
                       {"P4", STANDARD_WAYPOINT, 20000.0, POF_DESCENT, NO_CSTR, 0.0},
@@ -144,9 +144,11 @@ TEST_F(CPerformanceManagerDescentPredictionsTest, ATopOfDescentNearTheTopOfClimb
             EXPECT_STREQ(helpText, "");
             EXPECT_EQ(TodSlot(), 4);
         }
-        // The estimates are written and the cruise point is cruise either way.
+        // Either way the estimates are written, K1 cruises and P1, the first point after T/D (a
+        // CRZ point that a run before left), descends.
         EXPECT_GT(manager->GetWayPoint(manager->GetWayPointCount() - 2)->GetPredAlt(), 0.0);
         EXPECT_EQ(manager->GetWayPoint(3)->GetPhase(), POF_CRUISE);
+        EXPECT_EQ(manager->GetWayPoint(phase == kClimb ? 4 : 5)->GetPhase(), POF_DESCENT);
     }
 }
 
