@@ -393,7 +393,6 @@ public:
     // ---- SID/STAR selection: procedure kinds 0 arrival, 1 departure, 2 a third one; four
     // entries 0..3 each. A kind or entry outside its range does nothing; the operations without a
     // kind work on the tables of the last successful SelectProcedureRecords ----
-    static constexpr int32_t kProcedureKinds = 3;
     static constexpr int32_t kSelectionEntries = 4;
     static constexpr int32_t kSelectionNameLength = 7;
     bool SelectProcedureRecords(int32_t kind);
