@@ -6,11 +6,24 @@
 // the outputs as they were, except where a parser writes first (the Mach or speed of a speed
 // constraint, the speed entry's value, the weight and fuel readers' 0.0, GetIntegerUpTo999's 0,
 // the FOB sensor choice, the gross weight of a refused gross-weight/CG pair, the constraint flags).
+//
+// Two families need more than a parser. The crossing-point entry runs over a plan of six
+// waypoints on a route manager with records of its own; it may write the crossing fields, and a
+// refusal leaves the plan and the step and count as they were. The route summary takes bytes 1 to
+// 3 as first row, end row and first line (signed) and up to 4096 bytes of text after them; the
+// lines are written into the side's screen block only, and a refused row range writes nothing.
 #include "FuzzFolder.h"
 
 #include "base/record/GenericSimSharedMemory.h"
+#include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/perf/CPerformanceManager.h"
+#include "fmgs/route/CRouteManager.h"
+#include "fmgs/route/WaypointVocabulary.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/CRunwayManager.h"
+#include "navdata/CWayPointManager.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "fmgs/route/MessageDefinitions.h"
 
@@ -19,6 +32,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -109,6 +123,100 @@ void RunPositionParsers(CFuzzPage& page, const char* text)
         } else {
             FuzzFolder::Require(std::memcmp(&entry, &before, sizeof(entry)) == 0);
         }
+    }
+}
+
+// The page of the crossing-point family and its route manager, whose records are its own.
+struct CrossingPlan {
+    CrossingPlan()
+    {
+        ClearFmgsRecord(*routeRecord);
+        ClearRoutePerf(*routePerf);
+        pair = CRouteManager::RecordPair{routeRecord.get(), routePerf.get()};
+        FuzzFolder::Require(manager->InitialiseRouteManagement(&pair));
+    }
+    // Six waypoints from 40 N 30 W to 70 N 30 E: latitude and longitude crossings on the way.
+    void Build()
+    {
+        manager->ClearFlightPlan();
+        const double latitudes[] = {40.0, 41.0, 44.0, 66.0, 68.0, 70.0};
+        const double longitudes[] = {-30.0, -20.0, -5.0, 5.0, 20.0, 30.0};
+        for (int32_t i = 0; i < 6; ++i) {
+            waypoint r{};
+            SafeCopy(r.ident, ("M" + std::to_string(i)).c_str(), sizeof(r.ident));
+            r.type = STANDARD_WAYPOINT;
+            r.lat = r.orig_lat = latitudes[i];
+            r.lon = r.orig_lon = longitudes[i];
+            r.database_id = -1;
+            CWayPoint* const point = manager->CreateNewWayPoint(r);
+            FuzzFolder::Require(point != nullptr);
+            manager->SetSlot(manager->GetWayPointCount(), point);
+            manager->IncrementWayPointIndex();
+        }
+        manager->RecalculateRoute();
+    }
+    std::vector<int32_t> Ids()
+    {
+        std::vector<int32_t> ids;
+        for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
+            ids.push_back(manager->GetSlotUniqueId(slot));
+        }
+        return ids;
+    }
+
+    std::unique_ptr<RoutePageInterface> routeRecord = std::make_unique<RoutePageInterface>();
+    std::unique_ptr<RoutePerfInterface> routePerf = std::make_unique<RoutePerfInterface>();
+    CRouteManager::RecordPair pair{};
+    std::unique_ptr<CRouteManager> manager = std::make_unique<CRouteManager>();
+    std::unique_ptr<CWayPointManager> navAids = std::make_unique<CWayPointManager>();
+    std::unique_ptr<CAirportManager> airports = std::make_unique<CAirportManager>();
+    std::unique_ptr<CRunwayManager> runways = std::make_unique<CRunwayManager>();
+    std::unique_ptr<CPerformanceManager> performance = std::make_unique<CPerformanceManager>();
+};
+
+void RunCrossingPoints(CFuzzPage& page, CrossingPlan& plan, RoutePageInterface& record, uint8_t variant)
+{
+    plan.Build();
+    // With an earlier entry kept, the new points replace its points.
+    record.XingStep = (variant & 8) != 0 ? 5 : 0;
+    record.XingCount = (variant & 8) != 0 ? 4 : 0;
+    const int32_t step = record.XingStep;
+    const int32_t count = record.XingCount;
+    const std::vector<int32_t> before = plan.Ids();
+    const bool ok = page.EnterCrossingPoints(page.Entry().Text);
+    FuzzFolder::Require(std::memchr(record.XingStartText, '\0', sizeof(record.XingStartText)) != nullptr);
+    if (!ok) {
+        FuzzFolder::Require(plan.Ids() == before);
+        FuzzFolder::Require(record.XingStep == step && record.XingCount == count);
+        return;
+    }
+    FuzzFolder::Require(record.XingStep >= -20 && record.XingStep <= 20);
+    FuzzFolder::Require(record.XingCount >= 0 && record.XingCount <= 20);
+    FuzzFolder::Require(plan.manager->GetWayPointCount() <= static_cast<int32_t>(before.size()) + record.XingCount);
+}
+
+void RunSummary(CFuzzPage& page, GenericSimSharedMemory& shared, const uint8_t* data, size_t size)
+{
+    if (size < 4) {
+        return;
+    }
+    const int32_t first = static_cast<int8_t>(data[1]);
+    const int32_t end = static_cast<int8_t>(data[2]);
+    const int32_t line = static_cast<int8_t>(data[3]);
+    const size_t length = size - 4 < 4096 ? size - 4 : 4096;
+    std::vector<char> text(data + 4, data + 4 + length);
+    text.push_back('\0');
+    page.SplitSummaryLines(text.data());
+    const int32_t lines = page.GetSummaryCount();
+    FuzzFolder::Require(lines >= 0 && lines <= CMcduBasePage::kSummaryLineCount);
+    for (int32_t i = 0; i < lines; ++i) {
+        FuzzFolder::Require(std::strlen(page.GetSummaryLine(i)) <= 24);
+    }
+    std::vector<uint8_t> screen(sizeof(shared.cockpit.McduScreen[0]));
+    std::memcpy(screen.data(), &shared.cockpit.McduScreen[0], screen.size());
+    page.ShowSummaryLines(first, end, line);
+    if (first < 0 || first > end || end > 5 || line < 0) {
+        FuzzFolder::Require(std::memcmp(screen.data(), &shared.cockpit.McduScreen[0], screen.size()) == 0);
     }
 }
 
@@ -258,11 +366,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static std::vector<uint8_t> recordBefore(sizeof(RoutePageInterface));
     static std::vector<uint8_t> sharedBefore(sizeof(GenericSimSharedMemory));
     static uint8_t help[CMcduBasePage::kHelpTextSize + 1 + kGuard];
+    static CrossingPlan plan;
 
     if (size < 2) {
         return 0;
     }
-    const uint8_t family = data[0];
+    // 0 to 24 the parsers, 25 the crossing points, 26 the route summary.
+    const uint8_t family = data[0] % 27;
     const uint8_t variant = data[1];
     ClearFmgsRecord(*record);
     std::memset(help, 0xA5, sizeof(help));
@@ -279,7 +389,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     CFuzzPage page;
-    FuzzFolder::Require(page.Initialise(shared.get(), 0, record.get()));
+    const McduPageInitRecord init{0, 0, record.get(), plan.navAids.get(), plan.airports.get(), plan.runways.get(),
+                                  plan.manager.get(), plan.performance.get()};
+    FuzzFolder::Require(family == 25 ? page.Initialise(shared.get(), init) : page.Initialise(shared.get(), 0, record.get()));
     // Up to 30 bytes of text; with variant bit 2 the 30 bytes carry no terminator.
     char text[31];
     const size_t length = size - 2 < 30 ? size - 2 : 30;
@@ -290,17 +402,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::memcpy(recordBefore.data(), record.get(), recordBefore.size());
     std::memcpy(sharedBefore.data(), shared.get(), sharedBefore.size());
-    RunParser(page, family, variant);
+    if (family == 25) {
+        RunCrossingPoints(page, plan, *record, variant);
+    } else if (family == 26) {
+        RunSummary(page, *shared, data, size);
+    } else {
+        RunParser(page, family, variant);
+    }
 
     const std::vector<Range> allowed = {
         RangeOf(*record, record->MessageRecord), RangeOf(*record, record->TypeOneRequests),
         RangeOf(*record, record->CruiseFlField), RangeOf(*record, record->CruiseTempEntry),
-        RangeOf(*record, record->CruiseAltitude), RangeOf(*record, record->TropoEntry)};
+        RangeOf(*record, record->CruiseAltitude), RangeOf(*record, record->TropoEntry),
+        RangeOf(*record, record->XingStartText), RangeOf(*record, record->XingStep),
+        RangeOf(*record, record->XingCount)};
     const uint8_t* after = reinterpret_cast<const uint8_t*>(record.get());
     for (size_t at = 0; at < recordBefore.size(); ++at) {
         FuzzFolder::Require(after[at] == recordBefore[at] || InAny(at, allowed));
     }
-    FuzzFolder::Require(std::memcmp(shared.get(), sharedBefore.data(), sharedBefore.size()) == 0);
+    // The summary lines go into side 0's screen block; nothing else of the shared record changes.
+    const uint8_t* const sharedAfter = reinterpret_cast<const uint8_t*>(shared.get());
+    const size_t screenFrom = static_cast<size_t>(reinterpret_cast<const uint8_t*>(&shared->cockpit.McduScreen[0]) -
+                                                  sharedAfter);
+    const size_t screenEnd = family == 26 ? screenFrom + sizeof(shared->cockpit.McduScreen[0]) : screenFrom;
+    FuzzFolder::Require(std::memcmp(sharedAfter, sharedBefore.data(), screenFrom) == 0);
+    FuzzFolder::Require(std::memcmp(sharedAfter + screenEnd, sharedBefore.data() + screenEnd,
+                                    sharedBefore.size() - screenEnd) == 0);
+    std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(shared->cockpit.McduScreen[0]));
     FuzzFolder::Require(std::memchr(CruiseFlText(*record), '\0', sizeof(record->CruiseFlField.Text)) != nullptr);
     for (size_t i = CMcduBasePage::kHelpTextSize + 1; i < sizeof(help); ++i) {
         FuzzFolder::Require(help[i] == 0xA5);

@@ -5,6 +5,8 @@
 #include "fmgs/mcdu/McduEntryCounters.h"
 #include "fmgs/route/WaypointVocabulary.h"
 
+#include <vector>
+
 namespace {
 
 class CMcduBasePageWaypointsTest : public McduPageKit {
@@ -53,6 +55,37 @@ TEST_F(CMcduBasePageWaypointsTest, WestAndSouthNegateStartAndStep)
     EXPECT_EQ(record->XingStep, 5);
     EXPECT_STREQ(record->XingStartText, "W010");
     EXPECT_EQ(HelpText(), "0 Waypoints added to flight plan");
+}
+
+TEST_F(CMcduBasePageWaypointsTest, WestwardCrossingsStepWest)
+{
+    // A plan along 50 N going west: W010/5/4 gives the crossings of 10, 15, 20 and 25 W.
+    manager->ClearFlightPlan();
+    const double longitudes[] = {0.0, -2.0, -8.0, -12.0, -17.0, -22.0, -27.0, -40.0};
+    int32_t n = 0;
+    for (const double lon : longitudes) {
+        waypoint r = Record(Formatted("P%d", n++).c_str(), STANDARD_WAYPOINT, 50.0, lon);
+        CWayPoint* point = manager->CreateNewWayPoint(r);
+        ASSERT_NE(point, nullptr);
+        manager->SetSlot(manager->GetWayPointCount(), point);
+        manager->IncrementWayPointIndex();
+    }
+    manager->RecalculateRoute();
+    ASSERT_TRUE(page.EnterCrossingPoints("W010/5/4"));
+    EXPECT_EQ(HelpText(), "4 Waypoints added to flight plan");
+    std::vector<double> crossed;
+    for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
+        CWayPoint* point = manager->GetWayPoint(slot);
+        if (point != nullptr && point->GetType() == XING_WAYPOINT) {
+            crossed.push_back(point->GetLong());
+        }
+    }
+    ASSERT_EQ(crossed.size(), 4u);
+    const double expected[] = {-10.0, -15.0, -20.0, -25.0};
+    for (size_t i = 0; i < crossed.size(); ++i) {
+        EXPECT_NEAR(crossed[i], expected[i], 0.1) << i;   // the route manager samples the legs
+    }
+    EXPECT_EQ(record->XingStep, 5);
 }
 
 TEST_F(CMcduBasePageWaypointsTest, RefusedCrossingEntriesInsertNothing)
