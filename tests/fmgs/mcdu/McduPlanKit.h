@@ -4,11 +4,52 @@
 #include "McduPageKit.h"
 
 #include "fmgs/route/WaypointVocabulary.h"
+#include "navdata/CFixManager.h"
+#include "navdata/CNavAidManager.h"
+#include "support/TempFolder.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 class McduPlanKit : public McduPageKit {
 protected:
+    void TearDown() override
+    {
+        if (duplicatesLoaded) {
+            // The next case's kit loads the sample data again.
+            CFixManager::ClearTable();
+            CNavAidManager().ClearTable();
+        }
+        McduPageKit::TearDown();
+    }
+
+    // The sample fixes and navaids with three fixes "TWINS" (52.9N to 53.1N, 1E) and two VORs
+    // "DUP" (51.0N and 50.5N, 1E) added; the process-wide tables hold them until the case ends.
+    void LoadDuplicateNavData()
+    {
+        CFixManager::ClearTable();
+        CNavAidManager().ClearTable();
+        duplicatesLoaded = true;
+        std::string fixes = Read(Folder() + "/Fixes.dat");
+        const size_t body = fixes.find('\n') + 1;
+        fixes.insert(body, "TWINS|53.1|1.0\nTWINS|53.0|1.0\nTWINS|52.9|1.0\n");
+        navFolder.Write("Fixes.dat", fixes);
+        navFolder.Write("qztvor.dat", Read(Folder() + "/qztvor.dat") + "DUP 51.0 1.0 112.10 ;DUP ONE\nDUP 50.5 1.0 116.20 ;DUP TWO\n");
+        navFolder.Write("qztndb.dat", Read(Folder() + "/qztndb.dat"));
+        ASSERT_TRUE(navAids->ReadFixDataBase(navFolder.Path("Fixes.dat").c_str())) << navAids->GetErrorText();
+        std::string root = navFolder.Path("");
+        root.pop_back();
+        ASSERT_TRUE(navAids->ReadNavAidDataBase(root.c_str())) << navAids->GetErrorText();
+    }
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
     // A waypoint record for the next slot, north along the 1E meridian, 10 NM legs.
     waypoint Next(const char* ident, int32_t kind = STANDARD_WAYPOINT)
     {
@@ -44,4 +85,7 @@ protected:
         const size_t end = text.find_last_not_of(' ');
         return end == std::string::npos ? "" : text.substr(0, end + 1);
     }
+
+    TempFolder navFolder;
+    bool duplicatesLoaded = false;
 };
