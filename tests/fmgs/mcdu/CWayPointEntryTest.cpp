@@ -60,13 +60,13 @@ TEST_F(CWayPointEntryTest, TwoMatchesChooseTheSecondLine)
     EXPECT_FALSE(entry.IsChooserClosed());
     EXPECT_TRUE(entry.Update(0, 2));
     EXPECT_EQ(Screen().Title.Text(5, 15), "DUPLICATE NAMES");
-    EXPECT_EQ(Screen().Data[1].Text(8, 4), "50N/");
+    EXPECT_EQ(Screen().Data[1].Text(8, 4), "10S/");
     EXPECT_EQ(NameAt(2), "W2");
     EXPECT_TRUE(entry.Update(2, 2));
     EXPECT_TRUE(entry.IsChoiceDone());
     EXPECT_TRUE(entry.WasInserted());
     ASSERT_EQ(NameAt(2), "DUP");
-    EXPECT_NEAR(manager->GetWayPoint(2)->GetLat(), 50.5, 1e-9);
+    EXPECT_NEAR(manager->GetWayPoint(2)->GetLat(), -10.0, 1e-9);
     EXPECT_FALSE(entry.Update(0, 2));
 }
 

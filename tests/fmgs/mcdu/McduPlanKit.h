@@ -25,7 +25,8 @@ protected:
     }
 
     // The sample fixes and navaids with three fixes "TWINS" (52.9N to 53.1N, 1E) and two VORs
-    // "DUP" (51.0N and 50.5N, 1E) added; the process-wide tables hold them until the case ends.
+    // "DUP" (50.5N and 10S, 1E; the southern one is navaid 0) added; the process-wide tables hold
+    // them until the case ends.
     void LoadDuplicateNavData()
     {
         CFixManager::ClearTable();
@@ -35,7 +36,7 @@ protected:
         const size_t body = fixes.find('\n') + 1;
         fixes.insert(body, "TWINS|53.1|1.0\nTWINS|53.0|1.0\nTWINS|52.9|1.0\n");
         navFolder.Write("Fixes.dat", fixes);
-        navFolder.Write("qztvor.dat", Read(Folder() + "/qztvor.dat") + "DUP 51.0 1.0 112.10 ;DUP ONE\nDUP 50.5 1.0 116.20 ;DUP TWO\n");
+        navFolder.Write("qztvor.dat", Read(Folder() + "/qztvor.dat") + "DUP 50.5 1.0 112.10 ;DUP ONE\nDUP -10.0 1.0 116.20 ;DUP TWO\n");
         navFolder.Write("qztndb.dat", Read(Folder() + "/qztndb.dat"));
         ASSERT_TRUE(navAids->ReadFixDataBase(navFolder.Path("Fixes.dat").c_str())) << navAids->GetErrorText();
         std::string root = navFolder.Path("");
