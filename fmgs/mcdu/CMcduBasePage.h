@@ -35,6 +35,7 @@ struct McduScreenBlock;
 struct NavAidRecord;
 struct RunwayRecord;
 class CWayPoint;
+struct FlightPlanLine;
 
 class CMcduBasePage {
 public:
@@ -375,6 +376,11 @@ public:
     void SetApproachTuning(const IlsGroup& ils);
     void ClearApproachTuning();
     bool IsA320OrA321() const;
+
+    // ---- The altitude field of a flight-plan line ----
+    // The waypoint's altitude (or ditto mark, or dashes) at the line's AltitudeColumn of its Row,
+    // and the constraint mark at column 18.
+    void ShowWaypointAltitude(const FlightPlanLine& line, const waypoint& point);
 
     // ---- Destination line, temporary alternate, new destination and runway height ----
     // The F-PLN destination line on row 5: the header, then the end waypoint's ident, the

@@ -1,0 +1,1 @@
+plandor_bench(mcdu_pages DEPS fmgs)

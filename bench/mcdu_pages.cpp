@@ -1,0 +1,108 @@
+// One cycle of the MCDU flight-plan pages on a full plan of 249 waypoints along the great circle
+// from EGLL to EDDF, on heap records with logging disabled: the six flight-plan lines drawn by the
+// line formatter (the rows scrolled one slot on per iteration, TIME and EFOB modes), a DIR TO page
+// cycle with its waypoint list and one INIT A page cycle. A page cycle's target is well under
+// 0.1 ms: the frame allows 1 ms for both MCDUs and everything else.
+#include "BenchRoutePlan.h"
+
+#include "base/record/GenericSimSharedMemory.h"
+#include "fmgs/mcdu/CDirPage.h"
+#include "fmgs/mcdu/CInitPage.h"
+#include "fmgs/mcdu/CShowFlightPlan.h"
+#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/perf/CPerformanceManager.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/CRunwayManager.h"
+#include "navdata/CWayPointManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int32_t kFullPlan = CRouteManager::kLastSlot;
+
+// The plan, a shared record, empty navigation databases and the page values of a fresh start.
+struct PageBench {
+    PageBench() : plan(kFullPlan)
+    {
+        std::memset(shared.get(), 0, sizeof(GenericSimSharedMemory));
+        ResetMcduPageGlobals();
+        plan.record->HelpTextBuffer = help;
+        plan.record->HostInputs.Irs[1].NavValid = 1;
+        plan.record->HostInputs.Irs[2].TrackValid = 1;
+        plan.record->HostInputs.Irs[2].TrueTrack = 100.0F;
+        shared->environment.OptUnitsKg = 1;
+    }
+    McduPageInitRecord InitRecord()
+    {
+        return McduPageInitRecord{0, 0, plan.record.get(), navAids.get(), airports.get(), runways.get(),
+                                  plan.manager.get(), performance.get()};
+    }
+
+    BenchRoutePlan plan;
+    std::unique_ptr<GenericSimSharedMemory> shared = std::make_unique<GenericSimSharedMemory>();
+    std::unique_ptr<CWayPointManager> navAids = std::make_unique<CWayPointManager>();
+    std::unique_ptr<CAirportManager> airports = std::make_unique<CAirportManager>();
+    std::unique_ptr<CRunwayManager> runways = std::make_unique<CRunwayManager>();
+    std::unique_ptr<CPerformanceManager> performance = std::make_unique<CPerformanceManager>();
+    char help[CMcduBasePage::kHelpTextSize + 1]{};
+};
+
+void BM_FlightPlanLines(benchmark::State& state)
+{
+    PageBench bench;
+    CShowFlightPlan lines;
+    lines.Initialise(ShowFlightPlanInit{0, bench.plan.record.get(), bench.plan.manager.get(), bench.shared.get()});
+    lines.SetLabelsEnabled(1);
+    const uint8_t mode = static_cast<uint8_t>(state.range(0));
+    int32_t first = 0;
+    for (auto _ : state) {
+        int32_t rows[CShowFlightPlan::kRows];
+        for (int32_t row = 0; row < CShowFlightPlan::kRows; ++row) {
+            rows[row] = (first + row) % kFullPlan;
+        }
+        lines.ShowLines(rows, mode);
+        first = (first + 1) % kFullPlan;
+        benchmark::DoNotOptimize(bench.shared->cockpit.McduScreen[0]);
+    }
+}
+BENCHMARK(BM_FlightPlanLines)
+    ->Arg(CShowFlightPlan::kTimeMode)
+    ->Arg(CShowFlightPlan::kEfobMode)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The page shown on every cycle without a key: the list of the plan's waypoints and the prompts.
+void BM_DirToCycle(benchmark::State& state)
+{
+    PageBench bench;
+    CDirPage dir;
+    dir.Initialise(bench.shared.get(), bench.InitRecord());
+    CMcduBasePage::SetPreviousPageId(CDirPage::kOwnId);
+    dir.Update(0, "", CDirPage::kOwnId);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(dir.Update(0, "", CDirPage::kOwnId));
+    }
+}
+BENCHMARK(BM_DirToCycle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// On the ground with the plan's city pair entered: the page drawn, its checks and the key handler.
+void BM_InitCycle(benchmark::State& state)
+{
+    PageBench bench;
+    bench.plan.record->HostInputs.FlightPhase = 1;
+    CInitPage init;
+    init.Initialise(bench.shared.get(), bench.InitRecord());
+    CMcduBasePage::SetPreviousPageId(CInitPage::kOwnId);
+    init.Update(0, "", CInitPage::kOwnId);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(init.Update(0, "", CInitPage::kOwnId));
+    }
+}
+BENCHMARK(BM_InitCycle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
