@@ -13,8 +13,12 @@
 // until then its ids run the default page.
 #include "base/files/QX_Remember.h"
 #include "base/text/QX_ErrorReport.h"
+#include "fmgs/mcdu/A320FuelPred.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
+#include "fmgs/mcdu/FuelPred.h"
 #include "fmgs/mcdu/McduPage.h"
+#include "fmgs/mcdu/StatusPage.h"
+#include "fmgs/mcdu/TopPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -101,6 +105,7 @@ private:
     template <auto Page>
     int32_t RunPage(int32_t key, const char* text, int32_t id);
     int32_t RunDefaultPage(int32_t key, const char* text, int32_t id);
+    int32_t RunFuelPred(int32_t key, const char* text, int32_t id);
     PageRunner RunnerOf(uint32_t id) const;
     void ListActivePages(PageList& list);
     void ListSecPages(PageList& list);
@@ -128,7 +133,11 @@ private:
     CMcduBasePage basePage;
 
     // ---- The page set, in page-id order ----
+    TopPage topPage;             // 0 A/C STATUS
     McduPage defaultPage;        // 1, 5 to 8, 68, above 104 and every id without a page
+    FuelPred fuelPred;           // 42 FUEL PRED
+    A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
+    StatusPage statusPage;       // 75 STATUS (P/N XLOAD)
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

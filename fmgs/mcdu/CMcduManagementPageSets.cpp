@@ -28,6 +28,10 @@ void CMcduManagement::ListActivePages(PageList& list)
 {
     list.Count = 0;
     list.Add(defaultPage, kRecordOnly, kReset);
+    list.Add(topPage, kInitRecord, kReset);        // A/C STATUS
+    list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
+    list.Add(statusPage, kInitRecord, kReset);     // STATUS
+    list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
 }
 
 // The pages of the secondary flight plan, SEC INDEX first; kReset marks the fourteen pages that

@@ -42,9 +42,17 @@ int32_t CMcduManagement::RunDefaultPage(int32_t /*key*/, const char* /*text*/, i
     return defaultPage.Update(id);
 }
 
+int32_t CMcduManagement::RunFuelPred(int32_t key, const char* text, int32_t id)
+{
+    return a320FamilyType != 0 ? a320FuelPred.Update(key, text, id) : fuelPred.Update(key, text, id);
+}
+
 // One row per page id that has a page object; the secondary plan's copies are ids 37 and 76 to 104.
 const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
+    {McduPageId::TopPage, &CMcduManagement::RunPage<&CMcduManagement::topPage>},
     {McduPageId::Back, &CMcduManagement::RunDefaultPage},
+    {McduPageId::FuelPred, &CMcduManagement::RunFuelPred},
+    {McduPageId::StatusPage, &CMcduManagement::RunPage<&CMcduManagement::statusPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const

@@ -4,8 +4,12 @@
 
 #include "fmgs/records/McduPageIds.h"
 
+#include "base/text/ConfigControl.h"
+#include "support/BuildPaths.h"
+
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <vector>
 
 using ::testing::HasSubstr;
@@ -133,6 +137,34 @@ TEST_F(CMcduManagementPagesTest, ResetFlightPlanEntriesClearsExactlyItsFields)
 
     mcdu[0]->ResetFlightPlanEntries();
     EXPECT_EQ(std::memcmp(&e, &r, sizeof(r)), 0);
+}
+
+TEST_F(CMcduManagementPagesTest, APageThatFailsToInitialiseFailsTheManagerWithItsText)
+{
+    const auto broken = std::make_unique<CMcduManagement>();
+    ASSERT_TRUE(broken->InitialiseSecFltPlan(secManager.get(), secPerformance.get()));
+    EXPECT_FALSE(broken->InitialiseMcduManager(shared.Get(), manager.get(), performance.get(), 0));
+    EXPECT_THAT(broken->GetErrorText(), HasSubstr("CMcduBasePage::Initialise\nFMC Shared pointer NULL"));
+    // It stays uninitialised: its cycle does nothing.
+    broken->SetKeyRecord(0, &Keys(0));
+    broken->UpdateMcdu();
+    EXPECT_EQ(record->DisplayedPageId[0], 0);
+}
+
+TEST_F(CMcduManagementPagesTest, ListPageRevisionsRegistersEveryPageOfTheActiveSet)
+{
+    ResetRevisionRegistry();
+    const std::string path = std::string(buildpaths::BuildFolder()) + "/mcdu-page-revisions.txt";
+    ASSERT_TRUE(OpenConfigReport(path.c_str()));
+    mcdu[0]->ListPageRevisions();
+    CloseConfigReport();
+    std::ifstream in(path);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* file : {" McduPage.cpp ", " TopPage.cpp ", " FuelPred.cpp ", " StatusPage.cpp ", " A320FuelPred.cpp ",
+                             " McduManagement.h "}) {
+        EXPECT_THAT(all, HasSubstr(file));
+    }
+    ResetRevisionRegistry();
 }
 
 } // namespace
