@@ -272,17 +272,18 @@ e2e_hold_key() {
 # e2e_bring_into_view KEY BACK_KEY WANTED LIMIT: holds KEY until the view reaches WANTED along
 # its axis; a key comes up a frame or more late on a busy machine, so while the view lies past
 # LIMIT (beyond WANTED in KEY's direction) BACK_KEY brings it back, and while it lies short of
-# WANTED KEY moves it on again, a few times at most.
+# WANTED KEY moves it on again. Far from the window a correction holds the key; near it, it taps
+# the key one step at a time, since a held key overshoots again by as much as it came up late.
 e2e_bring_into_view() {
-  local key=$1 back=$2 wanted=$3 limit=$4 axis sense tries=5 value
+  local key=$1 back=$2 wanted=$3 limit=$4 axis sense tries=40 value
   read -r axis sense <<< "$(e2e_key_axis "$key")" || { echo "not an arrow key: $key"; return 1; }
   e2e_hold_key "$key" "$wanted" || return 1
   while [ "$tries" -gt 0 ]; do
     value=$(e2e_view_along "$axis")
     if { [ "$sense" = up ] && [ "$value" -gt "$limit" ]; } || { [ "$sense" = down ] && [ "$value" -lt "$limit" ]; }; then
-      e2e_hold_key "$back" "$limit" || return 1
+      e2e_correct_view "$back" "$value" "$limit" || return 1
     elif { [ "$sense" = up ] && [ "$value" -lt "$wanted" ]; } || { [ "$sense" = down ] && [ "$value" -gt "$wanted" ]; }; then
-      e2e_hold_key "$key" "$wanted" || return 1
+      e2e_correct_view "$key" "$value" "$wanted" || return 1
     else
       return 0
     fi
@@ -290,6 +291,20 @@ e2e_bring_into_view() {
   done
   echo "the view stays past $axis $limit ($value)"
   return 1
+}
+
+# e2e_correct_view KEY VALUE TARGET: moves the view towards TARGET, holding KEY while it is more
+# than 200 pixels away and tapping it once when nearer.
+e2e_correct_view() {
+  local key=$1 gap=$(($2 - $3))
+  [ "$gap" -lt 0 ] && gap=$((-gap))
+  if [ "$gap" -gt 200 ]; then
+    e2e_hold_key "$key" "$3"
+  else
+    e2e_focus || return 1
+    xdotool key "$key"
+    e2e_wait_view_still
+  fi
 }
 
 e2e_view_along() { [ "$1" = x ] && echo "$E2E_VIEW_X" || echo "$E2E_VIEW_Y"; }
