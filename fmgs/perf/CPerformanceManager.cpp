@@ -25,6 +25,8 @@ const char* const kRevisions[] = {
     "%Z% PerformanceManager QX4301:15 PerformanceDescentSpeeds.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:16 PerformanceDescentSlots.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:17 PerformanceTopOfDescent.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:20 PerformanceDescentMonitor.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:21 PerformanceDescentIntercept.cpp $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("PerformanceManager", kRevisions);
 
@@ -48,7 +50,6 @@ void CPerformanceManager::RegisterRevision()
     DescentProfile::RegisterRevision();
 }
 
-// The monitor filters are created here once the descent monitor exists; until then both stay null.
 CPerformanceManager::CPerformanceManager()
 {
     RegisterRevision();
@@ -56,12 +57,12 @@ CPerformanceManager::CPerformanceManager()
     MaxClimbDistance = kInitialMaxClimbDistance;
     RtaLatch.SetState(false);
     RtaLatch.Accept();
+    CreateMonitorFilters();
 }
 
 CPerformanceManager::~CPerformanceManager()
 {
-    delete MonitorValueFilter;
-    delete MonitorRateFilter;
+    DeleteMonitorFilters();
     A330Fcc.ReleaseAlphaSpeeds();
 }
 

@@ -390,6 +390,46 @@ public:
     void CruiseConstraintJob(int32_t index);
     void ComputeCruiseLevels();
 
+    // ==== The in-flight services and the performance cycle ====
+
+    // ---- Descent monitor and intercept (CPerformanceManagerDescentMonitor.cpp,
+    // CPerformanceManagerDescentIntercept.cpp); m, s, m/s ----
+
+    void CreateMonitorFilters();
+    void DeleteMonitorFilters();
+    // One step of the two lags (DES and APP); a step whose model time has not advanced is skipped.
+    void FilterVerticalDeviation();
+    void ResetVerticalDeviationFilters();
+    void MonitorDescent();
+    void SetVerticalDeviationValid(bool valid);
+    // Limited to +-10000 m.
+    void SetRawVerticalDeviation(double deviation);
+    double GetRawVerticalDeviation() const { return RawVerticalDeviation; }
+    void LogDescentMonitor(double profileAltitude);
+    // The DESCENT phase job: the remaining predicted altitudes moved by the deviation.
+    void DoDescentPerformance();
+    void ComputeDescentIntercept();
+    // s; -1 when the aircraft moves away from the profile or does not move towards it.
+    double GetInterceptTime(bool isBelow);
+    // The leg on which the intercept lies and what was found there: the projected altitude (m),
+    // the side, the distance (m) and the time (s).
+    struct InterceptReport {
+        CWayPoint* From;
+        CWayPoint* To;
+        double Altitude;
+        bool Below;
+        double Distance;
+        double Time;
+    };
+    void LogDescentIntercept(const InterceptReport& report);
+    // Without a caller: the point at the TO waypoint's distance along the FROM waypoint's course,
+    // and a correction that is always 0.
+    void ComputeDescentInterceptAtTo();
+    double GetInterceptCorrection();
+    // The CLIMB phase job with the cycle's round-robin waypoint index.
+    void CheckClimbConstraint(int32_t slot);
+    bool IsClimbConstraintMissed(int32_t code, double altitude);
+
     // ---- The route manager's call whose job comes later (CPerformanceManagerPendingCalls.cpp) ----
 
     void ClearStep(int32_t index, double altitude, bool failed);
@@ -445,6 +485,9 @@ private:
     // The weight members from the record's weights.
     void TakeWeightsFromRecord();
     void ClearRecordWeights();
+    // The in-flight services' own helpers.
+    bool StartDescentIntercept();
+    void StoreInterceptPoint(const GeoPoint& start, double course, double distance);
 
     QX_ErrorReport ErrorReport;
     double AircraftVls{};
