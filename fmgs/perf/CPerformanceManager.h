@@ -430,6 +430,19 @@ public:
     void CheckClimbConstraint(int32_t slot);
     bool IsClimbConstraintMissed(int32_t code, double altitude);
 
+    // ---- Winds along the route (CPerformanceManagerWinds.cpp); degrees, m/s, m ----
+
+    struct WindValue {
+        double Direction;
+        double Speed;
+    };
+    // The wind of the waypoint's phase list at its predicted altitude; nothing for a null waypoint.
+    void CalculateWindValues(CWayPoint* point);
+    void UpdateWaypointWinds();
+    // The wind pages' call for one waypoint.
+    void UpdateWaypointWind(CWayPoint* point);
+    static WindValue InterpolateWind(double altitude, const WindEntry& lower, const WindEntry& upper);
+
     // ---- The route manager's call whose job comes later (CPerformanceManagerPendingCalls.cpp) ----
 
     void ClearStep(int32_t index, double altitude, bool failed);
