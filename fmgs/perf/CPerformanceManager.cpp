@@ -28,6 +28,7 @@ const char* const kRevisions[] = {
     "%Z% PerformanceManager QX4301:20 PerformanceDescentMonitor.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:21 PerformanceDescentIntercept.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:22 PerformanceWinds.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:23 PerformanceRta.cpp $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("PerformanceManager", kRevisions);
 

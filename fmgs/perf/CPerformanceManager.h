@@ -443,6 +443,20 @@ public:
     void UpdateWaypointWind(CWayPoint* point);
     static WindValue InterpolateWind(double altitude, const WindEntry& lower, const WindEntry& upper);
 
+    // ---- Required time of arrival (CPerformanceManagerRta.cpp); s ----
+
+    // The RTA page's entry; kept only when its waypoint is in the flight plan.
+    void SetRta(const RtaBlock& request);
+    void ClearRta();
+    // Every adjustment back to 0; the descent adjustment's result.
+    bool RecomputeForRta();
+    // The cycle's check: one adjustment step while the RTA is entered and not met.
+    void CheckRta();
+    void AdjustForRta(CWayPoint* point);
+    // True when the descent Mach is at its limit in the wanted direction.
+    bool AdjustDescentMachForRta(double timeError, double gain);
+    const RtaBlock& GetRtaRequest() const { return RtaRequest; }
+
     // ---- The route manager's call whose job comes later (CPerformanceManagerPendingCalls.cpp) ----
 
     void ClearStep(int32_t index, double altitude, bool failed);
