@@ -13,7 +13,6 @@ const char* const kRevisions[] = {
     "%Z% PerformanceManager QX4301:03 PerformanceManagerServices.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:04 PerformanceManagerWeights.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:05 PerformanceManagerSpeeds.cpp $Revision: 1.1 $",
-    "%Z% PerformanceManager QX4301:06 PerformancePendingCalls.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:07 PerformanceFuel.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:08 PerformanceFuelPlan.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:09 PerformanceApproach.cpp $Revision: 1.1 $",
@@ -29,6 +28,7 @@ const char* const kRevisions[] = {
     "%Z% PerformanceManager QX4301:21 PerformanceDescentIntercept.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:22 PerformanceWinds.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:23 PerformanceRta.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:24 PerformanceSteps.cpp $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("PerformanceManager", kRevisions);
 

@@ -15,7 +15,7 @@
 // leg fuel), CPerformanceManagerApproach.cpp (approach speeds and the functions the predictions
 // share), CPerformanceManagerClimb.cpp (climb speeds and profile, T/C), CPerformanceManagerTakeOff.cpp
 // (thrust-reduction and acceleration altitudes), CPerformanceManagerCruise.cpp (cruise speeds and
-// levels), CPerformanceManagerPendingCalls.cpp (the route manager's call whose job comes later).
+// levels); the in-flight services and the cycle have their own units, named beside their block.
 //
 // Other spellings used by callers stand beside the declarations ("also ...").
 #include "base/files/LogFileClass.h"
@@ -457,9 +457,25 @@ public:
     bool AdjustDescentMachForRta(double timeError, double gain);
     const RtaBlock& GetRtaRequest() const { return RtaRequest; }
 
-    // ---- The route manager's call whose job comes later (CPerformanceManagerPendingCalls.cpp) ----
+    // ---- Step altitudes (CPerformanceManagerSteps.cpp); m, step numbers 0..3 ----
 
-    void ClearStep(int32_t index, double altitude, bool failed);
+    // Also InsertStep.
+    bool EnterStep(int32_t n);
+    bool EnterGeographicStep(int32_t n);
+    void ApplyStepAltitude(int32_t slot, int32_t n);
+    // Also the one-argument ApplyStepAltitude.
+    void ReapplyStep(int32_t n);
+    // The second argument has no effect.
+    void MoveStep(int32_t n, int32_t unused);
+    void RenumberStep(int32_t newNumber, int32_t oldNumber);
+    void CancelStep(int32_t n, CWayPoint* point);
+    void DeleteStep(int32_t n);
+    // Also the route manager's call for a step sequenced without the FCU altitude set to it.
+    void ClearStep(int32_t n, double altitude, bool failed);
+    // Called by the STEP ALTS page after each entry; nothing to do.
+    void StepAltsChanged();
+    int32_t GetStepSlot() const { return StepSlot; }
+    bool IsStepAltChanged() const { return StepAltChanged != 0; }
 
     // ---- Read-outs of the state ----
 
@@ -515,6 +531,7 @@ private:
     // The in-flight services' own helpers.
     bool StartDescentIntercept();
     void StoreInterceptPoint(const GeoPoint& start, double course, double distance);
+    bool IsStepNumber(int32_t n, const char* caller);
 
     QX_ErrorReport ErrorReport;
     double AircraftVls{};
