@@ -24,6 +24,7 @@ const char* const kRevisions[] = {
     "%Z% PerformanceManager QX4301:15 PerformanceDescentSpeeds.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:16 PerformanceDescentSlots.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:17 PerformanceTopOfDescent.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:18 PerformanceDescentPredictions.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:20 PerformanceDescentMonitor.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:21 PerformanceDescentIntercept.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:22 PerformanceWinds.cpp $Revision: 1.1 $",

@@ -369,6 +369,17 @@ public:
     // kg burnt in step seconds.
     double GetDescentFuelBurn(double altitude, double weight, double tas, double step);
 
+    // ---- Descent predictions and T/D (CPerformanceManagerDescentPredictions.cpp); m ----
+
+    // The descent job: the backward profile from the destination end, the estimates, T/D and the
+    // cruise and descent marks. Failures leave a help text.
+    void DoDescentPredictions2();
+    // The estimate at the waypoint in the slot from the estimate at the waypoint after it.
+    double EstimateDescentAltitude(int32_t slot, double altitude, double cruiseAltitude);
+    // The altitude reached at the waypoint in slotB from the one in slotA, backwards when slotA is
+    // the later slot; the limit altitude when the profile reaches it inside the leg.
+    double IntegrateDescentLeg(int32_t slotA, int32_t slotB, double startAltitude, double limitAltitude);
+
     // ---- Take-off altitudes (CPerformanceManagerTakeOff.cpp); m ----
 
     void ResetTakeOffAltitudes();
@@ -528,6 +539,16 @@ private:
     // The weight members from the record's weights.
     void TakeWeightsFromRecord();
     void ClearRecordWeights();
+    // The steps of the descent prediction.
+    double DescentRateOfType(const RateQuery& query);
+    void ResetDescentProfile();
+    // The slot T/D goes into, 0 when the backward search never reaches the cruise altitude.
+    int32_t FindTopOfDescentSlot(double startAltitude);
+    void WriteDescentEstimates(int32_t count);
+    void PlaceTopOfDescent(int32_t tod, CWayPoint* before);
+    void MarkCruiseAndDescent(int32_t tod);
+    // The backward profile has taken its one deceleration at the descent speed limit.
+    uint8_t DescentSpeedLimitPassed{};
     // The in-flight services' own helpers.
     bool StartDescentIntercept();
     void StoreInterceptPoint(const GeoPoint& start, double course, double distance);

@@ -39,6 +39,14 @@ int32_t CPerformanceManager::GetDescentStartSlot()
     return slot >= 1 ? slot : 1;
 }
 
+namespace {
+bool IsFloorConstraint(const CWayPoint* point)
+{
+    return point != nullptr && IsOneOf(point->GetAltConstraint(), {ABOVE_ALT, AT_ALT, SPD_ABOVE_ALT, SPD_AT_ALT,
+                                                                   kFloorCodeA, kFloorCodeB});
+}
+} // namespace
+
 // The nearest at-or-above kind of constraint at or after the slot, 0 when none.
 double CPerformanceManager::GetFloorConstraintAltitude(int32_t slot)
 {
@@ -48,23 +56,32 @@ double CPerformanceManager::GetFloorConstraintAltitude(int32_t slot)
     }
     for (int32_t s = DescentEndSlot; s >= slot; --s) {
         const CWayPoint* const point = RouteManager->GetWayPoint(s);
-        if (point != nullptr && IsOneOf(point->GetAltConstraint(),
-                                        {ABOVE_ALT, AT_ALT, SPD_ABOVE_ALT, SPD_AT_ALT, kFloorCodeA, kFloorCodeB})) {
+        if (IsFloorConstraint(point)) {
             floor = point->GetConstraintAlt();
         }
     }
     return floor;
 }
 
+// Each slot's floor is GetFloorConstraintAltitude of that slot, taken in one walk down from the
+// end slot instead of one walk per slot.
 void CPerformanceManager::SetDescentFloors(double destinationAltitude)
 {
-    for (int32_t s = DescentStartSlot; s <= DescentEndSlot && s >= 0 && s < kProfilePoints; ++s) {
+    if (RouteManager == nullptr) {
+        return;
+    }
+    double floor = 0.0;
+    for (int32_t s = DescentEndSlot; s >= DescentStartSlot && s >= 0; --s) {
+        const CWayPoint* const point = RouteManager->GetWayPoint(s);
+        if (IsFloorConstraint(point)) {
+            floor = point->GetConstraintAlt();
+        }
+        if (s >= kProfilePoints) {
+            continue;
+        }
         DescentProfilePoint& p = DescentProfilePoints[s];
         p.Slot = s;
-        p.FloorAltitude = GetFloorConstraintAltitude(s);
-        if (p.FloorAltitude < kMinFloor) {
-            p.FloorAltitude = destinationAltitude;
-        }
+        p.FloorAltitude = floor < kMinFloor ? destinationAltitude : floor;
     }
 }
 

@@ -153,6 +153,16 @@ protected:
     QXP0001_02_FlightControlComputer& A330Fcc() { return performance->A330Fcc; }
     CElacSec& A320Fcc() { return performance->A320Fcc; }
 
+    // The descent prediction's working values.
+    double TodDistanceBack() const { return performance->TodDistanceBack; }
+    double TodDistanceForward() const { return performance->TodDistanceForward; }
+    double TodLegDistance() const { return performance->TodLegDistance; }
+    double DescentRate() const { return performance->DescentRate; }
+    bool IsDescentPredicted() const { return performance->DescentPredicted != 0; }
+    bool IsDescentActive() const { return performance->DescentActive != 0; }
+    void SetDescentActive(bool active) { performance->DescentActive = active ? 1 : 0; }
+    void SetDescentSpeedLimitPassed(bool passed) { performance->DescentSpeedLimitPassed = passed ? 1 : 0; }
+
     char helpText[CPerformanceManager::kHelpTextFlagByte + 1]{};
     CPerformanceManager::InitRecord init{};
     std::unique_ptr<CPerformanceManager> performance = std::make_unique<CPerformanceManager>();

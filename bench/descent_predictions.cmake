@@ -1,0 +1,1 @@
+plandor_bench(descent_predictions DEPS fmgs)

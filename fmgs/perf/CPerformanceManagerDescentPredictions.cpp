@@ -1,0 +1,285 @@
+// The descent prediction of one flight plan: the vertical profile integrated backwards from the
+// destination end in 5 s steps up to the cruise altitude, the estimate at every waypoint limited by
+// its altitude constraints, the top of descent placed in the leg where the profile reaches the
+// cruise altitude, and the cruise and descent marks on the waypoints. m, m/s, s, kg; feet, knots,
+// ft/min and nautical miles appear only in log lines.
+#include "fmgs/perf/CPerformanceManager.h"
+
+#include "base/numerics/GreatCircle.h"
+#include "base/numerics/Limit.h"
+#include "base/text/TextFunctions.h"
+#include "fmgs/perf/PerformanceUnits.h"
+#include "fmgs/perf/RateQuery.h"
+#include "fmgs/perf/ValueSets.h"
+#include "fmgs/route/CRouteManager.h"
+#include "fmgs/route/CWayPoint.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kStep = 5.0;                 // s
+constexpr int32_t kMaxSteps = 2000;           // a leg stops after one step more
+constexpr double kA320BackwardFactor = 0.95;  // descent-rate factor of the A320 family backwards
+constexpr double kSpeedLimitDrop = 762.0;     // m (2500 ft): the deceleration at the speed limit
+constexpr double kTodEndMargin = 1000.0;      // m from either end of the T/D leg
+constexpr double kAtConstraintMargin = 152.4; // m (500 ft) below an AT constraint
+constexpr double kAboveConstraintMargin = 60.96; // m (200 ft) above an ABOVE constraint
+constexpr double kCruiseTolerance = 5.0;      // m: the estimate is at the cruise altitude
+constexpr double kTodSearchTolerance = 10.0;  // m: the backward search has reached the cruise
+constexpr double kMaxStartAltitude = 5000.0;  // m
+constexpr double kMaxEstimate = 100000.0;     // m
+constexpr double kNoAltitude = -1.0;
+constexpr uint32_t kPhaseDescent = 5;
+constexpr double kMetresToNm = 0.0005400722438832728;
+constexpr double kSecondsPerMinute = 60.0;
+} // namespace
+
+double CPerformanceManager::DescentRateOfType(const RateQuery& query)
+{
+    return IsA320Family != 0 ? A320Tables.GetDescentRate(query) : A330Tables.GetDescentRate(query);
+}
+
+double CPerformanceManager::IntegrateDescentLeg(int32_t slotA, int32_t slotB, double startAltitude,
+                                                double limitAltitude)
+{
+    CWayPoint* const a = RouteManager != nullptr ? RouteManager->GetWayPoint(slotA) : nullptr;
+    CWayPoint* const b = RouteManager != nullptr ? RouteManager->GetWayPoint(slotB) : nullptr;
+    if (a == nullptr || b == nullptr || FmcRecord == nullptr) {
+        return startAltitude;
+    }
+    const RoutePageInterface& r = *FmcRecord;
+    const bool backwards = slotA > slotB;
+    const double length = (backwards ? b : a)->GetDistToNext();
+    double h = startAltitude;
+    double weight = a->GetEfob() + r.ZeroFuelWeightKg;
+    const double factor = backwards && IsA320Family != 0 ? kA320BackwardFactor : 1.0;
+    double d = 0.0;
+    int32_t n = 0;
+    double tas = 0.0;
+    double rate = 0.0;
+    bool done = false;
+    while (d < length && !done) {
+        tas = GetDescentLegTas(h, b);
+        rate = std::fabs(DescentRateOfType(RateQuery{h, tas, weight, factor}));
+        h += rate * kStep;
+        weight += GetDescentFuelBurn(h, weight, tas, kStep);
+        d += tas * kStep;
+        ++n;
+        done = n > kMaxSteps || h > limitAltitude;
+    }
+    if (n > kMaxSteps) {
+        Log.Log("       == Wpt %s required more than 2000 iterations", b->GetName());
+    }
+    // Once per profile: the drop can take the profile below the limit again, and a leg that gains
+    // less than the drop would otherwise lose it on every leg and never reach the cruise.
+    if (backwards && DescentSpeedLimitPassed == 0 && startAltitude < r.DescentSpeedLimitAltitude &&
+        h > r.DescentSpeedLimitAltitude) {
+        Log.Log("       == Wpt %s leg stradles speed limit alt", b->GetName());
+        h -= kSpeedLimitDrop;
+        DescentSpeedLimitPassed = 1;
+    }
+    b->SetVertSpeed(-rate);
+    DescentRate = rate;
+    Log.Log("       == Wpt %s at %f ft at %f ft/min at %f knots VTAS", b->GetName(), h * perfunits::kMetresToFeet,
+            rate * perfunits::kMetresToFeet * kSecondsPerMinute, tas * perfunits::kMsToKnots);
+    if (h > limitAltitude) {
+        // On a leg shorter than 2000 m the bounds cross and the upper one wins (Limit tests it first).
+        TodDistanceBack = Limit(kTodEndMargin, d, length - kTodEndMargin);
+        Log.Log("       == TOD point before Wpt %s at %f nm back", a->GetName(), d * kMetresToNm);
+        return limitAltitude;
+    }
+    return h;
+}
+
+double CPerformanceManager::EstimateDescentAltitude(int32_t slot, double altitude, double cruiseAltitude)
+{
+    CWayPoint* const w = RouteManager != nullptr ? RouteManager->GetWayPoint(slot) : nullptr;
+    if (w == nullptr || FmcRecord == nullptr || slot >= kProfilePoints || w->IsDiscOrEnd()) {
+        return altitude;
+    }
+    if (w->GetType() == SID_WAYPOINT || w->GetType() == TOC_WAYPOINT) {
+        DescentActive = 0;
+        return altitude;
+    }
+    if (w->GetType() == END_OF_ROUTE_WAYPOINT || DescentActive == 0) {
+        return altitude;
+    }
+    const RoutePageInterface& r = *FmcRecord;
+    DescentProfilePoint& p = DescentProfilePoints[slot];
+    double a = IntegrateDescentLeg(slot + 1, slot, altitude, cruiseAltitude);
+    Log.Log("  ++ %s estimated alt is %f m", w->GetName(), a);
+    if (r.HostInputs.FlightPhase == kPhaseDescent) {
+        a = Limit(static_cast<double>(r.HostInputs.AircraftAltitude), a, kMaxEstimate);
+    }
+    const double constraint = w->GetConstraintAlt();
+    if (slot > 1 && IsAtConstraint(w)) {
+        a = constraint - kAtConstraintMargin;
+        Log.Log("  ++ %s is limted from another wpt to  %f m", w->GetName(), a);
+    }
+    if (slot > 1 && IsAboveConstraint(w) && a < constraint + kAboveConstraintMargin) {
+        a = constraint + kAboveConstraintMargin;
+        Log.Log("  ++ %s is limted to be above  %f m", w->GetName(), a);
+    }
+    p.EstimatedAltitude = a;
+    if (IsOneOf(w->GetAltConstraint(), {BELOW_ALT, SPD_BELOW_ALT}) && p.EstimatedAltitude > constraint) {
+        a = p.EstimatedAltitude = constraint;
+        Log.Log("  ++ %s is constrained to be  %f m", w->GetName(), a);
+    }
+    if (std::fabs(a - cruiseAltitude) < kCruiseTolerance) {
+        // T/D lies in the leg after this waypoint.
+        p.EstimatedAltitude = kNoAltitude;
+        p.FloorAltitude = kNoAltitude;
+        TodLegDistance = w->GetDistToNext();
+        TodDistanceBackOnLeg = TodDistanceBack;
+        TodDistanceForward = TodLegDistance - TodDistanceBackOnLeg;
+        a = cruiseAltitude;
+        Log.Log("  ++ %s is at crz alt of  %f m", w->GetName(), a);
+    }
+    SetDescentTargetSpeed(slot, a);
+    Log.Log("  ++ %s final estimated alt is %f m", w->GetName(), a);
+    return a;
+}
+
+void CPerformanceManager::ResetDescentProfile()
+{
+    for (int32_t s = 0; s < kProfilePoints; ++s) {
+        DescentProfilePoint& p = DescentProfilePoints[s];
+        p = DescentProfilePoint{};
+        // The ident is cut to the nine characters the profile keeps.
+        SafeCopy(p.Name, RouteManager->GetWayPointName(s), static_cast<int32_t>(sizeof(p.Name)));
+        p.EstimatedAltitude = kNoAltitude;
+        p.FloorAltitude = kNoAltitude;
+    }
+}
+
+int32_t CPerformanceManager::FindTopOfDescentSlot(double startAltitude)
+{
+    DescentActive = 1;
+    DescentSpeedLimitPassed = 0;
+    int32_t tod = 0;
+    double e = startAltitude;
+    for (int32_t s = DescentEndSlot; s >= DescentStartSlot; --s) {
+        e = EstimateDescentAltitude(s, e, DescentCruiseAltitude);
+        if (std::fabs(DescentCruiseAltitude - e) < kTodSearchTolerance) {
+            tod = s + 1;
+            break;
+        }
+    }
+    Log.Log("       CPerformanceManager::DoDescentPredictions2-> TOD slot found at slot %d", tod);
+    return tod;
+}
+
+void CPerformanceManager::WriteDescentEstimates(int32_t count)
+{
+    double previous = 0.0;
+    for (int32_t s = 1; s < count && s < kProfilePoints; ++s) {
+        CWayPoint* const point = RouteManager->GetWayPoint(s);
+        DescentProfilePoint& p = DescentProfilePoints[s];
+        if (point == nullptr || IsOneOf(point->GetPhase(), {POF_TAKEOFF, POF_RUNWAY, POF_CLIMB, POF_CLIMB_LEVEL}) ||
+            !(p.EstimatedAltitude > 0.0)) {
+            continue;
+        }
+        point->SetTgtAltByConstraint(p.FloorAltitude);
+        point->SetPredAlt(p.EstimatedAltitude);
+        p.LevelFlag = p.EstimatedAltitude == previous ? 1 : 0;
+        previous = p.EstimatedAltitude;
+        MarkDescentPhase(point, p.LevelFlag != 0);
+    }
+}
+
+void CPerformanceManager::PlaceTopOfDescent(int32_t tod, CWayPoint* before)
+{
+    const double d = before->ClampLegDistance(TodDistanceForward);
+    Log.Log("        Distance in last leg is %10.2f m", before->GetDistToNext());
+    Log.Log("        Distance fwd to TOD is %10.2f m UNLIMITED", TodDistanceForward);
+    Log.Log("        Distance fwd to TOD is %10.2f m", d);
+    const double course = before->GetCourse();
+    GeoPoint at{};
+    // A distance that is not a number gives a position that is not one either: no T/D then.
+    if (!PositionFromCourseAndDistance(GeoPoint{before->GetLong(), before->GetLat()}, course, d, at) ||
+        !std::isfinite(at.Latitude) || !std::isfinite(at.Longitude)) {
+        return;
+    }
+    const double tas = before->GetTgtVtasRaw();
+    if (CheckTopOfDescent(ToGeoPosition(at), tod, tas)) {
+        RouteManager->InsertTopOfDescent(
+            CRouteManager::PseudoPointEntry{tod, at.Latitude, at.Longitude, DescentCruiseAltitude, course, tas});
+        // The route manager refuses a slot outside the plan; then there is no T/D to find.
+        const int32_t slot = RouteManager->GetTopOfDescentSlot();
+        CWayPoint* const point = slot > 0 ? RouteManager->GetWayPoint(slot) : nullptr;
+        if (point != nullptr && point->GetType() == TOD_WAYPOINT) {
+            // Positive, while the leg integration stores negative vertical speeds.
+            point->SetVertSpeed(DescentRate);
+        }
+    }
+    DescentPredicted = 1;
+}
+
+void CPerformanceManager::MarkCruiseAndDescent(int32_t tod)
+{
+    for (int32_t s = tod - 1; s >= 1; --s) {
+        CWayPoint* const point = RouteManager->GetWayPoint(s);
+        if (point != nullptr && point->GetPhase() == POF_DESCENT) {
+            point->SetPhase(POF_CRUISE);
+            point->SetTgtAltByConstraint(DescentCruiseAltitude);
+            point->SetPredAlt(DescentCruiseAltitude);
+        }
+    }
+    // Counted again: an inserted T/D has moved the later waypoints one slot up.
+    const int32_t count = CountPredictionWaypoints();
+    for (int32_t s = tod + 1; s < count; ++s) {
+        CWayPoint* const point = RouteManager->GetWayPoint(s);
+        if (point != nullptr && point->GetPhase() == POF_CRUISE) {
+            point->SetPhase(POF_DESCENT);
+        }
+    }
+}
+
+void CPerformanceManager::DoDescentPredictions2()
+{
+    if (RouteManager == nullptr || FmcRecord == nullptr) {
+        return;
+    }
+    Log.Log("<---------- START ------- CPerformanceManager::DoDescentPredictions2 ----------->");
+    RouteManager->DeleteTopOfDescent();
+    RouteManager->DeleteDescentSpdLim();
+    RouteManager->UpdateIlsDecelWayPoint();
+    const int32_t count = CountPredictionWaypoints();
+    if (count < 2) {
+        SetHelpText("No descent profile with less than 2 waypoints");
+        return;
+    }
+    ResetDescentProfile();
+    SetDescentCruiseAltitude();
+    DescentEndSlot = GetDescentEndSlot();
+    DescentStartSlot = GetDescentStartSlot();
+    const CWayPoint* const end = DescentEndSlot >= 0 ? RouteManager->GetWayPoint(DescentEndSlot) : nullptr;
+    if (end == nullptr || RouteManager->GetWayPoint(DescentStartSlot) == nullptr) {
+        return;
+    }
+    const double endAltitude = end->GetTgtAlt();
+    SetDescentFloors(endAltitude);
+    ComputeDescentSpeeds();
+    const int32_t tod = FindTopOfDescentSlot(Limit(0.0, endAltitude, kMaxStartAltitude));
+    WriteDescentEstimates(count);
+    CWayPoint* before = tod >= 1 ? RouteManager->GetWayPoint(tod - 1) : nullptr;
+    if (before == nullptr) {
+        Log.Log("        No waypoint before TOD , using A/C position --------- "
+                "CPerformanceManager::DoDescentPredictions2 ----------------->");
+        before = RouteManager->GetPresentPositionWayPoint();
+    }
+    if (before == nullptr) {
+        Log.Log("        Invalid waypoint before TOD  --------- CPerformanceManager::DoDescentPredictions2 "
+                "----------------->");
+        SetHelpText("No descent profile::Invalid waypoint");
+        return;
+    }
+    Log.Log("        Waypoint Before TOD is %s ", before->GetName());
+    if (tod < 1) {
+        SetHelpText("No descent profile::Slot <1");
+    } else {
+        PlaceTopOfDescent(tod, before);
+    }
+    MarkCruiseAndDescent(tod);
+    Log.Log("<----------- FINISH ---------- CPerformanceManager::DoDescentPredictions2 ----------------->");
+}
