@@ -30,6 +30,7 @@ const char* const kRevisions[] = {
     "%Z% PerformanceManager QX4301:22 PerformanceWinds.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:23 PerformanceRta.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:24 PerformanceSteps.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:25 PerformanceCycle.cpp $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("PerformanceManager", kRevisions);
 

@@ -488,6 +488,24 @@ public:
     int32_t GetStepSlot() const { return StepSlot; }
     bool IsStepAltChanged() const { return StepAltChanged != 0; }
 
+    // ---- The performance cycle (CPerformanceManagerCycle.cpp) ----
+
+    // One step of the nine-step schedule, the phase job, the pseudo-waypoint refresh and, when a
+    // recompute reason holds, the recomputation.
+    void UpdatePerformance(const CycleInputBlock& input);
+    // The recomputation for the input's phase; false (and still pending) while the route is not
+    // computed.
+    bool DoPerformanceCalculations(const CycleInputBlock& input);
+    // The highest reason code of the call: 1 route, 2 cruise altitude, 4 cost index, 8 weight,
+    // 16 wind, 32 speed limit, 64 step altitude, 128 hold, 256 sequencing.
+    void LogRecalculationReason(uint32_t code);
+    // The speed-limit and decel pseudo waypoints placed again by phase.
+    void RefreshPseudoWaypoints();
+    uint32_t GetCycleStep() const { return CycleStep; }
+    uint32_t GetCycleCounter() const { return CycleCounter; }
+    bool IsRecomputePending() const { return RecomputePending != 0; }
+    bool ArePredictionsAvailable() const { return PredictionsAvailable != 0; }
+
     // ---- Read-outs of the state ----
 
     bool IsA320() const { return IsA320Family != 0; }
@@ -553,6 +571,10 @@ private:
     bool StartDescentIntercept();
     void StoreInterceptPoint(const GeoPoint& start, double course, double distance);
     bool IsStepNumber(int32_t n, const char* caller);
+    uint32_t RunCycleStep(bool complete);
+    void RunPhaseJob(uint32_t phase);
+    void RunPhaseCalculations(uint32_t phase);
+    void PredictClimbToApproach(bool climb);
 
     QX_ErrorReport ErrorReport;
     double AircraftVls{};
