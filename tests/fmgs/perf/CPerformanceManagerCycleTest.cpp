@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -328,5 +331,83 @@ TEST_F(CPerformanceManagerCycleTest, UnknownReasonsAreLoggedAsSuch)
     LogCapture log;
     performance->LogRecalculationReason(3);
     EXPECT_NE(log.Text().find("  \nBeacuse =>\n  \nDont know why I am re-doing prediuctions \n  \n"), std::string::npos);
+}
+// Random and extreme host values (NaN, infinities, 1e30, negative times, every phase 0..255) and
+// pilot entries for many cycles, the route cycle running beside: nothing crashes, the schedule's
+// indices stay in range and the deviation stays within its limits.
+TEST_F(CPerformanceManagerCycleTest, RandomAndExtremeHostValuesKeepEveryIndexInRange)
+{
+    EnterInitialData();
+    LogCapture log;
+    std::mt19937 random(62);  // the same sequence every run
+    const double extremes[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(), 1e30, -1e30, -1.0, 0.0, 3000.0, 1e-300};
+    auto value = [&]() {
+        return random() % 3 == 0 ? extremes[random() % std::size(extremes)]
+                                 : std::uniform_real_distribution<double>(-20000.0, 20000.0)(random);
+    };
+    auto single = [&]() { return static_cast<float>(value()); };
+    for (int32_t cycle = 0; cycle < 3000; ++cycle) {
+        FmgsHostInputs& in = record->HostInputs;
+        in.FlightPhase = static_cast<uint32_t>(cycle % 256);
+        in.AircraftLatitude = value();
+        in.AircraftLongitude = value();
+        in.AircraftAltitude = single();
+        in.PathAltitude = single();
+        in.VerticalSpeed = single();
+        in.GroundSpeed = single();
+        in.HostTrueAirspeed = single();
+        in.AircraftTrack = single();
+        in.TotalFuelFlow = single();
+        in.HostFuelOnBoard = single();
+        in.StaticAirTemperature = single();
+        in.CruiseFlNumber = static_cast<uint16_t>(random());
+        in.CurrentTime = static_cast<uint32_t>(random());
+        in.ProfileManaged = static_cast<uint8_t>(random() % 2);
+        record->ModelTime = value();
+        record->CruiseAltitude = value();
+        CostIndex(*record) = static_cast<int32_t>(random() % 2000) - 500;
+        record->WindChangeCounter = static_cast<uint32_t>(random() % 4);
+        record->HoldEntryCounter = static_cast<uint32_t>(random() % 3);
+        record->HoldData.RouteStateFlag = static_cast<uint8_t>(random() % 4 == 0);
+        WindEntry& wind = record->WindLists[random() % 3][random() % 5];
+        wind = WindEntry{value(), value(), value(), {}, static_cast<uint8_t>(random() % 2), 0};
+        StepAltRecord& step = record->StepAlts[random() % 4];
+        step.Distance = value();
+        step.Altitude = value();
+        step.PlaceUid = static_cast<int32_t>(random() % 24) - 2;
+        switch (random() % 16) {
+        case 0:
+            performance->EnterStep(static_cast<int32_t>(random() % 8) - 2);
+            break;
+        case 1:
+            performance->ClearStep(static_cast<int32_t>(random() % 8) - 2, value(), random() % 2 == 0);
+            break;
+        case 2: {
+            RtaBlock rta{1, 1, 0, static_cast<uint32_t>(random()), {}, 0, 0, static_cast<int32_t>(random() % 24), {}, {}, {}, 2};
+            performance->SetRta(rta);
+            break;
+        }
+        case 3:
+            manager->DoRouteUpdate();
+            break;
+        case 4:
+            performance->MoveStep(static_cast<int32_t>(random() % 8) - 2, 0);
+            break;
+        default:
+            break;
+        }
+        if (cycle % 5 == 0) {
+            manager->DoRouteUpdate();
+        }
+        performance->UpdatePerformance(
+            CPerformanceManager::CycleInputBlock{in.FlightPhase, {value(), value(), value()}});
+        ASSERT_LE(performance->GetCycleStep(), 8u);
+        ASSERT_LE(performance->GetCycleCounter(), 1000u);
+        ASSERT_LE(static_cast<int32_t>(PhaseJobIndex()), manager->GetWayPointCount());
+        ASSERT_LE(std::fabs(performance->GetRawVerticalDeviation()), 10000.0);
+        ASSERT_LE(manager->GetWayPointCount(), 250);
+    }
+    EXPECT_GT(Count(log.Text(), kStart), 100u);  // the recomputations ran, logging every value
 }
 } // namespace
