@@ -49,6 +49,11 @@ void BM_DescentPredictions(benchmark::State& state)
     }
     state.SetLabel(state.range(0) != 0 ? "A320" : "A330");
 }
-BENCHMARK(BM_DescentPredictions)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DescentPredictions)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -25,12 +25,14 @@ const char* const kRevisions[] = {
     "%Z% PerformanceManager QX4301:16 PerformanceDescentSlots.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:17 PerformanceTopOfDescent.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:18 PerformanceDescentPredictions.cpp $Revision: 1.1 $",
-    "%Z% PerformanceManager QX4301:20 PerformanceDescentMonitor.cpp $Revision: 1.1 $",
-    "%Z% PerformanceManager QX4301:21 PerformanceDescentIntercept.cpp $Revision: 1.1 $",
-    "%Z% PerformanceManager QX4301:22 PerformanceWinds.cpp $Revision: 1.1 $",
-    "%Z% PerformanceManager QX4301:23 PerformanceRta.cpp $Revision: 1.1 $",
-    "%Z% PerformanceManager QX4301:24 PerformanceSteps.cpp $Revision: 1.1 $",
-    "%Z% PerformanceManager QX4301:25 PerformanceCycle.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:19 PerformanceClimbTargets.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:20 PerformanceTurnValues.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:21 PerformanceDescentMonitor.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:22 PerformanceDescentIntercept.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:23 PerformanceWinds.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:24 PerformanceRta.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:25 PerformanceSteps.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:26 PerformanceCycle.cpp $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("PerformanceManager", kRevisions);
 

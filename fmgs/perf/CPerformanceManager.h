@@ -380,6 +380,22 @@ public:
     // the later slot; the limit altitude when the profile reaches it inside the leg.
     double IntegrateDescentLeg(int32_t slotA, int32_t slotB, double startAltitude, double limitAltitude);
 
+    // ---- Climb target altitudes (CPerformanceManagerClimbTargets.cpp) and turn values
+    // (CPerformanceManagerTurnValues.cpp); nothing in the system calls them ----
+
+    // Target altitudes of the climb waypoints from the present state with the climb gains of each
+    // leg, capped by the next AT or BELOW constraint within 150 NM and by the cruise altitude.
+    void ComputeClimbTargetAltitudes();
+    // An ABOVE or AT type constraint more than 10 m above the waypoint's predicted altitude becomes
+    // CSTR UNABLE; an unable one that can be met again gets its code back.
+    void ReviewClimbConstraint(int32_t slot);
+    // The target altitude of the first AT or BELOW type constraint from the slot on within 150 NM
+    // ahead of it, else the cruise altitude, m.
+    double FindNextClimbCeiling(int32_t slot, int32_t count);
+    // ReviewClimbConstraint at the slot and, in turn, at every later slot below count.
+    void ReevaluateClimbConstraints(int32_t slot, int32_t count);
+    void ComputeTurnValues();
+
     // ---- Take-off altitudes (CPerformanceManagerTakeOff.cpp); m ----
 
     void ResetTakeOffAltitudes();
@@ -567,6 +583,12 @@ private:
     void MarkCruiseAndDescent(int32_t tod);
     // The backward profile has taken its one deceleration at the descent speed limit.
     uint8_t DescentSpeedLimitPassed{};
+    // The climb's start altitude (m) and weight (kg): the origin and the take-off weight before
+    // flight, else the aircraft and its present weight.
+    void ClimbStartState(double& altitude, double& weight) const;
+    // The first climb-capping AT or BELOW constraint from the index on, not beyond the distance
+    // from the start; the cruise altitude when none.
+    double FirstClimbCeiling(int32_t index, int32_t count, double maxDistanceFromStart);
     // The in-flight services' own helpers.
     bool StartDescentIntercept();
     void StoreInterceptPoint(const GeoPoint& start, double course, double distance);

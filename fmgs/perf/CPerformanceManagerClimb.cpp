@@ -147,9 +147,14 @@ void CPerformanceManager::ComputeMaxClimbDistance()
 
 double CPerformanceManager::ClimbCeilingAt(int32_t index, int32_t count)
 {
+    return FirstClimbCeiling(index, count, MaxClimbDistance);
+}
+
+double CPerformanceManager::FirstClimbCeiling(int32_t index, int32_t count, double maxDistanceFromStart)
+{
     for (int32_t j = index; j < count; ++j) {
         const CWayPoint* const point = RouteManager != nullptr ? RouteManager->GetWayPoint(j) : nullptr;
-        if (point == nullptr || point->GetDistFromStart() > MaxClimbDistance) {
+        if (point == nullptr || point->GetDistFromStart() > maxDistanceFromStart) {
             break;
         }
         if (CapsClimb(point->GetType()) && IsAtOrBelowConstraint(point)) {

@@ -23,9 +23,9 @@ bool CPerformanceManager::PredictClimbToAltitude(double altitude, double speedKt
     const double ci = Limit(0.0, CostIndex(r) / 1000.0, 1.0);
     const double cas = speedKt * perfunits::kKnotsToMs - (1.0 - ci) * kCostIndexClimbReduction;
     const double tas = Atmosphere.CasToTas(cas, CrossoverAltitude);
-    const bool preflight = r.HostInputs.FlightPhase == kPhasePreflight;
-    const double start = preflight ? r.OriginElevation : static_cast<double>(r.HostInputs.AircraftAltitude);
-    const double weight = preflight ? TakeOffWeight : FuelOnBoard + Zfw;
+    double start = 0.0;
+    double weight = 0.0;
+    ClimbStartState(start, weight);
     const double climb = altitude - start;
     if (!(climb >= kMinClimb)) {
         return false;
@@ -38,4 +38,12 @@ bool CPerformanceManager::PredictClimbToAltitude(double altitude, double speedKt
     distance = tas * time;
     seconds = plat::SaturateToInt(time);
     return true;
+}
+
+void CPerformanceManager::ClimbStartState(double& altitude, double& weight) const
+{
+    const RoutePageInterface& r = *FmcRecord;
+    const bool preflight = r.HostInputs.FlightPhase == kPhasePreflight;
+    altitude = preflight ? r.OriginElevation : static_cast<double>(r.HostInputs.AircraftAltitude);
+    weight = preflight ? TakeOffWeight : FuelOnBoard + Zfw;
 }

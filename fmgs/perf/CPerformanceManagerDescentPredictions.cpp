@@ -14,20 +14,21 @@
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/CWayPoint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double kStep = 5.0;                 // s
-constexpr int32_t kMaxSteps = 2000;           // a leg stops after one step more
-constexpr double kA320BackwardFactor = 0.95;  // descent-rate factor of the A320 family backwards
-constexpr double kSpeedLimitDrop = 762.0;     // m (2500 ft): the deceleration at the speed limit
-constexpr double kTodEndMargin = 1000.0;      // m from either end of the T/D leg
-constexpr double kAtConstraintMargin = 152.4; // m (500 ft) below an AT constraint
+constexpr double kStep = 5.0;                    // s
+constexpr int32_t kMaxSteps = 2000;              // a leg stops after one step more
+constexpr double kA320BackwardFactor = 0.95;     // descent-rate factor of the A320 family backwards
+constexpr double kSpeedLimitDrop = 762.0;        // m (2500 ft): the deceleration at the speed limit
+constexpr double kTodEndMargin = 1000.0;         // m from either end of the T/D leg
+constexpr double kAtConstraintMargin = 152.4;    // m (500 ft) below an AT constraint
 constexpr double kAboveConstraintMargin = 60.96; // m (200 ft) above an ABOVE constraint
-constexpr double kCruiseTolerance = 5.0;      // m: the estimate is at the cruise altitude
-constexpr double kTodSearchTolerance = 10.0;  // m: the backward search has reached the cruise
-constexpr double kMaxStartAltitude = 5000.0;  // m
-constexpr double kMaxEstimate = 100000.0;     // m
+constexpr double kCruiseTolerance = 5.0;         // m: the estimate is at the cruise altitude
+constexpr double kTodSearchTolerance = 10.0;     // m: the backward search has reached the cruise
+constexpr double kMaxStartAltitude = 5000.0;     // m
+constexpr double kMaxEstimate = 100000.0;        // m
 constexpr double kNoAltitude = -1.0;
 constexpr uint32_t kPhaseDescent = 5;
 constexpr double kMetresToNm = 0.0005400722438832728;
@@ -83,7 +84,8 @@ double CPerformanceManager::IntegrateDescentLeg(int32_t slotA, int32_t slotB, do
     Log.Log("       == Wpt %s at %f ft at %f ft/min at %f knots VTAS", b->GetName(), h * perfunits::kMetresToFeet,
             rate * perfunits::kMetresToFeet * kSecondsPerMinute, tas * perfunits::kMsToKnots);
     if (h > limitAltitude) {
-        // On a leg shorter than 2000 m the bounds cross and the upper one wins (Limit tests it first).
+        // On a leg shorter than 2000 m the bounds cross: Limit tests the upper one first, so T/D is
+        // L - 1000 back once d has reached that, else 1000 back.
         TodDistanceBack = Limit(kTodEndMargin, d, length - kTodEndMargin);
         Log.Log("       == TOD point before Wpt %s at %f nm back", a->GetName(), d * kMetresToNm);
         return limitAltitude;
@@ -225,9 +227,12 @@ void CPerformanceManager::MarkCruiseAndDescent(int32_t tod)
             point->SetPredAlt(DescentCruiseAltitude);
         }
     }
-    // Counted again: an inserted T/D has moved the later waypoints one slot up.
+    // Counted again: an inserted T/D has moved the later waypoints one slot up. Without a T/D in
+    // its slot (refused, or no position) the waypoint there is the first of the descent.
     const int32_t count = CountPredictionWaypoints();
-    for (int32_t s = tod + 1; s < count; ++s) {
+    const CWayPoint* const inTodSlot = tod >= 1 ? RouteManager->GetWayPoint(tod) : nullptr;
+    const int32_t first = inTodSlot != nullptr && inTodSlot->GetType() == TOD_WAYPOINT ? tod + 1 : std::max(tod, 1);
+    for (int32_t s = first; s < count; ++s) {
         CWayPoint* const point = RouteManager->GetWayPoint(s);
         if (point != nullptr && point->GetPhase() == POF_CRUISE) {
             point->SetPhase(POF_DESCENT);

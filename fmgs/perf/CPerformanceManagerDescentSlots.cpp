@@ -42,8 +42,8 @@ int32_t CPerformanceManager::GetDescentStartSlot()
 namespace {
 bool IsFloorConstraint(const CWayPoint* point)
 {
-    return point != nullptr && IsOneOf(point->GetAltConstraint(), {ABOVE_ALT, AT_ALT, SPD_ABOVE_ALT, SPD_AT_ALT,
-                                                                   kFloorCodeA, kFloorCodeB});
+    return point != nullptr &&
+           IsOneOf(point->GetAltConstraint(), {ABOVE_ALT, AT_ALT, SPD_ABOVE_ALT, SPD_AT_ALT, kFloorCodeA, kFloorCodeB});
 }
 } // namespace
 

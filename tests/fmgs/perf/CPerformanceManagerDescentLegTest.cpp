@@ -99,7 +99,8 @@ TEST_F(CPerformanceManagerDescentLegTest, TheTopOfDescentKeeps1000MetresFromTheL
         double Limit;
         double Back;
     };
-    for (const Case c : {Case{1500.0, 4001.0, 500.0}, Case{100000.0, 4001.0, 1000.0}, Case{10000.0, end - 0.5, 9000.0}}) {
+    for (const Case c :
+         {Case{1500.0, 4001.0, 500.0}, Case{100000.0, 4001.0, 1000.0}, Case{10000.0, end - 0.5, 9000.0}}) {
         SCOPED_TRACE(c.Leg);
         At(1)->SetDistToNext(c.Leg);
         LogCapture log;
@@ -123,12 +124,12 @@ TEST_F(CPerformanceManagerDescentLegTest, ConstraintsLimitTheEstimateBeyondSlotO
     const double at = 3000.0 - 152.4;
     const double above = 3000.0 + 60.96;
     for (const Case c : {
-             Case{2, AT_ALT, false, kClimb, 2000.0, at},         Case{2, SPD_AT_ALT, false, kClimb, 3500.0, at},
-             Case{2, ABOVE_ALT, false, kClimb, 2900.0, above},   Case{2, ABOVE_ALT, false, kClimb, 3200.0, 3200.0},
-             Case{2, BELOW_ALT, false, kClimb, 3500.0, 3000.0},  Case{2, SPD_BELOW_ALT, false, kClimb, 2500.0, 2500.0},
-             Case{1, AT_ALT, false, kClimb, 2000.0, 2000.0},     Case{1, ABOVE_ALT, false, kClimb, 2900.0, 2900.0},
+             Case{2, AT_ALT, false, kClimb, 2000.0, at}, Case{2, SPD_AT_ALT, false, kClimb, 3500.0, at},
+             Case{2, ABOVE_ALT, false, kClimb, 2900.0, above}, Case{2, ABOVE_ALT, false, kClimb, 3200.0, 3200.0},
+             Case{2, BELOW_ALT, false, kClimb, 3500.0, 3000.0}, Case{2, SPD_BELOW_ALT, false, kClimb, 2500.0, 2500.0},
+             Case{1, AT_ALT, false, kClimb, 2000.0, 2000.0}, Case{1, ABOVE_ALT, false, kClimb, 2900.0, 2900.0},
              Case{1, BELOW_ALT, false, kClimb, 3500.0, 3000.0},
-             Case{2, AT_ALT, true, kClimb, 2000.0, above}, // an unable AT reads as both AT and ABOVE
+             Case{2, AT_ALT, true, kClimb, 2000.0, above},      // an unable AT reads as both AT and ABOVE
              Case{2, NO_CSTR, false, kDescent, 2000.0, 4000.0}, // never below the aircraft in DES
          }) {
         SCOPED_TRACE(testing::Message() << c.Slot << " code " << c.Code << " in " << c.In);

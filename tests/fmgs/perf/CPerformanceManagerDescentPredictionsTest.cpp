@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -124,7 +126,7 @@ TEST_F(CPerformanceManagerDescentPredictionsTest, ATopOfDescentNearTheTopOfClimb
                       {"C1", STANDARD_WAYPOINT, 20000.0, POF_CLIMB, NO_CSTR, 0.0},
                       {"(T/C)", TOC_WAYPOINT, 100000.0, POF_CLIMB, NO_CSTR, 0.0},
                       {"K1", STANDARD_WAYPOINT, 5000.0, POF_CRUISE, NO_CSTR, 0.0},
-                      {"P1", STANDARD_WAYPOINT, 150000.0, POF_DESCENT, NO_CSTR, 0.0},
+                      {"P1", STANDARD_WAYPOINT, 150000.0, POF_CRUISE, NO_CSTR, 0.0},
                       {"P2", STANDARD_WAYPOINT, 20000.0, POF_DESCENT, NO_CSTR, 0.0},
                       {"P3", STANDARD_WAYPOINT, 20000.0, POF_DESCENT, NO_CSTR, 0.0},
                       {"P4", STANDARD_WAYPOINT, 20000.0, POF_DESCENT, NO_CSTR, 0.0},
@@ -142,9 +144,11 @@ TEST_F(CPerformanceManagerDescentPredictionsTest, ATopOfDescentNearTheTopOfClimb
             EXPECT_STREQ(helpText, "");
             EXPECT_EQ(TodSlot(), 4);
         }
-        // The estimates are written and the cruise point is cruise either way.
+        // Either way the estimates are written, K1 cruises and P1, the first point after T/D (a
+        // CRZ point that a run before left), descends.
         EXPECT_GT(manager->GetWayPoint(manager->GetWayPointCount() - 2)->GetPredAlt(), 0.0);
         EXPECT_EQ(manager->GetWayPoint(3)->GetPhase(), POF_CRUISE);
+        EXPECT_EQ(manager->GetWayPoint(phase == kClimb ? 4 : 5)->GetPhase(), POF_DESCENT);
     }
 }
 
@@ -193,6 +197,10 @@ TEST_F(CPerformanceManagerDescentPredictionsTest, ShortOrEndlessPlansStopEarly)
     std::string log = Run();
     EXPECT_STREQ(helpText, "No descent profile with less than 2 waypoints");
     EXPECT_EQ(log.find("FINISH"), std::string::npos);
+    StartAgain();
+    PlaceDescent({{"END", END_WAYPOINT, 0.0, POF_DESCENT, NO_CSTR, 0.0}});
+    Run();
+    EXPECT_STREQ(helpText, "No descent profile with less than 2 waypoints");
 
     // No destination end: the run stops without a word.
     StartAgain();
@@ -270,6 +278,25 @@ TEST_F(CPerformanceManagerDescentPredictionsTest, InDescentNoEstimateIsBelowTheA
         }
     }
     EXPECT_DOUBLE_EQ(DescentPoint(7).EstimatedAltitude, 4000.0); // P4, the last before the end
+}
+
+// Host values that are not numbers neither hang nor crash the run: a weight that is not one leaves
+// finite estimates (the tables hold their ends), a cruise altitude that is not one is never reached.
+TEST_F(CPerformanceManagerDescentPredictionsTest, NanHostValuesEndTheRun)
+{
+    PlaceLongCruise();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    record->ZeroFuelWeightKg = nan;
+    record->HostInputs.AircraftAltitude = static_cast<float>(nan);
+    record->HostInputs.FlightPhase = kDescent;
+    Run();
+    for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
+        EXPECT_TRUE(std::isfinite(manager->GetWayPoint(slot)->GetPredAlt())) << slot;
+    }
+    Cruise(nan);
+    Run();
+    EXPECT_STREQ(helpText, "No descent profile::Slot <1");
+    EXPECT_EQ(TodSlot(), 0);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #pragma once
-// The descent tests' plans: waypoints southwards along the meridian 1 E from latitude 52 at given
-// leg lengths, so that route distances and the T/D position are exact, with their kinds, phases and
-// constraints and the target TAS the climb and cruise jobs leave (230 m/s); the straight part of
-// every leg ends 250 m before its end; the destination end gets its target altitude. The descent state is what the performance cycle leaves: an A330 in CLIMB at
-// 180 t, ZFW 150 t, the 250 kt / 10,000 ft speed limit, and a cruise altitude set by Cruise.
+// The plans of the descent and climb-target tests: waypoints southwards along the meridian 1 E from
+// latitude 52 at given leg lengths, with their kinds, phases and constraints and the target TAS the
+// climb and cruise jobs leave (230 m/s); the straight part of every leg ends 250 m before its end;
+// the destination end gets its target altitude. The state is what the performance cycle leaves:
+// an A330 in CLIMB at 180 t, ZFW 150 t, the 250 kt / 10,000 ft speed limit, and a cruise altitude
+// set by Cruise.
 #include "PerformanceManagerFixture.h"
 
 #include <vector>
