@@ -82,11 +82,14 @@ protected:
         record->DisplayedPageId[0] = id;
         return page.Update(key, scratchpad, id);
     }
-    // A press: the key for one cycle, then one cycle without it.
+    // A press: the key for one cycle, then two cycles without it (the first re-arms the page's
+    // key-released flag, the second the base's line-select latch), as a key held for a few frames
+    // and let go reaches the pages through the page manager.
     template <typename Page>
     int32_t Press(Page& page, int32_t id, int32_t key, const char* scratchpad = "")
     {
         const int32_t next = Cycle(page, id, key, scratchpad);
+        Cycle(page, id, 0, scratchpad);
         Cycle(page, id, 0, scratchpad);
         return next;
     }
