@@ -376,6 +376,56 @@ public:
     void ClearApproachTuning();
     bool IsA320OrA321() const;
 
+    // ---- Destination line, temporary alternate, new destination and runway height ----
+    // The F-PLN destination line on row 5: the header, then the end waypoint's ident, the
+    // destination's ETA, the distance to go (NM) and the EFOB at the destination.
+    bool ShowDestLine();
+    // The diversion after the slot, when a temporary alternate is available.
+    bool EnableAlternate(int32_t slot);
+    // The alternate block back to "NONE", then the temporary alternate made the route's end.
+    void ClearAlternate();
+    // The pending new destination applied from the slot; then the side's applied flag.
+    void ApplyNewDestination(int32_t slot);
+    // Metres of the runway above its airport's elevation, or above the terrain model's
+    // elevation there when the airport is not known.
+    double GetHeightAboveElevation(const RunwayRecord& runway);
+
+    // ---- SID/STAR selection: procedure kinds 0 arrival, 1 departure, 2 a third one; four
+    // entries 0..3 each. A kind or entry outside its range does nothing; the operations without a
+    // kind work on the tables of the last successful SelectProcedureRecords ----
+    static constexpr int32_t kProcedureKinds = 3;
+    static constexpr int32_t kSelectionEntries = 4;
+    static constexpr int32_t kSelectionNameLength = 7;
+    bool SelectProcedureRecords(int32_t kind);
+    // Entries cleared, levels 0, 3, 1, 4.
+    void InitSelectionLevels(int32_t kind);
+    void SetSelectionName(bool onlyIfTemporary, int32_t entry, const char* name);
+    void ClearSelectionEntry0(int32_t kind);
+    void ClearSelectionEntry1(int32_t kind);
+    void ClearSelectionEntry2(int32_t kind);
+    void ClearSelectionEntry3(int32_t kind);
+    // Every temporary entry becomes active under the name the flight plan now holds.
+    void CopySelectionNames(int32_t kind);
+    // A new name for the entry, clearing the entries below it in the hierarchy.
+    void SelectItem(int32_t kind, int32_t entry, const char* name);
+    // With the record's flag set, its four names become the active entries.
+    void LoadSelection(int32_t kind, const ProcedureSelectionRecord* procedures);
+    void SetActiveName(int32_t entry, const char* name);
+    bool IsSelectedName(int32_t entry, const char* name) const;
+    uint8_t GetSelectionColour(int32_t entry) const;
+    // Codes 100..104 place the name on data line 1 as the departure and arrival pages show them.
+    bool ShowSelectionName(int32_t code, int32_t entry);
+    bool ShowEndOfList(int32_t row);
+    // No field entry on LSK 1L..6R.
+    void DisableAllLskEntries();
+
+protected:
+    SelectionEntry* SelectionTable(int32_t kind) const;
+    FmgsTextField* SelectionNames(int32_t kind) const;
+    // The entry of the last chosen table, null before a choice or for an entry outside 0..3.
+    SelectionEntry* ChosenEntry(int32_t entry) const;
+    SelectionEntry* chosenSelection{};
+
 protected:
     bool Initialise(GenericSimSharedMemory* shared, const McduPageInitRecord& init, int32_t overload);
     void RefuseCityPairAirport(const char* ident);

@@ -1,7 +1,8 @@
 // The MCDU page base's flight-plan operations: the city-pair check of the INIT A and F-PLN pages,
 // the new-destination entry of the lateral revision pages, the magnetic course of a runway, the
-// approach tuning request and the aircraft-type test. The record's idents are char[5] that may be
-// unterminated, so each is read bounded by its array.
+// approach tuning request, the aircraft-type test, the temporary alternate and the height of a
+// runway above its airport. The record's idents are char[5] that may be unterminated, so each is
+// read bounded by its array.
 #include "fmgs/mcdu/CMcduBasePage.h"
 
 #include "base/numerics/AngleNormalisation.h"
@@ -177,4 +178,54 @@ bool CMcduBasePage::IsA320OrA321() const
     }
     const int32_t type = sharedRecord->environment.OptAircraft;
     return type == 10 || type == 11 || type == 13;
+}
+
+bool CMcduBasePage::EnableAlternate(int32_t slot)
+{
+    if (record == nullptr || routeManager == nullptr || record->AlternateInserted == 0) {
+        return false;
+    }
+    routeManager->SelectTempAlternate(slot);
+    record->AlternateEnabled = 1;
+    return true;
+}
+
+void CMcduBasePage::ClearAlternate()
+{
+    if (record == nullptr) {
+        return;
+    }
+    record->AlternateSavedIndex = 0;
+    record->AlternateSelected = 0;
+    record->AlternateInserted = 0;
+    record->AlternateStatus = 1;
+    record->AlternateCount = 0;
+    // Airport index -1 is "none": index 0 is a real airport.
+    for (AlternateEntry& entry : record->AlternateList) {
+        entry.Selectable = 0;
+        entry.AirportIndex = -1;
+    }
+    SafeCopy(record->AlternateIdent, "NONE", sizeof(record->AlternateIdent));
+    // The rest of the selection state: the pending diversion and the temporary choice.
+    record->AlternateEnabled = 0;
+    record->AlternateSave = AlternateSaveRecord{};
+    record->AlternateSave.Entry.AirportIndex = -1;
+    record->AlternateTemp = AlternateEntry{};
+    record->AlternateTemp.AirportIndex = -1;
+    record->AlternateTempIndex = 0;
+    if (routeManager != nullptr) {
+        routeManager->ApplyTempAlternateRoute();
+        routeManager->ApplyTempAlternateDestination();
+        routeManager->RecalculateRoute();
+    }
+}
+
+double CMcduBasePage::GetHeightAboveElevation(const RunwayRecord& runway)
+{
+    const EntryText ident(runway.AirportIdentifier, kAirportIdentSize);
+    AirportRecord airport{};
+    if (airportDatabase.GetAirport(ident.Get(), &airport)) {
+        return runway.Elevation - airport.Elevation;
+    }
+    return runway.Elevation - terrain.GetNearestAirportElevation(runway.Latitude, runway.Longitude);
 }

@@ -147,3 +147,14 @@ void CMcduBasePage::SetCityPairIdents()
         SafeCopy(record->DestinationIdent, "----", kAirportIdentSize);
     }
 }
+
+void CMcduBasePage::ApplyNewDestination(int32_t slot)
+{
+    // A side other than 0 and 1 has no applied flag: nothing is applied for it.
+    if (record == nullptr || routeManager == nullptr || (side != 0 && side != 1) ||
+        record->NewDestinationPending == 0) {
+        return;
+    }
+    routeManager->ApplyNewDestination(slot);
+    record->NewDestinationApplied[side] = 1;
+}

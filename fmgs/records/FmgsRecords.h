@@ -184,6 +184,15 @@ struct SelectionEntry {
     char Name[10];       // at most 7 characters stored
 };
 
+// The procedure names kept with an inserted departure or arrival: a flag (0 none), then the names
+// of selection entries 0, 2, 1 and 3 in this order, 7 characters each, unterminated when full.
+struct ProcedureSelectionRecord {
+    uint8_t Inserted;
+    char Names[4][7];
+};
+static_assert(sizeof(ProcedureSelectionRecord) == 29);
+static_assert(offsetof(ProcedureSelectionRecord, Names) == 1);
+
 struct WindEntry {
     double WindToDirection;  // the direction the wind blows towards, 0 to below 360
     double Speed;

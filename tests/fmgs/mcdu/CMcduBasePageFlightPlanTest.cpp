@@ -7,7 +7,10 @@
 
 #include "fmgs/route/WaypointVocabulary.h"
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -120,6 +123,7 @@ TEST_F(CMcduBasePageFlightPlanTest, NewDestination)
     CWayPoint* disc = manager->GetWayPoint(2);
     ASSERT_NE(disc, nullptr);
     EXPECT_EQ(disc->GetType(), DISC_WAYPOINT);
+    EXPECT_EQ(record->NewDestinationDiscontinuity, disc->GetUniqueId());
     const double nm = page.DistanceFromAircraft(9.0, 45.0) * CMcduBasePage::kMetresToNm;
     EXPECT_EQ(record->NewDestinationDistanceNm, static_cast<int32_t>(nm));
     EXPECT_EQ(record->NewDestinationLatitude, 45.0);
@@ -152,6 +156,143 @@ TEST_F(CMcduBasePageFlightPlanTest, MagneticCourseAndTuningAndType)
         shared->environment.OptAircraft = type;
         EXPECT_EQ(page.IsA320OrA321(), type != 9 && type != 12) << type;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The slot names and kinds of the plan.
+std::vector<std::string> PlanNames(CRouteManager& manager)
+{
+    std::vector<std::string> names;
+    for (int32_t slot = 0; slot < manager.GetWayPointCount(); ++slot) {
+        CWayPoint* point = manager.GetWayPoint(slot);
+        names.emplace_back(point != nullptr ? point->GetName() : "<empty>");
+    }
+    return names;
+}
+
+class CMcduBasePageAlternateTest : public McduPageKit {
+protected:
+    // W0 W1 DEST, END_OF_ROUTE, then the alternate section DEST ALTN END OF as the ALTERNATE page
+    // builds it.
+    void BuildPlanWithAlternate()
+    {
+        Append("W0", STANDARD_WAYPOINT);
+        Append("W1", STANDARD_WAYPOINT);
+        Append("DEST", END_WAYPOINT);
+        manager->InsertEndOfRoute(manager->GetWayPointCount());
+        AlternateEntry& alternate = record->AlternateTemp;
+        SafeCopy(alternate.Ident, "ALTN", sizeof(alternate.Ident));
+        alternate.Latitude = 51.5;
+        alternate.Longitude = 1.5;
+        manager->AddAlternateOrigin();
+        manager->AddAltnEndOf(manager->AddAlnernateWayPoint());
+        manager->UpDateToFrom();
+    }
+};
+
+TEST_F(CMcduBasePageAlternateTest, EnableThenClearEndsThePlanAtTheAlternate)
+{
+    BuildPlanWithAlternate();
+    const std::vector<std::string> plan = PlanNames(*manager);
+    ASSERT_EQ(plan.size(), 7u);
+    ASSERT_EQ(plan[5], "ALTN");
+    // No temporary alternate available: nothing selected.
+    EXPECT_FALSE(page.EnableAlternate(1));
+    EXPECT_EQ(record->AlternateEnabled, 0);
+    EXPECT_EQ(PlanNames(*manager), plan);
+
+    record->AlternateInserted = 1;
+    record->AlternateStatus = 2;
+    record->AlternateCount = 3;
+    record->AlternateSelected = 2;
+    record->AlternateSavedIndex = 1;
+    record->AlternateTempIndex = 2;
+    SafeCopy(record->AlternateIdent, "ALTN", sizeof(record->AlternateIdent));
+    for (AlternateEntry& entry : record->AlternateList) {
+        entry.Selectable = 1;
+        entry.AirportIndex = 3;
+    }
+    ASSERT_TRUE(page.EnableAlternate(1));
+    EXPECT_EQ(record->AlternateEnabled, 1);
+    // The diversion after slot 1: the copies of the section's origin and airport, then a DISC.
+    EXPECT_EQ(manager->GetWayPoint(2)->GetType(), TEMPORAY_WAYPOINT);
+    EXPECT_EQ(manager->GetWayPoint(3)->GetType(), TEMP_DEST);
+    EXPECT_EQ(manager->GetWayPoint(4)->GetType(), DISC_WAYPOINT);
+
+    page.ClearAlternate();
+    EXPECT_STREQ(record->AlternateIdent, "NONE");
+    EXPECT_EQ(record->AlternateStatus, 1u);
+    EXPECT_EQ(record->AlternateCount, 0);
+    EXPECT_EQ(record->AlternateInserted, 0);
+    EXPECT_EQ(record->AlternateEnabled, 0);
+    EXPECT_EQ(record->AlternateSelected, 0);
+    EXPECT_EQ(record->AlternateSavedIndex, 0);
+    EXPECT_EQ(record->AlternateTempIndex, 0u);
+    EXPECT_EQ(record->AlternateTemp.AirportIndex, -1);
+    for (const AlternateEntry& entry : record->AlternateList) {
+        EXPECT_EQ(entry.Selectable, 0);
+        EXPECT_EQ(entry.AirportIndex, -1);
+    }
+    // Route, then destination: the rest of the primary route and the section are gone and the
+    // airport copy is the destination.
+    EXPECT_EQ(PlanNames(*manager), (std::vector<std::string>{"W0", "W1", "DEST", "ALTN", "---"}));
+    EXPECT_EQ(manager->GetWayPoint(3)->GetType(), END_WAYPOINT);
+    EXPECT_EQ(manager->GetWayPoint(4)->GetType(), END_OF_ROUTE_WAYPOINT);
+    EXPECT_STREQ(record->DestinationIdent, "ALTN");
+    EXPECT_TRUE(manager->IsPlanConsistent());
+}
+
+TEST_F(CMcduBasePageAlternateTest, NewDestinationIsAppliedOnlyWhilePending)
+{
+    for (int i = 0; i < 3; ++i) {
+        Append(Formatted("N%d", i).c_str(), STANDARD_WAYPOINT);
+    }
+    Append("EGLL", END_WAYPOINT);
+    const std::vector<std::string> plan = PlanNames(*manager);
+    page.ApplyNewDestination(3);
+    EXPECT_EQ(PlanNames(*manager), plan);
+    EXPECT_EQ(record->NewDestinationApplied[0], 0);
+
+    record->LateralRevisionSlot = 1;
+    ASSERT_TRUE(page.NewDestinationEntry("LFPG"));
+    // A page of a side without an applied flag applies nothing.
+    CTestPage third;
+    ASSERT_TRUE(third.Initialise(shared.Get(), InitRecord(2)));
+    third.ApplyNewDestination(record->NewDestinationSlot);
+    EXPECT_EQ(record->NewDestinationPending, 1);
+
+    page.ApplyNewDestination(record->NewDestinationSlot);
+    EXPECT_EQ(record->NewDestinationPending, 0);
+    EXPECT_EQ(record->NewDestinationApplied[0], 1);
+    EXPECT_EQ(record->NewDestinationApplied[1], 0);
+    EXPECT_STREQ(record->DestinationIdent, "LFPG");
+    const std::vector<std::string> names = PlanNames(*manager);
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names[0], "N0");
+    EXPECT_EQ(names[1], "N1");
+    EXPECT_NE(std::find(names.begin(), names.end(), "LFPG"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "EGLL"), names.end());
+}
+
+TEST_F(CMcduBasePageAlternateTest, RunwayHeightAboveItsAirportOrTheTerrain)
+{
+    AirportRecord heathrow{};
+    CAirportManager table;
+    ASSERT_TRUE(table.GetAirport("EGLL", &heathrow));
+    RunwayRecord runway{};
+    SafeCopy(runway.AirportIdentifier, "EGLL", sizeof(runway.AirportIdentifier));
+    runway.Latitude = heathrow.Latitude;
+    runway.Longitude = heathrow.Longitude;
+    runway.Elevation = heathrow.Elevation + 7.5;
+    EXPECT_NEAR(page.GetHeightAboveElevation(runway), 7.5, 1e-9);
+    // An airport the database does not know: the terrain model's elevation there.
+    SafeCopy(runway.AirportIdentifier, "QQQQ", sizeof(runway.AirportIdentifier));
+    CTerrain terrain;
+    const double ground = terrain.GetNearestAirportElevation(runway.Latitude, runway.Longitude);
+    EXPECT_NEAR(page.GetHeightAboveElevation(runway), runway.Elevation - ground, 1e-9);
 }
 
 } // namespace
