@@ -106,7 +106,10 @@ int32_t Init2Page::Update(int32_t key, const char* scratchpadText, int32_t pageI
     SendPageArrow(0, McduColourCode::White);
     SendLabels(kLabels, McduColourCode::White);
 
-    HandleEntry(key, scratchpadText != nullptr ? scratchpadText : "");
+    // The entries read this cycle's text, cut as the scratchpad copy cuts it.
+    char text[kTextSize + 1]{};
+    SafeCopy(text, scratchpadText, sizeof(text));
+    HandleEntry(key, text);
     ShowData();
 
     SetScratchPad(scratchpadText);
