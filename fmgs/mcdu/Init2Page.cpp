@@ -6,6 +6,7 @@
 #include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
 #include "fmgs/perf/CPerformanceManager.h"
+#include "fmgs/records/McduPageIds.h"
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/CWayPoint.h"
 #include "platform/Saturate.h"
@@ -20,12 +21,6 @@ constexpr uint32_t kPlanRequested = 1;
 constexpr uint32_t kPlanComputing = 2;
 constexpr uint32_t kPlanDone = 3;
 constexpr uint32_t kPlanFailed = 4;
-
-// Page ids and the key that leads back.
-constexpr int32_t kInitAPage = 2;
-constexpr int32_t kSecInitAPage = 76;
-constexpr int32_t kFuelPredPage = 42;
-constexpr int32_t kLeftArrow = 15;
 
 constexpr double kEnginesRunningFlow = 200.0;  // kg/h
 constexpr double kMinTripFuel = 100.0;         // kg
@@ -64,7 +59,8 @@ void Init2Page::InitLsk()
     for (int32_t& target : targets) {
         target = 0;
     }
-    targets[kLeftArrow] = IsSecondaryPlan() ? kSecInitAPage : kInitAPage;
+    targets[McduKeyCode::SlewLeft] =
+        static_cast<int32_t>(IsSecondaryPlan() ? McduPageId::SecCInitPage : McduPageId::CInitPage);
     SafeCopy(TitlePrefix, IsSecondaryPlan() ? "SEC" : " ", sizeof(TitlePrefix));
     tablesSet = 1;
 }
@@ -94,7 +90,7 @@ int32_t Init2Page::Update(int32_t key, const char* scratchpadText, int32_t pageI
     const uint32_t phase = record->HostInputs.FlightPhase;
     if ((phase >= 2 && phase <= 7) ||
         (record->HostInputs.TotalFuelFlow > kEnginesRunningFlow && sharedRecord->environment.OptInitEngines == 0)) {
-        return kFuelPredPage;
+        return static_cast<int32_t>(McduPageId::FuelPred);
     }
     FuelPlanningAvailable =
         WeightsEntered(*record) != 0 && routeManager != nullptr && !routeManager->HasDiscontinuity() ? 1 : 0;
