@@ -204,10 +204,12 @@ TEST_F(Init2PageTest, TripWindGoesToEveryCruiseLegAsAHeadOrTailComponent)
 TEST_F(Init2PageTest, TripWindSkipsAnEmptySlotAndShowsAnyStoredValueSafely)
 {
     manager->GetWayPoint(2)->SetPhase(POF_CRUISE);
+    CWayPoint* const taken = manager->GetWayPoint(1);
     manager->SetSlot(1, nullptr);
     CityPairEntered(*record) = 1;
     Press(page, kId, 12, "T010");
     EXPECT_NEAR(manager->GetWayPoint(2)->GetWindSpd(), 10.0 * kKnot, 1e-9);
+    manager->SetSlot(1, taken);  // the route manager owns its waypoints again
 
     // Snapshot values: NaN reads as 0 kt, huge values saturate (and are too wide to show).
     TripWind(*record) = std::nan("");
