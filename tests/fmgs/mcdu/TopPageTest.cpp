@@ -148,4 +148,17 @@ TEST_F(TopPageTest, TheStatusPromptShowsOnlyInPreflightButSixRightAlwaysLeadsThe
     EXPECT_EQ(mcdu[0]->GetCurrentPageId(), 75U);
 }
 
+TEST_F(TopPageTest, AHeldPageKeyDoesNotReopenItsPageAfterALineSelectKeyLeftIt)
+{
+    Cycle(0, 0, McduPageKeyCode::FuelPred);
+    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), 42U);
+    mcdu[0]->SetCurrentPageId(0);
+    Cycle(0, 0, McduPageKeyCode::FuelPred);
+    Cycle(0, 12, McduPageKeyCode::FuelPred);
+    for (int i = 0; i < 5; ++i) {
+        Cycle(0, 0, McduPageKeyCode::FuelPred);
+    }
+    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), 75U);
+}
+
 } // namespace
