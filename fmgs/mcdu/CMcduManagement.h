@@ -14,6 +14,19 @@
 #include "base/files/QX_Remember.h"
 #include "base/text/QX_ErrorReport.h"
 #include "fmgs/mcdu/A320FuelPred.h"
+// INIT B, REPORT, the monitor, index and menu pages.
+#include "fmgs/mcdu/AtsuPage.h"
+#include "fmgs/mcdu/CommPage.h"
+#include "fmgs/mcdu/Data2Page.h"
+#include "fmgs/mcdu/DataPage.h"
+#include "fmgs/mcdu/Init2Page.h"
+#include "fmgs/mcdu/IrsMonPage.h"
+#include "fmgs/mcdu/IrsPage.h"
+#include "fmgs/mcdu/McduMenuPage.h"
+#include "fmgs/mcdu/NearestAirportPage.h"
+#include "fmgs/mcdu/NotYetDonePage.h"
+#include "fmgs/mcdu/PositionMonPage.h"
+#include "fmgs/mcdu/ReportPage.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
 #include "fmgs/mcdu/FuelPred.h"
 #include "fmgs/mcdu/McduPage.h"
@@ -142,6 +155,20 @@ private:
     FuelPred fuelPred;           // 42 FUEL PRED
     A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
     StatusPage statusPage;       // 75 STATUS (P/N XLOAD)
+    // INIT B, REPORT, the monitor, index and menu pages; INIT B also of the secondary plan.
+    AtsuPage atsuPage;                      // 9 ATSU DATA LINK
+    NotYetDonePage notYetDonePage;          // 11 and 24 IN DEVELOPMENT
+    McduMenuPage mcduMenuPage;              // 12 MCDU MENU
+    CommPage commPage;                      // 13 COMM MENU
+    DataPage dataPage;                      // 14 DATA INDEX 1/2
+    NearestAirportPage nearestAirportPage;  // 16 closest AIRPORTS
+    Init2Page init2Page;                    // 17 INIT B
+    Data2Page data2Page;                    // 29 DATA INDEX 2/2
+    IrsMonPage irsMonPage;                  // 30 IRS MONITOR
+    IrsPage irsPage;                        // 31 IRS L, R or C
+    PositionMonPage positionMonPage;        // 32 POSITION MONITOR
+    ReportPage reportPage;                  // 47 REPORT
+    Init2Page secInit2Page;                 // 79 SEC INIT B
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

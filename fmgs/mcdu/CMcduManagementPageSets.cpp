@@ -19,7 +19,21 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Count = 0;
     list.Add(defaultPage, kRecordOnly, kReset);
     list.Add(topPage, kInitRecord, kReset);        // A/C STATUS
+    // The monitor, index and menu pages and INIT B, in their places before FUEL PRED.
+    list.Add(mcduMenuPage, kRecordOnly, kReset);
+    list.Add(atsuPage, kRecordOnly, kReset);
+    list.Add(dataPage, kRecordOnly, kReset);
+    list.Add(commPage, kRecordOnly, kReset);
+    list.Add(nearestAirportPage, kRecordOnly, kReset);
+    list.Add(init2Page, kInitRecord, kReset);
+    list.Add(notYetDonePage, kRecordOnly, kReset);
+    list.Add(data2Page, kInitRecord, kReset);
+    list.Add(irsMonPage, kRecordOnly, kReset);
+    list.Add(irsPage, kRecordOnly, kReset);
+    list.Add(positionMonPage, kRecordOnly, kReset);
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
+    // REPORT, in its place after FUEL PRED.
+    list.Add(reportPage, kInitRecord, kReset);
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
 }
@@ -29,6 +43,8 @@ void CMcduManagement::ListActivePages(PageList& list)
 void CMcduManagement::ListSecPages(PageList& list)
 {
     list.Count = 0;
+    // SEC INIT B, in its place after the secondary F-PLN.
+    list.Add(secInit2Page, kInitRecord, kReset);
 }
 
 bool CMcduManagement::InitialiseList(PageList& list, const McduPageInitRecord& init)

@@ -55,6 +55,21 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::Back, &CMcduManagement::RunDefaultPage},
     {McduPageId::FuelPred, &CMcduManagement::RunFuelPred},
     {McduPageId::StatusPage, &CMcduManagement::RunPage<&CMcduManagement::statusPage>},
+    // INIT B, REPORT, the monitor, index and menu pages.
+    {McduPageId::AtsuPage, &CMcduManagement::RunPage<&CMcduManagement::atsuPage>},
+    {McduPageId::NotYetDonePage, &CMcduManagement::RunPage<&CMcduManagement::notYetDonePage>},
+    {McduPageId::McduMenuPage, &CMcduManagement::RunPage<&CMcduManagement::mcduMenuPage>},
+    {McduPageId::CommPage, &CMcduManagement::RunPage<&CMcduManagement::commPage>},
+    {McduPageId::DataPage, &CMcduManagement::RunPage<&CMcduManagement::dataPage>},
+    {McduPageId::NearestAirportPage, &CMcduManagement::RunPage<&CMcduManagement::nearestAirportPage>},
+    {McduPageId::Init2Page, &CMcduManagement::RunPage<&CMcduManagement::init2Page>},
+    {McduPageId::NotYetDonePageAlias, &CMcduManagement::RunPage<&CMcduManagement::notYetDonePage>},
+    {McduPageId::Data2Page, &CMcduManagement::RunPage<&CMcduManagement::data2Page>},
+    {McduPageId::IrsMonPage, &CMcduManagement::RunPage<&CMcduManagement::irsMonPage>},
+    {McduPageId::IrsPage, &CMcduManagement::RunPage<&CMcduManagement::irsPage>},
+    {McduPageId::PositionMonPage, &CMcduManagement::RunPage<&CMcduManagement::positionMonPage>},
+    {McduPageId::ReportPage, &CMcduManagement::RunPage<&CMcduManagement::reportPage>},
+    {McduPageId::SecInit2Page, &CMcduManagement::RunPage<&CMcduManagement::secInit2Page>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const

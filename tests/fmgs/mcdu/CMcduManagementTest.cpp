@@ -217,6 +217,9 @@ TEST_F(CMcduManagementTest, TheCruiseCheckWaitsForCruiseAndCanBeSwitchedOff)
 TEST_F(CMcduManagementTest, ACentreManagerAcceptsItsSideButTouchesNothing)
 {
     const auto centre = std::make_unique<CMcduManagement>();
+    // The secondary plan first, as the computer links it: its pages need their record.
+    centre->SetSecFmcRecord(secRecord.get());
+    ASSERT_TRUE(centre->InitialiseSecFltPlan(secManager.get(), secPerformance.get()));
     centre->SetFmcRecord(record.get());
     ASSERT_TRUE(centre->InitialiseMcduManager(shared.Get(), manager.get(), performance.get(), 2))
         << centre->GetErrorText();

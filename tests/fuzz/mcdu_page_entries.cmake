@@ -1,0 +1,1 @@
+plandor_fuzz(mcdu_page_entries DEPS fmgs)
