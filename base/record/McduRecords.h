@@ -20,12 +20,13 @@ struct McduCell {
 };
 static_assert(sizeof(McduCell) == 2);
 
-// Attribute bits of a cell. A cell with attribute 0 is empty.
-struct McduAttribute {
-    static constexpr uint8_t Title = 1;       // set by title writers, ignored by the panel
-    static constexpr uint8_t Large = 2;       // in a large row: drawn in the large font
-    static constexpr uint8_t ColourMask = 28; // the colour code
-};
+// Attribute bits of a cell. A cell with attribute 0 is empty. The code sets are namespaces, so
+// fmgs/records/McduPageIds.h can add its names to the same sets.
+namespace McduAttribute {
+inline constexpr uint8_t Title = 1;       // set by title writers, ignored by the panel
+inline constexpr uint8_t Large = 2;       // in a large row: drawn in the large font
+inline constexpr uint8_t ColourMask = 28; // the colour code
+}  // namespace McduAttribute
 
 // Colour codes (attribute AND 28); 0 and 28 are magenta.
 struct McduColourCode {
@@ -80,31 +81,31 @@ constexpr size_t kMcduCopyPart2Offset = 368;
 constexpr size_t kMcduCopyPart2Size = 332;
 
 // Line-select and arrow key codes (+4); 0 none.
-struct McduKeyCode {
-    static constexpr uint32_t None = 0;
-    static constexpr uint32_t LskL1 = 1;  // L1 to L6: 1 to 6
-    static constexpr uint32_t LskR1 = 7;  // R1 to R6: 7 to 12
-    static constexpr uint32_t SlewUp = 13;
-    static constexpr uint32_t SlewDown = 14;
-    static constexpr uint32_t SlewLeft = 15;
-    static constexpr uint32_t SlewRight = 16;
-};
+namespace McduKeyCode {
+inline constexpr uint32_t None = 0;
+inline constexpr uint32_t LskL1 = 1;  // L1 to L6: 1 to 6
+inline constexpr uint32_t LskR1 = 7;  // R1 to R6: 7 to 12
+inline constexpr uint32_t SlewUp = 13;
+inline constexpr uint32_t SlewDown = 14;
+inline constexpr uint32_t SlewLeft = 15;
+inline constexpr uint32_t SlewRight = 16;
+}  // namespace McduKeyCode
 
 // Page-key codes (+8); 0 none, also the two blank keys.
-struct McduPageKeyCode {
-    static constexpr uint32_t None = 0;
-    static constexpr uint32_t Dir = 1;
-    static constexpr uint32_t Prog = 2;
-    static constexpr uint32_t Perf = 3;
-    static constexpr uint32_t Init = 4;
-    static constexpr uint32_t FPlan = 5;
-    static constexpr uint32_t SecFPlan = 6;
-    static constexpr uint32_t RadNav = 7;
-    static constexpr uint32_t FuelPred = 8;
-    static constexpr uint32_t McduMenu = 9;
-    static constexpr uint32_t Airport = 10;
-    static constexpr uint32_t Data = 11;
-};
+namespace McduPageKeyCode {
+inline constexpr uint32_t None = 0;
+inline constexpr uint32_t Dir = 1;
+inline constexpr uint32_t Prog = 2;
+inline constexpr uint32_t Perf = 3;
+inline constexpr uint32_t Init = 4;
+inline constexpr uint32_t FPlan = 5;
+inline constexpr uint32_t SecFPlan = 6;
+inline constexpr uint32_t RadNav = 7;
+inline constexpr uint32_t FuelPred = 8;
+inline constexpr uint32_t McduMenu = 9;
+inline constexpr uint32_t Airport = 10;
+inline constexpr uint32_t Data = 11;
+}  // namespace McduPageKeyCode
 
 struct McduKeyRecord {
     uint8_t ClrPressed;   // a CLR press that found text, until the turn after its release

@@ -1,8 +1,11 @@
 #pragma once
 // The MCDU's shared vocabulary: page ids, the key codes and page-key codes of the key record, and
 // the screen cell attributes. The route manager, the page framework and the page manager all use
-// these numbers, and the MCDU panel defines its key constants from this table. Each page id is
+// these numbers; the codes themselves are the key record's and the screen block's, which the MCDU
+// panel uses, and this header adds the page framework's names to the same sets. Each page id is
 // named after the page class that runs it; ids 76 to 104 are the secondary flight plan's copies.
+#include "base/record/McduRecords.h"
+
 #include <cstdint>
 
 namespace McduPageId {
@@ -115,33 +118,21 @@ inline constexpr uint32_t FirstSecondary = SecCInitPage;
 inline constexpr uint32_t Last = SecAirwaysPage;  // any id above runs the default page
 }  // namespace McduPageId
 
-// KeyCode of the MCDU key record: the line-select keys, the slew keys and the arrows.
+// The key codes, page-key codes and cell attributes are the key record's and the screen block's
+// (base/record/McduRecords.h); the page framework's names for the same codes join those sets here.
 namespace McduKeyCode {
-inline constexpr uint32_t None = 0;
-inline constexpr uint32_t Lsk1L = 1;  // 1L to 6L are 1 to 6
+inline constexpr uint32_t Lsk1L = LskL1;  // 1L to 6L are 1 to 6
 inline constexpr uint32_t Lsk6L = 6;
-inline constexpr uint32_t Lsk1R = 7;  // 1R to 6R are 7 to 12
+inline constexpr uint32_t Lsk1R = LskR1;  // 1R to 6R are 7 to 12
 inline constexpr uint32_t Lsk6R = 12;
-inline constexpr uint32_t SlewUp = 13;
-inline constexpr uint32_t SlewDown = 14;
-inline constexpr uint32_t LeftArrow = 15;
-inline constexpr uint32_t RightArrow = 16;
+inline constexpr uint32_t LeftArrow = SlewLeft;
+inline constexpr uint32_t RightArrow = SlewRight;
 }  // namespace McduKeyCode
 
 // PageKeyCode of the MCDU key record, and the page each page key opens.
 namespace McduPageKeyCode {
-inline constexpr uint32_t None = 0;
-inline constexpr uint32_t Dir = 1;
-inline constexpr uint32_t Prog = 2;
-inline constexpr uint32_t Perf = 3;
-inline constexpr uint32_t Init = 4;
-inline constexpr uint32_t FlightPlan = 5;
-inline constexpr uint32_t SecFlightPlan = 6;
-inline constexpr uint32_t RadNav = 7;
-inline constexpr uint32_t FuelPred = 8;
-inline constexpr uint32_t McduMenu = 9;
-inline constexpr uint32_t Airport = 10;
-inline constexpr uint32_t Data = 11;
+inline constexpr uint32_t FlightPlan = FPlan;
+inline constexpr uint32_t SecFlightPlan = SecFPlan;
 inline constexpr uint32_t Last = Data;
 
 // Page ids opened by page keys 1 to 11; index 0 (no key) opens nothing.
@@ -166,14 +157,11 @@ inline constexpr uint32_t kOpensPage[Last + 1] = {
 // colour code draws magenta.
 namespace McduAttribute {
 inline constexpr uint8_t Empty = 0;
-inline constexpr uint8_t Title = 1;
-inline constexpr uint8_t Large = 2;
-inline constexpr uint8_t Green = 4;
-inline constexpr uint8_t Yellow = 8;
-inline constexpr uint8_t Red = 12;
-inline constexpr uint8_t White = 16;
-inline constexpr uint8_t Cyan = 20;
-inline constexpr uint8_t Amber = 24;
-inline constexpr uint8_t Magenta = 28;
-inline constexpr uint8_t ColourMask = 28;
+inline constexpr uint8_t Green = McduColourCode::Green;
+inline constexpr uint8_t Yellow = McduColourCode::Yellow;
+inline constexpr uint8_t Red = McduColourCode::Red;
+inline constexpr uint8_t White = McduColourCode::White;
+inline constexpr uint8_t Cyan = McduColourCode::Cyan;
+inline constexpr uint8_t Amber = McduColourCode::Amber;
+inline constexpr uint8_t Magenta = McduColourCode::Magenta;
 }  // namespace McduAttribute

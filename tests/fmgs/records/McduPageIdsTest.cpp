@@ -21,6 +21,17 @@ TEST(McduPageIdsTest, PageKeysOpenTheirPages)
     }
 }
 
+TEST(McduPageIdsTest, BothNamesOfAKeyAreTheKeyRecordsCode)
+{
+    EXPECT_EQ(McduKeyCode::Lsk1L, McduKeyCode::LskL1);
+    EXPECT_EQ(McduKeyCode::Lsk1R, McduKeyCode::LskR1);
+    EXPECT_EQ(McduKeyCode::LeftArrow, McduKeyCode::SlewLeft);
+    EXPECT_EQ(McduKeyCode::RightArrow, McduKeyCode::SlewRight);
+    EXPECT_EQ(McduPageKeyCode::FlightPlan, McduPageKeyCode::FPlan);
+    EXPECT_EQ(McduPageKeyCode::SecFlightPlan, McduPageKeyCode::SecFPlan);
+    EXPECT_EQ(McduAttribute::Cyan, McduColourCode::Cyan);
+}
+
 TEST(McduPageIdsTest, FontAndTitleBitsLeaveTheColourUnderTheMask)
 {
     using namespace McduAttribute;

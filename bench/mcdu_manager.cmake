@@ -1,0 +1,1 @@
+plandor_bench(mcdu_manager DEPS fmgs)

@@ -1,0 +1,67 @@
+// One MCDU cycle of both sides, as the flight-management computer runs it every powered frame:
+// UpdateMcdu of side 0 on the F-PLN page and of side 1 on FUEL PRED, in cruise over a plan of 250
+// waypoints. The figure to watch is the time per cycle of both sides (target well under 1 ms).
+#include "BenchRoutePlan.h"
+
+#include "base/record/GenericSimSharedMemory.h"
+#include "fmgs/mcdu/CMcduManagement.h"
+#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/perf/CPerformanceManager.h"
+#include "fmgs/records/McduPageIds.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct BenchMcdu {
+    BenchRoutePlan plan{250};
+    std::unique_ptr<GenericSimSharedMemory> shared = std::make_unique<GenericSimSharedMemory>();
+    CPerformanceManager::InitRecord init{};
+    std::unique_ptr<CPerformanceManager> performance = std::make_unique<CPerformanceManager>();
+    std::unique_ptr<CMcduManagement> sides[2] = {std::make_unique<CMcduManagement>(),
+                                                 std::make_unique<CMcduManagement>()};
+    char helpText[CPerformanceManager::kHelpTextFlagByte + 1]{};
+
+    BenchMcdu()
+    {
+        ResetMcduPageGlobals();
+        std::memset(static_cast<void*>(shared.get()), 0, sizeof(GenericSimSharedMemory));
+        shared->environment.OptUnitsKg = 1;
+        plan.record->HelpTextBuffer = helpText;
+        init = CPerformanceManager::InitRecord{plan.manager.get(), plan.perf.get(), plan.record.get()};
+        performance->Initialise(&init);
+        plan.manager->SetPerformanceManagerPtr(performance.get());
+        plan.manager->RecalculateRoute();
+        plan.record->FmgcAvailable[0] = 1;
+        plan.record->FmgcAvailable[1] = 1;
+        plan.record->DestinationEfob = 5600.0;
+        plan.record->FuelOnBoard = 12000.0;
+        for (int32_t side = 0; side < 2; ++side) {
+            CMcduManagement& m = *sides[side];
+            m.SetSecFmcRecord(plan.record.get());
+            m.InitialiseSecFltPlan(plan.manager.get(), performance.get());
+            m.SetFmcRecord(plan.record.get());
+            m.InitialiseMcduManager(shared.get(), plan.manager.get(), performance.get(), side);
+            m.SetA330Type(8);
+            m.SetKeyRecord(side, &shared->cockpit.McduKeys[side]);
+        }
+        sides[0]->SetCurrentPageId(McduPageId::FlightPlanPage);
+        sides[1]->SetCurrentPageId(McduPageId::FuelPred);
+    }
+};
+
+void BM_McduCycleOfBothSides(benchmark::State& state)
+{
+    BenchMcdu bench;
+    for (auto _ : state) {
+        bench.sides[0]->UpdateMcdu();
+        bench.sides[1]->UpdateMcdu();
+        benchmark::DoNotOptimize(bench.shared->cockpit.McduScreen[1].LargeRows[0][19]);
+    }
+}
+BENCHMARK(BM_McduCycleOfBothSides)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

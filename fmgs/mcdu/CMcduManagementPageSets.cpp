@@ -1,0 +1,142 @@
+// The active and the secondary page sets, one line per page in the order of their initialisation,
+// and what the manager does with them: initialise, reset, register their revisions.
+#include "fmgs/mcdu/CMcduManagement.h"
+
+#include "base/startup/ViewInitialise.h"
+#include "base/text/TextFunctions.h"
+
+namespace {
+
+// PageLine.Overload and PageLine.Reset.
+constexpr uint8_t kRecordOnly = 1;   // Initialise (shared record, side, data record)
+constexpr uint8_t kInitRecord = 5;   // Initialise (shared record, init record)
+constexpr uint8_t kReset = 1;
+constexpr uint8_t kNoReset = 0;
+
+} // namespace
+
+void CMcduManagement::PageList::Add(CMcduBasePage& page, uint8_t overload, uint8_t reset)
+{
+    if (Count < kMaxPageLines) {
+        Lines[Count++] = PageLine{&page, overload, reset};
+    }
+}
+
+// The pages of the active flight plan. The arrival transitions, CMS A/C MASS DATA, AIRPORT and HOLD
+// pages keep their state through ResetPages (kNoReset).
+void CMcduManagement::ListActivePages(PageList& list)
+{
+    list.Count = 0;
+    list.Add(defaultPage, kRecordOnly, kReset);
+    list.Add(topPage, kInitRecord, kReset);        // A/C STATUS
+    list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
+    list.Add(statusPage, kInitRecord, kReset);     // STATUS
+    list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
+}
+
+// The pages of the secondary flight plan, SEC INDEX first; kReset marks the fourteen pages that
+// ResetSecPages resets.
+void CMcduManagement::ListSecPages(PageList& list)
+{
+    list.Count = 0;
+}
+
+bool CMcduManagement::InitialiseList(PageList& list, const McduPageInitRecord& init)
+{
+    bool all = true;
+    for (int32_t i = 0; i < list.Count; ++i) {
+        const PageLine& line = list.Lines[i];
+        const bool done = line.Overload == kRecordOnly ? line.Page->Initialise(sharedRecord, init.Side, init.DataRecord)
+                                                       : line.Page->Initialise(sharedRecord, init);
+        if (!done) {
+            // A failing page does not stop the others.
+            errorReport.SetErrorText(line.Page->GetErrorText());
+            all = false;
+        }
+    }
+    return all;
+}
+
+bool CMcduManagement::InitialisePages()
+{
+    ViewInitialise progress;
+    progress.ShowProgress("A330 MCDU Pages", kSourceIdent);
+    PageList list;
+    ListActivePages(list);
+    const McduPageInitRecord init{side, 0, dataRecord, &navAidLookup, &airportLookup, &runwayLookup,
+                                  routeManager, performanceManager};
+    bool all = InitialiseList(list, init);
+    all = InitialiseSecPages() && all;
+    // The SEC INDEX page is linked to the active plan here, and the INIT A page given the active
+    // F-PLN page, once those pages join the set.
+    if (!all) {
+        basePage.LogText(errorReport.GetErrorText());
+    }
+    progress.ShowProgress("  ", "Complete");
+    return all;
+}
+
+bool CMcduManagement::InitialiseSecPages()
+{
+    PageList list;
+    ListSecPages(list);
+    const McduPageInitRecord init{side, 1, secDataRecord, &navAidLookup, &airportLookup, &runwayLookup,
+                                  secRouteManager, secPerformanceManager};
+    return InitialiseList(list, init);
+}
+
+void CMcduManagement::ResetList(const PageList& list)
+{
+    for (int32_t i = 0; i < list.Count; ++i) {
+        if (list.Lines[i].Reset != 0) {
+            list.Lines[i].Page->ResetPage();
+        }
+    }
+}
+
+void CMcduManagement::ResetPages()
+{
+    PageList list;
+    ListActivePages(list);
+    ResetList(list);
+    // The RADIO NAV page drops its automatically tuned ILS here once it joins the set.
+    basePage.ClearApproachTuning();
+}
+
+void CMcduManagement::ResetSecPages()
+{
+    PageList list;
+    ListSecPages(list);
+    ResetList(list);
+}
+
+void CMcduManagement::ResetFlightPlanEntries()
+{
+    if (dataRecord == nullptr) {
+        return;
+    }
+    RoutePageInterface& r = *dataRecord;
+    r.CoRouteField.Entered = 0;
+    r.CityPairField.Entered = 0;
+    r.AltnRouteField.Entered = 0;
+    r.AltnField.Entered = 0;
+    r.FlightNumberField.Entered = 0;
+    CostIndexEntered(r) = 0;
+    PositionValid(r) = 0;
+    PositionReference(r) = 0;
+    TropoEntered(r) = 0;
+    CruiseFlEntered(r) = 0;
+    r.OriginElevationValid = 0;
+    r.ArrivalPageState = 0;
+    // The active DEPARTURES page resets its selection here once it joins the set.
+}
+
+void CMcduManagement::ListPageRevisions()
+{
+    PageList list;
+    ListActivePages(list);
+    for (int32_t i = 0; i < list.Count; ++i) {
+        list.Lines[i].Page->RegisterRevision();
+    }
+    // The waypoint-entry helper registers its idents here, through a temporary object, once it is built.
+}

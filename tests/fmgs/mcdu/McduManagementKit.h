@@ -1,0 +1,131 @@
+#pragma once
+// The fixture of the page-manager tests: both sides' managers set up as the flight-management
+// computer sets them up (secondary plan, active record and manager for side 0 then side 1, type 8
+// and the key records), over a heap shared record, the active and secondary data records with a
+// real route and performance manager each, and the sample navigation data of assets/navdata. Keys
+// go into the key records as the MCDU panel writes them; the screens are read back through the
+// screen decoder.
+#include "fmgs/mcdu/CMcduManagement.h"
+#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/perf/PerformanceManagerFixture.h"
+#include "fmgs/route/CMessages.h"
+#include "fmgs/route/MessageDefinitions.h"
+#include "navdata/CAirportManager.h"
+#include "support/HeapRecord.h"
+#include "support/McduScreenDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+class McduManagementKit : public PerformanceManagerFixture {
+protected:
+    void SetUp() override
+    {
+        PerformanceManagerFixture::SetUp();
+        ResetMcduPageGlobals();
+        ResetMessageDefinitions();
+        CMessages::ResetType1Showing();
+        LoadAirports();
+        shared->environment.OptUnitsKg = 1;
+        ClearFmgsRecord(*secRecord);
+        ClearRoutePerf(*secPerf);
+        secPair = CRouteManager::RecordPair{secRecord.get(), secPerf.get()};
+        ASSERT_TRUE(secManager->InitialiseRouteManagement(&secPair)) << secManager->GetErrorText();
+        secRecord->HelpTextBuffer = secHelpText;
+        secInit = CPerformanceManager::InitRecord{secManager.get(), secPerf.get(), secRecord.get()};
+        ASSERT_TRUE(secPerformance->Initialise(&secInit)) << secPerformance->GetErrorText();
+        for (int side = 0; side < 2; ++side) {
+            mcdu[side] = MakeManager(side);
+            ASSERT_TRUE(mcdu[side] != nullptr);
+        }
+        record->FmgcAvailable[0] = 1;
+        record->FmgcAvailable[1] = 1;
+    }
+    void TearDown() override
+    {
+        ResetMcduPageGlobals();
+        ResetMessageDefinitions();
+        CMessages::ResetType1Showing();
+        PerformanceManagerFixture::TearDown();
+    }
+
+    // A manager set up as the computer sets one up; null when a step fails.
+    std::unique_ptr<CMcduManagement> MakeManager(int side)
+    {
+        auto made = std::make_unique<CMcduManagement>();
+        made->SetSecFmcRecord(secRecord.get());
+        made->SetFmcRecord(record.get());
+        if (!made->InitialiseSecFltPlan(secManager.get(), secPerformance.get()) ||
+            !made->InitialiseMcduManager(shared.Get(), manager.get(), performance.get(), side)) {
+            ADD_FAILURE() << made->GetErrorText();
+            return nullptr;
+        }
+        made->SetA330Type(8);
+        made->SetKeyRecord(0, &shared->cockpit.McduKeys[0]);
+        made->SetKeyRecord(1, &shared->cockpit.McduKeys[1]);
+        return made;
+    }
+
+    static void LoadAirports()
+    {
+        static bool loaded = [] {
+            CAirportManager airportTable;
+            return airportTable.ReadDataBase(
+                (std::string(buildpaths::SourceFolder()) + "/assets/navdata/Airports.dat").c_str());
+        }();
+        ASSERT_TRUE(loaded);
+    }
+
+    McduKeyRecord& Keys(int side = 0) { return shared->cockpit.McduKeys[side]; }
+
+    // One cycle of one side with the key record as the panel holds it.
+    void Cycle(int side, uint32_t key, uint32_t pageKey = 0, const char* scratchpad = "")
+    {
+        McduKeyRecord& keys = Keys(side);
+        keys.KeyCode = key;
+        keys.PageKeyCode = pageKey;
+        HeapSimRecord::SetText(keys.ScratchPad, scratchpad);
+        mcdu[side]->UpdateMcdu();
+    }
+    void Idle(int side = 0, int cycles = 1)
+    {
+        for (int i = 0; i < cycles; ++i) {
+            Cycle(side, 0);
+        }
+    }
+    // A press and its release, as two cycles.
+    void Press(uint32_t key, const char* scratchpad = "", int side = 0)
+    {
+        Cycle(side, key, 0, scratchpad);
+        Cycle(side, 0);
+    }
+    void PressPageKey(uint32_t pageKey, int side = 0)
+    {
+        Cycle(side, 0, pageKey);
+        Cycle(side, 0);
+    }
+    // Opens a page by id and runs one cycle on it.
+    void Show(uint32_t id, int side = 0)
+    {
+        mcdu[side]->SetCurrentPageId(id);
+        Idle(side);
+    }
+
+    McduDecodedScreen Screen(int side = 0) const { return DecodeMcduScreen(*shared.Get(), side); }
+    std::string DataLine(int row, int side = 0) const { return Screen(side).Data[row].Text(); }
+    std::string LabelLine(int row, int side = 0) const { return Screen(side).Labels[row].Text(); }
+    std::string TitleLine(int side = 0) const { return Screen(side).Title.Text(); }
+
+    HeapSimRecord shared;
+    std::unique_ptr<RoutePageInterface> secRecord = std::make_unique<RoutePageInterface>();
+    std::unique_ptr<RoutePerfInterface> secPerf = std::make_unique<RoutePerfInterface>();
+    CRouteManager::RecordPair secPair{};
+    std::unique_ptr<CRouteManager> secManager = std::make_unique<CRouteManager>();
+    CPerformanceManager::InitRecord secInit{};
+    std::unique_ptr<CPerformanceManager> secPerformance = std::make_unique<CPerformanceManager>();
+    char secHelpText[CPerformanceManager::kHelpTextFlagByte + 1]{};
+    std::unique_ptr<CMcduManagement> mcdu[2];
+};
