@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint8_t kLarge = 1;
 constexpr uint8_t kSmall = 0;
-constexpr int32_t kRow = 4;  // LSK row 5
+constexpr int32_t kRow = 4; // LSK row 5
 
 // The text cut to the entry length.
 struct EntryCopy {
@@ -31,8 +31,7 @@ AccelAlts::AccelAlts(int32_t mode)
     : CMcduBasePage("%Z% McduPages QX5262:01 AccelAlts.cpp $Revision: 1.1 $",
                     "%Z% McduPages QX5262:02 AccelAlts.h $Revision: 1.1 $"),
       Mode(mode)
-{
-}
+{}
 
 bool AccelAlts::SetContext(const AccelAltsContext& context)
 {
@@ -43,8 +42,8 @@ bool AccelAlts::SetContext(const AccelAltsContext& context)
     if (r == nullptr) {
         Record = {};
     } else if (Mode == kGoAroundMode) {
-        Record = {&r->GoAroundThrRedAltitude,  &r->GoAroundAccAltitude, &r->GoAroundEngOutAccAltitude,
-                  &r->GoAroundThrRedEntered,   &r->GoAroundAccEntered,  &r->GoAroundEngOutAccEntered};
+        Record = {&r->GoAroundThrRedAltitude, &r->GoAroundAccAltitude, &r->GoAroundEngOutAccAltitude,
+                  &r->GoAroundThrRedEntered,  &r->GoAroundAccEntered,  &r->GoAroundEngOutAccEntered};
     } else {
         Record = {&r->TakeOffThrRedAltitude, &r->TakeOffAccAltitude, &r->TakeOffEngOutAccAltitude,
                   &r->TakeOffThrRedEntered,  &r->TakeOffAccEntered,  &r->TakeOffEngOutAccEntered};
@@ -229,7 +228,8 @@ void AccelAlts::ShowEngOutAcc()
     const double feet = *Record.EngOutAcc * kMetresToFeet;
     const int32_t eo = FeetOnScreen(*Record.EngOutAcc);
     const int32_t column = eo <= 999 ? 21 : (eo <= 9999 ? 20 : 19);
-    McduTextItem item = Item("---", McduColourCode::Cyan, *Record.EngOutAccEntered != 0 ? kLarge : kSmall, kRow, column);
+    McduTextItem item =
+        Item("---", McduColourCode::Cyan, *Record.EngOutAccEntered != 0 ? kLarge : kSmall, kRow, column);
     if (feet + 0.5 >= 1.0) {
         SendFormatted(item, "%d", eo);
     } else {

@@ -34,9 +34,9 @@ class AccelAlts : public CMcduBasePage {
 public:
     static constexpr int32_t kTakeOffMode = 0;
     static constexpr int32_t kGoAroundMode = 1;
-    static constexpr double kDefaultAltitude = 457.2;  // 1500 ft
-    static constexpr double kAboveMinimum = 121.92;    // 400 ft
-    static constexpr double kAboveMaximum = 9448.8;    // 31000 ft
+    static constexpr double kDefaultAltitude = 457.2; // 1500 ft
+    static constexpr double kAboveMinimum = 121.92;   // 400 ft
+    static constexpr double kAboveMaximum = 9448.8;   // 31000 ft
     static constexpr int32_t kEntryLength = 14;
 
     explicit AccelAlts(int32_t mode);

@@ -4,6 +4,7 @@
 #include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 #include "fmgs/perf/CPerformanceManager.h"
+#include "fmgs/records/McduPageIds.h"
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/CWayPoint.h"
 #include "platform/Saturate.h"
@@ -21,8 +22,6 @@ const char* const kRevisions[] = {
 CRevisionGroup g_revisions(nullptr, kRevisions);
 
 constexpr uint8_t kLabelLine = 1;
-constexpr int32_t kApproachPage = 22;
-constexpr int32_t kSecApproachPage = 94;
 
 } // namespace
 
@@ -226,5 +225,5 @@ int32_t ClbDesPage::ApproachPhaseKey(int32_t currentId)
         return currentId;
     }
     ActivateApproachPhase();
-    return PageId(kApproachPage, kSecApproachPage);
+    return PageId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
 }

@@ -51,7 +51,7 @@ protected:
     static constexpr uint32_t kPhaseCruise = 4;
     static constexpr uint32_t kPhaseDescent = 5;
     static constexpr uint32_t kPhaseDone = 8;
-    static constexpr int32_t kMachThreshold = 400;  // preselections from here on are Mach x 1000
+    static constexpr int32_t kMachThreshold = 400; // preselections from here on are Mach x 1000
 
     // The page id of the active or the secondary plan, as this page is.
     int32_t PageId(int32_t active, int32_t secondary) const { return secondaryPlan != 0 ? secondary : active; }

@@ -3,16 +3,11 @@
 
 #include "base/numerics/Limit.h"
 #include "base/record/GenericSimSharedMemory.h"
+#include "fmgs/records/McduPageIds.h"
 #include "platform/Saturate.h"
-
 
 namespace {
 
-constexpr int32_t kTakeOffPage = 18;
-constexpr int32_t kSecTakeOffPage = 90;
-constexpr int32_t kClimbPage = 19;
-constexpr int32_t kCrzPage = 20;
-constexpr int32_t kSecCrzPage = 92;
 constexpr int32_t kPredictionCycles = 3;
 
 // Label and data line of each row; the blanks clear what an earlier page left.
@@ -27,8 +22,7 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
 ClimbPage::ClimbPage()
     : ClbDesPage("%Z% McduPages QX5264:01 ClimbPage.cpp $Revision: 1.1 $",
                  "%Z% McduPages QX5264:02 ClimbPage.h $Revision: 1.1 $")
-{
-}
+{}
 
 void ClimbPage::ResetPage()
 {
@@ -48,8 +42,8 @@ void ClimbPage::ClearPreselection()
 void ClimbPage::InitLsk()
 {
     InitCostIndexKeys(kFieldTypes);
-    targets[6] = kTakeOffPage;
-    targets[12] = kCrzPage;
+    targets[6] = McduPageId::TakeOffPage;
+    targets[12] = McduPageId::CrzPage;
 }
 
 int32_t ClimbPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
@@ -62,7 +56,7 @@ int32_t ClimbPage::Update(int32_t key, const char* scratchpadText, int32_t curre
         return currentId;
     }
     // The secondary copy compares with the active id as well, so on it every cycle is a fresh entry.
-    if (GetPreviousPageId() != kClimbPage) {
+    if (GetPreviousPageId() != McduPageId::ClimbPage) {
         ConfirmApproachPhase = 0;
         DisplayMode = 0;
         if (record->ClimbPredToAltitude < 1.0) {
@@ -71,7 +65,7 @@ int32_t ClimbPage::Update(int32_t key, const char* scratchpadText, int32_t curre
     }
     const uint32_t phase = FlightPhase();
     if (phase == kPhaseCruise) {
-        return kCrzPage;
+        return McduPageId::CrzPage;
     }
     ShowPerfTitle("CLB", kPhaseClimb);
     SendLabels(kLabels, McduColourCode::White);
@@ -89,10 +83,11 @@ int32_t ClimbPage::Update(int32_t key, const char* scratchpadText, int32_t curre
         PreselectionKeys(key, text, record->ClimbPreselEntered, record->ClimbPresel);
     }
     if (key == 6) {
-        next = phase != kPhaseClimb ? PageId(kTakeOffPage, kSecTakeOffPage) : ApproachPhaseKey(next);
+        next =
+            phase != kPhaseClimb ? PageId(McduPageId::TakeOffPage, McduPageId::SecTakeOffPage) : ApproachPhaseKey(next);
     }
     if (key == 12 && ConfirmApproachPhase == 0) {
-        next = PageId(kCrzPage, kSecCrzPage);
+        next = PageId(McduPageId::CrzPage, McduPageId::SecCrzPage);
     }
     if (key == 11) {
         EnterDerate(text);

@@ -3,6 +3,7 @@
 
 #include "base/text/TextFunctions.h"
 #include "fmgs/perf/CPerformanceManager.h"
+#include "fmgs/records/McduPageIds.h"
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/CWayPoint.h"
 #include "platform/Saturate.h"
@@ -12,14 +13,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr int32_t kClimbPage = 19;
-constexpr int32_t kSecClimbPage = 91;
-constexpr int32_t kCrzPage = 20;
-constexpr int32_t kDesPage = 21;
-constexpr int32_t kSecDesPage = 93;
-constexpr int32_t kStepAltsPage = 51;
-constexpr int32_t kSecStepAltsPage = 101;
 
 // Label and data line of each row; the blanks clear what an earlier page left.
 const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
@@ -33,8 +26,7 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
 CrzPage::CrzPage()
     : ClbDesPage("%Z% McduPages QX5265:01 CrzPage.cpp $Revision: 1.1 $",
                  "%Z% McduPages QX5265:02 CrzPage.h $Revision: 1.1 $")
-{
-}
+{}
 
 void CrzPage::ResetPage()
 {
@@ -81,12 +73,12 @@ int32_t CrzPage::Update(int32_t key, const char* scratchpadText, int32_t current
         return currentId;
     }
     // The secondary copy compares with the active id as well, so on it every cycle is a fresh entry.
-    if (GetPreviousPageId() != kCrzPage) {
+    if (GetPreviousPageId() != McduPageId::CrzPage) {
         ConfirmApproachPhase = 0;
     }
     const uint32_t phase = FlightPhase();
     if (phase == kPhaseDescent) {
-        return kDesPage;
+        return McduPageId::DesPage;
     }
     const char* const text = scratchpadText != nullptr ? scratchpadText : "";
     ShowPerfTitle("CRZ", kPhaseCruise);
@@ -140,13 +132,14 @@ int32_t CrzPage::Update(int32_t key, const char* scratchpadText, int32_t current
 int32_t CrzPage::PageKeys(int32_t key, int32_t next)
 {
     if (key == 6) {
-        return DisplayMode == kCruiseLayout ? ApproachPhaseKey(next) : PageId(kClimbPage, kSecClimbPage);
+        return DisplayMode == kCruiseLayout ? ApproachPhaseKey(next)
+                                            : PageId(McduPageId::ClimbPage, McduPageId::SecClimbPage);
     }
     if (key == 12 && (DisplayMode == kStepLayout || ConfirmApproachPhase == 0)) {
-        return PageId(kDesPage, kSecDesPage);
+        return PageId(McduPageId::DesPage, McduPageId::SecDesPage);
     }
     if (key == 11) {
-        return PageId(kStepAltsPage, kSecStepAltsPage);
+        return PageId(McduPageId::CStepAltsPage, McduPageId::SecCStepAltsPage);
     }
     return next;
 }

@@ -10,7 +10,7 @@
 class CrzPage : public ClbDesPage {
 public:
     static constexpr int32_t kFieldTypes[kLskCount] = {0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    static constexpr int32_t kDefaultCabinRate = 350;  // ft/min
+    static constexpr int32_t kDefaultCabinRate = 350; // ft/min
     // Layouts (DisplayMode): before the cruise, in it with a step planned, in it without.
     static constexpr int32_t kPreviewLayout = 0;
     static constexpr int32_t kStepLayout = 2;

@@ -27,8 +27,7 @@ constexpr PhasePages kPhasePages[] = {
 PerformancePage::PerformancePage()
     : CMcduBasePage("%Z% McduPages QX5260:01 PerformancePage.cpp $Revision: 1.1 $",
                     "%Z% McduPages QX5260:02 PerformancePage.h $Revision: 1.1 $")
-{
-}
+{}
 
 int32_t PerformancePage::Update(int32_t /*key*/, const char* /*scratchpadText*/, int32_t /*currentId*/)
 {

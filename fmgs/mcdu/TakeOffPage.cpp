@@ -3,6 +3,7 @@
 
 #include "base/text/TextFunctions.h"
 #include "fmgs/perf/CPerformanceManager.h"
+#include "fmgs/records/McduPageIds.h"
 #include "platform/Saturate.h"
 
 #include <algorithm>
@@ -15,16 +16,11 @@ constexpr uint8_t kLarge = 1;
 constexpr uint8_t kSmall = 0;
 constexpr uint32_t kTakeOffPhase = 2;
 constexpr uint32_t kClimbPhase = 3;
-constexpr int32_t kClimbPage = 19;
-constexpr int32_t kSecClimbPage = 91;
 
 const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
-    "V1    FLP RETR       RWY", "       F=               ",
-    "VR    SLT RETR  TO SHIFT", "       S=               ",
-    "V2    CLEAN    FLAPS/THS", "       O=               ",
-    "TRANS ALT   FLEX TO TEMP", "                        ",
-    "THR RED/ACC  ENG OUT ACC", "                        ",
-    "UPLINK              NEXT", "<TO DATA          PHASE>",
+    "V1    FLP RETR       RWY", "       F=               ", "VR    SLT RETR  TO SHIFT", "       S=               ",
+    "V2    CLEAN    FLAPS/THS", "       O=               ", "TRANS ALT   FLEX TO TEMP", "                        ",
+    "THR RED/ACC  ENG OUT ACC", "                        ", "UPLINK              NEXT", "<TO DATA          PHASE>",
 };
 
 } // namespace
@@ -32,8 +28,7 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
 TakeOffPage::TakeOffPage()
     : CMcduBasePage("%Z% McduPages QX5263:01 TakeOffPage.cpp $Revision: 1.1 $",
                     "%Z% McduPages QX5263:02 TakeOffPage.h $Revision: 1.1 $")
-{
-}
+{}
 
 void TakeOffPage::ResetPage()
 {
@@ -69,7 +64,7 @@ void TakeOffPage::InitLsk()
     fields[3] = &links[LinkV2].Field;
     fields[10] = &links[LinkFlex].Field;
     fields[11] = &links[LinkEngOutAcc].Field;
-    targets[12] = secondaryPlan != 0 ? kSecClimbPage : kClimbPage;
+    targets[12] = secondaryPlan != 0 ? McduPageId::SecClimbPage : McduPageId::ClimbPage;
 }
 
 int32_t TakeOffPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
@@ -83,14 +78,14 @@ int32_t TakeOffPage::Update(int32_t key, const char* scratchpadText, int32_t cur
     }
     const uint32_t phase = record->HostInputs.FlightPhase;
     if (phase == kClimbPhase) {
-        return kClimbPage;
+        return McduPageId::ClimbPage;
     }
     const char* const text = scratchpadText != nullptr ? scratchpadText : "";
 
     // These act on every cycle that brings their key.
     Altitudes->ProcessEntries(key == 5, key == 11, text);
     if (key == 3 && performanceManager != nullptr) {
-        performanceManager->SetRouteChanged();  // predictions again with the new V2
+        performanceManager->SetRouteChanged(); // predictions again with the new V2
     }
     if (key == 9) {
         EnterFlapsThs(text);
