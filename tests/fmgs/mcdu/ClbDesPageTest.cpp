@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // The shared writers on a page of their own.
@@ -44,6 +46,19 @@ TEST_F(ClbDesPageTest, ManagedSpeedWritesTheSpeedOnlyFromOneMetrePerSecondAndMov
     ClearScreen();
     writer.ShowManagedSpeed(0, 1, 250.0 * CMcduBasePage::kKnotsToMs, 0.785);
     EXPECT_EQ(Data(2, 0, 9), "*250/.78 ");
+}
+
+TEST_F(ClbDesPageTest, HostValuesOutsideEveryRangeSaturate)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    writer.ShowManagedSpeed(0, 0, 1e300, nan);
+    EXPECT_EQ(Data(2, 0, 7), "2147. 0");  // the Mach (0 for NaN) over the speed from column 4
+    ClearScreen();
+    writer.ShowPrediction(3, 1e300, 3600);
+    EXPECT_EQ(Data(2, 11, 4), "0100");  // the distance does not fit its column and is left out
+    record->DestinationEfob = nan;
+    writer.ShowEfob();
+    EXPECT_EQ(Data(0, 20, 4), " nan");
 }
 
 TEST_F(ClbDesPageTest, PreselectionShowsMachFrom400AndKnotsBelowOrAmberBrackets)
