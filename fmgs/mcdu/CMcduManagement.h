@@ -102,6 +102,10 @@ private:
         uint8_t Overload;
         uint8_t Reset;
     };
+    static constexpr uint8_t kRecordOnly = 1;  // Initialise (shared record, side, data record)
+    static constexpr uint8_t kInitRecord = 5;  // Initialise (shared record, init record)
+    static constexpr uint8_t kReset = 1;
+    static constexpr uint8_t kNoReset = 0;     // kept through the set's reset
     static constexpr int32_t kMaxPageLines = 80;
     struct PageList {
         PageLine Lines[kMaxPageLines];

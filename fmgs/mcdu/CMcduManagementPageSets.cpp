@@ -5,16 +5,6 @@
 #include "base/startup/ViewInitialise.h"
 #include "base/text/TextFunctions.h"
 
-namespace {
-
-// PageLine.Overload and PageLine.Reset.
-constexpr uint8_t kRecordOnly = 1;   // Initialise (shared record, side, data record)
-constexpr uint8_t kInitRecord = 5;   // Initialise (shared record, init record)
-constexpr uint8_t kReset = 1;
-constexpr uint8_t kNoReset = 0;
-
-} // namespace
-
 void CMcduManagement::PageList::Add(CMcduBasePage& page, uint8_t overload, uint8_t reset)
 {
     if (Count < kMaxPageLines) {

@@ -48,6 +48,8 @@ int32_t CMcduManagement::RunFuelPred(int32_t key, const char* text, int32_t id)
 }
 
 // One row per page id that has a page object; the secondary plan's copies are ids 37 and 76 to 104.
+// RunPage calls Update (key, scratchpad, id); the ALTERNATE pages (69, 99) take the previous page
+// id as well and get a runner of that form when they join.
 const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::TopPage, &CMcduManagement::RunPage<&CMcduManagement::topPage>},
     {McduPageId::Back, &CMcduManagement::RunDefaultPage},

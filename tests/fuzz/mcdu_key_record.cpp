@@ -36,7 +36,8 @@ struct Plan {
     std::unique_ptr<CPerformanceManager> performance = std::make_unique<CPerformanceManager>();
     char helpText[CPerformanceManager::kHelpTextFlagByte + 1]{};
 
-    Plan()
+    // Every input starts from empty records.
+    void Reset()
     {
         ClearFmgsRecord(*record);
         ClearRoutePerf(*perf);
@@ -48,20 +49,19 @@ struct Plan {
     }
 };
 
-// True when the two records differ outside the screen blocks and the key records.
+// True when the two records differ outside the screen blocks and the key records (which follow
+// the screen blocks in the record).
 bool ChangedOutsideTheMcdu(const GenericSimSharedMemory& shared, const std::vector<uint8_t>& before)
 {
     const auto* bytes = reinterpret_cast<const uint8_t*>(&shared);
     const size_t screens = static_cast<size_t>(reinterpret_cast<const uint8_t*>(&shared.cockpit.McduScreen) - bytes);
     const size_t keys = static_cast<size_t>(reinterpret_cast<const uint8_t*>(&shared.cockpit.McduKeys) - bytes);
-    for (size_t at = 0; at < before.size(); ++at) {
-        const bool screen = at >= screens && at < screens + sizeof(shared.cockpit.McduScreen);
-        const bool key = at >= keys && at < keys + sizeof(shared.cockpit.McduKeys);
-        if (!screen && !key && bytes[at] != before[at]) {
-            return true;
-        }
-    }
-    return false;
+    const size_t screensEnd = screens + sizeof(shared.cockpit.McduScreen);
+    const size_t keysEnd = keys + sizeof(shared.cockpit.McduKeys);
+    FuzzFolder::Require(screensEnd <= keys && keysEnd <= before.size());
+    return std::memcmp(bytes, before.data(), screens) != 0 ||
+           std::memcmp(bytes + screensEnd, before.data() + screensEnd, keys - screensEnd) != 0 ||
+           std::memcmp(bytes + keysEnd, before.data() + keysEnd, before.size() - keysEnd) != 0;
 }
 
 } // namespace
@@ -74,8 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CMessages::ResetType1Showing();
     auto shared = std::make_unique<GenericSimSharedMemory>();
     std::memset(static_cast<void*>(shared.get()), 0, sizeof(GenericSimSharedMemory));
-    Plan active;
-    Plan secondary;
+    // The plans are built once; every input gets them reset.
+    static Plan active;
+    static Plan secondary;
+    active.Reset();
+    secondary.Reset();
     std::unique_ptr<CMcduManagement> sides[2];
     for (int32_t side = 0; side < 2; ++side) {
         sides[side] = std::make_unique<CMcduManagement>();

@@ -4,6 +4,7 @@
 
 #include "fmgs/records/McduPageIds.h"
 
+#include "base/startup/ViewInitialise.h"
 #include "base/text/ConfigControl.h"
 #include "support/BuildPaths.h"
 
@@ -149,6 +150,20 @@ TEST_F(CMcduManagementPagesTest, APageThatFailsToInitialiseFailsTheManagerWithIt
     broken->SetKeyRecord(0, &Keys(0));
     broken->UpdateMcdu();
     EXPECT_EQ(record->DisplayedPageId[0], 0);
+}
+
+TEST_F(CMcduManagementPagesTest, InitialisingThePagesShowsTwoProgressSteps)
+{
+    StartUpProgressRecord& progress = shared->startUp.StartUpRecord;
+    ViewInitialise::SetPause(0);
+    ViewInitialise::SetRecord(&progress);
+    const uint32_t before = progress.MessageCounter;
+    const bool initialised = mcdu[1]->InitialisePages();
+    ViewInitialise::Reset();
+    EXPECT_TRUE(initialised) << mcdu[1]->GetErrorText();
+    EXPECT_EQ(progress.MessageCounter, before + 2);
+    EXPECT_STREQ(progress.StepText, "  ");
+    EXPECT_STREQ(progress.MessageText, "Complete");
 }
 
 TEST_F(CMcduManagementPagesTest, ListPageRevisionsRegistersEveryPageOfTheActiveSet)

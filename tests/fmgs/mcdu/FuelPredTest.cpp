@@ -2,6 +2,8 @@
 // destination and alternate predictions, the units, and the FOB and weight entries.
 #include "FuelPredKit.h"
 
+#include <cmath>
+
 namespace {
 
 using FuelPredTest = FuelPredKit;
@@ -24,6 +26,11 @@ TEST_F(FuelPredTest, PreflightShowsDashesAndTheCruiseTemperatureAndIgnoresEntrie
     EXPECT_EQ(Screen().Data[2].ColourAt(0), McduColourCode::Cyan);
     EXPECT_FALSE(Screen().Data[2].LargeAt(0));
     EXPECT_FALSE(Screen().Data[3].LargeAt(15));
+
+    // A temperature that is not a number shows as 0.
+    record->CruiseTemperature = std::nan("");
+    Idle();
+    EXPECT_EQ(DataLine(3).substr(15, 2), "0/");
 
     Press(9, "/FQ");
     Press(9, "20.0");
