@@ -16,6 +16,9 @@
 #include "fmgs/perf/CPerformanceManager.h"
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/MessageDefinitions.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/CRunwayManager.h"
+#include "navdata/CWayPointManager.h"
 
 #include <cmath>
 #include <cstddef>
@@ -35,6 +38,10 @@ struct Managers {
     CRouteManager::RecordPair Pair{};
     std::unique_ptr<CRouteManager> Route = std::make_unique<CRouteManager>();
     std::unique_ptr<CPerformanceManager> Performance = std::make_unique<CPerformanceManager>();
+    // Empty lookups: these pages look nothing up in the databases.
+    std::unique_ptr<CWayPointManager> NavAids = std::make_unique<CWayPointManager>();
+    std::unique_ptr<CAirportManager> Airports = std::make_unique<CAirportManager>();
+    std::unique_ptr<CRunwayManager> Runways = std::make_unique<CRunwayManager>();
     CPerformanceManager::InitRecord Init{};
     char Help[CMcduBasePage::kHelpTextSize + 1]{};
 
@@ -53,8 +60,14 @@ template <class Page>
 void RunPage(Managers& m, uint8_t secondary, int32_t id, int32_t key, const char* text)
 {
     Page page;
-    const McduPageInitRecord init{0,       secondary,        m.Record.get(), nullptr,
-                                  nullptr, nullptr,          m.Route.get(),  m.Performance.get()};
+    const McduPageInitRecord init{0,
+                                  secondary,
+                                  m.Record.get(),
+                                  m.NavAids.get(),
+                                  m.Airports.get(),
+                                  m.Runways.get(),
+                                  m.Route.get(),
+                                  m.Performance.get()};
     FuzzFolder::Require(page.Initialise(m.Shared.get(), init));
     page.ResetPage();
     CMcduBasePage::SetPreviousPageId(id);
@@ -110,15 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const uint8_t secondary = page % 2;
     switch (page / 2) {
-    case 0:
-        RunPage<TakeOffPage>(m, secondary, secondary != 0 ? 90 : 18, key, text);
-        break;
-    case 1:
-        RunPage<ClimbPage>(m, secondary, secondary != 0 ? 91 : 19, key, text);
-        break;
-    default:
-        RunPage<CrzPage>(m, secondary, secondary != 0 ? 92 : 20, key, text);
-        break;
+    case 0: RunPage<TakeOffPage>(m, secondary, secondary != 0 ? 90 : 18, key, text); break;
+    case 1: RunPage<ClimbPage>(m, secondary, secondary != 0 ? 91 : 19, key, text); break;
+    default: RunPage<CrzPage>(m, secondary, secondary != 0 ? 92 : 20, key, text); break;
     }
 
     const double elevation = r.OriginElevationValid != 0 ? r.OriginElevation : 0.0;
