@@ -32,6 +32,11 @@
 #include "fmgs/mcdu/McduPage.h"
 #include "fmgs/mcdu/StatusPage.h"
 #include "fmgs/mcdu/TopPage.h"
+
+#include "fmgs/mcdu/ClimbPage.h"
+#include "fmgs/mcdu/CrzPage.h"
+#include "fmgs/mcdu/PerformancePage.h"
+#include "fmgs/mcdu/TakeOffPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -83,6 +88,10 @@ public:
     void InhibitCrzFlCheck() { crzFlCheckOff = 1; }
     void ResetCruiseFlightLevel();
     bool IsAlignIrsPromptShown() const;
+    // Back to the managed climb and cruise speeds (the speed-target logic), through the active
+    // plan's CLB and CRZ pages.
+    void ClearClimbPresel();
+    void ClearCruisePresel();
 
     // ---- The page set ----
     bool InitialisePages();
@@ -152,8 +161,12 @@ private:
     // ---- The page set, in page-id order ----
     TopPage topPage;             // 0 A/C STATUS
     McduPage defaultPage;        // 1, 5 to 8, 68, above 104 and every id without a page
+    TakeOffPage takeOffPage;     // 18 PERF TAKE OFF
+    ClimbPage climbPage;         // 19 PERF CLB
+    CrzPage crzPage;             // 20 PERF CRZ
     FuelPred fuelPred;           // 42 FUEL PRED
     A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
+    PerformancePage performancePage;  // 53 PERF key
     StatusPage statusPage;       // 75 STATUS (P/N XLOAD)
     // INIT B, REPORT, the monitor, index and menu pages; INIT B also of the secondary plan.
     AtsuPage atsuPage;                      // 9 ATSU DATA LINK
@@ -169,6 +182,10 @@ private:
     PositionMonPage positionMonPage;        // 32 POSITION MONITOR
     ReportPage reportPage;                  // 47 REPORT
     Init2Page secInit2Page;                 // 79 SEC INIT B
+    TakeOffPage secTakeOffPage;  // 90 SEC TAKE OFF
+    ClimbPage secClimbPage;      // 91 SEC CLB
+    CrzPage secCrzPage;          // 92 SEC CRZ
+    PerformancePage secPerformancePage;  // 100 SEC PERF key
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

@@ -19,13 +19,16 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Count = 0;
     list.Add(defaultPage, kRecordOnly, kReset);
     list.Add(topPage, kInitRecord, kReset);        // A/C STATUS
-    // The monitor, index and menu pages and INIT B, in their places before FUEL PRED.
+    // The monitor, index and menu pages, INIT B and the PERF pages, in their places before FUEL PRED.
     list.Add(mcduMenuPage, kRecordOnly, kReset);
     list.Add(atsuPage, kRecordOnly, kReset);
     list.Add(dataPage, kRecordOnly, kReset);
     list.Add(commPage, kRecordOnly, kReset);
     list.Add(nearestAirportPage, kRecordOnly, kReset);
     list.Add(init2Page, kInitRecord, kReset);
+    list.Add(takeOffPage, kInitRecord, kReset);    // TAKE OFF
+    list.Add(climbPage, kInitRecord, kReset);      // CLB
+    list.Add(crzPage, kInitRecord, kReset);        // CRZ
     list.Add(notYetDonePage, kRecordOnly, kReset);
     list.Add(data2Page, kInitRecord, kReset);
     list.Add(irsMonPage, kRecordOnly, kReset);
@@ -34,6 +37,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
     // REPORT, in its place after FUEL PRED.
     list.Add(reportPage, kInitRecord, kReset);
+    list.Add(performancePage, kInitRecord, kReset);  // PERF key
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
 }
@@ -45,6 +49,10 @@ void CMcduManagement::ListSecPages(PageList& list)
     list.Count = 0;
     // SEC INIT B, in its place after the secondary F-PLN.
     list.Add(secInit2Page, kInitRecord, kReset);
+    list.Add(secTakeOffPage, kInitRecord, kReset);     // SEC TAKE OFF
+    list.Add(secClimbPage, kInitRecord, kNoReset);     // SEC CLB
+    list.Add(secCrzPage, kInitRecord, kNoReset);       // SEC CRZ
+    list.Add(secPerformancePage, kInitRecord, kNoReset);  // SEC PERF key
 }
 
 bool CMcduManagement::InitialiseList(PageList& list, const McduPageInitRecord& init)
@@ -73,8 +81,9 @@ bool CMcduManagement::InitialisePages()
                                   routeManager, performanceManager};
     bool all = InitialiseList(list, init);
     all = InitialiseSecPages() && all;
-    // The SEC INDEX page is linked to the active plan here, and the INIT A page given the active
-    // F-PLN page, once those pages join the set.
+    // The SEC INDEX page is linked to the active plan here (with the TAKE OFF pages takeOffPage and
+    // secTakeOffPage among its page objects), and the INIT A page given the active F-PLN page, once
+    // those pages join the set.
     if (!all) {
         basePage.LogText(errorReport.GetErrorText());
     }
