@@ -3,6 +3,7 @@
 #include "base/numerics/AngleNormalisation.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/FlightPlanLine.h"
 #include "fmgs/route/CRouteManager.h"
 #include "platform/Saturate.h"
 
@@ -21,6 +22,7 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
 constexpr uint32_t kCruisePhase = 4;
 constexpr int32_t kToSlot = 1;
 constexpr int32_t kNextSlot = 2;
+constexpr int32_t kAltitudeColumn = 19;
 constexpr uint8_t kLarge = 1;
 
 // The waypoint's ETA text, "--:--" without a prediction.
@@ -123,6 +125,9 @@ void ReportPage::ShowWaypoint(int32_t slot, int32_t row)
     SafeCopy(ident, point.ident, sizeof(point.ident));
     SendGreenText(row, 0, ident);
     SendGreenText(row, 12, EtaText(point));
+    // The altitude as the F-PLN page shows it on its first line (no ditto reference above it).
+    const FlightPlanLine line{point.ident, 0, row, row + 1, kAltitudeColumn, 0.0, 0.0, 0};
+    ShowWaypointAltitude(line, point);
 }
 
 void ReportPage::ShowTopOfDescent()

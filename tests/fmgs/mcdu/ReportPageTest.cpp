@@ -94,6 +94,8 @@ TEST_F(ReportPageTest, ShortPlansLeaveNextAndToEmpty)
     InitialiseFull(two);
     Cycle(two, kId);
     EXPECT_EQ(Screen().Data[1].Text(0, 3), "BIG");
+    // The altitude field as the F-PLN page draws it: dashes before a cruise level is entered.
+    EXPECT_EQ(Screen().Data[1].Text(19, 5), "-----");
     EXPECT_EQ(Screen().Data[2].Text(), std::string(24, ' '));
 
     NewPlan();
