@@ -14,9 +14,16 @@
 #include "base/files/QX_Remember.h"
 #include "base/text/QX_ErrorReport.h"
 #include "fmgs/mcdu/A320FuelPred.h"
+#include "fmgs/mcdu/AirportKeyPage.h"
+#include "fmgs/mcdu/CDirPage.h"
+#include "fmgs/mcdu/CInitPage.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
+#include "fmgs/mcdu/DestinationLatRevPage.h"
+#include "fmgs/mcdu/FlightPlanPage.h"
+#include "fmgs/mcdu/LatRevPage.h"
 #include "fmgs/mcdu/FuelPred.h"
 #include "fmgs/mcdu/McduPage.h"
+#include "fmgs/mcdu/StandardLatRevPage.h"
 #include "fmgs/mcdu/StatusPage.h"
 #include "fmgs/mcdu/TopPage.h"
 #include "fmgs/records/FmgsRecords.h"
@@ -139,9 +146,21 @@ private:
     // ---- The page set, in page-id order ----
     TopPage topPage;             // 0 A/C STATUS
     McduPage defaultPage;        // 1, 5 to 8, 68, above 104 and every id without a page
+    CInitPage initPage;          // 2 INIT A
+    CDirPage dirPage;            // 3 DIR TO
+    FlightPlanPage flightPlanPage;  // 26 F-PLN
+    LatRevPage latRevPage;       // 27 LAT REV at the origin
+    CStandardLatRevPage standardLatRevPage;        // 35 LAT REV at a waypoint
+    DestinationLatRevPage destinationLatRevPage;   // 36 LAT REV at the destination
     FuelPred fuelPred;           // 42 FUEL PRED
+    AirportKeyPage airportKeyPage;  // 66 AIRPORT key
     A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
     StatusPage statusPage;       // 75 STATUS (P/N XLOAD)
+    CInitPage secInitPage;       // 76 SEC INIT A
+    FlightPlanPage secFlightPlanPage;  // 78 SEC F-PLN
+    LatRevPage secLatRevPage;    // 81
+    CStandardLatRevPage secStandardLatRevPage;       // 82
+    DestinationLatRevPage secDestinationLatRevPage;  // 96
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

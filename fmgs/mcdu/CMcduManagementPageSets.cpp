@@ -22,6 +22,13 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
+    list.Add(initPage, kInitRecord, kReset);       // INIT A
+    list.Add(dirPage, kInitRecord, kReset);        // DIR TO
+    list.Add(flightPlanPage, kInitRecord, kReset); // F-PLN
+    list.Add(latRevPage, kInitRecord, kReset);     // LAT REV at the origin
+    list.Add(standardLatRevPage, kInitRecord, kReset);     // LAT REV at a waypoint
+    list.Add(destinationLatRevPage, kInitRecord, kReset);  // LAT REV at the destination
+    list.Add(airportKeyPage, kInitRecord, kNoReset); // AIRPORT
 }
 
 // The pages of the secondary flight plan, SEC INDEX first; kReset marks the fourteen pages that
@@ -29,6 +36,11 @@ void CMcduManagement::ListActivePages(PageList& list)
 void CMcduManagement::ListSecPages(PageList& list)
 {
     list.Count = 0;
+    list.Add(secInitPage, kInitRecord, kReset);       // SEC INIT A
+    list.Add(secFlightPlanPage, kInitRecord, kReset); // SEC F-PLN
+    list.Add(secLatRevPage, kInitRecord, kReset);     // SEC LAT REV at the origin
+    list.Add(secStandardLatRevPage, kInitRecord, kReset);     // SEC LAT REV at a waypoint
+    list.Add(secDestinationLatRevPage, kInitRecord, kNoReset); // SEC LAT REV at the destination
 }
 
 bool CMcduManagement::InitialiseList(PageList& list, const McduPageInitRecord& init)
