@@ -23,7 +23,7 @@
 #include "fmgs/mcdu/LatRevPage.h"
 #include "fmgs/mcdu/FuelPred.h"
 #include "fmgs/mcdu/McduPage.h"
-#include "fmgs/mcdu/StandardLatRevPage.h"
+#include "fmgs/mcdu/CStandardLatRevPage.h"
 #include "fmgs/mcdu/StatusPage.h"
 #include "fmgs/mcdu/TopPage.h"
 #include "fmgs/records/FmgsRecords.h"

@@ -1,5 +1,5 @@
 // The LAT REV page at a waypoint: the cycle and the NEXT WPT insertion by entry type.
-#include "fmgs/mcdu/StandardLatRevPage.h"
+#include "fmgs/mcdu/CStandardLatRevPage.h"
 
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/WaypointVocabulary.h"
@@ -19,8 +19,8 @@ constexpr uint32_t kMessageColourThree = 3;
 } // namespace
 
 CStandardLatRevPage::CStandardLatRevPage()
-    : CLatRevPageBase("%Z% McduPages QX5103:01 StandardLatRevPage.cpp $Revision: 1.1 $",
-                      "%Z% McduPages QX5103:02 StandardLatRevPage.h $Revision: 1.1 $")
+    : CLatRevPageBase("%Z% McduPages QX5103:01 CStandardLatRevPage.cpp $Revision: 1.1 $",
+                      "%Z% McduPages QX5103:02 CStandardLatRevPage.h $Revision: 1.1 $")
 {
 }
 
