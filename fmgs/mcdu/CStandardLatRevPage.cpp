@@ -79,7 +79,8 @@ uint32_t CStandardLatRevPage::Update(uint32_t key, const char* scratchpadText, u
     ShowPage(scratchpadText);
     NavigationFieldType = 0;
     NavigationTarget = 0;
-    if (KeyReleased != 0 && k <= kLskCount) {
+    // Key 0 also passes: it releases the base's once-per-press latch.
+    if ((KeyReleased != 0 || k == 0) && k <= kLskCount) {
         NavigationFieldType = HandleLsk(k, fields[k]);
         NavigationTarget = targets[k];
     }

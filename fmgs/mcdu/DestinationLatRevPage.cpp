@@ -53,9 +53,12 @@ uint32_t DestinationLatRevPage::Update(uint32_t key, const char* scratchpadText,
     int32_t result = static_cast<int32_t>(currentId);
     int32_t type = 0;
     int32_t target = 0;
-    if (KeyReleased != 0 && k < 13) {
+    // Key 0 also passes: it releases the base's once-per-press latch.
+    if ((KeyReleased != 0 || k == 0) && k < 13) {
         type = HandleLsk(k, fields[k]);
         target = targets[k];
+    }
+    if (KeyReleased != 0) {
         if (k == kLsk4L && EnableAlternate(kAlternateSlot)) {
             result = FlightPlanTarget;
         }

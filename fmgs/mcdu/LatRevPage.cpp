@@ -60,8 +60,11 @@ uint32_t LatRevPage::Update(uint32_t key, const char* scratchpadText, uint32_t c
     ShowFixInfoPrompt();
     SetScratchPad(scratchpadText);
     int32_t next = static_cast<int32_t>(currentId);
-    if (KeyReleased != 0) {
+    // Key 0 also runs the key handling: it releases the base's once-per-press latch.
+    if (KeyReleased != 0 || k == 0) {
         next = HandleKey(k, fields, targets, next);
+    }
+    if (KeyReleased != 0) {
         if (k == kLsk4R && EnterNewDestination(Revised.unique_id)) {
             next = FlightPlanId();
         } else if (k == kLsk4L && EnableAlternate(record->FplnFirstSlot)) {
