@@ -7,6 +7,8 @@
 #include "fmgs/route/CWayPoint.h"
 #include "support/McduPageStepper.h"
 
+#include <cstring>
+
 #include <cstdio>
 #include <vector>
 
@@ -235,6 +237,141 @@ TEST_F(FlightPlanPageTest, DuplicateNamesChoiceInsertsThePickAndCancelInsertsNot
     EXPECT_FALSE(fpln.IsChooserActive());
     EXPECT_EQ(NameAt(1), "TWINS");
     EXPECT_EQ(manager->GetWayPointCount(), 4 + (manager->GetWayPoint(2)->GetType() == DISC_WAYPOINT ? 1 : 0));
+}
+
+TEST_F(FlightPlanPageTest, RevisionPageByKindInItsThreeSteps)
+{
+    struct Case {
+        int32_t kind;
+        int32_t slot;     // 0 is the FROM waypoint
+        int32_t phase;
+        uint32_t next;
+    };
+    for (const Case c : {Case{STANDARD_WAYPOINT, 1, POF_CRUISE, 35}, Case{SID_WAYPOINT, 1, POF_CLIMB, 35},
+                         Case{COMPUTED_WAYPOINT, 1, POF_CRUISE, 35}, Case{HOLD_WAYPOINT, 1, POF_CRUISE, 67},
+                         Case{DATABASE_HOLD_WYPT, 0, POF_CRUISE, 67}, Case{END_WAYPOINT, 1, POF_RUNWAY, 36},
+                         Case{RUNWAY_WAYPOINT, 1, POF_CRUISE, 27}, Case{STANDARD_WAYPOINT, 0, POF_CRUISE, 44},
+                         Case{RUNWAY_WAYPOINT, 0, POF_RUNWAY, 27}, Case{STANDARD_WAYPOINT, 1, POF_RUNWAY, 27},
+                         Case{TOC_WAYPOINT, 1, POF_CLIMB, 26}, Case{TEMPORAY_WAYPOINT, 1, POF_CRUISE, 26}}) {
+        manager->ClearFlightPlan();
+        record->MessageRecord[0] = FmgsMessageRecord{};
+        for (int32_t slot = 0; slot < 3; ++slot) {
+            waypoint r = Next(slot == c.slot ? "REV" : "W", slot == c.slot ? c.kind : STANDARD_WAYPOINT);
+            r.pof = slot == c.slot ? c.phase : POF_CRUISE;
+            Add(r);
+        }
+        stepper.ComeFrom(kFpln);
+        EXPECT_EQ(stepper.Press(static_cast<uint32_t>(c.slot + 1)), c.next) << c.kind << " slot " << c.slot;
+        EXPECT_EQ(record->LateralRevisionSlot, c.slot);
+        if (c.kind == TEMPORAY_WAYPOINT) {
+            EXPECT_EQ(ShownMessage(), "TEMPORARY F-PLN EXISTS");
+        }
+    }
+}
+
+TEST_F(FlightPlanPageTest, HoldExitTogglesThroughItsStates)
+{
+    Add("W0");
+    CWayPoint* hold = AddKnown("HOLD", HOLD_WAYPOINT);
+    struct Case {
+        int32_t before;
+        int32_t after;
+    };
+    for (const Case c : {Case{1, 3}, Case{2, 3}, Case{3, 2}, Case{0, 0}}) {
+        hold->SetHoldState(c.before);
+        EXPECT_EQ(stepper.Press(8), kFpln);
+        EXPECT_EQ(hold->GetHoldState(), c.after) << c.before;
+    }
+}
+
+TEST_F(FlightPlanPageTest, EachEntryTypeOnTheSecondLine)
+{
+    struct Case {
+        const char* entry;
+        const char* inserted;  // the name at slot 1, "" for none
+        const char* message;
+    };
+    for (const Case c : {Case{"N5130.0/W00010.0", "LL01", ""}, Case{"LON/090/10", "PBD01", ""},
+                         Case{"LON/090-DVR/180", "", "FCN NOT AVAILABLE"}, Case{"W1/10", "PD01", ""},
+                         Case{"XYZ", "", "XYZ NOT IN DATA BASE"}, Case{"LON", "LON", ""}}) {
+        manager->ClearFlightPlan();
+        CMcduBasePage::ResetEntryCounters();
+        record->TypeOneRequests[0] = TypeOneRequestBlock{};
+        record->MessageRecord[0] = FmgsMessageRecord{};
+        Plan(3);
+        stepper.ComeFrom(kFpln);
+        EXPECT_EQ(stepper.Press(2, c.entry), kFpln) << c.entry;
+        if (c.inserted[0] != '\0') {
+            EXPECT_EQ(NameAt(1), c.inserted) << c.entry << ": " << Names();
+        } else {
+            EXPECT_EQ(Names(), "W0 W1 W2 ") << c.entry;
+        }
+        // A coloured message shows at once, a plain one waits as the pending Type I text.
+        EXPECT_EQ(ShownMessage() + PendingText(), c.message) << c.entry;
+    }
+}
+
+TEST_F(FlightPlanPageTest, AnInsertionOnAnAlternateRouteLineJoinsTheAlternateRoute)
+{
+    Add("W0");
+    Add("ALT1", ALTNRTE);
+    Add("DISC", DISC_WAYPOINT);
+    Add("ALT2", ALTNRTE);
+    Add("DISC", DISC_WAYPOINT);
+    stepper.Press(2, "LON");
+    EXPECT_EQ(NameAt(1), "LON");
+    EXPECT_EQ(manager->GetWayPoint(1)->GetType(), ALTNRTE);
+    for (int32_t slot = 1; slot < manager->GetWayPointCount(); ++slot) {
+        EXPECT_NE(manager->GetWayPoint(slot)->GetType(), DISC_WAYPOINT) << Names();
+    }
+}
+
+TEST_F(FlightPlanPageTest, TitlesAndTheNewDestinationRows)
+{
+    Plan(3);
+    stepper.Idle();
+    // The formatter adds the FROM waypoint's ident from column 9.
+    EXPECT_EQ(Title().substr(0, 9), "  FROM   ");
+    EXPECT_EQ(Screen().Title.ColourAt(2), McduColourCode::White);
+    record->OffsetActive = 1;
+    stepper.Idle();
+    EXPECT_EQ(Title().substr(7, 2), "FR");
+    EXPECT_EQ(Title().substr(14, 4), "OFST");
+    for (int line = 0; line < 6; ++line) {
+        EXPECT_EQ(Screen().Labels[line].ColourAt(23), McduColourCode::White) << line;
+    }
+
+    // A pending new destination at the origin ends the list at slot -1: nothing to draw but row 4.
+    record->NewDestinationPending = 1;
+    record->NewDestinationSlot = 2;
+    std::memcpy(record->NewDestinationIdent, "EGKKX", 5);  // 5 bytes, unterminated
+    record->NewDestinationDistanceNm = 123;
+    stepper.Press(kDown);
+    stepper.Press(kUp);
+    EXPECT_EQ(Title().substr(10, 5), "TEMPY");
+    EXPECT_EQ(Trimmed(LabelText(3, 0, 24)), "");
+    EXPECT_EQ(LabelText(4, 0, 24), "DEST    TIME  DIST  EFOB");
+    EXPECT_EQ(DataText(4, 0, 20), " EGKKX   ---    123 ");
+    EXPECT_EQ(DataText(5, 0, 24), "<-ERASE          INSERT*");
+    // No line key acts while it is pending.
+    EXPECT_EQ(stepper.Press(2, "LON"), kFpln);
+    EXPECT_EQ(stepper.Press(1), kFpln);
+    EXPECT_EQ(Names(), "W0 W1 W2 ");
+}
+
+TEST_F(FlightPlanPageTest, ClrOnTheDescentSpeedLimitTellsThePerformanceManager)
+{
+    Add("W0");
+    Add("(LIM)", DES_DECCEL_WAYPOINT);
+    Add("W2", END_OF_ROUTE_WAYPOINT);
+    performance->SetSpeedLimitCleared(false);
+    Clr(2);
+    EXPECT_EQ(Names(), "W0 W2 ");
+    EXPECT_FALSE(performance->IsSpeedLimitInsertion());
+    // The end of the route is never deleted: only the CLR goes.
+    Clr(2);
+    EXPECT_EQ(Names(), "W0 W2 ");
+    EXPECT_EQ(record->ClrPressed[0], 0);
 }
 
 } // namespace
