@@ -1,83 +1,40 @@
 // The F-PLN page and the LAT REV page at a waypoint over a small plan (EGLL, up to seven fixes,
-// EDDF, end of route) and a small navigation database with duplicate idents, driven by any keys
-// and scratchpads. Byte 0 sets the plan size and whether the pages serve the secondary plan; then
-// each cycle takes 1 byte for the page (F-PLN or LAT REV), the key (0 to 16), the CLR flag and the
-// revised slot, 1 byte for the text length (up to 30 bytes, without a terminator when 30) and the
-// text; up to 200 cycles. After every cycle the plan holds at most 250 slots and the page id
-// returned is a page id (0 to 255).
+// EDDF, end of route) and the shared small navigation database with duplicate idents, driven by
+// any keys and scratchpads. Byte 0 sets the plan size, a hold among the fixes and whether the
+// pages serve the secondary plan; then each cycle takes 1 byte for the page (F-PLN or LAT REV),
+// the CLR flag and the revised slot, 1 byte for the key (0 to 16), 1 byte for the text length (up
+// to 30 bytes, without a terminator when 30) and the text; up to 200 cycles. After every cycle the
+// plan holds at most 250 slots and the page id returned is a page id (0 to 255).
 #include "FuzzFolder.h"
+#include "McduFuzzData.h"
 
+#include "base/files/LogFileClass.h"
 #include "base/record/GenericSimSharedMemory.h"
-#include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/CStandardLatRevPage.h"
 #include "fmgs/mcdu/FlightPlanPage.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
-#include "fmgs/perf/CPerformanceManager.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/MessageDefinitions.h"
 #include "fmgs/route/WaypointVocabulary.h"
-#include "navdata/CAirportManager.h"
-#include "navdata/CRunwayManager.h"
-#include "navdata/CWayPointManager.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <string>
 
 namespace {
 
 constexpr int32_t kMaxCycles = 200;
 constexpr int32_t kMaxSlots = 250;
 
-struct Databases {
-    Databases()
-    {
-        const std::string& folder = FuzzFolder::Instance().Get();
-        std::ofstream(folder + "/Airports.dat")
-            << "Airports: identifier|latitude|longitude|elevation ft|magnetic variation degrees|name\n"
-               "; $Version$ = 1\nEGLL|51.4706|-0.4619|83|-0.5|LONDON HEATHROW\n"
-               "EGKK|51.1481|-0.1903|202|-0.5|LONDON GATWICK\nEDDF|50.0333|8.5706|364|2.0|FRANKFURT MAIN\n";
-        std::ofstream(folder + "/Fixes.dat") << "Fixes: identifier|latitude|longitude\n"
-                                                 "KONAN|51.3308|2.0000\nTWINS|53.1|1.0\nTWINS|53.0|1.0\n";
-        std::ofstream(folder + "/qztvor.dat") << "VOR stations\n;AIRAC cycle: 2401\nBIG 51.3308 0.0325 115.10 ;BIGGIN\n";
-        std::ofstream(folder + "/qztndb.dat") << "NDB stations\n;AIRAC cycle: 2401\nEPM 51.3194 -0.3717 316.0 ;EPSOM\n";
-        FuzzFolder::Require(airports->ReadDataBase((folder + "/Airports.dat").c_str()));
-        FuzzFolder::Require(navAids->ReadFixDataBase((folder + "/Fixes.dat").c_str()));
-        FuzzFolder::Require(navAids->ReadNavAidDataBase(folder.c_str()));
-    }
-    std::unique_ptr<CWayPointManager> navAids = std::make_unique<CWayPointManager>();
-    std::unique_ptr<CAirportManager> airports = std::make_unique<CAirportManager>();
-    std::unique_ptr<CRunwayManager> runways = std::make_unique<CRunwayManager>();
-    std::unique_ptr<CPerformanceManager> performance = std::make_unique<CPerformanceManager>();
-};
-
-Databases& Data()
+// A plan waypoint; the fixes carry a database id so that their right keys act.
+void AddPoint(CRouteManager& manager, const char* ident, int32_t kind, double latitude, double longitude)
 {
-    static Databases data;
-    return data;
-}
-
-void Add(CRouteManager& manager, const char* ident, int32_t kind, double latitude, double longitude)
-{
-    waypoint r{};
-    SafeCopy(r.ident, ident, sizeof(r.ident));
-    r.type = kind;
-    r.lat = r.orig_lat = latitude;
-    r.lon = r.orig_lon = longitude;
+    waypoint r = mcdufuzz::PlanRecord(ident, kind, latitude, longitude);
     r.database_id = kind == STANDARD_WAYPOINT ? 0 : -1;
-    r.alt_constraint = NO_CSTR;
-    const int32_t slot = manager.GetWayPointCount();
-    r.slot = static_cast<uint16_t>(slot);
-    CWayPoint* point = manager.CreateNewWayPoint(r);
-    FuzzFolder::Require(point != nullptr);
-    manager.SetSlot(slot, point);
-    manager.IncrementWayPointIndex();
-    point->SetSlot(static_cast<uint16_t>(slot));
+    mcdufuzz::Add(manager, r);
 }
 
 } // namespace
@@ -87,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) {
         return 0;
     }
-    Databases& base = Data();
+    mcdufuzz::Databases& base = mcdufuzz::Data();
     LogFileClass::EnableLogging(false);
     ResetMcduPageGlobals();
     ResetMessageDefinitions();
@@ -104,15 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzFolder::Require(manager->InitialiseRouteManagement(&pair));
 
     const uint8_t setUp = data[0];
-    Add(*manager, "EGLL", FIRST_WAYPOINT, 51.4706, -0.4619);
+    AddPoint(*manager, "EGLL", FIRST_WAYPOINT, 51.4706, -0.4619);
     for (int32_t i = 0; i < (setUp & 7); ++i) {
         char name[8];
         std::snprintf(name, sizeof(name), "W%d", i);
-        Add(*manager, name, (setUp & 0x40) != 0 && i == 2 ? HOLD_WAYPOINT : STANDARD_WAYPOINT, 51.0 + 0.2 * i,
+        AddPoint(*manager, name, (setUp & 0x40) != 0 && i == 2 ? HOLD_WAYPOINT : STANDARD_WAYPOINT, 51.0 + 0.2 * i,
             1.0 + 0.5 * i);
     }
-    Add(*manager, "EDDF", END_WAYPOINT, 50.0333, 8.5706);
-    Add(*manager, "", END_OF_ROUTE_WAYPOINT, 50.0333, 8.5706);
+    AddPoint(*manager, "EDDF", END_WAYPOINT, 50.0333, 8.5706);
+    AddPoint(*manager, "", END_OF_ROUTE_WAYPOINT, 50.0333, 8.5706);
 
     const McduPageInitRecord init{0, static_cast<uint8_t>((setUp >> 3) & 1), record.get(), base.navAids.get(),
                                   base.airports.get(), base.runways.get(), manager.get(), base.performance.get()};
