@@ -18,12 +18,12 @@
 #include "fmgs/mcdu/CDirPage.h"
 #include "fmgs/mcdu/CInitPage.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
+#include "fmgs/mcdu/CStandardLatRevPage.h"
 #include "fmgs/mcdu/DestinationLatRevPage.h"
 #include "fmgs/mcdu/FlightPlanPage.h"
-#include "fmgs/mcdu/LatRevPage.h"
 #include "fmgs/mcdu/FuelPred.h"
+#include "fmgs/mcdu/LatRevPage.h"
 #include "fmgs/mcdu/McduPage.h"
-#include "fmgs/mcdu/CStandardLatRevPage.h"
 #include "fmgs/mcdu/StatusPage.h"
 #include "fmgs/mcdu/TopPage.h"
 #include "fmgs/records/FmgsRecords.h"
@@ -153,8 +153,8 @@ private:
     CStandardLatRevPage standardLatRevPage;        // 35 LAT REV at a waypoint
     DestinationLatRevPage destinationLatRevPage;   // 36 LAT REV at the destination
     FuelPred fuelPred;           // 42 FUEL PRED
-    AirportKeyPage airportKeyPage;  // 66 AIRPORT key
     A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
+    AirportKeyPage airportKeyPage;  // 66 AIRPORT key
     StatusPage statusPage;       // 75 STATUS (P/N XLOAD)
     CInitPage secInitPage;       // 76 SEC INIT A
     FlightPlanPage secFlightPlanPage;  // 78 SEC F-PLN
