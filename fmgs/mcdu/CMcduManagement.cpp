@@ -134,6 +134,5 @@ void CMcduManagement::ResetCruiseFlightLevel()
 
 bool CMcduManagement::IsAlignIrsPromptShown() const
 {
-    // The INIT A page shows the prompt; until that page joins the set no side shows it.
-    return false;
+    return initPage.IsAlignPromptAvailable();
 }

@@ -27,8 +27,15 @@
 #include "fmgs/mcdu/NotYetDonePage.h"
 #include "fmgs/mcdu/PositionMonPage.h"
 #include "fmgs/mcdu/ReportPage.h"
+#include "fmgs/mcdu/AirportKeyPage.h"
+#include "fmgs/mcdu/CDirPage.h"
+#include "fmgs/mcdu/CInitPage.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
+#include "fmgs/mcdu/CStandardLatRevPage.h"
+#include "fmgs/mcdu/DestinationLatRevPage.h"
+#include "fmgs/mcdu/FlightPlanPage.h"
 #include "fmgs/mcdu/FuelPred.h"
+#include "fmgs/mcdu/LatRevPage.h"
 #include "fmgs/mcdu/McduPage.h"
 #include "fmgs/mcdu/StatusPage.h"
 #include "fmgs/mcdu/TopPage.h"
@@ -161,6 +168,18 @@ private:
     // ---- The page set, in page-id order ----
     TopPage topPage;             // 0 A/C STATUS
     McduPage defaultPage;        // 1, 5 to 8, 68, above 104 and every id without a page
+    CInitPage initPage;          // 2 INIT A
+    CDirPage dirPage;            // 3 DIR TO
+    FlightPlanPage flightPlanPage;  // 26 F-PLN
+    LatRevPage latRevPage;       // 27 LAT REV at the origin
+    CStandardLatRevPage standardLatRevPage;        // 35 LAT REV at a waypoint
+    DestinationLatRevPage destinationLatRevPage;   // 36 LAT REV at the destination
+    AirportKeyPage airportKeyPage;  // 66 AIRPORT key
+    CInitPage secInitPage;       // 76 SEC INIT A
+    FlightPlanPage secFlightPlanPage;  // 78 SEC F-PLN
+    LatRevPage secLatRevPage;    // 81
+    CStandardLatRevPage secStandardLatRevPage;       // 82
+    DestinationLatRevPage secDestinationLatRevPage;  // 96
     TakeOffPage takeOffPage;     // 18 PERF TAKE OFF
     ClimbPage climbPage;         // 19 PERF CLB
     CrzPage crzPage;             // 20 PERF CRZ

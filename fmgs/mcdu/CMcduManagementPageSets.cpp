@@ -17,9 +17,11 @@ void CMcduManagement::PageList::Add(CMcduBasePage& page, uint8_t overload, uint8
 void CMcduManagement::ListActivePages(PageList& list)
 {
     list.Count = 0;
+    // In the initialisation order of the whole set; a page not built yet has no line.
     list.Add(defaultPage, kRecordOnly, kReset);
+    list.Add(initPage, kInitRecord, kReset);       // INIT A
     list.Add(topPage, kInitRecord, kReset);        // A/C STATUS
-    // The monitor, index and menu pages, INIT B and the PERF pages, in their places before FUEL PRED.
+    list.Add(dirPage, kInitRecord, kReset);        // DIR TO
     list.Add(mcduMenuPage, kRecordOnly, kReset);
     list.Add(atsuPage, kRecordOnly, kReset);
     list.Add(dataPage, kRecordOnly, kReset);
@@ -30,14 +32,18 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(climbPage, kInitRecord, kReset);      // CLB
     list.Add(crzPage, kInitRecord, kReset);        // CRZ
     list.Add(notYetDonePage, kRecordOnly, kReset);
+    list.Add(flightPlanPage, kInitRecord, kReset); // F-PLN
+    list.Add(latRevPage, kInitRecord, kReset);     // LAT REV at the origin
     list.Add(data2Page, kInitRecord, kReset);
     list.Add(irsMonPage, kRecordOnly, kReset);
     list.Add(irsPage, kRecordOnly, kReset);
     list.Add(positionMonPage, kRecordOnly, kReset);
+    list.Add(standardLatRevPage, kInitRecord, kReset);     // LAT REV at a waypoint
+    list.Add(destinationLatRevPage, kInitRecord, kReset);  // LAT REV at the destination
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
-    // REPORT, in its place after FUEL PRED.
     list.Add(reportPage, kInitRecord, kReset);
     list.Add(performancePage, kInitRecord, kReset);  // PERF key
+    list.Add(airportKeyPage, kInitRecord, kNoReset); // AIRPORT
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
 }
@@ -47,11 +53,15 @@ void CMcduManagement::ListActivePages(PageList& list)
 void CMcduManagement::ListSecPages(PageList& list)
 {
     list.Count = 0;
-    // SEC INIT B, in its place after the secondary F-PLN.
+    list.Add(secInitPage, kInitRecord, kReset);       // SEC INIT A
+    list.Add(secFlightPlanPage, kInitRecord, kReset); // SEC F-PLN
     list.Add(secInit2Page, kInitRecord, kReset);
+    list.Add(secLatRevPage, kInitRecord, kReset);     // SEC LAT REV at the origin
+    list.Add(secStandardLatRevPage, kInitRecord, kReset);     // SEC LAT REV at a waypoint
     list.Add(secTakeOffPage, kInitRecord, kReset);     // SEC TAKE OFF
     list.Add(secClimbPage, kInitRecord, kNoReset);     // SEC CLB
     list.Add(secCrzPage, kInitRecord, kNoReset);       // SEC CRZ
+    list.Add(secDestinationLatRevPage, kInitRecord, kNoReset); // SEC LAT REV at the destination
     list.Add(secPerformancePage, kInitRecord, kNoReset);  // SEC PERF key
 }
 

@@ -53,7 +53,14 @@ int32_t CMcduManagement::RunFuelPred(int32_t key, const char* text, int32_t id)
 const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::TopPage, &CMcduManagement::RunPage<&CMcduManagement::topPage>},
     {McduPageId::Back, &CMcduManagement::RunDefaultPage},
+    {McduPageId::CInitPage, &CMcduManagement::RunPage<&CMcduManagement::initPage>},
+    {McduPageId::CDirPage, &CMcduManagement::RunPage<&CMcduManagement::dirPage>},
+    {McduPageId::FlightPlanPage, &CMcduManagement::RunPage<&CMcduManagement::flightPlanPage>},
+    {McduPageId::LatRevPage, &CMcduManagement::RunPage<&CMcduManagement::latRevPage>},
+    {McduPageId::CStandardLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::standardLatRevPage>},
+    {McduPageId::DestinationLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::destinationLatRevPage>},
     {McduPageId::FuelPred, &CMcduManagement::RunFuelPred},
+    {McduPageId::AirportKeyPage, &CMcduManagement::RunPage<&CMcduManagement::airportKeyPage>},
     {McduPageId::StatusPage, &CMcduManagement::RunPage<&CMcduManagement::statusPage>},
     // INIT B, REPORT, the monitor, index and menu pages.
     {McduPageId::AtsuPage, &CMcduManagement::RunPage<&CMcduManagement::atsuPage>},
@@ -78,6 +85,11 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::SecClimbPage, &CMcduManagement::RunPage<&CMcduManagement::secClimbPage>},
     {McduPageId::SecCrzPage, &CMcduManagement::RunPage<&CMcduManagement::secCrzPage>},
     {McduPageId::SecPerformancePage, &CMcduManagement::RunPage<&CMcduManagement::secPerformancePage>},
+    {McduPageId::SecCInitPage, &CMcduManagement::RunPage<&CMcduManagement::secInitPage>},
+    {McduPageId::SecFlightPlanPage, &CMcduManagement::RunPage<&CMcduManagement::secFlightPlanPage>},
+    {McduPageId::SecLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::secLatRevPage>},
+    {McduPageId::SecCStandardLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::secStandardLatRevPage>},
+    {McduPageId::SecDestinationLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::secDestinationLatRevPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const
@@ -115,8 +127,12 @@ void CMcduManagement::DispatchPage(int32_t key, const char* scratchpadText)
     dispatching = 1;
 
     // 5 to 7. After the AIRPORT page (66) the active F-PLN page takes the AIRPORT page's selection
-    // as its scroll position; that call joins here with the two pages.
+    // as its scroll position, whatever id the AIRPORT page returned.
+    const uint32_t run = c;
     c = static_cast<uint32_t>((this->*RunnerOf(c))(key, scratchpadText, static_cast<int32_t>(c)));
+    if (run == McduPageId::AirportKeyPage) {
+        flightPlanPage.SetScrollPosition(airportKeyPage.GetSelection());
+    }
     dispatching = 0;
 
     // 8 to 10.

@@ -12,7 +12,6 @@ namespace {
 constexpr double kMinRtaMach = 0.1;
 constexpr double kRtaMachStep = 0.01;  // per unit of gain
 constexpr double kMmoMargin = 0.02;    // below the maximum operating Mach
-constexpr uint32_t kPhaseCruise = 4;
 // The shares of a cruise and of a descent RTA waypoint's time error.
 constexpr double kClimbShareOfCruise = 0.2;
 constexpr double kCruiseShareOfCruise = 0.8;

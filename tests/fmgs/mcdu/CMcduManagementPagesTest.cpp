@@ -52,12 +52,13 @@ TEST_F(CMcduManagementPagesTest, TheDispatchRecordsTheShownPageAndThePreviousOne
 
 TEST_F(CMcduManagementPagesTest, EnteringAPageResetsTheSidesScrolling)
 {
-    Show(26);
+    // Two ids of the default page, which scrolls nothing itself.
+    Show(5);
     McduGlobals().Scroll[0].ScrollIndex = 4;
     shared->cockpit.McduScreen[0].ScrollArrows = 1;
     Idle();
     EXPECT_EQ(McduGlobals().Scroll[0].ScrollIndex, 4);
-    Show(27);
+    Show(6);
     EXPECT_EQ(McduGlobals().Scroll[0].ScrollIndex, 0);
 }
 

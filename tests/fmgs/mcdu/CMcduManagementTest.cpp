@@ -73,7 +73,9 @@ TEST_F(CMcduManagementTest, StartsOnAcStatusAndEachPageKeyOpensItsPage)
 {
     EXPECT_EQ(mcdu[0]->GetCurrentPageId(), 0U);
     // The PERF key's page (53) leads at once to the PERF page of the phase: TAKE OFF before flight.
-    const uint32_t pages[] = {0, 3, 4, 18, 2, 26, 37, 23, 42, 12, 66, 14};
+    // DIR TO stays with a valid position; the AIRPORT page (66) leads straight on to F-PLN.
+    record->HostInputs.Irs[1].NavValid = 1;
+    const uint32_t pages[] = {0, 3, 4, 18, 2, 26, 37, 23, 42, 12, 26, 14};
     for (uint32_t key = 1; key <= 11; ++key) {
         PressPageKey(key);
         EXPECT_EQ(mcdu[0]->GetCurrentPageId(), pages[key]) << key;

@@ -1,0 +1,1 @@
+plandor_bench(flight_plan_pages DEPS fmgs)

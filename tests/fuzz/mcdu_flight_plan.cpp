@@ -1,0 +1,104 @@
+// The F-PLN page and the LAT REV page at a waypoint over a small plan (EGLL, up to seven fixes,
+// EDDF, end of route) and the shared small navigation database with duplicate idents, driven by
+// any keys and scratchpads. Byte 0 sets the plan size, a hold among the fixes and whether the
+// pages serve the secondary plan; then each cycle takes 1 byte for the page (F-PLN or LAT REV),
+// the CLR flag and the revised slot, 1 byte for the key (0 to 16), 1 byte for the text length (up
+// to 30 bytes, without a terminator when 30) and the text; up to 200 cycles. After every cycle the
+// plan holds at most 250 slots and the page id returned is a page id (0 to 255).
+#include "FuzzFolder.h"
+#include "McduFuzzData.h"
+
+#include "base/files/LogFileClass.h"
+#include "base/record/GenericSimSharedMemory.h"
+#include "fmgs/mcdu/CStandardLatRevPage.h"
+#include "fmgs/mcdu/FlightPlanPage.h"
+#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/records/FmgsRecords.h"
+#include "fmgs/route/CRouteManager.h"
+#include "fmgs/route/MessageDefinitions.h"
+#include "fmgs/route/WaypointVocabulary.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int32_t kMaxCycles = 200;
+constexpr int32_t kMaxSlots = 250;
+
+// A plan waypoint; the fixes carry a database id so that their right keys act.
+void AddPoint(CRouteManager& manager, const char* ident, int32_t kind, double latitude, double longitude)
+{
+    waypoint r = mcdufuzz::PlanRecord(ident, kind, latitude, longitude);
+    r.database_id = kind == STANDARD_WAYPOINT ? 0 : -1;
+    mcdufuzz::Add(manager, r);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0) {
+        return 0;
+    }
+    mcdufuzz::Databases& base = mcdufuzz::Data();
+    LogFileClass::EnableLogging(false);
+    ResetMcduPageGlobals();
+    ResetMessageDefinitions();
+    auto shared = std::make_unique<GenericSimSharedMemory>();
+    std::memset(static_cast<void*>(shared.get()), 0, sizeof(GenericSimSharedMemory));
+    auto record = std::make_unique<RoutePageInterface>();
+    auto perf = std::make_unique<RoutePerfInterface>();
+    ClearFmgsRecord(*record);
+    ClearRoutePerf(*perf);
+    char helpText[CMcduBasePage::kHelpTextSize + 1]{};
+    record->HelpTextBuffer = helpText;
+    CRouteManager::RecordPair pair{record.get(), perf.get()};
+    auto manager = std::make_unique<CRouteManager>();
+    FuzzFolder::Require(manager->InitialiseRouteManagement(&pair));
+
+    const uint8_t setUp = data[0];
+    AddPoint(*manager, "EGLL", FIRST_WAYPOINT, 51.4706, -0.4619);
+    for (int32_t i = 0; i < (setUp & 7); ++i) {
+        char name[8];
+        std::snprintf(name, sizeof(name), "W%d", i);
+        AddPoint(*manager, name, (setUp & 0x40) != 0 && i == 2 ? HOLD_WAYPOINT : STANDARD_WAYPOINT, 51.0 + 0.2 * i,
+            1.0 + 0.5 * i);
+    }
+    AddPoint(*manager, "EDDF", END_WAYPOINT, 50.0333, 8.5706);
+    AddPoint(*manager, "", END_OF_ROUTE_WAYPOINT, 50.0333, 8.5706);
+
+    const McduPageInitRecord init{0, static_cast<uint8_t>((setUp >> 3) & 1), record.get(), base.navAids.get(),
+                                  base.airports.get(), base.runways.get(), manager.get(), base.performance.get()};
+    auto fpln = std::make_unique<FlightPlanPage>();
+    auto latRev = std::make_unique<CStandardLatRevPage>();
+    FuzzFolder::Require(fpln->Initialise(shared.get(), init));
+    FuzzFolder::Require(latRev->Initialise(shared.get(), init));
+
+    size_t at = 1;
+    const auto next = [&]() -> uint8_t { return at < size ? data[at++] : 0; };
+    for (int32_t cycle = 0; cycle < kMaxCycles && at < size; ++cycle) {
+        const uint8_t control = next();
+        const uint32_t key = next() % 17;
+        const size_t length = next() % 31;
+        char text[31]{};
+        for (size_t i = 0; i < length; ++i) {
+            text[i] = static_cast<char>(next());
+        }
+        if (length == 30) {
+            text[30] = 'X';
+        }
+        record->ClrPressed[0] = (control & 2) != 0 ? 1 : 0;
+        record->LateralRevisionSlot = static_cast<int32_t>(control >> 4) - 2;
+        const uint32_t id = (control & 1) != 0 ? 35 : 26;
+        CMcduBasePage::SetPreviousPageId(record->DisplayedPageId[0]);
+        record->DisplayedPageId[0] = static_cast<int32_t>(id);
+        const uint32_t result = id == 26 ? fpln->Update(key, text, id) : latRev->Update(key, text, id);
+        FuzzFolder::Require(result <= 255);
+        FuzzFolder::Require(manager->GetWayPointCount() <= kMaxSlots);
+    }
+    return 0;
+}
