@@ -11,8 +11,8 @@
 //
 // Source units: CDualFmc.cpp (object and set-up), CDualFmcQueries.cpp (the owner's queries),
 // CDualFmcCycle.cpp (the frame cycle and its schedule), CDualFmcJobs.cpp (the computer's own small
-// jobs), CDualFmcHostInputs.cpp (host inputs and IRS output), CDualFmcPendingUnits.cpp (the output
-// units that the outputs work fills in).
+// jobs), CDualFmcHostInputs.cpp (host inputs and IRS output), CDualFmcSnapshot.cpp (the snapshot
+// file name), CDualFmcPendingUnits.cpp (the output units that the outputs work fills in).
 #include "app/DataScreenFmc.h"
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
@@ -154,6 +154,15 @@ public:
 
     void CopyHostInputs();                     // also CopyFmgsInputs
     void SendIrsAlignPosition();               // also SendFmsToIrs
+
+    // ---- The snapshot file (CDualFmcSnapshot.cpp) ----
+
+    // "<origin>_<destination>_<phase>_<TO ident>_<frame>.qxf", cut to size - 1 characters;
+    // answers its length, negative when cut.
+    int MakeSaveFileName(char* buffer, int32_t size);
+    // "UNKNOWN", "PREFLT", "TO", "CLB", "CRZ", "DES", "APP", "GA", "DONE" for 0..8; any other
+    // phase leaves the buffer as it is and answers false.
+    static bool FlightPhaseName(uint32_t phase, char* buffer, int32_t size);
 
     // ---- Output units, filled in by the outputs work (CDualFmcPendingUnits.cpp) ----
 
