@@ -41,7 +41,23 @@ struct CockpitBlock {
     McduScreenBlock McduScreen[kMcduSides]; // written by the flight-management side
     uint8_t reserved73344[8];
     FmgsHostInputs FmgsIn;            // host: the FMGS input block
-    uint8_t reserved73632[312];
+    uint8_t reserved73632[35];
+    // Flight-management outputs of the computer's own jobs and its IRS output.
+    uint8_t FmgsManagedSpeedA;        // managed-speed flags, cleared on a database swap
+    uint8_t reserved73668[3];
+    uint8_t FmgsManagedSpeedB;
+    uint8_t reserved73672[16];
+    uint8_t FmgsIrsAlignRequest;      // 1 while the crew's position update asks the IRS to align
+    uint8_t reserved73689[7];
+    double FmgsIrsAlignLatitude;      // degrees, the position update's
+    double FmgsIrsAlignLongitude;     // degrees
+    uint8_t reserved73712[56];
+    // m: -1 on the ground, the origin's in take-off and climb, the destination's later (the record
+    // map also calls it FmgsTransitionValue).
+    float FmgsAirportElevation;
+    uint8_t reserved73772[96];
+    uint32_t FmgsPilotEntries;        // first word: the entered take-off flaps, else 1
+    uint8_t reserved73872[72];
     FmgsToWaypointForNdBlock FmgsToWaypointForNd; // written by the flight-management side
     uint8_t reserved74008[104];
     FmgsRouteForNdBlock FmgsRouteForNd;           // written by the flight-management side
@@ -861,6 +877,13 @@ PLANDOR_FIELD_AT(CockpitBlock, McduScreen[1], 72644);
 PLANDOR_FIELD_AT(CockpitBlock, McduScreen[1].Powered, 73013);
 PLANDOR_FIELD_AT(CockpitBlock, McduScreen[1].Message, 73015);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsIn, 73352);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsManagedSpeedA, 73667);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsManagedSpeedB, 73671);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsIrsAlignRequest, 73688);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsIrsAlignLatitude, 73696);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsIrsAlignLongitude, 73704);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsAirportElevation, 73768);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsPilotEntries, 73868);
 PLANDOR_FIELD_AT(CockpitBlock, StandbyData, 74480);
 PLANDOR_FIELD_AT(CockpitBlock, StandbyData.AltimeterFlag, 74482);
 PLANDOR_FIELD_AT(CockpitBlock, StandbyData.AttitudeFlag, 74483);

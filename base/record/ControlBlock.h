@@ -52,7 +52,9 @@ struct ControlBlock {
     uint8_t BannerError;             // 1: loading failed
     uint8_t reserved4885[3];
     int32_t BannerPercent;           // progress, percent
-    uint8_t reserved4892[4];
+    // host: non-zero marks the MCDU screens (lamp words 3) while the side's screen byte is set
+    uint8_t McduScreenMarking;
+    uint8_t reserved4893[3];
     uint32_t TimeCounter;            // host: whole seconds, the clock of the FCU's preset displays
     // host: calendar time, whole seconds since 1970 (UTC). Four bytes: FlashPhase at 4906 leaves
     // no room for a wider time.
@@ -96,6 +98,7 @@ PLANDOR_FIELD_AT(ControlBlock, IterationRate, 2064);
 PLANDOR_FIELD_AT(ControlBlock, FrameCounter, 2068);
 PLANDOR_FIELD_AT(ControlBlock, PanelRefreshRequest, 2075);
 PLANDOR_FIELD_AT(ControlBlock, SimFreeze, 2129);
+PLANDOR_FIELD_AT(ControlBlock, McduScreenMarking, 4892);
 PLANDOR_FIELD_AT(ControlBlock, FccDiscreteInhibit, 2448);
 PLANDOR_FIELD_AT(ControlBlock, ResetSelectA, 2453);
 PLANDOR_FIELD_AT(ControlBlock, ResetSelectB, 2454);

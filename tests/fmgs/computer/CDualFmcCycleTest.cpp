@@ -1,0 +1,283 @@
+// The frame cycle: MCDU power debounce and run-on, re-initialisation on power loss and at the end
+// of flight, the freeze byte, the phase watch, the schedule and the computer's own output jobs.
+#include "DualFmcKit.h"
+
+#include "fmgs/route/WaypointVocabulary.h"
+
+#include <cstring>
+
+namespace {
+constexpr const char* kReInitialised = "CDualFmc::ReInitialiseFmc->Re-Initialised the MCDU/FMC";
+
+class DualFmcCycleTest : public DualFmcKit {
+protected:
+    void SetUp() override
+    {
+        DualFmcKit::SetUp();
+        Make();
+        // Unpowered from construction: the first frame re-initialises the computer.
+        Frames(1);
+    }
+    static CWayPoint* Append(CRouteManager& route, const char* ident, int32_t kind)
+    {
+        waypoint r{};
+        HeapSimRecord::SetText(r.ident, ident);
+        r.type = kind;
+        r.lat = r.orig_lat = 51.0 + 0.1 * route.GetWayPointCount();
+        r.lon = r.orig_lon = 1.0;
+        r.database_id = -1;
+        CWayPoint* point = route.CreateNewWayPoint(r);
+        route.SetSlot(route.GetWayPointCount(), point);
+        route.IncrementWayPointIndex();
+        return point;
+    }
+};
+
+TEST_F(DualFmcCycleTest, ASideIsPoweredOnlyAfterMoreThanHalfASecond)
+{
+    In().McduPower[1] = 1;
+    Frames(2);  // exactly 0.5 s
+    EXPECT_EQ(fmc->GetActRecord().FmgcAvailable[1], 0);
+    Frames(1);
+    EXPECT_EQ(fmc->GetActRecord().FmgcAvailable[1], 1);
+    EXPECT_EQ(fmc->GetActRecord().FmgcAvailable[0], 0);
+    // The first powered frame after construction runs step 1.
+    EXPECT_EQ(fmc->GetScheduleStep(), 1);
+    In().McduPower[1] = 0;
+    Frames(1);
+    EXPECT_EQ(fmc->GetActRecord().FmgcAvailable[1], 0);
+}
+
+TEST_F(DualFmcCycleTest, UnpoweredFromTheStartReInitialisesOnceOnFrameOne)
+{
+    fmc.reset();
+    LogCapture log;
+    Make();
+    Frames(11);
+    const std::string text = log.Text();
+    EXPECT_EQ(Count(text, "CDualFmc::DoUnPoweredModel->MCDU Powerwed Off"), 1);
+    EXPECT_EQ(Count(text, kReInitialised), 1);
+    EXPECT_EQ(fmc->GetScheduleStep(), 0);
+}
+
+TEST_F(DualFmcCycleTest, PowerLossKeepsThePoweredModelForTwentySeconds)
+{
+    PowerUp();
+    LogCapture log;
+    Power(false);
+    Frames(79);  // 19.75 s: still the powered model, whose schedule moves
+    const int32_t step = fmc->GetScheduleStep();
+    Frames(1);   // 20 s: the run-on ends
+    EXPECT_EQ(fmc->GetScheduleStep(), step);
+    Frames(20);
+    PowerUp();
+    const std::string text = log.Text();
+    EXPECT_EQ(Count(text, kReInitialised), 1);
+    EXPECT_EQ(Count(text, "CDualFmc::DoUnPoweredModel->MCDU Powerwed Off"), 1);
+    EXPECT_EQ(Count(text, "CDualFmc::DoPoweredModel->MCDU Powerwed On"), 1);
+    EXPECT_LT(text.find("Powerwed Off"), text.find("Powerwed On"));
+}
+
+TEST_F(DualFmcCycleTest, DoneReInitialisesOncePerDonePhase)
+{
+    PowerUp();
+    LogCapture log;
+    shared->aircraftState.FmgsFlightPhase = 8;
+    Frames(30);
+    shared->aircraftState.FmgsFlightPhase = 1;
+    Frames(2);
+    shared->aircraftState.FmgsFlightPhase = 8;
+    Frames(30);
+    EXPECT_EQ(Count(log.Text(), kReInitialised), 2);
+}
+
+TEST_F(DualFmcCycleTest, TheFreezeByteLetsOnlyTheFrameCounterMove)
+{
+    PowerUp();
+    const int32_t step = fmc->GetScheduleStep();
+    const int32_t frames = fmc->GetFrameCounter();
+    In().AircraftAltitude = 1234.0F;
+    shared->control.SimFreeze = 1;
+    Frames(7);
+    EXPECT_EQ(fmc->GetFrameCounter(), frames + 7);
+    EXPECT_EQ(fmc->GetScheduleStep(), step);
+    EXPECT_EQ(fmc->GetActRecord().HostInputs.AircraftAltitude, 0.0F);
+    shared->control.SimFreeze = 0;
+    Frames(1);
+    EXPECT_EQ(fmc->GetActRecord().HostInputs.AircraftAltitude, 1234.0F);
+}
+
+TEST_F(DualFmcCycleTest, GoAroundEnteredTwiceResetsTheCruiseLevelOnce)
+{
+    PowerUp();
+    fmc->GetActRecord().DecelSequenced = 1;
+    In().FlightPhase = 7;
+    Frames(1);
+    EXPECT_EQ(fmc->GetActRecord().DecelSequenced, 0);
+    fmc->GetActRecord().DecelSequenced = 1;
+    Frames(1);
+    EXPECT_EQ(fmc->GetActRecord().DecelSequenced, 1);
+}
+
+TEST_F(DualFmcCycleTest, EachOwnJobWritesOnlyOnItsStep)
+{
+    PowerUp();
+    shared->aircraftState.FmgsFlightPhase = 2;
+    fmc->GetActRecord().OriginElevation = 25.0;
+    for (int frame = 0; frame < 12; ++frame) {
+        shared->cockpit.FmgsAirportElevation = 999.0F;
+        shared->cockpit.FmgsPilotEntries = 999;
+        shared->cockpit.FmgsIrsAlignRequest = 9;
+        Frames(1);
+        const int32_t step = fmc->GetScheduleStep();
+        EXPECT_EQ(shared->cockpit.FmgsIrsAlignRequest == 0, step == 2) << step;
+        EXPECT_EQ(shared->cockpit.FmgsAirportElevation == 25.0F, step == 3) << step;
+        EXPECT_EQ(shared->cockpit.FmgsPilotEntries == 1U, step == 5) << step;
+    }
+}
+
+TEST_F(DualFmcCycleTest, AirportElevationByPhase)
+{
+    fmc->GetActRecord().OriginElevation = 25.0;
+    fmc->GetActRecord().DestinationElevation = 119.0;
+    const std::pair<uint32_t, float> cases[] = {{0, -1.0F}, {1, -1.0F}, {8, -1.0F}, {2, 25.0F}, {3, 25.0F},
+                                                {4, 119.0F}, {7, 119.0F}};
+    for (const auto& [phase, expected] : cases) {
+        shared->aircraftState.FmgsFlightPhase = phase;
+        fmc->SendAirportElevation();
+        EXPECT_EQ(shared->cockpit.FmgsAirportElevation, expected) << phase;
+    }
+}
+
+TEST_F(DualFmcCycleTest, NavigationAccuracyByPhase)
+{
+    RoutePageInterface& r = fmc->GetActRecord();
+    r.HostInputs.FlightPhase = 6;
+    fmc->UpdateNavAccuracy();
+    EXPECT_DOUBLE_EQ(r.RequiredAccuracy, 0.3);
+    EXPECT_DOUBLE_EQ(r.EstimatedAccuracy, 0.25);
+    EXPECT_STREQ(r.AccuracyText, "HIGH");
+    r.HostInputs.FlightPhase = 1;
+    fmc->UpdateNavAccuracy();
+    EXPECT_STREQ(r.AccuracyText, "LOW");
+    r.RequiredAccuracyEntered = 1;
+    r.RequiredAccuracy = 5.0;
+    fmc->UpdateNavAccuracy();
+    EXPECT_DOUBLE_EQ(r.RequiredAccuracy, 5.0);
+    EXPECT_STREQ(r.AccuracyText, "HIGH");
+    r.RequiredAccuracyEntered = 0;
+    r.HostInputs.FlightPhase = 0;
+    fmc->UpdateNavAccuracy();
+    EXPECT_DOUBLE_EQ(r.RequiredAccuracy, 0.0);
+    EXPECT_DOUBLE_EQ(r.EstimatedAccuracy, 2.7);
+}
+
+TEST_F(DualFmcCycleTest, PilotEntryIsTheEnteredFlapsElseOne)
+{
+    fmc->SendPilotEntry();
+    EXPECT_EQ(shared->cockpit.FmgsPilotEntries, 1U);
+    fmc->GetActRecord().TakeOffFlaps = 3;
+    fmc->GetActRecord().TakeOffFlapsEntered = 1;
+    fmc->SendPilotEntry();
+    EXPECT_EQ(shared->cockpit.FmgsPilotEntries, 3U);
+}
+
+TEST_F(DualFmcCycleTest, ScreenMarkingAndTheCopyForThePanels)
+{
+    In().McduScreenByte[0] = 1;
+    shared->control.McduScreenMarking = 1;
+    Frames(1);
+    EXPECT_EQ(shared->cockpit.McduScreen[0].Powered, 1);
+    EXPECT_EQ(shared->cockpit.McduScreen[0].LeftLampCode, 3U);
+    EXPECT_EQ(shared->cockpit.McduScreen[0].RightLampCode, 3U);
+    EXPECT_EQ(shared->cockpit.McduScreen[1].LeftLampCode, 0U);
+    shared->control.McduScreenMarking = 0;
+    Frames(1);
+    EXPECT_EQ(shared->cockpit.McduScreen[0].LeftLampCode, 0U);
+    // Unpowered, the screens still reach the panels' copy.
+    shared->cockpit.McduScreen[1].Title[0].Character = 'X';
+    Frames(1);
+    EXPECT_EQ(memcmp(shared->a320Cockpit.McduScreenCopy, shared->cockpit.McduScreen,
+                     sizeof(shared->cockpit.McduScreen)), 0);
+    EXPECT_EQ(shared->a320Cockpit.McduScreenCopy[1].Title[0].Character, 'X');
+}
+
+TEST_F(DualFmcCycleTest, AboveSelectedAltitudeEitherSideOfFiveMetres)
+{
+    In().CruiseFlNumber = 100;  // 3048 m
+    In().AircraftAltitude = 3048.0F + 5.5F;
+    fmc->UpdateBelowLevelFlag();
+    EXPECT_TRUE(fmc->IsAboveSelectedAltitude());
+    In().AircraftAltitude = 3048.0F + 4.5F;
+    fmc->UpdateBelowLevelFlag();
+    EXPECT_FALSE(fmc->IsAboveSelectedAltitude());
+}
+
+TEST_F(DualFmcCycleTest, ClrEdgesOfTheKeyRecord)
+{
+    PowerUp();
+    LogCapture log;
+    McduKeyRecord& keys = shared->cockpit.McduKeys[1];
+    fmc->GetActRecord().ClearMessageWanted[1] = 1;
+    keys.ClrRequest = 1;
+    fmc->SetClearFlags();
+    EXPECT_EQ(fmc->GetActRecord().ClrPressed[1], 1);
+    EXPECT_EQ(fmc->GetSecRecord().ClrPressed[1], 1);
+    EXPECT_EQ(fmc->GetActRecord().ClrPressed[0], 0);
+    fmc->SetClearFlags();  // held: no second edge
+    keys.ClrPressed = 1;
+    fmc->SetClearFlags();
+    EXPECT_EQ(fmc->GetActRecord().ClrPressed[1], 0);
+    EXPECT_EQ(fmc->GetSecRecord().ClrPressed[1], 1);
+    const std::string text = log.Text();
+    EXPECT_EQ(Count(text, "CDualFmc::SetClearFlag->Setting McduData->ClearSet to false"), 1);
+    EXPECT_EQ(Count(text, "CDualFmc::SetClearFlag->Setting McduData->ClearSet\n"), 1);
+}
+
+TEST_F(DualFmcCycleTest, DataBaseSwapClearsTheActivePlanAndTheSpeedFlags)
+{
+    Append(fmc->GetActRoute(), "EGLL", RUNWAY_WAYPOINT);
+    shared->cockpit.FmgsManagedSpeedA = 1;
+    shared->cockpit.FmgsManagedSpeedB = 1;
+    LogCapture log;
+    fmc->CheckDataBaseSwap();
+    EXPECT_EQ(fmc->GetActRoute().GetWayPointCount(), 1);
+    fmc->GetActRoute().SetDataBaseSwapped();
+    fmc->CheckDataBaseSwap();
+    EXPECT_EQ(fmc->GetActRoute().GetWayPointCount(), 0);
+    EXPECT_EQ(shared->cockpit.FmgsManagedSpeedA, 0);
+    EXPECT_EQ(shared->cockpit.FmgsManagedSpeedB, 0);
+    EXPECT_EQ(Count(log.Text(), "CDualFmc::CheckDataBaseSwap->Data base has been swapped"), 1);
+}
+
+TEST_F(DualFmcCycleTest, SecondaryToWayPointCheck)
+{
+    RoutePageInterface& sec = fmc->GetSecRecord();
+    fmc->CheckSecondaryToWayPoint();
+    EXPECT_EQ(sec.SecToWayPointMatch, 1);
+    In().SecCheckMode = 5;
+    fmc->CheckSecondaryToWayPoint();
+    EXPECT_EQ(sec.SecToWayPointMatch, 0);
+    Append(fmc->GetSecRoute(), "EGLL", RUNWAY_WAYPOINT);
+    Append(fmc->GetSecRoute(), "DVR", STANDARD_WAYPOINT);
+    HeapSimRecord::SetText(shared->cockpit.FmgsToWaypointForNd.NdToIdent, "D V R");
+    fmc->CheckSecondaryToWayPoint();
+    EXPECT_EQ(sec.SecToWayPointMatch, 1);
+    HeapSimRecord::FillText(shared->cockpit.FmgsToWaypointForNd.NdToIdent, 'Q');
+    fmc->CheckSecondaryToWayPoint();
+    EXPECT_EQ(sec.SecToWayPointMatch, 0);
+}
+
+TEST_F(DualFmcCycleTest, TheRouteMessageIsHandedOverFirst)
+{
+    PowerUp();
+    fmc->GetActPerformance().SetMessage("PERF MESSAGE", 1);
+    fmc->GetActRoute().PostRouteMessage("ROUTE MESSAGE");
+    Frames(1);
+    char text[32]{};
+    uint32_t colour = 9;
+    // The performance message is still pending: the route message went first.
+    EXPECT_TRUE(fmc->GetActPerformance().GetMessage(text, sizeof(text), colour));
+    EXPECT_STREQ(text, "PERF MESSAGE");
+}
+} // namespace
