@@ -41,7 +41,11 @@ struct CockpitBlock {
     McduScreenBlock McduScreen[kMcduSides]; // written by the flight-management side
     uint8_t reserved73344[8];
     FmgsHostInputs FmgsIn;            // host: the FMGS input block
-    uint8_t reserved73632[312];
+    uint8_t reserved73632[248];
+    // Values entered on MCDU pages: the raw ILS frequency of a RADIO NAV entry with no runway.
+    double ManualIlsFrequency;        // MHz
+    uint8_t ManualIlsFrequencyValid;
+    uint8_t reserved73889[55];
     FmgsToWaypointForNdBlock FmgsToWaypointForNd; // written by the flight-management side
     uint8_t reserved74008[104];
     FmgsRouteForNdBlock FmgsRouteForNd;           // written by the flight-management side
@@ -1229,6 +1233,8 @@ PLANDOR_FIELD_AT(CockpitBlock, NdCommonData[1].CrossTrackFormFlag, 69535);
 PLANDOR_FIELD_AT(CockpitBlock, NdCommonData[1].SideNumber, 69538);
 PLANDOR_FIELD_AT(CockpitBlock, NdCommonData[1].MapAvailable, 69541);
 PLANDOR_FIELD_AT(CockpitBlock, NdCommonData[1].TruNavaidMagenta, 69542);
+PLANDOR_FIELD_AT(CockpitBlock, ManualIlsFrequency, 73880);
+PLANDOR_FIELD_AT(CockpitBlock, ManualIlsFrequencyValid, 73888);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsToWaypointForNd, 73944);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsToWaypointForNd.NdToUniqueId, 73944);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsToWaypointForNd.NdToIdent, 73948);

@@ -17,6 +17,8 @@
 #include "fmgs/mcdu/CMcduBasePage.h"
 #include "fmgs/mcdu/FuelPred.h"
 #include "fmgs/mcdu/McduPage.h"
+#include "fmgs/mcdu/ProgressPage.h"
+#include "fmgs/mcdu/RadNavPage.h"
 #include "fmgs/mcdu/StatusPage.h"
 #include "fmgs/mcdu/TopPage.h"
 #include "fmgs/records/FmgsRecords.h"
@@ -139,6 +141,8 @@ private:
     // ---- The page set, in page-id order ----
     TopPage topPage;             // 0 A/C STATUS
     McduPage defaultPage;        // 1, 5 to 8, 68, above 104 and every id without a page
+    ProgressPage progressPage;   // 4 PROG
+    RadNavPage radNavPage;       // 23 RADIO NAV
     FuelPred fuelPred;           // 42 FUEL PRED
     A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
     StatusPage statusPage;       // 75 STATUS (P/N XLOAD)

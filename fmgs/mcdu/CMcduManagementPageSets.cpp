@@ -22,6 +22,8 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
+    list.Add(radNavPage, kInitRecord, kReset);     // RADIO NAV
+    list.Add(progressPage, kInitRecord, kReset);   // PROG
 }
 
 // The pages of the secondary flight plan, SEC INDEX first; kReset marks the fourteen pages that
@@ -89,7 +91,7 @@ void CMcduManagement::ResetPages()
     PageList list;
     ListActivePages(list);
     ResetList(list);
-    // The RADIO NAV page drops its automatically tuned ILS here once it joins the set.
+    radNavPage.ResetIlsTuning(RadNavPage::kBoth);
     basePage.ClearApproachTuning();
 }
 

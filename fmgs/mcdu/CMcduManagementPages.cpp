@@ -55,6 +55,8 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::Back, &CMcduManagement::RunDefaultPage},
     {McduPageId::FuelPred, &CMcduManagement::RunFuelPred},
     {McduPageId::StatusPage, &CMcduManagement::RunPage<&CMcduManagement::statusPage>},
+    {McduPageId::ProgressPage, &CMcduManagement::RunPage<&CMcduManagement::progressPage>},
+    {McduPageId::RadNavPage, &CMcduManagement::RunPage<&CMcduManagement::radNavPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const
