@@ -15,6 +15,8 @@
 #include "base/text/QX_ErrorReport.h"
 #include "fmgs/mcdu/A320FuelPred.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
+#include "fmgs/mcdu/CStepAltsPage.h"
+#include "fmgs/mcdu/CVerticalRevisionPage.h"
 #include "fmgs/mcdu/FuelPred.h"
 #include "fmgs/mcdu/McduPage.h"
 #include "fmgs/mcdu/ProgressPage.h"
@@ -144,8 +146,12 @@ private:
     ProgressPage progressPage;   // 4 PROG
     RadNavPage radNavPage;       // 23 RADIO NAV
     FuelPred fuelPred;           // 42 FUEL PRED
+    CVerticalRevisionPage vertRevPage;  // 50 VERT REV
+    CStepAltsPage stepAltsPage;  // 51 STEP ALTS
     A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
     StatusPage statusPage;       // 75 STATUS (P/N XLOAD)
+    CStepAltsPage secStepAltsPage;  // 101 SEC STEP ALTS
+    CVerticalRevisionPage secVertRevPage;  // 102 SEC VERT REV
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

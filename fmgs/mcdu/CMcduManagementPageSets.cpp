@@ -24,6 +24,8 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
     list.Add(radNavPage, kInitRecord, kReset);     // RADIO NAV
     list.Add(progressPage, kInitRecord, kReset);   // PROG
+    list.Add(vertRevPage, kInitRecord, kReset);    // VERT REV
+    list.Add(stepAltsPage, kInitRecord, kReset);   // STEP ALTS
 }
 
 // The pages of the secondary flight plan, SEC INDEX first; kReset marks the fourteen pages that
@@ -31,6 +33,8 @@ void CMcduManagement::ListActivePages(PageList& list)
 void CMcduManagement::ListSecPages(PageList& list)
 {
     list.Count = 0;
+    list.Add(secStepAltsPage, kInitRecord, kNoReset);  // SEC STEP ALTS
+    list.Add(secVertRevPage, kInitRecord, kNoReset);   // SEC VERT REV
 }
 
 bool CMcduManagement::InitialiseList(PageList& list, const McduPageInitRecord& init)

@@ -217,7 +217,10 @@ TEST_F(CMcduManagementTest, TheCruiseCheckWaitsForCruiseAndCanBeSwitchedOff)
 TEST_F(CMcduManagementTest, ACentreManagerAcceptsItsSideButTouchesNothing)
 {
     const auto centre = std::make_unique<CMcduManagement>();
+    // The secondary plan's pages need their record, as the computer gives every manager.
+    centre->SetSecFmcRecord(secRecord.get());
     centre->SetFmcRecord(record.get());
+    ASSERT_TRUE(centre->InitialiseSecFltPlan(secManager.get(), secPerformance.get()));
     ASSERT_TRUE(centre->InitialiseMcduManager(shared.Get(), manager.get(), performance.get(), 2))
         << centre->GetErrorText();
     centre->SetKeyRecord(2, &Keys(0));

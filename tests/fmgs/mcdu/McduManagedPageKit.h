@@ -104,6 +104,10 @@ protected:
     {
         return Screen(side).Data[row].Text(column, count);
     }
+    std::string LabelText(int line, int column, int count, int side = 0) const
+    {
+        return Screen(side).Labels[line].Text(column, count);
+    }
     static std::string Trimmed(const std::string& text)
     {
         const size_t end = text.find_last_not_of(' ');
