@@ -131,6 +131,24 @@ TEST_F(CVerticalRevisionPageTest, TargetPagesByKeyAndPhase)
     EXPECT_EQ(mcdu[0]->GetCurrentPageId(), McduPageId::CWindCruisePage);
 }
 
+TEST_F(CVerticalRevisionPageTest, TheSecondaryPageLeadsToTheSecondaryPages)
+{
+    waypoint r = Record("DES9", STANDARD_WAYPOINT, 51.0, 1.0);
+    r.pof = POF_DESCENT;
+    CWayPoint* const point = secManager->CreateNewWayPoint(r);
+    ASSERT_NE(point, nullptr);
+    secManager->SetSlot(0, point);
+    secManager->IncrementWayPointIndex();
+    secRecord->VerticalRevisionSlot = 0;
+    Show(McduPageId::SecCVerticalRevisionPage);
+    EXPECT_EQ(Screen().Title.ColourAt(16), McduColourCode::White);
+    Press(5);
+    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), McduPageId::SecWindDescentPage);
+    Show(McduPageId::SecCVerticalRevisionPage);
+    Press(11);
+    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), McduPageId::SecCStepAltsPage);
+}
+
 TEST_F(CVerticalRevisionPageTest, AWaypointThatIsGoneLeavesTheScreenUndrawn)
 {
     for (int32_t slot : {300, -1}) {
