@@ -57,7 +57,11 @@ struct CockpitBlock {
     float FmgsAirportElevation;
     uint8_t reserved73772[96];
     uint32_t FmgsPilotEntries;        // first word: the entered take-off flaps, else 1
-    uint8_t reserved73872[72];
+    uint8_t reserved73872[8];
+    // Values entered on MCDU pages: the raw ILS frequency of a RADIO NAV entry with no runway.
+    double ManualIlsFrequency;        // MHz
+    uint8_t ManualIlsFrequencyValid;
+    uint8_t reserved73889[55];
     FmgsToWaypointForNdBlock FmgsToWaypointForNd; // written by the flight-management side
     uint8_t reserved74008[104];
     FmgsRouteForNdBlock FmgsRouteForNd;           // written by the flight-management side
@@ -1252,6 +1256,8 @@ PLANDOR_FIELD_AT(CockpitBlock, NdCommonData[1].CrossTrackFormFlag, 69535);
 PLANDOR_FIELD_AT(CockpitBlock, NdCommonData[1].SideNumber, 69538);
 PLANDOR_FIELD_AT(CockpitBlock, NdCommonData[1].MapAvailable, 69541);
 PLANDOR_FIELD_AT(CockpitBlock, NdCommonData[1].TruNavaidMagenta, 69542);
+PLANDOR_FIELD_AT(CockpitBlock, ManualIlsFrequency, 73880);
+PLANDOR_FIELD_AT(CockpitBlock, ManualIlsFrequencyValid, 73888);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsToWaypointForNd, 73944);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsToWaypointForNd.NdToUniqueId, 73944);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsToWaypointForNd.NdToIdent, 73948);

@@ -34,9 +34,13 @@
 #include "fmgs/mcdu/CStandardLatRevPage.h"
 #include "fmgs/mcdu/DestinationLatRevPage.h"
 #include "fmgs/mcdu/FlightPlanPage.h"
+#include "fmgs/mcdu/CStepAltsPage.h"
+#include "fmgs/mcdu/CVerticalRevisionPage.h"
 #include "fmgs/mcdu/FuelPred.h"
 #include "fmgs/mcdu/LatRevPage.h"
 #include "fmgs/mcdu/McduPage.h"
+#include "fmgs/mcdu/ProgressPage.h"
+#include "fmgs/mcdu/RadNavPage.h"
 #include "fmgs/mcdu/StatusPage.h"
 #include "fmgs/mcdu/TopPage.h"
 
@@ -183,7 +187,11 @@ private:
     TakeOffPage takeOffPage;     // 18 PERF TAKE OFF
     ClimbPage climbPage;         // 19 PERF CLB
     CrzPage crzPage;             // 20 PERF CRZ
+    ProgressPage progressPage;   // 4 PROG
+    RadNavPage radNavPage;       // 23 RADIO NAV
     FuelPred fuelPred;           // 42 FUEL PRED
+    CVerticalRevisionPage vertRevPage;  // 50 VERT REV
+    CStepAltsPage stepAltsPage;  // 51 STEP ALTS
     A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
     PerformancePage performancePage;  // 53 PERF key
     StatusPage statusPage;       // 75 STATUS (P/N XLOAD)
@@ -205,6 +213,8 @@ private:
     ClimbPage secClimbPage;      // 91 SEC CLB
     CrzPage secCrzPage;          // 92 SEC CRZ
     PerformancePage secPerformancePage;  // 100 SEC PERF key
+    CStepAltsPage secStepAltsPage;  // 101 SEC STEP ALTS
+    CVerticalRevisionPage secVertRevPage;  // 102 SEC VERT REV
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

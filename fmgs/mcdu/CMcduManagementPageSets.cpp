@@ -31,6 +31,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(takeOffPage, kInitRecord, kReset);    // TAKE OFF
     list.Add(climbPage, kInitRecord, kReset);      // CLB
     list.Add(crzPage, kInitRecord, kReset);        // CRZ
+    list.Add(radNavPage, kInitRecord, kReset);     // RADIO NAV
     list.Add(notYetDonePage, kRecordOnly, kReset);
     list.Add(flightPlanPage, kInitRecord, kReset); // F-PLN
     list.Add(latRevPage, kInitRecord, kReset);     // LAT REV at the origin
@@ -41,7 +42,10 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(standardLatRevPage, kInitRecord, kReset);     // LAT REV at a waypoint
     list.Add(destinationLatRevPage, kInitRecord, kReset);  // LAT REV at the destination
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
+    list.Add(progressPage, kInitRecord, kReset);   // PROG
     list.Add(reportPage, kInitRecord, kReset);
+    list.Add(vertRevPage, kInitRecord, kReset);    // VERT REV
+    list.Add(stepAltsPage, kInitRecord, kReset);   // STEP ALTS
     list.Add(performancePage, kInitRecord, kReset);  // PERF key
     list.Add(airportKeyPage, kInitRecord, kNoReset); // AIRPORT
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
@@ -63,6 +67,8 @@ void CMcduManagement::ListSecPages(PageList& list)
     list.Add(secCrzPage, kInitRecord, kNoReset);       // SEC CRZ
     list.Add(secDestinationLatRevPage, kInitRecord, kNoReset); // SEC LAT REV at the destination
     list.Add(secPerformancePage, kInitRecord, kNoReset);  // SEC PERF key
+    list.Add(secStepAltsPage, kInitRecord, kNoReset);  // SEC STEP ALTS
+    list.Add(secVertRevPage, kInitRecord, kNoReset);   // SEC VERT REV
 }
 
 bool CMcduManagement::InitialiseList(PageList& list, const McduPageInitRecord& init)
@@ -124,7 +130,7 @@ void CMcduManagement::ResetPages()
     PageList list;
     ListActivePages(list);
     ResetList(list);
-    // The RADIO NAV page drops its automatically tuned ILS here once it joins the set.
+    radNavPage.ResetIlsTuning(RadNavPage::kBoth);
     basePage.ClearApproachTuning();
 }
 

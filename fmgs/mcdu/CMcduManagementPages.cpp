@@ -90,6 +90,12 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::SecLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::secLatRevPage>},
     {McduPageId::SecCStandardLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::secStandardLatRevPage>},
     {McduPageId::SecDestinationLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::secDestinationLatRevPage>},
+    {McduPageId::ProgressPage, &CMcduManagement::RunPage<&CMcduManagement::progressPage>},
+    {McduPageId::RadNavPage, &CMcduManagement::RunPage<&CMcduManagement::radNavPage>},
+    {McduPageId::CVerticalRevisionPage, &CMcduManagement::RunPage<&CMcduManagement::vertRevPage>},
+    {McduPageId::CStepAltsPage, &CMcduManagement::RunPage<&CMcduManagement::stepAltsPage>},
+    {McduPageId::SecCStepAltsPage, &CMcduManagement::RunPage<&CMcduManagement::secStepAltsPage>},
+    {McduPageId::SecCVerticalRevisionPage, &CMcduManagement::RunPage<&CMcduManagement::secVertRevPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const
@@ -117,6 +123,7 @@ void CMcduManagement::DispatchPage(int32_t key, const char* scratchpadText)
     }
 
     // 2. The every-cycle work of the STEP ALTS, RTA and FROM LAT REV pages joins here with them.
+    stepAltsPage.CheckSteps();
 
     // 3 and 4. A page being entered starts without scrolling.
     if (static_cast<uint32_t>(r.DisplayedPageId[side]) != c) {

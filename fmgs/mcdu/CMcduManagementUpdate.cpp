@@ -146,7 +146,7 @@ void CMcduManagement::CheckCrzFlightLevel()
     if (below && nearDescent) {
         return;
     }
-    // The PROG page takes the FCU level as its CRZ FL once it joins the page set.
     errorReport.SetError(kCheckCrzFlightLevel, "Changed PROG FLT LVL to FCU Value");
+    progressPage.EnterFcuFlightLevel(r.HostInputs.CruiseFlNumber);
     crzFlPending = 0;
 }

@@ -220,6 +220,7 @@ TEST_F(CMcduManagementTest, TheCruiseCheckWaitsForCruiseAndCanBeSwitchedOff)
 TEST_F(CMcduManagementTest, ACentreManagerAcceptsItsSideButTouchesNothing)
 {
     const auto centre = std::make_unique<CMcduManagement>();
+    // The secondary plan's pages need their record, as the computer gives every manager.
     centre->SetSecFmcRecord(secRecord.get());
     centre->SetFmcRecord(record.get());
     ASSERT_TRUE(centre->InitialiseSecFltPlan(secManager.get(), secPerformance.get()));
