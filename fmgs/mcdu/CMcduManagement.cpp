@@ -137,3 +137,14 @@ bool CMcduManagement::IsAlignIrsPromptShown() const
     // The INIT A page shows the prompt; until that page joins the set no side shows it.
     return false;
 }
+
+void CMcduManagement::WritePrintReports()
+{
+    printPage.WriteEndOfFlightReport();
+    windHistoryPage.TakeDescentWinds();
+}
+
+void CMcduManagement::StoreHistoryWind()
+{
+    windHistoryPage.SetHistory();
+}

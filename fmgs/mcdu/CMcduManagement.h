@@ -15,10 +15,17 @@
 #include "base/text/QX_ErrorReport.h"
 #include "fmgs/mcdu/A320FuelPred.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
+#include "fmgs/mcdu/CPrintPage.h"
 #include "fmgs/mcdu/FuelPred.h"
+#include "fmgs/mcdu/GpsPage.h"
 #include "fmgs/mcdu/McduPage.h"
 #include "fmgs/mcdu/StatusPage.h"
 #include "fmgs/mcdu/TopPage.h"
+#include "fmgs/mcdu/CWindCruisePage.h"
+#include "fmgs/mcdu/WindClimbPage.h"
+#include "fmgs/mcdu/WindDescentPage.h"
+#include "fmgs/mcdu/WindHistoryPage.h"
+#include "fmgs/mcdu/WindPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -78,6 +85,16 @@ public:
     void ResetSecPages();
     void ResetFlightPlanEntries();
     void ListPageRevisions();
+
+    // ---- End of flight, called by the computer ----
+    // Once when the flight phase becomes done: the end-of-flight report, then the descent winds
+    // become the history winds.
+    void WritePrintReports();
+    // Once when the phase leaves done: the history winds into the data record for the next flight.
+    void StoreHistoryWind();
+    // The program the PRINT page hands a report file to (default /usr/bin/lp); false, unchanged,
+    // for a missing or over-long path.
+    bool SetPrintProgram(const char* path) { return printPage.SetPrintProgram(path); }
 
 private:
     // How each page table row calls its page: (key, scratchpad, id) -> next id.
@@ -142,6 +159,20 @@ private:
     FuelPred fuelPred;           // 42 FUEL PRED
     A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
     StatusPage statusPage;       // 75 STATUS (P/N XLOAD)
+
+    // ---- The wind pages ----
+    WindPage windPage;                   // 25 HISTORY WIND of the wind page base
+    WindClimbPage windClimbPage;         // 61 CLIMB WIND
+    WindDescentPage windDescentPage;     // 62 DESCENT WIND
+    CWindCruisePage windCruisePage;      // 63 CRUISE WIND AT
+    WindHistoryPage windHistoryPage;     // 64 HISTORY WIND
+    WindClimbPage secWindClimbPage;      // 86 SEC CLIMB WIND
+    WindDescentPage secWindDescentPage;  // 87 SEC DESCENT WIND
+    CWindCruisePage secWindCruisePage;   // 88 SEC CRUISE WIND AT
+
+    // ---- GPS MONITOR, PRINT, EQUI-TIME POINT and the CMS pages ----
+    CPrintPage printPage;                // 60 PRINT FUNCTION
+    GpsPage gpsPage;                     // 65 GPS MONITOR
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

@@ -22,6 +22,14 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
+    // The wind pages (WIND after IN DEVELOPMENT), PRINT after EQUI-TIME POINT, GPS MONITOR.
+    list.Add(windPage, kRecordOnly, kReset);            // WIND
+    list.Add(printPage, kInitRecord, kReset);           // PRINT
+    list.Add(windClimbPage, kInitRecord, kReset);       // CLIMB WIND
+    list.Add(windHistoryPage, kInitRecord, kReset);     // HISTORY WIND
+    list.Add(windCruisePage, kInitRecord, kReset);      // CRUISE WIND
+    list.Add(windDescentPage, kInitRecord, kReset);     // DESCENT WIND
+    list.Add(gpsPage, kInitRecord, kReset);             // GPS MONITOR
 }
 
 // The pages of the secondary flight plan, SEC INDEX first; kReset marks the fourteen pages that
@@ -29,6 +37,10 @@ void CMcduManagement::ListActivePages(PageList& list)
 void CMcduManagement::ListSecPages(PageList& list)
 {
     list.Count = 0;
+    // The wind pages: after APPROACH VIAS, before HOLD.
+    list.Add(secWindClimbPage, kInitRecord, kNoReset);    // CLIMB WIND
+    list.Add(secWindCruisePage, kInitRecord, kNoReset);   // CRUISE WIND
+    list.Add(secWindDescentPage, kInitRecord, kNoReset);  // DESCENT WIND
 }
 
 bool CMcduManagement::InitialiseList(PageList& list, const McduPageInitRecord& init)

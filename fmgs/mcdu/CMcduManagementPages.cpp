@@ -55,6 +55,18 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::Back, &CMcduManagement::RunDefaultPage},
     {McduPageId::FuelPred, &CMcduManagement::RunFuelPred},
     {McduPageId::StatusPage, &CMcduManagement::RunPage<&CMcduManagement::statusPage>},
+    // The wind pages.
+    {McduPageId::WindPage, &CMcduManagement::RunPage<&CMcduManagement::windPage>},
+    {McduPageId::WindClimbPage, &CMcduManagement::RunPage<&CMcduManagement::windClimbPage>},
+    {McduPageId::WindDescentPage, &CMcduManagement::RunPage<&CMcduManagement::windDescentPage>},
+    {McduPageId::CWindCruisePage, &CMcduManagement::RunPage<&CMcduManagement::windCruisePage>},
+    {McduPageId::WindHistoryPage, &CMcduManagement::RunPage<&CMcduManagement::windHistoryPage>},
+    {McduPageId::SecWindClimbPage, &CMcduManagement::RunPage<&CMcduManagement::secWindClimbPage>},
+    {McduPageId::SecWindDescentPage, &CMcduManagement::RunPage<&CMcduManagement::secWindDescentPage>},
+    {McduPageId::SecCWindCruisePage, &CMcduManagement::RunPage<&CMcduManagement::secWindCruisePage>},
+    // GPS MONITOR, PRINT, EQUI-TIME POINT and the CMS pages.
+    {McduPageId::CPrintPage, &CMcduManagement::RunPage<&CMcduManagement::printPage>},
+    {McduPageId::GpsPage, &CMcduManagement::RunPage<&CMcduManagement::gpsPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const

@@ -217,6 +217,9 @@ TEST_F(CMcduManagementTest, TheCruiseCheckWaitsForCruiseAndCanBeSwitchedOff)
 TEST_F(CMcduManagementTest, ACentreManagerAcceptsItsSideButTouchesNothing)
 {
     const auto centre = std::make_unique<CMcduManagement>();
+    // Set up as the computer sets up a side: the secondary pages need their plan.
+    centre->SetSecFmcRecord(secRecord.get());
+    ASSERT_TRUE(centre->InitialiseSecFltPlan(secManager.get(), secPerformance.get()));
     centre->SetFmcRecord(record.get());
     ASSERT_TRUE(centre->InitialiseMcduManager(shared.Get(), manager.get(), performance.get(), 2))
         << centre->GetErrorText();
