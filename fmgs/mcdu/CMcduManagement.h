@@ -14,6 +14,7 @@
 #include "base/files/QX_Remember.h"
 #include "base/text/QX_ErrorReport.h"
 #include "fmgs/mcdu/A320FuelPred.h"
+#include "fmgs/mcdu/CEquiTimePointPage.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
 #include "fmgs/mcdu/CPrintPage.h"
 #include "fmgs/mcdu/FuelPred.h"
@@ -171,6 +172,7 @@ private:
     CWindCruisePage secWindCruisePage;   // 88 SEC CRUISE WIND AT
 
     // ---- GPS MONITOR, PRINT, EQUI-TIME POINT and the CMS pages ----
+    CEquiTimePointPage equiTimePointPage;  // 59 EQUI-TIME POINT
     CPrintPage printPage;                // 60 PRINT FUNCTION
     GpsPage gpsPage;                     // 65 GPS MONITOR
 

@@ -24,6 +24,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
     // The wind pages (WIND after IN DEVELOPMENT), PRINT after EQUI-TIME POINT, GPS MONITOR.
     list.Add(windPage, kRecordOnly, kReset);            // WIND
+    list.Add(equiTimePointPage, kInitRecord, kReset);   // EQUI-TIME POINT
     list.Add(printPage, kInitRecord, kReset);           // PRINT
     list.Add(windClimbPage, kInitRecord, kReset);       // CLIMB WIND
     list.Add(windHistoryPage, kInitRecord, kReset);     // HISTORY WIND

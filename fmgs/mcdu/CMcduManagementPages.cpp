@@ -65,6 +65,7 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::SecWindDescentPage, &CMcduManagement::RunPage<&CMcduManagement::secWindDescentPage>},
     {McduPageId::SecCWindCruisePage, &CMcduManagement::RunPage<&CMcduManagement::secWindCruisePage>},
     // GPS MONITOR, PRINT, EQUI-TIME POINT and the CMS pages.
+    {McduPageId::CEquiTimePointPage, &CMcduManagement::RunPage<&CMcduManagement::equiTimePointPage>},
     {McduPageId::CPrintPage, &CMcduManagement::RunPage<&CMcduManagement::printPage>},
     {McduPageId::GpsPage, &CMcduManagement::RunPage<&CMcduManagement::gpsPage>},
 };
