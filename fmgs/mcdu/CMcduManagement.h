@@ -14,9 +14,14 @@
 #include "base/files/QX_Remember.h"
 #include "base/text/QX_ErrorReport.h"
 #include "fmgs/mcdu/A320FuelPred.h"
+#include "fmgs/mcdu/CCmsFltPage.h"
+#include "fmgs/mcdu/CCmsFmgsPage.h"
 #include "fmgs/mcdu/CEquiTimePointPage.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
 #include "fmgs/mcdu/CPrintPage.h"
+#include "fmgs/mcdu/CmsMassPage.h"
+#include "fmgs/mcdu/CmsPage.h"
+#include "fmgs/mcdu/CmsWaypointPage.h"
 #include "fmgs/mcdu/FuelPred.h"
 #include "fmgs/mcdu/GpsPage.h"
 #include "fmgs/mcdu/McduPage.h"
@@ -172,9 +177,14 @@ private:
     CWindCruisePage secWindCruisePage;   // 88 SEC CRUISE WIND AT
 
     // ---- GPS MONITOR, PRINT, EQUI-TIME POINT and the CMS pages ----
+    CmsPage cmsPage;                     // 10 CMS MENUE
+    CCmsFltPage cmsFltPage;              // 48 CMS FLIGHT DATA
+    CCmsFmgsPage cmsFmgsPage;            // 49 ROUTE INFO
+    CmsWaypointPage cmsWaypointPage;     // 52 CMS waypoint data
     CEquiTimePointPage equiTimePointPage;  // 59 EQUI-TIME POINT
     CPrintPage printPage;                // 60 PRINT FUNCTION
     GpsPage gpsPage;                     // 65 GPS MONITOR
+    CmsMassPage cmsMassPage;             // 71 CMS A/C MASS DATA
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

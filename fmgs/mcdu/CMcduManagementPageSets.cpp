@@ -22,8 +22,14 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
-    // The wind pages (WIND after IN DEVELOPMENT), PRINT after EQUI-TIME POINT, GPS MONITOR.
+    // The wind pages (WIND after IN DEVELOPMENT), the CMS pages after REPORT, EQUI-TIME POINT,
+    // PRINT, the four wind pages and GPS MONITOR.
     list.Add(windPage, kRecordOnly, kReset);            // WIND
+    list.Add(cmsPage, kInitRecord, kReset);             // CMS menu
+    list.Add(cmsFltPage, kInitRecord, kReset);          // CMS FLIGHT DATA
+    list.Add(cmsMassPage, kInitRecord, kNoReset);       // CMS A/C MASS DATA
+    list.Add(cmsFmgsPage, kInitRecord, kReset);         // ROUTE INFO
+    list.Add(cmsWaypointPage, kInitRecord, kReset);     // CMS waypoint
     list.Add(equiTimePointPage, kInitRecord, kReset);   // EQUI-TIME POINT
     list.Add(printPage, kInitRecord, kReset);           // PRINT
     list.Add(windClimbPage, kInitRecord, kReset);       // CLIMB WIND

@@ -65,9 +65,14 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::SecWindDescentPage, &CMcduManagement::RunPage<&CMcduManagement::secWindDescentPage>},
     {McduPageId::SecCWindCruisePage, &CMcduManagement::RunPage<&CMcduManagement::secWindCruisePage>},
     // GPS MONITOR, PRINT, EQUI-TIME POINT and the CMS pages.
+    {McduPageId::CmsPage, &CMcduManagement::RunPage<&CMcduManagement::cmsPage>},
+    {McduPageId::CCmsFltPage, &CMcduManagement::RunPage<&CMcduManagement::cmsFltPage>},
+    {McduPageId::CCmsFmgsPage, &CMcduManagement::RunPage<&CMcduManagement::cmsFmgsPage>},
+    {McduPageId::CmsWaypointPage, &CMcduManagement::RunPage<&CMcduManagement::cmsWaypointPage>},
     {McduPageId::CEquiTimePointPage, &CMcduManagement::RunPage<&CMcduManagement::equiTimePointPage>},
     {McduPageId::CPrintPage, &CMcduManagement::RunPage<&CMcduManagement::printPage>},
     {McduPageId::GpsPage, &CMcduManagement::RunPage<&CMcduManagement::gpsPage>},
+    {McduPageId::CmsMassPage, &CMcduManagement::RunPage<&CMcduManagement::cmsMassPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const
