@@ -46,7 +46,8 @@ struct AircraftStateBlock {
     double FlightAltitude;           // host: m, for the A320 characteristic speeds
     uint8_t reserved30208[168];
     double AltitudeMetres;   // m
-    uint8_t reserved30384[64];
+    double StateTrueAirspeed;        // host: m/s
+    uint8_t reserved30392[56];
     double FccAngleInput;            // host: radians
     uint8_t reserved30456[280];
     double AircraftWeight;           // host: kg
@@ -126,6 +127,7 @@ PLANDOR_FIELD_AT(AircraftStateBlock, FlightAltitude, 30200);
 PLANDOR_FIELD_AT(AircraftStateBlock, FccAngleInput, 30448);
 PLANDOR_FIELD_AT(AircraftStateBlock, AircraftWeight, 30736);
 PLANDOR_FIELD_AT(AircraftStateBlock, AltitudeMetres, 30376);
+PLANDOR_FIELD_AT(AircraftStateBlock, StateTrueAirspeed, 30384);
 PLANDOR_FIELD_AT(AircraftStateBlock, Pitch, 30872);
 PLANDOR_FIELD_AT(AircraftStateBlock, Roll, 30880);
 PLANDOR_FIELD_AT(AircraftStateBlock, Heading, 30888);

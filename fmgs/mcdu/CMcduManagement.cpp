@@ -136,3 +136,14 @@ bool CMcduManagement::IsAlignIrsPromptShown() const
 {
     return initPage.IsAlignPromptAvailable();
 }
+
+void CMcduManagement::WritePrintReports()
+{
+    printPage.WriteEndOfFlightReport();
+    windHistoryPage.TakeDescentWinds();
+}
+
+void CMcduManagement::StoreHistoryWind()
+{
+    windHistoryPage.SetHistory();
+}

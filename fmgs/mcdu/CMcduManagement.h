@@ -38,6 +38,14 @@
 #include "fmgs/mcdu/CVerticalRevisionPage.h"
 #include "fmgs/mcdu/FuelPred.h"
 #include "fmgs/mcdu/LatRevPage.h"
+#include "fmgs/mcdu/CCmsFltPage.h"
+#include "fmgs/mcdu/CCmsFmgsPage.h"
+#include "fmgs/mcdu/CEquiTimePointPage.h"
+#include "fmgs/mcdu/CPrintPage.h"
+#include "fmgs/mcdu/CmsMassPage.h"
+#include "fmgs/mcdu/CmsPage.h"
+#include "fmgs/mcdu/CmsWaypointPage.h"
+#include "fmgs/mcdu/GpsPage.h"
 #include "fmgs/mcdu/McduPage.h"
 #include "fmgs/mcdu/ProgressPage.h"
 #include "fmgs/mcdu/RadNavPage.h"
@@ -48,6 +56,11 @@
 #include "fmgs/mcdu/CrzPage.h"
 #include "fmgs/mcdu/PerformancePage.h"
 #include "fmgs/mcdu/TakeOffPage.h"
+#include "fmgs/mcdu/CWindCruisePage.h"
+#include "fmgs/mcdu/WindClimbPage.h"
+#include "fmgs/mcdu/WindDescentPage.h"
+#include "fmgs/mcdu/WindHistoryPage.h"
+#include "fmgs/mcdu/WindPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -111,6 +124,16 @@ public:
     void ResetSecPages();
     void ResetFlightPlanEntries();
     void ListPageRevisions();
+
+    // ---- End of flight, called by the computer ----
+    // Once when the flight phase becomes done: the end-of-flight report, then the descent winds
+    // become the history winds.
+    void WritePrintReports();
+    // Once when the phase leaves done: the history winds into the data record for the next flight.
+    void StoreHistoryWind();
+    // The program the PRINT page hands a report file to (default /usr/bin/lp); false, unchanged,
+    // for a missing or over-long path.
+    bool SetPrintProgram(const char* path) { return printPage.SetPrintProgram(path); }
 
 private:
     // How each page table row calls its page: (key, scratchpad, id) -> next id.
@@ -215,6 +238,26 @@ private:
     PerformancePage secPerformancePage;  // 100 SEC PERF key
     CStepAltsPage secStepAltsPage;  // 101 SEC STEP ALTS
     CVerticalRevisionPage secVertRevPage;  // 102 SEC VERT REV
+
+    // ---- The wind pages ----
+    WindPage windPage;                   // 25 HISTORY WIND of the wind page base
+    WindClimbPage windClimbPage;         // 61 CLIMB WIND
+    WindDescentPage windDescentPage;     // 62 DESCENT WIND
+    CWindCruisePage windCruisePage;      // 63 CRUISE WIND AT
+    WindHistoryPage windHistoryPage;     // 64 HISTORY WIND
+    WindClimbPage secWindClimbPage;      // 86 SEC CLIMB WIND
+    WindDescentPage secWindDescentPage;  // 87 SEC DESCENT WIND
+    CWindCruisePage secWindCruisePage;   // 88 SEC CRUISE WIND AT
+
+    // ---- GPS MONITOR, PRINT, EQUI-TIME POINT and the CMS pages ----
+    CmsPage cmsPage;                     // 10 CMS MENUE
+    CCmsFltPage cmsFltPage;              // 48 CMS FLIGHT DATA
+    CCmsFmgsPage cmsFmgsPage;            // 49 ROUTE INFO
+    CmsWaypointPage cmsWaypointPage;     // 52 CMS waypoint data
+    CEquiTimePointPage equiTimePointPage;  // 59 EQUI-TIME POINT
+    CPrintPage printPage;                // 60 PRINT FUNCTION
+    GpsPage gpsPage;                     // 65 GPS MONITOR
+    CmsMassPage cmsMassPage;             // 71 CMS A/C MASS DATA
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

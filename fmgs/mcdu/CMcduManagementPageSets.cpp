@@ -33,6 +33,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(crzPage, kInitRecord, kReset);        // CRZ
     list.Add(radNavPage, kInitRecord, kReset);     // RADIO NAV
     list.Add(notYetDonePage, kRecordOnly, kReset);
+    list.Add(windPage, kRecordOnly, kReset);            // WIND
     list.Add(flightPlanPage, kInitRecord, kReset); // F-PLN
     list.Add(latRevPage, kInitRecord, kReset);     // LAT REV at the origin
     list.Add(data2Page, kInitRecord, kReset);
@@ -44,9 +45,21 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
     list.Add(progressPage, kInitRecord, kReset);   // PROG
     list.Add(reportPage, kInitRecord, kReset);
+    list.Add(cmsPage, kInitRecord, kReset);             // CMS menu
+    list.Add(cmsFltPage, kInitRecord, kReset);          // CMS FLIGHT DATA
+    list.Add(cmsMassPage, kInitRecord, kNoReset);       // CMS A/C MASS DATA
+    list.Add(cmsFmgsPage, kInitRecord, kReset);         // ROUTE INFO
+    list.Add(cmsWaypointPage, kInitRecord, kReset);     // CMS waypoint
     list.Add(vertRevPage, kInitRecord, kReset);    // VERT REV
     list.Add(stepAltsPage, kInitRecord, kReset);   // STEP ALTS
     list.Add(performancePage, kInitRecord, kReset);  // PERF key
+    list.Add(equiTimePointPage, kInitRecord, kReset);   // EQUI-TIME POINT
+    list.Add(printPage, kInitRecord, kReset);           // PRINT
+    list.Add(windClimbPage, kInitRecord, kReset);       // CLIMB WIND
+    list.Add(windHistoryPage, kInitRecord, kReset);     // HISTORY WIND
+    list.Add(windCruisePage, kInitRecord, kReset);      // CRUISE WIND
+    list.Add(windDescentPage, kInitRecord, kReset);     // DESCENT WIND
+    list.Add(gpsPage, kInitRecord, kReset);             // GPS MONITOR
     list.Add(airportKeyPage, kInitRecord, kNoReset); // AIRPORT
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
@@ -65,6 +78,10 @@ void CMcduManagement::ListSecPages(PageList& list)
     list.Add(secTakeOffPage, kInitRecord, kReset);     // SEC TAKE OFF
     list.Add(secClimbPage, kInitRecord, kNoReset);     // SEC CLB
     list.Add(secCrzPage, kInitRecord, kNoReset);       // SEC CRZ
+    // The wind pages: after APPROACH VIAS, before HOLD.
+    list.Add(secWindClimbPage, kInitRecord, kNoReset);    // CLIMB WIND
+    list.Add(secWindCruisePage, kInitRecord, kNoReset);   // CRUISE WIND
+    list.Add(secWindDescentPage, kInitRecord, kNoReset);  // DESCENT WIND
     list.Add(secDestinationLatRevPage, kInitRecord, kNoReset); // SEC LAT REV at the destination
     list.Add(secPerformancePage, kInitRecord, kNoReset);  // SEC PERF key
     list.Add(secStepAltsPage, kInitRecord, kNoReset);  // SEC STEP ALTS

@@ -96,6 +96,24 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::CStepAltsPage, &CMcduManagement::RunPage<&CMcduManagement::stepAltsPage>},
     {McduPageId::SecCStepAltsPage, &CMcduManagement::RunPage<&CMcduManagement::secStepAltsPage>},
     {McduPageId::SecCVerticalRevisionPage, &CMcduManagement::RunPage<&CMcduManagement::secVertRevPage>},
+    // The wind pages.
+    {McduPageId::WindPage, &CMcduManagement::RunPage<&CMcduManagement::windPage>},
+    {McduPageId::WindClimbPage, &CMcduManagement::RunPage<&CMcduManagement::windClimbPage>},
+    {McduPageId::WindDescentPage, &CMcduManagement::RunPage<&CMcduManagement::windDescentPage>},
+    {McduPageId::CWindCruisePage, &CMcduManagement::RunPage<&CMcduManagement::windCruisePage>},
+    {McduPageId::WindHistoryPage, &CMcduManagement::RunPage<&CMcduManagement::windHistoryPage>},
+    {McduPageId::SecWindClimbPage, &CMcduManagement::RunPage<&CMcduManagement::secWindClimbPage>},
+    {McduPageId::SecWindDescentPage, &CMcduManagement::RunPage<&CMcduManagement::secWindDescentPage>},
+    {McduPageId::SecCWindCruisePage, &CMcduManagement::RunPage<&CMcduManagement::secWindCruisePage>},
+    // GPS MONITOR, PRINT, EQUI-TIME POINT and the CMS pages.
+    {McduPageId::CmsPage, &CMcduManagement::RunPage<&CMcduManagement::cmsPage>},
+    {McduPageId::CCmsFltPage, &CMcduManagement::RunPage<&CMcduManagement::cmsFltPage>},
+    {McduPageId::CCmsFmgsPage, &CMcduManagement::RunPage<&CMcduManagement::cmsFmgsPage>},
+    {McduPageId::CmsWaypointPage, &CMcduManagement::RunPage<&CMcduManagement::cmsWaypointPage>},
+    {McduPageId::CEquiTimePointPage, &CMcduManagement::RunPage<&CMcduManagement::equiTimePointPage>},
+    {McduPageId::CPrintPage, &CMcduManagement::RunPage<&CMcduManagement::printPage>},
+    {McduPageId::GpsPage, &CMcduManagement::RunPage<&CMcduManagement::gpsPage>},
+    {McduPageId::CmsMassPage, &CMcduManagement::RunPage<&CMcduManagement::cmsMassPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const
