@@ -100,7 +100,9 @@ struct AircraftStateBlock {
     uint8_t FccTrimInhibit2;
     uint8_t reserved37722[15];
     uint8_t DirectLawFlag;           // host: requests the A320 direct law
-    uint8_t reserved37738[974];
+    uint8_t reserved37738[862];
+    double AccelAltitudeCap;         // host: upper bound of THR RED and ACC at take-off, 100 ft
+    uint8_t reserved38608[104];
     double AirDataAltitude;          // host: m, the altitude of the FCU's speed and Mach conversion
     uint8_t reserved38720[113];
     uint8_t ExternalPitchEngaged1;   // host: either engages the external pitch command
@@ -165,6 +167,7 @@ PLANDOR_FIELD_AT(AircraftStateBlock, GroundContact, 37716);
 PLANDOR_FIELD_AT(AircraftStateBlock, FccTrimInhibit1, 37720);
 PLANDOR_FIELD_AT(AircraftStateBlock, FccTrimInhibit2, 37721);
 PLANDOR_FIELD_AT(AircraftStateBlock, AirDataAltitude, 38712);
+PLANDOR_FIELD_AT(AircraftStateBlock, AccelAltitudeCap, 38600);
 PLANDOR_FIELD_AT(AircraftStateBlock, DirectLawFlag, 37737);
 PLANDOR_FIELD_AT(AircraftStateBlock, ExternalPitchEngaged1, 38833);
 PLANDOR_FIELD_AT(AircraftStateBlock, ExternalPitchEngaged2, 38835);

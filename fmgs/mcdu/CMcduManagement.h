@@ -19,6 +19,11 @@
 #include "fmgs/mcdu/McduPage.h"
 #include "fmgs/mcdu/StatusPage.h"
 #include "fmgs/mcdu/TopPage.h"
+
+#include "fmgs/mcdu/ClimbPage.h"
+#include "fmgs/mcdu/CrzPage.h"
+#include "fmgs/mcdu/PerformancePage.h"
+#include "fmgs/mcdu/TakeOffPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -70,6 +75,10 @@ public:
     void InhibitCrzFlCheck() { crzFlCheckOff = 1; }
     void ResetCruiseFlightLevel();
     bool IsAlignIrsPromptShown() const;
+    // Back to the managed climb and cruise speeds (the speed-target logic), through the active
+    // plan's CLB and CRZ pages.
+    void ClearClimbPresel();
+    void ClearCruisePresel();
 
     // ---- The page set ----
     bool InitialisePages();
@@ -139,9 +148,17 @@ private:
     // ---- The page set, in page-id order ----
     TopPage topPage;             // 0 A/C STATUS
     McduPage defaultPage;        // 1, 5 to 8, 68, above 104 and every id without a page
+    TakeOffPage takeOffPage;     // 18 PERF TAKE OFF
+    ClimbPage climbPage;         // 19 PERF CLB
+    CrzPage crzPage;             // 20 PERF CRZ
     FuelPred fuelPred;           // 42 FUEL PRED
     A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
+    PerformancePage performancePage;  // 53 PERF key
     StatusPage statusPage;       // 75 STATUS (P/N XLOAD)
+    TakeOffPage secTakeOffPage;  // 90 SEC TAKE OFF
+    ClimbPage secClimbPage;      // 91 SEC CLB
+    CrzPage secCrzPage;          // 92 SEC CRZ
+    PerformancePage secPerformancePage;  // 100 SEC PERF key
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

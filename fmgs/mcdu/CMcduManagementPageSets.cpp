@@ -19,7 +19,11 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Count = 0;
     list.Add(defaultPage, kRecordOnly, kReset);
     list.Add(topPage, kInitRecord, kReset);        // A/C STATUS
+    list.Add(takeOffPage, kInitRecord, kReset);    // TAKE OFF
+    list.Add(climbPage, kInitRecord, kReset);      // CLB
+    list.Add(crzPage, kInitRecord, kReset);        // CRZ
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
+    list.Add(performancePage, kInitRecord, kReset);  // PERF key
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
 }
@@ -29,6 +33,10 @@ void CMcduManagement::ListActivePages(PageList& list)
 void CMcduManagement::ListSecPages(PageList& list)
 {
     list.Count = 0;
+    list.Add(secTakeOffPage, kInitRecord, kReset);     // SEC TAKE OFF
+    list.Add(secClimbPage, kInitRecord, kNoReset);     // SEC CLB
+    list.Add(secCrzPage, kInitRecord, kNoReset);       // SEC CRZ
+    list.Add(secPerformancePage, kInitRecord, kNoReset);  // SEC PERF key
 }
 
 bool CMcduManagement::InitialiseList(PageList& list, const McduPageInitRecord& init)
@@ -57,8 +65,9 @@ bool CMcduManagement::InitialisePages()
                                   routeManager, performanceManager};
     bool all = InitialiseList(list, init);
     all = InitialiseSecPages() && all;
-    // The SEC INDEX page is linked to the active plan here, and the INIT A page given the active
-    // F-PLN page, once those pages join the set.
+    // The SEC INDEX page is linked to the active plan here (with the TAKE OFF pages takeOffPage and
+    // secTakeOffPage among its page objects), and the INIT A page given the active F-PLN page, once
+    // those pages join the set.
     if (!all) {
         basePage.LogText(errorReport.GetErrorText());
     }

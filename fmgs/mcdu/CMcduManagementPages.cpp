@@ -55,6 +55,14 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::Back, &CMcduManagement::RunDefaultPage},
     {McduPageId::FuelPred, &CMcduManagement::RunFuelPred},
     {McduPageId::StatusPage, &CMcduManagement::RunPage<&CMcduManagement::statusPage>},
+    {McduPageId::TakeOffPage, &CMcduManagement::RunPage<&CMcduManagement::takeOffPage>},
+    {McduPageId::ClimbPage, &CMcduManagement::RunPage<&CMcduManagement::climbPage>},
+    {McduPageId::CrzPage, &CMcduManagement::RunPage<&CMcduManagement::crzPage>},
+    {McduPageId::PerformancePage, &CMcduManagement::RunPage<&CMcduManagement::performancePage>},
+    {McduPageId::SecTakeOffPage, &CMcduManagement::RunPage<&CMcduManagement::secTakeOffPage>},
+    {McduPageId::SecClimbPage, &CMcduManagement::RunPage<&CMcduManagement::secClimbPage>},
+    {McduPageId::SecCrzPage, &CMcduManagement::RunPage<&CMcduManagement::secCrzPage>},
+    {McduPageId::SecPerformancePage, &CMcduManagement::RunPage<&CMcduManagement::secPerformancePage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const

@@ -72,7 +72,8 @@ TEST_F(CMcduManagementTest, InitialiseReportsTheFirstBadArgument)
 TEST_F(CMcduManagementTest, StartsOnAcStatusAndEachPageKeyOpensItsPage)
 {
     EXPECT_EQ(mcdu[0]->GetCurrentPageId(), 0U);
-    const uint32_t pages[] = {0, 3, 4, 53, 2, 26, 37, 23, 42, 12, 66, 14};
+    // The PERF key's page (53) leads at once to the PERF page of the phase: TAKE OFF before flight.
+    const uint32_t pages[] = {0, 3, 4, 18, 2, 26, 37, 23, 42, 12, 66, 14};
     for (uint32_t key = 1; key <= 11; ++key) {
         PressPageKey(key);
         EXPECT_EQ(mcdu[0]->GetCurrentPageId(), pages[key]) << key;
@@ -217,7 +218,9 @@ TEST_F(CMcduManagementTest, TheCruiseCheckWaitsForCruiseAndCanBeSwitchedOff)
 TEST_F(CMcduManagementTest, ACentreManagerAcceptsItsSideButTouchesNothing)
 {
     const auto centre = std::make_unique<CMcduManagement>();
+    centre->SetSecFmcRecord(secRecord.get());
     centre->SetFmcRecord(record.get());
+    ASSERT_TRUE(centre->InitialiseSecFltPlan(secManager.get(), secPerformance.get()));
     ASSERT_TRUE(centre->InitialiseMcduManager(shared.Get(), manager.get(), performance.get(), 2))
         << centre->GetErrorText();
     centre->SetKeyRecord(2, &Keys(0));
