@@ -13,7 +13,6 @@ const char* const kRevisions[] = {
     "%Z% PerformanceManager QX4301:03 PerformanceManagerServices.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:04 PerformanceManagerWeights.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:05 PerformanceManagerSpeeds.cpp $Revision: 1.1 $",
-    "%Z% PerformanceManager QX4301:06 PerformancePendingCalls.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:07 PerformanceFuel.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:08 PerformanceFuelPlan.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:09 PerformanceApproach.cpp $Revision: 1.1 $",
@@ -28,6 +27,12 @@ const char* const kRevisions[] = {
     "%Z% PerformanceManager QX4301:18 PerformanceDescentPredictions.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:19 PerformanceClimbTargets.cpp $Revision: 1.1 $",
     "%Z% PerformanceManager QX4301:20 PerformanceTurnValues.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:21 PerformanceDescentMonitor.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:22 PerformanceDescentIntercept.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:23 PerformanceWinds.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:24 PerformanceRta.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:25 PerformanceSteps.cpp $Revision: 1.1 $",
+    "%Z% PerformanceManager QX4301:26 PerformanceCycle.cpp $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("PerformanceManager", kRevisions);
 
@@ -51,7 +56,6 @@ void CPerformanceManager::RegisterRevision()
     DescentProfile::RegisterRevision();
 }
 
-// The monitor filters are created here once the descent monitor exists; until then both stay null.
 CPerformanceManager::CPerformanceManager()
 {
     RegisterRevision();
@@ -59,12 +63,12 @@ CPerformanceManager::CPerformanceManager()
     MaxClimbDistance = kInitialMaxClimbDistance;
     RtaLatch.SetState(false);
     RtaLatch.Accept();
+    CreateMonitorFilters();
 }
 
 CPerformanceManager::~CPerformanceManager()
 {
-    delete MonitorValueFilter;
-    delete MonitorRateFilter;
+    DeleteMonitorFilters();
     A330Fcc.ReleaseAlphaSpeeds();
 }
 

@@ -15,7 +15,7 @@
 // leg fuel), CPerformanceManagerApproach.cpp (approach speeds and the functions the predictions
 // share), CPerformanceManagerClimb.cpp (climb speeds and profile, T/C), CPerformanceManagerTakeOff.cpp
 // (thrust-reduction and acceleration altitudes), CPerformanceManagerCruise.cpp (cruise speeds and
-// levels), CPerformanceManagerPendingCalls.cpp (the route manager's call whose job comes later).
+// levels); the in-flight services and the cycle have their own units, named beside their block.
 //
 // Other spellings used by callers stand beside the declarations ("also ...").
 #include "base/files/LogFileClass.h"
@@ -388,11 +388,11 @@ public:
     void ComputeClimbTargetAltitudes();
     // An ABOVE or AT type constraint more than 10 m above the waypoint's predicted altitude becomes
     // CSTR UNABLE; an unable one that can be met again gets its code back.
-    void CheckClimbConstraint(int32_t slot);
+    void ReviewClimbConstraint(int32_t slot);
     // The target altitude of the first AT or BELOW type constraint from the slot on within 150 NM
     // ahead of it, else the cruise altitude, m.
     double FindNextClimbCeiling(int32_t slot, int32_t count);
-    // CheckClimbConstraint at the slot and, in turn, at every later slot below count.
+    // ReviewClimbConstraint at the slot and, in turn, at every later slot below count.
     void ReevaluateClimbConstraints(int32_t slot, int32_t count);
     void ComputeTurnValues();
 
@@ -417,9 +417,110 @@ public:
     void CruiseConstraintJob(int32_t index);
     void ComputeCruiseLevels();
 
-    // ---- The route manager's call whose job comes later (CPerformanceManagerPendingCalls.cpp) ----
+    // ==== The in-flight services and the performance cycle ====
 
-    void ClearStep(int32_t index, double altitude, bool failed);
+    // ---- Descent monitor and intercept (CPerformanceManagerDescentMonitor.cpp,
+    // CPerformanceManagerDescentIntercept.cpp); m, s, m/s ----
+
+    void CreateMonitorFilters();
+    void DeleteMonitorFilters();
+    // One step of the two lags (DES and APP); a step whose model time has not advanced is skipped.
+    void FilterVerticalDeviation();
+    void ResetVerticalDeviationFilters();
+    void MonitorDescent();
+    void SetVerticalDeviationValid(bool valid);
+    // Limited to +-10000 m.
+    void SetRawVerticalDeviation(double deviation);
+    double GetRawVerticalDeviation() const { return RawVerticalDeviation; }
+    void LogDescentMonitor(double profileAltitude);
+    // The DESCENT phase job: the remaining predicted altitudes moved by the deviation.
+    void DoDescentPerformance();
+    void ComputeDescentIntercept();
+    // s; -1 when the aircraft moves away from the profile or does not move towards it.
+    double GetInterceptTime(bool isBelow);
+    // The leg on which the intercept lies and what was found there: the projected altitude (m),
+    // the side, the distance (m) and the time (s).
+    struct InterceptReport {
+        CWayPoint* From;
+        CWayPoint* To;
+        double Altitude;
+        bool Below;
+        double Distance;
+        double Time;
+    };
+    void LogDescentIntercept(const InterceptReport& report);
+    // Without a caller: the point at the TO waypoint's distance along the FROM waypoint's course,
+    // and a correction that is always 0.
+    void ComputeDescentInterceptAtTo();
+    double GetInterceptCorrection();
+    // The CLIMB phase job with the cycle's round-robin waypoint index.
+    void CheckClimbConstraint(int32_t slot);
+    bool IsClimbConstraintMissed(int32_t code, double altitude);
+
+    // ---- Winds along the route (CPerformanceManagerWinds.cpp); degrees, m/s, m ----
+
+    struct WindValue {
+        double Direction;
+        double Speed;
+    };
+    // The wind of the waypoint's phase list at its predicted altitude; nothing for a null waypoint.
+    void CalculateWindValues(CWayPoint* point);
+    void UpdateWaypointWinds();
+    // The wind pages' call for one waypoint.
+    void UpdateWaypointWind(CWayPoint* point);
+    static WindValue InterpolateWind(double altitude, const WindEntry& lower, const WindEntry& upper);
+
+    // ---- Required time of arrival (CPerformanceManagerRta.cpp); s ----
+
+    // The RTA page's entry; kept only when its waypoint is in the flight plan.
+    void SetRta(const RtaBlock& request);
+    void ClearRta();
+    // Every adjustment back to 0; the descent adjustment's result.
+    bool RecomputeForRta();
+    // The cycle's check: one adjustment step while the RTA is entered and not met.
+    void CheckRta();
+    void AdjustForRta(CWayPoint* point);
+    // True when the descent Mach is at its limit in the wanted direction.
+    bool AdjustDescentMachForRta(double timeError, double gain);
+    const RtaBlock& GetRtaRequest() const { return RtaRequest; }
+
+    // ---- Step altitudes (CPerformanceManagerSteps.cpp); m, step numbers 0..3 ----
+
+    // Also InsertStep.
+    bool EnterStep(int32_t n);
+    bool EnterGeographicStep(int32_t n);
+    void ApplyStepAltitude(int32_t slot, int32_t n);
+    // Also the one-argument ApplyStepAltitude.
+    void ReapplyStep(int32_t n);
+    // The second argument has no effect.
+    void MoveStep(int32_t n, int32_t unused);
+    void RenumberStep(int32_t newNumber, int32_t oldNumber);
+    void CancelStep(int32_t n, CWayPoint* point);
+    void DeleteStep(int32_t n);
+    // Also the route manager's call for a step sequenced without the FCU altitude set to it.
+    void ClearStep(int32_t n, double altitude, bool failed);
+    // Called by the STEP ALTS page after each entry; nothing to do.
+    void StepAltsChanged();
+    int32_t GetStepSlot() const { return StepSlot; }
+    bool IsStepAltChanged() const { return StepAltChanged != 0; }
+
+    // ---- The performance cycle (CPerformanceManagerCycle.cpp) ----
+
+    // One step of the nine-step schedule, the phase job, the pseudo-waypoint refresh and, when a
+    // recompute reason holds, the recomputation.
+    void UpdatePerformance(const CycleInputBlock& input);
+    // The recomputation for the input's phase; false (and still pending) while the route is not
+    // computed.
+    bool DoPerformanceCalculations(const CycleInputBlock& input);
+    // The highest reason code of the call: 1 route, 2 cruise altitude, 4 cost index, 8 weight,
+    // 16 wind, 32 speed limit, 64 step altitude, 128 hold, 256 sequencing.
+    void LogRecalculationReason(uint32_t code);
+    // The speed-limit and decel pseudo waypoints placed again by phase.
+    void RefreshPseudoWaypoints();
+    uint32_t GetCycleStep() const { return CycleStep; }
+    uint32_t GetCycleCounter() const { return CycleCounter; }
+    bool IsRecomputePending() const { return RecomputePending != 0; }
+    bool ArePredictionsAvailable() const { return PredictionsAvailable != 0; }
 
     // ---- Read-outs of the state ----
 
@@ -488,6 +589,14 @@ private:
     // The first climb-capping AT or BELOW constraint from the index on, not beyond the distance
     // from the start; the cruise altitude when none.
     double FirstClimbCeiling(int32_t index, int32_t count, double maxDistanceFromStart);
+    // The in-flight services' own helpers.
+    bool StartDescentIntercept();
+    void StoreInterceptPoint(const GeoPoint& start, double course, double distance);
+    bool IsStepNumber(int32_t n, const char* caller);
+    uint32_t RunCycleStep(bool complete);
+    void RunPhaseJob(uint32_t phase);
+    void RunPhaseCalculations(uint32_t phase);
+    void PredictClimbToApproach(bool climb);
 
     QX_ErrorReport ErrorReport;
     double AircraftVls{};

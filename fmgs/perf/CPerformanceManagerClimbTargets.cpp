@@ -40,7 +40,7 @@ void CPerformanceManager::ComputeClimbTargetAltitudes()
     }
 }
 
-void CPerformanceManager::CheckClimbConstraint(int32_t slot)
+void CPerformanceManager::ReviewClimbConstraint(int32_t slot)
 {
     CWayPoint* const point = RouteManager != nullptr ? RouteManager->GetWayPoint(slot) : nullptr;
     // The ABOVE and AT kinds, also when already unable.
@@ -69,6 +69,6 @@ void CPerformanceManager::ReevaluateClimbConstraints(int32_t slot, int32_t count
     if (slot < 0 || slot >= count || slot >= kProfilePoints) {
         return;
     }
-    CheckClimbConstraint(slot);
+    ReviewClimbConstraint(slot);
     ReevaluateClimbConstraints(slot + 1, count);
 }

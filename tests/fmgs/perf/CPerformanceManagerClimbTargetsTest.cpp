@@ -93,11 +93,11 @@ TEST_F(CPerformanceManagerClimbTargetsTest, AConstraintMoreThanTenMetresAbovePre
             w->SetAltConstraint(CSTR_UNABLE);
         }
         w->SetPredAlt(c.Predicted);
-        performance->CheckClimbConstraint(2);
+        performance->ReviewClimbConstraint(2);
         EXPECT_EQ(w->GetAltConstraint(), c.Result);
     }
-    performance->CheckClimbConstraint(-1);
-    performance->CheckClimbConstraint(40);
+    performance->ReviewClimbConstraint(-1);
+    performance->ReviewClimbConstraint(40);
 }
 
 TEST_F(CPerformanceManagerClimbTargetsTest, TheReevaluationChecksEverySlotFromTheOneGivenToTheCount)

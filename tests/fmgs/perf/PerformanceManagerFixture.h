@@ -163,6 +163,15 @@ protected:
     void SetDescentActive(bool active) { performance->DescentActive = active ? 1 : 0; }
     void SetDescentSpeedLimitPassed(bool passed) { performance->DescentSpeedLimitPassed = passed ? 1 : 0; }
 
+    // The performance cycle's schedule and its pseudo-waypoint timer.
+    void SetCycleSchedule(uint32_t step, uint32_t counter)
+    {
+        performance->CycleStep = step;
+        performance->CycleCounter = counter;
+    }
+    uint32_t PseudoWaypointTimer() const { return performance->PseudoWaypointTimer; }
+    bool ArePredictionsRecomputed() const { return performance->PredictionsRecomputed != 0; }
+
     char helpText[CPerformanceManager::kHelpTextFlagByte + 1]{};
     CPerformanceManager::InitRecord init{};
     std::unique_ptr<CPerformanceManager> performance = std::make_unique<CPerformanceManager>();

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-using CPerformanceManagerPendingCallsTest = PerformanceManagerFixture;
+using CPerformanceManagerRouteCallsTest = PerformanceManagerFixture;
 
 // The route manager's three calls reach a real performance manager, and do nothing without one. The
 // hold exit time comes at the end of a hold's inbound leg (with 150 kg of extra fuel it raises "TIME
-// TO EXIT"), the step clearing from a sequenced step whose FCU altitude was not set, which changes
-// nothing until the step job exists.
+// TO EXIT"), the step clearing from a sequenced step whose FCU altitude was not set: the failed step
+// keeps its point, which no longer carries the step.
 void ReachPerformanceCalls(CRouteManager& route, RoutePageInterface& data)
 {
     CWayPoint* const to = route.GetWayPoint(1);
@@ -34,7 +34,7 @@ void ReachPerformanceCalls(CRouteManager& route, RoutePageInterface& data)
     route.CancelHold();
 }
 
-TEST_F(CPerformanceManagerPendingCallsTest, RouteManagerCallsWithAndWithoutAPerformanceManager)
+TEST_F(CPerformanceManagerRouteCallsTest, RouteManagerCallsWithAndWithoutAPerformanceManager)
 {
     BuildSamplePlan();
     StepAltRecord steps[4];
@@ -53,6 +53,8 @@ TEST_F(CPerformanceManagerPendingCallsTest, RouteManagerCallsWithAndWithoutAPerf
     manager->ComputeAlternateFuel(250000.0);
     EXPECT_GT(record->AlternateFuelRecord.Fuel, 0.0);
     EXPECT_EQ(record->StepDeleted, 1);
+    EXPECT_EQ(manager->GetWayPoint(3)->GetType(), STEP_CLIMB_WAYPOINT);
+    EXPECT_EQ(manager->GetWayPoint(3)->GetStepId(), -1);
 
     CRouteManager alone;
     ASSERT_TRUE(alone.InitialiseRouteManagement(&pair));
@@ -69,6 +71,7 @@ TEST_F(CPerformanceManagerPendingCallsTest, RouteManagerCallsWithAndWithoutAPerf
     ReachPerformanceCalls(alone, *record);
     alone.ComputeAlternateFuel(250000.0);
     EXPECT_EQ(record->StepDeleted, 1);
+    EXPECT_EQ(alone.GetWayPoint(3)->GetStepId(), 0);
     EXPECT_EQ(record->HoldExitTime, 0u);
     EXPECT_DOUBLE_EQ(record->AlternateFuelRecord.Fuel, 0.0);
     EXPECT_FALSE(performance->GetMessage(text, sizeof(text), colour));
@@ -83,7 +86,7 @@ TEST_F(CPerformanceManagerPendingCallsTest, RouteManagerCallsWithAndWithoutAPerf
 // The END marker of an alternate section behind the plan hands the alternate route's length to the
 // real performance manager, which fills the alternate fuel record; the route manager keeps the
 // figure in tonnes. The length is published on the second pass, as in the route cycle.
-TEST_F(CPerformanceManagerPendingCallsTest, TheAlternateRouteEndFillsTheAlternateFuel)
+TEST_F(CPerformanceManagerRouteCallsTest, TheAlternateRouteEndFillsTheAlternateFuel)
 {
     BuildSamplePlan();
     manager->InsertEndOfRoute(manager->GetWayPointCount());

@@ -1,0 +1,1 @@
+plandor_bench(performance_cycle DEPS fmgs)
