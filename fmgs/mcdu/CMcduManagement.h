@@ -24,6 +24,8 @@
 #include "fmgs/mcdu/CrzPage.h"
 #include "fmgs/mcdu/PerformancePage.h"
 #include "fmgs/mcdu/TakeOffPage.h"
+
+#include "fmgs/mcdu/ApproachPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -151,6 +153,7 @@ private:
     TakeOffPage takeOffPage;     // 18 PERF TAKE OFF
     ClimbPage climbPage;         // 19 PERF CLB
     CrzPage crzPage;             // 20 PERF CRZ
+    ApproachPage approachPage;   // 22 PERF APPR
     FuelPred fuelPred;           // 42 FUEL PRED
     A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
     PerformancePage performancePage;  // 53 PERF key
@@ -158,6 +161,7 @@ private:
     TakeOffPage secTakeOffPage;  // 90 SEC TAKE OFF
     ClimbPage secClimbPage;      // 91 SEC CLB
     CrzPage secCrzPage;          // 92 SEC CRZ
+    ApproachPage secApproachPage;  // 94 SEC APPROACH
     PerformancePage secPerformancePage;  // 100 SEC PERF key
 
     RoutePageInterface* dataRecord{};

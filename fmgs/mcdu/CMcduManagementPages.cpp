@@ -58,10 +58,12 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::TakeOffPage, &CMcduManagement::RunPage<&CMcduManagement::takeOffPage>},
     {McduPageId::ClimbPage, &CMcduManagement::RunPage<&CMcduManagement::climbPage>},
     {McduPageId::CrzPage, &CMcduManagement::RunPage<&CMcduManagement::crzPage>},
+    {McduPageId::ApproachPage, &CMcduManagement::RunPage<&CMcduManagement::approachPage>},
     {McduPageId::PerformancePage, &CMcduManagement::RunPage<&CMcduManagement::performancePage>},
     {McduPageId::SecTakeOffPage, &CMcduManagement::RunPage<&CMcduManagement::secTakeOffPage>},
     {McduPageId::SecClimbPage, &CMcduManagement::RunPage<&CMcduManagement::secClimbPage>},
     {McduPageId::SecCrzPage, &CMcduManagement::RunPage<&CMcduManagement::secCrzPage>},
+    {McduPageId::SecApproachPage, &CMcduManagement::RunPage<&CMcduManagement::secApproachPage>},
     {McduPageId::SecPerformancePage, &CMcduManagement::RunPage<&CMcduManagement::secPerformancePage>},
 };
 
