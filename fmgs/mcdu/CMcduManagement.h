@@ -26,6 +26,7 @@
 #include "fmgs/mcdu/TakeOffPage.h"
 
 #include "fmgs/mcdu/ApproachPage.h"
+#include "fmgs/mcdu/DesPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -153,6 +154,7 @@ private:
     TakeOffPage takeOffPage;     // 18 PERF TAKE OFF
     ClimbPage climbPage;         // 19 PERF CLB
     CrzPage crzPage;             // 20 PERF CRZ
+    DesPage desPage;             // 21 PERF DES
     ApproachPage approachPage;   // 22 PERF APPR
     FuelPred fuelPred;           // 42 FUEL PRED
     A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
@@ -161,6 +163,7 @@ private:
     TakeOffPage secTakeOffPage;  // 90 SEC TAKE OFF
     ClimbPage secClimbPage;      // 91 SEC CLB
     CrzPage secCrzPage;          // 92 SEC CRZ
+    DesPage secDesPage;          // 93 SEC DES
     ApproachPage secApproachPage;  // 94 SEC APPROACH
     PerformancePage secPerformancePage;  // 100 SEC PERF key
 

@@ -22,6 +22,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(takeOffPage, kInitRecord, kReset);    // TAKE OFF
     list.Add(climbPage, kInitRecord, kReset);      // CLB
     list.Add(crzPage, kInitRecord, kReset);        // CRZ
+    list.Add(desPage, kInitRecord, kReset);        // DES
     list.Add(approachPage, kInitRecord, kReset);   // APPROACH
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
     list.Add(performancePage, kInitRecord, kReset);  // PERF key
@@ -37,6 +38,7 @@ void CMcduManagement::ListSecPages(PageList& list)
     list.Add(secTakeOffPage, kInitRecord, kReset);     // SEC TAKE OFF
     list.Add(secClimbPage, kInitRecord, kNoReset);     // SEC CLB
     list.Add(secCrzPage, kInitRecord, kNoReset);       // SEC CRZ
+    list.Add(secDesPage, kInitRecord, kNoReset);       // SEC DES
     list.Add(secApproachPage, kInitRecord, kNoReset);  // SEC APPROACH
     list.Add(secPerformancePage, kInitRecord, kNoReset);  // SEC PERF key
 }

@@ -58,11 +58,13 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::TakeOffPage, &CMcduManagement::RunPage<&CMcduManagement::takeOffPage>},
     {McduPageId::ClimbPage, &CMcduManagement::RunPage<&CMcduManagement::climbPage>},
     {McduPageId::CrzPage, &CMcduManagement::RunPage<&CMcduManagement::crzPage>},
+    {McduPageId::DesPage, &CMcduManagement::RunPage<&CMcduManagement::desPage>},
     {McduPageId::ApproachPage, &CMcduManagement::RunPage<&CMcduManagement::approachPage>},
     {McduPageId::PerformancePage, &CMcduManagement::RunPage<&CMcduManagement::performancePage>},
     {McduPageId::SecTakeOffPage, &CMcduManagement::RunPage<&CMcduManagement::secTakeOffPage>},
     {McduPageId::SecClimbPage, &CMcduManagement::RunPage<&CMcduManagement::secClimbPage>},
     {McduPageId::SecCrzPage, &CMcduManagement::RunPage<&CMcduManagement::secCrzPage>},
+    {McduPageId::SecDesPage, &CMcduManagement::RunPage<&CMcduManagement::secDesPage>},
     {McduPageId::SecApproachPage, &CMcduManagement::RunPage<&CMcduManagement::secApproachPage>},
     {McduPageId::SecPerformancePage, &CMcduManagement::RunPage<&CMcduManagement::secPerformancePage>},
 };
