@@ -27,6 +27,7 @@
 
 #include "fmgs/mcdu/ApproachPage.h"
 #include "fmgs/mcdu/DesPage.h"
+#include "fmgs/mcdu/PerfGaPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -159,12 +160,14 @@ private:
     FuelPred fuelPred;           // 42 FUEL PRED
     A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
     PerformancePage performancePage;  // 53 PERF key
+    PerfGaPage perfGaPage;       // 73 PERF GO AROUND
     StatusPage statusPage;       // 75 STATUS (P/N XLOAD)
     TakeOffPage secTakeOffPage;  // 90 SEC TAKE OFF
     ClimbPage secClimbPage;      // 91 SEC CLB
     CrzPage secCrzPage;          // 92 SEC CRZ
     DesPage secDesPage;          // 93 SEC DES
     ApproachPage secApproachPage;  // 94 SEC APPROACH
+    PerfGaPage secPerfGaPage;    // 95 SEC GO AROUND
     PerformancePage secPerformancePage;  // 100 SEC PERF key
 
     RoutePageInterface* dataRecord{};

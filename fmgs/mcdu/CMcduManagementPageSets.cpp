@@ -26,6 +26,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(approachPage, kInitRecord, kReset);   // APPROACH
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
     list.Add(performancePage, kInitRecord, kReset);  // PERF key
+    list.Add(perfGaPage, kInitRecord, kReset);     // GO AROUND
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
 }
@@ -40,6 +41,7 @@ void CMcduManagement::ListSecPages(PageList& list)
     list.Add(secCrzPage, kInitRecord, kNoReset);       // SEC CRZ
     list.Add(secDesPage, kInitRecord, kNoReset);       // SEC DES
     list.Add(secApproachPage, kInitRecord, kNoReset);  // SEC APPROACH
+    list.Add(secPerfGaPage, kInitRecord, kReset);      // SEC GO AROUND
     list.Add(secPerformancePage, kInitRecord, kNoReset);  // SEC PERF key
 }
 

@@ -61,11 +61,13 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::DesPage, &CMcduManagement::RunPage<&CMcduManagement::desPage>},
     {McduPageId::ApproachPage, &CMcduManagement::RunPage<&CMcduManagement::approachPage>},
     {McduPageId::PerformancePage, &CMcduManagement::RunPage<&CMcduManagement::performancePage>},
+    {McduPageId::PerfGaPage, &CMcduManagement::RunPage<&CMcduManagement::perfGaPage>},
     {McduPageId::SecTakeOffPage, &CMcduManagement::RunPage<&CMcduManagement::secTakeOffPage>},
     {McduPageId::SecClimbPage, &CMcduManagement::RunPage<&CMcduManagement::secClimbPage>},
     {McduPageId::SecCrzPage, &CMcduManagement::RunPage<&CMcduManagement::secCrzPage>},
     {McduPageId::SecDesPage, &CMcduManagement::RunPage<&CMcduManagement::secDesPage>},
     {McduPageId::SecApproachPage, &CMcduManagement::RunPage<&CMcduManagement::secApproachPage>},
+    {McduPageId::SecPerfGaPage, &CMcduManagement::RunPage<&CMcduManagement::secPerfGaPage>},
     {McduPageId::SecPerformancePage, &CMcduManagement::RunPage<&CMcduManagement::secPerformancePage>},
 };
 

@@ -25,7 +25,7 @@ TEST_F(CMcduManagementPerfTest, ThePerfKeyOpensThePageOfTheFlightPhase)
         const char* Title;
     };
     for (const Case& c : {Case{1, 18, "TAKE OFF"}, Case{3, 19, "CLB"}, Case{4, 20, "CRZ"}, Case{5, 21, "DES"},
-                          Case{6, 22, "APPROACH"}, Case{8, 18, "TAKE OFF"}}) {
+                          Case{6, 22, "APPROACH"}, Case{7, 73, "GO AROUND"}, Case{8, 18, "TAKE OFF"}}) {
         record->HostInputs.FlightPhase = c.Phase;
         PressPageKey(McduPageKeyCode::Perf);
         Idle();
