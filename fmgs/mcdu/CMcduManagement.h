@@ -61,6 +61,10 @@
 #include "fmgs/mcdu/WindDescentPage.h"
 #include "fmgs/mcdu/WindHistoryPage.h"
 #include "fmgs/mcdu/WindPage.h"
+
+#include "fmgs/mcdu/ApproachPage.h"
+#include "fmgs/mcdu/DesPage.h"
+#include "fmgs/mcdu/PerfGaPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -212,11 +216,14 @@ private:
     CrzPage crzPage;             // 20 PERF CRZ
     ProgressPage progressPage;   // 4 PROG
     RadNavPage radNavPage;       // 23 RADIO NAV
+    DesPage desPage;             // 21 PERF DES
+    ApproachPage approachPage;   // 22 PERF APPR
     FuelPred fuelPred;           // 42 FUEL PRED
     CVerticalRevisionPage vertRevPage;  // 50 VERT REV
     CStepAltsPage stepAltsPage;  // 51 STEP ALTS
     A320FuelPred a320FuelPred;   // 42 FUEL PRED of the A320 family
     PerformancePage performancePage;  // 53 PERF key
+    PerfGaPage perfGaPage;       // 73 PERF GO AROUND
     StatusPage statusPage;       // 75 STATUS (P/N XLOAD)
     // INIT B, REPORT, the monitor, index and menu pages; INIT B also of the secondary plan.
     AtsuPage atsuPage;                      // 9 ATSU DATA LINK
@@ -235,6 +242,9 @@ private:
     TakeOffPage secTakeOffPage;  // 90 SEC TAKE OFF
     ClimbPage secClimbPage;      // 91 SEC CLB
     CrzPage secCrzPage;          // 92 SEC CRZ
+    DesPage secDesPage;          // 93 SEC DES
+    ApproachPage secApproachPage;  // 94 SEC APPROACH
+    PerfGaPage secPerfGaPage;    // 95 SEC GO AROUND
     PerformancePage secPerformancePage;  // 100 SEC PERF key
     CStepAltsPage secStepAltsPage;  // 101 SEC STEP ALTS
     CVerticalRevisionPage secVertRevPage;  // 102 SEC VERT REV

@@ -31,6 +31,8 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(takeOffPage, kInitRecord, kReset);    // TAKE OFF
     list.Add(climbPage, kInitRecord, kReset);      // CLB
     list.Add(crzPage, kInitRecord, kReset);        // CRZ
+    list.Add(desPage, kInitRecord, kReset);        // DES
+    list.Add(approachPage, kInitRecord, kReset);   // APPROACH
     list.Add(radNavPage, kInitRecord, kReset);     // RADIO NAV
     list.Add(notYetDonePage, kRecordOnly, kReset);
     list.Add(windPage, kRecordOnly, kReset);            // WIND
@@ -61,6 +63,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(windDescentPage, kInitRecord, kReset);     // DESCENT WIND
     list.Add(gpsPage, kInitRecord, kReset);             // GPS MONITOR
     list.Add(airportKeyPage, kInitRecord, kNoReset); // AIRPORT
+    list.Add(perfGaPage, kInitRecord, kReset);     // GO AROUND
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
 }
@@ -78,6 +81,9 @@ void CMcduManagement::ListSecPages(PageList& list)
     list.Add(secTakeOffPage, kInitRecord, kReset);     // SEC TAKE OFF
     list.Add(secClimbPage, kInitRecord, kNoReset);     // SEC CLB
     list.Add(secCrzPage, kInitRecord, kNoReset);       // SEC CRZ
+    list.Add(secDesPage, kInitRecord, kNoReset);       // SEC DES
+    list.Add(secApproachPage, kInitRecord, kNoReset);  // SEC APPROACH
+    list.Add(secPerfGaPage, kInitRecord, kReset);      // SEC GO AROUND
     // The wind pages: after APPROACH VIAS, before HOLD.
     list.Add(secWindClimbPage, kInitRecord, kNoReset);    // CLIMB WIND
     list.Add(secWindCruisePage, kInitRecord, kNoReset);   // CRUISE WIND

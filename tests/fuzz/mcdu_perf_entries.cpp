@@ -1,17 +1,23 @@
 // The entries of the MCDU PERF pages under any crew text: PERF TAKE OFF (V-speeds, TRANS ALT,
-// FLEX, FLAPS/THS, THR RED/ACC and ENG OUT ACC), PERF CLB and PERF CRZ, on the active or the
-// secondary plan. Byte 0 picks the page and plan, byte 1 the key (0 to 16), byte 2 the flight phase
-// (0 to 9) and the host's acceleration-altitude cap, and up to 30 further bytes of any value are
-// the scratchpad text, with or without a terminator. The page runs the cycle with the key and then
+// FLEX, FLAPS/THS, THR RED/ACC and ENG OUT ACC), PERF CLB, PERF CRZ, PERF DES (cost index, descent
+// speed, PRED TO), PERF APPR (QNH, TEMP, MAG WIND, TRANS ALT, VAPP, MDA, DH, CONF3/FULL) and PERF
+// GO AROUND (THR RED/ACC, ENG OUT ACC), on the active or the secondary plan. Byte 0 picks the page
+// and plan, byte 1 the key (0 to 16), byte 2 the flight phase (0 to 9) and the host's
+// acceleration-altitude cap, and up to 30 further bytes of any value are the scratchpad text, with or without a terminator. The page runs the cycle with the key and then
 // two cycles without one. Afterwards the acceleration altitudes are numbers within their limits,
-// the FLAPS/THS texts are terminated, the cabin rate is in its range, the PRED TO level is within
-// its limit, and every screen line ends in its terminator cell.
+// the FLAPS/THS texts are terminated, the cabin rate is in its range, the PRED TO levels are within
+// their limits, PERF DES leaves the cost index 0..999, the MDA is none or between the destination
+// and 5000 ft, the DH none, NO or at most 700 ft, the QNH text terminated, and every screen line
+// ends in its terminator cell.
 #include "FuzzFolder.h"
 
 #include "base/record/GenericSimSharedMemory.h"
+#include "fmgs/mcdu/ApproachPage.h"
 #include "fmgs/mcdu/ClimbPage.h"
 #include "fmgs/mcdu/CrzPage.h"
+#include "fmgs/mcdu/DesPage.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/mcdu/PerfGaPage.h"
 #include "fmgs/mcdu/TakeOffPage.h"
 #include "fmgs/perf/CPerformanceManager.h"
 #include "fmgs/route/CRouteManager.h"
@@ -103,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ResetMessageDefinitions();
     CMessages::ResetType1Showing();
 
-    const uint8_t page = data[0] % 6;
+    const uint8_t page = data[0] % 12;
     const int32_t key = data[1] % 17;
     r.HostInputs.FlightPhase = data[2] % 10;
     const double caps[] = {0.0, 30.0, 410.0, std::numeric_limits<double>::quiet_NaN(), -50.0, 1e300};
@@ -112,6 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     r.OriginElevation = 2000.0 * kFeetToMetres;
     r.HostInputs.CruiseFlNumber = 350;
     r.ClimbPredToLimit = 39000.0 * kFeetToMetres;
+    r.DescentPredToLimit = 39000.0 * kFeetToMetres;
+    r.DestinationElevation = 1000.0 * kFeetToMetres;
+    r.Mda = -1.0;
+    r.Dh = -1.0;
+    r.Vapp = -1.0;
     CityPairEntered(r) = 1;
     m.Shared->environment.OptEngine = data[0] / 6 % 4;
 
@@ -125,7 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     switch (page / 2) {
     case 0: RunPage<TakeOffPage>(m, secondary, secondary != 0 ? 90 : 18, key, text); break;
     case 1: RunPage<ClimbPage>(m, secondary, secondary != 0 ? 91 : 19, key, text); break;
-    default: RunPage<CrzPage>(m, secondary, secondary != 0 ? 92 : 20, key, text); break;
+    case 2: RunPage<CrzPage>(m, secondary, secondary != 0 ? 92 : 20, key, text); break;
+    case 3: RunPage<DesPage>(m, secondary, secondary != 0 ? 93 : 21, key, text); break;
+    case 4: RunPage<ApproachPage>(m, secondary, secondary != 0 ? 94 : 22, key, text); break;
+    default: RunPage<PerfGaPage>(m, secondary, secondary != 0 ? 95 : 73, key, text); break;
     }
 
     const double elevation = r.OriginElevationValid != 0 ? r.OriginElevation : 0.0;
@@ -142,6 +156,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzFolder::Require(r.DescentCabinRate == 0 || (r.DescentCabinRate >= 100 && r.DescentCabinRate <= 999) ||
                         r.DescentCabinRate == CrzPage::kDefaultCabinRate);
     FuzzFolder::Require(Within(r.ClimbPredToAltitude, 0.0, 41001.0 * kFeetToMetres));
+    if (page / 2 == 5) {
+        const double destination = r.OriginElevationValid != 0 ? r.DestinationElevation : 0.0;
+        const double top = destination + 31000.0 * kFeetToMetres;
+        FuzzFolder::Require(Within(r.GoAroundThrRedAltitude, destination + 400.0 * kFeetToMetres, top));
+        FuzzFolder::Require(Within(r.GoAroundAccAltitude, r.GoAroundThrRedAltitude, top));
+    }
+    FuzzFolder::Require(Within(r.DescentPredToAltitude, 0.0, r.DescentPredToLimit));
+    if (page / 2 == 3) {
+        FuzzFolder::Require(CostIndex(r) >= 0 && CostIndex(r) <= 999);
+    }
+    FuzzFolder::Require(r.Mda == -1.0 || Within(r.Mda, r.DestinationElevation, ApproachPage::kMaxMda));
+    FuzzFolder::Require(r.Dh == -1.0 || Within(r.Dh, 0.0, 700.0 * kFeetToMetres));
+    FuzzFolder::Require(Terminated(r.QnhText, sizeof(r.QnhText)));
     const McduScreenBlock& screen = m.Shared->cockpit.McduScreen[0];
     for (int row = 0; row < kMcduRows; ++row) {
         FuzzFolder::Require(screen.LargeRows[row][kMcduColumns - 1].Character == 0);

@@ -24,19 +24,14 @@ TEST_F(CMcduManagementPerfTest, ThePerfKeyOpensThePageOfTheFlightPhase)
         uint32_t Page;
         const char* Title;
     };
-    for (const Case& c : {Case{1, 18, "TAKE OFF"}, Case{3, 19, "CLB"}, Case{4, 20, "CRZ"}, Case{8, 18, "TAKE OFF"}}) {
+    for (const Case& c : {Case{1, 18, "TAKE OFF"}, Case{3, 19, "CLB"}, Case{4, 20, "CRZ"}, Case{5, 21, "DES"},
+                          Case{6, 22, "APPROACH"}, Case{7, 73, "GO AROUND"}, Case{8, 18, "TAKE OFF"}}) {
         record->HostInputs.FlightPhase = c.Phase;
         PressPageKey(McduPageKeyCode::Perf);
         Idle();
         EXPECT_EQ(mcdu[0]->GetCurrentPageId(), c.Page) << c.Phase;
         EXPECT_NE(TitleLine().find(c.Title), std::string::npos) << c.Phase << " " << TitleLine();
     }
-    // The descent and approach pages are not built: their ids run the default page.
-    record->HostInputs.FlightPhase = 5;
-    PressPageKey(McduPageKeyCode::Perf);
-    Idle();
-    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), 21u);
-    EXPECT_EQ(DataLine(0), "<12345678 LSK 1 6789012>");
 }
 
 TEST_F(CMcduManagementPerfTest, SecondaryIdsRunTheSecondaryPlansPages)
