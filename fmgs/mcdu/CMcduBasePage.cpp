@@ -62,6 +62,16 @@ void CMcduBasePage::ResetPage()
 
 void CMcduBasePage::InitLsk() {}
 
+void CMcduBasePage::ClearKeyTables()
+{
+    for (int32_t& type : fieldTypes) {
+        type = FieldNone;
+    }
+    for (int32_t& target : targets) {
+        target = 0;
+    }
+}
+
 void CMcduBasePage::ClearSelection() {}
 
 void CMcduBasePage::ShowData() {}

@@ -473,6 +473,8 @@ protected:
     GenericSimSharedMemory* sharedRecord{};
     RoutePageInterface* record{};
     McduScratchPadEntry scratchPad{};
+    // No field type on any line-select key and no target page on any key.
+    void ClearKeyTables();
     int32_t fieldTypes[kLskCount]{};
     CAtmosphere atmosphere;
     LogFileClass log;

@@ -227,3 +227,23 @@ int32_t ClbDesPage::ApproachPhaseKey(int32_t currentId)
     ActivateApproachPhase();
     return PageId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
 }
+
+void ClbDesPage::ShowPhasePrompts(uint32_t ownPhase)
+{
+    const uint32_t phase = FlightPhase();
+    if (phase != ownPhase) {
+        ShowPrevPhase();
+        ShowNextPhase();
+        if (phase == kPhaseTakeOff) {
+            ShowExpedite();
+        }
+        return;
+    }
+    ShowExpedite();
+    if (ConfirmApproachPhase == 0) {
+        ShowActivateApproachPhase();
+        ShowNextPhase();
+    } else {
+        ShowConfirmApproachPhase();
+    }
+}

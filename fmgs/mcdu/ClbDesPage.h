@@ -57,6 +57,9 @@ protected:
     int32_t PageId(int32_t active, int32_t secondary) const { return secondaryPlan != 0 ? secondary : active; }
     uint32_t FlightPhase() const { return record != nullptr ? record->HostInputs.FlightPhase : 0; }
     void ShowPerfTitle(const char* title, uint32_t ownPhase);
+    // Out of the page's own phase PREV and NEXT PHASE (and EXPEDITE in take-off); in it EXPEDITE
+    // and the approach-phase activation or its confirmation.
+    void ShowPhasePrompts(uint32_t ownPhase);
     // The field types, no field or target but LSK 2L bound to the cost index.
     void InitCostIndexKeys(const int32_t (&types)[kLskCount]);
     // LSK 3L back to the managed speed, LSK 4L a speed or Mach preselection.

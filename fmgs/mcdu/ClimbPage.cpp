@@ -128,22 +128,7 @@ void ClimbPage::ShowSelectedOrPreselection()
 
 void ClimbPage::ShowPhasePrompts()
 {
-    const uint32_t phase = FlightPhase();
-    if (phase != kPhaseClimb) {
-        ShowPrevPhase();
-        ShowNextPhase();
-        if (phase == kPhaseTakeOff) {
-            ShowExpedite();
-        }
-        return;
-    }
-    ShowExpedite();
-    if (ConfirmApproachPhase == 0) {
-        ShowActivateApproachPhase();
-        ShowNextPhase();
-    } else {
-        ShowConfirmApproachPhase();
-    }
+    ClbDesPage::ShowPhasePrompts(kPhaseClimb);
 }
 
 void ClimbPage::ComputeCyclePrediction()

@@ -181,22 +181,7 @@ void DesPage::ShowData()
 
 void DesPage::ShowPhasePrompts()
 {
-    const uint32_t phase = FlightPhase();
-    if (phase != kPhaseDescent) {
-        ShowPrevPhase();
-        ShowNextPhase();
-        if (phase == kPhaseTakeOff) {
-            ShowExpedite();
-        }
-        return;
-    }
-    ShowExpedite();
-    if (ConfirmApproachPhase == 0) {
-        ShowActivateApproachPhase();
-        ShowNextPhase();
-    } else {
-        ShowConfirmApproachPhase();
-    }
+    ClbDesPage::ShowPhasePrompts(kPhaseDescent);
     if (record->HostInputs.SpeedManaged == 0) {
         ShowSelectedSpeed();
     }

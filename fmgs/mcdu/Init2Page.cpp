@@ -50,14 +50,9 @@ Init2Page::Init2Page()
 
 void Init2Page::InitLsk()
 {
-    for (int32_t& type : fieldTypes) {
-        type = FieldNone;
-    }
+    ClearKeyTables();
     for (McduFieldRef& field : fields) {
         field = McduFieldRef{};
-    }
-    for (int32_t& target : targets) {
-        target = 0;
     }
     targets[McduKeyCode::SlewLeft] =
         static_cast<int32_t>(IsSecondaryPlan() ? McduPageId::SecCInitPage : McduPageId::CInitPage);

@@ -26,12 +26,7 @@ IrsMonPage::IrsMonPage()
 // 1L to 3L open the IRS page; no other key leads anywhere.
 void IrsMonPage::InitLsk()
 {
-    for (int32_t& type : fieldTypes) {
-        type = FieldNone;
-    }
-    for (int32_t& target : targets) {
-        target = 0;
-    }
+    ClearKeyTables();
     for (int32_t key = 1; key <= 3; ++key) {
         fieldTypes[FieldTypeIndex(key)] = FieldGoToPage;
         targets[key] = kIrsPage;

@@ -31,12 +31,7 @@ IrsPage::IrsPage()
 
 void IrsPage::InitLsk()
 {
-    for (int32_t& type : fieldTypes) {
-        type = FieldNone;
-    }
-    for (int32_t& target : targets) {
-        target = 0;
-    }
+    ClearKeyTables();
     Snapshot.Frozen = 0;
     tablesSet = 1;
 }

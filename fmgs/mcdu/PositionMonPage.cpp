@@ -29,12 +29,7 @@ PositionMonPage::PositionMonPage()
 
 void PositionMonPage::InitLsk()
 {
-    for (int32_t& type : fieldTypes) {
-        type = FieldNone;
-    }
-    for (int32_t& target : targets) {
-        target = 0;
-    }
+    ClearKeyTables();
     tablesSet = 1;
 }
 

@@ -41,12 +41,7 @@ ReportPage::ReportPage()
 
 void ReportPage::InitLsk()
 {
-    for (int32_t& type : fieldTypes) {
-        type = FieldNone;
-    }
-    for (int32_t& target : targets) {
-        target = 0;
-    }
+    ClearKeyTables();
     tablesSet = 1;
 }
 
