@@ -1,8 +1,9 @@
-// The F-PLN page and the LAT REV page at a waypoint over a small plan (EGLL, up to seven fixes,
-// EDDF, end of route) and the shared small navigation database with duplicate idents, driven by
-// any keys and scratchpads. Byte 0 sets the plan size, a hold among the fixes and whether the
-// pages serve the secondary plan; then each cycle takes 1 byte for the page (F-PLN or LAT REV),
-// the CLR flag and the revised slot, 1 byte for the key (0 to 16), 1 byte for the text length (up
+// The F-PLN page, the LAT REV page at a waypoint and the pages reached from the plan (RADIO NAV,
+// PROG, VERT REV, STEP ALTS) over a small plan (EGLL, up to seven fixes, EDDF, end of route) and
+// the shared small navigation database with duplicate idents, driven by any keys and scratchpads.
+// Byte 0 sets the plan size, a hold among the fixes and whether the pages serve the secondary
+// plan; then each cycle takes 1 byte for the page (bits 0, 2 and 3), the CLR flag (bit 1) and the
+// revised slot (bits 4 to 7), 1 byte for the key (0 to 16), 1 byte for the text length (up
 // to 30 bytes, without a terminator when 30) and the text; up to 200 cycles. After every cycle the
 // plan holds at most 250 slots and the page id returned is a page id (0 to 255).
 #include "FuzzFolder.h"
@@ -11,8 +12,12 @@
 #include "base/files/LogFileClass.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "fmgs/mcdu/CStandardLatRevPage.h"
+#include "fmgs/mcdu/CStepAltsPage.h"
+#include "fmgs/mcdu/CVerticalRevisionPage.h"
 #include "fmgs/mcdu/FlightPlanPage.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/mcdu/ProgressPage.h"
+#include "fmgs/mcdu/RadNavPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/MessageDefinitions.h"
@@ -77,6 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto latRev = std::make_unique<CStandardLatRevPage>();
     FuzzFolder::Require(fpln->Initialise(shared.get(), init));
     FuzzFolder::Require(latRev->Initialise(shared.get(), init));
+    auto radNav = std::make_unique<RadNavPage>();
+    auto progress = std::make_unique<ProgressPage>();
+    auto vertRev = std::make_unique<CVerticalRevisionPage>();
+    auto stepAlts = std::make_unique<CStepAltsPage>();
+    FuzzFolder::Require(radNav->Initialise(shared.get(), init));
+    FuzzFolder::Require(progress->Initialise(shared.get(), init));
+    FuzzFolder::Require(vertRev->Initialise(shared.get(), init));
+    FuzzFolder::Require(stepAlts->Initialise(shared.get(), init));
+    // The page ids of the six pages, by the page bits of the control byte.
+    constexpr uint32_t kPageIds[8] = {26, 35, 23, 4, 50, 51, 26, 35};
 
     size_t at = 1;
     const auto next = [&]() -> uint8_t { return at < size ? data[at++] : 0; };
@@ -93,11 +108,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         record->ClrPressed[0] = (control & 2) != 0 ? 1 : 0;
         record->LateralRevisionSlot = static_cast<int32_t>(control >> 4) - 2;
-        const uint32_t id = (control & 1) != 0 ? 35 : 26;
+        const uint32_t id = kPageIds[(control & 1) | ((control >> 1) & 6)];
         CMcduBasePage::SetPreviousPageId(record->DisplayedPageId[0]);
         record->DisplayedPageId[0] = static_cast<int32_t>(id);
-        const uint32_t result = id == 26 ? fpln->Update(key, text, id) : latRev->Update(key, text, id);
-        FuzzFolder::Require(result <= 255);
+        const auto k = static_cast<int32_t>(key);
+        const auto i = static_cast<int32_t>(id);
+        int64_t result = 0;
+        switch (id) {
+        case 26: result = fpln->Update(key, text, id); break;
+        case 35: result = latRev->Update(key, text, id); break;
+        case 23: result = radNav->Update(k, text, i); break;
+        case 4: result = progress->Update(k, text, i); break;
+        case 50: result = vertRev->Update(k, text, i); break;
+        default: result = stepAlts->Update(k, text, i); break;
+        }
+        FuzzFolder::Require(result >= 0 && result <= 255);
         FuzzFolder::Require(manager->GetWayPointCount() <= kMaxSlots);
     }
     return 0;
