@@ -65,6 +65,9 @@
 #include "fmgs/mcdu/ApproachPage.h"
 #include "fmgs/mcdu/DesPage.h"
 #include "fmgs/mcdu/PerfGaPage.h"
+// LAT REV FROM PPOS and AIRWAYS.
+#include "fmgs/mcdu/AirwaysPage.h"
+#include "fmgs/mcdu/CFromLatRevPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -268,6 +271,12 @@ private:
     CPrintPage printPage;                // 60 PRINT FUNCTION
     GpsPage gpsPage;                     // 65 GPS MONITOR
     CmsMassPage cmsMassPage;             // 71 CMS A/C MASS DATA
+
+    // ---- LAT REV FROM PPOS (with the lateral offset) and AIRWAYS ----
+    AirwaysPage airwaysPage;             // 43 AIRWAYS
+    CFromLatRevPage fromLatRevPage;      // 44 LAT REV FROM PPOS
+    CFromLatRevPage secFromLatRevPage;   // 103 SEC LAT REV FROM PPOS
+    AirwaysPage secAirwaysPage;          // 104 SEC AIRWAYS
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

@@ -45,6 +45,8 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(standardLatRevPage, kInitRecord, kReset);     // LAT REV at a waypoint
     list.Add(destinationLatRevPage, kInitRecord, kReset);  // LAT REV at the destination
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
+    list.Add(airwaysPage, kInitRecord, kReset);     // AIRWAYS
+    list.Add(fromLatRevPage, kInitRecord, kReset);  // LAT REV FROM PPOS
     list.Add(progressPage, kInitRecord, kReset);   // PROG
     list.Add(reportPage, kInitRecord, kReset);
     list.Add(cmsPage, kInitRecord, kReset);             // CMS menu
@@ -91,7 +93,9 @@ void CMcduManagement::ListSecPages(PageList& list)
     list.Add(secDestinationLatRevPage, kInitRecord, kNoReset); // SEC LAT REV at the destination
     list.Add(secPerformancePage, kInitRecord, kNoReset);  // SEC PERF key
     list.Add(secStepAltsPage, kInitRecord, kNoReset);  // SEC STEP ALTS
+    list.Add(secFromLatRevPage, kInitRecord, kNoReset);  // SEC LAT REV FROM PPOS
     list.Add(secVertRevPage, kInitRecord, kNoReset);   // SEC VERT REV
+    list.Add(secAirwaysPage, kInitRecord, kReset);     // SEC AIRWAYS
 }
 
 bool CMcduManagement::InitialiseList(PageList& list, const McduPageInitRecord& init)

@@ -120,6 +120,11 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::CPrintPage, &CMcduManagement::RunPage<&CMcduManagement::printPage>},
     {McduPageId::GpsPage, &CMcduManagement::RunPage<&CMcduManagement::gpsPage>},
     {McduPageId::CmsMassPage, &CMcduManagement::RunPage<&CMcduManagement::cmsMassPage>},
+    // LAT REV FROM PPOS and AIRWAYS.
+    {McduPageId::AirwaysPage, &CMcduManagement::RunPage<&CMcduManagement::airwaysPage>},
+    {McduPageId::CFromLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::fromLatRevPage>},
+    {McduPageId::SecCFromLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::secFromLatRevPage>},
+    {McduPageId::SecAirwaysPage, &CMcduManagement::RunPage<&CMcduManagement::secAirwaysPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const
@@ -148,6 +153,10 @@ void CMcduManagement::DispatchPage(int32_t key, const char* scratchpadText)
 
     // 2. The every-cycle work of the STEP ALTS, RTA and FROM LAT REV pages joins here with them.
     stepAltsPage.CheckSteps();
+    // A direct-to drops a pending lateral offset.
+    if (r.DirToDone != 0 && r.OffsetPending != 0) {
+        fromLatRevPage.ResetRevisionRequest();
+    }
 
     // 3 and 4. A page being entered starts without scrolling.
     if (static_cast<uint32_t>(r.DisplayedPageId[side]) != c) {

@@ -65,4 +65,26 @@ TEST_F(CMcduManagementFlightPlanTest, AFlightPlanLineKeyOpensTheLatRevPageOfItsP
     EXPECT_EQ(mcdu[0]->GetCurrentPageId(), 26U);
 }
 
+TEST_F(CMcduManagementFlightPlanTest, TheFromLatRevAndAirwaysPagesAndTheOffsetAfterADirectTo)
+{
+    for (const uint32_t id : {43U, 104U, 44U, 103U}) {
+        shared->cockpit.McduScreen[0] = McduScreenBlock{};
+        Show(id);
+        EXPECT_NE(TitleLine().find(id == 43 || id == 104 ? "AIRWAYS FROM" : "LAT REV FROM"), std::string::npos)
+            << id << " >" << TitleLine() << "<";
+        EXPECT_EQ(mcdu[0]->GetCurrentPageId(), id);
+    }
+    // A pending offset stays until a direct-to is made, which drops it before any page runs.
+    record->OnGround = 1;
+    Show(44);
+    Press(McduKeyCode::Lsk1L + 1, "L10");
+    EXPECT_EQ(record->OffsetPending, 1);
+    Idle();
+    EXPECT_EQ(record->OffsetPending, 1);
+    record->DirToDone = 1;
+    Idle();
+    EXPECT_EQ(record->OffsetPending, 0);
+    EXPECT_TRUE(performance->IsRouteChanged());
+}
+
 } // namespace
