@@ -67,7 +67,7 @@ void CFromLatRevPage::RefreshTargets(int32_t currentId)
     targets[kLsk1R] = secondaryPlan != 0 ? currentId : kFixInfoId;
 }
 
-void CFromLatRevPage::ShowPositionLine()
+void CFromLatRevPage::ShowRevisedPosition()
 {
     char latitude[kLatLongTextSize + 1]{};
     char longitude[kLatLongTextSize + 1]{};
@@ -107,7 +107,7 @@ void CFromLatRevPage::ShowPage()
     }
     SendLabels(kLabels, McduColourCode::White);
     if (Revised.unique_id != 0) {
-        ShowPositionLine();
+        ShowRevisedPosition();
     }
     if (record->OffsetPending != 0) {
         ShowEraseInsert();

@@ -37,7 +37,7 @@ private:
     void RefreshTargets(int32_t currentId);
     void ShowPage();
     // Small row 0 from column 4, green: latitude and longitude of the revised waypoint, no degree sign.
-    void ShowPositionLine();
+    void ShowRevisedPosition();
     void ShowOffsetField();
     void EnterOffset();
     // An entry that was not taken ends a pending offset; one it replaced comes back.
