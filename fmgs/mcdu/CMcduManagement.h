@@ -65,6 +65,14 @@
 #include "fmgs/mcdu/ApproachPage.h"
 #include "fmgs/mcdu/DesPage.h"
 #include "fmgs/mcdu/PerfGaPage.h"
+// RTA, ACARS FUNCTION, NO FUNCTION and the stored data pages.
+#include "fmgs/mcdu/AcarsPage.h"
+#include "fmgs/mcdu/NavAidData.h"
+#include "fmgs/mcdu/NoFunctionPage.h"
+#include "fmgs/mcdu/RouteData.h"
+#include "fmgs/mcdu/RtaPage.h"
+#include "fmgs/mcdu/RunwayData.h"
+#include "fmgs/mcdu/WayPointData.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -120,6 +128,8 @@ public:
     // plan's CLB and CRZ pages.
     void ClearClimbPresel();
     void ClearCruisePresel();
+    // The active plan's RTA deleted through the RTA page (the computer calls it in a hold).
+    void DeleteRta() { rtaPage.DeleteRta(); }
 
     // ---- The page set ----
     bool InitialisePages();
@@ -268,6 +278,15 @@ private:
     CPrintPage printPage;                // 60 PRINT FUNCTION
     GpsPage gpsPage;                     // 65 GPS MONITOR
     CmsMassPage cmsMassPage;             // 71 CMS A/C MASS DATA
+
+    // ---- RTA, ACARS FUNCTION, NO FUNCTION and the stored data pages ----
+    WayPointData wayPointData;           // 15 stored WAYPOINT
+    NavAidData navAidData;               // 38 stored NAVAID
+    RunwayData runwayData;               // 39 stored RUNWAY
+    RouteData routeData;                 // 40 stored ROUTE
+    NoFunctionPage noFunctionPage;       // 41 and 58 NO FUNCTION
+    AcarsPage acarsPage;                 // 72 ACARS FUNCTION
+    RtaPage rtaPage;                     // 74 RTA
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

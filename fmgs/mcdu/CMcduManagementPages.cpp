@@ -120,6 +120,15 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::CPrintPage, &CMcduManagement::RunPage<&CMcduManagement::printPage>},
     {McduPageId::GpsPage, &CMcduManagement::RunPage<&CMcduManagement::gpsPage>},
     {McduPageId::CmsMassPage, &CMcduManagement::RunPage<&CMcduManagement::cmsMassPage>},
+    // RTA, ACARS FUNCTION, NO FUNCTION and the stored data pages.
+    {McduPageId::WayPointData, &CMcduManagement::RunPage<&CMcduManagement::wayPointData>},
+    {McduPageId::NavAidData, &CMcduManagement::RunPage<&CMcduManagement::navAidData>},
+    {McduPageId::RunwayData, &CMcduManagement::RunPage<&CMcduManagement::runwayData>},
+    {McduPageId::RouteData, &CMcduManagement::RunPage<&CMcduManagement::routeData>},
+    {McduPageId::NoFunctionPage, &CMcduManagement::RunPage<&CMcduManagement::noFunctionPage>},
+    {McduPageId::NoFunctionPageAlias, &CMcduManagement::RunPage<&CMcduManagement::noFunctionPage>},
+    {McduPageId::AcarsPage, &CMcduManagement::RunPage<&CMcduManagement::acarsPage>},
+    {McduPageId::RtaPage, &CMcduManagement::RunPage<&CMcduManagement::rtaPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const
@@ -148,6 +157,7 @@ void CMcduManagement::DispatchPage(int32_t key, const char* scratchpadText)
 
     // 2. The every-cycle work of the STEP ALTS, RTA and FROM LAT REV pages joins here with them.
     stepAltsPage.CheckSteps();
+    rtaPage.CheckRtaCleared();
 
     // 3 and 4. A page being entered starts without scrolling.
     if (static_cast<uint32_t>(r.DisplayedPageId[side]) != c) {
