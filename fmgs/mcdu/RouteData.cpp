@@ -22,7 +22,7 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
 
 constexpr int32_t kFromToColumn = 15;
 constexpr int32_t kTitleLength = 23;
-constexpr int32_t kIdentSize = 5;
+constexpr int32_t kCityIdentSize = 5;
 constexpr int32_t kRouteNameSize = 12;
 constexpr size_t kFolderSize = sizeof(ControlBlock::CompanyRoutesPath) + 1;
 
@@ -181,8 +181,8 @@ void RouteData::SearchByCityPair()
     if (cityPair.Entered != 0) {
         char text[sizeof(cityPair.Text) + 1]{};
         std::memcpy(text, cityPair.Text, strnlen(cityPair.Text, sizeof(cityPair.Text)));
-        char from[kIdentSize]{};
-        char to[kIdentSize]{};
+        char from[kCityIdentSize]{};
+        char to[kCityIdentSize]{};
         if (!GetSlashPart(from, text, sizeof(from), true)) {
             SafeCopy(from, text, sizeof(from));
         } else {
