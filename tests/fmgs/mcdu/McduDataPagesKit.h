@@ -1,29 +1,30 @@
 #pragma once
-// The fixture of the RTA, ACARS FUNCTION, NO FUNCTION and stored data page tests: both page
-// managers over heap records with the sample navigation data (the page-manager fixture), the
-// sample plan EGLL - BIG - DET - DVR - LFPG in preflight, and presses made as a pilot makes them.
-#include "McduManagementKit.h"
+// The fixture of the RTA, ACARS FUNCTION, NO FUNCTION and stored data page tests: the managed-page
+// kit (both managers over the sample navigation data and runways, a screen blanked before each
+// cycle) with the sample plan EGLL - BIG - DET - DVR - LFPG in preflight, and presses made as a
+// pilot makes them.
+#include "McduManagedPageKit.h"
 
 #include "fmgs/records/McduPageIds.h"
 
 #include <string>
 
-class McduDataPagesKit : public McduManagementKit {
+class McduDataPagesKit : public McduManagedPageKit {
 protected:
     void SetUp() override
     {
-        McduManagementKit::SetUp();
+        McduManagedPageKit::SetUp();
         BuildSamplePlan();
         record->HostInputs.FlightPhase = 1;
         CMcduBasePage::SetA330Limits();
     }
-    static std::string Trimmed(const std::string& text)
+    // The title without the page arrow and the blanks around it.
+    std::string Title(int side = 0) const
     {
+        const std::string text = TitleLine(side).substr(0, 23);
         const size_t first = text.find_first_not_of(' ');
-        const size_t last = text.find_last_not_of(' ');
-        return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+        return first == std::string::npos ? "" : Trimmed(text.substr(first));
     }
-    std::string Title(int side = 0) const { return Trimmed(TitleLine(side).substr(0, 23)); }
     uint32_t Page(int side = 0) const { return mcdu[side]->GetCurrentPageId(); }
     // A press with cycles without a key before and after: a page's key latch and the base's
     // line-select latch re-arm on two cycles without a key on that page.
@@ -32,20 +33,5 @@ protected:
         Idle(side, 2);
         Press(key, scratchpad, side);
         Idle(side);
-    }
-    std::string HelpText() const { return std::string(helpText, strnlen(helpText, CMcduBasePage::kHelpTextSize)); }
-    // The scratchpad text the last page asked for (Type I pending text), cleared for the next one.
-    std::string TakePendingText(int side = 0)
-    {
-        TypeOneRequestBlock& r = record->TypeOneRequests[side];
-        std::string text(r.TypeOnePendingText, strnlen(r.TypeOnePendingText, sizeof(r.TypeOnePendingText)));
-        r.TypeOnePendingText[0] = '\0';
-        r.TypeOnePending = 0;
-        return text;
-    }
-    std::string ShownMessage(int side = 0) const
-    {
-        const FmgsMessageRecord& line = record->MessageRecord[side];
-        return std::string(line.Text, strnlen(line.Text, sizeof(line.Text)));
     }
 };

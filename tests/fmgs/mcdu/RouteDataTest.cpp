@@ -83,7 +83,7 @@ TEST_F(RouteDataTest, CityPairListsTheSampleRoutesAndTheArrowsStopAtBothEnds)
     shared->cockpit.McduScreen[0].PageUpdate = 1;
     Tap(McduKeyCode::Lsk1L);
     EXPECT_STREQ(record->StoredRouteField.Text, "RTE1");
-    EXPECT_EQ(TakePendingText(), "RTE1 NOT FOUND");
+    EXPECT_EQ(TakeMessage(), "RTE1 NOT FOUND");
     EXPECT_EQ(Screen().Busy, 0);
 }
 
@@ -91,14 +91,14 @@ TEST_F(RouteDataTest, AnUnknownCityPairOrNameIsReported)
 {
     Open();
     Tap(McduKeyCode::Lsk1R, "EGLL/KJFK");
-    EXPECT_EQ(TakePendingText(), "NOT IN DATA BASE");
+    EXPECT_EQ(TakeMessage(), "NOT IN DATA BASE");
     Idle(0, 3);
     // Once, until the next search.
-    EXPECT_EQ(TakePendingText(), "");
+    EXPECT_EQ(TakeMessage(), "");
     EXPECT_EQ(TitleText(), "      ROUTE            ");
     Open();
     Tap(McduKeyCode::Lsk1L, "ABCDEFGHIJKLMNOPQRSTU");
-    EXPECT_EQ(TakePendingText(), "ABCDEFGHIJKLMNOPQRSTU NO");
+    EXPECT_EQ(TakeMessage(), "ABCDEFGHIJKLMNOPQRSTU NO");
 }
 
 TEST_F(RouteDataTest, SevenMatchesListFiveAndTheFirstReadsItsSummaryFromTheRoutesFolder)

@@ -43,7 +43,7 @@ TEST_F(RtaPageTest, EmptyPageShowsItsFrameAndTheTakeOffTimeBrackets)
 {
     const McduDecodedScreen s = Screen();
     EXPECT_EQ(Title(), "RTA");
-    EXPECT_EQ(Trimmed(s.Labels[0].Text()), "AT");
+    EXPECT_EQ(Trimmed(s.Labels[0].Text()), " AT");
     EXPECT_EQ(s.Data[0].Text(1, 7), "[     ]");
     EXPECT_EQ(s.Data[0].ColourAt(1), McduColourCode::Cyan);
     EXPECT_EQ(Trimmed(s.Data[0].Text(8, 16)), "");

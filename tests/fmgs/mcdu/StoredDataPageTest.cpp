@@ -4,31 +4,23 @@
 
 #include "McduDataPagesKit.h"
 
+#include "base/text/ConfigControl.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
-#include "navdata/CRunwayManager.h"
 #include "navdata/CWayPointManager.h"
 #include "support/BuildPaths.h"
-#include "support/TempFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 
 namespace {
 
 class StoredDataPageTest : public McduDataPagesKit {
 protected:
-    static std::string Folder() { return std::string(buildpaths::SourceFolder()) + "/assets/navdata"; }
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     // The process-wide tables hold the copy until the kit's TearDown clears them.
     void LoadNamesakes()
     {
@@ -52,8 +44,6 @@ protected:
         Idle(0, 2);
     }
     std::string Data(int row, int column, int count) const { return Screen().Data[row].Text(column, count); }
-
-    TempFolder navFolder;
 };
 
 TEST_F(StoredDataPageTest, KindTextsByRecordType)
@@ -67,11 +57,6 @@ TEST_F(StoredDataPageTest, KindTextsByRecordType)
 
 TEST_F(StoredDataPageTest, RunwayShowsIlsPositionLengthAndCourse)
 {
-    static const bool loaded = [] {
-        CRunwayManager table;
-        return table.ReadDataBase((Folder() + "/Runways.dat").c_str());
-    }();
-    ASSERT_TRUE(loaded);
     Show(McduPageId::RunwayData);
     McduDecodedScreen s = Screen();
     EXPECT_EQ(Title(), "RUNWAY");
@@ -99,7 +84,7 @@ TEST_F(StoredDataPageTest, RunwayShowsIlsPositionLengthAndCourse)
 
     // An unknown runway: the message, the field cleared and the boxes back.
     Tap(McduKeyCode::Lsk1L, "LFPG99X");
-    EXPECT_EQ(TakePendingText(), "NOT IN DATA BASE");
+    EXPECT_EQ(TakeMessage(), "NOT IN DATA BASE");
     EXPECT_EQ(record->RunwayIdentField.Entered, 0);
     Idle();
     EXPECT_EQ(Data(0, 0, 7), "@@@@   ");
@@ -127,7 +112,7 @@ TEST_F(StoredDataPageTest, WaypointShowsEveryNamesake)
     EXPECT_STREQ(record->WaypointResults[0].KindText, "VOR");
     EXPECT_EQ(Trimmed(Screen().Data[2].Text()), "");
     Tap(McduKeyCode::Lsk1L, "NOSUCH");
-    EXPECT_EQ(TakePendingText(), "NOT IN DATA BASE");
+    EXPECT_EQ(TakeMessage(), "NOT IN DATA BASE");
     EXPECT_EQ(record->WaypointIdentField.Entered, 0);
 }
 
@@ -172,6 +157,23 @@ TEST_F(StoredDataPageTest, NavaidOneResultHasNoIndexAndThreeWrap)
     for (const char* frequency : {"112.10", "113.20", "116.25"}) {
         EXPECT_NE(shown.find(frequency), std::string::npos) << shown;
     }
+}
+
+// The pages join the page set: every one registers its revision with the others.
+TEST_F(StoredDataPageTest, ThePagesRegisterTheirRevisionsWithTheSet)
+{
+    ResetRevisionRegistry();
+    const std::string path = std::string(buildpaths::BuildFolder()) + "/mcdu-data-page-revisions.txt";
+    ASSERT_TRUE(OpenConfigReport(path.c_str()));
+    mcdu[0]->ListPageRevisions();
+    CloseConfigReport();
+    std::ifstream in(path);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* file : {" RtaPage.cpp ", " AcarsPage.cpp ", " NoFunctionPage.cpp ", " WayPointData.cpp ",
+                             " NavAidData.cpp ", " RunwayData.cpp ", " RouteData.cpp "}) {
+        EXPECT_THAT(all, ::testing::HasSubstr(file));
+    }
+    ResetRevisionRegistry();
 }
 
 } // namespace
