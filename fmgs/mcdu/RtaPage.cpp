@@ -277,7 +277,7 @@ void RtaPage::EnterRtaTime(const char* entry)
     const int64_t sameDay = DayStart(eta) + time.TotalSeconds;
     const int64_t nextDay = sameDay + kDaySeconds;
     rta.RtaTime = ToClock(std::llabs(nextDay - eta) <= std::llabs(sameDay - eta) ? nextDay : sameDay);
-    point->SetRta(static_cast<int32_t>(rta.RtaTime), static_cast<int32_t>(rta.RtaKind));
+    point->SetRta(plat::SaturateToInt32(rta.RtaTime), static_cast<int32_t>(rta.RtaKind));
     if (performanceManager != nullptr) {
         performanceManager->SetRta(rta);
         performanceManager->SetRouteChanged();
