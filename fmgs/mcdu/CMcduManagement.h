@@ -68,6 +68,14 @@
 // LAT REV FROM PPOS and AIRWAYS.
 #include "fmgs/mcdu/AirwaysPage.h"
 #include "fmgs/mcdu/CFromLatRevPage.h"
+// RTA, ACARS FUNCTION, NO FUNCTION and the stored data pages.
+#include "fmgs/mcdu/AcarsPage.h"
+#include "fmgs/mcdu/NavAidData.h"
+#include "fmgs/mcdu/NoFunctionPage.h"
+#include "fmgs/mcdu/RouteData.h"
+#include "fmgs/mcdu/RtaPage.h"
+#include "fmgs/mcdu/RunwayData.h"
+#include "fmgs/mcdu/WayPointData.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -123,6 +131,8 @@ public:
     // plan's CLB and CRZ pages.
     void ClearClimbPresel();
     void ClearCruisePresel();
+    // The active plan's RTA deleted through the RTA page (the computer calls it in a hold).
+    void DeleteRta() { rtaPage.DeleteRta(); }
 
     // ---- The page set ----
     bool InitialisePages();
@@ -277,6 +287,14 @@ private:
     CFromLatRevPage fromLatRevPage;      // 44 LAT REV FROM PPOS
     CFromLatRevPage secFromLatRevPage;   // 103 SEC LAT REV FROM PPOS
     AirwaysPage secAirwaysPage;          // 104 SEC AIRWAYS
+    // ---- RTA, ACARS FUNCTION, NO FUNCTION and the stored data pages ----
+    WayPointData wayPointData;           // 15 stored WAYPOINT
+    NavAidData navAidData;               // 38 stored NAVAID
+    RunwayData runwayData;               // 39 stored RUNWAY
+    RouteData routeData;                 // 40 stored ROUTE
+    NoFunctionPage noFunctionPage;       // 41 and 58 NO FUNCTION
+    AcarsPage acarsPage;                 // 72 ACARS FUNCTION
+    RtaPage rtaPage;                     // 74 RTA
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

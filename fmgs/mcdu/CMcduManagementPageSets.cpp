@@ -26,6 +26,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(atsuPage, kRecordOnly, kReset);
     list.Add(dataPage, kRecordOnly, kReset);
     list.Add(commPage, kRecordOnly, kReset);
+    list.Add(wayPointData, kInitRecord, kReset);   // WAYPOINT data
     list.Add(nearestAirportPage, kRecordOnly, kReset);
     list.Add(init2Page, kInitRecord, kReset);
     list.Add(takeOffPage, kInitRecord, kReset);    // TAKE OFF
@@ -44,6 +45,10 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(positionMonPage, kRecordOnly, kReset);
     list.Add(standardLatRevPage, kInitRecord, kReset);     // LAT REV at a waypoint
     list.Add(destinationLatRevPage, kInitRecord, kReset);  // LAT REV at the destination
+    list.Add(navAidData, kInitRecord, kReset);             // NAVAID data
+    list.Add(runwayData, kInitRecord, kReset);             // RUNWAY data
+    list.Add(routeData, kInitRecord, kReset);              // ROUTE data
+    list.Add(noFunctionPage, kInitRecord, kReset);         // NO FUNCTION
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
     list.Add(airwaysPage, kInitRecord, kReset);     // AIRWAYS
     list.Add(fromLatRevPage, kInitRecord, kReset);  // LAT REV FROM PPOS
@@ -65,7 +70,9 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(windDescentPage, kInitRecord, kReset);     // DESCENT WIND
     list.Add(gpsPage, kInitRecord, kReset);             // GPS MONITOR
     list.Add(airportKeyPage, kInitRecord, kNoReset); // AIRPORT
+    list.Add(acarsPage, kInitRecord, kReset);          // ACARS
     list.Add(perfGaPage, kInitRecord, kReset);     // GO AROUND
+    list.Add(rtaPage, kInitRecord, kReset);        // RTA
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
 }

@@ -125,6 +125,15 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::CFromLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::fromLatRevPage>},
     {McduPageId::SecCFromLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::secFromLatRevPage>},
     {McduPageId::SecAirwaysPage, &CMcduManagement::RunPage<&CMcduManagement::secAirwaysPage>},
+    // RTA, ACARS FUNCTION, NO FUNCTION and the stored data pages.
+    {McduPageId::WayPointData, &CMcduManagement::RunPage<&CMcduManagement::wayPointData>},
+    {McduPageId::NavAidData, &CMcduManagement::RunPage<&CMcduManagement::navAidData>},
+    {McduPageId::RunwayData, &CMcduManagement::RunPage<&CMcduManagement::runwayData>},
+    {McduPageId::RouteData, &CMcduManagement::RunPage<&CMcduManagement::routeData>},
+    {McduPageId::NoFunctionPage, &CMcduManagement::RunPage<&CMcduManagement::noFunctionPage>},
+    {McduPageId::NoFunctionPageAlias, &CMcduManagement::RunPage<&CMcduManagement::noFunctionPage>},
+    {McduPageId::AcarsPage, &CMcduManagement::RunPage<&CMcduManagement::acarsPage>},
+    {McduPageId::RtaPage, &CMcduManagement::RunPage<&CMcduManagement::rtaPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const
@@ -153,6 +162,7 @@ void CMcduManagement::DispatchPage(int32_t key, const char* scratchpadText)
 
     // 2. The every-cycle work of the STEP ALTS, RTA and FROM LAT REV pages joins here with them.
     stepAltsPage.CheckSteps();
+    rtaPage.CheckRtaCleared();
     // A direct-to drops a pending lateral offset.
     if (r.DirToDone != 0 && r.OffsetPending != 0) {
         fromLatRevPage.ResetRevisionRequest();

@@ -1,0 +1,85 @@
+#include "fmgs/mcdu/RunwayData.h"
+
+#include "base/record/GenericSimSharedMemory.h"
+#include "base/text/TextFunctions.h"
+#include "navdata/CRunwayManager.h"
+#include "platform/Saturate.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+    " IDENT         LS IDENT ", "                        ",
+    "                        ", "                        ",
+    "                        ", "                        ",
+    " LENGTH                 ", "                        ",
+    " ELEV                   ", "                        ",
+    " CRS                    ", "                        ",
+};
+
+constexpr int32_t kIlsColumn = 19;
+
+} // namespace
+
+RunwayData::RunwayData()
+    : StoredDataPage("%Z% McduPages QX5284:01 RunwayData.cpp $Revision: 1.1 $",
+                     "%Z% McduPages QX5284:02 RunwayData.h $Revision: 1.1 $", kFieldTypes)
+{
+}
+
+void RunwayData::InitLsk()
+{
+    PointKeysAt(record != nullptr ? &record->RunwayIdentField : nullptr, nullptr);
+}
+
+void RunwayData::ShowData()
+{
+    if (record == nullptr) {
+        return;
+    }
+    McduTextItem item = Item("", McduColourCode::Green, 1, 0, 0);
+    SendTextEntry(&record->RunwayIdentField, item, "@@@@");
+    if (record->RunwayIdentField.Entered == 0) {
+        return;
+    }
+    ShowLatLongLabel(2);
+    ShowLatLong(2, record->RunwayLatitude, record->RunwayLongitude);
+    McduTextItem line = Item("", McduColourCode::Green, 1, 3, 0);
+    SendFormatted(line, "%d ft", plat::SaturateToInt(record->RunwayLength));
+    SendText(Item("----", McduColourCode::Green, 1, 4, 0));
+    line.Row = 5;
+    SendFormatted(line, "% 4d ", plat::SaturateToInt(record->RunwayCourse));
+    char ils[sizeof(record->RunwayIlsIdent) + 1]{};
+    std::memcpy(ils, record->RunwayIlsIdent, strnlen(record->RunwayIlsIdent, sizeof(record->RunwayIlsIdent)));
+    SendText(Item(ils, McduColourCode::Green, 1, 0, kIlsColumn));
+}
+
+void RunwayData::LookUp()
+{
+    FmgsTextField& field = record->RunwayIdentField;
+    if (field.Entered == 0) {
+        return;
+    }
+    char key[sizeof(field.Text) + 1]{};
+    std::memcpy(key, field.Text, strnlen(field.Text, sizeof(field.Text)));
+    RunwayRecord runway{};
+    const int32_t index = runwayManager != nullptr ? runwayManager->FindRunway(key) : -1;
+    if (index < 0 || !runwayManager->GetRunway(index, &runway)) {
+        RefuseIdent(field);
+        return;
+    }
+    record->RunwayLength = runway.Length * kMetresToFeet;
+    record->RunwayCourse = runway.Course;
+    record->RunwayLatitude = runway.Latitude;
+    record->RunwayLongitude = runway.Longitude;
+    SafeCopy(record->RunwayIlsIdent, runway.IlsIdentifier, sizeof(record->RunwayIlsIdent));
+}
+
+int32_t RunwayData::Update(int32_t key, const char* scratchpadText, int32_t pageId)
+{
+    RunCycle(key, scratchpadText, pageId, "RUNWAY", kLabels);
+    return pageId;
+}
