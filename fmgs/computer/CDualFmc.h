@@ -167,6 +167,7 @@ public:
     // ---- Output units, filled in by the outputs work (CDualFmcPendingUnits.cpp) ----
 
     void SendRadioTuning();                    // also SendNavaidTuning
+    void AutoTuneSide(int32_t side);
     void UpdateTimedFlags();                   // also UpdateMessageTimers
     void SendDestinationElevation();           // also SendLandingElevation
     void SendDerates();                        // also SendAtsFlags
@@ -185,8 +186,11 @@ public:
     void SendRouteStateFlag();                 // also SendGuidanceFlag
     void UpdateDescentSpeed();                 // also UpdateAutothrust
     void UpdateLateralSteering();
+    void ComputeHoldNavValues();
+    void DirectToTurnControl(CWayPoint& to);
     void UpdateRouteForNd(int32_t step);
     void UpdateAltitudeTargets();              // also UpdateGuidance
+    void UpdateVerticalModeRequest();
     void VerticalSpeedCommand();               // also UpdateVerticalGuidance
     void VerticalSpeedCommandAlternate();      // also UpdateModeGuidance
     void FmgsDiagnosticPages();
@@ -215,6 +219,9 @@ public:
     double GetIntegratorLimit() const { return IntegratorLimit; }
     McduKeyRecord* GetKeyRecord(int32_t side) const { return KeyRecords[side == 1 ? 1 : 0]; }
     uint8_t UsesAlternateDescentGuidance() const { return UseAlternateDescentGuidance; }
+    int32_t GetTurnState() const { return TurnState; }
+    double GetOffsetAngle() const { return OffsetAngle; }
+    double GetHoldTime() const { return HoldTime; }
 
 private:
     void InitialiseFmgs(GenericSimSharedMemory* shared);
@@ -295,8 +302,17 @@ private:
     std::unique_ptr<QXP0001_02_ArincBus> Arinc;
     std::unique_ptr<QXP0001_02_InitMessage> StartUpMessage;
     CWayPointManager WayPointLookup;
-    double MessageTimers[6]{};
-    double CruiseLevelDwell{};
+    // Timed event flags: seconds left while an event's flag is shown.
+    struct MessageTimerSet {
+        double CruiseLevel;
+        double Sequenced;
+        double NewDestination;
+        double CruiseAltitudeChanged;
+        double InitPage;
+        double ApproachActivation;
+    };
+    MessageTimerSet MessageTimers{};
+    double CruiseLevelDwell{};          // s level within 50 m of the cruise altitude
     double LastCruiseAltitude{};
     int32_t FrameCounter{};
     int32_t DirectToDeadline{};
@@ -333,7 +349,7 @@ private:
     double InitialHeading{};
     double BearingRange{};
     double BearingDirectionRad{};
-    int32_t BearingDirection{};
+    double BearingDirection{};
     double BearingRelative{};
     double PresentHeading{};
     double CommandedCourse{};

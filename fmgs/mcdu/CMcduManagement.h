@@ -120,6 +120,8 @@ public:
     // plan's CLB and CRZ pages.
     void ClearClimbPresel();
     void ClearCruisePresel();
+    // The RTA of this page set is deleted (the computer does it while holding).
+    void DeleteRta();
 
     // ---- The page set ----
     bool InitialisePages();

@@ -10,3 +10,6 @@ void CMcduManagement::ClearCruisePresel()
 {
     crzPage.ClearPreselection();
 }
+
+// Until the RTA page joins the set there is no RTA entry to delete.
+void CMcduManagement::DeleteRta() {}
