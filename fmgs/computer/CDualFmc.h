@@ -194,6 +194,24 @@ public:
     void VerticalSpeedCommand();               // also UpdateVerticalGuidance
     void VerticalSpeedCommandAlternate();      // also UpdateModeGuidance
     void FmgsDiagnosticPages();
+
+    // ---- Repositioning (CDualFmcQxp0005Interface.cpp); a host's, no caller in the cockpit ----
+
+    // Where a host puts the aircraft: altitude (m), true airspeed (m/s), course (degrees), position.
+    struct RepositionData {
+        double Altitude;
+        double Speed;
+        double Course;
+        double Latitude;
+        double Longitude;
+    };
+    bool GetTopOfClimbData(RepositionData& out);
+    bool GetTopOfDescentData(RepositionData& out);
+    // The active plan sequenced until the waypoint before top of climb, before top of descent or
+    // before the named cruise waypoint is the FROM waypoint; false when it cannot be reached.
+    bool JumpToToc();
+    bool JumpToTod();
+    bool JumpTo(const char* name);
     void ResetTurnControl();                   // also ResetLateralSteering
     void ResetAts();                           // also ResetAtsState
 
@@ -224,6 +242,22 @@ public:
     double GetHoldTime() const { return HoldTime; }
 
 private:
+    // Diagnostic sub-pages, one line of the data screen each call.
+    void DiagnosticLine(int32_t line, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    void HoldDiagnostics();
+    void SpeedDiagnostics();
+    void PerformanceDiagnostics();
+    void RadioDiagnostics();
+    void ProfileDiagnostics();
+    void SpeedTargetDiagnostics();
+    void SpeedLimitDiagnostics();
+    void GoAroundDiagnostics();
+    void FlightPlanDiagnostics();
+    void TurnControlDiagnostics();
+    bool FillRepositionData(const waypoint& point, double altitude, double legFraction, RepositionData& out);
+    bool SequenceToAndSetWeights(CWayPoint& before, const char* consumeLog);
+    bool SequenceTo(uint16_t uniqueId, const char* consumeLog);
+
     void InitialiseFmgs(GenericSimSharedMemory* shared);
     void InitialiseSecondaryFlightPlan();
     struct PlanParts;

@@ -7,5 +7,4 @@ void CDualFmc::UpdateSpeedTargets() {}
 void CDualFmc::SendFlexTemp() {}
 void CDualFmc::UpdateDescentSpeed() {}
 void CDualFmc::UpdateRouteForNd(int32_t /*step*/) {}
-void CDualFmc::FmgsDiagnosticPages() {}
 void CDualFmc::ResetAts() {}
