@@ -189,6 +189,20 @@ public:
     void ComputeHoldNavValues();
     void DirectToTurnControl(CWayPoint& to);
     void UpdateRouteForNd(int32_t step);
+    int32_t NextMailIndex(int32_t total);
+    void SendMailbox(int32_t actCount, int32_t secCount, int32_t index);
+    void SendToWayPoint();
+    void SendOffsetDistance();
+    void SendFirstWayPointIds();
+    void SendDirToUpdate();
+    void SendHoldState();
+    void SendLevelPoint();
+    void SendPseudoWayPoint(int32_t entry);
+    void SendEnergyPoint();
+    void SendDeviationPoint();
+    void SendSecPageShown(int32_t side);
+    // The owner's waypoint record in the display's layout.
+    static void CopyWayPointForNd(const waypoint& w, NdWayPointRecordBlock& out);
     void UpdateAltitudeTargets();              // also UpdateGuidance
     void UpdateVerticalModeRequest();
     void VerticalSpeedCommand();               // also UpdateVerticalGuidance
@@ -242,6 +256,11 @@ public:
     double GetHoldTime() const { return HoldTime; }
 
 private:
+    // The mailbox entry's kind-specific extras and its constraint labels.
+    void SendActExtras(const waypoint& record, RoutePointRecord& mail);
+    void SendConstraintLabels(const waypoint& record, const char* eta, RoutePointRecord& mail);
+    void AltitudeLabel(char* out, int32_t size, double metres, char sign) const;
+    void SpeedLabel(char* out, int32_t size, double value) const;
     // Diagnostic sub-pages, one line of the data screen each call.
     void DiagnosticLine(int32_t line, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void HoldDiagnostics();

@@ -6,5 +6,4 @@ void CDualFmc::SendDerates() {}
 void CDualFmc::UpdateSpeedTargets() {}
 void CDualFmc::SendFlexTemp() {}
 void CDualFmc::UpdateDescentSpeed() {}
-void CDualFmc::UpdateRouteForNd(int32_t /*step*/) {}
 void CDualFmc::ResetAts() {}
