@@ -40,7 +40,10 @@ struct AircraftStateBlock {
     static constexpr int kArincBuses = 4;
     static constexpr int kFccCount = 3;
 
-    uint8_t reserved30088[96];
+    uint8_t reserved30088[32];
+    double TrueAirspeedDiag;         // host: m/s, as the FMGS diagnostic page shows it
+    uint8_t reserved30128[48];
+    double MachDiag;                 // host: Mach, as the FMGS diagnostic page shows it
     double Mach;                     // host: Mach number that the flight control computers read
     uint8_t reserved30192[8];
     double FlightAltitude;           // host: m, for the A320 characteristic speeds
@@ -49,7 +52,9 @@ struct AircraftStateBlock {
     double StateTrueAirspeed;        // host: m/s
     uint8_t reserved30392[56];
     double FccAngleInput;            // host: radians
-    uint8_t reserved30456[280];
+    uint8_t reserved30456[24];
+    double VerticalSpeedDown;        // host: m/s, positive down
+    uint8_t reserved30488[248];
     double AircraftWeight;           // host: kg
     uint8_t reserved30744[128];
     double Pitch;            // as stored
@@ -89,7 +94,9 @@ struct AircraftStateBlock {
     uint8_t reserved32212[140];
     static constexpr int kA320Computers = 5;
     A320ComputerSlot A320Computers[kA320Computers];  // ELAC 1, ELAC 2, SEC 1, SEC 2, SEC 3
-    uint8_t reserved32472[4360];
+    uint8_t reserved32472[3576];
+    double FuelFlowDiag;             // host: the actual fuel flow the FMGS diagnostic page shows
+    uint8_t reserved36056[776];
     double FuelQuantity;     // host: kg
     uint8_t reserved36840[224];
     double TerrainElevation; // m, written by the terrain model
@@ -115,14 +122,21 @@ struct AircraftStateBlock {
     double ExternalPitchValue2;
     uint8_t reserved38864[120];
     double ExternalPitchGains[2];
-    uint8_t reserved39000[772];
+    uint8_t reserved39000[56];
+    double Vls;                      // host: lowest selectable speed, m/s
+    uint8_t reserved39064[708];
     uint32_t FmgsFlightPhase;        // host: 0 undetermined .. 8 done
     int32_t EcamFlightPhase;         // host: 1 parked .. 11 at gate
     uint8_t reserved39780[2900];
     ArincBusImage ArincBus[kArincBuses];  // bus n (1 to 4) is ArincBus[n - 1]
 };
 
+PLANDOR_FIELD_AT(AircraftStateBlock, TrueAirspeedDiag, 30120);
+PLANDOR_FIELD_AT(AircraftStateBlock, MachDiag, 30176);
 PLANDOR_FIELD_AT(AircraftStateBlock, Mach, 30184);
+PLANDOR_FIELD_AT(AircraftStateBlock, VerticalSpeedDown, 30480);
+PLANDOR_FIELD_AT(AircraftStateBlock, FuelFlowDiag, 36048);
+PLANDOR_FIELD_AT(AircraftStateBlock, Vls, 39056);
 PLANDOR_FIELD_AT(AircraftStateBlock, FlightAltitude, 30200);
 PLANDOR_FIELD_AT(AircraftStateBlock, FccAngleInput, 30448);
 PLANDOR_FIELD_AT(AircraftStateBlock, AircraftWeight, 30736);

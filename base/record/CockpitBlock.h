@@ -7,6 +7,7 @@
 #include "base/record/FcuBlocks.h"
 #include "base/record/FmgsHostInputs.h"
 #include "base/record/FmgsNdBlocks.h"
+#include "base/record/FmgsOutputBlocks.h"
 #include "base/record/McduRecords.h"
 #include "base/record/NavPanelBlocks.h"
 #include "base/record/OverheadPanelBlocks.h"
@@ -41,27 +42,106 @@ struct CockpitBlock {
     McduScreenBlock McduScreen[kMcduSides]; // written by the flight-management side
     uint8_t reserved73344[8];
     FmgsHostInputs FmgsIn;            // host: the FMGS input block
-    uint8_t reserved73632[35];
-    // Flight-management outputs of the computer's own jobs and its IRS output.
+    uint8_t reserved73632[8];
+    // Flight-management outputs (73640..73943): what the computer's output jobs write for the
+    // host's autopilot, autothrust and radios. Speeds in m/s unless a unit is given.
+    FmgsLateralSteeringBlock FmgsLateralSteering;
+    uint16_t FmgsCommandMach;         // Mach x 1000; 0 while the command is a CAS
+    uint8_t reserved73666[1];
     uint8_t FmgsManagedSpeedA;        // managed-speed flags, cleared on a database swap
-    uint8_t reserved73668[3];
+    uint16_t FmgsCommandCas;          // m/s truncated; 0 while the command is a Mach
+    uint8_t reserved73670[1];
     uint8_t FmgsManagedSpeedB;
-    uint8_t reserved73672[16];
+    uint16_t FmgsToFlightLevel;       // of the TO waypoint's target altitude
+    uint8_t reserved73674[1];
+    uint8_t FmgsAltitudeTargetValid;
+    uint8_t reserved73676[4];
+    int16_t FmgsVerticalSpeedCommand; // hundreds of ft/min, negative down, 0 none
+    uint8_t reserved73682[6];
     uint8_t FmgsIrsAlignRequest;      // 1 while the crew's position update asks the IRS to align
     uint8_t reserved73689[7];
     double FmgsIrsAlignLatitude;      // degrees, the position update's
     double FmgsIrsAlignLongitude;     // degrees
-    uint8_t reserved73712[56];
+    // Radio tuning: 1 while a side's VOR or ADF is tuned by the crew.
+    uint8_t FmgsManualTuneLeft;
+    uint8_t FmgsManualTuneRight;
+    uint8_t reserved73714[2];
+    uint32_t FmgsRadioSelectedLeft;
+    uint32_t FmgsRadioSelectedRight;
+    uint16_t FmgsVor1Course;          // degrees
+    uint16_t FmgsVor2Course;
+    uint16_t FmgsVor1Id;              // navigation-database ids, low 16 bits
+    uint16_t FmgsVor2Id;
+    uint16_t FmgsAdf1Id;
+    uint16_t FmgsAdf2Id;
+    // Timed event flags: 1 while the event's timer runs.
+    uint8_t FmgsCruiseLevelFlag;
+    uint8_t FmgsCruiseAltitudeChangedFlag;
+    uint8_t FmgsWayPointSequencedFlag;
+    uint8_t FmgsNewDestinationFlag;
+    uint8_t FmgsInitPageFlag;
+    uint8_t FmgsSequencedLatch;
+    uint8_t FmgsApproachActivationFlag;
+    uint8_t reserved73743[1];
+    uint16_t FmgsFlexTemp;            // the take-off entry value, else 100
+    uint16_t FmgsCruiseFlightLevel;
+    float FmgsV1;                     // m/s, -1 when not sent
+    float FmgsVr;
+    float FmgsV2;
+    float FmgsDestinationElevation;   // m, -1000 when unknown
+    float FmgsTakeOffAccAltitude;     // m
     // m: -1 on the ground, the origin's in take-off and climb, the destination's later (the record
     // map also calls it FmgsTransitionValue).
     float FmgsAirportElevation;
-    uint8_t reserved73772[96];
+    uint8_t reserved73772[2];
+    uint8_t FmgsRoutePerfFlagA;
+    uint8_t FmgsRoutePerfFlagB;
+    uint8_t FmgsLowLevelShortRoute;
+    uint8_t FmgsRouteStateFlag;
+    uint8_t FmgsApproachWithin35Min;
+    uint8_t FmgsIlsInterceptNotFaf;
+    uint8_t FmgsApproachFlagsValid;
+    uint8_t FmgsFromIsIlsIntercept;
+    uint8_t FmgsDirectToFlag;         // repeats the ND's direct-to update
+    uint8_t FmgsDerates[2];           // the CLB page's two derate flags
+    uint8_t reserved73785[3];
+    int32_t FmgsIlsId;                // -1 when no ILS is tuned
+    uint32_t FmgsIlsManual;           // 1 when the crew entered the ILS
+    uint32_t FmgsIlsCourse;           // degrees, 0 when no ILS is tuned
+    float FmgsMda;
+    float FmgsDh;
+    float FmgsApproachBugSpeed;       // kt in APP and GA, else the commanded CAS in m/s
+    float FmgsGoAroundAccAltitude;    // m
+    float FmgsVerticalDeviation;      // m
+    uint8_t FmgsVerticalDeviationValid;
+    uint8_t reserved73821[3];
+    float FmgsApproachPathDeviation;  // m above the 3-degree path to the runway end
+    uint8_t FmgsApproachPathValid;
+    uint8_t reserved73829[3];
+    float FmgsDescentTargetSpeed;     // m/s
+    uint16_t FmgsDescentUpperSpeed;   // kt
+    uint16_t FmgsDescentLowerSpeed;   // kt
+    // Preselected speeds: kt when 400 or less, else Mach x 1000; state 0 active, 1 armed, 2 none.
+    uint8_t FmgsClimbPreselIsMach;
+    uint8_t reserved73841[1];
+    uint16_t FmgsClimbPreselValue;
+    uint32_t FmgsClimbPreselState;
+    uint8_t FmgsCruisePreselIsMach;
+    uint8_t reserved73849[1];
+    uint16_t FmgsCruisePreselValue;
+    uint32_t FmgsCruisePreselState;
+    float FmgsGreenDotCas;            // m/s
+    float FmgsGreenDotTas;            // m/s
+    float FmgsGreenDotMach;
     uint32_t FmgsPilotEntries;        // first word: the entered take-off flaps, else 1
-    uint8_t reserved73872[8];
+    uint32_t FmgsVerticalModeRequest; // 9 none, 8 descent too high at idle, 3 hold descent
+    uint8_t reserved73876[4];
     // Values entered on MCDU pages: the raw ILS frequency of a RADIO NAV entry with no runway.
     double ManualIlsFrequency;        // MHz
     uint8_t ManualIlsFrequencyValid;
-    uint8_t reserved73889[55];
+    uint8_t reserved73889[39];
+    uint32_t FmgsApproachKind;
+    uint8_t reserved73932[12];
     FmgsToWaypointForNdBlock FmgsToWaypointForNd; // written by the flight-management side
     uint8_t reserved74008[104];
     FmgsRouteForNdBlock FmgsRouteForNd;           // written by the flight-management side
@@ -881,13 +961,82 @@ PLANDOR_FIELD_AT(CockpitBlock, McduScreen[1], 72644);
 PLANDOR_FIELD_AT(CockpitBlock, McduScreen[1].Powered, 73013);
 PLANDOR_FIELD_AT(CockpitBlock, McduScreen[1].Message, 73015);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsIn, 73352);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsLateralSteering, 73640);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsLateralSteering.FmgsSteerLatitude, 73640);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsLateralSteering.FmgsSteerLongitude, 73648);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsLateralSteering.FmgsSteerCourse, 73656);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsLateralSteering.FmgsNavValid, 73660);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsLateralSteering.FmgsDeviationValid, 73661);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsCommandMach, 73664);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsManagedSpeedA, 73667);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsCommandCas, 73668);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsManagedSpeedB, 73671);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsToFlightLevel, 73672);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsAltitudeTargetValid, 73675);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsVerticalSpeedCommand, 73680);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsIrsAlignRequest, 73688);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsIrsAlignLatitude, 73696);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsIrsAlignLongitude, 73704);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsManualTuneLeft, 73712);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsManualTuneRight, 73713);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsRadioSelectedLeft, 73716);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsRadioSelectedRight, 73720);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsVor1Course, 73724);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsVor2Course, 73726);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsVor1Id, 73728);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsVor2Id, 73730);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsAdf1Id, 73732);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsAdf2Id, 73734);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsCruiseLevelFlag, 73736);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsCruiseAltitudeChangedFlag, 73737);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsWayPointSequencedFlag, 73738);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsNewDestinationFlag, 73739);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsInitPageFlag, 73740);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsSequencedLatch, 73741);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsApproachActivationFlag, 73742);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsFlexTemp, 73744);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsCruiseFlightLevel, 73746);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsV1, 73748);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsVr, 73752);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsV2, 73756);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsDestinationElevation, 73760);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsTakeOffAccAltitude, 73764);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsAirportElevation, 73768);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsRoutePerfFlagA, 73774);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsRoutePerfFlagB, 73775);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsLowLevelShortRoute, 73776);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsRouteStateFlag, 73777);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsApproachWithin35Min, 73778);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsIlsInterceptNotFaf, 73779);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsApproachFlagsValid, 73780);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsFromIsIlsIntercept, 73781);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsDirectToFlag, 73782);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsDerates, 73783);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsIlsId, 73788);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsIlsManual, 73792);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsIlsCourse, 73796);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsMda, 73800);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsDh, 73804);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsApproachBugSpeed, 73808);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsGoAroundAccAltitude, 73812);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsVerticalDeviation, 73816);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsVerticalDeviationValid, 73820);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsApproachPathDeviation, 73824);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsApproachPathValid, 73828);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsDescentTargetSpeed, 73832);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsDescentUpperSpeed, 73836);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsDescentLowerSpeed, 73838);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsClimbPreselIsMach, 73840);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsClimbPreselValue, 73842);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsClimbPreselState, 73844);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsCruisePreselIsMach, 73848);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsCruisePreselValue, 73850);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsCruisePreselState, 73852);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsGreenDotCas, 73856);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsGreenDotTas, 73860);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsGreenDotMach, 73864);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsPilotEntries, 73868);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsVerticalModeRequest, 73872);
 PLANDOR_FIELD_AT(CockpitBlock, StandbyData, 74480);
 PLANDOR_FIELD_AT(CockpitBlock, StandbyData.AltimeterFlag, 74482);
 PLANDOR_FIELD_AT(CockpitBlock, StandbyData.AttitudeFlag, 74483);
@@ -1258,6 +1407,7 @@ PLANDOR_FIELD_AT(CockpitBlock, NdCommonData[1].MapAvailable, 69541);
 PLANDOR_FIELD_AT(CockpitBlock, NdCommonData[1].TruNavaidMagenta, 69542);
 PLANDOR_FIELD_AT(CockpitBlock, ManualIlsFrequency, 73880);
 PLANDOR_FIELD_AT(CockpitBlock, ManualIlsFrequencyValid, 73888);
+PLANDOR_FIELD_AT(CockpitBlock, FmgsApproachKind, 73928);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsToWaypointForNd, 73944);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsToWaypointForNd.NdToUniqueId, 73944);
 PLANDOR_FIELD_AT(CockpitBlock, FmgsToWaypointForNd.NdToIdent, 73948);

@@ -1,6 +1,7 @@
 #pragma once
 // Environment block of GenericSimSharedMemory (bytes 76448 to 104783): weather, options, panel
 // locks, the start-up messages and the data-screen text. Offsets in the asserts are absolute.
+#include "base/record/FmgsOutputBlocks.h"
 #include "base/record/RecordLayout.h"
 
 #include <cstdint>
@@ -111,7 +112,9 @@ struct EnvironmentBlock {
     uint8_t reserved77658[246];
 
     InitMessageRecord InitMessages[kInitSlots];
-    uint8_t reserved103488[738];
+    // The flight-plan waypoint of the ND route mailbox, copied whole by the flight-management side.
+    NdWayPointRecordBlock NdWayPointRecord;
+    uint8_t reserved103824[402];
 
     // The data screen: 20 lines of 24 characters, the page shown (0..41) and its sub-page. The
     // data screen, the host and the flight-management computer all write them. The page is
@@ -191,6 +194,7 @@ PLANDOR_FIELD_AT(EnvironmentBlock, PanelLockFlagsEfisCapt, 77640);
 PLANDOR_FIELD_AT(EnvironmentBlock, PanelLockFlagsGlareShieldCapt, 77657);
 PLANDOR_FIELD_AT(EnvironmentBlock, InitMessages, 77904);
 PLANDOR_FIELD_AT(EnvironmentBlock, InitMessages[40], 77904 + 624 * 40);
+PLANDOR_FIELD_AT(EnvironmentBlock, NdWayPointRecord, 103488);
 PLANDOR_FIELD_AT(EnvironmentBlock, DataScreenText, 104226);
 PLANDOR_FIELD_NAMED(EnvironmentBlock, DataScreenText[0], 104226, "DataScreenLine0");
 PLANDOR_FIELD_AT(EnvironmentBlock, DataScreenPage, 104706);

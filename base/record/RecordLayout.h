@@ -13,7 +13,7 @@
 
 // Fields are keyed by their header line, which is unique per block because a block lives in one
 // header; the field list looks at every line below this bound.
-inline constexpr int kRecordFieldLineLimit = 1500;
+inline constexpr int kRecordFieldLineLimit = 2000;
 
 template <class Block, int Line>
 struct RecordFieldAt {

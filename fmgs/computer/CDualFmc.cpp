@@ -217,9 +217,7 @@ void CDualFmc::ResetInterfaceState()
     SteeringLatch.SetState(false);
     SteeringLatch.Accept();
     SteerRampTime = 0.0;
-    for (double& timer : MessageTimers) {
-        timer = 0.0;
-    }
+    MessageTimers = {};
     CruiseLevelDwell = 0.0;
     RouteStamp = 0;
     EndOfFlightHandled = 0;

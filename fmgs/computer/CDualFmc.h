@@ -167,6 +167,7 @@ public:
     // ---- Output units, filled in by the outputs work (CDualFmcPendingUnits.cpp) ----
 
     void SendRadioTuning();                    // also SendNavaidTuning
+    void AutoTuneSide(int32_t side);
     void UpdateTimedFlags();                   // also UpdateMessageTimers
     void SendDestinationElevation();           // also SendLandingElevation
     void SendDerates();                        // also SendAtsFlags
@@ -185,11 +186,46 @@ public:
     void SendRouteStateFlag();                 // also SendGuidanceFlag
     void UpdateDescentSpeed();                 // also UpdateAutothrust
     void UpdateLateralSteering();
+    void ComputeHoldNavValues();
+    void DirectToTurnControl(CWayPoint& to);
     void UpdateRouteForNd(int32_t step);
+    int32_t NextMailIndex(int32_t total);
+    void SendMailbox(int32_t actCount, int32_t secCount, int32_t index);
+    void SendToWayPoint();
+    void SendOffsetDistance();
+    void SendFirstWayPointIds();
+    void SendDirToUpdate();
+    void SendHoldState();
+    void SendLevelPoint();
+    void SendPseudoWayPoint(int32_t entry);
+    void SendEnergyPoint();
+    void SendDeviationPoint();
+    void SendSecPageShown(int32_t side);
+    // The owner's waypoint record in the display's layout.
+    static void CopyWayPointForNd(const waypoint& w, NdWayPointRecordBlock& out);
     void UpdateAltitudeTargets();              // also UpdateGuidance
+    void UpdateVerticalModeRequest();
     void VerticalSpeedCommand();               // also UpdateVerticalGuidance
     void VerticalSpeedCommandAlternate();      // also UpdateModeGuidance
     void FmgsDiagnosticPages();
+
+    // ---- Repositioning (CDualFmcQxp0005Interface.cpp); a host's, no caller in the cockpit ----
+
+    // Where a host puts the aircraft: altitude (m), true airspeed (m/s), course (degrees), position.
+    struct RepositionData {
+        double Altitude;
+        double Speed;
+        double Course;
+        double Latitude;
+        double Longitude;
+    };
+    bool GetTopOfClimbData(RepositionData& out);
+    bool GetTopOfDescentData(RepositionData& out);
+    // The active plan sequenced until the waypoint before top of climb, before top of descent or
+    // before the named cruise waypoint is the FROM waypoint; false when it cannot be reached.
+    bool JumpToToc();
+    bool JumpToTod();
+    bool JumpTo(const char* name);
     void ResetTurnControl();                   // also ResetLateralSteering
     void ResetAts();                           // also ResetAtsState
 
@@ -215,8 +251,32 @@ public:
     double GetIntegratorLimit() const { return IntegratorLimit; }
     McduKeyRecord* GetKeyRecord(int32_t side) const { return KeyRecords[side == 1 ? 1 : 0]; }
     uint8_t UsesAlternateDescentGuidance() const { return UseAlternateDescentGuidance; }
+    int32_t GetTurnState() const { return TurnState; }
+    double GetOffsetAngle() const { return OffsetAngle; }
+    double GetHoldTime() const { return HoldTime; }
 
 private:
+    // The mailbox entry's kind-specific extras and its constraint labels.
+    void SendActExtras(const waypoint& record, RoutePointRecord& mail);
+    void SendConstraintLabels(const waypoint& record, const char* eta, RoutePointRecord& mail);
+    void AltitudeLabel(char* out, int32_t size, double metres, char sign) const;
+    void SpeedLabel(char* out, int32_t size, double value) const;
+    // Diagnostic sub-pages, one line of the data screen each call.
+    void DiagnosticLine(int32_t line, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    void HoldDiagnostics();
+    void SpeedDiagnostics();
+    void PerformanceDiagnostics();
+    void RadioDiagnostics();
+    void ProfileDiagnostics();
+    void SpeedTargetDiagnostics();
+    void SpeedLimitDiagnostics();
+    void GoAroundDiagnostics();
+    void FlightPlanDiagnostics();
+    void TurnControlDiagnostics();
+    bool FillRepositionData(const waypoint& point, double altitude, double legFraction, RepositionData& out);
+    bool SequenceToAndSetWeights(CWayPoint& before, const char* consumeLog);
+    bool SequenceTo(uint16_t uniqueId, const char* consumeLog);
+
     void InitialiseFmgs(GenericSimSharedMemory* shared);
     void InitialiseSecondaryFlightPlan();
     struct PlanParts;
@@ -295,8 +355,17 @@ private:
     std::unique_ptr<QXP0001_02_ArincBus> Arinc;
     std::unique_ptr<QXP0001_02_InitMessage> StartUpMessage;
     CWayPointManager WayPointLookup;
-    double MessageTimers[6]{};
-    double CruiseLevelDwell{};
+    // Timed event flags: seconds left while an event's flag is shown.
+    struct MessageTimerSet {
+        double CruiseLevel;
+        double Sequenced;
+        double NewDestination;
+        double CruiseAltitudeChanged;
+        double InitPage;
+        double ApproachActivation;
+    };
+    MessageTimerSet MessageTimers{};
+    double CruiseLevelDwell{};          // s level within 50 m of the cruise altitude
     double LastCruiseAltitude{};
     int32_t FrameCounter{};
     int32_t DirectToDeadline{};
@@ -333,7 +402,7 @@ private:
     double InitialHeading{};
     double BearingRange{};
     double BearingDirectionRad{};
-    int32_t BearingDirection{};
+    double BearingDirection{};
     double BearingRelative{};
     double PresentHeading{};
     double CommandedCourse{};

@@ -250,7 +250,9 @@ CWayPoint* CDualFmc::GetWayPointCopy(int32_t slot)
     if (point == nullptr) {
         return nullptr;
     }
-    // The data of the waypoint only: the scratch waypoint keeps its own log and error report.
+    // The data of the waypoint only: the scratch waypoint keeps its own log and error report. The
+    // unique id is the waypoint's too, since callers find the waypoint in the plan again by it.
     ScratchWayPoint.CopyFrom(point);
+    ScratchWayPoint.SetUniqueId(point->GetUniqueId());
     return &ScratchWayPoint;
 }

@@ -18,19 +18,6 @@ protected:
         // Unpowered from construction: the first frame re-initialises the computer.
         Frames(1);
     }
-    static CWayPoint* Append(CRouteManager& route, const char* ident, int32_t kind)
-    {
-        waypoint r{};
-        HeapSimRecord::SetText(r.ident, ident);
-        r.type = kind;
-        r.lat = r.orig_lat = 51.0 + 0.1 * route.GetWayPointCount();
-        r.lon = r.orig_lon = 1.0;
-        r.database_id = -1;
-        CWayPoint* point = route.CreateNewWayPoint(r);
-        route.SetSlot(route.GetWayPointCount(), point);
-        route.IncrementWayPointIndex();
-        return point;
-    }
 };
 
 TEST_F(DualFmcCycleTest, ASideIsPoweredOnlyAfterMoreThanHalfASecond)

@@ -206,6 +206,7 @@ TEST_F(DualFmcTest, OwnerQueriesOnASmallPlan)
     EXPECT_STREQ(out.Record().ident, "BIG");
     ASSERT_NE(f.GetWayPointCopy(2), nullptr);
     EXPECT_STREQ(f.GetWayPointCopy(2)->Record().ident, "MAP");
+    EXPECT_EQ(f.GetWayPointCopy(2)->GetUniqueId(), f.GetActRoute().GetWayPoint(2)->GetUniqueId());
     EXPECT_EQ(f.GetWayPointCopy(9), nullptr);
 
     f.SetFmgsPhaseInput(4);

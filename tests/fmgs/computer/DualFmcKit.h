@@ -85,6 +85,20 @@ protected:
             Frames(1);
         }
     }
+    // Appends a waypoint of the given kind after the last slot, 0.1 degree north of the one before.
+    static CWayPoint* Append(CRouteManager& route, const char* ident, int32_t kind)
+    {
+        waypoint r{};
+        HeapSimRecord::SetText(r.ident, ident);
+        r.type = kind;
+        r.lat = r.orig_lat = 51.0 + 0.1 * route.GetWayPointCount();
+        r.lon = r.orig_lon = 1.0;
+        r.database_id = -1;
+        CWayPoint* point = route.CreateNewWayPoint(r);
+        route.SetSlot(route.GetWayPointCount(), point);
+        route.IncrementWayPointIndex();
+        return point;
+    }
     static int Count(const std::string& text, const std::string& part)
     {
         int n = 0;
