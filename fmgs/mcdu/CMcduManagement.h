@@ -28,6 +28,8 @@
 #include "fmgs/mcdu/PositionMonPage.h"
 #include "fmgs/mcdu/ReportPage.h"
 #include "fmgs/mcdu/AirportKeyPage.h"
+// ALTERNATE and the alternate route selection.
+#include "fmgs/mcdu/CAlternatePage.h"
 #include "fmgs/mcdu/CDirPage.h"
 #include "fmgs/mcdu/CInitPage.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
@@ -168,6 +170,9 @@ private:
     // The page of most ids: Update (key, scratchpad, id).
     template <auto Page>
     int32_t RunPage(int32_t key, const char* text, int32_t id);
+    // The ALTERNATE pages: Update (key, scratchpad, id, the manager's previous page).
+    template <auto Page>
+    int32_t RunPageWithPrevious(int32_t key, const char* text, int32_t id);
     int32_t RunDefaultPage(int32_t key, const char* text, int32_t id);
     int32_t RunFuelPred(int32_t key, const char* text, int32_t id);
     PageRunner RunnerOf(uint32_t id) const;
@@ -268,6 +273,10 @@ private:
     CPrintPage printPage;                // 60 PRINT FUNCTION
     GpsPage gpsPage;                     // 65 GPS MONITOR
     CmsMassPage cmsMassPage;             // 71 CMS A/C MASS DATA
+
+    // ---- ALTERNATE and the alternate route selection ----
+    CAlternatePage alternatePage;        // 69 ALTERNATE
+    CAlternatePage secAlternatePage;     // 99 SEC ALTERNATE
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};
