@@ -103,7 +103,8 @@ bool CAlternatePage::IsLongList() const
     return record != nullptr && record->AlternateCount >= 2 && record->AlternateCount <= 5;
 }
 
-int32_t CAlternatePage::Update(int32_t key, const char* scratchpadText, int32_t pageId, int32_t previousPageId)
+// The page takes no scratchpad entry: the text is not copied.
+int32_t CAlternatePage::Update(int32_t key, const char* /*scratchpadText*/, int32_t pageId, int32_t previousPageId)
 {
     if (record == nullptr || routeManager == nullptr) {
         return pageId;
@@ -131,7 +132,6 @@ int32_t CAlternatePage::Update(int32_t key, const char* scratchpadText, int32_t 
                 EntryText(r.AlternateFromIdent, sizeof(r.AlternateFromIdent)).Get(), requested.Get());
     SendTitle(title);
     SendLabels(kBlankLabels, McduColourCode::White);
-    SetScratchPad(scratchpadText);
 
     KeyReleased = key == 0 ? 1 : 0;
     const int32_t next = key == kLsk6L ? ReturnPage : pageId;

@@ -1,0 +1,1 @@
+plandor_fuzz(mcdu_data_entries DEPS fmgs)
