@@ -120,6 +120,9 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::CPrintPage, &CMcduManagement::RunPage<&CMcduManagement::printPage>},
     {McduPageId::GpsPage, &CMcduManagement::RunPage<&CMcduManagement::gpsPage>},
     {McduPageId::CmsMassPage, &CMcduManagement::RunPage<&CMcduManagement::cmsMassPage>},
+    // ROUTE SELECTION.
+    {McduPageId::CRouteSelectionPage, &CMcduManagement::RunPage<&CMcduManagement::routeSelectionPage>},
+    {McduPageId::SecCRouteSelectionPage, &CMcduManagement::RunPage<&CMcduManagement::secRouteSelectionPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const
