@@ -67,6 +67,8 @@
 #include "fmgs/mcdu/ApproachPage.h"
 #include "fmgs/mcdu/DesPage.h"
 #include "fmgs/mcdu/PerfGaPage.h"
+
+#include "fmgs/mcdu/CRouteSelectionPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -273,6 +275,10 @@ private:
     CPrintPage printPage;                // 60 PRINT FUNCTION
     GpsPage gpsPage;                     // 65 GPS MONITOR
     CmsMassPage cmsMassPage;             // 71 CMS A/C MASS DATA
+
+    // ---- ROUTE SELECTION ----
+    CRouteSelectionPage routeSelectionPage;     // 46 company route selection
+    CRouteSelectionPage secRouteSelectionPage;  // 77 SEC company route selection
 
     // ---- ALTERNATE and the alternate route selection ----
     CAlternatePage alternatePage;        // 69 ALTERNATE

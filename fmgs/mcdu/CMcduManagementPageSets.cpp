@@ -45,6 +45,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(standardLatRevPage, kInitRecord, kReset);     // LAT REV at a waypoint
     list.Add(destinationLatRevPage, kInitRecord, kReset);  // LAT REV at the destination
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
+    list.Add(routeSelectionPage, kInitRecord, kReset);  // route selection
     list.Add(progressPage, kInitRecord, kReset);   // PROG
     list.Add(reportPage, kInitRecord, kReset);
     list.Add(cmsPage, kInitRecord, kReset);             // CMS menu
@@ -75,6 +76,7 @@ void CMcduManagement::ListSecPages(PageList& list)
 {
     list.Count = 0;
     list.Add(secInitPage, kInitRecord, kReset);       // SEC INIT A
+    list.Add(secRouteSelectionPage, kInitRecord, kReset);  // SEC route selection
     list.Add(secFlightPlanPage, kInitRecord, kReset); // SEC F-PLN
     list.Add(secInit2Page, kInitRecord, kReset);
     list.Add(secLatRevPage, kInitRecord, kReset);     // SEC LAT REV at the origin

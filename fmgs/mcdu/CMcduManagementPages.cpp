@@ -126,6 +126,9 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::CPrintPage, &CMcduManagement::RunPage<&CMcduManagement::printPage>},
     {McduPageId::GpsPage, &CMcduManagement::RunPage<&CMcduManagement::gpsPage>},
     {McduPageId::CmsMassPage, &CMcduManagement::RunPage<&CMcduManagement::cmsMassPage>},
+    // ROUTE SELECTION.
+    {McduPageId::CRouteSelectionPage, &CMcduManagement::RunPage<&CMcduManagement::routeSelectionPage>},
+    {McduPageId::SecCRouteSelectionPage, &CMcduManagement::RunPage<&CMcduManagement::secRouteSelectionPage>},
     // ALTERNATE and the alternate route selection.
     {McduPageId::CAlternatePage, &CMcduManagement::RunPageWithPrevious<&CMcduManagement::alternatePage>},
     {McduPageId::SecCAlternatePage, &CMcduManagement::RunPageWithPrevious<&CMcduManagement::secAlternatePage>},
