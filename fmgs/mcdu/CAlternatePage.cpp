@@ -21,19 +21,6 @@ constexpr int32_t kRuleLength = 74;
 // secondary copies.
 constexpr int32_t kCallerPages[] = {2, 36, 76, 96};
 
-const char kBlankLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
-    "                        ", "                        ", "                        ", "                        ",
-    "                        ", "                        ", "                        ", "                        ",
-    "                        ", "                        ", "                        ", "                        ",
-};
-
-// Four characters of a record ident (read within its field) and the terminator.
-void CopyFourCharacters(char (&target)[5], const char* source, int32_t sourceSize)
-{
-    SafeCopy(target, EntryText(source, sourceSize < kIdentLength ? sourceSize : kIdentLength).Get(),
-             sizeof(target));
-}
-
 bool IsCallerPage(int32_t id)
 {
     for (const int32_t caller : kCallerPages) {
@@ -45,6 +32,12 @@ bool IsCallerPage(int32_t id)
 }
 
 } // namespace
+
+void CAlternatePage::CopyAirportIdent(char (&target)[5], const char* source, int32_t sourceSize)
+{
+    SafeCopy(target, EntryText(source, sourceSize < kIdentLength ? sourceSize : kIdentLength).Get(),
+             sizeof(target));
+}
 
 CAlternatePage::CAlternatePage()
     : CMcduBasePage("%Z% McduPages QX5238:01 AlternatePage.cpp $Revision: 1.1 $",
@@ -73,7 +66,7 @@ bool CAlternatePage::TakeDestination()
         return false;
     }
     Destination = end;
-    CopyFourCharacters(record->AlternateFromIdent, end.ident, sizeof(end.ident));
+    CopyAirportIdent(record->AlternateFromIdent, end.ident, sizeof(end.ident));
     return true;
 }
 
@@ -85,7 +78,7 @@ void CAlternatePage::StoreAlternateIdent()
     if (!TakeDestination()) {
         std::memset(record->AlternateFromIdent, 0, sizeof(record->AlternateFromIdent));
     }
-    CopyFourCharacters(record->AlternateIdent, record->RequestedAlternate, sizeof(record->RequestedAlternate));
+    CopyAirportIdent(record->AlternateIdent, record->RequestedAlternate, sizeof(record->RequestedAlternate));
 }
 
 void CAlternatePage::ClearAirportIndexes()
@@ -131,7 +124,7 @@ int32_t CAlternatePage::Update(int32_t key, const char* /*scratchpadText*/, int3
     SafeSprintf(title.Text, sizeof(title.Text), "%s/%s",
                 EntryText(r.AlternateFromIdent, sizeof(r.AlternateFromIdent)).Get(), requested.Get());
     SendTitle(title);
-    SendLabels(kBlankLabels, McduColourCode::White);
+    SendBlankLabels();
 
     KeyReleased = key == 0 ? 1 : 0;
     const int32_t next = key == kLsk6L ? ReturnPage : pageId;

@@ -37,6 +37,9 @@ public:
 
     CAlternatePage();
 
+    // The first four characters of a record ident (read within its field) and the terminator.
+    static void CopyAirportIdent(char (&target)[5], const char* source, int32_t sourceSize);
+
     // The page of the dispatcher's ids 69 and 99, with the id of the page shown before.
     int32_t Update(int32_t key, const char* scratchpadText, int32_t pageId, int32_t previousPageId);
     // The page reset: no alternate, the destination taken again from the route manager.

@@ -30,6 +30,7 @@
 #include "fmgs/mcdu/AirportKeyPage.h"
 // ALTERNATE and the alternate route selection.
 #include "fmgs/mcdu/CAlternatePage.h"
+#include "fmgs/mcdu/CAltnRteSelPage.h"
 #include "fmgs/mcdu/CDirPage.h"
 #include "fmgs/mcdu/CInitPage.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
@@ -282,6 +283,7 @@ private:
 
     // ---- ALTERNATE and the alternate route selection ----
     CAlternatePage alternatePage;        // 69 ALTERNATE
+    CAltnRteSelPage altnRteSelPage;      // 70 alternate route selection
     CAlternatePage secAlternatePage;     // 99 SEC ALTERNATE
 
     RoutePageInterface* dataRecord{};

@@ -65,6 +65,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(gpsPage, kInitRecord, kReset);             // GPS MONITOR
     list.Add(airportKeyPage, kInitRecord, kNoReset); // AIRPORT
     list.Add(alternatePage, kInitRecord, kReset);  // ALTERNATES
+    list.Add(altnRteSelPage, kInitRecord, kReset); // alternate route selection
     list.Add(perfGaPage, kInitRecord, kReset);     // GO AROUND
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED

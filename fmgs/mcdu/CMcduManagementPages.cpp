@@ -131,6 +131,7 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::SecCRouteSelectionPage, &CMcduManagement::RunPage<&CMcduManagement::secRouteSelectionPage>},
     // ALTERNATE and the alternate route selection.
     {McduPageId::CAlternatePage, &CMcduManagement::RunPageWithPrevious<&CMcduManagement::alternatePage>},
+    {McduPageId::CAltnRteSelPage, &CMcduManagement::RunPage<&CMcduManagement::altnRteSelPage>},
     {McduPageId::SecCAlternatePage, &CMcduManagement::RunPageWithPrevious<&CMcduManagement::secAlternatePage>},
 };
 
