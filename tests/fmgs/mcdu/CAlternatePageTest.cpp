@@ -57,6 +57,16 @@ protected:
         }
         return kinds;
     }
+    // The ALTERNATE waypoint of the plan, "" without one.
+    static std::string AlternateWaypoint(CRouteManager& route)
+    {
+        for (const std::string& kind : Kinds(route)) {
+            if (kind.rfind("ALTN ", 0) == 0) {
+                return kind;
+            }
+        }
+        return "";
+    }
     static size_t Count(const std::string& text, const std::string& part)
     {
         size_t n = 0;
@@ -126,7 +136,7 @@ TEST_F(CAlternatePageTest, AKeyInTheCycleOfANewRequestDelaysTheInsertionByOneCyc
     HeapSimRecord::SetText(record->RequestedAlternate, "EGKK");
     Cycle(0, 1);
     EXPECT_EQ(Text(record->AlternateIdent), "EGKK");
-    EXPECT_EQ(Kinds(*manager)[1], "ALTN LFPO");
+    EXPECT_EQ(AlternateWaypoint(*manager), "ALTN LFPO");
     // No "NONE" and no return prompt in a cycle with a key.
     EXPECT_EQ(Trimmed(DataLine(0)), "");
     EXPECT_EQ(Trimmed(DataLine(5)), "");
@@ -146,7 +156,7 @@ TEST_F(CAlternatePageTest, WithTwoListedAlternatesTheIdentEntryIsSkippedButTheRo
     Idle();
     // Entry 6 keeps LFPO: it is the inserted alternate waypoint, EGKK the alternate in use.
     EXPECT_EQ(Text(record->AlternateList[CAlternatePage::kOtherAlternate].Ident), "LFPO");
-    EXPECT_EQ(Kinds(*manager)[1], "ALTN LFPO");
+    EXPECT_EQ(AlternateWaypoint(*manager), "ALTN LFPO");
     EXPECT_EQ(Text(record->AlternateList[0].Ident), "EGKK");
     EXPECT_EQ(Text(record->AlternateIdent), "EGKK");
 }
@@ -154,21 +164,28 @@ TEST_F(CAlternatePageTest, WithTwoListedAlternatesTheIdentEntryIsSkippedButTheRo
 TEST_F(CAlternatePageTest, IdentsOfThreeOrFiveCharactersLeaveTheOtherAlternate)
 {
     CityPair();
-    RequestOnInitA("LFPO");
-    const AlternateEntry before = record->AlternateList[CAlternatePage::kOtherAlternate];
+    // LFPO as the other alternate, and five characters (no terminator) in both ident fields: the
+    // same alternate, entered as it stands on the page's first cycle.
+    AlternateEntry& other = record->AlternateList[CAlternatePage::kOtherAlternate];
+    HeapSimRecord::SetText(other.Ident, "LFPO");
+    other.AirportIndex = 6;
+    other.Latitude = 48.7233;
+    other.Longitude = 2.3794;
+    other.Distance = 99;
+    std::memcpy(record->RequestedAlternate, "EGKKX", 5);
+    std::memcpy(record->AlternateIdent, "EGKKX", 5);
+    record->AlternatePageInitialised = 1;
+    Show(kAlternate);
+    EXPECT_EQ(std::string(record->AlternateIdent, 5), "EGKKX");
+    EXPECT_EQ(other.Distance, 99);
+    EXPECT_EQ(AlternateWaypoint(*manager), "ALTN LFPO");
+    // Three characters: taken over, not entered.
     HeapSimRecord::SetText(record->RequestedAlternate, "EGK");
     Idle();
     EXPECT_EQ(Text(record->AlternateIdent), "EGK");
-    // Five characters in both fields (no terminator) are the same alternate, entered as they are.
-    std::memcpy(record->RequestedAlternate, "EGKKX", 5);
-    std::memcpy(record->AlternateIdent, "EGKKX", 5);
-    Press(6);
-    RequestOnInitA("EGKKX");
-    std::memcpy(record->AlternateIdent, "EGKKX", 5);
-    Idle();
-    const AlternateEntry& after = record->AlternateList[CAlternatePage::kOtherAlternate];
-    EXPECT_EQ(Text(after.Ident), Text(before.Ident));
-    EXPECT_EQ(after.AirportIndex, before.AirportIndex);
+    EXPECT_EQ(Text(other.Ident), "LFPO");
+    EXPECT_EQ(other.Distance, 99);
+    EXPECT_EQ(Text(record->AlternateList[0].Ident), "EGK");
 }
 
 TEST_F(CAlternatePageTest, ReturnLeadsBackToThePageItWasEnteredFrom)
@@ -220,7 +237,7 @@ TEST_F(CAlternatePageTest, TheFirstCycleEmptiesEveryListIndexAndAirportZeroIsAnA
     EXPECT_EQ(other.AirportIndex, 0);
     EXPECT_EQ(other.Distance, 187);
     EXPECT_EQ(record->AlternateList[0].AirportIndex, 0);
-    EXPECT_EQ(Kinds(*manager)[1], "ALTN EGLL");
+    EXPECT_EQ(AlternateWaypoint(*manager), "ALTN EGLL");
 }
 
 TEST_F(CAlternatePageTest, TheSecondaryPageWorksOnTheSecondaryPlan)
@@ -229,7 +246,7 @@ TEST_F(CAlternatePageTest, TheSecondaryPageWorksOnTheSecondaryPlan)
     RequestOnInitA("LFPO", McduPageId::SecCInitPage);
     ASSERT_EQ(mcdu[0]->GetCurrentPageId(), McduPageId::SecCAlternatePage);
     EXPECT_EQ(Text(secRecord->AlternateIdent), "LFPO");
-    EXPECT_EQ(Kinds(*secManager)[1], "ALTN LFPO");
+    EXPECT_EQ(AlternateWaypoint(*secManager), "ALTN LFPO");
     EXPECT_TRUE(Kinds(*manager).empty());
     EXPECT_EQ(record->AlternatePageInitialised, 0);
     Press(6);
