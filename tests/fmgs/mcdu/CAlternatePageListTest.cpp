@@ -89,9 +89,15 @@ TEST_F(CAlternatePageListTest, TrackDistanceExtraFuelAndTimeOfASampleAirportFrom
     alternate.EnterAlternateIdent(3, "EGKK");
     EXPECT_EQ(Text(other.Ident), Text(before.Ident));
     EXPECT_EQ(other.Distance, before.Distance);
-    // With 2 to 5 listed alternates the entry is on 4L.
+    // With 2 to 5 listed alternates the entry is on 4L; a count outside 0..5 counts as none.
     alternate.EnterAlternateIdent(4, "EGKK");
     EXPECT_EQ(Text(other.Ident), "EGKK");
+    record->AlternateCount = 7;
+    alternate.EnterAlternateIdent(4, "EGLL");
+    EXPECT_EQ(Text(other.Ident), "EGKK");
+    alternate.EnterAlternateIdent(3, "EGLL");
+    EXPECT_EQ(Text(other.Ident), "EGLL");
+    EXPECT_EQ(other.AirportIndex, 0);
 }
 
 TEST_F(CAlternatePageListTest, BadIndexesAndEmptyEntriesAreLoggedAndChangeNothing)
