@@ -1,20 +1,7 @@
-// The AIRPORT key page and the alternate ident store.
+// The AIRPORT key page.
 #include "fmgs/mcdu/AirportKeyPage.h"
 
 #include "fmgs/route/CRouteManager.h"
-
-#include <cstring>
-
-namespace {
-
-// Four characters of a 5-byte ident and the terminator; the source is read within its array.
-void CopyFourCharacters(char (&target)[5], const char* source, size_t sourceSize)
-{
-    std::memset(target, 0, sizeof(target));
-    std::memcpy(target, source, strnlen(source, sourceSize < 4 ? sourceSize : 4));
-}
-
-} // namespace
 
 AirportKeyPage::AirportKeyPage()
     : CMcduBasePage("%Z% McduPages QX5109:01 AirportKeyPage.cpp $Revision: 1.1 $",
@@ -39,18 +26,4 @@ uint32_t AirportKeyPage::Update(uint32_t /*key*/, const char* /*scratchpadText*/
         Selection = routeManager->GetEndWayPointSlot();
     }
     return kFlightPlanId;
-}
-
-void StoreAlternateIdent(CRouteManager* route, RoutePageInterface* dataRecord)
-{
-    if (route == nullptr || dataRecord == nullptr) {
-        return;
-    }
-    waypoint end{};
-    if (route->GetEndWayPoint(end)) {
-        CopyFourCharacters(dataRecord->AlternateFromIdent, end.ident, sizeof(end.ident));
-    } else {
-        std::memset(dataRecord->AlternateFromIdent, 0, sizeof(dataRecord->AlternateFromIdent));
-    }
-    CopyFourCharacters(dataRecord->AlternateIdent, dataRecord->RequestedAlternate, sizeof(dataRecord->RequestedAlternate));
 }

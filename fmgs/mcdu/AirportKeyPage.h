@@ -3,8 +3,6 @@
 // the next airport of the active flight plan in the order alternate, destination, origin, works
 // out that airport's flight-plan slot and leads straight back to the F-PLN page (26), which the
 // page manager then scrolls to the slot. The order carries on across visits and page resets.
-//
-// Also the alternate ident store of the ALTERNATE page, a free operation until that page holds it.
 #include "fmgs/mcdu/CMcduBasePage.h"
 
 #include <cstdint>
@@ -30,9 +28,3 @@ private:
     int32_t AirportPosition{kOrigin};
     int32_t Selection{};
 };
-
-// The ALTERNATE page's copy of the selected alternate: the end waypoint's ident (four characters)
-// into AlternateFromIdent, or that field emptied without an end waypoint; the first four
-// characters of RequestedAlternate into AlternateIdent, terminated. Nothing without a route
-// manager or data record.
-void StoreAlternateIdent(CRouteManager* route, RoutePageInterface* dataRecord);

@@ -138,6 +138,8 @@ public:
     bool SendLabel(int32_t row, uint8_t smallLine, const char* text, uint8_t colour);
     bool SendLabels(const char (&table)[kLskCount][kTextSize], uint8_t colour);
     bool SendLabelsTwoColours(const char (&table)[kLskCount][kTextSize], uint8_t labelColour, uint8_t dataColour);
+    // All twelve label and data lines blank (white).
+    bool SendBlankLabels();
     bool SendGreenText(int32_t row, int32_t column, const char* text);
     bool SendTextEntry(FmgsTextField* field, McduTextItem& item, const char* defaultText);
     bool SendTextOrBoxes(FmgsTextField* field, McduTextItem& item, int32_t width);

@@ -185,6 +185,16 @@ bool CMcduBasePage::SendLabelsTwoColours(const char (&table)[kLskCount][kTextSiz
     return all;
 }
 
+bool CMcduBasePage::SendBlankLabels()
+{
+    static const char kBlankLines[kLskCount][kTextSize] = {
+        "                        ", "                        ", "                        ", "                        ",
+        "                        ", "                        ", "                        ", "                        ",
+        "                        ", "                        ", "                        ", "                        ",
+    };
+    return SendLabels(kBlankLines, McduColourCode::White);
+}
+
 bool CMcduBasePage::SendGreenText(int32_t row, int32_t column, const char* text)
 {
     return SendText(Item(text, McduColourCode::Green, 1, row, column));

@@ -28,6 +28,9 @@
 #include "fmgs/mcdu/PositionMonPage.h"
 #include "fmgs/mcdu/ReportPage.h"
 #include "fmgs/mcdu/AirportKeyPage.h"
+// ALTERNATE and the alternate route selection.
+#include "fmgs/mcdu/CAlternatePage.h"
+#include "fmgs/mcdu/CAltnRteSelPage.h"
 #include "fmgs/mcdu/CDirPage.h"
 #include "fmgs/mcdu/CInitPage.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
@@ -76,6 +79,8 @@
 #include "fmgs/mcdu/RtaPage.h"
 #include "fmgs/mcdu/RunwayData.h"
 #include "fmgs/mcdu/WayPointData.h"
+
+#include "fmgs/mcdu/CRouteSelectionPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -181,6 +186,9 @@ private:
     // The page of most ids: Update (key, scratchpad, id).
     template <auto Page>
     int32_t RunPage(int32_t key, const char* text, int32_t id);
+    // The ALTERNATE pages: Update (key, scratchpad, id, the manager's previous page).
+    template <auto Page>
+    int32_t RunPageWithPrevious(int32_t key, const char* text, int32_t id);
     int32_t RunDefaultPage(int32_t key, const char* text, int32_t id);
     int32_t RunFuelPred(int32_t key, const char* text, int32_t id);
     PageRunner RunnerOf(uint32_t id) const;
@@ -295,6 +303,14 @@ private:
     NoFunctionPage noFunctionPage;       // 41 and 58 NO FUNCTION
     AcarsPage acarsPage;                 // 72 ACARS FUNCTION
     RtaPage rtaPage;                     // 74 RTA
+    // ---- ROUTE SELECTION ----
+    CRouteSelectionPage routeSelectionPage;     // 46 company route selection
+    CRouteSelectionPage secRouteSelectionPage;  // 77 SEC company route selection
+
+    // ---- ALTERNATE and the alternate route selection ----
+    CAlternatePage alternatePage;        // 69 ALTERNATE
+    CAltnRteSelPage altnRteSelPage;      // 70 alternate route selection
+    CAlternatePage secAlternatePage;     // 99 SEC ALTERNATE
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

@@ -52,6 +52,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
     list.Add(airwaysPage, kInitRecord, kReset);     // AIRWAYS
     list.Add(fromLatRevPage, kInitRecord, kReset);  // LAT REV FROM PPOS
+    list.Add(routeSelectionPage, kInitRecord, kReset);  // route selection
     list.Add(progressPage, kInitRecord, kReset);   // PROG
     list.Add(reportPage, kInitRecord, kReset);
     list.Add(cmsPage, kInitRecord, kReset);             // CMS menu
@@ -70,6 +71,8 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(windDescentPage, kInitRecord, kReset);     // DESCENT WIND
     list.Add(gpsPage, kInitRecord, kReset);             // GPS MONITOR
     list.Add(airportKeyPage, kInitRecord, kNoReset); // AIRPORT
+    list.Add(alternatePage, kInitRecord, kReset);  // ALTERNATES
+    list.Add(altnRteSelPage, kInitRecord, kReset); // alternate route selection
     list.Add(acarsPage, kInitRecord, kReset);          // ACARS
     list.Add(perfGaPage, kInitRecord, kReset);     // GO AROUND
     list.Add(rtaPage, kInitRecord, kReset);        // RTA
@@ -83,6 +86,7 @@ void CMcduManagement::ListSecPages(PageList& list)
 {
     list.Count = 0;
     list.Add(secInitPage, kInitRecord, kReset);       // SEC INIT A
+    list.Add(secRouteSelectionPage, kInitRecord, kReset);  // SEC route selection
     list.Add(secFlightPlanPage, kInitRecord, kReset); // SEC F-PLN
     list.Add(secInit2Page, kInitRecord, kReset);
     list.Add(secLatRevPage, kInitRecord, kReset);     // SEC LAT REV at the origin
@@ -98,6 +102,7 @@ void CMcduManagement::ListSecPages(PageList& list)
     list.Add(secWindCruisePage, kInitRecord, kNoReset);   // CRUISE WIND
     list.Add(secWindDescentPage, kInitRecord, kNoReset);  // DESCENT WIND
     list.Add(secDestinationLatRevPage, kInitRecord, kNoReset); // SEC LAT REV at the destination
+    list.Add(secAlternatePage, kInitRecord, kNoReset);  // SEC ALTERNATES
     list.Add(secPerformancePage, kInitRecord, kNoReset);  // SEC PERF key
     list.Add(secStepAltsPage, kInitRecord, kNoReset);  // SEC STEP ALTS
     list.Add(secFromLatRevPage, kInitRecord, kNoReset);  // SEC LAT REV FROM PPOS

@@ -37,6 +37,12 @@ int32_t CMcduManagement::RunPage(int32_t key, const char* text, int32_t id)
                                             static_cast<typename Parameters::IdType>(id)));
 }
 
+template <auto Page>
+int32_t CMcduManagement::RunPageWithPrevious(int32_t key, const char* text, int32_t id)
+{
+    return (this->*Page).Update(key, text, id, static_cast<int32_t>(previousPage));
+}
+
 int32_t CMcduManagement::RunDefaultPage(int32_t /*key*/, const char* /*text*/, int32_t id)
 {
     return defaultPage.Update(id);
@@ -49,7 +55,7 @@ int32_t CMcduManagement::RunFuelPred(int32_t key, const char* text, int32_t id)
 
 // One row per page id that has a page object; the secondary plan's copies are ids 37 and 76 to 104.
 // RunPage calls Update (key, scratchpad, id); the ALTERNATE pages (69, 99) take the previous page
-// id as well and get a runner of that form when they join.
+// id as well (RunPageWithPrevious).
 const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::TopPage, &CMcduManagement::RunPage<&CMcduManagement::topPage>},
     {McduPageId::Back, &CMcduManagement::RunDefaultPage},
@@ -134,6 +140,13 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::NoFunctionPageAlias, &CMcduManagement::RunPage<&CMcduManagement::noFunctionPage>},
     {McduPageId::AcarsPage, &CMcduManagement::RunPage<&CMcduManagement::acarsPage>},
     {McduPageId::RtaPage, &CMcduManagement::RunPage<&CMcduManagement::rtaPage>},
+    // ROUTE SELECTION.
+    {McduPageId::CRouteSelectionPage, &CMcduManagement::RunPage<&CMcduManagement::routeSelectionPage>},
+    {McduPageId::SecCRouteSelectionPage, &CMcduManagement::RunPage<&CMcduManagement::secRouteSelectionPage>},
+    // ALTERNATE and the alternate route selection.
+    {McduPageId::CAlternatePage, &CMcduManagement::RunPageWithPrevious<&CMcduManagement::alternatePage>},
+    {McduPageId::CAltnRteSelPage, &CMcduManagement::RunPage<&CMcduManagement::altnRteSelPage>},
+    {McduPageId::SecCAlternatePage, &CMcduManagement::RunPageWithPrevious<&CMcduManagement::secAlternatePage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const

@@ -1,5 +1,5 @@
 // The AIRPORT key page's order alternate, destination, origin over a plan with the destination at
-// slot 12 and the alternate at slot 15, and the alternate ident store.
+// slot 12 and the alternate at slot 15.
 #include "McduPlanKit.h"
 
 #include "fmgs/mcdu/AirportKeyPage.h"
@@ -72,28 +72,6 @@ TEST_F(AirportKeyPageTest, WithoutAnAlternateTheFlightPlanPageKeepsItsPosition)
     stepper.ComeFrom(66);
     stepper.Step();
     EXPECT_EQ(fpln.GetLineSlot(0), 12);
-}
-
-TEST_F(AirportKeyPageTest, TheAlternateIdentStoreCopiesFourCharactersAndTheDestination)
-{
-    // No end waypoint yet: the from ident is emptied. Five characters, unterminated: four and the
-    // terminator.
-    HeapSimRecord::SetText(record->AlternateFromIdent, "XXXX");
-    std::memcpy(record->RequestedAlternate, "ABCDE", 5);
-    StoreAlternateIdent(manager.get(), record.get());
-    EXPECT_EQ(std::string(record->AlternateIdent, 5), std::string("ABCD\0", 5));
-    EXPECT_STREQ(record->AlternateFromIdent, "");
-
-    HeapSimRecord::SetText(record->RequestedAlternate, "LFPO");
-    manager->SetEndWayPoint(Next("EGLLX", END_WAYPOINT));
-    StoreAlternateIdent(manager.get(), record.get());
-    EXPECT_STREQ(record->AlternateIdent, "LFPO");
-    EXPECT_STREQ(record->AlternateFromIdent, "EGLL");
-
-    // Without a route manager or record nothing is touched.
-    StoreAlternateIdent(nullptr, record.get());
-    StoreAlternateIdent(manager.get(), nullptr);
-    EXPECT_STREQ(record->AlternateIdent, "LFPO");
 }
 
 } // namespace

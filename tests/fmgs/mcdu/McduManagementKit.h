@@ -10,6 +10,7 @@
 #include "fmgs/perf/PerformanceManagerFixture.h"
 #include "fmgs/route/CMessages.h"
 #include "fmgs/route/MessageDefinitions.h"
+#include "fmgs/route/WaypointVocabulary.h"
 #include "navdata/CAirportManager.h"
 #include "support/HeapRecord.h"
 #include "support/McduScreenDecoder.h"
@@ -112,6 +113,18 @@ protected:
     {
         mcdu[side]->SetCurrentPageId(id);
         Idle(side);
+    }
+
+    // The plan's waypoint names ("DISC" and "END" for those kinds), each followed by a blank.
+    static std::string PlanNames(CRouteManager& route)
+    {
+        std::string names;
+        for (int32_t slot = 0; slot < route.GetWayPointCount(); ++slot) {
+            const int32_t kind = route.GetWayPoint(slot)->GetType();
+            names += kind == DISC_WAYPOINT ? "DISC" : kind == END_OF_ROUTE_WAYPOINT ? "END" : route.GetWayPointName(slot);
+            names += " ";
+        }
+        return names;
     }
 
     McduDecodedScreen Screen(int side = 0) const { return DecodeMcduScreen(*shared.Get(), side); }

@@ -1,0 +1,56 @@
+// The company route through the page manager: the city pair entered on INIT A opens ROUTE
+// SELECTION (46, or 77 from SEC INIT), the route picked there on R6 goes back to INIT A, which
+// loads it from its flight-plan file over the next cycles.
+#include "McduManagementKit.h"
+
+#include "base/text/TextFunctions.h"
+
+#include <string>
+
+namespace {
+
+class CMcduManagementCompanyRouteTest : public McduManagementKit {
+protected:
+    void SetUp() override
+    {
+        McduManagementKit::SetUp();
+        const std::string routes = std::string(buildpaths::SourceFolder()) + "/assets/Routes";
+        SafeCopy(shared->control.CompanyRoutesPath, routes.c_str(), sizeof(shared->control.CompanyRoutesPath));
+        record->HostInputs.FlightPhase = 1;
+        secRecord->HostInputs.FlightPhase = 1;
+    }
+};
+
+TEST_F(CMcduManagementCompanyRouteTest, RoutePickedOnRouteSelectionIsLoadedByInitA)
+{
+    Show(2);
+    Press(7, "EGLL/LFPG");
+    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), 46U);
+    Idle();
+    EXPECT_EQ(TitleLine(), "      EGLL/LFPG    1/2  ");
+    Press(16);
+    EXPECT_EQ(DataLine(0).substr(0, 4), "RTE2");
+    Press(12);
+    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), 2U);
+    Idle(0, 8);
+    EXPECT_EQ(record->CoRouteState, 6U);
+    EXPECT_EQ(PlanNames(*manager), "EGLL DISC OCK MID WILLO TIMBA MOPAR LFPG END ");
+    EXPECT_EQ(DataLine(0).substr(0, 4), "RTE2");
+}
+
+TEST_F(CMcduManagementCompanyRouteTest, SecInitLeadsToTheSecondaryRouteSelection)
+{
+    Show(76);
+    Press(7, "EGLL/LFPG");
+    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), 77U);
+    Idle();
+    Press(16);
+    Idle();
+    EXPECT_EQ(TitleLine(), "      EGLL/LFPG    2/2  ");
+    Press(12);
+    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), 76U);
+    EXPECT_STREQ(secRecord->CoRouteField.Text, "RTE2");
+    EXPECT_EQ(record->CoRouteField.Entered, 0);
+}
+
+} // namespace
