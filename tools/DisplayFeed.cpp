@@ -9,6 +9,7 @@
 #include "platform/SharedMemory.h"
 #include "scenario/EcamHostMode.h"
 #include "scenario/EcamStates.h"
+#include "scenario/FmgsStates.h"
 #include "scenario/NdMapScenes.h"
 #include "scenario/PfdStates.h"
 #include "scenario/ScenarioRecord.h"
@@ -23,7 +24,8 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: displayfeed [--name NAME] [--once] [--ecam [--fit FIT] [--sd-page N] [--ecam-state NAME]] [--nd] [STATE]\n"
+    "Usage: displayfeed [--name NAME] [--once] [--ecam [--fit FIT] [--sd-page N] [--ecam-state NAME]] [--nd]\n"
+    "                   [--fmgs NAME] [STATE]\n"
     "\n"
     "Writes the scenario state STATE (TakeOffRoll, Climb or IlsApproach) into both PFD blocks and\n"
     "the standby block of an existing GenericSimSharedMemory record, with the power, on and valid\n"
@@ -57,6 +59,9 @@ const char kUsage[] =
     "               written into both ND blocks and common records with the power, on and valid\n"
     "               bits of both ND units, and its route streamed one point per tick into the\n"
     "               route mailbox; the terrain itself comes from terrainfeed (spacing 2.5 NM)\n"
+    "  --fmgs NAME  the FMGS state NAME (FmgsPreflight, FmgsCruise or FmgsDescent; STATE may then be\n"
+    "               left out): the host's FMGS input block and the FMGS flight phase, which the\n"
+    "               flight-management computer of fmgsrun runs on\n"
     "  --help       this text\n"
     "\n"
     "Exit status: 0 done, 1 the record could not be used, 2 a usage error.\n";
@@ -136,6 +141,27 @@ void FeedNd(GenericSimSharedMemory& shared, RouteFeed& route)
            sizeof(from.FmgsToWaypointForNd));
 }
 
+// The host's FMGS input block and the FMGS flight phase of an FMGS state.
+void FeedFmgs(GenericSimSharedMemory& shared, FmgsState state)
+{
+    ScenarioRecord scenario;
+    WriteFmgsState(*scenario.Get(), state);
+    memcpy(static_cast<void*>(&shared.cockpit.FmgsIn), &scenario.Get()->cockpit.FmgsIn, sizeof(FmgsHostInputs));
+    shared.aircraftState.FmgsFlightPhase = scenario.Get()->aircraftState.FmgsFlightPhase;
+}
+
+// The FMGS state of the name; false for a name no state has.
+bool FmgsStateFromName(const char* text, FmgsState& state)
+{
+    for (int k = 0; FmgsStateName(static_cast<FmgsState>(k)) != nullptr; ++k) {
+        if (std::strcmp(FmgsStateName(static_cast<FmgsState>(k)), text) == 0) {
+            state = static_cast<FmgsState>(k);
+            return true;
+        }
+    }
+    return false;
+}
+
 // A page number 0 to 31; -1 for anything else.
 int64_t PageNumber(const char* text)
 {
@@ -168,6 +194,8 @@ int main(int argc, char** argv)
     EcamHostMode::Fit fit = EcamHostMode::Fit::A330;
     int64_t sdPage = -1;
     EcamState ecamState = EcamState::Cruise;
+    const char* fmgsName = nullptr;
+    FmgsState fmgsState = FmgsState::FmgsPreflight;
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
             fputs(kUsage, stdout);
@@ -199,6 +227,11 @@ int main(int argc, char** argv)
                 return Usage("--ecam-state needs the name of an ECAM state");
             }
             ++i;
+        } else if (strcmp(argv[i], "--fmgs") == 0) {
+            if (i + 1 >= argc || !FmgsStateFromName(argv[i + 1], fmgsState)) {
+                return Usage("--fmgs needs FmgsPreflight, FmgsCruise or FmgsDescent");
+            }
+            fmgsName = argv[++i];
         } else if (argv[i][0] == '-') {
             return Usage("unknown option");
         } else if (stateName != nullptr) {
@@ -208,7 +241,8 @@ int main(int argc, char** argv)
         }
     }
     PfdState state = PfdState::Climb;
-    if ((stateName == nullptr && !ecam && !nd) || (stateName != nullptr && !PfdStateFromName(stateName, state))) {
+    const bool otherState = ecam || nd || fmgsName != nullptr;
+    if ((stateName == nullptr && !otherState) || (stateName != nullptr && !PfdStateFromName(stateName, state))) {
         return Usage("a state is needed: TakeOffRoll, Climb or IlsApproach");
     }
     if (!ecam && sdPage >= 0) {
@@ -233,6 +267,10 @@ int main(int argc, char** argv)
     if (stateName != nullptr) {
         Feed(shared, state);
         printf("displayfeed: %s written to %s\n", stateName, shmName);
+    }
+    if (fmgsName != nullptr) {
+        FeedFmgs(shared, fmgsState);
+        printf("displayfeed: %s written to %s\n", fmgsName, shmName);
     }
     RouteFeed route(shared);
     if (nd) {

@@ -8,6 +8,7 @@
 #include "base/startup/QuindleIf.h"
 #include "base/startup/ViewInitialise.h"
 #include "base/text/TextFunctions.h"
+#include "navdata/NavDataBaseSet.h"
 #include "nd/TerrainPatterns.h"
 #include "panels/CBasePanel.h"
 #include "pfd/ResourceStrip.h"
@@ -263,33 +264,15 @@ void CA330_OvhdDlg::InitialiseWindowGeometry()
 
 bool CA330_OvhdDlg::InitialiseNavDataBases()
 {
-    struct Step {
-        const char* path;
-        const char* caption;
-        const char* name;
-    };
-    const Step steps[4] = {
-        {m_pShm->control.RunwaysFile, "InitialiseRunwayDataBase", "Runways"},
-        {m_pShm->control.AirportsFile, "InitialiseAirportDataBase", "Airports"},
-        {m_pShm->control.FixDataFile, "InitialiseFixDataBase", "Fixes"},
-        {m_pShm->control.NavDataPath, "InitialiseNavDataBase", "Navaids"},
-    };
     m_FullTablesText[0] = '\0';
-    for (int i = 0; i < 4; ++i) {
-        NavDataBase* base = m_Services.dataBases[i];
-        if (base == nullptr) {
-            continue;
-        }
-        // The host may have written the path: read it bounded by its field.
-        char path[ControlBlock::kPathSize];
-        CopyN(path, steps[i].path, ControlBlock::kPathSize - 1);
-        if (!base->Load(path)) {
-            ShowMessageBox(base->GetErrorText(), steps[i].caption, plat::MessageIcon::Warning);
-            return false;
-        }
-        ReportFullTable(*base, steps[i].name, steps[i].caption);
-    }
-    return true;
+    return LoadNavDataBases(m_pShm->control, m_Services.dataBases,
+                            [this](NavDataBase& base, const NavDataBaseStep& step, bool loaded) {
+                                if (!loaded) {
+                                    ShowMessageBox(base.GetErrorText(), step.Caption, plat::MessageIcon::Warning);
+                                    return;
+                                }
+                                ReportFullTable(base, step.Name, step.Caption);
+                            });
 }
 
 void CA330_OvhdDlg::ReportMissingDigitStrips()

@@ -12,7 +12,7 @@
 // double click; x and y are the pointer relative to the picture area of the window.
 #include "app/BaseDisplay.h"
 #include "app/shell/DisplayManager.h"
-#include "app/shell/NavDataBase.h"
+#include "navdata/NavDataBase.h"
 #include "app/shell/ViewScroll.h"
 #include "app/shell/ViewTrace.h"
 #include "base/shm/QX_P_0001_02_Shm.h"

@@ -1,12 +1,8 @@
 #include "app/shell/CPlandorApp.h"
 
 #include "app/shell/CA330_OvhdDlg.h"
-#include "app/shell/NavDataBaseOf.h"
 #include "app/shell/ProgramDisplayHeads.h"
-#include "navdata/CAirportManager.h"
-#include "navdata/CFixManager.h"
-#include "navdata/CNavAidManager.h"
-#include "navdata/CRunwayManager.h"
+#include "navdata/NavDataBaseSet.h"
 #include "panels/CPlandorCockpitManager.h"
 #include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtMainWindow.h"
@@ -18,25 +14,14 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-// The databases the start-up loads, in load order.
-struct NavDataBases {
-    NavDataBaseOf<CRunwayManager, &CRunwayManager::ReadDataBase, &CRunwayManager::GetNumberOfRunways> runways;
-    NavDataBaseOf<CAirportManager, &CAirportManager::ReadDataBase, &CAirportManager::GetNumberOfAirports> airports;
-    NavDataBaseOf<CFixManager, &CFixManager::ReadFixDataBase, &CFixManager::GetNumberOfFixes> fixes;
-    NavDataBaseOf<CNavAidManager, &CNavAidManager::ReadDataBase, &CNavAidManager::GetNumberOfNavAids> navAids;
-};
-
-} // namespace
-
 CPlandorApp::CPlandorApp(int& argc, char** argv) : application(argc, argv) {}
 
 bool CPlandorApp::InitInstance()
 {
     const auto window = plat::CreateQtMainWindow(CA330_OvhdDlg::kTemplate);
     plat::QtEventPump pump;
-    NavDataBases dataBases;
+    // The databases the start-up loads, in load order.
+    NavDataBaseSet dataBases;
     // The one cockpit manager of the run; it holds every panel by value.
     const auto cockpitManager = std::make_unique<CPlandorCockpitManager>();
     ShellServices services;

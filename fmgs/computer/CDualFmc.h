@@ -12,7 +12,7 @@
 // Source units: CDualFmc.cpp (object and set-up), CDualFmcQueries.cpp (the owner's queries),
 // CDualFmcCycle.cpp (the frame cycle and its schedule), CDualFmcJobs.cpp (the computer's own small
 // jobs), CDualFmcHostInputs.cpp (host inputs and IRS output), CDualFmcSnapshot.cpp (the snapshot
-// file name), CDualFmcPendingUnits.cpp (the output units that the outputs work fills in).
+// file: its name, save and restore), CDualFmcPendingUnits.cpp (the output units that the outputs work fills in).
 #include "app/DataScreenFmc.h"
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
@@ -47,6 +47,7 @@ public:
     static constexpr uint32_t kPhaseGoAround = 7;
     static constexpr uint32_t kPhaseDone = 8;
     static constexpr uint32_t kSecCompareIdents = 5;   // SecCheckMode that compares TO idents
+    static constexpr uint32_t kRestoredPageId = 26;    // F-PLN, shown on both MCDUs after a restore
 
     struct Position {
         double Latitude;   // degrees
@@ -163,6 +164,12 @@ public:
     // "UNKNOWN", "PREFLT", "TO", "CLB", "CRZ", "DES", "APP", "GA", "DONE" for 0..8; any other
     // phase leaves the buffer as it is and answers false.
     static bool FlightPhaseName(uint32_t phase, char* buffer, int32_t size);
+    // Both flight plans into the open file; nothing for a null file.
+    void SaveFlightPlans(SettingsFileClass* file);
+    // The full reset, then both flight plans from the file the object names with their fuel,
+    // weights and approach speeds recomputed, and both MCDUs on the restored plan's page (26);
+    // nothing for a null source.
+    void RestoreFlightPlans(SettingsFileClass* source);
 
     // ---- Output units, filled in by the outputs work (CDualFmcPendingUnits.cpp) ----
 
@@ -291,6 +298,9 @@ private:
     void MarkScreens();
     bool GetWayPointOfKinds(int32_t slot, CWayPoint* out, int32_t kindA, int32_t kindB);
     uint32_t SharedPhase() const;
+    // The restored plan's block fuel, then its performance manager's ZFW (tonnes), fuel on board,
+    // EFOBs, weights and approach speeds.
+    static void RecomputeRestoredPlan(RoutePageInterface& record, CPerformanceManager& performance, double zfw);
 
     uint8_t UseAlternateDescentGuidance{};
     RoutePageInterface ActRecord{};

@@ -70,16 +70,22 @@ void CDualFmc::HandleEndOfFlight()
 {
     if (SharedPhase() == kPhaseDone) {
         if (EndOfFlightHandled == 0) {
-            // The page sets' end-of-flight report (WritePrintReports) runs here once the PRINT and
-            // HISTORY WIND pages are in the page sets.
-            EndOfFlightReported = 1;
+            if (EndOfFlightReported == 0) {
+                for (CMcduManagement& mcdu : Mcdu) {  // also EndOfFlight
+                    mcdu.WritePrintReports();
+                }
+                EndOfFlightReported = 1;
+            }
             ReInitialiseFmgs();
             EndOfFlightHandled = 1;
         }
         return;
     }
-    // The page sets take their history winds back (StoreHistoryWind) here once the HISTORY WIND
-    // page is in the page sets.
+    if (EndOfFlightHandled != 0) {
+        for (CMcduManagement& mcdu : Mcdu) {  // also RestoreHistoryWinds
+            mcdu.StoreHistoryWind();
+        }
+    }
     EndOfFlightHandled = 0;
     EndOfFlightReported = 0;
 }

@@ -1,8 +1,12 @@
-// The snapshot file's name. The idents come from the crew and from snapshot files, so every part
-// of the name has its folder separators replaced: '/' and '\' (the path helper turns '\' into '/'
-// at every open) become 'O'.
+// The snapshot file: its name, and both flight plans written into it and read back. The idents
+// come from the crew and from snapshot files, so every part of the name has its folder separators
+// replaced: '/' and '\' (the path helper turns '\' into '/' at every open) become 'O'.
+//
+// The file holds a blank line and "[FMGS_ACT]", the ACT route manager's block, then a blank line,
+// "[FMGS_SEC]" and the SEC block; each route manager writes and reads its own block.
 #include "fmgs/computer/CDualFmc.h"
 
+#include "base/files/SettingsFileClass.h"
 #include "base/text/TextFunctions.h"
 
 #include <cstring>
@@ -52,4 +56,47 @@ int CDualFmc::MakeSaveFileName(char* buffer, int32_t size)
     }
     const int written = SafeSprintf(buffer, size, "%s_%s_%s_%s_%d.qxf", origin, destination, phase, to, FrameCounter);
     return written < 0 || written >= size ? -1 : written;
+}
+
+void CDualFmc::SaveFlightPlans(SettingsFileClass* file)
+{
+    if (file == nullptr) {
+        return;
+    }
+    file->WriteLineToSettingsFile(" ");
+    file->WriteLineToSettingsFile("[FMGS_ACT]");
+    ActRoute.SaveSnapshot(file);
+    file->WriteLineToSettingsFile(" ");
+    file->WriteLineToSettingsFile("[FMGS_SEC]");
+    SecRoute.SaveSnapshot(file);
+}
+
+void CDualFmc::RestoreFlightPlans(SettingsFileClass* source)
+{
+    if (source == nullptr) {
+        return;
+    }
+    ReInitialiseFmgs();
+    ActRecord.HelpTextBuffer = KeptHelpText;
+    // Every step runs whatever the earlier ones found in the file.
+    ActRoute.RestoreSnapshot(source, "FMGS_ACT");
+    const double zfw = Zfw(ActRecord);
+    RecomputeRestoredPlan(ActRecord, ActPerformance, zfw);
+    SecRoute.RestoreSnapshot(source, "FMGS_SEC");
+    RecomputeRestoredPlan(SecRecord, SecPerformance, zfw);
+    for (CMcduManagement& mcdu : Mcdu) {
+        mcdu.SetCurrentPageId(kRestoredPageId);
+    }
+}
+
+void CDualFmc::RecomputeRestoredPlan(RoutePageInterface& record, CPerformanceManager& performance, double zfw)
+{
+    record.BlockFuelKg = record.FuelOnBoard;
+    performance.SetZfw(zfw);
+    performance.SetWeightChanged();
+    performance.SetFuelOnBoard(record.FuelOnBoard / 1000.0);
+    performance.UpdateEfob();
+    performance.CalculateEfob();
+    performance.UpdateWeights();
+    performance.ComputeApproachSpeeds();
 }

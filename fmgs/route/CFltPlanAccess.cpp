@@ -3,6 +3,7 @@
 #include "base/files/InputFileClass.h"
 #include "base/files/SettingsFileClass.h"
 #include "base/text/CRevisionGroup.h"
+#include "base/text/FixedText.h"
 #include "base/text/TextFunctions.h"
 #include "base/text/ValueConversion.h"
 #include "fmgs/records/FmgsRecords.h"
@@ -87,9 +88,7 @@ double DigitsAt(const char* text, int32_t length, int32_t first, int32_t last)
 // Writes a number with six decimals and '.' whatever the locale.
 std::string Fixed6(double value)
 {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, 6);
-    return std::string(text, result.ptr);
+    return FixedText(value).c_str();
 }
 
 // One field of a waypoint line: whether it holds '=', and its value up to any second '='.

@@ -27,7 +27,8 @@
 // cycle), CRouteManagerSequencing.cpp and CRouteManagerConsume.cpp (sequencing),
 // CRouteManagerStoredApproach.cpp (the stored approach, the end of route), CRouteManagerEtp.cpp and
 // CRouteManagerEtpPage.cpp (the equi-time point), CRouteManagerAlternate.cpp (the alternate route),
-// CRouteManagerDiversion.cpp (the diversion to it), CRouteManagerNewDestination.cpp (NEW DEST).
+// CRouteManagerDiversion.cpp (the diversion to it), CRouteManagerNewDestination.cpp (NEW DEST),
+// CRouteManagerSnapshot.cpp (the flight plan's block of the snapshot file).
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/CAtmosphere.h"
@@ -46,6 +47,8 @@
 #include <initializer_list>
 
 class CPerformanceManager;
+class Ini_File_Reader;
+class SettingsFileClass;
 
 class CRouteManager {
 public:
@@ -883,7 +886,32 @@ public:
     // From the alternate fuel update, with the alternate route's length (m).
     void ComputeAlternateFuel(double alternateRouteDistance);
 
+    // ---- The snapshot file's block of this flight plan (CRouteManagerSnapshot.cpp) ----
+    // Key = value lines of the record's crew entries, the MCDU entry counters, then the plan
+    // waypoint by waypoint (the waypoint writes its own lines) and the end waypoint. Numbers are
+    // written and read with a decimal point whatever the process locale.
+
+    // Nothing for a null file.
+    void SaveSnapshot(SettingsFileClass* file);
+    // Reads the block under [section] of the file the object names (it is reopened by name);
+    // nothing changes when the file cannot be opened. A missing key leaves its field.
+    void RestoreSnapshot(SettingsFileClass* file, const char* section);
+    // One wind entry, keys prefix + D, S, F, T, P, E (for example WND_CRZ2D); nothing unless the
+    // list is 0..3 (climb, cruise, descent, history) and the index 0..4.
+    void SaveWindEntry(SettingsFileClass* file, const char* prefix, int32_t phase, int32_t index);
+    void RestoreWindEntry(Ini_File_Reader& reader, const char* section, const char* prefix, int32_t phase,
+                          int32_t index);
+    // The waypoint of WAYPOINT<index> at slot index, with its HOLD<index> line for a hold kind.
+    void RestoreSnapshotWayPoint(int32_t index, Ini_File_Reader& reader, const char* section);
+
 private:
+    // The hold waypoint's fix: the first waypoint after it whose ident is the fix name, else the
+    // last one before it; nothing when none.
+    void AssociateHoldFix(CWayPoint* hold, const char* fixName);
+    // Restore steps after the waypoint lines: the end marker of an alternate route that lacks one,
+    // and the alternate-airport selection from the ALTERNATE waypoint.
+    void RestoreAlternateSelection();
+
     // ---- Calls into the performance manager (CRouteManagerPerfCalls.cpp); none without one ----
 
     // At the end of a hold's inbound leg.

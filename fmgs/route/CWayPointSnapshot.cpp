@@ -8,11 +8,11 @@
 #include "fmgs/route/CWayPoint.h"
 
 #include "base/files/SettingsFileClass.h"
+#include "base/text/FixedText.h"
 #include "base/text/TextFunctions.h"
 #include "base/text/ValueConversion.h"
 #include "platform/Saturate.h"
 
-#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -32,21 +32,6 @@ constexpr double kKnotsPerMps = 1.94384;
 // The order in which the HOLD line writes the twelve display-block point values (points 1, 3, 2,
 // then 4, 6, 5); the turn character sits between the two halves.
 constexpr int32_t kHoldPointOrder[12] = {0, 1, 4, 5, 2, 3, 6, 7, 10, 11, 8, 9};
-
-// A number as "%.<decimals>f" gives it in the C locale: printf follows the process locale, and
-// the snapshot must read back the same under any of them.
-class Fixed {
-public:
-    explicit Fixed(double value, int decimals = 6)
-    {
-        const auto result = std::to_chars(Text, Text + sizeof(Text) - 1, value, std::chars_format::fixed, decimals);
-        *result.ptr = '\0';
-    }
-    const char* c_str() const { return Text; }
-
-private:
-    char Text[340]{};  // the longest double with six decimals and a sign
-};
 
 bool IsRunwayKind(int32_t kind)
 {
@@ -105,7 +90,7 @@ void CWayPoint::StoreWaypoint(int32_t slot, SettingsFileClass* file)
         return;
     }
     char line[kLineSize];
-    const Fixed lat(Nav.orig_lat), lon(Nav.orig_lon), alt(Nav.tgt_alt), speed(Nav.tgt_ias_spd);
+    const FixedText lat(Nav.orig_lat), lon(Nav.orig_lon), alt(Nav.tgt_alt), speed(Nav.tgt_ias_spd);
     if (WritesShortLine(Nav.type)) {
         SafeSprintf(line, kLineSize, "WAYPOINT%0d = %d|%s|%s|%s|%s|%d|%d|%d|%s|%s|%d\n", slot, kLineVersion,
                     Nav.airway, Nav.ident, lat.c_str(), lon.c_str(), Nav.type, Nav.alt_constraint, Nav.pof,
@@ -120,10 +105,10 @@ void CWayPoint::StoreWaypoint(int32_t slot, SettingsFileClass* file)
                 used += SafeSprintf(block + used, kLineSize - used, "%c|", TurnCharacter(hold.TurnSide));
             }
             used += SafeSprintf(block + used, kLineSize - used, i == 11 ? "%s" : "%s|",
-                                Fixed(hold.Points[kHoldPointOrder[i]]).c_str());
+                                FixedText(hold.Points[kHoldPointOrder[i]]).c_str());
         }
         SafeSprintf(line, kLineSize, "HOLD%d = %s|%s|%d|%s|%s|%d\n", slot, GetHoldText(), block, hold.Flag,
-                    Fixed(hold.InboundCourse).c_str(), Fixed(hold.TurnRadius).c_str(), GetHoldState());
+                    FixedText(hold.InboundCourse).c_str(), FixedText(hold.TurnRadius).c_str(), GetHoldState());
         file->WriteToSettingsFile(line);
         return;
     }
@@ -146,8 +131,8 @@ void CWayPoint::StoreWaypoint(int32_t slot, SettingsFileClass* file)
     }
     SafeSprintf(line, kLineSize, "WAYPOINT%0d = %d|%s|%s|%s|%s|%d|%d|%d|%s|%s|%d|%s|%s|%s|%s\n", slot,
                 kLineVersion, Nav.airway, Nav.ident, lat.c_str(), lon.c_str(), Nav.type, Nav.alt_constraint,
-                Nav.pof, alt.c_str(), speed.c_str(), Nav.database_id, Fixed(a).c_str(), Fixed(b).c_str(),
-                Fixed(c).c_str(), Fixed(d).c_str());
+                Nav.pof, alt.c_str(), speed.c_str(), Nav.database_id, FixedText(a).c_str(), FixedText(b).c_str(),
+                FixedText(c).c_str(), FixedText(d).c_str());
     file->WriteToSettingsFile(line);
 }
 
@@ -159,10 +144,10 @@ void CWayPoint::StoreEndWaypoint(SettingsFileClass* file)
     const double* tail = Nav.tail.RunwayValues;
     char line[kLineSize];
     SafeSprintf(line, kLineSize, "ENDWPT = %d|%s|%s|%s|%s|%d|%d|%d|%s|%s|%d|%s|%s|%s|%s\n", kLineVersion,
-                Nav.airway, Nav.ident, Fixed(Nav.orig_lat).c_str(), Fixed(Nav.orig_lon).c_str(), Nav.type,
-                Nav.alt_constraint, Nav.pof, Fixed(Nav.tgt_alt).c_str(), Fixed(Nav.tgt_ias_spd).c_str(),
-                Nav.database_id, Fixed(tail[1]).c_str(), Fixed(tail[0]).c_str(), Fixed(tail[3]).c_str(),
-                Fixed(tail[2]).c_str());
+                Nav.airway, Nav.ident, FixedText(Nav.orig_lat).c_str(), FixedText(Nav.orig_lon).c_str(), Nav.type,
+                Nav.alt_constraint, Nav.pof, FixedText(Nav.tgt_alt).c_str(), FixedText(Nav.tgt_ias_spd).c_str(),
+                Nav.database_id, FixedText(tail[1]).c_str(), FixedText(tail[0]).c_str(), FixedText(tail[3]).c_str(),
+                FixedText(tail[2]).c_str());
     file->WriteToSettingsFile(line);
 }
 
@@ -264,7 +249,7 @@ void CWayPoint::Dump()
     const int32_t tgtFeet = plat::SaturateToInt<int32_t>(Nav.tgt_alt * kFeetPerMetre);
     if (Nav.tgt_ias_spd <= 1.0) {
         Log.Log("%-8s %-20s %-30s %-20s %5d ft %5d ft %4s Mach", GetName(), phase, kind, constraint, predFeet,
-                tgtFeet, Fixed(Nav.tgt_ias_spd, 3).c_str());
+                tgtFeet, FixedText(Nav.tgt_ias_spd, 3).c_str());
     } else {
         Log.Log("%-8s %-20s %-30s %-20s %5d ft %5d ft %4d knots", GetName(), phase, kind, constraint, predFeet,
                 tgtFeet, plat::SaturateToInt<int32_t>(Nav.tgt_ias_spd * kKnotsPerMps));

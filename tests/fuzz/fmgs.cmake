@@ -11,3 +11,5 @@ plandor_fuzz(mcdu_perf_entries DEPS fmgs)
 plandor_fuzz(mcdu_flight_plan DEPS fmgs)
 plandor_fuzz(wind_entry DEPS fmgs)
 plandor_fuzz(mcdu_revision_pages DEPS fmgs)
+# The snapshot file restored into both flight plans of a computer.
+plandor_fuzz(fmgs_snapshot DEPS fmgs)

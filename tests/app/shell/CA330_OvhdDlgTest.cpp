@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "app/shell/NavDataBaseOf.h"
+#include "navdata/NavDataBaseOf.h"
 #include "navdata/CAirportManager.h"
 #include "platform/SharedMemory.h"
 #include "platform/qt/QtMainWindow.h"

@@ -78,6 +78,27 @@ TEST_F(DualFmcCycleTest, DoneReInitialisesOncePerDonePhase)
     EXPECT_EQ(Count(log.Text(), kReInitialised), 2);
 }
 
+TEST_F(DualFmcCycleTest, TheDescentWindsComeBackAsHistoryWindsOnLeavingDone)
+{
+    PowerUp();
+    RoutePageInterface& act = fmc->GetActRecord();
+    act.WindLists[2][0].WindToDirection = 250.0;
+    act.WindLists[2][0].Speed = 20.0;
+    act.WindCount[2] = 1;
+    shared->aircraftState.FmgsFlightPhase = 8;
+    Frames(10);
+    EXPECT_EQ(act.WindCount[3], 0);  // the reset cleared the record after the report
+    shared->aircraftState.FmgsFlightPhase = 1;
+    Frames(1);
+    EXPECT_EQ(act.WindCount[3], 1);
+    EXPECT_EQ(act.WindLists[3][0].WindToDirection, 250.0);
+    EXPECT_EQ(act.WindLists[3][0].Speed, 20.0);
+    // Only on leaving DONE: a later frame's clear of the list stays.
+    act.WindCount[3] = 0;
+    Frames(3);
+    EXPECT_EQ(act.WindCount[3], 0);
+}
+
 TEST_F(DualFmcCycleTest, TheFreezeByteLetsOnlyTheFrameCounterMove)
 {
     PowerUp();

@@ -1,7 +1,12 @@
 // The snapshot file's name and the flight-phase names.
 #include "DualFmcKit.h"
 
+#include "base/files/SettingsFileClass.h"
 #include "fmgs/route/WaypointVocabulary.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <string>
 
@@ -13,9 +18,9 @@ protected:
         DualFmcKit::SetUp();
         Make();
     }
-    void Append(const char* ident)
+    void Append(const char* ident) { Append(fmc->GetActRoute(), ident); }
+    static void Append(CRouteManager& route, const char* ident)
     {
-        CRouteManager& route = fmc->GetActRoute();
         waypoint r{};
         HeapSimRecord::SetText(r.ident, ident);
         r.type = STANDARD_WAYPOINT;
@@ -89,4 +94,92 @@ TEST_F(CDualFmcSnapshotTest, FlightPhaseNames)
     EXPECT_FALSE(CDualFmc::FlightPhaseName(9, buffer, sizeof(buffer)));
     EXPECT_STREQ(buffer, "KEPT");
 }
+
+// Both plans with their fuel and weights, saved into one file.
+class CDualFmcFlightPlansTest : public CDualFmcSnapshotTest {
+protected:
+    void SetUp() override
+    {
+        CDualFmcSnapshotTest::SetUp();
+        PowerUp();
+        RoutePageInterface& act = fmc->GetActRecord();
+        HeapSimRecord::SetText(act.OriginIdent, "EGLL");
+        Zfw(act) = 60.0;
+        act.FuelOnBoard = 9000.0;
+        RoutePageInterface& sec = fmc->GetSecRecord();
+        HeapSimRecord::SetText(sec.OriginIdent, "EDDF");
+        Zfw(sec) = 50.0;
+        sec.FuelOnBoard = 7000.0;
+        Append("EGLL");
+        Append("BIG");
+        Append(fmc->GetSecRoute(), "EDDF");
+    }
+    void SaveAll()
+    {
+        SettingsFileClass file(path, SettingsFileClass::kWrite);
+        fmc->SaveFlightPlans(&file);
+    }
+    void RestoreAll()
+    {
+        SettingsFileClass file(path, SettingsFileClass::kRead);
+        fmc->RestoreFlightPlans(&file);
+    }
+    std::string FileText() const
+    {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    TempFolder folder;
+    std::string path = folder.Path("plans.qxf");
+};
+
+TEST_F(CDualFmcFlightPlansTest, BothSectionsAreWrittenInOrder)
+{
+    SaveAll();
+    const std::string text = FileText();
+    EXPECT_EQ(text.rfind(" \n[FMGS_ACT]\nORIG     = EGLL\n", 0), 0u);
+    const size_t sec = text.find("\n \n[FMGS_SEC]\nORIG     = EDDF\n");
+    ASSERT_NE(sec, std::string::npos);
+    EXPECT_LT(text.find("WAYPOINT1 = 1||BIG|"), sec);
+    EXPECT_GT(text.find("WAYPOINT0 = 1||EDDF|"), sec);
+    fmc->SaveFlightPlans(nullptr);
+}
+
+TEST_F(CDualFmcFlightPlansTest, TheRestoreBringsBackBothPlansAndRecomputes)
+{
+    SaveAll();
+    fmc->ClearFlightPlans();
+    fmc->GetSecRoute().ClearFlightPlan();
+    fmc->GetMcdu(0).SetCurrentPageId(3);
+    RestoreAll();
+    RoutePageInterface& act = fmc->GetActRecord();
+    RoutePageInterface& sec = fmc->GetSecRecord();
+    EXPECT_STREQ(act.OriginIdent, "EGLL");
+    EXPECT_STREQ(sec.OriginIdent, "EDDF");
+    EXPECT_EQ(fmc->GetActRoute().GetWayPointCount(), 2);
+    EXPECT_EQ(fmc->GetSecRoute().GetWayPointCount(), 1);
+    EXPECT_EQ(act.BlockFuelKg, 9000.0);
+    EXPECT_EQ(sec.BlockFuelKg, 7000.0);
+    // Both performance managers take the zero-fuel weight, the SEC plan's the ACT one's, and the
+    // restored fuel on board.
+    EXPECT_DOUBLE_EQ(act.ZeroFuelWeightKg, 60000.0);
+    EXPECT_DOUBLE_EQ(sec.ZeroFuelWeightKg, 60000.0);
+    EXPECT_DOUBLE_EQ(act.FuelOnBoard, 9000.0);
+    EXPECT_DOUBLE_EQ(sec.FuelOnBoard, 7000.0);
+    EXPECT_EQ(act.HelpTextBuffer, nullptr);
+    for (int32_t side = 0; side < 2; ++side) {
+        EXPECT_EQ(fmc->GetMcdu(side).GetCurrentPageId(), CDualFmc::kRestoredPageId);
+    }
+}
+
+TEST_F(CDualFmcFlightPlansTest, ANullSourceDoesNothing)
+{
+    fmc->RestoreFlightPlans(nullptr);
+    EXPECT_STREQ(fmc->GetActRecord().OriginIdent, "EGLL");
+    EXPECT_EQ(fmc->GetActRoute().GetWayPointCount(), 2);
+}
+
 } // namespace

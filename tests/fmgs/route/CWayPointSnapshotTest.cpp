@@ -4,6 +4,7 @@
 #include "base/files/SettingsFileClass.h"
 #include "support/LogCapture.h"
 #include "platform/Process.h"
+#include "support/NumericLocaleGuard.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -321,35 +322,6 @@ TEST(CWayPointSnapshotTest, AnUnknownKindIsKeptAndDumped)
     LogCapture log;
     point.Dump();
     EXPECT_NE(log.Text().find("UNKNOWN TYPE 99"), std::string::npos);
-}
-
-// Makes "de_DE.UTF-8" the numeric locale: the installed one, or one compiled into folder with the
-// system's localedef (the test machines install no locales). False when neither is possible.
-bool SetGermanNumbers(const TempFolder& folder)
-{
-    if (setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) {
-        return true;
-    }
-    const std::string output = folder.Path("de_DE.UTF-8");
-    const char* const argv[] = {"/usr/bin/localedef", "-i", "de_DE", "-f", "UTF-8", output.c_str(), nullptr};
-    char error[256];
-    const pid_t child = plat::StartProcess(argv, error, sizeof(error));
-    if (child < 0) {
-        return false;
-    }
-    // The C library remembers a locale it did not find, so it is asked only once localedef has
-    // ended (its process entry is gone once reaped).
-    const std::string entry = "/proc/" + std::to_string(child);
-    for (int attempt = 0; attempt < 600 && std::filesystem::exists(entry); ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        plat::ReapFinishedProcesses();
-    }
-    setenv("LOCPATH", folder.Path("").c_str(), 1);
-    if (setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) {
-        return true;
-    }
-    unsetenv("LOCPATH");
-    return false;
 }
 
 TEST(CWayPointSnapshotTest, AGermanLocaleStillWritesDecimalPoints)

@@ -2,7 +2,7 @@
 // A navigation database class of the navigation-data subsystem behind the start-up's NavDataBase:
 // the database object, the name of its load operation and the name of its record count (a member
 // or a static operation).
-#include "app/shell/NavDataBase.h"
+#include "navdata/NavDataBase.h"
 
 #include <type_traits>
 

@@ -1,0 +1,1 @@
+plandor_bench(fmgs DEPS fmgs scenario build_paths)

@@ -1,0 +1,143 @@
+// The flight-management computer's frame, as its owner steps it: DoModel in cruise with ACT and
+// SEC plans of 249 waypoints (sample navaids and lat/long points from EGLL towards EDDF) and both
+// MCDUs on their F-PLN pages, one figure per schedule step (each frame runs one of the six); and
+// the snapshot file of both plans saved and read back. Targets: every step well under 1 ms (the
+// worst step's median at most 0.5 ms), save plus restore at most 20 ms.
+#include "base/files/LogFileClass.h"
+#include "base/files/SettingsFileClass.h"
+#include "base/numerics/GreatCircle.h"
+#include "fmgs/computer/CDualFmc.h"
+#include "fmgs/mcdu/McduPageGlobals.h"
+#include "navdata/CAirportManager.h"
+#include "scenario/FmgsStates.h"
+#include "support/BuildPaths.h"
+#include "support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr double kDt = 1.0 / 30.0;  // s, one frame at 30 Hz
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+struct SamplePoint {
+    const char* Ident;
+    double Latitude;
+    double Longitude;
+};
+// Navaids of the sample data along the way out of London.
+constexpr SamplePoint kSamplePoints[] = {{"BIG", 51.3308, 0.0325}, {"DET", 51.3040, 0.5972}, {"DVR", 51.1625, 1.3597}};
+
+// count waypoints: the sample navaids first, then points along the great circle to EDDF.
+void FillPlan(CRouteManager& route, int32_t count)
+{
+    route.ClearFlightPlan();
+    auto add = [&route](const char* ident, double latitude, double longitude, int32_t kind) {
+        waypoint r{};
+        std::snprintf(r.ident, sizeof(r.ident), "%s", ident);
+        r.type = kind;
+        r.lat = r.orig_lat = latitude;
+        r.lon = r.orig_lon = longitude;
+        r.tgt_vtas = 230.0;
+        r.database_id = -1;
+        route.SetSlot(route.GetWayPointCount(), route.CreateNewWayPoint(r));
+        route.IncrementWayPointIndex();
+    };
+    for (const SamplePoint& p : kSamplePoints) {
+        add(p.Ident, p.Latitude, p.Longitude, STANDARD_WAYPOINT);
+    }
+    const GeoPosition from{kSamplePoints[2].Longitude, kSamplePoints[2].Latitude, 0.0};
+    const GeoPosition to{8.5706, 50.0333, 0.0};
+    const int32_t rest = count - static_cast<int32_t>(std::size(kSamplePoints));
+    const double step = GreatCircleDistance(from, to) / rest;
+    GeoPosition at = from;
+    for (int32_t i = 1; i <= rest; ++i) {
+        const double course = GreatCircleCourse(to, at) * kDegreesPerRadian + (i % 3 == 0 ? 170.0 : 180.0);
+        GeoPoint next{};
+        PositionFromCourseAndDistance(at, course >= 360.0 ? course - 360.0 : course, step, next);
+        at = ToGeoPosition(next);
+        char ident[10];
+        std::snprintf(ident, sizeof(ident), "N%02dE%03d", static_cast<int>(at.Latitude), i);
+        add(ident, at.Latitude, at.Longitude, i == rest ? END_WAYPOINT : STANDARD_WAYPOINT);
+    }
+    route.RecalculateRoute();
+}
+
+struct BenchFmgs {
+    std::unique_ptr<GenericSimSharedMemory> shared = std::make_unique<GenericSimSharedMemory>();
+    std::unique_ptr<CDualFmc> fmc;
+
+    BenchFmgs()
+    {
+        LogFileClass::EnableLogging(false);
+        ResetMcduPageGlobals();
+        const std::string data = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
+        CAirportManager airports;
+        airports.ReadDataBase((data + "/Airports.dat").c_str());
+        std::snprintf(shared->control.FixDataFile, sizeof(shared->control.FixDataFile), "%s/Fixes.dat", data.c_str());
+        std::snprintf(shared->control.NavDataPath, sizeof(shared->control.NavDataPath), "%s", data.c_str());
+        shared->environment.OptUnitsKg = 1;
+        fmc = std::make_unique<CDualFmc>(shared.get(), 0);
+        fmc->SetAircraftType(13);
+        WriteFmgsState(*shared, FmgsState::FmgsCruise);
+        for (int i = 0; i < 4; ++i) {  // past the power debounce: the computer runs powered
+            fmc->DoModel(kDt);
+        }
+        FillPlan(fmc->GetActRoute(), CRouteManager::kLastSlot);
+        FillPlan(fmc->GetSecRoute(), CRouteManager::kLastSlot);
+        for (int32_t side = 0; side < 2; ++side) {
+            fmc->GetMcdu(side).SetCurrentPageId(CDualFmc::kRestoredPageId);  // F-PLN
+        }
+    }
+    // Frames until the next one runs the step.
+    void RunUntilBefore(int32_t step)
+    {
+        while ((fmc->GetScheduleStep() + 1) % CDualFmc::kScheduleSteps != step) {
+            fmc->DoModel(kDt);
+        }
+    }
+};
+
+void BM_FrameOfScheduleStep(benchmark::State& state)
+{
+    static BenchFmgs bench;
+    const auto step = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.RunUntilBefore(step);
+        state.ResumeTiming();
+        bench.fmc->DoModel(kDt);
+    }
+    state.counters["waypoints"] = bench.fmc->GetActRoute().GetWayPointCount();
+}
+BENCHMARK(BM_FrameOfScheduleStep)
+    ->DenseRange(0, CDualFmc::kScheduleSteps - 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_SaveAndRestoreFlightPlans(benchmark::State& state)
+{
+    static BenchFmgs bench;
+    TempFolder folder;
+    const std::string path = folder.Path("plans.qxf");
+    for (auto _ : state) {
+        {
+            SettingsFileClass file(path, SettingsFileClass::kWrite);
+            bench.fmc->SaveFlightPlans(&file);
+        }
+        SettingsFileClass source(path, SettingsFileClass::kRead);
+        bench.fmc->RestoreFlightPlans(&source);
+    }
+    state.counters["act"] = bench.fmc->GetActRoute().GetWayPointCount();
+    state.counters["sec"] = bench.fmc->GetSecRoute().GetWayPointCount();
+}
+BENCHMARK(BM_SaveAndRestoreFlightPlans)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The four navigation databases a program loads at start-up (runways, airports, fixes, navaids)
+// and the one load of them from the shared record's data-file paths, so that every program that
+// loads them (the cockpit program, the flight-management runner) loads them alike.
+#include "base/record/ControlBlock.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/CFixManager.h"
+#include "navdata/CNavAidManager.h"
+#include "navdata/CRunwayManager.h"
+#include "navdata/NavDataBaseOf.h"
+
+#include <functional>
+
+// One step of the load: the caption of its error and progress texts, the database's name.
+struct NavDataBaseStep {
+    const char* Caption;  // "InitialiseRunwayDataBase" ...
+    const char* Name;     // "Runways" ...
+};
+
+// The databases in load order.
+struct NavDataBaseSet {
+    NavDataBaseOf<CRunwayManager, &CRunwayManager::ReadDataBase, &CRunwayManager::GetNumberOfRunways> runways;
+    NavDataBaseOf<CAirportManager, &CAirportManager::ReadDataBase, &CAirportManager::GetNumberOfAirports> airports;
+    NavDataBaseOf<CFixManager, &CFixManager::ReadFixDataBase, &CFixManager::GetNumberOfFixes> fixes;
+    NavDataBaseOf<CNavAidManager, &CNavAidManager::ReadDataBase, &CNavAidManager::GetNumberOfNavAids> navAids;
+};
+
+// Told of every step: loaded or not (the database's error text says why).
+using NavDataBaseReport = std::function<void(NavDataBase& base, const NavDataBaseStep& step, bool loaded)>;
+
+// Loads bases[0..3] (runways, airports, fixes, navaids; a null one is skipped) from the record's
+// RunwaysFile, AirportsFile, FixDataFile and NavDataPath, each read bounded by its field (a host
+// may have written it), and stops at the first that fails. True when none failed.
+bool LoadNavDataBases(const ControlBlock& control, NavDataBase* const (&bases)[4], const NavDataBaseReport& report);

@@ -1,0 +1,162 @@
+// fmgsrun: runs the dual flight-management computer over the shared record of a running Plandor,
+// as its owner: it attaches to the existing record (never creating one), loads the navigation
+// databases from the record's data-file paths as Plandor's start-up does, builds one computer for
+// the A320-family MCDU panels (keys from McduKeysA320, screens into McduScreenCopy) and steps it
+// once per frame at the record's iteration rate until SIGTERM, SIGINT or SIGHUP, then detaches.
+#include "base/loop/RTLoop.h"
+#include "base/shm/QX_P_0001_02_Shm.h"
+#include "fmgs/computer/CDualFmc.h"
+#include "navdata/NavDataBaseSet.h"
+#include "platform/MonotonicClock.h"
+#include "platform/SharedMemory.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace {
+
+const char kUsage[] =
+    "Usage: fmgsrun [--help]\n"
+    "\n"
+    "Runs the flight-management computer (both MCDUs, both flight plans) over the existing\n"
+    "GenericSimSharedMemory record of a running Plandor (the name followed by the value of\n"
+    "PLANDOR_SHM_SUFFIX). It attaches to the record, never creates one, loads the navigation\n"
+    "databases from the record's data-file paths, reads the MCDU keys of the A320-family panels\n"
+    "and writes their screens, one frame at the record's IterationRate (a rate outside 1 to 1000\n"
+    "runs at 1 frame a second). SIGTERM, SIGINT or SIGHUP end it; it then detaches. It saves and\n"
+    "restores no snapshot.\n"
+    "\n"
+    "Exit status: 0 ended by a signal, 1 the record or the databases could not be used, 2 a usage\n"
+    "error.\n";
+
+constexpr int32_t kA320FamilyPanels = 13;  // the aircraft type of Plandor's MCDU panels
+
+std::atomic<bool> g_stop{false};
+
+void Stop(int) { g_stop = true; }
+
+// Nothing to dispatch: the runner has no window. A short sleep between the loop's looks at the
+// clock keeps it from taking a whole processor; a frame starts at most 1 ms late.
+class IdlePump final : public plat::EventPump {
+public:
+    bool DispatchPendingEvents() override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return false;
+    }
+};
+
+class FmgsLoop final : public RTLoop {
+public:
+    FmgsLoop(CDualFmc& fmc, plat::EventPump& pump, int32_t rate)
+        : RTLoop(plat::MonotonicClock::Instance(), pump, rate), fmc(fmc)
+    {
+        RTLoopTimerInfo info{};
+        GetTimerInfo(info);
+        dt = info.framePeriod;
+    }
+    int32_t Iterate(int32_t, int32_t) override
+    {
+        if (g_stop) {
+            RTLoop::Stop();
+            return 0;
+        }
+        fmc.DoModel(dt);
+        return 0;
+    }
+
+private:
+    CDualFmc& fmc;
+    double dt = 0.0;  // s, the frame's period
+};
+
+int Fail(const char* what, const char* why)
+{
+    fprintf(stderr, "fmgsrun: %s: %s\n", what, why);
+    return 1;
+}
+
+// The record must exist already: Plandor creates it.
+bool RecordExists(char* name, size_t nameSize, char* error, size_t errorSize)
+{
+    if (!plat::MakeSharedMemoryName("GenericSimSharedMemory", name, nameSize, error, errorSize)) {
+        return false;
+    }
+    plat::SharedMemory probe;
+    if (!probe.Open(name, sizeof(GenericSimSharedMemory))) {
+        snprintf(error, errorSize, "no shared record %s (start Plandor first): %s", name, probe.ErrorText());
+        return false;
+    }
+    probe.Unmap();
+    return true;
+}
+
+int Run()
+{
+    char name[256];
+    char error[512];
+    if (!RecordExists(name, sizeof(name), error, sizeof(error))) {
+        return Fail("record", error);
+    }
+    auto shm = std::make_unique<QX_P_0001_02_Shm>();
+    GenericSimSharedMemory* record = shm->GetRecord();
+    if (!shm->IsConnected() || record == nullptr) {
+        return Fail(name, shm->GetErrorString());
+    }
+    NavDataBaseSet dataBases;
+    NavDataBase* const bases[4] = {&dataBases.runways, &dataBases.airports, &dataBases.fixes, &dataBases.navAids};
+    const bool loaded = LoadNavDataBases(record->control, bases, [](NavDataBase& base, const NavDataBaseStep& step, bool ok) {
+        if (!ok) {
+            fprintf(stderr, "fmgsrun: %s: %s\n", step.Caption, base.GetErrorText());
+        }
+    });
+    if (!loaded) {
+        return 1;
+    }
+    auto fmc = std::make_unique<CDualFmc>(record, 0);
+    if (!fmc->IsInitialised()) {
+        // The parts that did set up still run; say what did not.
+        fprintf(stderr, "fmgsrun: set-up incomplete: %s\n", fmc->GetErrorText());
+    }
+    fmc->SetAircraftType(kA320FamilyPanels);
+    IdlePump pump;
+    const int32_t rate = static_cast<int32_t>(record->control.IterationRate <= RTLoop::kMaximumRate
+                                                  ? record->control.IterationRate
+                                                  : 0);  // RTLoop runs any rate outside 1..1000 at 1
+    {
+        FmgsLoop loop(*fmc, pump, rate);
+        printf("fmgsrun: running on %s at %d frames a second\n", name, rate >= 1 ? rate : 1);
+        fflush(stdout);
+        loop.Start();
+        loop.Run();
+    }
+    fmc.reset();
+    shm.reset();  // detaches: the last program to detach removes the record
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && strcmp(argv[1], "--help") == 0) {
+        fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc > 1) {
+        fprintf(stderr, "fmgsrun: unknown option %s\n\n%s", argv[1], kUsage);
+        return 2;
+    }
+    struct sigaction action {};
+    action.sa_handler = Stop;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
+    return Run();
+}
