@@ -29,6 +29,7 @@
 #include "fmgs/mcdu/ReportPage.h"
 #include "fmgs/mcdu/AirportKeyPage.h"
 #include "fmgs/mcdu/CDirPage.h"
+#include "fmgs/mcdu/CDeparturePage.h"
 #include "fmgs/mcdu/CInitPage.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
 #include "fmgs/mcdu/CStandardLatRevPage.h"
@@ -203,11 +204,13 @@ private:
     CDirPage dirPage;            // 3 DIR TO
     FlightPlanPage flightPlanPage;  // 26 F-PLN
     LatRevPage latRevPage;       // 27 LAT REV at the origin
+    CDeparturePage departurePage;  // 28 DEPARTURES
     CStandardLatRevPage standardLatRevPage;        // 35 LAT REV at a waypoint
     DestinationLatRevPage destinationLatRevPage;   // 36 LAT REV at the destination
     AirportKeyPage airportKeyPage;  // 66 AIRPORT key
     CInitPage secInitPage;       // 76 SEC INIT A
     FlightPlanPage secFlightPlanPage;  // 78 SEC F-PLN
+    CDeparturePage secDeparturePage;  // 80 SEC DEPARTURES
     LatRevPage secLatRevPage;    // 81
     CStandardLatRevPage secStandardLatRevPage;       // 82
     DestinationLatRevPage secDestinationLatRevPage;  // 96
