@@ -2,12 +2,9 @@
 // UpdateMcdu of side 0 on the F-PLN page and of side 1 on FUEL PRED, in cruise over a plan of 250
 // waypoints; and the same with side 0 on STEP ALTS (four steps) and side 1 on VERT REV. The figure
 // to watch is the time per cycle of both sides (target well under 1 ms).
-#include "BenchRoutePlan.h"
+#include "BenchMcduPageSet.h"
 
-#include "base/record/GenericSimSharedMemory.h"
 #include "fmgs/mcdu/CMcduManagement.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
-#include "fmgs/perf/CPerformanceManager.h"
 #include "fmgs/records/McduPageIds.h"
 #include "fmgs/route/CWayPoint.h"
 
@@ -19,25 +16,12 @@
 
 namespace {
 
-struct BenchMcdu {
-    BenchRoutePlan plan{250};
-    std::unique_ptr<GenericSimSharedMemory> shared = std::make_unique<GenericSimSharedMemory>();
-    CPerformanceManager::InitRecord init{};
-    std::unique_ptr<CPerformanceManager> performance = std::make_unique<CPerformanceManager>();
+struct BenchMcdu : BenchMcduPageSet {
     std::unique_ptr<CMcduManagement> sides[2] = {std::make_unique<CMcduManagement>(),
                                                  std::make_unique<CMcduManagement>()};
-    char helpText[CPerformanceManager::kHelpTextFlagByte + 1]{};
 
-    BenchMcdu()
+    BenchMcdu() : BenchMcduPageSet(250)
     {
-        ResetMcduPageGlobals();
-        std::memset(static_cast<void*>(shared.get()), 0, sizeof(GenericSimSharedMemory));
-        shared->environment.OptUnitsKg = 1;
-        plan.record->HelpTextBuffer = helpText;
-        init = CPerformanceManager::InitRecord{plan.manager.get(), plan.perf.get(), plan.record.get()};
-        performance->Initialise(&init);
-        plan.manager->SetPerformanceManagerPtr(performance.get());
-        plan.manager->RecalculateRoute();
         plan.record->FmgcAvailable[0] = 1;
         plan.record->FmgcAvailable[1] = 1;
         plan.record->DestinationEfob = 5600.0;

@@ -17,6 +17,7 @@ constexpr int32_t kSidEntry = 2;
 constexpr int32_t kTransitionEntry = 3;
 constexpr int32_t kLsk2L = 2;
 constexpr int32_t kLsk5L = 5;
+constexpr int32_t kLsk2R = 8;
 constexpr int32_t kLsk6L = 6;
 constexpr int32_t kLsk6R = 12;
 constexpr int32_t kFirstListRow = 1;
@@ -205,7 +206,7 @@ void CDeparturePage::RunStateMachine(int32_t key)
     ShowSelectionName(104, kTransitionEntry);
     switch (PageState) {
     case RunwayList: RunRunwayList(key); break;
-    case SidList: RunSidList(key); break;
+    case SidList: RunChoiceList(key, kLsk2L, false); break;
     case TransitionList: RunTransitionList(key); break;
     case Chosen: RunChosen(key); break;
     case Inserted: RunInserted(); break;
@@ -225,27 +226,35 @@ void CDeparturePage::RunRunwayList(int32_t key)
     }
 }
 
-void CDeparturePage::RunSidList(int32_t key)
+void CDeparturePage::InsertAndLeave()
 {
-    for (int32_t k = kLsk2L; k <= kLsk5L; ++k) {
+    InsertTheSelection();
+    SetState(Inserted);
+}
+
+void CDeparturePage::RunChoiceList(int32_t key, int32_t firstKey, bool transitions)
+{
+    for (int32_t k = firstKey; k < firstKey + kListRows; ++k) {
         entryEnabled[k] = 1;
     }
     ShowSidHeader();
     ShowSids(key);
+    if (transitions) {
+        ShowTransitions();
+    }
     ShowPrompts();
     ShowEosid();
     if (!IsKeyEnabled(key)) {
         return;
     }
-    if (key >= kLsk2L && key <= kLsk5L) {
-        if (SelectSid(key)) {
-            SetState(TransitionList);
+    if (key >= firstKey && key < firstKey + kListRows) {
+        if (transitions ? SelectTransition(key) : SelectSid(key)) {
+            SetState(transitions ? Chosen : TransitionList);
         }
     } else if (key == kLsk6L) {
         SetState(RunwayList);
     } else if (key == kLsk6R) {
-        InsertTheSelection();
-        SetState(Inserted);
+        InsertAndLeave();
     }
 }
 
@@ -257,29 +266,7 @@ void CDeparturePage::RunTransitionList(int32_t key)
         SetState(Chosen);
         return;
     }
-    constexpr int32_t kLsk2R = 8;
-    constexpr int32_t kLsk5R = 11;
-    for (int32_t k = kLsk2R; k <= kLsk5R; ++k) {
-        entryEnabled[k] = 1;
-    }
-    ShowSidHeader();
-    ShowSids(key);
-    ShowTransitions();
-    ShowPrompts();
-    ShowEosid();
-    if (!IsKeyEnabled(key)) {
-        return;
-    }
-    if (key >= kLsk2R && key <= kLsk5R) {
-        if (SelectTransition(key)) {
-            SetState(Chosen);
-        }
-    } else if (key == kLsk6L) {
-        SetState(RunwayList);
-    } else if (key == kLsk6R) {
-        InsertTheSelection();
-        SetState(Inserted);
-    }
+    RunChoiceList(key, kLsk2R, true);
 }
 
 void CDeparturePage::RunChosen(int32_t key)
@@ -287,8 +274,7 @@ void CDeparturePage::RunChosen(int32_t key)
     ShowSids(key);
     ShowTransitions();
     if (secondaryPlan != 0) {
-        InsertTheSelection();
-        SetState(Inserted);
+        InsertAndLeave();
         return;
     }
     ShowPrompts();
@@ -297,8 +283,7 @@ void CDeparturePage::RunChosen(int32_t key)
         routeManager->DeleteTempSid();
         SetState(RunwayList);
     } else if (key == kLsk6R && IsKeyEnabled(key)) {
-        InsertTheSelection();
-        SetState(Inserted);
+        InsertAndLeave();
     }
 }
 

@@ -83,8 +83,11 @@ private:
     void ShowTitleAndLabels();
     void RunStateMachine(int32_t key);
     void RunRunwayList(int32_t key);
-    void RunSidList(int32_t key);
+    // States 2 and 3: the row keys from firstKey (L2 for the SIDs, R2 for the transitions)
+    // choose, L6 goes back to the runway list, R6 inserts.
+    void RunChoiceList(int32_t key, int32_t firstKey, bool transitions);
     void RunTransitionList(int32_t key);
+    void InsertAndLeave();
     void RunChosen(int32_t key);
     void RunInserted();
     // The first list index shown on row 1 after the list's scroll step of this cycle.
