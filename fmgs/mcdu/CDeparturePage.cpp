@@ -29,20 +29,16 @@ constexpr int32_t kAirportIdentSize = 4;
 
 constexpr char kBlankLine[] = "                        ";
 
-bool IsRnavCopy(const RunwayRecord& runway)
-{
-    return std::strncmp(runway.IlsIdentifier, "RNV", sizeof(runway.IlsIdentifier)) == 0;
-}
+} // namespace
 
-int32_t ApproachTypeOf(const RunwayRecord& runway)
+int32_t CDeparturePage::ApproachTypeOf(const RunwayRecord& runway)
 {
     if (runway.IlsFrequency > kHasIlsFrequency) {
-        return CDeparturePage::kIlsRunway;
+        return kIlsRunway;
     }
-    return IsRnavCopy(runway) ? CDeparturePage::kRnavRunway : CDeparturePage::kOtherRunway;
+    const bool rnav = std::strncmp(runway.IlsIdentifier, "RNV", sizeof(runway.IlsIdentifier)) == 0;
+    return rnav ? kRnavRunway : kOtherRunway;
 }
-
-} // namespace
 
 CDeparturePage::CDeparturePage()
     : CMcduBasePage("%Z% McduPages QX5110:01 DeparturePage.cpp $Revision: 1.1 $",

@@ -64,6 +64,9 @@ public:
     // R6: the temporary SID made permanent, the selection marked inserted, the V2 point.
     void InsertTheSelection();
 
+    // kIlsRunway above 1 MHz of ILS frequency, kRnavRunway for an "RNV" copy, else kOtherRunway.
+    static int32_t ApproachTypeOf(const RunwayRecord& runway);
+
     int32_t GetState() const { return PageState; }
     int32_t GetRunwayCount() const { return RunwayCount; }
     // Null outside the list.

@@ -95,7 +95,7 @@ void CDeparturePage::TuneTakeOffIls()
 {
     const ListedRunway* const listed = SelectedRunway();
     // An approach chosen on the ARRIVAL page keeps the ILS for the arrival.
-    if (listed == nullptr || !(listed->Runway.IlsFrequency > 1.0) || record->ArrivalSelection[0].Active != 0) {
+    if (listed == nullptr || ApproachTypeOf(listed->Runway) != kIlsRunway || record->ArrivalSelection[0].Active != 0) {
         return;
     }
     IlsGroup& ils = record->Ils;
