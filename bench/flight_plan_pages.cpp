@@ -2,7 +2,7 @@
 // over a plan of 250 waypoints, as the page manager runs them on one side every frame. The figures
 // to watch are the median times per cycle (target well under 1 ms together; aim at 0.1 ms each,
 // since both sides and the route cycle share the frame).
-#include "BenchPagePlan.h"
+#include "BenchMcduPageSet.h"
 
 #include "fmgs/mcdu/CStandardLatRevPage.h"
 #include "fmgs/mcdu/FlightPlanPage.h"
@@ -11,23 +11,21 @@
 
 namespace {
 
-struct BenchPages : BenchPagePlan {
+struct BenchPages : BenchMcduPageSet {
     FlightPlanPage fpln;
     CStandardLatRevPage latRev;
 
-    BenchPages() : BenchPagePlan(250)
+    BenchPages() : BenchMcduPageSet(250)
     {
-        fpln.Initialise(shared.get(), Pages());
-        latRev.Initialise(shared.get(), Pages());
+        fpln.Initialise(shared.get(), PageInit());
+        latRev.Initialise(shared.get(), PageInit());
         plan.record->LateralRevisionSlot = 120;
     }
     // As the dispatcher runs a page that stays shown.
     template <typename Page>
-    uint32_t Cycle(Page& page, uint32_t id)
+    int32_t Cycle(Page& page, uint32_t id)
     {
-        CMcduBasePage::SetPreviousPageId(static_cast<int32_t>(id));
-        plan.record->DisplayedPageId[0] = static_cast<int32_t>(id);
-        return page.Update(0, "", id);
+        return BenchMcduPageSet::Cycle(page, id, id);
     }
 };
 

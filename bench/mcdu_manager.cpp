@@ -2,7 +2,7 @@
 // UpdateMcdu of side 0 on the F-PLN page and of side 1 on FUEL PRED, in cruise over a plan of 250
 // waypoints; and the same with side 0 on STEP ALTS (four steps) and side 1 on VERT REV. The figure
 // to watch is the time per cycle of both sides (target well under 1 ms).
-#include "BenchPagePlan.h"
+#include "BenchMcduPageSet.h"
 
 #include "fmgs/mcdu/CMcduManagement.h"
 #include "fmgs/records/McduPageIds.h"
@@ -16,11 +16,11 @@
 
 namespace {
 
-struct BenchMcdu : BenchPagePlan {
+struct BenchMcdu : BenchMcduPageSet {
     std::unique_ptr<CMcduManagement> sides[2] = {std::make_unique<CMcduManagement>(),
                                                  std::make_unique<CMcduManagement>()};
 
-    BenchMcdu() : BenchPagePlan(250)
+    BenchMcdu() : BenchMcduPageSet(250)
     {
         plan.record->FmgcAvailable[0] = 1;
         plan.record->FmgcAvailable[1] = 1;

@@ -6,7 +6,7 @@
 // report is the median per entry. The five airways are written at the end of the file, so every
 // read scans it whole; each iteration first enters the five VIA rows again (not timed) and ends
 // by erasing the temporary legs.
-#include "BenchPagePlan.h"
+#include "BenchMcduPageSet.h"
 
 #include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/AirwaysPage.h"
@@ -79,14 +79,14 @@ private:
 };
 
 // With the 55 points of the five legs the plan of 150 waypoints stays below its 249.
-struct AirwaysBench : BenchPagePlan {
+struct AirwaysBench : BenchMcduPageSet {
     std::unique_ptr<AirwaysPage> page = std::make_unique<AirwaysPage>();
     std::unique_ptr<AirwayFiles> files;
     uint32_t shown = 35;
 
-    AirwaysBench() : BenchPagePlan(150)
+    AirwaysBench() : BenchMcduPageSet(150)
     {
-        page->Initialise(shared.get(), Pages());
+        page->Initialise(shared.get(), PageInit());
         plan.record->LateralRevisionSlot = kRevisedSlot;
         const CWayPoint* revised = plan.manager->GetWayPoint(kRevisedSlot);
         files = std::make_unique<AirwayFiles>(revised->GetLat(), revised->GetLong());

@@ -32,6 +32,7 @@
 #include "fmgs/mcdu/CAlternatePage.h"
 #include "fmgs/mcdu/CAltnRteSelPage.h"
 #include "fmgs/mcdu/CDirPage.h"
+#include "fmgs/mcdu/CDeparturePage.h"
 #include "fmgs/mcdu/CInitPage.h"
 #include "fmgs/mcdu/CMcduBasePage.h"
 #include "fmgs/mcdu/CStandardLatRevPage.h"
@@ -224,11 +225,13 @@ private:
     CDirPage dirPage;            // 3 DIR TO
     FlightPlanPage flightPlanPage;  // 26 F-PLN
     LatRevPage latRevPage;       // 27 LAT REV at the origin
+    CDeparturePage departurePage;  // 28 DEPARTURES
     CStandardLatRevPage standardLatRevPage;        // 35 LAT REV at a waypoint
     DestinationLatRevPage destinationLatRevPage;   // 36 LAT REV at the destination
     AirportKeyPage airportKeyPage;  // 66 AIRPORT key
     CInitPage secInitPage;       // 76 SEC INIT A
     FlightPlanPage secFlightPlanPage;  // 78 SEC F-PLN
+    CDeparturePage secDeparturePage;  // 80 SEC DEPARTURES
     LatRevPage secLatRevPage;    // 81
     CStandardLatRevPage secStandardLatRevPage;       // 82
     DestinationLatRevPage secDestinationLatRevPage;  // 96

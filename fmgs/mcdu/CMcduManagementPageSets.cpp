@@ -39,6 +39,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(windPage, kRecordOnly, kReset);            // WIND
     list.Add(flightPlanPage, kInitRecord, kReset); // F-PLN
     list.Add(latRevPage, kInitRecord, kReset);     // LAT REV at the origin
+    list.Add(departurePage, kInitRecord, kReset);  // DEPARTURES
     list.Add(data2Page, kInitRecord, kReset);
     list.Add(irsMonPage, kRecordOnly, kReset);
     list.Add(irsPage, kRecordOnly, kReset);
@@ -89,6 +90,7 @@ void CMcduManagement::ListSecPages(PageList& list)
     list.Add(secRouteSelectionPage, kInitRecord, kReset);  // SEC route selection
     list.Add(secFlightPlanPage, kInitRecord, kReset); // SEC F-PLN
     list.Add(secInit2Page, kInitRecord, kReset);
+    list.Add(secDeparturePage, kInitRecord, kReset);  // SEC DEPARTURES
     list.Add(secLatRevPage, kInitRecord, kReset);     // SEC LAT REV at the origin
     list.Add(secStandardLatRevPage, kInitRecord, kReset);     // SEC LAT REV at a waypoint
     list.Add(secTakeOffPage, kInitRecord, kReset);     // SEC TAKE OFF
@@ -198,7 +200,7 @@ void CMcduManagement::ResetFlightPlanEntries()
     CruiseFlEntered(r) = 0;
     r.OriginElevationValid = 0;
     r.ArrivalPageState = 0;
-    // The active DEPARTURES page resets its selection here once it joins the set.
+    departurePage.ResetDepartures();
 }
 
 void CMcduManagement::ListPageRevisions()

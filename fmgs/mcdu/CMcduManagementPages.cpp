@@ -63,6 +63,8 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::CDirPage, &CMcduManagement::RunPage<&CMcduManagement::dirPage>},
     {McduPageId::FlightPlanPage, &CMcduManagement::RunPage<&CMcduManagement::flightPlanPage>},
     {McduPageId::LatRevPage, &CMcduManagement::RunPage<&CMcduManagement::latRevPage>},
+    {McduPageId::CDeparturePage, &CMcduManagement::RunPage<&CMcduManagement::departurePage>},
+    {McduPageId::SecCDeparturePage, &CMcduManagement::RunPage<&CMcduManagement::secDeparturePage>},
     {McduPageId::CStandardLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::standardLatRevPage>},
     {McduPageId::DestinationLatRevPage, &CMcduManagement::RunPage<&CMcduManagement::destinationLatRevPage>},
     {McduPageId::FuelPred, &CMcduManagement::RunFuelPred},

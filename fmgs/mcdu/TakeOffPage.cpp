@@ -23,6 +23,14 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "THR RED/ACC  ENG OUT ACC", "                        ", "UPLINK              NEXT", "<TO DATA          PHASE>",
 };
 
+// The runway of the departure page's text ("ILS27L", "RNV27L", "   27L"): the three columns
+// left of the RWY field hold the runway name, so a longer text loses its kind prefix.
+const char* RunwayNameOf(const char* text, int32_t size)
+{
+    constexpr int32_t kPrefix = 3;
+    return static_cast<int32_t>(strnlen(text, static_cast<size_t>(size))) > kPrefix ? text + kPrefix : text;
+}
+
 } // namespace
 
 TakeOffPage::TakeOffPage()
@@ -159,7 +167,9 @@ void TakeOffPage::ShowData()
         item = Item("", McduColourCode::Cyan, record->TakeOffTransAltEntered != 0 ? kLarge : kSmall, 3, 0);
         SendFormatted(item, "%5d", plat::SaturateToInt32(int64_t{plat::SaturateToInt(feet / 100.0 + 0.5)} * 100));
         item = Item("", McduColourCode::Green, kLarge, 0, 21);
-        SendFormatted(item, "%3s", TakeOffRunwayIdent(*record));
+        char runway[sizeof(TakeOffRunwayIdent(*record))]{};
+        SafeCopy(runway, TakeOffRunwayIdent(*record), sizeof(runway));
+        SendFormatted(item, "%3s", RunwayNameOf(runway, sizeof(runway)));
     }
     ShowFSpeed(0);
     ShowSSpeed(0);

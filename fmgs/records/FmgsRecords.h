@@ -886,9 +886,9 @@ struct RoutePageInterface {
     char AltnIdent[10];             // ident of the alternate route
     int32_t AltnSelAirportId;       // -1 none
     double AltnSelElevation;
-    uint8_t DepartureInserted;
+    // The inserted departure: its flag, then the runway, SID, spare and transition texts.
+    ProcedureSelectionRecord DepartureInserted;
     uint8_t ArrivalInserted;
-    char DepartureInsertedText[7];
     char ArrivalInsertedText[7];
     uint8_t ApproachRunwaySet;      // the approach item is selected; its text is ApproachName
     double ApproachRunwayParameter;

@@ -104,6 +104,13 @@ TEST_F(DualFmcTest, ClearFlightPlansKeepsTheSecondaryPlanAndClearsBothRecords)
         ClearFmgsRecord(cleared);
         // The route manager's slot table reads "no waypoint" (-1) in every row.
         memcpy(cleared.RoutePageTable, r->RoutePageTable, sizeof(cleared.RoutePageTable));
+        // The DEPARTURES pages' reset puts the active plan's departure entries at their levels.
+        if (r == &f.GetActRecord()) {
+            const int32_t levels[4] = {0, 3, 1, 4};
+            for (int i = 0; i < 4; ++i) {
+                cleared.DepartureSelection[i].Level = levels[i];
+            }
+        }
         EXPECT_EQ(memcmp(static_cast<const void*>(r), &cleared, sizeof(cleared)), 0);
         EXPECT_DOUBLE_EQ(r->TakeOffAccAltitude, 457.2);
         EXPECT_EQ(r->OriginAirportIndex, -1);

@@ -136,6 +136,11 @@ TEST_F(CMcduManagementPagesTest, ResetFlightPlanEntriesClearsExactlyItsFields)
     CostIndexEntered(e) = PositionValid(e) = PositionReference(e) = TropoEntered(e) = CruiseFlEntered(e) = 0;
     e.OriginElevationValid = 0;
     e.ArrivalPageState = 0;
+    // The DEPARTURES page's reset: the departure selection empty, its entries at their levels.
+    const int32_t levels[4] = {0, 3, 1, 4};
+    for (int i = 0; i < 4; ++i) {
+        e.DepartureSelection[i] = SelectionEntry{levels[i], 0, 0, {}};
+    }
 
     mcdu[0]->ResetFlightPlanEntries();
     EXPECT_EQ(std::memcmp(&e, &r, sizeof(r)), 0);

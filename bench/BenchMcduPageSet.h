@@ -1,12 +1,12 @@
 #pragma once
-// What the MCDU page benchmarks share: a plan of the route-manager benchmarks with its performance
-// manager, a zeroed heap shared record, the database managers and the help-text buffer, and the
-// init record that sets a page up over them (side 0, the active plan).
+// What the MCDU page benchmarks run their pages over: a plan of BenchRoutePlan with its
+// performance manager, a zeroed shared record, the navigation-database lookups and a help-text
+// buffer, the init record of side 0's active pages, and one cycle as the dispatcher runs a page.
 #include "BenchRoutePlan.h"
 
 #include "base/record/GenericSimSharedMemory.h"
+#include "fmgs/mcdu/CMcduBasePage.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
-#include "fmgs/mcdu/McduPageRecords.h"
 #include "fmgs/perf/CPerformanceManager.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -15,8 +15,8 @@
 #include <cstring>
 #include <memory>
 
-struct BenchPagePlan {
-    explicit BenchPagePlan(int32_t wayPoints) : plan(wayPoints)
+struct BenchMcduPageSet {
+    explicit BenchMcduPageSet(int32_t wayPoints) : plan(wayPoints)
     {
         ResetMcduPageGlobals();
         std::memset(static_cast<void*>(shared.get()), 0, sizeof(GenericSimSharedMemory));
@@ -27,10 +27,19 @@ struct BenchPagePlan {
         plan.manager->SetPerformanceManagerPtr(performance.get());
         plan.manager->RecalculateRoute();
     }
-    McduPageInitRecord Pages()
+    McduPageInitRecord PageInit() const
     {
         return McduPageInitRecord{0, 0, plan.record.get(), navAids.get(), airports.get(), runways.get(),
                                   plan.manager.get(), performance.get()};
+    }
+    // The page's cycle with the page `previous` shown on the cycle before (the page's own id for a
+    // page that stays shown).
+    template <typename Page>
+    int32_t Cycle(Page& page, uint32_t id, uint32_t previous, uint32_t key = 0)
+    {
+        CMcduBasePage::SetPreviousPageId(static_cast<int32_t>(previous));
+        plan.record->DisplayedPageId[0] = static_cast<int32_t>(id);
+        return static_cast<int32_t>(page.Update(key, "", id));
     }
 
     BenchRoutePlan plan;
