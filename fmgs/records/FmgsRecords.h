@@ -646,7 +646,7 @@ struct RoutePageInterface {
     SelectionEntry ThirdSelection[4];
     SelectionEntry ArrivalSelection[4];  // entry 0's name is ApproachName (also ApproachRunway)
     uint32_t ArrivalPageState;      // also ArrivalStage
-    uint32_t ApproachKind;          // 1 ILS, 3 other; also IlsApproach and ApproachTypeInUse
+    uint32_t ApproachKind;          // 1 ILS, 3 other; also ApproachTypeInUse
     uint8_t ApproachFlags[3];
 
     // Winds: lists climb, cruise, descent, history.
@@ -887,12 +887,14 @@ struct RoutePageInterface {
     int32_t AltnSelAirportId;       // -1 none
     double AltnSelElevation;
     uint8_t DepartureInserted;
-    uint8_t ArrivalInserted;
+    ProcedureSelectionRecord ArrivalInserted;  // approach, STAR, via, transition
     char DepartureInsertedText[7];
-    char ArrivalInsertedText[7];
     uint8_t ApproachRunwaySet;      // the approach item is selected; its text is ApproachName
     double ApproachRunwayParameter;
     int32_t ApproachCourse;         // degrees
+    // The kind of the approach chosen on the ARRIVAL page, 1 ILS, 3 RNAV; it becomes ApproachKind
+    // at INSERT.
+    int32_t IlsApproach;
     // Runways of the arrival airport by runway-database index (also ArrivalRunways), -1 none.
     int32_t ArrivalRunwayIndex[kFmgsArrivalRunways];
     uint8_t NoApproach;
