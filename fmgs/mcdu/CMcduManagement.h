@@ -65,6 +65,12 @@
 #include "fmgs/mcdu/ApproachPage.h"
 #include "fmgs/mcdu/DesPage.h"
 #include "fmgs/mcdu/PerfGaPage.h"
+// The ARRIVAL pages.
+#include "fmgs/mcdu/ArivalPage.h"
+#include "fmgs/mcdu/ArivalStarPage.h"
+#include "fmgs/mcdu/ArivalTransPage.h"
+#include "fmgs/mcdu/ArivalViaPage.h"
+#include "fmgs/mcdu/ArrivalTopPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -268,6 +274,18 @@ private:
     CPrintPage printPage;                // 60 PRINT FUNCTION
     GpsPage gpsPage;                     // 65 GPS MONITOR
     CmsMassPage cmsMassPage;             // 71 CMS A/C MASS DATA
+
+    // ---- The ARRIVAL pages ----
+    ArrivalTopPage arrivalTopPage;         // 34 ARRIVAL: opens the page of the arrival stage
+    ArivalPage arivalPage;                 // 54 approaches
+    ArivalStarPage arivalStarPage;         // 55 STARs
+    ArivalViaPage arivalViaPage;           // 56 APPROACH VIAS
+    ArivalTransPage arivalTransPage;       // 57 transitions
+    ArivalPage secArivalPage;              // 83
+    ArivalStarPage secArivalStarPage;      // 84
+    ArivalViaPage secArivalViaPage;        // 85
+    ArivalTransPage secArivalTransPage;    // 97
+    ArrivalTopPage secArrivalTopPage;      // 98 SEC ARRIVAL
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};
