@@ -82,6 +82,12 @@
 #include "fmgs/mcdu/WayPointData.h"
 
 #include "fmgs/mcdu/CRouteSelectionPage.h"
+// The ARRIVAL pages.
+#include "fmgs/mcdu/ArivalPage.h"
+#include "fmgs/mcdu/ArivalStarPage.h"
+#include "fmgs/mcdu/ArivalTransPage.h"
+#include "fmgs/mcdu/ArivalViaPage.h"
+#include "fmgs/mcdu/ArrivalTopPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -314,6 +320,17 @@ private:
     CAlternatePage alternatePage;        // 69 ALTERNATE
     CAltnRteSelPage altnRteSelPage;      // 70 alternate route selection
     CAlternatePage secAlternatePage;     // 99 SEC ALTERNATE
+    // ---- The ARRIVAL pages ----
+    ArrivalTopPage arrivalTopPage;         // 34 ARRIVAL: opens the page of the arrival stage
+    ArivalPage arivalPage;                 // 54 approaches
+    ArivalStarPage arivalStarPage;         // 55 STARs
+    ArivalViaPage arivalViaPage;           // 56 APPROACH VIAS
+    ArivalTransPage arivalTransPage;       // 57 transitions
+    ArivalPage secArivalPage;              // 83
+    ArivalStarPage secArivalStarPage;      // 84
+    ArivalViaPage secArivalViaPage;        // 85
+    ArivalTransPage secArivalTransPage;    // 97
+    ArrivalTopPage secArrivalTopPage;      // 98 SEC ARRIVAL
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

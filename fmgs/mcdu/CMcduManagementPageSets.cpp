@@ -44,6 +44,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(irsMonPage, kRecordOnly, kReset);
     list.Add(irsPage, kRecordOnly, kReset);
     list.Add(positionMonPage, kRecordOnly, kReset);
+    list.Add(arivalPage, kInitRecord, kReset);       // arrival approaches
     list.Add(standardLatRevPage, kInitRecord, kReset);     // LAT REV at a waypoint
     list.Add(destinationLatRevPage, kInitRecord, kReset);  // LAT REV at the destination
     list.Add(navAidData, kInitRecord, kReset);             // NAVAID data
@@ -64,6 +65,9 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(vertRevPage, kInitRecord, kReset);    // VERT REV
     list.Add(stepAltsPage, kInitRecord, kReset);   // STEP ALTS
     list.Add(performancePage, kInitRecord, kReset);  // PERF key
+    list.Add(arrivalTopPage, kInitRecord, kReset);   // ARRIVAL
+    list.Add(arivalStarPage, kInitRecord, kReset);   // STARs
+    list.Add(arivalViaPage, kInitRecord, kReset);    // APPROACH VIAS
     list.Add(equiTimePointPage, kInitRecord, kReset);   // EQUI-TIME POINT
     list.Add(printPage, kInitRecord, kReset);           // PRINT
     list.Add(windClimbPage, kInitRecord, kReset);       // CLIMB WIND
@@ -79,6 +83,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(rtaPage, kInitRecord, kReset);        // RTA
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
+    list.Add(arivalTransPage, kInitRecord, kNoReset);  // arrival transitions
 }
 
 // The pages of the secondary flight plan, SEC INDEX first; kReset marks the fourteen pages that
@@ -99,11 +104,16 @@ void CMcduManagement::ListSecPages(PageList& list)
     list.Add(secDesPage, kInitRecord, kNoReset);       // SEC DES
     list.Add(secApproachPage, kInitRecord, kNoReset);  // SEC APPROACH
     list.Add(secPerfGaPage, kInitRecord, kReset);      // SEC GO AROUND
+    list.Add(secArivalPage, kInitRecord, kNoReset);     // SEC arrival approaches
+    list.Add(secArivalStarPage, kInitRecord, kReset);   // SEC STARs
+    list.Add(secArivalViaPage, kInitRecord, kReset);    // SEC APPROACH VIAS
     // The wind pages: after APPROACH VIAS, before HOLD.
     list.Add(secWindClimbPage, kInitRecord, kNoReset);    // CLIMB WIND
     list.Add(secWindCruisePage, kInitRecord, kNoReset);   // CRUISE WIND
     list.Add(secWindDescentPage, kInitRecord, kNoReset);  // DESCENT WIND
     list.Add(secDestinationLatRevPage, kInitRecord, kNoReset); // SEC LAT REV at the destination
+    list.Add(secArrivalTopPage, kInitRecord, kReset);   // SEC ARRIVAL
+    list.Add(secArivalTransPage, kInitRecord, kReset);  // SEC arrival transitions
     list.Add(secAlternatePage, kInitRecord, kNoReset);  // SEC ALTERNATES
     list.Add(secPerformancePage, kInitRecord, kNoReset);  // SEC PERF key
     list.Add(secStepAltsPage, kInitRecord, kNoReset);  // SEC STEP ALTS

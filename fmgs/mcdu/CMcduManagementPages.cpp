@@ -149,6 +149,17 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::CAlternatePage, &CMcduManagement::RunPageWithPrevious<&CMcduManagement::alternatePage>},
     {McduPageId::CAltnRteSelPage, &CMcduManagement::RunPage<&CMcduManagement::altnRteSelPage>},
     {McduPageId::SecCAlternatePage, &CMcduManagement::RunPageWithPrevious<&CMcduManagement::secAlternatePage>},
+    // The ARRIVAL pages.
+    {McduPageId::ArrivalTopPage, &CMcduManagement::RunPage<&CMcduManagement::arrivalTopPage>},
+    {McduPageId::ArivalPage, &CMcduManagement::RunPage<&CMcduManagement::arivalPage>},
+    {McduPageId::ArivalStarPage, &CMcduManagement::RunPage<&CMcduManagement::arivalStarPage>},
+    {McduPageId::ArivalViaPage, &CMcduManagement::RunPage<&CMcduManagement::arivalViaPage>},
+    {McduPageId::ArivalTransPage, &CMcduManagement::RunPage<&CMcduManagement::arivalTransPage>},
+    {McduPageId::SecArivalPage, &CMcduManagement::RunPage<&CMcduManagement::secArivalPage>},
+    {McduPageId::SecArivalStarPage, &CMcduManagement::RunPage<&CMcduManagement::secArivalStarPage>},
+    {McduPageId::SecArivalViaPage, &CMcduManagement::RunPage<&CMcduManagement::secArivalViaPage>},
+    {McduPageId::SecArivalTransPage, &CMcduManagement::RunPage<&CMcduManagement::secArivalTransPage>},
+    {McduPageId::SecArrivalTopPage, &CMcduManagement::RunPage<&CMcduManagement::secArrivalTopPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const

@@ -646,7 +646,7 @@ struct RoutePageInterface {
     SelectionEntry ThirdSelection[4];
     SelectionEntry ArrivalSelection[4];  // entry 0's name is ApproachName (also ApproachRunway)
     uint32_t ArrivalPageState;      // also ArrivalStage
-    uint32_t ApproachKind;          // 1 ILS, 3 other; also IlsApproach and ApproachTypeInUse
+    uint32_t ApproachKind;          // 1 ILS, 3 other; also ApproachTypeInUse
     uint8_t ApproachFlags[3];
 
     // Winds: lists climb, cruise, descent, history.
@@ -886,13 +886,14 @@ struct RoutePageInterface {
     char AltnIdent[10];             // ident of the alternate route
     int32_t AltnSelAirportId;       // -1 none
     double AltnSelElevation;
-    // The inserted departure: its flag, then the runway, SID, spare and transition texts.
-    ProcedureSelectionRecord DepartureInserted;
-    uint8_t ArrivalInserted;
-    char ArrivalInsertedText[7];
+    ProcedureSelectionRecord DepartureInserted;  // runway, SID, spare, transition
+    ProcedureSelectionRecord ArrivalInserted;  // approach, STAR, via, transition
     uint8_t ApproachRunwaySet;      // the approach item is selected; its text is ApproachName
     double ApproachRunwayParameter;
     int32_t ApproachCourse;         // degrees
+    // The kind of the approach chosen on the ARRIVAL page, 1 ILS, 3 RNAV; it becomes ApproachKind
+    // at INSERT.
+    int32_t IlsApproach;
     // Runways of the arrival airport by runway-database index (also ArrivalRunways), -1 none.
     int32_t ArrivalRunwayIndex[kFmgsArrivalRunways];
     uint8_t NoApproach;

@@ -158,13 +158,13 @@ constexpr SnapshotKey kApproachKeys[] = {
     {"DEPART_STAR", SNAPSHOT_FIELD(DepartureSelection[1].Name)},
     {"DEPART_SID", SNAPSHOT_FIELD(DepartureSelection[2].Name)},
     {"DEPART_TRANS", SNAPSHOT_FIELD(DepartureSelection[3].Name)},
-    {"DEPART_EXIST", SNAPSHOT_FIELD(DepartureInserted)},
+    {"DEPART_EXIST", SNAPSHOT_FIELD(DepartureInserted.Inserted)},
     {"ARIVAL_RNWY", SNAPSHOT_FIELD(ArrivalSelection[0].Name)},
     {"ARIVAL_STAR", SNAPSHOT_FIELD(ArrivalSelection[2].Name)},
     {"ARIVAL_SID", SNAPSHOT_FIELD(ThirdSelection[2].Name)},
     {"ARIVAL_VIA", SNAPSHOT_FIELD(ArrivalSelection[1].Name)},
     {"ARIVAL_TRANS", SNAPSHOT_FIELD(ArrivalSelection[3].Name)},
-    {"ARIVAL_EXIST", SNAPSHOT_FIELD(ArrivalInserted)},
+    {"ARIVAL_EXIST", SNAPSHOT_FIELD(ArrivalInserted.Inserted)},
 };
 
 #undef SNAPSHOT_FIELD

@@ -80,7 +80,7 @@ TEST_F(CRouteManagerSnapshotTest, TheRecordKeysReadBackWithTheirEnteredFlags)
     r.ApproachKind = 1;
     SafeCopy(r.ArrivalProcedureNames[1].Text, "VIA1", sizeof(r.ArrivalProcedureNames[1].Text));
     SafeCopy(r.DepartureSelection[2].Name, "BPK7G", sizeof(r.DepartureSelection[2].Name));
-    r.DepartureInserted = 1;
+    r.DepartureInserted.Inserted = 1;
     SafeCopy(r.ArrivalSelection[3].Name, "TRANS", sizeof(r.ArrivalSelection[3].Name));
     // The three go-around altitudes each have a field of their own.
     r.GoAroundEngOutAccAltitude = 500.0;
@@ -118,7 +118,7 @@ TEST_F(CRouteManagerSnapshotTest, TheRecordKeysReadBackWithTheirEnteredFlags)
     EXPECT_EQ(r.Ils.IlsRunwayId, -1);
     EXPECT_EQ(r.ApproachKind, 1u);
     EXPECT_STREQ(r.DepartureSelection[2].Name, "BPK7G");
-    EXPECT_EQ(r.DepartureInserted, 1);
+    EXPECT_EQ(r.DepartureInserted.Inserted, 1);
     EXPECT_STREQ(r.ArrivalSelection[3].Name, "TRANS");
     EXPECT_EQ(r.GoAroundEngOutAccAltitude, 500.0);
     EXPECT_EQ(r.GoAroundThrRedAltitude, 600.0);

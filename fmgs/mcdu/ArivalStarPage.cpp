@@ -1,0 +1,111 @@
+// The STAR page of the arrival.
+#include "fmgs/mcdu/ArivalStarPage.h"
+
+#include "base/record/GenericSimSharedMemory.h"
+#include "base/record/McduRecords.h"
+#include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kOwnId = 55;
+constexpr int32_t kSecOwnId = 84;
+constexpr int32_t kArrivalKind = 0;
+constexpr int32_t kApproachItem = 0;
+constexpr int32_t kStarItem = 2;
+constexpr uint8_t kLarge = 1;
+constexpr uint8_t kSmallLine = 1;
+
+} // namespace
+
+ArivalStarPage::ArivalStarPage()
+    : ArrivalTopPage("%Z% McduPages QX5122:01 ArivalStarPage.cpp $Revision: 1.1 $",
+                     "%Z% McduPages QX5122:02 ArivalStarPage.h $Revision: 1.1 $")
+{
+}
+
+void ArivalStarPage::InitLsk()
+{
+    ArrivalTopPage::InitLsk();
+    lastChosenStar = kNoSelection;
+}
+
+uint32_t ArivalStarPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
+{
+    if (!CanRun()) {
+        return currentId;
+    }
+    const int32_t k = KeyOf(key);
+    const bool fresh = StartCycle(kOwnId, kSecOwnId, true);
+    ShowArrivalLabels();
+    ShowArrivalTitle();
+    ShowArrivalSelections();
+    ShowTransSelection();
+    SendText(Item("APPR", McduColourCode::White, 0, 1, 0, kSmallLine));
+    SendText(Item("<VIAS", McduColourCode::White, kLarge, 1, 0));
+    if (fresh) {
+        record->FoundStarCount = ReadStars();
+    }
+    SetUpScroll(k, 0, Shared().StarCount, kShownRows);
+    ShowStars(record->FoundStarCount);
+    ShowArrivalPrompts();
+    if (record->FoundStarCount >= 1) {
+        SelectStar(k);
+    }
+    SetScratchPad(scratchpadText);
+    return EndCycle(k, HandleArrivalPromptKeys(k, NextArrivalPage(k, static_cast<int32_t>(currentId))));
+}
+
+int32_t ArivalStarPage::ReadStars()
+{
+    if (record == nullptr || sharedRecord == nullptr) {
+        return 0;
+    }
+    RoutePageInterface& r = *record;
+    ProcedureRequest& request = r.StarRequest;
+    SafeCopy(request.Path, sharedRecord->control.StarFile, sizeof(request.Path));
+    SafeCopy(airport, EntryText(r.DestinationIdent, sizeof(r.DestinationIdent)).Get(), sizeof(airport));
+    // The approach text without blanks ("ILS26L"): the reader takes its digits and suffix.
+    SafeCopy(runway, EntryText(r.ArrivalProcedureNames[kApproachItem].Text, kSelectionNameLength).Get(),
+             sizeof(runway));
+    RemoveSpaces(runway);
+    request.Airport = airport;
+    request.Runway = runway;
+    request.Capacity = kStarCapacity;
+    request.Found = -1;
+    for (int32_t i = 0; i < kStarCapacity; ++i) {
+        request.Names[i] = nameBuffers[i];
+    }
+    SetWait(1);
+    const bool read = Access().GetStarList(request);
+    if (!read) {
+        LogText(Access().GetErrorText());
+    }
+    SetWait(0);
+    // A failed read leaves no list behind: the STARs of an earlier read are not this runway's.
+    ArrivalShared& shared = Shared();
+    shared.StarCount = read ? Access().GetProcedureList(shared.Stars, kStarCapacity) : 0;
+    return request.Found;
+}
+
+void ArivalStarPage::SelectStar(int32_t key)
+{
+    record->ChosenStar = kNoSelection;
+    ArrivalShared& shared = Shared();
+    if (key < kLsk3L || key > kLsk5L) {
+        return;
+    }
+    const int32_t entry = FirstShown() + key - kLsk3L;
+    if (entry < 0 || entry >= shared.StarCount || entry >= kStarCapacity) {
+        return;
+    }
+    lastChosenStar = entry;
+    const EntryText name(shared.Stars[entry].Name, sizeof(shared.Stars[entry].Name));
+    SetArrivalText(kStarItem, name.Get());
+    record->ApproachViaCount = 0;
+    SelectItem(kArrivalKind, kStarItem, name.Get());
+    shared.SelectedStar = entry;
+    entryEnabled[key] = 1;
+}
