@@ -62,6 +62,9 @@
 #include "fmgs/mcdu/WindHistoryPage.h"
 #include "fmgs/mcdu/WindPage.h"
 
+// HOLD, FIX INFO and FLT PLAN SAVE.
+#include "fmgs/mcdu/CHoldPage.h"
+
 #include "fmgs/mcdu/ApproachPage.h"
 #include "fmgs/mcdu/DesPage.h"
 #include "fmgs/mcdu/PerfGaPage.h"
@@ -268,6 +271,10 @@ private:
     CPrintPage printPage;                // 60 PRINT FUNCTION
     GpsPage gpsPage;                     // 65 GPS MONITOR
     CmsMassPage cmsMassPage;             // 71 CMS A/C MASS DATA
+
+    // ---- HOLD, FIX INFO and FLT PLAN SAVE ----
+    CHoldPage holdPage;                  // 67 HOLD
+    CHoldPage secHoldPage;               // 89 SEC HOLD
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

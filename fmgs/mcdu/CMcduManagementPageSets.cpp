@@ -63,6 +63,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(windDescentPage, kInitRecord, kReset);     // DESCENT WIND
     list.Add(gpsPage, kInitRecord, kReset);             // GPS MONITOR
     list.Add(airportKeyPage, kInitRecord, kNoReset); // AIRPORT
+    list.Add(holdPage, kInitRecord, kNoReset);       // HOLD
     list.Add(perfGaPage, kInitRecord, kReset);     // GO AROUND
     list.Add(statusPage, kInitRecord, kReset);     // STATUS
     list.Add(a320FuelPred, kInitRecord, kReset);   // A320-family FUEL PRED
@@ -88,6 +89,7 @@ void CMcduManagement::ListSecPages(PageList& list)
     list.Add(secWindClimbPage, kInitRecord, kNoReset);    // CLIMB WIND
     list.Add(secWindCruisePage, kInitRecord, kNoReset);   // CRUISE WIND
     list.Add(secWindDescentPage, kInitRecord, kNoReset);  // DESCENT WIND
+    list.Add(secHoldPage, kInitRecord, kNoReset);         // SEC HOLD
     list.Add(secDestinationLatRevPage, kInitRecord, kNoReset); // SEC LAT REV at the destination
     list.Add(secPerformancePage, kInitRecord, kNoReset);  // SEC PERF key
     list.Add(secStepAltsPage, kInitRecord, kNoReset);  // SEC STEP ALTS

@@ -120,6 +120,9 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::CPrintPage, &CMcduManagement::RunPage<&CMcduManagement::printPage>},
     {McduPageId::GpsPage, &CMcduManagement::RunPage<&CMcduManagement::gpsPage>},
     {McduPageId::CmsMassPage, &CMcduManagement::RunPage<&CMcduManagement::cmsMassPage>},
+    // HOLD, FIX INFO and FLT PLAN SAVE.
+    {McduPageId::CHoldPage, &CMcduManagement::RunPage<&CMcduManagement::holdPage>},
+    {McduPageId::SecCHoldPage, &CMcduManagement::RunPage<&CMcduManagement::secHoldPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const
