@@ -63,6 +63,7 @@
 #include "fmgs/mcdu/WindPage.h"
 
 // HOLD, FIX INFO and FLT PLAN SAVE.
+#include "fmgs/mcdu/FltPlanSavePage.h"
 #include "fmgs/mcdu/CHoldPage.h"
 
 #include "fmgs/mcdu/ApproachPage.h"
@@ -275,6 +276,7 @@ private:
     // ---- HOLD, FIX INFO and FLT PLAN SAVE ----
     CHoldPage holdPage;                  // 67 HOLD
     CHoldPage secHoldPage;               // 89 SEC HOLD
+    FltPlanSavePage fltPlanSavePage;     // 33 FLT PLAN SAVE
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

@@ -42,6 +42,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(irsMonPage, kRecordOnly, kReset);
     list.Add(irsPage, kRecordOnly, kReset);
     list.Add(positionMonPage, kRecordOnly, kReset);
+    list.Add(fltPlanSavePage, kInitRecord, kReset);  // FLT PLAN SAVE
     list.Add(standardLatRevPage, kInitRecord, kReset);     // LAT REV at a waypoint
     list.Add(destinationLatRevPage, kInitRecord, kReset);  // LAT REV at the destination
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED

@@ -123,6 +123,7 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     // HOLD, FIX INFO and FLT PLAN SAVE.
     {McduPageId::CHoldPage, &CMcduManagement::RunPage<&CMcduManagement::holdPage>},
     {McduPageId::SecCHoldPage, &CMcduManagement::RunPage<&CMcduManagement::secHoldPage>},
+    {McduPageId::FltPlanSavePage, &CMcduManagement::RunPage<&CMcduManagement::fltPlanSavePage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const
