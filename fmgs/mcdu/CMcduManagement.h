@@ -63,6 +63,7 @@
 #include "fmgs/mcdu/WindPage.h"
 
 // HOLD, FIX INFO and FLT PLAN SAVE.
+#include "fmgs/mcdu/FixInfo.h"
 #include "fmgs/mcdu/FltPlanSavePage.h"
 #include "fmgs/mcdu/CHoldPage.h"
 
@@ -277,6 +278,7 @@ private:
     CHoldPage holdPage;                  // 67 HOLD
     CHoldPage secHoldPage;               // 89 SEC HOLD
     FltPlanSavePage fltPlanSavePage;     // 33 FLT PLAN SAVE
+    FixInfo fixInfoPage;                 // 45 FIX INFO
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

@@ -46,6 +46,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(standardLatRevPage, kInitRecord, kReset);     // LAT REV at a waypoint
     list.Add(destinationLatRevPage, kInitRecord, kReset);  // LAT REV at the destination
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
+    list.Add(fixInfoPage, kInitRecord, kReset);    // FIX INFO
     list.Add(progressPage, kInitRecord, kReset);   // PROG
     list.Add(reportPage, kInitRecord, kReset);
     list.Add(cmsPage, kInitRecord, kReset);             // CMS menu

@@ -124,6 +124,7 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::CHoldPage, &CMcduManagement::RunPage<&CMcduManagement::holdPage>},
     {McduPageId::SecCHoldPage, &CMcduManagement::RunPage<&CMcduManagement::secHoldPage>},
     {McduPageId::FltPlanSavePage, &CMcduManagement::RunPage<&CMcduManagement::fltPlanSavePage>},
+    {McduPageId::FixInfo, &CMcduManagement::RunPage<&CMcduManagement::fixInfoPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const

@@ -10,3 +10,6 @@ plandor_fuzz(mcdu_key_record DEPS fmgs)
 plandor_fuzz(mcdu_perf_entries DEPS fmgs)
 plandor_fuzz(mcdu_flight_plan DEPS fmgs)
 plandor_fuzz(wind_entry DEPS fmgs)
+
+# The revision pages: HOLD, FIX INFO and FLT PLAN SAVE.
+plandor_fuzz(mcdu_revision_pages DEPS fmgs)

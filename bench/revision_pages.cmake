@@ -1,0 +1,1 @@
+plandor_bench(revision_pages DEPS fmgs)
