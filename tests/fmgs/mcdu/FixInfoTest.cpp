@@ -12,6 +12,7 @@
 #include "support/McduPageStepper.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -229,6 +230,14 @@ TEST_F(FixInfoTest, AirportReferenceAndSubPages)
     Block(1).Abeam.Distance = 5000.0;
     Block(1).AbeamPoint = FixInfoPoint{kLongitude, 51.2};
     stepper.Step();
+    // Predictions resting on bad host values reach the screen through the saturating conversion.
+    CWayPoint* from = manager->GetWayPoint(0);
+    from->SetPredAlt(std::nan(""));
+    from->SetDistToGo(std::nan(""));
+    stepper.Step();
+    EXPECT_EQ(DataText(4, 14, 10), "   0 FL000");
+    from->SetPredAlt(1524.0);
+    from->SetDistToGo(kLegLength);
     stepper.Press(5);
     EXPECT_EQ(NameAt(1), "ABEGL");
     EXPECT_EQ(record->PseudoWayPoints[2].Item.Reference.NavaidType, FixInfo::kAirportNavaidType);
