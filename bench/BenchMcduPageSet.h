@@ -1,7 +1,8 @@
 #pragma once
 // What the MCDU page benchmarks run their pages over: a plan of BenchRoutePlan with its
-// performance manager, a zeroed shared record, the navigation-database lookups and a help-text
-// buffer, the init record of side 0's active pages, and one cycle as the dispatcher runs a page.
+// performance manager, a zeroed shared record, the navigation-database lookups, a help-text buffer,
+// kilogram units, a valid IRS position and track, the init record of side 0's active pages, and
+// one cycle as the dispatcher runs a page.
 #include "BenchRoutePlan.h"
 
 #include "base/record/GenericSimSharedMemory.h"
@@ -22,6 +23,9 @@ struct BenchMcduPageSet {
         std::memset(static_cast<void*>(shared.get()), 0, sizeof(GenericSimSharedMemory));
         shared->environment.OptUnitsKg = 1;
         plan.record->HelpTextBuffer = helpText;
+        plan.record->HostInputs.Irs[1].NavValid = 1;
+        plan.record->HostInputs.Irs[2].TrackValid = 1;
+        plan.record->HostInputs.Irs[2].TrueTrack = 100.0F;
         init = CPerformanceManager::InitRecord{plan.manager.get(), plan.perf.get(), plan.record.get()};
         performance->Initialise(&init);
         plan.manager->SetPerformanceManagerPtr(performance.get());

@@ -3,17 +3,11 @@
 // line formatter (the rows scrolled one slot on per iteration, TIME and EFOB modes), a DIR TO page
 // cycle with its waypoint list and one INIT A page cycle. A page cycle's target is well under
 // 0.1 ms: the frame allows 1 ms for both MCDUs and everything else.
-#include "BenchRoutePlan.h"
+#include "BenchMcduPageSet.h"
 
-#include "base/record/GenericSimSharedMemory.h"
 #include "fmgs/mcdu/CDirPage.h"
 #include "fmgs/mcdu/CInitPage.h"
 #include "fmgs/mcdu/CShowFlightPlan.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
-#include "fmgs/perf/CPerformanceManager.h"
-#include "navdata/CAirportManager.h"
-#include "navdata/CRunwayManager.h"
-#include "navdata/CWayPointManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,31 +18,9 @@ namespace {
 
 constexpr int32_t kFullPlan = CRouteManager::kLastSlot;
 
-// The plan, a shared record, empty navigation databases and the page values of a fresh start.
-struct PageBench {
-    PageBench() : plan(kFullPlan)
-    {
-        std::memset(shared.get(), 0, sizeof(GenericSimSharedMemory));
-        ResetMcduPageGlobals();
-        plan.record->HelpTextBuffer = help;
-        plan.record->HostInputs.Irs[1].NavValid = 1;
-        plan.record->HostInputs.Irs[2].TrackValid = 1;
-        plan.record->HostInputs.Irs[2].TrueTrack = 100.0F;
-        shared->environment.OptUnitsKg = 1;
-    }
-    McduPageInitRecord InitRecord()
-    {
-        return McduPageInitRecord{0, 0, plan.record.get(), navAids.get(), airports.get(), runways.get(),
-                                  plan.manager.get(), performance.get()};
-    }
-
-    BenchRoutePlan plan;
-    std::unique_ptr<GenericSimSharedMemory> shared = std::make_unique<GenericSimSharedMemory>();
-    std::unique_ptr<CWayPointManager> navAids = std::make_unique<CWayPointManager>();
-    std::unique_ptr<CAirportManager> airports = std::make_unique<CAirportManager>();
-    std::unique_ptr<CRunwayManager> runways = std::make_unique<CRunwayManager>();
-    std::unique_ptr<CPerformanceManager> performance = std::make_unique<CPerformanceManager>();
-    char help[CMcduBasePage::kHelpTextSize + 1]{};
+// The full plan under the pages.
+struct PageBench : BenchMcduPageSet {
+    PageBench() : BenchMcduPageSet(kFullPlan) {}
 };
 
 void BM_FlightPlanLines(benchmark::State& state)
@@ -81,7 +53,7 @@ void BM_DirToCycle(benchmark::State& state)
 {
     PageBench bench;
     CDirPage dir;
-    dir.Initialise(bench.shared.get(), bench.InitRecord());
+    dir.Initialise(bench.shared.get(), bench.PageInit());
     CMcduBasePage::SetPreviousPageId(CDirPage::kOwnId);
     dir.Update(0, "", CDirPage::kOwnId);
     for (auto _ : state) {
@@ -96,7 +68,7 @@ void BM_InitCycle(benchmark::State& state)
     PageBench bench;
     bench.plan.record->HostInputs.FlightPhase = 1;
     CInitPage init;
-    init.Initialise(bench.shared.get(), bench.InitRecord());
+    init.Initialise(bench.shared.get(), bench.PageInit());
     CMcduBasePage::SetPreviousPageId(CInitPage::kOwnId);
     init.Update(0, "", CInitPage::kOwnId);
     for (auto _ : state) {

@@ -25,7 +25,6 @@ constexpr double kV2Height = 131.0;
 constexpr double kV2Speed = 65.0;
 constexpr int32_t kV2Slot = 1;
 constexpr int32_t kComputedPointId = 130000;
-constexpr double kMetresToFeet = 3.280839895;
 constexpr int32_t kAirportIdentSize = 4;
 
 } // namespace

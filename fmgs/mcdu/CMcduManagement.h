@@ -66,6 +66,11 @@
 #include "fmgs/mcdu/WindHistoryPage.h"
 #include "fmgs/mcdu/WindPage.h"
 
+// HOLD, FIX INFO and FLT PLAN SAVE.
+#include "fmgs/mcdu/FixInfo.h"
+#include "fmgs/mcdu/FltPlanSavePage.h"
+#include "fmgs/mcdu/CHoldPage.h"
+
 #include "fmgs/mcdu/ApproachPage.h"
 #include "fmgs/mcdu/DesPage.h"
 #include "fmgs/mcdu/PerfGaPage.h"
@@ -331,6 +336,11 @@ private:
     ArivalViaPage secArivalViaPage;        // 85
     ArivalTransPage secArivalTransPage;    // 97
     ArrivalTopPage secArrivalTopPage;      // 98 SEC ARRIVAL
+    // ---- HOLD, FIX INFO and FLT PLAN SAVE ----
+    CHoldPage holdPage;                  // 67 HOLD
+    CHoldPage secHoldPage;               // 89 SEC HOLD
+    FltPlanSavePage fltPlanSavePage;     // 33 FLT PLAN SAVE
+    FixInfo fixInfoPage;                 // 45 FIX INFO
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

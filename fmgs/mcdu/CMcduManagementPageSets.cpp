@@ -44,6 +44,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(irsMonPage, kRecordOnly, kReset);
     list.Add(irsPage, kRecordOnly, kReset);
     list.Add(positionMonPage, kRecordOnly, kReset);
+    list.Add(fltPlanSavePage, kInitRecord, kReset);  // FLT PLAN SAVE
     list.Add(arivalPage, kInitRecord, kReset);       // arrival approaches
     list.Add(standardLatRevPage, kInitRecord, kReset);     // LAT REV at a waypoint
     list.Add(destinationLatRevPage, kInitRecord, kReset);  // LAT REV at the destination
@@ -54,6 +55,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(fuelPred, kInitRecord, kReset);       // FUEL PRED
     list.Add(airwaysPage, kInitRecord, kReset);     // AIRWAYS
     list.Add(fromLatRevPage, kInitRecord, kReset);  // LAT REV FROM PPOS
+    list.Add(fixInfoPage, kInitRecord, kReset);    // FIX INFO
     list.Add(routeSelectionPage, kInitRecord, kReset);  // route selection
     list.Add(progressPage, kInitRecord, kReset);   // PROG
     list.Add(reportPage, kInitRecord, kReset);
@@ -76,6 +78,7 @@ void CMcduManagement::ListActivePages(PageList& list)
     list.Add(windDescentPage, kInitRecord, kReset);     // DESCENT WIND
     list.Add(gpsPage, kInitRecord, kReset);             // GPS MONITOR
     list.Add(airportKeyPage, kInitRecord, kNoReset); // AIRPORT
+    list.Add(holdPage, kInitRecord, kNoReset);       // HOLD
     list.Add(alternatePage, kInitRecord, kReset);  // ALTERNATES
     list.Add(altnRteSelPage, kInitRecord, kReset); // alternate route selection
     list.Add(acarsPage, kInitRecord, kReset);          // ACARS
@@ -111,6 +114,7 @@ void CMcduManagement::ListSecPages(PageList& list)
     list.Add(secWindClimbPage, kInitRecord, kNoReset);    // CLIMB WIND
     list.Add(secWindCruisePage, kInitRecord, kNoReset);   // CRUISE WIND
     list.Add(secWindDescentPage, kInitRecord, kNoReset);  // DESCENT WIND
+    list.Add(secHoldPage, kInitRecord, kNoReset);         // SEC HOLD
     list.Add(secDestinationLatRevPage, kInitRecord, kNoReset); // SEC LAT REV at the destination
     list.Add(secArrivalTopPage, kInitRecord, kReset);   // SEC ARRIVAL
     list.Add(secArivalTransPage, kInitRecord, kReset);  // SEC arrival transitions

@@ -160,6 +160,11 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::SecArivalViaPage, &CMcduManagement::RunPage<&CMcduManagement::secArivalViaPage>},
     {McduPageId::SecArivalTransPage, &CMcduManagement::RunPage<&CMcduManagement::secArivalTransPage>},
     {McduPageId::SecArrivalTopPage, &CMcduManagement::RunPage<&CMcduManagement::secArrivalTopPage>},
+    // HOLD, FIX INFO and FLT PLAN SAVE.
+    {McduPageId::CHoldPage, &CMcduManagement::RunPage<&CMcduManagement::holdPage>},
+    {McduPageId::SecCHoldPage, &CMcduManagement::RunPage<&CMcduManagement::secHoldPage>},
+    {McduPageId::FltPlanSavePage, &CMcduManagement::RunPage<&CMcduManagement::fltPlanSavePage>},
+    {McduPageId::FixInfo, &CMcduManagement::RunPage<&CMcduManagement::fixInfoPage>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const

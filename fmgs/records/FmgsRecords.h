@@ -404,6 +404,20 @@ static_assert(offsetof(PseudoWayPointEntry, Item) == 8);
 static_assert(offsetof(PseudoWayPointEntry, Item.Reference.Longitude) == 20);
 static_assert(offsetof(PseudoWayPointEntry, Item.Reference.RadialWayPointIds) == 30);
 static_assert(offsetof(PseudoWayPointEntry, Item.Radial.EndLatitude) == 32);
+// Every byte the navigation display reads, as the FIX INFO page writes it.
+static_assert(offsetof(PseudoWayPointEntry, Kind) == 0);
+static_assert(offsetof(PseudoWayPointEntry, Item.Reference.Shown) == 8);
+static_assert(offsetof(PseudoWayPointEntry, Item.Reference.NavaidType) == 9);
+static_assert(offsetof(PseudoWayPointEntry, Item.Reference.Ident) == 10);
+static_assert(offsetof(PseudoWayPointEntry, Item.Reference.Latitude) == 24);
+static_assert(offsetof(PseudoWayPointEntry, Item.Reference.AbeamWayPointId) == 28);
+static_assert(offsetof(PseudoWayPointEntry, Item.Radial.Shown) == 8);
+static_assert(offsetof(PseudoWayPointEntry, Item.Radial.Ident) == 9);
+static_assert(offsetof(PseudoWayPointEntry, Item.Radial.reserved11) == 19);
+static_assert(offsetof(PseudoWayPointEntry, Item.Radial.ReferenceLongitude) == 20);
+static_assert(offsetof(PseudoWayPointEntry, Item.Radial.ReferenceLatitude) == 24);
+static_assert(offsetof(PseudoWayPointEntry, Item.Radial.EndLongitude) == 28);
+static_assert(offsetof(PseudoWayPointEntry, Item.Radial.EnteredRadial) == 36);
 
 // FIX INFO: one found point, one crossing of the flight plan, and one sub-page's block.
 struct FixInfoPoint {

@@ -6,7 +6,9 @@
 // 1 control byte (its meaning is the family's), 1 byte for the key (0 to 16), 1 byte for the text
 // length (0 to 30 bytes of any value, without a terminator when 30; 31 takes a word of the
 // family's list by the next byte) and the text; up to 200 cycles. After every cycle the page id
-// returned is one the page may return and the plan holds at most 250 slots.
+// returned is one the page may return and the plan holds at most 250 slots; after HOLD, FIX INFO
+// and FLT PLAN SAVE also no file exists under the fuzz folder but the database files and the
+// saved routes of the save folder's Routes folder.
 #include "FuzzFolder.h"
 #include "McduFuzzData.h"
 
@@ -14,16 +16,21 @@
 #include "base/record/GenericSimSharedMemory.h"
 #include "fmgs/mcdu/AirwaysPage.h"
 #include "fmgs/mcdu/CFromLatRevPage.h"
+#include "fmgs/mcdu/CHoldPage.h"
+#include "fmgs/mcdu/FixInfo.h"
+#include "fmgs/mcdu/FltPlanSavePage.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/MessageDefinitions.h"
 #include "fmgs/route/WaypointVocabulary.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
@@ -129,7 +136,7 @@ bool IsOneOf(uint32_t id, std::initializer_list<uint32_t> ids)
 // Control byte: bit 0 the secondary page, bit 1 CLR, bit 2 on the ground, bit 3 preflight, bit 4
 // in a hold, bit 5 a direct-to done (the page manager then drops a pending offset), bit 6 a route
 // cycle before the page.
-void FuzzFromLatRev(RevisionRun& run, Input& input)
+void FuzzFromLatRev(RevisionRun& run, Input& input, uint8_t)
 {
     auto active = std::make_unique<CFromLatRevPage>();
     auto secondary = std::make_unique<CFromLatRevPage>();
@@ -194,7 +201,7 @@ const std::string& AirwayFiles()
 
 // Control byte: bit 0 the secondary page, bit 1 the page entered afresh, bits 2 to 4 the city-pair
 // direction code, bit 5 the file names left empty.
-void FuzzAirways(RevisionRun& run, Input& input)
+void FuzzAirways(RevisionRun& run, Input& input, uint8_t)
 {
     auto active = std::make_unique<AirwaysPage>();
     auto secondary = std::make_unique<AirwaysPage>();
@@ -227,11 +234,94 @@ void FuzzAirways(RevisionRun& run, Input& input)
     }
 }
 
+// ---- HOLD, FIX INFO and FLT PLAN SAVE ----
+
+constexpr int32_t kTaskRound = 17;
+
+// The save folder inside the fuzz folder, with its Routes folder, emptied for each input.
+std::string SaveFolder()
+{
+    const std::string folder = FuzzFolder::Instance().Get() + "/save";
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder + "/Routes", ignored);
+    return folder;
+}
+
+// Only the database files at the top of the fuzz folder and files in save/Routes.
+bool OnlyFilesInRoutes(const std::string& saveFolder)
+{
+    const std::filesystem::path top = FuzzFolder::Instance().Get();
+    const std::filesystem::path routes = std::filesystem::path(saveFolder) / "Routes";
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(top, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file()) {
+            continue;
+        }
+        const std::filesystem::path parent = it->path().parent_path();
+        if (parent != top && parent != routes) {
+            return false;
+        }
+    }
+    return !error;
+}
+
+// Plan byte: bit 0 the pages serve the secondary plan, bit 1 the third fix is a hold. Control
+// byte: bits 0 and 1 the page (HOLD, FIX INFO, FLT PLAN SAVE, FIX INFO), bit 2 CLR, bits 4 to 7
+// the revised slot (-2 to 13). A round of the route manager's background searches follows every
+// cycle.
+void FuzzHoldFixInfoSave(RevisionRun& run, Input& input, uint8_t setUp)
+{
+    RoutePageInterface& r = *run.record;
+    if ((setUp & 2) != 0 && run.manager->GetWayPointCount() > 5) {
+        run.manager->GetWayPoint(3)->SetType(HOLD_WAYPOINT);
+    }
+    r.HostInputs.AircraftTrack = 95.0F;
+    r.AircraftTas = 120.0F;
+    const bool secondary = (setUp & 1) != 0;
+    const McduPageInitRecord init = run.Init(secondary);
+    const std::string saveFolder = SaveFolder();
+    std::memcpy(run.shared->cockpit.McduKeys[0].reserved37, saveFolder.c_str(),
+                std::min(saveFolder.size(), sizeof(run.shared->cockpit.McduKeys[0].reserved37)));
+    auto hold = std::make_unique<CHoldPage>();
+    auto fixInfo = std::make_unique<FixInfo>();
+    auto save = std::make_unique<FltPlanSavePage>();
+    FuzzFolder::Require(hold->Initialise(run.shared.get(), init));
+    FuzzFolder::Require(fixInfo->Initialise(run.shared.get(), init));
+    FuzzFolder::Require(save->Initialise(run.shared.get(), init));
+    const uint32_t holdId = secondary ? 89 : 67;
+    const uint32_t ids[4] = {holdId, 45, 33, 45};
+    for (int32_t cycle = 0; cycle < kMaxCycles && input.More(); ++cycle) {
+        const uint8_t control = input.Next();
+        char text[31];
+        const uint32_t key = input.Cycle(text, {"090", "W1", "W2/090", "EDDF", "L", "R", "1.5", "10", "MYROUTE",
+                                                "../ROUTE", "CLR"});
+        r.ClrPressed[0] = (control & 4) != 0 ? 1 : 0;
+        r.LateralRevisionSlot = static_cast<int32_t>(control >> 4) - 2;
+        const uint32_t id = ids[control & 3];
+        run.Enter(static_cast<uint32_t>(r.DisplayedPageId[0]), id);
+        int64_t result = 0;
+        switch (id) {
+        case 45: result = fixInfo->Update(key, text, id); break;
+        case 33: result = save->Update(key, text, id); break;
+        default: result = hold->Update(key, text, id); break;
+        }
+        for (int32_t step = 0; step < kTaskRound; ++step) {
+            run.manager->RunBackgroundTasks();
+        }
+        FuzzFolder::Require(result >= 0 && result <= 255);
+        FuzzFolder::Require(OnlyFilesInRoutes(saveFolder));
+        run.CheckPlan();
+    }
+}
+
 // ---- The families, by byte 0 ----
-using Family = void (*)(RevisionRun&, Input&);
+using Family = void (*)(RevisionRun&, Input&, uint8_t);
 constexpr Family kFamilies[] = {
     FuzzFromLatRev,
     FuzzAirways,
+    FuzzHoldFixInfoSave,
 };
 constexpr size_t kFamilyCount = sizeof(kFamilies) / sizeof(kFamilies[0]);
 
@@ -245,6 +335,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mcdufuzz::Data();
     RevisionRun run(data[1]);
     Input input(data, size);
-    kFamilies[data[0] % kFamilyCount](run, input);
+    kFamilies[data[0] % kFamilyCount](run, input, data[1]);
     return 0;
 }

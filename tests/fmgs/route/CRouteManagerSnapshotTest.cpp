@@ -230,6 +230,9 @@ TEST_F(CRouteManagerSnapshotTest, AHoldLineFollowsItsWaypointAndTheFixIsAssociat
     SafeCopy(definition.Name, "DET", sizeof(definition.Name));
     hold->DefineHold(definition, true);
     manager->GetWayPoint(13)->SetHoldId(hold->GetUniqueId());
+    // The restore replaces the plan's waypoints: what is compared is read before it.
+    const int32_t turn = hold->GetHoldTurn();
+    ASSERT_EQ(turn, 1);
     const std::string text = Save();
     const size_t line = text.find("WAYPOINT12 = 1|");
     ASSERT_NE(line, std::string::npos);
@@ -240,7 +243,7 @@ TEST_F(CRouteManagerSnapshotTest, AHoldLineFollowsItsWaypointAndTheFixIsAssociat
     CWayPoint* const restored = manager->GetWayPoint(12);
     EXPECT_EQ(restored->GetType(), HOLD_WAYPOINT);
     EXPECT_STREQ(restored->GetHoldText(), "DET");
-    EXPECT_EQ(restored->GetHoldTurn(), hold->GetHoldTurn());
+    EXPECT_EQ(restored->GetHoldTurn(), turn);
     EXPECT_EQ(manager->GetWayPoint(13)->GetHoldId(), restored->GetUniqueId());
 }
 

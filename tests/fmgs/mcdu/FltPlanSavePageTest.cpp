@@ -1,0 +1,162 @@
+// The FLT PLAN SAVE page over a scratch folder given as the save folder of the side's key record:
+// the name field and the save prompt, the save on the cycle after L2 with its ten-cycle message,
+// the report of an empty plan shown on every cycle until a waypoint exists, refused names that
+// never leave the folder's Routes folder, and a folder text that fills its field.
+#include "McduPlanKit.h"
+
+#include "fmgs/mcdu/FltPlanSavePage.h"
+#include "support/McduPageStepper.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class FltPlanSavePageTest : public McduPlanKit {
+protected:
+    void SetUp() override
+    {
+        McduPlanKit::SetUp();
+        std::filesystem::create_directories(folder.Path("Routes"));
+        SetFolder(folder.Root());
+        ASSERT_TRUE(save.Initialise(shared.Get(), InitRecord(0))) << save.GetErrorText();
+        stepper.ComeFrom(9);
+    }
+    void SetFolder(const std::string& text)
+    {
+        auto& bytes = shared->cockpit.McduKeys[0].reserved37;
+        std::memset(bytes, 0, sizeof(bytes));
+        std::memcpy(bytes, text.data(), std::min(text.size(), sizeof(bytes)));
+    }
+    void AddPlan()
+    {
+        Add("EGLL", FIRST_WAYPOINT);
+        Add("KONAN");
+        Add("EDDF", END_WAYPOINT);
+    }
+    // Every file under the scratch folder, relative to it.
+    std::string Files() const
+    {
+        std::string names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Root())) {
+            if (entry.is_regular_file()) {
+                names += std::filesystem::relative(entry.path(), folder.Root()).string() + " ";
+            }
+        }
+        return names;
+    }
+
+    TempFolder folder;
+    FltPlanSavePage save;
+    McduPageStepper<FltPlanSavePage> stepper{save, *record, 0, 33};
+};
+
+TEST_F(FltPlanSavePageTest, WithoutANameL2DoesNothing)
+{
+    AddPlan();
+    EXPECT_EQ(stepper.Press(2), 33u);
+    stepper.Step();
+    EXPECT_EQ(record->SaveRequest, 0);
+    const McduDecodedScreen screen = Screen();
+    EXPECT_EQ(screen.Title.Text(6, 13), "FLT PLAN SAVE");
+    EXPECT_EQ(DataText(0, 0, 13), "@@@@@@@@@@@@ ");
+    EXPECT_EQ(screen.Data[0].ColourAt(0), McduColourCode::Yellow);
+    EXPECT_EQ(Trimmed(DataText(1, 0, 24)), "");
+    EXPECT_EQ(Files(), "");
+}
+
+TEST_F(FltPlanSavePageTest, NamedSaveWritesTheWholeNameOnTheNextCycle)
+{
+    AddPlan();
+    const char* name = "ABCDEFGHIJKLMNOPQRST";  // 20 characters
+    stepper.Press(1, name);
+    EXPECT_EQ(DataText(0, 0, 13), "ABCDEFGHIJKL ");
+    EXPECT_EQ(DataText(1, 0, 17), "<SAVE FLIGHT PLAN");
+    EXPECT_EQ(Screen().Data[1].ColourAt(1), McduColourCode::Green);
+    // A held key acts once: the request is carried out on the cycle after the press.
+    stepper.Step(2);
+    EXPECT_EQ(record->SaveRequest, 1);
+    EXPECT_EQ(Files(), "");
+    stepper.Step(2);
+    EXPECT_EQ(Files(), "Routes/ABCDEFGHIJKLMNOPQRST.Flp ");
+    EXPECT_EQ(record->SaveRequest, 0);
+    EXPECT_EQ(record->SaveRouteName.Entered, 0);
+    EXPECT_EQ(DataText(4, 5, 17), "FLIGHT PLAN SAVED");
+    EXPECT_EQ(shared->cockpit.McduScreen[0].PageUpdate, 0);
+    // The name field, drawn before the save, returns to boxes on the next cycle.
+    stepper.Step();
+    EXPECT_EQ(DataText(0, 0, 12), "@@@@@@@@@@@@");
+    EXPECT_EQ(Trimmed(DataText(1, 0, 24)), "");
+    int shown = 2;
+    for (int cycle = 0; cycle < 12; ++cycle) {
+        stepper.Step();
+        shown += DataText(4, 5, 17) == "FLIGHT PLAN SAVED" ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 10);
+    EXPECT_EQ(save.GetSavedCountDown(), 0);
+    std::ifstream file(folder.Path("Routes/ABCDEFGHIJKLMNOPQRST.Flp"));
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("Name=KONAN"), std::string::npos);
+}
+
+TEST_F(FltPlanSavePageTest, EmptyPlanShowsTheReportUntilAWaypointExists)
+{
+    stepper.Press(1, "EMPTY");
+    stepper.Press(2);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        stepper.Step();
+        EXPECT_EQ(DataText(2, 0, 24), "CFltPlanAccess::SaveFlig");
+        EXPECT_EQ(DataText(3, 0, 22), "htPlan\nNothing To save");
+        EXPECT_EQ(Screen().Data[2].ColourAt(0), McduColourCode::Cyan);
+        EXPECT_EQ(record->SaveRequest, 1);
+    }
+    AddPlan();
+    stepper.Step();
+    EXPECT_EQ(Files(), "Routes/EMPTY.Flp ");
+    EXPECT_EQ(DataText(4, 5, 17), "FLIGHT PLAN SAVED");
+    EXPECT_EQ(Trimmed(DataText(2, 0, 24)), "");
+}
+
+TEST_F(FltPlanSavePageTest, UnsafeNamesAreRefusedAndNothingLeavesTheFolder)
+{
+    AddPlan();
+    for (const char* name : {"../x", "a/b", "a\\b"}) {
+        stepper.Press(1, name);
+        stepper.Press(2);
+        stepper.Step();
+        EXPECT_EQ(record->SaveRequest, 1) << name;
+        EXPECT_EQ(DataText(2, 0, 24), "CFltPlanAccess::MakeSave") << name;
+        EXPECT_EQ(DataText(3, 0, 23), "Path\nInvalid route name") << name;
+        EXPECT_NE(DataText(4, 5, 17), "FLIGHT PLAN SAVED") << name;
+        record->SaveRequest = 0;
+    }
+    EXPECT_EQ(Files(), "");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("x.Flp")));
+    // A folder that cannot be written is a failure too, never "FLIGHT PLAN SAVED".
+    SetFolder(folder.Path("missing"));
+    stepper.Press(1, "GOOD");
+    stepper.Press(2);
+    stepper.Step();
+    EXPECT_EQ(record->SaveRequest, 1);
+    EXPECT_EQ(DataText(2, 0, 24), "CFltPlanAccess::SaveFlig");
+    EXPECT_EQ(Files(), "");
+}
+
+TEST_F(FltPlanSavePageTest, FolderTextIsReadWithinItsField)
+{
+    // 51 bytes without a terminator: the byte after the field is not part of the text.
+    const std::string full(51, 'F');
+    SetFolder(full);
+    shared->cockpit.McduKeys[0].reserved37[50] = 'F';
+    char text[CFltPlanAccess::kSaveFolderSize + 1];
+    save.GetSaveFolder(text);
+    EXPECT_EQ(std::string(text), full);
+    SetFolder("");
+    save.GetSaveFolder(text);
+    EXPECT_EQ(std::string(text), "");
+}
+
+} // namespace
