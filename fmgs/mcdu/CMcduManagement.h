@@ -67,6 +67,7 @@
 #include "fmgs/mcdu/PerfGaPage.h"
 
 #include "fmgs/mcdu/CRouteSelectionPage.h"
+#include "fmgs/mcdu/SecondaryTop.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -274,6 +275,9 @@ private:
     // ---- ROUTE SELECTION ----
     CRouteSelectionPage routeSelectionPage;     // 46 company route selection
     CRouteSelectionPage secRouteSelectionPage;  // 77 SEC company route selection
+
+    // ---- SEC INDEX ----
+    SecondaryTop secondaryTop;  // 37 SEC INDEX, a page of the secondary plan
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

@@ -123,6 +123,8 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     // ROUTE SELECTION.
     {McduPageId::CRouteSelectionPage, &CMcduManagement::RunPage<&CMcduManagement::routeSelectionPage>},
     {McduPageId::SecCRouteSelectionPage, &CMcduManagement::RunPage<&CMcduManagement::secRouteSelectionPage>},
+    // SEC INDEX.
+    {McduPageId::SecondaryTop, &CMcduManagement::RunPage<&CMcduManagement::secondaryTop>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const
