@@ -197,5 +197,7 @@ void CMcduManagement::ListPageRevisions()
     for (int32_t i = 0; i < list.Count; ++i) {
         list.Lines[i].Page->RegisterRevision();
     }
+    // SEC INDEX, a page of the secondary set only, registers with them.
+    secondaryTop.RegisterRevision();
     // The waypoint-entry helper registers its idents here, through a temporary object, once it is built.
 }

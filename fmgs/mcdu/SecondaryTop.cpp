@@ -174,6 +174,8 @@ void SecondaryTop::ActivateSecondary()
     *activePlan.Record = *record;
     active.SetOriginEntered();
     active.ListStepWayPoints();
+    // The active ARRIVAL page's approach check runs here, when activePages.Arrival is not null,
+    // once that page joins the set.
     routeManager->RecalculateRoute();
     CopyEndPoints(*routeManager, active);
     active.SynchroniseOrigDest();
