@@ -65,7 +65,8 @@ struct BenchSecIndex : BenchPlanPages {
             WeightsEntered(*r) = 1;
         }
         secondary.record->HelpTextBuffer = secHelpText;
-        secInit = CPerformanceManager::InitRecord{secondary.manager.get(), secondary.perf.get(), secondary.record.get()};
+        secInit = CPerformanceManager::InitRecord{secondary.manager.get(), secondary.perf.get(),
+                                                  secondary.record.get()};
         secPerformance->Initialise(&secInit);
         McduPageInitRecord pages{0, 1, secondary.record.get(), navAids.get(), airports.get(), runways.get(),
                                  secondary.manager.get(), secPerformance.get()};
