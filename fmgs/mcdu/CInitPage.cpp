@@ -291,7 +291,7 @@ bool CInitPage::LoadCompanyRoute()
                 strnlen(sharedRecord->control.CompanyRoutesPath, sizeof(folder) - 1));
     CompanyRoute.SetDirectory(folder);
     // The path is built from the listing's file title, never from the crew's text.
-    const char* const title = CompanyRoute.FindRoute(record->CoRouteText);
+    const char* const title = FindCompanyRouteTitle();
     char path[kPathSize]{};
     const bool loaded = title != nullptr && title[0] != '\0' &&
                         FltPlanAccess.MakeCompanyRoutePath(folder, title, path, sizeof(path)) &&
@@ -312,6 +312,26 @@ bool CInitPage::LoadCompanyRoute()
     }
     SetScreenByte(side, 0);
     return loaded;
+}
+
+const char* CInitPage::FindCompanyRouteTitle()
+{
+    // A route name may be used again for other city pairs: the route of the entered city pair
+    // comes first, then the first route of that name.
+    if (CityPairEntered(*record) != 0) {
+        const Ident origin(record->OriginIdent);
+        const Ident destination(record->DestinationIdent);
+        const CompanyRouteRequest request{origin.value, destination.value, 0, nullptr};
+        const int32_t count = CompanyRoute.ListRoutesFromTo(request);
+        char name[sizeof(CompanyRouteEntry::RouteName)];
+        for (int32_t n = 0; n < count; ++n) {
+            if (CompanyRoute.GetEntry(n, name, CityPairRouteTitle) &&
+                IsEqualIgnoringSpaces(name, record->CoRouteText)) {
+                return CityPairRouteTitle;
+            }
+        }
+    }
+    return CompanyRoute.FindRoute(record->CoRouteText);
 }
 
 // ---- Checks ----

@@ -40,6 +40,8 @@ private:
     void ShowAlignPrompt();
     void CompanyRouteStep();
     bool LoadCompanyRoute();
+    // The file title of the CO ROUTE name; empty when no route has that name.
+    const char* FindCompanyRouteTitle();
     void CheckCruiseTemperature();
     void ShowSlewMark();
     void Slew(int32_t key);
@@ -51,6 +53,7 @@ private:
 
     CFltPlanAccess FltPlanAccess;
     CCompanyRoute CompanyRoute;
+    char CityPairRouteTitle[sizeof(CompanyRouteEntry::FileTitle)]{};
     uint8_t AlignPromptAvailable{};
     uint8_t SlewLatitude{};
     uint8_t CoRouteHidden{};

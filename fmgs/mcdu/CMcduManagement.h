@@ -93,6 +93,7 @@
 #include "fmgs/mcdu/ArivalTransPage.h"
 #include "fmgs/mcdu/ArivalViaPage.h"
 #include "fmgs/mcdu/ArrivalTopPage.h"
+#include "fmgs/mcdu/SecondaryTop.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -341,6 +342,8 @@ private:
     CHoldPage secHoldPage;               // 89 SEC HOLD
     FltPlanSavePage fltPlanSavePage;     // 33 FLT PLAN SAVE
     FixInfo fixInfoPage;                 // 45 FIX INFO
+    // ---- SEC INDEX ----
+    SecondaryTop secondaryTop;  // 37 SEC INDEX, a page of the secondary plan
 
     RoutePageInterface* dataRecord{};
     RoutePageInterface* secDataRecord{};

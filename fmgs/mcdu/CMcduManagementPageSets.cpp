@@ -94,6 +94,7 @@ void CMcduManagement::ListActivePages(PageList& list)
 void CMcduManagement::ListSecPages(PageList& list)
 {
     list.Count = 0;
+    list.Add(secondaryTop, kInitRecord, kNoReset);    // SEC INDEX
     list.Add(secInitPage, kInitRecord, kReset);       // SEC INIT A
     list.Add(secRouteSelectionPage, kInitRecord, kReset);  // SEC route selection
     list.Add(secFlightPlanPage, kInitRecord, kReset); // SEC F-PLN
@@ -152,9 +153,12 @@ bool CMcduManagement::InitialisePages()
                                   routeManager, performanceManager};
     bool all = InitialiseList(list, init);
     all = InitialiseSecPages() && all;
-    // The SEC INDEX page is linked to the active plan here (with the TAKE OFF pages takeOffPage and
-    // secTakeOffPage among its page objects), and the INIT A page given the active F-PLN page, once
-    // those pages join the set.
+    // The SEC INDEX page is linked to the active plan and given the TAKE OFF, STEP ALTS and arrival
+    // approaches pages of both plans.
+    secondaryTop.SetActivePlan({routeManager, performanceManager, dataRecord, nullptr});
+    secondaryTop.SetPageObjects({&takeOffPage, &stepAltsPage, &arivalPage},
+                                {&secTakeOffPage, &secStepAltsPage, &secArivalPage});
+    // The INIT A page is given the active F-PLN page here once it takes one.
     if (!all) {
         basePage.LogText(errorReport.GetErrorText());
     }
@@ -224,5 +228,7 @@ void CMcduManagement::ListPageRevisions()
     for (int32_t i = 0; i < list.Count; ++i) {
         list.Lines[i].Page->RegisterRevision();
     }
+    // SEC INDEX, a page of the secondary set only, registers with them.
+    secondaryTop.RegisterRevision();
     // The waypoint-entry helper registers its idents here, through a temporary object, once it is built.
 }

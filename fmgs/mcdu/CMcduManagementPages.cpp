@@ -165,6 +165,8 @@ const CMcduManagement::PageRow CMcduManagement::kPageRows[] = {
     {McduPageId::SecCHoldPage, &CMcduManagement::RunPage<&CMcduManagement::secHoldPage>},
     {McduPageId::FltPlanSavePage, &CMcduManagement::RunPage<&CMcduManagement::fltPlanSavePage>},
     {McduPageId::FixInfo, &CMcduManagement::RunPage<&CMcduManagement::fixInfoPage>},
+    // SEC INDEX.
+    {McduPageId::SecondaryTop, &CMcduManagement::RunPage<&CMcduManagement::secondaryTop>},
 };
 
 CMcduManagement::PageRunner CMcduManagement::RunnerOf(uint32_t id) const

@@ -53,4 +53,18 @@ TEST_F(CMcduManagementCompanyRouteTest, SecInitLeadsToTheSecondaryRouteSelection
     EXPECT_EQ(record->CoRouteField.Entered, 0);
 }
 
+// The sample folder names a route RTE1 for EGLL/EDDF, EGLL/EHAM and EGLL/LFPG: the one of the
+// entered city pair is loaded, not the first of that name.
+TEST_F(CMcduManagementCompanyRouteTest, RouteNameOfSeveralCityPairsLoadsTheEnteredCityPairsRoute)
+{
+    Show(2);
+    Press(7, "EGLL/LFPG");
+    Idle();
+    EXPECT_EQ(DataLine(0).substr(0, 4), "RTE1");
+    Press(12);
+    Idle(0, 8);
+    EXPECT_EQ(PlanNames(*manager), "EGLL DISC LON OCK BIG DET DVR MOPAR PON LFPG END ");
+    EXPECT_STREQ(record->CityPairField.Text, "EGLL/LFPG");
+}
+
 } // namespace

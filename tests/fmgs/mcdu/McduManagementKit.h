@@ -121,7 +121,9 @@ protected:
         std::string names;
         for (int32_t slot = 0; slot < route.GetWayPointCount(); ++slot) {
             const int32_t kind = route.GetWayPoint(slot)->GetType();
-            names += kind == DISC_WAYPOINT ? "DISC" : kind == END_OF_ROUTE_WAYPOINT ? "END" : route.GetWayPointName(slot);
+            names += kind == DISC_WAYPOINT          ? "DISC"
+                     : kind == END_OF_ROUTE_WAYPOINT ? "END"
+                                                     : route.GetWayPointName(slot);
             names += " ";
         }
         return names;

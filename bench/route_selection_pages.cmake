@@ -1,0 +1,2 @@
+plandor_bench(route_selection_pages DEPS fmgs)
+target_link_libraries(bench_route_selection_pages PRIVATE build_paths)
