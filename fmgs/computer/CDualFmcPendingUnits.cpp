@@ -2,9 +2,4 @@
 // place in the schedule and writes nothing. The outputs work fills them in and removes this file.
 #include "fmgs/computer/CDualFmc.h"
 
-void CDualFmc::SendDerates() {}
-void CDualFmc::UpdateSpeedTargets() {}
-void CDualFmc::SendFlexTemp() {}
-void CDualFmc::UpdateDescentSpeed() {}
 void CDualFmc::UpdateRouteForNd(int32_t /*step*/) {}
-void CDualFmc::ResetAts() {}
