@@ -12,7 +12,11 @@
 // Source units: CDualFmc.cpp (object and set-up), CDualFmcQueries.cpp (the owner's queries),
 // CDualFmcCycle.cpp (the frame cycle and its schedule), CDualFmcJobs.cpp (the computer's own small
 // jobs), CDualFmcHostInputs.cpp (host inputs and IRS output), CDualFmcSnapshot.cpp (the snapshot
-// file: its name, save and restore), CDualFmcPendingUnits.cpp (the output units that the outputs work fills in).
+// file: its name, save and restore), and the output units: CDualFmcFmsToFmc.cpp (radio tuning,
+// timed flags, approach outputs), CDualFmcAtsCommands.cpp (autothrust and speed targets),
+// CDualFmcAfcsCommands.cpp (vertical guidance), CDualFmcLatSteering.cpp (lateral steering),
+// CDualFmcFmsToHsi.cpp (the route for the navigation display), CDualFmcQxp0005Interface.cpp (the
+// diagnostic data-screen pages).
 #include "app/DataScreenFmc.h"
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
@@ -171,7 +175,7 @@ public:
     // nothing for a null source.
     void RestoreFlightPlans(SettingsFileClass* source);
 
-    // ---- Output units, filled in by the outputs work (CDualFmcPendingUnits.cpp) ----
+    // ---- Output units, called from their places in the schedule ----
 
     void SendRadioTuning();                    // also SendNavaidTuning
     void AutoTuneSide(int32_t side);
@@ -235,6 +239,49 @@ public:
     bool JumpTo(const char* name);
     void ResetTurnControl();                   // also ResetLateralSteering
     void ResetAts();                           // also ResetAtsState
+
+    // ---- Autothrust and speed targets (CDualFmcAtsCommands.cpp) ----
+
+    // Speeds in m/s and altitudes in metres unless a name says knots.
+    double SpeedLimitRule();
+    void UpdateFlapConfig(double flap, double slat);   // degrees
+    void TakeOffTarget();
+    void ClimbCruiseTarget();
+    void MachTarget(double mach);
+    // Writes the expedite command; answers its CAS.
+    double ExpediteTarget();
+    // The CAS of a Mach number at the altitude, taken no lower than 25,000 ft.
+    double CasOfMach(double mach, double altitude);
+    // The TO waypoint's target speed, or the latched one around a deceleration point; 0 without
+    // a TO waypoint. A value below 1.0 is a Mach number.
+    double DescentWayPointTarget();
+    // Speed correction that keeps the descent on its path, from the vertical deviation (m) and
+    // its rate (m/s).
+    double DescentCorrection(double deviation, double rate);
+    void ApproachTarget();
+    void GoAroundTarget();
+    // The go-around bug speed.
+    double GoAroundBug();
+    void NoTarget();
+    void LimitCommand();
+    void UpdateSpeedLimits(double altitude);
+    // True while a preselected climb or cruise speed is active.
+    bool UpdatePreselection();
+    void SetManagedSpeed(bool managed);
+
+    double GetSpeedLimit() const { return SpeedLimit; }
+    int32_t GetFlapConfigIndex() const { return FlapConfigIndex; }
+    double GetFlapConfigMaxSpeed() const { return FlapConfigMaxSpeed; }
+    double GetFlapConfigMinSpeed() const { return FlapConfigMinSpeed; }
+    double GetConfigMinSpeed() const { return ConfigMinSpeed; }
+    double GetConfigTargetSpeed() const { return ConfigTargetSpeed; }
+    int32_t GetConfigKind() const { return ConfigKind; }
+    double GetMmoUse() const { return MmoUse; }
+    double GetVmoUseMs() const { return VmoUseMs; }
+    double GetMinDescentSpeed() const { return MinDescentSpeed; }
+    bool IsDescentCaptureActive() const { return DescentCaptureActive != 0; }
+    double GetDescentIntegrator() const { return DescentIntegrator; }
+    double GetGaBugSpeed() const { return GaBugSpeed; }
 
     // ---- Read-outs for tests and the owner ----
 

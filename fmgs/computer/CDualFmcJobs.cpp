@@ -66,8 +66,7 @@ void CDualFmc::CheckDataBaseSwap()
 
 void CDualFmc::ResetSpeedFlags()
 {
-    Shm->cockpit.FmgsManagedSpeedA = 0;
-    Shm->cockpit.FmgsManagedSpeedB = 0;
+    SetManagedSpeed(false);
 }
 
 void CDualFmc::CheckWaypointIndexes()
