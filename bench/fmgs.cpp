@@ -1,8 +1,10 @@
 // The flight-management computer's frame, as its owner steps it: DoModel in cruise with ACT and
-// SEC plans of 249 waypoints (sample navaids and lat/long points from EGLL towards EDDF) and both
-// MCDUs on their F-PLN pages, one figure per schedule step (each frame runs one of the six); and
-// the snapshot file of both plans saved and read back. Targets: every step well under 1 ms (the
-// worst step's median at most 0.5 ms), save plus restore at most 20 ms.
+// SEC plans of 249 waypoints each, the most a route manager holds (sample navaids and lat/long
+// points from EGLL towards EDDF), and both MCDUs on their F-PLN pages, one figure per schedule step
+// (each frame runs one of the six, every output job real); one pass of the route mailbox for the
+// navigation display over both plans; and the snapshot file of both plans saved and read back.
+// Targets: every step well under 1 ms (the worst step's median at most 0.5 ms), save plus restore
+// at most 20 ms.
 #include "base/files/LogFileClass.h"
 #include "base/files/SettingsFileClass.h"
 #include "base/numerics/GreatCircle.h"
@@ -121,6 +123,26 @@ BENCHMARK(BM_FrameOfScheduleStep)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// One pass of the route mailbox: each index is streamed on two calls running, 0 up to and including
+// the ACT plus SEC count, so any 2 x (count + 1) calls in a row stream every entry at least once.
+// The step argument turns as the frame's schedule turns it.
+void BM_RouteForNdPass(benchmark::State& state)
+{
+    static BenchFmgs bench;
+    CDualFmc& fmc = *bench.fmc;
+    const int32_t entries = fmc.GetActRoute().GetWayPointCount() + fmc.GetSecRoute().GetWayPointCount() + 1;
+    const int32_t calls = 2 * entries;
+    for (auto _ : state) {
+        for (int32_t call = 0; call < calls; ++call) {
+            fmc.UpdateRouteForNd(call % CDualFmc::kScheduleSteps);
+        }
+        benchmark::DoNotOptimize(bench.shared->cockpit.FmgsRouteForNd.NdMail);
+    }
+    state.counters["entries"] = entries;
+    state.counters["calls"] = calls;
+}
+BENCHMARK(BM_RouteForNdPass)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_SaveAndRestoreFlightPlans(benchmark::State& state)
 {
