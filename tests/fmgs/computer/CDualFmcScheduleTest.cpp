@@ -358,7 +358,8 @@ TEST_F(DualFmcScheduleTest, UnpoweredFramesLeaveTheAreaAsItIs)
     }
     // The run-on keeps the powered model for 20 s (the schedule turns on every powered frame and
     // keeps its step while unpowered); from the first unpowered frame on, which re-initialises
-    // the computer, the host's inputs go on changing and the area keeps what it held.
+    // the computer, the host's inputs go on changing and the area keeps what it held: what an
+    // unpowered frame still runs (the turn-control reset, the data-screen pages) writes elsewhere.
     Power(false);
     std::vector<uint8_t> before = Area();
     for (int32_t step = -1; step != fmc->GetScheduleStep();) {
