@@ -23,15 +23,27 @@ keys=130824
 panel_x=765 panel_y=2584
 declare -A key=([E]="254 305" [G]="161 334" [L]="161 363" [F]="130 334" [P]="130 392" [/]="99 460"
   [R1]="278 70" [R6]="278 179")
+# The panel takes the pointer and the button as they stood at its last frame: on a slow machine a
+# frame can take longer than the kit's rest, so the pointer and the press each wait for two frames.
+two_frames() {
+  local frame
+  frame=$(e2e_field FrameCounter) && e2e_wait_for 5 e2e_frames_at_least $((frame + 2))
+}
 click_key() {
   local x y
   read -r x y <<< "${key[$1]}"
-  e2e_click_at $((panel_x + x + 10)) $((panel_y + y + 8))
+  e2e_move_to $((panel_x + x + 10)) $((panel_y + y + 8)) && two_frames && xdotool mousedown 1 && two_frames &&
+    e2e_release
 }
+# Types a text key by key, each key once the scratch pad of the key record shows the one before.
+scratch_pad() { e2e_field --at $((keys + 12)) text:25; }
 type_text() {
-  local i
+  local i typed
   for ((i = 0; i < ${#1}; i++)); do
+    typed="\"${1:0:i+1}\""
     click_key "${1:i:1}" || return 1
+    e2e_wait_for 5 e2e_field_is "$typed" --at $((keys + 12)) text:25 ||
+      { echo "the scratch pad reads $(scratch_pad), not $typed"; return 1; }
   done
 }
 
@@ -72,8 +84,6 @@ e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown: '$(title)'"
 # The city pair on R1 opens ROUTE SELECTION with the sample routes; R6 takes the first back to
 # INIT A, which loads it from its flight-plan file.
 type_text EGLL/LFPG || e2e_fail "cannot type the city pair"
-e2e_wait_for 2 e2e_field_is '"EGLL/LFPG"' --at $((keys + 12)) text:25 ||
-  e2e_fail "the scratch pad reads $(e2e_field --at $((keys + 12)) text:25)"
 click_key R1 || e2e_fail "cannot click R1"
 e2e_wait_for 10 title_has "EGLL/LFPG" || e2e_fail "ROUTE SELECTION is not shown: '$(title)'"
 click_key R6 || e2e_fail "cannot click R6"
