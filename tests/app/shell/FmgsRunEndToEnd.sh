@@ -2,7 +2,10 @@
 # The flight-management computer beside the running Plandor: the feeder writes the preflight host
 # inputs, fmgsrun attaches and steps the computer, the captain's MCDU shows its first page (the
 # screen copy the A320 panels read: the aircraft identification page), a click on the panel's INIT key brings up INIT A, and SIGTERM
-# ends fmgsrun cleanly with the attach counter back where it was.
+# ends fmgsrun cleanly with the attach counter back where it was. Between the two, the city pair
+# EGLL/LFPG typed on the panel's keyboard into INIT A and its first company route picked on ROUTE
+# SELECTION make a flight plan; with the cruise host inputs fed after it, the route block the ND
+# reads fills (a waypoint count and a mailbox index that moves) and a speed is commanded.
 #
 #   FmgsRunEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
@@ -13,6 +16,36 @@ e2e_init "$@"
 # The captain's screen copy (McduScreenCopy[0]) and the INIT key of its panel (picture point).
 copy=126728
 init_x=945 init_y=2816
+# The captain's key record (McduKeysA320[0]): the panel's scratch pad from byte 12.
+keys=130824
+# The captain's MCDU panel lies at picture point (765, 2584); its keys by their top-left corner
+# in the panel (the panel's key tables), clicked 10 pixels in.
+panel_x=765 panel_y=2584
+declare -A key=([E]="254 305" [G]="161 334" [L]="161 363" [F]="130 334" [P]="130 392" [/]="99 460"
+  [R1]="278 70" [R6]="278 179")
+# The panel takes the pointer and the button as they stood at its last frame: on a slow machine a
+# frame can take longer than the kit's rest, so the pointer and the press each wait for two frames.
+two_frames() {
+  local frame
+  frame=$(e2e_field FrameCounter) && e2e_wait_for 5 e2e_frames_at_least $((frame + 2))
+}
+click_key() {
+  local x y
+  read -r x y <<< "${key[$1]}"
+  e2e_move_to $((panel_x + x + 10)) $((panel_y + y + 8)) && two_frames && xdotool mousedown 1 && two_frames &&
+    e2e_release
+}
+# Types a text key by key, each key once the scratch pad of the key record shows the one before.
+scratch_pad() { e2e_field --at $((keys + 12)) text:25; }
+type_text() {
+  local i typed
+  for ((i = 0; i < ${#1}; i++)); do
+    typed="\"${1:0:i+1}\""
+    click_key "${1:i:1}" || return 1
+    e2e_wait_for 5 e2e_field_is "$typed" --at $((keys + 12)) text:25 ||
+      { echo "the scratch pad reads $(scratch_pad), not $typed"; return 1; }
+  done
+}
 
 # The 24 title characters of the screen copy (character bytes of the cells from byte 16).
 title() {
@@ -47,6 +80,26 @@ e2e_bring_into_view Right Left 200 700 || e2e_fail "cannot scroll onto the MCDU"
 e2e_bring_into_view Down Up 2300 2500 || e2e_fail "cannot scroll onto the MCDU"
 e2e_click_at "$init_x" "$init_y" || e2e_fail "cannot click the INIT key"
 e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown: '$(title)'"
+
+# The city pair on R1 opens ROUTE SELECTION with the sample routes; R6 takes the first back to
+# INIT A, which loads it from its flight-plan file.
+type_text EGLL/LFPG || e2e_fail "cannot type the city pair"
+click_key R1 || e2e_fail "cannot click R1"
+e2e_wait_for 10 title_has "EGLL/LFPG" || e2e_fail "ROUTE SELECTION is not shown: '$(title)'"
+click_key R6 || e2e_fail "cannot click R6"
+e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown again: '$(title)'"
+
+# In cruise the mailbox streams the plan one waypoint every two frames and a speed is commanded.
+"$E2E_BUILD/tools/displayfeed" --once --fmgs FmgsCruise >> "$E2E_LOG" 2>&1 || e2e_fail "the cruise feed failed"
+positive() { local n; n=$(e2e_field "$1") && [ "$n" -gt 0 ] 2> /dev/null; }
+commanded() { positive FmgsCommandCas || positive FmgsCommandMach; }
+e2e_wait_for 10 positive FmgsRouteForNd.NdWayPointCount ||
+  e2e_fail "no route points for the ND: $(e2e_field FmgsRouteForNd.NdWayPointCount)"
+first=$(e2e_field NdMailIndex) || e2e_fail "cannot read the mailbox index"
+index_moved() { [ "$(e2e_field NdMailIndex)" != "$first" ]; }
+e2e_wait_for 5 index_moved || e2e_fail "the mailbox index stays at $first"
+e2e_wait_for 5 commanded ||
+  e2e_fail "no speed command: CAS $(e2e_field FmgsCommandCas), Mach $(e2e_field FmgsCommandMach)"
 
 e2e_stop "$runner" || e2e_fail "fmgsrun did not end cleanly"
 e2e_field_is "$attached" AttachCount || e2e_fail "the attach counter is $(e2e_field AttachCount), not $attached"
