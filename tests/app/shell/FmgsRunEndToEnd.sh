@@ -77,7 +77,8 @@ e2e_wait_for 20 title_has "A320" || e2e_fail "no first page in the screen copy: 
 e2e_field_is $((attached + 1)) AttachCount || e2e_fail "fmgsrun is not attached: $(e2e_field AttachCount)"
 
 e2e_bring_into_view Right Left 200 700 || e2e_fail "cannot scroll onto the MCDU"
-e2e_bring_into_view Down Up 2300 2500 || e2e_fail "cannot scroll onto the MCDU"
+# The whole panel down to its bottom keys ("/" at y 3052) lies in view from 2400 on.
+e2e_bring_into_view Down Up 2400 2500 || e2e_fail "cannot scroll onto the MCDU"
 e2e_click_at "$init_x" "$init_y" || e2e_fail "cannot click the INIT key"
 e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown: '$(title)'"
 
