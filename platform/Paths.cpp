@@ -156,4 +156,14 @@ char* StripCarriageReturn(char* line)
     return line;
 }
 
+FileStamp GetFileStamp(FILE* file)
+{
+    struct stat state{};
+    if (file == nullptr || fstat(fileno(file), &state) != 0) {
+        return FileStamp{};
+    }
+    auto nanoseconds = [](const timespec& time) { return int64_t{time.tv_sec} * 1000000000 + time.tv_nsec; };
+    return FileStamp{state.st_size, nanoseconds(state.st_mtim), nanoseconds(state.st_ctim), true};
+}
+
 } // namespace plat

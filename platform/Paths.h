@@ -3,6 +3,7 @@
 // any case. Every file open goes through ResolvePath so those names work on a case-sensitive
 // file system.
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 namespace plat {
@@ -26,5 +27,16 @@ bool GetProgramFolder(char* out, size_t size);
 // Drops a '\r' that stands before the final '\n' (or at the end) of a line read from a file
 // written with CRLF line ends. Returns the line.
 char* StripCarriageReturn(char* line);
+
+// What tells one state of an open file from another, as the system reports it: the size and the
+// last modification and status-change times (ns). Not known for a null file or a failed query.
+struct FileStamp {
+    int64_t Size;
+    int64_t ModifiedNs;
+    int64_t ChangedNs;
+    bool Known;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp GetFileStamp(FILE* file);
 
 } // namespace plat

@@ -64,6 +64,7 @@ bool Ini_File_Reader::OpenFile(const char* name)
         return false;
     }
     file = std::make_unique<SettingsFileClass>(fileName, SettingsFileClass::kRead);
+    index = CIniFileIndex();
     if (!file->IsOpen()) {
         SetErrorText(file->GetErrorText());
         return false;
@@ -76,22 +77,30 @@ bool Ini_File_Reader::OpenFile(const std::string& name)
     return OpenFile(name.c_str());
 }
 
-// Leaves the file at the line after the first section line of the key.
-bool Ini_File_Reader::FindSection(const char* key)
+// The bracket position of the first section line of the key, -1 with the key error.
+int32_t Ini_File_Reader::FindSection(const char* key)
 {
     currentKey = OrEmpty(key);
-    if (file != nullptr && file->Rewind()) {
+    if (file != nullptr && file->IsOpen()) {
+        if (!index.IsCurrent(*file)) {
+            index.Build(*file);
+        }
+        if (index.IsTooLarge()) {
+            SetErrorText(kLookForValue + std::string("File is larger than ") +
+                         std::to_string(CIniFileIndex::kMaxBytes) + " bytes or " +
+                         std::to_string(CIniFileIndex::kMaxLines) + " lines\n" + "in file \n" + fileName);
+            return -1;
+        }
         char section[kMaxKeyLength + 3];
         SafeSprintf(section, sizeof(section), "[%.*s]", static_cast<int>(kMaxKeyLength), currentKey.c_str());
-        while (file->ReadFromSettingsFile(line, sizeof(line))) {
-            if (strstr(line, section) != nullptr) {
-                return true;
-            }
+        const int32_t found = index.FindBracketLine(section);
+        if (found >= 0) {
+            return found;
         }
     }
     SetErrorText(kLookForValue + std::string("Did not find Key [") + currentKey + "]" + "\n" + "in file \n" +
                  fileName);
-    return false;
+    return -1;
 }
 
 void Ini_File_Reader::SetItemError(const char* item)
@@ -100,50 +109,38 @@ void Ini_File_Reader::SetItemError(const char* item)
                  "\n" + "in file \n" + fileName);
 }
 
-// Examines the lines under the key's section until one matches, the file ends, or a line that
-// holds "[" has been examined.
-template <typename Match>
-bool Ini_File_Reader::SearchSection(const char* key, const char* item, Match matches)
+// The first line under the key's section, up to the first line that holds "[", whose name before
+// "=" is the item (or, for a word, whose whole text without blanks is the item), into the line
+// buffer cut at its newline with tabs as blanks; false with the key or item error.
+bool Ini_File_Reader::FindLine(const char* key, const char* item, bool word)
 {
-    if (!FindSection(key)) {
+    const int32_t section = FindSection(key);
+    if (section < 0) {
         return false;
     }
-    while (file->ReadFromSettingsFile(line, sizeof(line))) {
-        const bool endsSection = strchr(line, '[') != nullptr;
-        CutAtNewLine(line);
-        TabsToSpaces(line);
-        if (matches(line)) {
-            return true;
-        }
-        if (endsSection) {
-            break;
-        }
+    const int32_t found = word ? index.FindWord(section, item) : index.FindItem(section, item);
+    if (found < 0) {
+        SetItemError(item);
+        return false;
     }
-    SetItemError(item);
-    return false;
+    SafeCopy(line, index.Line(found), sizeof(line));
+    CutAtNewLine(line);
+    TabsToSpaces(line);
+    return true;
 }
 
 // The value of the item under the key, in the value buffer; null when either is missing.
 const char* Ini_File_Reader::FindValue(const char* key, const char* item, bool compact)
 {
     item = OrEmpty(item);
-    const bool found = SearchSection(key, item, [this, item, compact](char* text) {
-        char* equals = strchr(text, '=');
-        if (equals == nullptr) {
-            return false;
-        }
-        *equals = '\0';
-        RemoveSpaces(text);
-        if (strcmp(text, item) != 0) {
-            return false;
-        }
-        SafeCopy(value, SkipLeadingSpaces(equals + 1), sizeof(value));
-        if (compact) {
-            RemoveSpaces(value);
-        }
-        return true;
-    });
-    return found ? value : nullptr;
+    if (!FindLine(key, item, false)) {
+        return nullptr;
+    }
+    SafeCopy(value, SkipLeadingSpaces(strchr(line, '=') + 1), sizeof(value));
+    if (compact) {
+        RemoveSpaces(value);
+    }
+    return value;
 }
 
 bool Ini_File_Reader::CopyValue(const char* key, const char* item, char* result, bool compact)
@@ -201,9 +198,5 @@ bool Ini_File_Reader::LookForValue(const char* key, const char* item, bool& resu
 
 bool Ini_File_Reader::LookForItem(const char* key, const char* item)
 {
-    item = OrEmpty(item);
-    return SearchSection(key, item, [item](char* text) {
-        RemoveSpaces(text);
-        return strcmp(text, item) == 0;
-    });
+    return FindLine(key, OrEmpty(item), true);
 }

@@ -8,8 +8,11 @@
 // it, an item line is a line with "=": its name is the text before the first "=" with every blank
 // and tab removed, compared case-sensitively. The search for the item ends after the first line
 // that holds "[", once that line has itself been examined as an item line. There is no comment
-// syntax. Each lookup starts from the top of the file, so lookups come in any order.
+// syntax. Each lookup starts from the top of the file, so lookups come in any order: the file is
+// read once into an index and read again when its size or times have changed since (a file above
+// the index's bounds fails every lookup with its own error text).
 #include "base/text/QX_ErrorReport.h"
+#include "base/files/CIniFileIndex.h"
 #include "base/files/SettingsFileClass.h"
 
 #include <cstddef>
@@ -66,9 +69,8 @@ public:
     static void RegisterRevision();
 
 private:
-    bool FindSection(const char* key);
-    template <typename Match>
-    bool SearchSection(const char* key, const char* item, Match matches);
+    int32_t FindSection(const char* key);
+    bool FindLine(const char* key, const char* item, bool word);
     const char* FindValue(const char* key, const char* item, bool compact);
     bool CopyValue(const char* key, const char* item, char* result, bool compact);
     template <typename T, typename Conversion>
@@ -80,4 +82,5 @@ private:
     char line[kValueSize];
     std::string currentKey;
     std::unique_ptr<SettingsFileClass> file;
+    CIniFileIndex index;
 };

@@ -204,6 +204,11 @@ void SettingsFileClass::Flush()
     }
 }
 
+plat::FileStamp SettingsFileClass::GetFileStamp() const
+{
+    return plat::GetFileStamp(file);
+}
+
 const char* SettingsFileClass::GetFileName()
 {
     SafeCopy(nameCopy, fileName, sizeof(nameCopy));

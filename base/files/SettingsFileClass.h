@@ -3,6 +3,7 @@
 // reader, and the file of the cockpit-state, snapshot, flight-plan and report writers. Lines read
 // from files written with CRLF line ends come back with a plain "\n".
 #include "base/text/QX_ErrorReport.h"
+#include "platform/Paths.h"
 
 #include <cstdarg>
 #include <cstddef>
@@ -69,6 +70,8 @@ public:
 
     bool Rewind();
     void Flush();
+    // The open file's size and times, to tell whether it changed; not known for a closed file.
+    plat::FileStamp GetFileStamp() const;
     const char* GetFileName();
     bool CloseSettingsFile();
 

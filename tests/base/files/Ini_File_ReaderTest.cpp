@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -224,5 +226,114 @@ TEST(IniFileReader, EdgeFiles)
     int32_t next = 0;
     EXPECT_TRUE(reader.LookForValue("FILES", "Next", next));
     EXPECT_EQ(next, 1);
+}
+// The file is read once and looked up from memory: every first-match rule of the line-by-line
+// search still holds.
+TEST(IniFileReader, FirstMatchRulesHoldForEveryLookup)
+{
+    using namespace std::string_literals;
+    const std::string twice = "[A]\nX = 1\n[B]\nY = 2\n[A]\nX = 3\nZ = 4\n";
+    const std::string valueHoldsKey = "[A]\nX = see [B]\n[B]\nY = 1\n";
+    const std::string bracketedName = "[A]\nK[1] = 5\nM = 6\n";
+    // A line is read in pieces of 5119 characters: the rest of a longer one is read as a line.
+    const std::string split = "[A]\nP = " + std::string(5115, 'x') + "R = 7\n";
+    struct Case {
+        std::string content;
+        const char* key;
+        const char* item;
+        const char* expected;  // null: not found
+    };
+    const Case cases[] = {
+        {twice, "A", "X", "1"},
+        {twice, "A", "Z", nullptr},  // only under the second [A]
+        {twice, "B", "Y", "2"},
+        {"[A]\nX = 1\nX = 2\n", "A", "X", "1"},
+        {"[A]\n\t X\tY  = v w\t\n", "A", "XY", "v w "},
+        {"[A]\n\t X\tY  = v w\t\n", "A", "X Y", nullptr},
+        {valueHoldsKey, "A", "X", "see [B]"},
+        {valueHoldsKey, "B", "Y", nullptr},  // [B] is first in the value; the next "[" line ends it
+        {bracketedName, "A", "K[1]", "5"},
+        {bracketedName, "A", "M", nullptr},
+        {"[A]\n = empty\n", "A", "", "empty"},
+        {"[A]\nX = 1\0junk\nY = 2\n"s, "A", "X", "1"},
+        {"[A]\nX = 1\0junk\nY = 2\n"s, "A", "Y", "2"},
+        {split, "A", "R", "7"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "/" + c.item + " in " + c.content.substr(0, 30));
+        Ini_File_Reader reader;
+        ASSERT_TRUE(reader.OpenFile(folder.Write("Rules.ini", c.content)));
+        char value[Ini_File_Reader::kValueSize] = "unchanged";
+        EXPECT_EQ(reader.LookForValue(c.key, c.item, value), c.expected != nullptr);
+        EXPECT_STREQ(value, c.expected != nullptr ? c.expected : "unchanged");
+    }
+}
+
+TEST(IniFileReader, SeesTheFileRewrittenBetweenLookups)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("Changing.ini", "[A]\nX = 1\n");
+    Ini_File_Reader reader;
+    ASSERT_TRUE(reader.OpenFile(path));
+    auto text = [&reader](const char* item) {
+        char value[Ini_File_Reader::kValueSize] = "missing";
+        reader.LookForValue("A", item, value);
+        return std::string(value);
+    };
+    EXPECT_EQ(text("X"), "1");
+    {
+        SettingsFileClass file(path, SettingsFileClass::kWrite);
+        file.WriteToSettingsFile("[A]\nX = 22\n");
+    }
+    EXPECT_EQ(text("X"), "22");
+    {
+        SettingsFileClass file(path, SettingsFileClass::kAppend);
+        file.WriteIntEntry("Y", 3);
+    }
+    EXPECT_EQ(text("Y"), "3");
+    // The same size again: the file's times tell the change, and those of two writes within one
+    // tick of the system's clock can be alike, so this one is moved on by hand.
+    const auto before = std::filesystem::last_write_time(path);
+    {
+        SettingsFileClass file(path, SettingsFileClass::kWrite);
+        file.WriteToSettingsFile("[A]\nX = 44\nY = 5\n");
+    }
+    std::filesystem::last_write_time(path, before + std::chrono::seconds(10));
+    EXPECT_EQ(text("X"), "44");
+    EXPECT_EQ(text("Y"), "5");
+}
+
+TEST(IniFileReader, FilesBeyondTheIndexBoundsFailWithTheirOwnError)
+{
+    const std::string head = "[A]\nX = 1\n";
+    const std::string fullLine = std::string(SettingsFileClass::kLineSize - 1, 'x') + "\n";
+    std::string manyBytes = head;
+    while (manyBytes.size() <= static_cast<size_t>(CIniFileIndex::kMaxBytes)) {
+        manyBytes += fullLine;
+    }
+    const std::pair<std::string, bool> cases[] = {
+        {head + std::string(CIniFileIndex::kMaxLines - 2, '\n'), true},
+        {head + std::string(CIniFileIndex::kMaxLines - 1, '\n'), false},
+        {manyBytes, false},
+    };
+    TempFolder folder;
+    for (const auto& [content, indexed] : cases) {
+        SCOPED_TRACE(content.size());
+        const std::string path = folder.Write("Large.ini", content);
+        Ini_File_Reader reader;
+        ASSERT_TRUE(reader.OpenFile(path));
+        int32_t value = 0;
+        EXPECT_EQ(reader.LookForValue("A", "X", value), indexed);
+        EXPECT_EQ(value, indexed ? 1 : 0);
+        if (!indexed) {
+            EXPECT_EQ(reader.GetFullError(), "Ini_File_Reader::LookForValue\nFile is larger than 4194304 bytes or 65536 "
+                                             "lines\nin file \n" +
+                                                 path);
+            // Cut back below the bounds, the same reader finds the item again.
+            folder.Write("Large.ini", head);
+            EXPECT_TRUE(reader.LookForValue("A", "X", value));
+        }
+    }
 }
 } // namespace
