@@ -9,8 +9,6 @@
 #include <cstring>
 
 namespace {
-enum Phase : uint32_t { kPreflight = 1, kTakeOff = 2, kClimb = 3, kCruise = 4, kDone = 8 };
-
 constexpr double kMovingGroundSpeed = 2.0;                // m/s
 constexpr double kGrossWeightDifference = 7000.0;         // kg
 constexpr double kMinWeight = 100.0;                      // kg
@@ -54,12 +52,12 @@ void CMessages::CheckConditions()
 {
     ConditionStep = ConditionStep + 1 > kConditionSteps - 1 ? 0 : ConditionStep + 1;
     const uint32_t phase = Record->HostInputs.FlightPhase;
-    if (phase == kClimb) {
+    if (phase == FmgsPhase::Climb) {
         ++ClimbCounter;
     }
-    const bool destinationChecked = phase == kCruise;
-    const bool discontinuityChecked = phase >= kClimb && phase <= 7;
-    const bool emptyChecksRun = phase >= 5 && phase <= 7;
+    const bool destinationChecked = phase == FmgsPhase::Cruise;
+    const bool discontinuityChecked = phase >= FmgsPhase::Climb && phase <= FmgsPhase::GoAround;
+    const bool emptyChecksRun = phase >= FmgsPhase::Descent && phase <= FmgsPhase::GoAround;
 
     switch (ConditionStep) {
     case 0:
@@ -130,7 +128,7 @@ void CMessages::CheckTakeOffData() {}
 void CMessages::CheckGrossWeight()
 {
     const uint32_t phase = Record->HostInputs.FlightPhase;
-    if (phase == kPreflight || phase == kDone || Record->PredictionsComplete != 0) {
+    if (phase == FmgsPhase::Preflight || phase == FmgsPhase::Done || Record->PredictionsComplete != 0) {
         return;
     }
     const double difference = std::fabs(Record->GrossWeight - Record->HostInputs.HostGrossWeight);
@@ -163,7 +161,7 @@ void CMessages::CheckCruiseAltitude()
         return;
     }
     const uint32_t phase = Record->HostInputs.FlightPhase;
-    const bool queued = phase != 0 && phase != kDone;
+    const bool queued = phase != FmgsPhase::Unknown && phase != FmgsPhase::Done;
     char level[sizeof(Record->CruiseFlField.Text) + 1]{};
     std::memcpy(level, CruiseFlText(*Record), sizeof(Record->CruiseFlField.Text));
     MessageEntry& newAltitude = MessageDefinition(kMsgNewCruiseAltitude);
@@ -189,7 +187,7 @@ void CMessages::CheckDestinationData()
 void CMessages::CheckSpeedLimit()
 {
     const FmgsHostInputs& in = Record->HostInputs;
-    const bool climb = in.FlightPhase == kClimb;
+    const bool climb = in.FlightPhase == FmgsPhase::Climb;
     const double limitSpeed = climb ? Record->ClimbSpeedLimitSpeed : Record->DescentSpeedLimitSpeed;
     const double limitAltitude = climb ? Record->ClimbSpeedLimitAltitude : Record->DescentSpeedLimitAltitude;
     if (!(in.AircraftAltitude <= limitAltitude - kSpeedLimitBelow)) {
@@ -228,7 +226,7 @@ void CMessages::CheckWeights()
     FuelFlowLatch.SetState(Record->HostInputs.TotalFuelFlow > kFuelFlowing);
     const bool rising = FuelFlowLatch.IsRisingEdge();
     const uint32_t phase = Record->HostInputs.FlightPhase;
-    const bool missing = phase >= kTakeOff && phase <= 7 &&
+    const bool missing = phase >= FmgsPhase::TakeOff && phase <= FmgsPhase::GoAround &&
                          (Record->ZeroFuelWeightKg < kMinWeight || Record->BlockFuelKg < kMinWeight);
     MessageEntry& definition = MessageDefinition(kMsgInitialiseWeights);
     if (missing) {

@@ -65,8 +65,6 @@ public:
     static constexpr double kNoToDistance = 100000.0;  // m, the distance to TO without a TO
     static constexpr int32_t kCreationSuppression = 100;  // route cycles without sequencing
     static constexpr int32_t kSequencingInhibitReset = -10;
-    static constexpr int32_t kPhaseCruise = 4;         // flight phases of HostInputs.FlightPhase
-    static constexpr int32_t kPhaseDone = 8;
 
     // The origin (start) or destination (end) data given by the editing operations.
     struct PositionBlock {

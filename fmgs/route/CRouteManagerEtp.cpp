@@ -10,7 +10,6 @@
 #include <cstdlib>
 
 namespace {
-constexpr int32_t kPhasePreflight = 1;
 constexpr int32_t kSameTime = 10;  // s: references closer in time give no ETP
 
 bool IsReference(int32_t reference)
@@ -229,7 +228,7 @@ bool CRouteManager::ComputeEpt()
         return false;
     }
     // An airport reference 0 keeps the ETA it had when the aircraft left the ground.
-    if (FmcRecord->EtpRefIsAirport == 0 || FmcRecord->HostInputs.FlightPhase == kPhasePreflight) {
+    if (FmcRecord->EtpRefIsAirport == 0 || FmcRecord->HostInputs.FlightPhase == FmgsPhase::Preflight) {
         refs[0].Eta = GetEtpRefEta(0);
     }
     refs[1].Eta = GetEtpRefEta(1);

@@ -98,7 +98,7 @@ char* CRouteManager::GetApproachRunwayText()
 
 void CRouteManager::UpdateToWayPointCrzAlt()
 {
-    if (FmcRecord == nullptr || FmcRecord->HostInputs.FlightPhase != kPhaseCruise) {
+    if (FmcRecord == nullptr || FmcRecord->HostInputs.FlightPhase != FmgsPhase::Cruise) {
         return;
     }
     if (CWayPoint* const to = UsedSlot(1)) {

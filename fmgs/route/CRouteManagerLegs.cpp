@@ -3,8 +3,6 @@
 #include "base/numerics/GreatCircle.h"
 
 namespace {
-constexpr int32_t kPhaseUnknown = 0;
-constexpr int32_t kPhasePreflight = 1;
 constexpr double kMetresToNauticalMiles = 0.0005400722438832728;
 constexpr double kFeetToMetres = 0.3048000000012192;
 constexpr double kUnsetDistFromStart = 1.0;  // m
@@ -42,7 +40,7 @@ uint32_t CRouteManager::GetFromWayPointTime()
         return 0;
     }
     const uint32_t clock = FmcRecord->HostInputs.CurrentTime;
-    if (FmcRecord->HostInputs.FlightPhase != kPhasePreflight) {
+    if (FmcRecord->HostInputs.FlightPhase != FmgsPhase::Preflight) {
         return clock;
     }
     if (static_cast<int32_t>(FmcRecord->TakeOffTime) > static_cast<int32_t>(clock)) {
@@ -62,7 +60,7 @@ void CRouteManager::SeedToWayPointTargets(int32_t slot, CWayPoint* point)
         return;
     }
     const uint32_t phase = FmcRecord->HostInputs.FlightPhase;
-    if (phase == kPhaseUnknown || phase == kPhasePreflight || phase == kPhaseDone) {
+    if (phase == FmgsPhase::Unknown || phase == FmgsPhase::Preflight || phase == FmgsPhase::Done) {
         return;
     }
     const bool isTo = slot == 1;
@@ -150,7 +148,7 @@ void CRouteManager::UpdateWayPointLeg(int32_t slot)
     SeedToWayPointTargets(slot, cur);
 
     cur->SetDistFromPrev(leg.Length);
-    if (FmcRecord->HostInputs.FlightPhase == kPhasePreflight) {
+    if (FmcRecord->HostInputs.FlightPhase == FmgsPhase::Preflight) {
         cur->SetDistFromStart(DistanceToGoSum);
     } else {
         SetDistFromStartIfUnset(cur, prev, leg.Length);

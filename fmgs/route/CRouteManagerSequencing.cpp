@@ -10,8 +10,6 @@
 #include <cmath>
 
 namespace {
-constexpr uint32_t kFirstSequencingPhase = 2;  // TO: nothing is sequenced in UNKNOWN or PREFLT
-
 constexpr const char* kPlusRow = "++++++++++++++++++++++++++++++++++++++++++++++++++++";
 constexpr const char* kEqualsRow = "===========================================================";
 
@@ -41,8 +39,8 @@ bool CRouteManager::AtNextWaypoint()
         return true;
     }
     const FmgsHostInputs& in = FmcRecord->HostInputs;
-    // A ground speed that is not a number counts as too slow.
-    if (in.HostModeFlag != 0 || !(in.GroundSpeed >= kSequencingMinimumSpeed) || in.FlightPhase < kFirstSequencingPhase ||
+    // A ground speed that is not a number counts as too slow; nothing is sequenced before TO.
+    if (in.HostModeFlag != 0 || !(in.GroundSpeed >= kSequencingMinimumSpeed) || in.FlightPhase < FmgsPhase::TakeOff ||
         SequencingSuppression > 0) {
         FmcRecord->NearNextWaypoint = 0;
         ResetClosure();

@@ -16,7 +16,7 @@ CWayPoint* CRouteManager::GetWayPoint(int32_t slot)
     if (count < 1) {
         return nullptr;
     }
-    if (FmcRecord != nullptr && FmcRecord->HostInputs.FlightPhase == kPhaseDone) {
+    if (FmcRecord != nullptr && FmcRecord->HostInputs.FlightPhase == FmgsPhase::Done) {
         return nullptr;
     }
     if (slot < 0) {

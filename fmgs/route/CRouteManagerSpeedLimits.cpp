@@ -9,8 +9,6 @@ constexpr double kMinLimitMargin = 1.0;               // m
 constexpr double kPassedMargin = 100.0;               // m
 constexpr double kMinClimbTas = 113.17803934480203;   // m/s, 220 kt
 constexpr double kMaxClimbTas = 154.33369001563915;   // m/s, 300 kt
-constexpr int32_t kLastClimbPhase = 3;                // CLB
-constexpr int32_t kLastPhase = 8;                     // DONE
 const char* const kIdent = "(LIM)";
 const char* const kLabel = "(SPD)";
 } // namespace
@@ -55,11 +53,11 @@ void CRouteManager::UpdateSpdLimWayPoints()
     }
     const uint32_t phase = FmcRecord->HostInputs.FlightPhase;
     const double altitude = FmcRecord->HostInputs.AircraftAltitude;
-    if (phase <= kLastClimbPhase) {
+    if (phase <= FmgsPhase::Climb) {
         if (altitude > FmcRecord->ClimbSpeedLimitAltitude + kPassedMargin) {
             DeleteClbSpdLim();
         }
-    } else if (phase <= kLastPhase) {
+    } else if (phase <= FmgsPhase::Done) {
         if (altitude < FmcRecord->DescentSpeedLimitAltitude - kPassedMargin) {
             DeleteDescentSpdLim();
         }

@@ -4,10 +4,6 @@
 #include "fmgs/route/CRouteManager.h"
 
 namespace {
-constexpr uint32_t kPhaseUnknown = 0;
-constexpr uint32_t kPhasePreflight = 1;
-constexpr uint32_t kPhaseApproach = 6;
-constexpr uint32_t kPhaseGoAround = 7;
 constexpr int32_t kReinsertedWayPoints = 3;  // the DISC and the two approach waypoints
 } // namespace
 
@@ -17,17 +13,17 @@ void CRouteManager::UpdateStoredApproach()
         return;
     }
     switch (FmcRecord->HostInputs.FlightPhase) {
-    case kPhaseUnknown:
-    case kPhasePreflight:
-    case kPhaseDone:
+    case FmgsPhase::Unknown:
+    case FmgsPhase::Preflight:
+    case FmgsPhase::Done:
         StoredApproach.Reset();
         break;
-    case kPhaseApproach:
+    case FmgsPhase::Approach:
         if (!StoredApproach.IsStored()) {
             StoreApproach();
         }
         break;
-    case kPhaseGoAround:
+    case FmgsPhase::GoAround:
         if (StoredApproach.IsStored() && !StoredApproach.IsRestored()) {
             ReinsertStoredApproach();
         }

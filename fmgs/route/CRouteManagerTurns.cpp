@@ -22,7 +22,6 @@ constexpr double kMinSensorSpeed = 60.0;
 constexpr double kDescentSpeedMargin = 7.716684500781957;  // 15 kt
 constexpr double kMinAnticipation = 800.0;  // m
 constexpr double kDirectedTurnSpeed = 2.0;  // m/s without a sensor speed
-constexpr int32_t kPhaseDescent = 5;
 constexpr double kNoCentre = -99.0;
 
 GeoPosition PositionOf(const CWayPoint& point)
@@ -141,7 +140,7 @@ void CRouteManager::ComputeLegTurn(CWayPoint* point, CWayPoint* previous, bool p
     const bool isTo = point == ToWayPoint || point->IsToWayPoint();
     double speed = isTo ? GetActualTurnSpeed(previous->GetTgtVtas())
                         : GetPlannedTurnSpeed(previous->GetTgtVtas(), point->GetTgtVtas(), angle);
-    if (FmcRecord != nullptr && FmcRecord->HostInputs.FlightPhase == kPhaseDescent) {
+    if (FmcRecord != nullptr && FmcRecord->HostInputs.FlightPhase == FmgsPhase::Descent) {
         speed += kDescentSpeedMargin;
     }
     const double radius = ComputeTurnRadius(angle, speed);
