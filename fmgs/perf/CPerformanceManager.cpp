@@ -91,7 +91,7 @@ bool CPerformanceManager::Initialise(const InitRecord* record)
     CycleCounter = 0;
     WindChangeLatch.SetValue(0);
     WindChangeLatch.Accept();
-    LastPhase = kPhaseDone;
+    LastPhase = FmgsPhase::Done;
     SequenceUpdateRequest = 0;
     PredictionsAvailable = 0;
     PseudoWaypointUpdateDue = 0;
@@ -162,7 +162,7 @@ void CPerformanceManager::ResetPerformance()
     RtaLatch.SetState(false);
     RtaLatch.Accept();
     PredictionsAvailable = 0;
-    LastPhase = kPhaseDone;
+    LastPhase = FmgsPhase::Done;
     SpeedLimitInsertion = 1;
     ResetWeights();
     ResetSpeedLimits();

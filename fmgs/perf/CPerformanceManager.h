@@ -44,15 +44,7 @@ public:
     static constexpr int32_t kMessageLength = 23;   // characters of an MCDU message
     static constexpr int32_t kHelpTextLength = 499; // characters; the terminator and the flag follow
     static constexpr int32_t kHelpTextFlagByte = 500;
-    static constexpr uint32_t kPhaseCount = 9; // flight phases 0..8
-    static constexpr uint32_t kPhaseDone = 8;
-    // The host's flight phases (HostInputs.FlightPhase).
-    static constexpr uint32_t kPhaseUndetermined = 0;
-    static constexpr uint32_t kPhasePreflight = 1;
-    static constexpr uint32_t kPhaseTakeOff = 2;
-    static constexpr uint32_t kPhaseClimb = 3;
-    static constexpr uint32_t kPhaseCruise = 4;
-    static constexpr uint32_t kPhaseGoAround = 7;
+    static constexpr uint32_t kPhaseCount = FmgsPhase::Done + 1; // the flight phases, Unknown..Done
     static constexpr uint32_t kSpeedLookupCycle = 30;
 
     // What the flight-management computer binds the manager to.

@@ -135,7 +135,7 @@ void CPerformanceManager::ComputeMaxClimbDistance()
         return;
     }
     const double tas = Limit(kMinDistanceTas, origin->GetTgtVtas(), kMaxDistanceTas);
-    const double weight = FmcRecord->HostInputs.FlightPhase == kPhasePreflight ? TakeOffWeight : FuelOnBoard + Zfw;
+    const double weight = FmcRecord->HostInputs.FlightPhase == FmgsPhase::Preflight ? TakeOffWeight : FuelOnBoard + Zfw;
     double rate = ClimbRateOfType(LastCruiseAltitude, tas, weight);
     if (rate < kMinClimbRate) {
         rate = kMinClimbRate;
@@ -173,7 +173,7 @@ double CPerformanceManager::ClimbAltitudeAtWaypoint(const ClimbLegRequest& reque
     }
     const RoutePageInterface& r = *FmcRecord;
     const uint32_t phase = r.HostInputs.FlightPhase;
-    if (phase <= kPhaseTakeOff && request.Index == 1 && point->GetType() == V2_WAYPOINT) {
+    if (phase <= FmgsPhase::TakeOff && request.Index == 1 && point->GetType() == V2_WAYPOINT) {
         if (r.OnGround != 0) {
             TakeOffAltitude = static_cast<double>(r.HostInputs.AircraftAltitude);
         }
@@ -221,7 +221,7 @@ void CPerformanceManager::ComputeClimbProfile(bool write)
     if (from == nullptr) {
         return;
     }
-    const bool preflight = r.HostInputs.FlightPhase == kPhasePreflight;
+    const bool preflight = r.HostInputs.FlightPhase == FmgsPhase::Preflight;
     double tas = from->GetTgtVtas();
     double start = preflight ? r.OriginElevation : static_cast<double>(r.HostInputs.AircraftAltitude);
     double weight = preflight ? TakeOffWeight : FuelOnBoard + Zfw;
@@ -339,7 +339,7 @@ void CPerformanceManager::ComputeClimbLevelOff(double fcuAltitude)
     }
     const RoutePageInterface& r = *FmcRecord;
     const double target = fcuAltitude * 100.0 * perfunits::kFeetToMetres;
-    if (r.HostInputs.FlightPhase != kPhaseClimb ||
+    if (r.HostInputs.FlightPhase != FmgsPhase::Climb ||
         !(std::fabs(target - static_cast<double>(r.HostInputs.AircraftAltitude)) >= kMinLevelOffChange)) {
         return;
     }

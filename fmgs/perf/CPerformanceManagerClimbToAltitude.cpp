@@ -43,7 +43,7 @@ bool CPerformanceManager::PredictClimbToAltitude(double altitude, double speedKt
 void CPerformanceManager::ClimbStartState(double& altitude, double& weight) const
 {
     const RoutePageInterface& r = *FmcRecord;
-    const bool preflight = r.HostInputs.FlightPhase == kPhasePreflight;
+    const bool preflight = r.HostInputs.FlightPhase == FmgsPhase::Preflight;
     altitude = preflight ? r.OriginElevation : static_cast<double>(r.HostInputs.AircraftAltitude);
     weight = preflight ? TakeOffWeight : FuelOnBoard + Zfw;
 }

@@ -83,7 +83,7 @@ void CPerformanceManager::DoCruisePredictions()
     if (FmcRecord == nullptr || RouteManager == nullptr) {
         return;
     }
-    const bool cruise = FmcRecord->HostInputs.FlightPhase == kPhaseCruise;
+    const bool cruise = FmcRecord->HostInputs.FlightPhase == FmgsPhase::Cruise;
     if (!((ClimbPredicted != 0 || cruise) && DescentPredicted != 0)) {
         Log.Log("CPerformanceManager::DoCruisePredictions -->TOC or TOD not set");
         return;
@@ -222,7 +222,7 @@ void CPerformanceManager::SetDescentCruiseAltitude()
 // The cycle also moves the job index on, so the cruise job visits every second waypoint.
 void CPerformanceManager::CruiseConstraintJob(int32_t index)
 {
-    if (FmcRecord == nullptr || RouteManager == nullptr || FmcRecord->HostInputs.FlightPhase != kPhaseCruise) {
+    if (FmcRecord == nullptr || RouteManager == nullptr || FmcRecord->HostInputs.FlightPhase != FmgsPhase::Cruise) {
         return;
     }
     CWayPoint* const point = RouteManager->GetWayPoint(index);

@@ -18,8 +18,6 @@ constexpr double kReferenceSpeedWithoutZfw = 210.0;
 constexpr double kMinClimbSpeedLimit = 10.0;     // m/s; below it the limits are reset
 constexpr int32_t kPredictionsNotPossible = 5;
 constexpr int32_t kPredictionsRecomputed = -1;
-constexpr uint32_t kPhaseDescent = 5;
-constexpr uint32_t kPhaseApproach = 6;
 
 // The recompute reasons; a later one in this order overwrites an earlier one in the log.
 enum RecomputeReason : uint32_t {
@@ -55,7 +53,7 @@ constexpr ReasonText kReasonTexts[] = {
 
 bool IsDescentOrApproach(uint32_t phase)
 {
-    return phase == kPhaseDescent || phase == kPhaseApproach;
+    return phase == FmgsPhase::Descent || phase == FmgsPhase::Approach;
 }
 } // namespace
 
@@ -70,7 +68,7 @@ void CPerformanceManager::UpdatePerformance(const CycleInputBlock& input)
     const uint8_t managed = r.HostInputs.ProfileManaged;
     const bool managedChanged = managed != LastManagedProfile;
     LastManagedProfile = managed;
-    if (managedChanged && (phase == kPhaseClimb || phase == kPhaseDescent)) {
+    if (managedChanged && (phase == FmgsPhase::Climb || phase == FmgsPhase::Descent)) {
         SetRouteChanged();
     }
     if (IsDescentOrApproach(phase)) {
@@ -241,9 +239,9 @@ void CPerformanceManager::RunPhaseJob(uint32_t phase)
         PhaseJobIndex = 0;
     }
     const int32_t index = static_cast<int32_t>(PhaseJobIndex);
-    if (phase == kPhaseClimb) {
+    if (phase == FmgsPhase::Climb) {
         CheckClimbConstraint(index);
-    } else if (phase == kPhaseDescent) {
+    } else if (phase == FmgsPhase::Descent) {
         CheckDescentConstraint(index);
     } else {
         CruiseConstraintJob(index);
@@ -296,7 +294,7 @@ bool CPerformanceManager::DoPerformanceCalculations(const CycleInputBlock& input
 void CPerformanceManager::RunPhaseCalculations(uint32_t phase)
 {
     switch (phase) {
-    case kPhasePreflight:
+    case FmgsPhase::Preflight:
         Log.Log("CPerformanceManager::PerformPreFlightPhase....");
         ComputeWeights();
         SetTakeOffSpeed(PerfRecord->TakeOffSpeed);
@@ -307,42 +305,42 @@ void CPerformanceManager::RunPhaseCalculations(uint32_t phase)
         PredictClimbToApproach(true);
         FormatUtcTime(FmcRecord->PreflightTimeText, FmcRecord->HostInputs.CurrentTime);
         break;
-    case kPhaseTakeOff:
+    case FmgsPhase::TakeOff:
         Log.Log("CPerformanceManager::PerformTakeoffPhase....");
         ComputeThrustReductionAltitude();
         PredictClimbToApproach(true);
         break;
-    case kPhaseClimb:
+    case FmgsPhase::Climb:
         Log.Log("CPerformanceManager::PerformClimbPhase....");
         ComputeAccelerationAltitude();
         ComputeCruiseLevels();
         PredictClimbToApproach(true);
         break;
-    case kPhaseCruise:
+    case FmgsPhase::Cruise:
         Log.Log("CPerformanceManager::PerformCruisePhase....");
-        if (LastPhase != kPhaseCruise) {
+        if (LastPhase != FmgsPhase::Cruise) {
             RouteManager->DeleteTopOfClimb();
         }
         ComputeCruiseLevels();
         PredictClimbToApproach(false);
         break;
-    case kPhaseDescent:
+    case FmgsPhase::Descent:
         Log.Log("CPerformanceManager::PerformDescentPhase....");
         DoDescentPerformance();
         ApproachPredictions();
         break;
-    case kPhaseApproach:
+    case FmgsPhase::Approach:
         Log.Log("CPerformanceManager::PerformApproachPhase....");
         DoApproachPredictions();
         break;
-    case kPhaseGoAround:
+    case FmgsPhase::GoAround:
         Log.Log("CPerformanceManager::PerformGoArroundPhase....");
         ComputeCruiseLevels();
         DoGoAroundPredictions();
         DoClimbPredictions();
         DoCruisePredictions();
         break;
-    case kPhaseDone:
+    case FmgsPhase::Done:
         Log.Log("CPerformanceManager::PerformDonePhase....");
         break;
     default:
@@ -367,12 +365,12 @@ void CPerformanceManager::RefreshPseudoWaypoints()
         return;
     }
     const uint32_t phase = CycleInput.Phase;
-    if (phase >= kPhasePreflight && phase <= kPhaseCruise) {
+    if (phase >= FmgsPhase::Preflight && phase <= FmgsPhase::Cruise) {
         UpdateClimbSpeedLimitPoint();
         if (SpeedLimitInsertion != 0) {
             UpdateDescentSpeedLimitPoint();
         }
-    } else if (phase == kPhaseDescent) {
+    } else if (phase == FmgsPhase::Descent) {
         RouteManager->DeleteClbSpdLim();
         if (SpeedLimitInsertion != 0) {
             UpdateDescentSpeedLimitPoint();

@@ -14,7 +14,6 @@ constexpr float kNoInterceptLongitude = -181.0F;
 constexpr float kNoInterceptLatitude = -91.0F;
 constexpr double kMinInterceptDeviation = 30.48; // m (100 ft)
 constexpr double kInterceptMargin = 1000.0;      // m beyond the computed point
-constexpr uint32_t kPhaseDescent = 5;
 
 bool IsInterceptLegEnd(const CWayPoint* point)
 {
@@ -36,7 +35,7 @@ bool CPerformanceManager::StartDescentIntercept()
     r.DeviationPointB = kNoInterceptLatitude;
     r.DeviationPointA = kNoInterceptLongitude;
     // Written so that a NaN deviation computes nothing.
-    return r.HostInputs.FlightPhase == kPhaseDescent && std::fabs(r.VerticalDeviation) >= kMinInterceptDeviation;
+    return r.HostInputs.FlightPhase == FmgsPhase::Descent && std::fabs(r.VerticalDeviation) >= kMinInterceptDeviation;
 }
 
 void CPerformanceManager::StoreInterceptPoint(const GeoPoint& start, double course, double distance)

@@ -206,7 +206,7 @@ void CPerformanceManager::DoDescentPerformance()
 
 void CPerformanceManager::CheckClimbConstraint(int32_t slot)
 {
-    if (FmcRecord == nullptr || RouteManager == nullptr || FmcRecord->HostInputs.FlightPhase != kPhaseClimb) {
+    if (FmcRecord == nullptr || RouteManager == nullptr || FmcRecord->HostInputs.FlightPhase != FmgsPhase::Climb) {
         return;
     }
     CWayPoint* const point = RouteManager->GetWayPoint(slot);
@@ -220,7 +220,7 @@ void CPerformanceManager::CheckClimbConstraint(int32_t slot)
 
 bool CPerformanceManager::IsClimbConstraintMissed(int32_t code, double altitude)
 {
-    if (FmcRecord == nullptr || FmcRecord->HostInputs.FlightPhase != kPhaseClimb ||
+    if (FmcRecord == nullptr || FmcRecord->HostInputs.FlightPhase != FmgsPhase::Climb ||
         !IsOneOf(code, {AT_ALT, BELOW_ALT, SPD_AT_ALT, SPD_BELOW_ALT})) {
         return false;
     }

@@ -30,7 +30,6 @@ constexpr double kTodSearchTolerance = 10.0;     // m: the backward search has r
 constexpr double kMaxStartAltitude = 5000.0;     // m
 constexpr double kMaxEstimate = 100000.0;        // m
 constexpr double kNoAltitude = -1.0;
-constexpr uint32_t kPhaseDescent = 5;
 constexpr double kMetresToNm = 0.0005400722438832728;
 constexpr double kSecondsPerMinute = 60.0;
 } // namespace
@@ -110,7 +109,7 @@ double CPerformanceManager::EstimateDescentAltitude(int32_t slot, double altitud
     DescentProfilePoint& p = DescentProfilePoints[slot];
     double a = IntegrateDescentLeg(slot + 1, slot, altitude, cruiseAltitude);
     Log.Log("  ++ %s estimated alt is %f m", w->GetName(), a);
-    if (r.HostInputs.FlightPhase == kPhaseDescent) {
+    if (r.HostInputs.FlightPhase == FmgsPhase::Descent) {
         a = Limit(static_cast<double>(r.HostInputs.AircraftAltitude), a, kMaxEstimate);
     }
     const double constraint = w->GetConstraintAlt();

@@ -9,7 +9,6 @@
 namespace {
 constexpr double kMinFloor = 1.0;                // m
 constexpr double kMissedConstraintMargin = 50.0; // m
-constexpr uint32_t kPhaseDescent = 5;
 // Two further codes the floor search accepts; no constraint entry gives them today.
 constexpr int32_t kFloorCodeA = 13;
 constexpr int32_t kFloorCodeB = 14;
@@ -111,7 +110,7 @@ void CPerformanceManager::MarkDescentPhase(CWayPoint* point, bool level)
 
 bool CPerformanceManager::IsDescentConstraintMissed(int32_t code, double altitude)
 {
-    if (FmcRecord == nullptr || FmcRecord->HostInputs.FlightPhase != kPhaseDescent ||
+    if (FmcRecord == nullptr || FmcRecord->HostInputs.FlightPhase != FmgsPhase::Descent ||
         !IsOneOf(code, {ABOVE_ALT, AT_ALT, SPD_ABOVE_ALT, SPD_AT_ALT})) {
         return false;
     }
@@ -120,7 +119,7 @@ bool CPerformanceManager::IsDescentConstraintMissed(int32_t code, double altitud
 
 void CPerformanceManager::CheckDescentConstraint(int32_t slot)
 {
-    if (RouteManager == nullptr || FmcRecord == nullptr || FmcRecord->HostInputs.FlightPhase != kPhaseDescent) {
+    if (RouteManager == nullptr || FmcRecord == nullptr || FmcRecord->HostInputs.FlightPhase != FmgsPhase::Descent) {
         return;
     }
     CWayPoint* const point = RouteManager->GetWayPoint(slot);

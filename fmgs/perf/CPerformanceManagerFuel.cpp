@@ -443,7 +443,7 @@ void CPerformanceManager::ComputeHoldExitTime()
 
 double CPerformanceManager::FuelFlowAt(double weight, double altitude, double tas, double mach)
 {
-    const bool cruise = FmcRecord != nullptr && FmcRecord->HostInputs.FlightPhase == kPhaseCruise;
+    const bool cruise = FmcRecord != nullptr && FmcRecord->HostInputs.FlightPhase == FmgsPhase::Cruise;
     return FuelFlow(FuelFlowRequest{cruise ? POF_CRUISE : POF_CLIMB, weight, tas, altitude, mach});
 }
 

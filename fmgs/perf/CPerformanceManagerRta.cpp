@@ -83,7 +83,7 @@ void CPerformanceManager::AdjustForRta(CWayPoint* point)
     case POF_CRUISE: {
         const bool climb = AdjustClimbSpeedForRta(error, kClimbShareOfCruise);
         const bool cruise = AdjustCruiseSpeedForRta(error, kCruiseShareOfCruise);
-        limited = cruise && (climb || flightPhase != kPhaseClimb);
+        limited = cruise && (climb || flightPhase != FmgsPhase::Climb);
         break;
     }
     case POF_DESCENT:
@@ -91,7 +91,7 @@ void CPerformanceManager::AdjustForRta(CWayPoint* point)
         const bool climb = AdjustClimbSpeedForRta(error, kClimbShareOfDescent);
         const bool cruise = AdjustCruiseSpeedForRta(error, kCruiseShareOfDescent);
         const bool descent = AdjustDescentMachForRta(error, kDescentShareOfDescent);
-        limited = descent && (climb || flightPhase != kPhaseClimb) && (cruise || flightPhase != kPhaseCruise);
+        limited = descent && (climb || flightPhase != FmgsPhase::Climb) && (cruise || flightPhase != FmgsPhase::Cruise);
         break;
     }
     default:

@@ -17,7 +17,7 @@ void CPerformanceManager::UpdateClimbSpeedLimitPoint()
     RouteManager->DeleteClbSpdLim();
     const RoutePageInterface& r = *FmcRecord;
     const uint32_t phase = r.HostInputs.FlightPhase;
-    const bool climbing = phase >= kPhasePreflight && phase <= kPhaseCruise;
+    const bool climbing = phase >= FmgsPhase::Preflight && phase <= FmgsPhase::Cruise;
     // Written so that a NaN altitude places no point.
     const bool belowLimit =
         static_cast<double>(r.HostInputs.AircraftAltitude) - kSpeedLimitMargin <= r.ClimbSpeedLimitAltitude;
@@ -35,9 +35,9 @@ void CPerformanceManager::UpdateDescentSpeedLimitPoint()
     const RoutePageInterface& r = *FmcRecord;
     const uint32_t phase = r.HostInputs.FlightPhase;
     bool insert = false;
-    if (phase >= kPhasePreflight && phase <= kPhaseClimb) {
+    if (phase >= FmgsPhase::Preflight && phase <= FmgsPhase::Climb) {
         insert = true;
-    } else if (phase >= kPhaseCruise && phase <= kPhaseGoAround) {
+    } else if (phase >= FmgsPhase::Cruise && phase <= FmgsPhase::GoAround) {
         insert =
             !(static_cast<double>(r.HostInputs.AircraftAltitude) + kSpeedLimitMargin < r.DescentSpeedLimitAltitude);
     }

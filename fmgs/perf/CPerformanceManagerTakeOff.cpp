@@ -56,9 +56,9 @@ void CPerformanceManager::CheckTakeOffAltitudes(double altitude)
     // Outside the take-off, climb and go-around phases there is no reference.
     const uint32_t phase = FmcRecord->HostInputs.FlightPhase;
     double reference = 0.0;
-    if (phase == kPhaseTakeOff || phase == kPhaseClimb) {
+    if (phase == FmgsPhase::TakeOff || phase == FmgsPhase::Climb) {
         reference = PerfRecord->ThrustReductionAltitude;
-    } else if (phase == kPhaseGoAround) {
+    } else if (phase == FmgsPhase::GoAround) {
         reference = FmcRecord->GoAroundThrRedAltitude;
     }
     PerfRecord->AboveThrustReduction = reference >= kMinReference && altitude > reference ? 1 : 0;

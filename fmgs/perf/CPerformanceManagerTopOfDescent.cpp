@@ -14,7 +14,6 @@ constexpr double kMinCruiseTime = 300.0;     // s
 constexpr double kMinLevelOffChange = 60.96; // m (200 ft)
 constexpr double kNoLevelOffLongitude = -181.9;
 constexpr double kNoLevelOffLatitude = -99.9;
-constexpr uint32_t kPhaseDescent = 5;
 } // namespace
 
 bool CPerformanceManager::CheckTopOfDescent(const GeoPosition& position, int32_t todSlot, double tas)
@@ -22,7 +21,7 @@ bool CPerformanceManager::CheckTopOfDescent(const GeoPosition& position, int32_t
     if (FmcRecord == nullptr || RouteManager == nullptr) {
         return false;
     }
-    if (FmcRecord->HostInputs.FlightPhase == kPhaseCruise) {
+    if (FmcRecord->HostInputs.FlightPhase == FmgsPhase::Cruise) {
         return true;
     }
     // Written so that a NaN TAS is refused.
@@ -62,7 +61,7 @@ void CPerformanceManager::ComputeDescentLevelOff(double fcuFlightLevel)
     }
     const RoutePageInterface& r = *FmcRecord;
     const double target = fcuFlightLevel * 100.0 * perfunits::kFeetToMetres;
-    if (r.HostInputs.FlightPhase != kPhaseDescent ||
+    if (r.HostInputs.FlightPhase != FmgsPhase::Descent ||
         !(std::fabs(target - static_cast<double>(r.HostInputs.AircraftAltitude)) >= kMinLevelOffChange)) {
         return;
     }

@@ -13,15 +13,13 @@ constexpr double kWeightChangeThreshold = 100.0;   // kg
 constexpr double kCgEcho = 23.8;                   // % MAC shown after a weight computation
 constexpr double kMinBurnStep = 0.0001;            // s
 constexpr double kMinSpeedLookupWeight = 10.0;     // kg
-constexpr uint32_t kPhaseUndetermined = 0;
-constexpr uint32_t kPhasePreflight = 1;
 constexpr int32_t kTakeOffLookup = 0;
 constexpr int32_t kLandingLookup = 10;
 constexpr int32_t kSecondLandingLookup = 20;
 
 bool IsOnGroundPhase(uint32_t phase)
 {
-    return phase == kPhaseUndetermined || phase == kPhasePreflight || phase == CPerformanceManager::kPhaseDone;
+    return phase == FmgsPhase::Unknown || phase == FmgsPhase::Preflight || phase == FmgsPhase::Done;
 }
 } // namespace
 
@@ -135,7 +133,7 @@ void CPerformanceManager::WriteWeightEchoes(double cg)
 // take-off weight one computation later.
 void CPerformanceManager::ComputeWeights()
 {
-    if (FmcRecord == nullptr || RouteManager == nullptr || FmcRecord->HostInputs.FlightPhase != kPhasePreflight) {
+    if (FmcRecord == nullptr || RouteManager == nullptr || FmcRecord->HostInputs.FlightPhase != FmgsPhase::Preflight) {
         return;
     }
     RoutePageInterface& r = *FmcRecord;

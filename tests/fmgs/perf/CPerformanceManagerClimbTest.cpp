@@ -36,7 +36,7 @@ protected:
             point->SetTurnDistance(250.0);
         }
         manager->UpDateToFrom();
-        record->HostInputs.FlightPhase = CPerformanceManager::kPhasePreflight;
+        record->HostInputs.FlightPhase = FmgsPhase::Preflight;
         record->OriginElevation = 100.0;
         record->ClimbSpeedLimitAltitude = 3048.0;
         record->ClimbSpeedLimitSpeed = 250.0 * kKnotsToMs;
@@ -66,7 +66,7 @@ TEST_F(CPerformanceManagerClimbTest, V2PointIsPredictedAtTakeOffAltitudePlus500F
     SetCruise(10000.0);
     record->OnGround = 1;
     record->HostInputs.AircraftAltitude = 80.0f;
-    const uint32_t phases[] = {CPerformanceManager::kPhasePreflight, CPerformanceManager::kPhaseTakeOff};
+    const uint32_t phases[] = {FmgsPhase::Preflight, FmgsPhase::TakeOff};
     for (const uint32_t phase : phases) {
         record->HostInputs.FlightPhase = phase;
         performance->ComputeClimbProfile(false);
@@ -77,7 +77,7 @@ TEST_F(CPerformanceManagerClimbTest, V2PointIsPredictedAtTakeOffAltitudePlus500F
     record->HostInputs.AircraftAltitude = 900.0f;
     performance->ComputeClimbProfile(false);
     EXPECT_DOUBLE_EQ(ClimbPoint(1).EstimatedAltitude, 80.0 + 152.4);
-    record->HostInputs.FlightPhase = CPerformanceManager::kPhaseClimb;
+    record->HostInputs.FlightPhase = FmgsPhase::Climb;
     performance->ComputeClimbProfile(false);
     EXPECT_DOUBLE_EQ(ClimbPoint(1).EstimatedAltitude, 900.0); // no distance to the TO waypoint yet
 }
@@ -170,7 +170,7 @@ TEST_F(CPerformanceManagerClimbTest, NoTopOfClimbFromAnAltitudeThatIsNotANumber)
 {
     BuildDeparture();
     SetCruise(5000.0);
-    record->HostInputs.FlightPhase = CPerformanceManager::kPhaseClimb;
+    record->HostInputs.FlightPhase = FmgsPhase::Climb;
     record->HostInputs.AircraftAltitude = std::numeric_limits<float>::quiet_NaN();
     performance->DoClimbPredictions();
     EXPECT_FALSE(IsClimbPredicted());
@@ -287,7 +287,7 @@ TEST_F(CPerformanceManagerClimbTest, ClimbLevelOff)
     // Not in CLIMB, or within 200 ft of the aircraft: nothing.
     performance->ComputeClimbLevelOff(65.0);
     EXPECT_FALSE(IsClimbLevelOffValid());
-    record->HostInputs.FlightPhase = CPerformanceManager::kPhaseClimb;
+    record->HostInputs.FlightPhase = FmgsPhase::Climb;
     performance->ComputeClimbLevelOff(17.0);
     EXPECT_FALSE(IsClimbLevelOffValid());
 

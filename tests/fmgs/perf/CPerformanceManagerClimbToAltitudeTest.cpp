@@ -36,7 +36,7 @@ protected:
 // Rate once at the start altitude: t = climb / rate, distance = TAS x t, whole seconds.
 TEST_F(CPerformanceManagerClimbToAltitudeTest, BeforeFlightTheClimbStartsAtTheOriginWithTheTakeOffWeight)
 {
-    record->HostInputs.FlightPhase = CPerformanceManager::kPhasePreflight;
+    record->HostInputs.FlightPhase = FmgsPhase::Preflight;
     record->HostInputs.AircraftAltitude = 2000.0F; // not used before flight
     CostIndex(*record) = 1000;
     double distance = 0.0;
@@ -52,7 +52,7 @@ TEST_F(CPerformanceManagerClimbToAltitudeTest, BeforeFlightTheClimbStartsAtTheOr
 
 TEST_F(CPerformanceManagerClimbToAltitudeTest, InFlightTheClimbStartsAtTheAircraftWithItsPresentWeight)
 {
-    record->HostInputs.FlightPhase = CPerformanceManager::kPhaseClimb;
+    record->HostInputs.FlightPhase = FmgsPhase::Climb;
     record->HostInputs.AircraftAltitude = 2000.0F;
     CostIndex(*record) = 1000;
     double distance = 0.0;
@@ -66,7 +66,7 @@ TEST_F(CPerformanceManagerClimbToAltitudeTest, InFlightTheClimbStartsAtTheAircra
 
 TEST_F(CPerformanceManagerClimbToAltitudeTest, CostIndexZeroLowersTheClimbSpeedBy15MetresPerSecond)
 {
-    record->HostInputs.FlightPhase = CPerformanceManager::kPhasePreflight;
+    record->HostInputs.FlightPhase = FmgsPhase::Preflight;
     double distance[2]{};
     int32_t seconds[2]{};
     const int32_t indices[2] = {0, 1000};
@@ -85,7 +85,7 @@ TEST_F(CPerformanceManagerClimbToAltitudeTest, CostIndexZeroLowersTheClimbSpeedB
 
 TEST_F(CPerformanceManagerClimbToAltitudeTest, NoPredictionBelowOneMetreOfClimbOrWithoutAltitudeAndSpeed)
 {
-    record->HostInputs.FlightPhase = CPerformanceManager::kPhaseClimb;
+    record->HostInputs.FlightPhase = FmgsPhase::Climb;
     record->HostInputs.AircraftAltitude = 3000.0F;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {

@@ -40,7 +40,7 @@ TEST_F(CPerformanceManagerCruiseTest, NothingWithoutTopOfDescent)
     LogCapture log;
     SetCycleState(kCruiseAltitude, true, false);
     performance->DoCruisePredictions();
-    record->HostInputs.FlightPhase = CPerformanceManager::kPhaseCruise;
+    record->HostInputs.FlightPhase = FmgsPhase::Cruise;
     performance->DoCruisePredictions();
     for (int32_t slot = 3; slot <= 5; ++slot) {
         EXPECT_EQ(At(slot)->GetPhase(), POF_CLIMB_LEVEL) << slot;
@@ -69,7 +69,7 @@ TEST_F(CPerformanceManagerCruiseTest, CruiseRangeBetweenTopOfClimbAndTopOfDescen
               std::string::npos);
 
     // In CRUISE the range starts at index 2, whatever T/C says.
-    record->HostInputs.FlightPhase = CPerformanceManager::kPhaseCruise;
+    record->HostInputs.FlightPhase = FmgsPhase::Cruise;
     SetCycleState(kCruiseAltitude, false, true);
     performance->DoCruisePredictions();
     EXPECT_EQ(At(2)->GetPhase(), POF_CRUISE);
@@ -260,7 +260,7 @@ TEST_F(CPerformanceManagerCruiseTest, DescentCruiseAltitudeAndConstraintJob)
     performance->CruiseConstraintJob(4);
     EXPECT_EQ(At(4)->GetAltConstraint(), CSTR_UNABLE);
     EXPECT_EQ(PhaseJobIndex(), index);
-    record->HostInputs.FlightPhase = CPerformanceManager::kPhaseCruise;
+    record->HostInputs.FlightPhase = FmgsPhase::Cruise;
     performance->CruiseConstraintJob(4);
     EXPECT_EQ(At(4)->GetAltConstraint(), BELOW_ALT);
     EXPECT_EQ(PhaseJobIndex(), index + 1);

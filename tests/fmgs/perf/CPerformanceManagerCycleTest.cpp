@@ -39,7 +39,7 @@ protected:
         PlaceDescent(legs, 100.0);
         manager->UpDateToFrom();
         const CWayPoint* const origin = manager->GetWayPoint(0);
-        SetAircraft(origin->GetLat(), origin->GetLong(), 180.0F, CPerformanceManager::kPhasePreflight);
+        SetAircraft(origin->GetLat(), origin->GetLong(), 180.0F, FmgsPhase::Preflight);
         record->HostInputs.AircraftAltitude = 100.0F;
         record->OnGround = 1;
         record->CruiseAltitude = 10000.0;
@@ -82,14 +82,14 @@ protected:
 TEST_F(CPerformanceManagerCycleTest, PredictionsWaitForTheFourInputsThenFollowRouteChanges)
 {
     LogCapture log;
-    Step(CPerformanceManager::kPhasePreflight, 12);
+    Step(FmgsPhase::Preflight, 12);
     EXPECT_EQ(perf->PredictionState, 5);
     EXPECT_EQ(record->NoPredictions, 1);
     EXPECT_EQ(performance->GetCycleStep(), 3u);
     EXPECT_FALSE(performance->ArePredictionsAvailable());
     // Complete, but nothing has changed since the steps last looked.
     EnterInitialData();
-    Step(CPerformanceManager::kPhasePreflight, 9);
+    Step(FmgsPhase::Preflight, 9);
     EXPECT_TRUE(performance->ArePredictionsAvailable());
     EXPECT_EQ(record->NoPredictions, 0);
     EXPECT_EQ(log.Text().find(kStart), std::string::npos);
@@ -97,7 +97,7 @@ TEST_F(CPerformanceManagerCycleTest, PredictionsWaitForTheFourInputsThenFollowRo
 
     LogCapture again;
     manager->SetRouteChange("test", true);
-    Step(CPerformanceManager::kPhasePreflight);
+    Step(FmgsPhase::Preflight);
     const std::string text = again.Text();
     EXPECT_EQ(Count(text, kStart), 1u);
     EXPECT_NE(text.find("  \n  \n" + std::string(kStart) + "  \nBeacuse =>\n  \nRoute change ........................\n  \n"),
@@ -113,7 +113,7 @@ TEST_F(CPerformanceManagerCycleTest, PredictionsWaitForTheFourInputsThenFollowRo
 TEST_F(CPerformanceManagerCycleTest, ThePreflightRecomputationPredictsTheWholeFlight)
 {
     LogCapture log;
-    StartPredictions(CPerformanceManager::kPhasePreflight);
+    StartPredictions(FmgsPhase::Preflight);
     const int32_t tc = manager->GetTopOfClimbSlot();
     const int32_t td = manager->GetTopOfDescentSlot();
     EXPECT_GT(tc, 1);
@@ -132,14 +132,14 @@ TEST_F(CPerformanceManagerCycleTest, ThePreflightRecomputationPredictsTheWholeFl
 // takes up to nine calls.
 TEST_F(CPerformanceManagerCycleTest, CostIndexAndCruiseAltitudeChangesWaitForTheirSteps)
 {
-    StartPredictions(CPerformanceManager::kPhaseCruise);
+    StartPredictions(FmgsPhase::Cruise);
     struct Case {
         const char* Reason;
         uint32_t Step;
     };
     for (const Case& c : {Case{"New Cost Index ......................\n", 0}, Case{"New Cruise altitude .................\n", 1}}) {
         while (performance->GetCycleStep() != c.Step) {
-            Step(CPerformanceManager::kPhaseCruise);
+            Step(FmgsPhase::Cruise);
         }
         if (c.Step == 0) {
             CostIndex(*record) = 80;
@@ -148,11 +148,11 @@ TEST_F(CPerformanceManagerCycleTest, CostIndexAndCruiseAltitudeChangesWaitForThe
         }
         LogCapture log;
         for (int32_t call = 1; call <= 8; ++call) {
-            Step(CPerformanceManager::kPhaseCruise);
+            Step(FmgsPhase::Cruise);
         }
         EXPECT_EQ(log.Text().find(kStart), std::string::npos) << c.Reason;
         LogCapture ninth;
-        Step(CPerformanceManager::kPhaseCruise);
+        Step(FmgsPhase::Cruise);
         const std::string text = ninth.Text();
         EXPECT_NE(text.find(c.Reason), std::string::npos) << text;
         EXPECT_NE(text.find("CPerformanceManager::PerformCruisePhase....\n"), std::string::npos);
@@ -162,14 +162,14 @@ TEST_F(CPerformanceManagerCycleTest, CostIndexAndCruiseAltitudeChangesWaitForThe
 // Two reasons in one call log only the higher code.
 TEST_F(CPerformanceManagerCycleTest, TwoReasonsInOneCallLogTheHigherCode)
 {
-    StartPredictions(CPerformanceManager::kPhaseClimb);
+    StartPredictions(FmgsPhase::Climb);
     while (performance->GetCycleStep() != 8) {
-        Step(CPerformanceManager::kPhaseClimb);
+        Step(FmgsPhase::Climb);
     }
     CostIndex(*record) = 80;
     record->ClimbSpeedLimitEntry = SpeedLimitRecord{1, 130.0, 1, 3000.0};
     LogCapture log;
-    Step(CPerformanceManager::kPhaseClimb);
+    Step(FmgsPhase::Climb);
     const std::string text = log.Text();
     EXPECT_NE(text.find("Speed Limit change ................. \n"), std::string::npos) << text;
     EXPECT_EQ(text.find("New Cost Index"), std::string::npos);
@@ -179,12 +179,12 @@ TEST_F(CPerformanceManagerCycleTest, TwoReasonsInOneCallLogTheHigherCode)
 // Counter 990 recomputes the winds alone; a new wind entry also recomputes the predictions.
 TEST_F(CPerformanceManagerCycleTest, TheWindsAloneAtCounter990)
 {
-    StartPredictions(CPerformanceManager::kPhaseCruise);
+    StartPredictions(FmgsPhase::Cruise);
     WindEntry& wind = record->WindLists[1][0];
     wind = WindEntry{270.0, 20.0, 10000.0, {}, 1, 1};
     SetCycleSchedule(4, 989);
     LogCapture log;
-    Step(CPerformanceManager::kPhaseCruise);
+    Step(FmgsPhase::Cruise);
     EXPECT_EQ(performance->GetCycleCounter(), 990u);
     EXPECT_DOUBLE_EQ(manager->GetWayPoint(6)->GetWindSpd(), 20.0);
     EXPECT_EQ(log.Text().find(kStart), std::string::npos);
@@ -193,7 +193,7 @@ TEST_F(CPerformanceManagerCycleTest, TheWindsAloneAtCounter990)
     record->WindChangeCounter += 1;
     SetCycleSchedule(4, 10);
     LogCapture changed;
-    Step(CPerformanceManager::kPhaseCruise);
+    Step(FmgsPhase::Cruise);
     EXPECT_DOUBLE_EQ(manager->GetWayPoint(6)->GetWindSpd(), 30.0);
     EXPECT_NE(changed.Text().find("New Wind value ..................... \n"), std::string::npos);
 }
@@ -201,16 +201,16 @@ TEST_F(CPerformanceManagerCycleTest, TheWindsAloneAtCounter990)
 // A managed-profile change requests a recomputation in CLIMB and DESCENT only.
 TEST_F(CPerformanceManagerCycleTest, AManagedProfileChangeCountsInClimbOnly)
 {
-    StartPredictions(CPerformanceManager::kPhaseCruise);
+    StartPredictions(FmgsPhase::Cruise);
     {
         LogCapture log;
         record->HostInputs.ProfileManaged = 1;
-        Step(CPerformanceManager::kPhaseCruise);
+        Step(FmgsPhase::Cruise);
         EXPECT_EQ(log.Text().find(kStart), std::string::npos);
     }
     LogCapture log;
     record->HostInputs.ProfileManaged = 0;
-    Step(CPerformanceManager::kPhaseClimb);
+    Step(FmgsPhase::Climb);
     EXPECT_NE(log.Text().find("Route change ........................\n"), std::string::npos);
 }
 
@@ -218,7 +218,7 @@ TEST_F(CPerformanceManagerCycleTest, AManagedProfileChangeCountsInClimbOnly)
 // changes.
 TEST_F(CPerformanceManagerCycleTest, ThePhaseTableOfTheRecomputation)
 {
-    StartPredictions(CPerformanceManager::kPhasePreflight);
+    StartPredictions(FmgsPhase::Preflight);
     const char* const lines[] = {nullptr,
                                  "CPerformanceManager::PerformPreFlightPhase....\n",
                                  "CPerformanceManager::PerformTakeoffPhase....\n",
@@ -266,15 +266,15 @@ TEST_F(CPerformanceManagerCycleTest, ThePhaseTableOfTheRecomputation)
 // below the speed-limit altitude that is the climb speed-limit point.
 TEST_F(CPerformanceManagerCycleTest, ThePseudoWaypointRefreshPlacesTheClimbSpeedLimitPoint)
 {
-    StartPredictions(CPerformanceManager::kPhaseClimb);
+    StartPredictions(FmgsPhase::Climb);
     manager->DeleteClbSpdLim();
     ASSERT_LT(manager->FindFirstSlotOfType(CLB_ACCELL_WAYPOINT), 1);
     ASSERT_TRUE(ArePredictionsRecomputed());
     while (PseudoWaypointTimer() < 50) {
-        Step(CPerformanceManager::kPhaseClimb);
+        Step(FmgsPhase::Climb);
     }
     EXPECT_LT(manager->FindFirstSlotOfType(CLB_ACCELL_WAYPOINT), 1);
-    Step(CPerformanceManager::kPhaseClimb);
+    Step(FmgsPhase::Climb);
     EXPECT_EQ(PseudoWaypointTimer(), 0u);
     EXPECT_GT(manager->FindFirstSlotOfType(CLB_ACCELL_WAYPOINT), 0);
     EXPECT_STREQ(helpText, "Psuedo Waypoint Update");
@@ -283,7 +283,7 @@ TEST_F(CPerformanceManagerCycleTest, ThePseudoWaypointRefreshPlacesTheClimbSpeed
 // A recomputation asked for while the route is not computed stays pending and runs once it is.
 TEST_F(CPerformanceManagerCycleTest, ARecomputationWaitsForTheRoute)
 {
-    StartPredictions(CPerformanceManager::kPhaseCruise);
+    StartPredictions(FmgsPhase::Cruise);
     manager->DoRouteUpdate();
     while (manager->IsRouteComputed()) {
         manager->DoRouteUpdate();
@@ -294,11 +294,11 @@ TEST_F(CPerformanceManagerCycleTest, ARecomputationWaitsForTheRoute)
                               "this time\n"),
               std::string::npos);
     performance->SetRouteChanged();
-    Step(CPerformanceManager::kPhaseCruise, 3);
+    Step(FmgsPhase::Cruise, 3);
     EXPECT_TRUE(performance->IsRouteChanged());
     ComputeRoute();
     LogCapture later;
-    Step(CPerformanceManager::kPhaseCruise);
+    Step(FmgsPhase::Cruise);
     EXPECT_NE(later.Text().find("Route change ........................\n"), std::string::npos);
     EXPECT_FALSE(performance->IsRouteChanged());
 }
@@ -307,18 +307,18 @@ TEST_F(CPerformanceManagerCycleTest, ARecomputationWaitsForTheRoute)
 // only Initialise clears.
 TEST_F(CPerformanceManagerCycleTest, SequencingUpdatesFollowTheRequest)
 {
-    StartPredictions(CPerformanceManager::kPhaseCruise);
+    StartPredictions(FmgsPhase::Cruise);
     record->SequencePerfUpdate.UpdateDue = 1;
     {
         LogCapture log;
-        Step(CPerformanceManager::kPhaseCruise);
+        Step(FmgsPhase::Cruise);
         EXPECT_EQ(log.Text().find(kStart), std::string::npos);
         EXPECT_EQ(record->SequencePerfUpdate.UpdateDue, 0);
     }
     performance->RequestSequenceUpdate();
     record->SequencePerfUpdate.UpdateDue = 1;
     LogCapture log;
-    Step(CPerformanceManager::kPhaseCruise);
+    Step(FmgsPhase::Cruise);
     EXPECT_NE(log.Text().find("Sequenced Update ....................\n"), std::string::npos);
     EXPECT_STREQ(helpText, "Perf Update after sequencing Waypoint");
     EXPECT_TRUE(performance->IsSequenceUpdateRequested());

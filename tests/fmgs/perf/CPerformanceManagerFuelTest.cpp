@@ -74,10 +74,10 @@ TEST_F(CPerformanceManagerFuelTest, FuelFlowModels)
 
 TEST_F(CPerformanceManagerFuelTest, DiagnosticReadOutsUseTheA320Rates)
 {
-    record->HostInputs.FlightPhase = CPerformanceManager::kPhaseCruise;
+    record->HostInputs.FlightPhase = FmgsPhase::Cruise;
     EXPECT_DOUBLE_EQ(performance->FuelFlowAt(200000.0, 10000.0, 230.0, 0.8),
                      performance->GetA330Tables().GetCruiseFuelFlow(200000.0, 10000.0, 0.8));
-    record->HostInputs.FlightPhase = CPerformanceManager::kPhaseClimb;
+    record->HostInputs.FlightPhase = FmgsPhase::Climb;
     EXPECT_NEAR(performance->FuelFlowAt(200000.0, 3000.0, 200.0, 0.5), 5.95, 1e-12);
     const RateQuery query{3000.0, 150.0, 70000.0, 1.0};
     EXPECT_DOUBLE_EQ(performance->ClimbRateAt(70000.0, 3000.0, 150.0, 0.5),

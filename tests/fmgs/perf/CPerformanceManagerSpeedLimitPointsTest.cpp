@@ -23,7 +23,7 @@ protected:
             Place(Point{"---", DISC_WAYPOINT, 88.0, 0.0});
         }
         MeasureLegs();
-        SetAircraft(50.0, 0.5, 90.0F, CPerformanceManager::kPhasePreflight);
+        SetAircraft(50.0, 0.5, 90.0F, FmgsPhase::Preflight);
         RunPass();
         for (size_t i = 0; i < altitudes.size(); ++i) {
             CWayPoint* point = manager->GetWayPoint(static_cast<int32_t>(i));

@@ -57,12 +57,12 @@ TEST_F(CPerformanceManagerTakeOffTest, AboveTheAltitudesByPhase)
         uint8_t AboveAcceleration;
     };
     const Case cases[] = {
-        {CPerformanceManager::kPhaseTakeOff, 600.0, 1, 0},
-        {CPerformanceManager::kPhaseClimb, 800.0, 1, 1},
-        {CPerformanceManager::kPhaseClimb, 500.0, 0, 0},
-        {CPerformanceManager::kPhaseGoAround, 800.0, 0, 1}, // the go-around altitude
-        {CPerformanceManager::kPhaseGoAround, 1001.0, 1, 1},
-        {CPerformanceManager::kPhaseCruise, 9000.0, 0, 1},
+        {FmgsPhase::TakeOff, 600.0, 1, 0},
+        {FmgsPhase::Climb, 800.0, 1, 1},
+        {FmgsPhase::Climb, 500.0, 0, 0},
+        {FmgsPhase::GoAround, 800.0, 0, 1}, // the go-around altitude
+        {FmgsPhase::GoAround, 1001.0, 1, 1},
+        {FmgsPhase::Cruise, 9000.0, 0, 1},
     };
     for (const Case& c : cases) {
         record->HostInputs.FlightPhase = c.Phase;
@@ -73,7 +73,7 @@ TEST_F(CPerformanceManagerTakeOffTest, AboveTheAltitudesByPhase)
     // A reference below 100 m is not set.
     perf->ThrustReductionAltitude = 99.0;
     perf->AccelerationAltitude = 99.0;
-    record->HostInputs.FlightPhase = CPerformanceManager::kPhaseClimb;
+    record->HostInputs.FlightPhase = FmgsPhase::Climb;
     performance->CheckTakeOffAltitudes(5000.0);
     EXPECT_EQ(perf->AboveThrustReduction, 0);
     EXPECT_EQ(perf->AboveAcceleration, 0);
