@@ -468,6 +468,8 @@ protected:
     bool GetCoordinate(double* degrees, const char* text, char positive, char negative, int32_t degreeDigits,
                        double maxDegrees, const char* help);
     static void StorePbd(PbdEntry* entry, const char* place, int32_t bearing, int32_t distance);
+    // No field type on any line-select key and no target page on any key.
+    void ClearKeyTables();
 
     QX_ErrorReport errorReport;
     uint8_t currentAttribute{};
@@ -475,8 +477,6 @@ protected:
     GenericSimSharedMemory* sharedRecord{};
     RoutePageInterface* record{};
     McduScratchPadEntry scratchPad{};
-    // No field type on any line-select key and no target page on any key.
-    void ClearKeyTables();
     int32_t fieldTypes[kLskCount]{};
     CAtmosphere atmosphere;
     LogFileClass log;
