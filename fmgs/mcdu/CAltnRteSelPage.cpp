@@ -26,17 +26,9 @@ CAltnRteSelPage::CAltnRteSelPage()
 
 int32_t CAltnRteSelPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
-    if (record == nullptr) {
+    if (!ShowCycle(kPageId, scratchpadText)) {
         return pageId;
     }
-    if (GetPreviousPageId() != kPageId) {
-        EnterPage();
-    }
-    ShowTitle();
-    ShowLabels();
-    DoCalculations();
-    ShowData();
-    SetScratchPad(scratchpadText);
     record->AlternateRouteRequested = 0;
 
     int32_t next = pageId;

@@ -48,18 +48,9 @@ CRouteSelectionPage::~CRouteSelectionPage() = default;
 
 int32_t CRouteSelectionPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
 {
-    if (record == nullptr) {
+    if (!ShowCycle(OwnId(), scratchpadText)) {
         return currentId;
     }
-    if (GetPreviousPageId() != OwnId()) {
-        EnterPage();
-    }
-    ShowTitle();
-    ShowLabels();
-    DoCalculations();
-    ShowData();
-    SetScratchPad(scratchpadText);
-
     int32_t next = currentId;
     // A key acts once per press.
     if (KeyReleased != 0) {
@@ -91,6 +82,22 @@ void CRouteSelectionPage::EnterPage()
 {
     InitialisePageDisplay();
     Redraw = 1;
+}
+
+bool CRouteSelectionPage::ShowCycle(int32_t ownId, const char* scratchpadText)
+{
+    if (record == nullptr) {
+        return false;
+    }
+    if (GetPreviousPageId() != ownId) {
+        EnterPage();
+    }
+    ShowTitle();
+    ShowLabels();
+    DoCalculations();
+    ShowData();
+    SetScratchPad(scratchpadText);
+    return true;
 }
 
 void CRouteSelectionPage::InitialisePageDisplay()
