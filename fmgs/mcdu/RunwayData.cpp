@@ -37,15 +37,9 @@ void RunwayData::InitLsk()
 
 void RunwayData::ShowData()
 {
-    if (record == nullptr) {
+    if (record == nullptr || !ShowIdent(record->RunwayIdentField, "@@@@", 2)) {
         return;
     }
-    McduTextItem item = Item("", McduColourCode::Green, 1, 0, 0);
-    SendTextEntry(&record->RunwayIdentField, item, "@@@@");
-    if (record->RunwayIdentField.Entered == 0) {
-        return;
-    }
-    ShowLatLongLabel(2);
     ShowLatLong(2, record->RunwayLatitude, record->RunwayLongitude);
     McduTextItem line = Item("", McduColourCode::Green, 1, 3, 0);
     SendFormatted(line, "%d ft", plat::SaturateToInt(record->RunwayLength));

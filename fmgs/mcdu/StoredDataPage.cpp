@@ -59,9 +59,15 @@ void StoredDataPage::InitialiseKeysOnce()
     }
 }
 
-void StoredDataPage::ShowLatLongLabel(int32_t labelRow)
+bool StoredDataPage::ShowIdent(FmgsTextField& field, const char* boxes, int32_t latLongRow)
 {
-    SendText(Item("LAT/LONG", McduColourCode::White, 0, labelRow, kLatLongColumn, 1));
+    McduTextItem item = Item("", McduColourCode::Green, 1, 0, 0);
+    SendTextEntry(&field, item, boxes);
+    if (field.Entered == 0) {
+        return false;
+    }
+    SendText(Item("LAT/LONG", McduColourCode::White, 0, latLongRow, kLatLongColumn, 1));
+    return true;
 }
 
 void StoredDataPage::ShowLatLong(int32_t row, double latitude, double longitude)
