@@ -5,6 +5,7 @@
 #include "base/record/McduRecords.h"
 #include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/McduEntryText.h"
+#include "fmgs/mcdu/McduProcedureRequest.h"
 
 #include <cstring>
 
@@ -70,14 +71,7 @@ int32_t ArivalStarPage::ReadStars()
     // The approach text without blanks ("ILS26L"): the reader takes its digits and suffix.
     SafeCopy(runway, EntryText(r.ArrivalProcedureNames[kApproachItem].Text, kSelectionNameLength).Get(),
              sizeof(runway));
-    RemoveSpaces(runway);
-    request.Airport = airport;
-    request.Runway = runway;
-    request.Capacity = kStarCapacity;
-    request.Found = -1;
-    for (int32_t i = 0; i < kStarCapacity; ++i) {
-        request.Names[i] = nameBuffers[i];
-    }
+    AimProcedureRequest(request, airport, runway, nameBuffers);
     SetWait(1);
     const bool read = Access().GetStarList(request);
     if (!read) {

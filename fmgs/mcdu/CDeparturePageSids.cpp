@@ -5,6 +5,7 @@
 #include "base/record/McduRecords.h"
 #include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/McduEntryText.h"
+#include "fmgs/mcdu/McduProcedureRequest.h"
 #include "fmgs/route/CRouteManager.h"
 
 #include <cstring>
@@ -51,14 +52,7 @@ void CDeparturePage::ReadSids()
     const EntryText origin(record->OriginIdent, sizeof(record->OriginIdent));
     SafeCopy(RequestAirport, origin.Get(), sizeof(RequestAirport));
     SafeCopy(RequestRunway, RunwayName, sizeof(RequestRunway));
-    RemoveSpaces(RequestRunway);
-    Request.Airport = RequestAirport;
-    Request.Runway = RequestRunway;
-    Request.Capacity = kProcedures;
-    Request.Found = -1;
-    for (int32_t i = 0; i < kProcedures; ++i) {
-        Request.Names[i] = NameBuffers[i];
-    }
+    AimProcedureRequest(Request, RequestAirport, RequestRunway, NameBuffers);
     SetScreenByte(side, 1);
     const bool read = FltPlanAccess.GetSidList(Request);
     SetScreenByte(side, 0);
