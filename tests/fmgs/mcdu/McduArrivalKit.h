@@ -146,15 +146,6 @@ protected:
         }
         return nullptr;
     }
-    int32_t CountOfKind(int32_t kind)
-    {
-        int32_t count = 0;
-        for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
-            CWayPoint* point = manager->GetWayPoint(slot);
-            count += point != nullptr && point->GetType() == kind ? 1 : 0;
-        }
-        return count;
-    }
     uint8_t DataColour(int row, int column) const { return Screen().Data[row].Cells[column].Colour; }
 
     TempFolder dataFolder;

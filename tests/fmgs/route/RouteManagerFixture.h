@@ -65,6 +65,17 @@ protected:
         return point != nullptr ? point->GetName() : "<empty>";
     }
 
+    // The waypoints of the kind in the plan.
+    int32_t CountOfKind(int32_t kind)
+    {
+        int32_t count = 0;
+        for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
+            CWayPoint* point = manager->GetWayPoint(slot);
+            count += point != nullptr && point->GetType() == kind ? 1 : 0;
+        }
+        return count;
+    }
+
     std::unique_ptr<RoutePageInterface> record = std::make_unique<RoutePageInterface>();
     std::unique_ptr<RoutePerfInterface> perf = std::make_unique<RoutePerfInterface>();
     CRouteManager::RecordPair pair{};
