@@ -47,16 +47,7 @@ protected:
         SafeCopy(record->DestinationIdent, "EGKK", sizeof(record->DestinationIdent));
         CityPairEntered(*record) = 1;
         record->DestinationAirportIndex = page.GetAirport("EGKK");
-        manager->AddOriginWayPoint("EGLL");
-        manager->AddDestinationAirport("EGKK");
-        manager->InsertEndOfRoute(2);
-        manager->InsertDiscontinuity(1);
-        waypoint origin{};
-        waypoint destination{};
-        ASSERT_TRUE(manager->GetWayPointData(0, origin));
-        ASSERT_TRUE(manager->GetWayPointData(2, destination));
-        manager->SetStartWayPoint(origin);
-        manager->SetEndWayPoint(destination);
+        ASSERT_NO_FATAL_FAILURE(PlanCityPair("EGLL", "EGKK"));
         for (CMcduBasePage* arrivalPage : Pages()) {
             ASSERT_TRUE(arrivalPage->Initialise(shared.Get(), InitRecord(0))) << arrivalPage->GetErrorText();
         }
