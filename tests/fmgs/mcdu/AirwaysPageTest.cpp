@@ -93,7 +93,6 @@ protected:
         }
         return names;
     }
-    void ClearScreen() { std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(shared->cockpit.McduScreen[0])); }
 
     AirwaysPage airwaysPage;
     McduPageStepper<AirwaysPage> stepper{airwaysPage, *record, 0, kOwnId};

@@ -58,7 +58,6 @@ protected:
         return std::to_string(record->OffsetActive) + std::to_string(record->OffsetPending) +
                std::to_string(record->OffsetWasActive);
     }
-    void ClearScreen() { std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(shared->cockpit.McduScreen[0])); }
 
     // Metres per degree of latitude on the sphere of the great-circle distances.
     static constexpr double kMetresPerDegree = 6378137.0 * 3.14159265358979323846 / 180.0;

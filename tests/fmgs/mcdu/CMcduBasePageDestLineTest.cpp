@@ -16,7 +16,6 @@ protected:
         destination->SetEta(eta);
         return destination;
     }
-    void ClearScreen() { std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(shared->cockpit.McduScreen[0])); }
     std::string Line() const { return Screen().Data[5].Text(); }
 };
 

@@ -118,6 +118,8 @@ protected:
     }
 
     McduDecodedScreen Screen(int side = 0) const { return DecodeMcduScreen(*shared.Get(), side); }
+    // Side 0's screen block zeroed, so that what the next cycle draws stands alone.
+    void ClearScreen() { std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(shared->cockpit.McduScreen[0])); }
     std::string HelpText() const { return std::string(helpText, strnlen(helpText, CMcduBasePage::kHelpTextSize)); }
     void ClearHelp() { std::memset(helpText, 0, sizeof(helpText)); }
 

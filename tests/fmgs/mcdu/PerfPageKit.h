@@ -12,7 +12,6 @@
 #include "fmgs/route/WaypointVocabulary.h"
 
 #include <array>
-#include <cstring>
 #include <string>
 
 class PerfPageKit : public McduPageKit {
@@ -58,7 +57,6 @@ protected:
         return next;
     }
 
-    void ClearScreen() { std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(shared->cockpit.McduScreen[0])); }
     bool ScreenIsEmpty() const
     {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&shared->cockpit.McduScreen[0]);
