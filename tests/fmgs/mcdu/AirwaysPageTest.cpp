@@ -94,6 +94,15 @@ protected:
         return names;
     }
 
+    // The key pressed with the scratchpad text, then the screen that the next cycle draws alone.
+    McduDecodedScreen ScreenAfter(uint32_t key, const char* text)
+    {
+        stepper.Press(key, text);
+        ClearScreen();
+        stepper.Idle();
+        return Screen();
+    }
+
     AirwaysPage airwaysPage;
     McduPageStepper<AirwaysPage> stepper{airwaysPage, *record, 0, kOwnId};
 };
@@ -109,10 +118,7 @@ TEST_F(AirwaysPageTest, TitleLabelsAndTheRowsAsTheyFill)
     EXPECT_EQ(empty.Data[0].ColourAt(0), McduColourCode::Cyan);
     EXPECT_EQ(Trimmed(DataText(5, 0, 25)), "<RETURN");
 
-    stepper.Press(1, "AW1");
-    ClearScreen();
-    stepper.Idle();
-    const McduDecodedScreen one = Screen();
+    const McduDecodedScreen one = ScreenAfter(1, "AW1");
     EXPECT_EQ(DataText(0, 0, 3), "AW1");
     EXPECT_EQ(one.Data[0].ColourAt(0), McduColourCode::Green);
     EXPECT_EQ(LabelText(0, 18, 2), "TO");
@@ -121,20 +127,14 @@ TEST_F(AirwaysPageTest, TitleLabelsAndTheRowsAsTheyFill)
     EXPECT_EQ(DataText(1, 0, 5), "[   ]");
 
     // The file's crossing is row 0's TO, small: the pilot did not enter it.
-    stepper.Press(2, "AW2");
-    ClearScreen();
-    stepper.Idle();
-    const McduDecodedScreen two = Screen();
+    const McduDecodedScreen two = ScreenAfter(2, "AW2");
     EXPECT_EQ(DataText(0, 17, 3), "BBB");
     EXPECT_EQ(two.Data[0].ColourAt(17), McduColourCode::Cyan);
     EXPECT_FALSE(two.Data[0].LargeAt(17));
     EXPECT_EQ(DataText(1, 0, 3), "AW2");
     EXPECT_EQ(DataText(2, 0, 5), "[   ]");
 
-    stepper.Press(8, "SSS");
-    ClearScreen();
-    stepper.Idle();
-    const McduDecodedScreen inserted = Screen();
+    const McduDecodedScreen inserted = ScreenAfter(8, "SSS");
     EXPECT_EQ(DataText(1, 17, 3), "SSS");
     EXPECT_TRUE(inserted.Data[1].LargeAt(17));
     EXPECT_EQ(DataText(2, 0, 5), "     ");
