@@ -15,8 +15,6 @@ namespace {
 
 constexpr int32_t kArrivalKind = 0;
 constexpr int32_t kStarItem = 2;
-// The order of the names behind the inserted flag: approach, STAR, via, transition.
-constexpr int32_t kInsertedOrder[CMcduBasePage::kSelectionEntries] = {0, 2, 1, 3};
 // The kinds an INSERT replaces: ILS intercept and decel, STAR, and the missed approach.
 constexpr int32_t kReplacedKinds[] = {ILS_INCPT_WAYPOINT, ILS_DECEL_WAYPOINT, STAR_WAYPOINT, MAPPWPT, MAPPHOLD, MAPPFIX};
 // The final-approach point lies this far before the threshold, metres.
@@ -73,12 +71,7 @@ void ArrivalTopPage::InsertArrival()
     routeManager->SetCourseLabel(false, r.ApproachCourse);
     r.ApproachKind = r.IlsApproach > 0 ? static_cast<uint32_t>(r.IlsApproach) : 0;
     InsertMissedApproach();
-    r.ArrivalInserted.Inserted = 1;
-    for (int32_t i = 0; i < kSelectionEntries; ++i) {
-        const EntryText name(r.ArrivalSelection[kInsertedOrder[i]].Name, kSelectionNameLength);
-        std::memset(r.ArrivalInserted.Names[i], 0, sizeof(r.ArrivalInserted.Names[i]));
-        std::memcpy(r.ArrivalInserted.Names[i], name.Get(), static_cast<size_t>(name.Length()));
-    }
+    StoreSelection(kArrivalKind, r.ArrivalInserted);
 }
 
 void ArrivalTopPage::InsertApproach(int32_t entry)

@@ -431,6 +431,9 @@ protected:
     FmgsTextField* SelectionNames(int32_t kind) const;
     // The entry of the last chosen table, null before a choice or for an entry outside 0..3.
     SelectionEntry* ChosenEntry(int32_t entry) const;
+    // The kind's four names into the inserted block, in the block's order, and the block marked
+    // inserted: what LoadSelection takes back.
+    void StoreSelection(int32_t kind, ProcedureSelectionRecord& procedures);
     SelectionEntry* chosenSelection{};
 
 protected:
