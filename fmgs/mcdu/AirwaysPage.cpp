@@ -108,7 +108,7 @@ uint32_t AirwaysPage::Update(uint32_t key, const char* scratchpadText, uint32_t 
     if (record == nullptr || routeManager == nullptr || sharedRecord == nullptr || (side != 0 && side != 1)) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     if (tablesSet == 0) {
         InitialiseKeysAndSelection();
         tablesSet = 1;

@@ -75,7 +75,6 @@ protected:
     // The start of a page's cycle: the key tables on the first call; on entry from another page
     // the list at the top and, with clearRows, no row key enabled. True on entry.
     bool StartCycle(int32_t activeId, int32_t secondaryId, bool clearRows);
-    static int32_t KeyOf(uint32_t key) { return key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0; }
     // The end of a page's cycle: the key remembered for the stepping of the next one.
     uint32_t EndCycle(int32_t key, int32_t next)
     {

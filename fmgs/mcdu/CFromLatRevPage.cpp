@@ -122,7 +122,7 @@ uint32_t CFromLatRevPage::Update(uint32_t key, const char* scratchpadText, uint3
     if (!CanRun()) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     const auto id = static_cast<int32_t>(currentId);
     if (tablesSet == 0) {
         SetFieldTypes(kFieldTypes);

@@ -55,7 +55,7 @@ uint32_t CHoldPage::Update(uint32_t key, const char* scratchpadText, uint32_t cu
     if (!CanRun()) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     if (GetPreviousPageId() != OwnId()) {
         Valid = SetUpHold() ? 1 : 0;
     }

@@ -63,7 +63,7 @@ uint32_t CStandardLatRevPage::Update(uint32_t key, const char* scratchpadText, u
     if (!CanRun()) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     if (EntryInitialised == 0) {
         InitialiseEntry();
     }

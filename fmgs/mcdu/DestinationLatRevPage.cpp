@@ -36,7 +36,7 @@ uint32_t DestinationLatRevPage::Update(uint32_t key, const char* scratchpadText,
     if (!CanRun()) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     if (tablesSet == 0) {
         SetFieldTypes(kFieldTypes);
         tablesSet = 1;

@@ -41,7 +41,7 @@ uint32_t LatRevPage::Update(uint32_t key, const char* scratchpadText, uint32_t c
     if (!CanRun()) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     if (tablesSet == 0) {
         InitialiseKeysAndSelection();
         tablesSet = 1;
