@@ -26,14 +26,9 @@ protected:
     {
         McduManagementKit::SetUp();
         secRecord->DebugFile = debugFileMark;
-        ASSERT_TRUE(page.Initialise(shared.Get(), SecondaryInit())) << page.GetErrorText();
+        ASSERT_TRUE(page.Initialise(shared.Get(), InitRecord(true))) << page.GetErrorText();
         page.SetActivePlan({manager.get(), performance.get(), record.get(), nullptr});
         stepper.ComeFrom(26);
-    }
-    McduPageInitRecord SecondaryInit()
-    {
-        return McduPageInitRecord{0, 1, secRecord.get(), &navAids, &airports, &runways, secManager.get(),
-                                  secPerformance.get()};
     }
     // An active plan that counts as existing once copied: four waypoints and the four entries.
     void BuildActive()
@@ -59,9 +54,6 @@ protected:
     // Stands for the plan's debug file: only the pointer is compared.
     SettingsFileClass* const debugFileMark = reinterpret_cast<SettingsFileClass*>(&debugFileMarkTarget);
     int debugFileMarkTarget = 0;
-    CWayPointManager navAids;
-    CAirportManager airports;
-    CRunwayManager runways;
     SecondaryTop page;
     McduPageStepper<SecondaryTop> stepper{page, *record, 0, kSecIndex};
 };
@@ -202,8 +194,7 @@ TEST_F(SecondaryTopTest, ActivateChecksTheApproachAgainstTheTunedIls)
     int32_t lfpg[8];
     ASSERT_GT(runways.GetRunwaysForAirport("LFPG", lfpg, 8), 0);
     ArivalPage arrival;
-    ASSERT_TRUE(arrival.Initialise(shared.Get(), McduPageInitRecord{0, 0, record.get(), &navAids, &airports,
-                                                                     &runways, manager.get(), performance.get()}));
+    ASSERT_TRUE(arrival.Initialise(shared.Get(), InitRecord()));
     page.SetPageObjects({nullptr, nullptr, &arrival}, {});
     BuildActive();
     Press(1);
@@ -230,7 +221,7 @@ TEST_F(SecondaryTopTest, MissingPagesAndActivePlanAreHarmless)
     EXPECT_EQ(PlanNames(*manager), PlanNames(*secManager));
 
     SecondaryTop unlinked;
-    ASSERT_TRUE(unlinked.Initialise(shared.Get(), SecondaryInit()));
+    ASSERT_TRUE(unlinked.Initialise(shared.Get(), InitRecord(true)));
     McduPageStepper<SecondaryTop> step(unlinked, *record, 0, kSecIndex);
     step.ComeFrom(26);
     for (const uint32_t key : {1U, 4U, 3U}) {
