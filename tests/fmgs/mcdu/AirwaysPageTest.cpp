@@ -62,7 +62,7 @@ protected:
         navFolder.Write("Airways.dat", kAirways);
         navFolder.Write("AirwaysIntercept.dat", kIntercepts);
         UseFiles(navFolder.Path("Airways.dat"), navFolder.Path("AirwaysIntercept.dat"));
-        Start(airwaysPage, false);
+        InitialisePage(airwaysPage);
         stepper.ComeFrom(kLatRevId);
         stepper.Idle();
     }
@@ -70,12 +70,6 @@ protected:
     {
         SafeCopy(shared->control.AirwaysFile, airways.c_str(), sizeof(shared->control.AirwaysFile));
         SafeCopy(shared->control.AirwaysInterceptFile, intercepts.c_str(), sizeof(shared->control.AirwaysInterceptFile));
-    }
-    void Start(AirwaysPage& page, bool secondary)
-    {
-        McduPageInitRecord init = InitRecord(0);
-        init.SecondaryPlan = secondary ? 1 : 0;
-        ASSERT_TRUE(page.Initialise(shared.Get(), init)) << page.GetErrorText();
     }
     std::string Via(int row) const { return record->AirwayRows[row].ViaText; }
     std::string To(int row) const { return record->AirwayRows[row].ToText; }
@@ -199,7 +193,7 @@ TEST_F(AirwaysPageTest, TheComputedRowStartsAtThePointTowardsTheDestination)
     };
     for (const StartFixCase& c : cases) {
         AirwaysPage page;
-        Start(page, false);
+        InitialisePage(page);
         McduPageStepper<AirwaysPage> fresh{page, *record, 0, kOwnId};
         fresh.ComeFrom(kLatRevId);
         record->CityPairDirection = c.code;
@@ -285,7 +279,7 @@ TEST_F(AirwaysPageTest, InsertMakesTheLegsPermanent)
 TEST_F(AirwaysPageTest, TheSecondaryPlanInsertsAtOnce)
 {
     AirwaysPage secPage;
-    Start(secPage, true);
+    InitialisePage(secPage, true);
     McduPageStepper<AirwaysPage> sec{secPage, *record, 0, kSecId};
     sec.ComeFrom(82);
     sec.Press(1, "AW1");

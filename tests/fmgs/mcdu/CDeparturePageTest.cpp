@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(table.ReadDataBase(runwayFile.c_str())) << table.GetErrorText();
         SetSidFile(Folder() + "/sid.dat");
         PlanFrom("EGLL");
-        Start(departures, false);
+        InitialisePage(departures);
         // As the page manager's reset of every page at initialisation.
         departures.ResetPage();
     }
@@ -86,12 +86,6 @@ protected:
         SafeCopy(record->OriginIdent, origin, sizeof(record->OriginIdent));
         SafeCopy(record->DestinationIdent, "LFPG", sizeof(record->DestinationIdent));
         CityPairEntered(*record) = 1;
-    }
-    void Start(CDeparturePage& page, bool secondary)
-    {
-        McduPageInitRecord init = InitRecord(0);
-        init.SecondaryPlan = secondary ? 1 : 0;
-        ASSERT_TRUE(page.Initialise(shared.Get(), init)) << page.GetErrorText();
     }
     // Entered from LAT REV, one cycle drawn.
     uint32_t Enter(McduPageStepper<CDeparturePage>& stepper)
@@ -424,7 +418,7 @@ TEST_F(CDeparturePageTest, InsertOnAnIlsRunwayTunesTheTakeOffIlsUnlessAnApproach
 TEST_F(CDeparturePageTest, TheSecondaryPlanShowsNoEraseAndInsertsTheCompleteChoice)
 {
     CDeparturePage sec;
-    Start(sec, true);
+    InitialisePage(sec, true);
     McduPageStepper<CDeparturePage> secStepper{sec, *record, 0, CDeparturePage::kSecondaryId};
     secStepper.ComeFrom(81);
     secStepper.Step();

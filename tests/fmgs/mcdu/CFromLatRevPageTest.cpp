@@ -31,13 +31,7 @@ protected:
         manager->RecalculateRoute();
         record->LateralRevisionSlot = 0;
         record->HostInputs.FlightPhase = 4;
-        Start(fromPage, false);
-    }
-    void Start(CFromLatRevPage& page, bool secondary)
-    {
-        McduPageInitRecord init = InitRecord(0);
-        init.SecondaryPlan = secondary ? 1 : 0;
-        ASSERT_TRUE(page.Initialise(shared.Get(), init)) << page.GetErrorText();
+        InitialisePage(fromPage);
     }
     // In flight, the TO waypoint W1 the distance (m) ahead of the aircraft, by a route cycle.
     void ToWaypointAhead(double metres)
@@ -112,7 +106,7 @@ TEST_F(FromLatRevPageTest, TargetsOfBothPlans)
     EXPECT_EQ(stepper.Press(3), kOwnId);
 
     CFromLatRevPage secPage;
-    Start(secPage, true);
+    InitialisePage(secPage, true);
     McduPageStepper<CFromLatRevPage> sec{secPage, *record, 0, kSecId};
     record->HoldData.RouteStateFlag = 0;
     ClearScreen();

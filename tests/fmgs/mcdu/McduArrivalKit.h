@@ -83,10 +83,8 @@ protected:
     // The pages of the secondary plan, on the same record and managers.
     void MakeSecondary()
     {
-        McduPageInitRecord init = InitRecord(0);
-        init.SecondaryPlan = 1;
         for (CMcduBasePage* arrivalPage : Pages()) {
-            ASSERT_TRUE(arrivalPage->Initialise(shared.Get(), init)) << arrivalPage->GetErrorText();
+            ASSERT_TRUE(arrivalPage->Initialise(shared.Get(), InitRecord(0, true))) << arrivalPage->GetErrorText();
         }
         arrivalStep.SetId(83);
         starStep.SetId(84);

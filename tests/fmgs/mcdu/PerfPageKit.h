@@ -27,9 +27,7 @@ protected:
         Append("LFPG", END_WAYPOINT);
         for (CMcduBasePage* p : Pages()) {
             const bool secondary = p == &secTakeOff || p == &secClimb || p == &secCrz || p == &secPerfKey;
-            McduPageInitRecord pageInit = InitRecord(0);
-            pageInit.SecondaryPlan = secondary ? 1 : 0;
-            ASSERT_TRUE(p->Initialise(shared.Get(), pageInit)) << p->GetErrorText();
+            ASSERT_TRUE(p->Initialise(shared.Get(), InitRecord(0, secondary))) << p->GetErrorText();
             p->ResetPage();
         }
     }
