@@ -5,6 +5,7 @@
 // real route and performance manager each, and the sample navigation data of assets/navdata. Keys
 // go into the key records as the MCDU panel writes them; the screens are read back through the
 // screen decoder. A page of a test's own runs on side 0 over the kit's own database lookups.
+#include "base/text/ConfigControl.h"
 #include "fmgs/mcdu/CMcduManagement.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
 #include "fmgs/perf/PerformanceManagerFixture.h"
@@ -16,10 +17,13 @@
 #include "navdata/CWayPointManager.h"
 #include "support/HeapRecord.h"
 #include "support/McduScreenDecoder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -140,6 +144,21 @@ protected:
                                       secPerformance.get()};
         }
         return McduPageInitRecord{0, 0, record.get(), &navAids, &airports, &runways, manager.get(), performance.get()};
+    }
+
+    // Side 0's page set listed into a configuration report of its own, and the report's text. The
+    // revision registry is reset before and after, so that no other case sees what the list set.
+    std::string PageRevisionReport()
+    {
+        ResetRevisionRegistry();
+        TempFolder folder;
+        const std::string path = folder.Path("revisions.txt");
+        EXPECT_TRUE(OpenConfigReport(path.c_str()));
+        mcdu[0]->ListPageRevisions();
+        CloseConfigReport();
+        ResetRevisionRegistry();
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     McduDecodedScreen Screen(int side = 0) const { return DecodeMcduScreen(*shared.Get(), side); }

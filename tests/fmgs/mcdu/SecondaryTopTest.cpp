@@ -3,17 +3,13 @@
 // ACTIVATE SEC, the page objects it is given, and the page as the page manager runs it.
 #include "McduManagementKit.h"
 
-#include "base/text/ConfigControl.h"
 #include "fmgs/mcdu/ArivalPage.h"
 #include "fmgs/mcdu/SecondaryTop.h"
 #include "navdata/CRunwayManager.h"
 #include "navdata/CWayPointManager.h"
 #include "support/BuildPaths.h"
 #include "support/McduPageStepper.h"
-#include "support/TempFolder.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -251,17 +247,9 @@ TEST_F(SecondaryTopTest, PageManagerLinksTheSecIndexToTheActivePlan)
 // SEC INDEX is a page of the secondary set only; it registers its revision with the active set's.
 TEST_F(SecondaryTopTest, PageManagerRegistersTheSecIndexRevision)
 {
-    ResetRevisionRegistry();
-    TempFolder folder;
-    const std::string path = folder.Path("revisions.txt");
-    ASSERT_TRUE(OpenConfigReport(path.c_str()));
-    mcdu[0]->ListPageRevisions();
-    CloseConfigReport();
-    std::ifstream in(path);
-    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string all = PageRevisionReport();
     EXPECT_NE(all.find(" SecondaryTop.cpp "), std::string::npos) << all;
     EXPECT_NE(all.find(" RouteSelectionPage.cpp "), std::string::npos);
-    ResetRevisionRegistry();
 }
 
 } // namespace
