@@ -72,12 +72,7 @@ int32_t ArivalStarPage::ReadStars()
     SafeCopy(runway, EntryText(r.ArrivalProcedureNames[kApproachItem].Text, kSelectionNameLength).Get(),
              sizeof(runway));
     AimProcedureRequest(request, airport, runway, nameBuffers);
-    SetWait(1);
-    const bool read = Access().GetStarList(request);
-    if (!read) {
-        LogText(Access().GetErrorText());
-    }
-    SetWait(0);
+    const bool read = RunWithWait([&request](CFltPlanAccess& access) { return access.GetStarList(request); });
     // A failed read leaves no list behind: the STARs of an earlier read are not this runway's.
     ArrivalShared& shared = Shared();
     shared.StarCount = read ? Access().GetProcedureList(shared.Stars, kStarCapacity) : 0;

@@ -102,8 +102,19 @@ protected:
     void InsertApproach(int32_t entry);
     void InsertMissedApproach();
     void EraseArrival();
-    // The wait byte of the side's screen around a file read.
-    void SetWait(uint8_t value) { SetScreenByte(side, value); }
+    // A procedure-file operation of the shared file access, run with the wait byte of the side's
+    // screen raised; its error into the log. The operation's result.
+    template <typename Operation>
+    bool RunWithWait(Operation operation)
+    {
+        SetScreenByte(side, 1);
+        const bool done = operation(Access());
+        if (!done) {
+            LogText(Access().GetErrorText());
+        }
+        SetScreenByte(side, 0);
+        return done;
+    }
     // An arrival text of the data record (0 approach, 1 via, 2 STAR, 3 transition) set.
     void SetArrivalText(int32_t entry, const char* text);
     const ProcedureListEntry* SelectedStar() const;

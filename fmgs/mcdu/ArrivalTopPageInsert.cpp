@@ -39,11 +39,7 @@ void ArrivalTopPage::InsertStarProcedure(int32_t number)
         return;
     }
     routeManager->DeleteTempStar();
-    SetWait(1);
-    if (!Access().InsertStar(number, *routeManager)) {
-        LogText(Access().GetErrorText());
-    }
-    SetWait(0);
+    RunWithWait([this, number](CFltPlanAccess& access) { return access.InsertStar(number, *routeManager); });
 }
 
 void ArrivalTopPage::InsertArrival()
@@ -142,11 +138,7 @@ void ArrivalTopPage::InsertMissedApproach()
         return;
     }
     const int32_t place = routeManager->GetLastEndSlot() + 1;
-    SetWait(1);
-    if (!Access().InsertMapp(place, *routeManager)) {
-        LogText(Access().GetErrorText());
-    }
-    SetWait(0);
+    RunWithWait([this, place](CFltPlanAccess& access) { return access.InsertMapp(place, *routeManager); });
 }
 
 void ArrivalTopPage::EraseArrival()
