@@ -51,7 +51,7 @@ uint32_t FlightPlanPage::Update(uint32_t key, const char* scratchpadText, uint32
     if (record == nullptr || routeManager == nullptr || sharedRecord == nullptr || (side != 0 && side != 1)) {
         return currentId;
     }
-    const int32_t k = key <= static_cast<uint32_t>(kKeyCount - 1) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     if (Initialised == 0) {
         InitLsk();
     }
