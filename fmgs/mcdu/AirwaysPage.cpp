@@ -105,7 +105,7 @@ void AirwaysPage::ResetRows()
 
 uint32_t AirwaysPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
-    if (record == nullptr || routeManager == nullptr || sharedRecord == nullptr || (side != 0 && side != 1)) {
+    if (!CanRun()) {
         return currentId;
     }
     const int32_t k = KeyOf(key);

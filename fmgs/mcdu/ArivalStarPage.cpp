@@ -35,7 +35,7 @@ void ArivalStarPage::InitLsk()
 
 uint32_t ArivalStarPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
-    if (!CanRun()) {
+    if (!HasPlan()) {
         return currentId;
     }
     const int32_t k = KeyOf(key);

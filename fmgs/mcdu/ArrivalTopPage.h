@@ -83,7 +83,8 @@ protected:
     }
     // The list entry shown on the first list row.
     int32_t FirstShown() const;
-    bool CanRun() const { return record != nullptr && routeManager != nullptr; }
+    // A data record and a route manager: what the ARRIVAL pages need.
+    bool HasPlan() const { return record != nullptr && routeManager != nullptr; }
 
     // "APPR       VIA     STAR " on label row 0, every other line blank.
     void ShowArrivalLabels();

@@ -44,7 +44,7 @@ void ArrivalTopPage::InsertStarProcedure(int32_t number)
 
 void ArrivalTopPage::InsertArrival()
 {
-    if (!CanRun()) {
+    if (!HasPlan()) {
         return;
     }
     RoutePageInterface& r = *record;
@@ -73,7 +73,7 @@ void ArrivalTopPage::InsertArrival()
 void ArrivalTopPage::InsertApproach(int32_t entry)
 {
     RunwayRecord runway{};
-    if (!CanRun() || !GetArrivalRunway(entry, runway)) {
+    if (!HasPlan() || !GetArrivalRunway(entry, runway)) {
         return;
     }
     const bool ils = runway.IlsFrequency > 1.0;
@@ -115,7 +115,7 @@ void ArrivalTopPage::InsertApproach(int32_t entry)
 
 void ArrivalTopPage::InsertMissedApproach()
 {
-    if (!CanRun() || sharedRecord == nullptr) {
+    if (!HasPlan() || sharedRecord == nullptr) {
         return;
     }
     const EntryText end(routeManager->GetEndWayPointName(), kAirportLength + kRunwayLength);
@@ -143,7 +143,7 @@ void ArrivalTopPage::InsertMissedApproach()
 
 void ArrivalTopPage::EraseArrival()
 {
-    if (!CanRun()) {
+    if (!HasPlan()) {
         return;
     }
     RoutePageInterface& r = *record;

@@ -47,11 +47,6 @@ CDeparturePage::CDeparturePage()
     ResetDepartures();
 }
 
-bool CDeparturePage::CanRun() const
-{
-    return record != nullptr && routeManager != nullptr && sharedRecord != nullptr && (side == 0 || side == 1);
-}
-
 void CDeparturePage::ClearListState()
 {
     RunwayLatch = QX_Remember();

@@ -78,7 +78,6 @@ public:
 private:
     int32_t OwnId() const { return secondaryPlan != 0 ? kSecondaryId : kActiveId; }
     int32_t FlightPlanId() const { return secondaryPlan != 0 ? kSecFlightPlanId : kActiveFlightPlanId; }
-    bool CanRun() const;
     // Every change of state starts its list at the top.
     void SetState(int32_t state);
     void ClearListState();

@@ -45,11 +45,6 @@ CHoldPage::CHoldPage()
 {
 }
 
-bool CHoldPage::CanRun() const
-{
-    return record != nullptr && routeManager != nullptr && sharedRecord != nullptr && (side == 0 || side == 1);
-}
-
 uint32_t CHoldPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
     if (!CanRun()) {

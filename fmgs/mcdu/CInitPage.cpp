@@ -88,7 +88,7 @@ void CInitPage::SetResetValues()
 
 int32_t CInitPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
 {
-    if (record == nullptr || routeManager == nullptr || sharedRecord == nullptr || (side != 0 && side != 1)) {
+    if (!CanRun()) {
         return currentId;
     }
     CoRouteHidden = record->CoRouteField.Entered == 0 && CityPairEntered(*record) != 0 ? 1 : 0;

@@ -11,11 +11,6 @@ CLatRevPageBase::CLatRevPageBase(const char* sourceIdent, const char* headerIden
 {
 }
 
-bool CLatRevPageBase::CanRun() const
-{
-    return record != nullptr && routeManager != nullptr && sharedRecord != nullptr && (side == 0 || side == 1);
-}
-
 void CLatRevPageBase::ShowLatRevTitle(const char* ident, uint8_t identColour)
 {
     SendTitle(Item("   LAT REV FROM      ", McduColourCode::White, 0, 0, 0));

@@ -19,7 +19,6 @@ protected:
     // The id of the active or the secondary plan's page.
     int32_t PlanId(int32_t active, int32_t secondary) const { return secondaryPlan != 0 ? secondary : active; }
     int32_t FlightPlanId() const { return PlanId(kActiveFlightPlanId, kSecFlightPlanId); }
-    bool CanRun() const;
     // "   LAT REV FROM      " in white, the ident (read within its 10 bytes) at title column 18.
     void ShowLatRevTitle(const char* ident, uint8_t identColour);
     // Small row 0 from column 4, green: latitude and longitude (degrees) with the degree sign.

@@ -446,6 +446,12 @@ protected:
     bool CheckSide(int32_t pageSide);
     static McduTextItem Item(const char* text, uint8_t colour, uint8_t large, int32_t row, int32_t column,
                              uint8_t smallLine = 0);
+    // What a page of the flight plan needs to run: a data record, a route manager, the shared
+    // record and a side of 0 or 1.
+    bool CanRun() const
+    {
+        return record != nullptr && routeManager != nullptr && sharedRecord != nullptr && (side == 0 || side == 1);
+    }
     // The key code as an index of the key tables: 0 (no key) for a code beyond them.
     static int32_t KeyOf(uint32_t key) { return key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0; }
     // The side's screen block, null without a shared record or for a side other than 0 and 1.

@@ -68,8 +68,7 @@ void FixInfo::InitLsk()
 
 uint32_t FixInfo::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
-    if (record == nullptr || routeManager == nullptr || navAidManager == nullptr || sharedRecord == nullptr
-        || (side != 0 && side != 1)) {
+    if (!CanRun() || navAidManager == nullptr) {
         return currentId;
     }
     const int32_t k = KeyOf(key);

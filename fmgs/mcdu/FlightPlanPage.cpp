@@ -48,7 +48,7 @@ void FlightPlanPage::SetScrollPosition(int32_t index)
 uint32_t FlightPlanPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
     const int32_t current = static_cast<int32_t>(currentId);
-    if (record == nullptr || routeManager == nullptr || sharedRecord == nullptr || (side != 0 && side != 1)) {
+    if (!CanRun()) {
         return currentId;
     }
     const int32_t k = KeyOf(key);

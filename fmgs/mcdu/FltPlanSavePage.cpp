@@ -39,7 +39,7 @@ void FltPlanSavePage::InitLsk()
 
 uint32_t FltPlanSavePage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
-    if (record == nullptr || routeManager == nullptr || sharedRecord == nullptr || (side != 0 && side != 1)) {
+    if (!CanRun()) {
         return currentId;
     }
     const int32_t k = KeyOf(key);
