@@ -70,7 +70,6 @@ protected:
     static constexpr int32_t kLsk6R = 12;
     static constexpr char kStarHeader[] = "STARS  AVAILBLE    TRANS";
 
-    int32_t PlanId(int32_t active, int32_t secondary) const { return secondaryPlan != 0 ? secondary : active; }
     bool IsFreshEntry(int32_t activeId, int32_t secondaryId) const;
     // The start of a page's cycle: the key tables on the first call; on entry from another page
     // the list at the top and, with clearRows, no row key enabled. True on entry.

@@ -62,7 +62,7 @@ void CInitPage::InitLsk()
     fields[8] = &record->AltnField;
     fields[10] = &record->LongitudeField;
     targets[11] = 61;  // CLIMB WIND, also from the SEC page
-    targets[16] = TargetId(17, 79);
+    targets[16] = PlanId(17, 79);
 }
 
 void CInitPage::ResetPage()
@@ -466,7 +466,7 @@ int32_t CInitPage::NewCityPair(int32_t next)
         }
     }
     if (CityPairEntered(*record) != 0) {
-        next = TargetId(46, 77);
+        next = PlanId(46, 77);
     }
     if (!routeManager->IsOriginEntered() && record->CoRouteField.Entered == 0 && CityPairEntered(*record) != 0) {
         if (origin.value[0] != '\0') {
@@ -501,5 +501,5 @@ int32_t CInitPage::AlternateRequest(int32_t next)
     record->AlternateAirportIndex = static_cast<int16_t>(index);
     std::memset(record->RequestedAlternate, 0, sizeof(record->RequestedAlternate));
     std::memcpy(record->RequestedAlternate, scratchPad.Text, strnlen(scratchPad.Text, 4));
-    return TargetId(69, 99);
+    return PlanId(69, 99);
 }

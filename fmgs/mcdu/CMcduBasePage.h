@@ -46,6 +46,9 @@ public:
     static constexpr int32_t kIdentSize = 250;
     static constexpr int32_t kHelpTextSize = 500;   // the help text; the new-text flag follows it
     static constexpr int32_t kTextSize = 25;
+    // The F-PLN page of the active plan and of the secondary plan.
+    static constexpr int32_t kActiveFlightPlanId = 26;
+    static constexpr int32_t kSecFlightPlanId = 78;
 
     // Conversion factors, used with exactly these values.
     static constexpr double kFeetToMetres = 0.3048000000012192;
@@ -446,6 +449,10 @@ protected:
     bool CheckSide(int32_t pageSide);
     static McduTextItem Item(const char* text, uint8_t colour, uint8_t large, int32_t row, int32_t column,
                              uint8_t smallLine = 0);
+    // The page id of the active or the secondary plan, as this page is.
+    int32_t PlanId(int32_t active, int32_t secondary) const { return secondaryPlan != 0 ? secondary : active; }
+    // The F-PLN page of this page's plan.
+    int32_t FlightPlanId() const { return PlanId(kActiveFlightPlanId, kSecFlightPlanId); }
     // What a page of the flight plan needs to run: a data record, a route manager, the shared
     // record and a side of 0 or 1.
     bool CanRun() const
