@@ -193,9 +193,7 @@ TEST_F(CRouteSelectionPageTest, EnteringAgainShowsTheFirstRouteAndItsSummary)
 TEST_F(CRouteSelectionPageTest, SecondaryPageKeepsItsListWhileShown)
 {
     CRouteSelectionPage secondary;
-    McduPageInitRecord init = InitRecord(0);
-    init.SecondaryPlan = 1;
-    ASSERT_TRUE(secondary.Initialise(shared.Get(), init));
+    ASSERT_TRUE(secondary.Initialise(shared.Get(), InitRecord(0, true)));
     McduPageStepper<CRouteSelectionPage> sec(secondary, *record, 0, CRouteSelectionPage::kSecondaryId);
     sec.ComeFrom(76);
     sec.Step();
