@@ -53,10 +53,7 @@ protected:
     {
         McduPlanKit::SetUp();
         CMcduBasePage::ResetEntryCounters();
-        for (const char* name : {"W0", "W1", "W2", "W3"}) {
-            Add(name);
-        }
-        Add("EGLL", END_WAYPOINT);
+        AddPlanToEgll();
         record->LateralRevisionSlot = 1;
         record->CityPairDirection = 4;
         navFolder.Write("Airways.dat", kAirways);

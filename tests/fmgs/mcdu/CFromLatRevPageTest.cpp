@@ -24,10 +24,7 @@ protected:
     void SetUp() override
     {
         McduPlanKit::SetUp();
-        for (const char* name : {"W0", "W1", "W2", "W3"}) {
-            Add(name);
-        }
-        Add("EGLL", END_WAYPOINT);
+        AddPlanToEgll();
         manager->RecalculateRoute();
         record->LateralRevisionSlot = 0;
         record->HostInputs.FlightPhase = 4;

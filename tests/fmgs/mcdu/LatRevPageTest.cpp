@@ -27,10 +27,7 @@ protected:
         manager->ClearFlightPlan();
         CMcduBasePage::ResetEntryCounters();
         record->TempFlightPlanPending = 0;
-        for (const char* name : {"W0", "W1", "W2", "W3"}) {
-            Add(name);
-        }
-        Add("EGLL", END_WAYPOINT);
+        AddPlanToEgll();
         manager->SetEndWayPoint(Next("EGLL", END_WAYPOINT));
         record->FplnFirstSlot = 0;
         record->LateralRevisionSlot = 2;
