@@ -161,12 +161,7 @@ void FlightPlanPage::ShowTitle()
     }
     // Code 1 draws '}' (layout A), code 0 '{' (layout B).
     SendPageArrow(LayoutB != 0 ? 0 : 1, McduColourCode::White);
-    static const char kBlankLabels[kLskCount][kTextSize] = {
-        "                        ", "                        ", "                        ", "                        ",
-        "                        ", "                        ", "                        ", "                        ",
-        "                        ", "                        ", "                        ", "                        ",
-    };
-    SendLabels(kBlankLabels, McduColourCode::White);
+    SendBlankLabels();
 }
 
 void FlightPlanPage::ShowData()

@@ -47,13 +47,8 @@ uint32_t FltPlanSavePage::Update(uint32_t key, const char* scratchpadText, uint3
         InitLsk();
         entryEnabled[kSaveKey] = 0;
     }
-    static constexpr char kBlankLabels[kLskCount][kTextSize] = {
-        "                        ", "                        ", "                        ", "                        ",
-        "                        ", "                        ", "                        ", "                        ",
-        "                        ", "                        ", "                        ", "                        ",
-    };
     SendTitle(Item("FLT PLAN SAVE", McduColourCode::White, 0, 0, 0));
-    SendLabels(kBlankLabels, McduColourCode::White);
+    SendBlankLabels();
     ShowData();
     SetScratchPad(scratchpadText);
     int32_t result = static_cast<int32_t>(currentId);
