@@ -185,17 +185,15 @@ bool CAlternatePage::AccessCompanyRoute()
 {
     SetScreenByte(side, 1);
     // The host writes the folder and the route name: both are read within their fields.
-    char folder[sizeof(sharedRecord->control.CompanyRoutesPath) + 1]{};
-    std::memcpy(folder, sharedRecord->control.CompanyRoutesPath,
-                strnlen(sharedRecord->control.CompanyRoutesPath, sizeof(folder) - 1));
+    const RoutesFolder folder = CompanyRoutesFolder();
     char name[sizeof(record->AlternateRouteName) + 1]{};
     std::memcpy(name, record->AlternateRouteName, strnlen(record->AlternateRouteName, sizeof(name) - 1));
-    CompanyRoute.SetDirectory(folder);
+    CompanyRoute.SetDirectory(folder.Path);
     // The file is the one the folder's listing found, never a path built from the name.
     const char* const title = CompanyRoute.FindRoute(name);
     const bool found = title != nullptr && title[0] != '\0';
     char path[kPathSize]{};
-    const bool read = found && FltPlanAccess.MakeCompanyRoutePath(folder, title, path, sizeof(path)) &&
+    const bool read = found && FltPlanAccess.MakeCompanyRoutePath(folder.Path, title, path, sizeof(path)) &&
                       FltPlanAccess.ReadFlightPlan(path);
     if (!read) {
         char message[kTextSize];

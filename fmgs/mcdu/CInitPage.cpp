@@ -285,16 +285,13 @@ void CInitPage::CompanyRouteStep()
 bool CInitPage::LoadCompanyRoute()
 {
     SetScreenByte(side, 1);
-    // The host writes the folder: it is read within its field.
-    char folder[sizeof(sharedRecord->control.CompanyRoutesPath) + 1]{};
-    std::memcpy(folder, sharedRecord->control.CompanyRoutesPath,
-                strnlen(sharedRecord->control.CompanyRoutesPath, sizeof(folder) - 1));
-    CompanyRoute.SetDirectory(folder);
+    const RoutesFolder folder = CompanyRoutesFolder();
+    CompanyRoute.SetDirectory(folder.Path);
     // The path is built from the listing's file title, never from the crew's text.
     const char* const title = FindCompanyRouteTitle();
     char path[kPathSize]{};
     const bool loaded = title != nullptr && title[0] != '\0' &&
-                        FltPlanAccess.MakeCompanyRoutePath(folder, title, path, sizeof(path)) &&
+                        FltPlanAccess.MakeCompanyRoutePath(folder.Path, title, path, sizeof(path)) &&
                         FltPlanAccess.LoadFlightPlan(path, *routeManager);
     if (loaded) {
         const char* const origin = FltPlanAccess.GetOrigin();

@@ -21,6 +21,7 @@
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/CAtmosphere.h"
+#include "base/record/ControlBlock.h"
 #include "base/text/QX_ErrorReport.h"
 #include "fmgs/mcdu/McduPageRecords.h"
 #include "fmgs/records/FmgsRecords.h"
@@ -100,6 +101,12 @@ public:
     void SetScreenFlag(int32_t index, uint32_t value);
     void ClearScreenFlag(int32_t index);
     void SetScreenByte(int32_t screenSide, uint8_t value);
+    // A terminated copy of the company-route folder that the host writes into the shared record,
+    // read within its field; empty without a shared record.
+    struct RoutesFolder {
+        char Path[ControlBlock::kPathSize + 1];
+    };
+    RoutesFolder CompanyRoutesFolder() const;
     void ResetClr();
     bool IsErasePressed(int32_t key) const;
     bool IsInsertPressed(int32_t key) const;

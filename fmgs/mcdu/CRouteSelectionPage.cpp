@@ -115,14 +115,8 @@ void CRouteSelectionPage::InitialisePageDisplay()
 
 void CRouteSelectionPage::ListCompanyRoutes()
 {
-    const char* folder = "";
-    char path[sizeof(ControlBlock::CompanyRoutesPath) + 1]{};
-    if (sharedRecord != nullptr) {
-        // The host writes the folder: it is read within its field.
-        const char* const written = sharedRecord->control.CompanyRoutesPath;
-        std::memcpy(path, written, strnlen(written, sizeof(path) - 1));
-        folder = path;
-    }
+    const RoutesFolder routesFolder = CompanyRoutesFolder();
+    const char* const folder = routesFolder.Path;
     CompanyRoute.SetDirectory(folder);
     Log("Looking for Company Route in : %s", folder);
     std::memset(RouteList, 0, sizeof(RouteList));

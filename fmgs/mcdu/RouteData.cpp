@@ -24,7 +24,6 @@ constexpr int32_t kFromToColumn = 15;
 constexpr int32_t kTitleLength = 23;
 constexpr int32_t kCityIdentSize = 5;
 constexpr int32_t kRouteNameSize = 12;
-constexpr size_t kFolderSize = sizeof(ControlBlock::CompanyRoutesPath) + 1;
 
 // The second '|' field of a summary line ("Summary=EGLL|LFPG|..." gives "LFPG"), cut to size.
 void CopySecondField(char* out, int32_t size, const char* summary)
@@ -55,16 +54,6 @@ void RouteData::InitLsk()
 int32_t RouteData::ListedRoutes() const
 {
     return RouteCount <= 0 ? 0 : RouteCount < kMaxListed ? RouteCount : kMaxListed;
-}
-
-void RouteData::ReadRoutesFolder(char* folder, int32_t size) const
-{
-    std::memset(folder, 0, static_cast<size_t>(size));
-    if (sharedRecord != nullptr) {
-        const char* const path = sharedRecord->control.CompanyRoutesPath;
-        std::memcpy(folder, path, strnlen(path, std::min(sizeof(ControlBlock::CompanyRoutesPath),
-                                                         static_cast<size_t>(size) - 1)));
-    }
 }
 
 void RouteData::ResetOnEntry()
@@ -154,10 +143,9 @@ void RouteData::SearchByName()
         SafeCopy(route.Text, Routes[SelectedRoute].RouteName, kRouteNameSize);
         route.Entered = 1;
     }
-    char folder[kFolderSize];
-    ReadRoutesFolder(folder, sizeof(folder));
-    char routes[kFolderSize + 8]{};
-    SafeSprintf(routes, sizeof(routes), "%s\\Routes", folder);
+    const RoutesFolder folder = CompanyRoutesFolder();
+    char routes[sizeof(folder.Path) + 8]{};
+    SafeSprintf(routes, sizeof(routes), "%s\\Routes", folder.Path);
     CompanyRoute.SetDirectory(routes);
     char name[sizeof(route.Text) + 1]{};
     std::memcpy(name, route.Text, strnlen(route.Text, sizeof(route.Text)));
@@ -188,9 +176,7 @@ void RouteData::SearchByCityPair()
         } else {
             GetSlashPart(to, text, sizeof(to), false);
         }
-        char folder[kFolderSize];
-        ReadRoutesFolder(folder, sizeof(folder));
-        CompanyRoute.SetDirectory(folder);
+        CompanyRoute.SetDirectory(CompanyRoutesFolder().Path);
         RouteCount = CompanyRoute.ListRoutesFromTo(CompanyRouteRequest{from, to, kMaxListed, Routes});
     }
     NotFoundReported = 0;
