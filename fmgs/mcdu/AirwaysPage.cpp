@@ -109,10 +109,7 @@ uint32_t AirwaysPage::Update(uint32_t key, const char* scratchpadText, uint32_t 
         return currentId;
     }
     const int32_t k = KeyOf(key);
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    InitialiseKeysAndSelectionOnce();
     OwnPageId = secondaryPlan != 0 ? kSecId : kActiveId;
     ExitPageId = secondaryPlan != 0 ? kSecFlightPlanId : kPreviousPageId;
     if (GetPreviousPageId() != OwnPageId) {

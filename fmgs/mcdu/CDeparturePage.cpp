@@ -156,10 +156,7 @@ int32_t CDeparturePage::Update(int32_t key, const char* scratchpadText, int32_t 
         return currentId;
     }
     const int32_t k = key >= 0 && key < kKeyCount ? key : 0;
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    InitialiseKeysAndSelectionOnce();
     if (GetPreviousPageId() != OwnId()) {
         EnterFresh();
     }

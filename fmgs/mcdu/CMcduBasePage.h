@@ -466,6 +466,14 @@ protected:
     {
         return record != nullptr && routeManager != nullptr && sharedRecord != nullptr && (side == 0 || side == 1);
     }
+    // InitialiseKeysAndSelection on the page's first cycle only.
+    void InitialiseKeysAndSelectionOnce()
+    {
+        if (tablesSet == 0) {
+            InitialiseKeysAndSelection();
+            tablesSet = 1;
+        }
+    }
     // The key code as an index of the key tables: 0 (no key) for a code beyond them.
     static int32_t KeyOf(uint32_t key) { return key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0; }
     // The side's screen block, null without a shared record or for a side other than 0 and 1.

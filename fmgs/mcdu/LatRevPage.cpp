@@ -42,10 +42,7 @@ uint32_t LatRevPage::Update(uint32_t key, const char* scratchpadText, uint32_t c
         return currentId;
     }
     const int32_t k = KeyOf(key);
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    InitialiseKeysAndSelectionOnce();
     if (!routeManager->GetWayPointData(record->FplnFirstSlot, Revised)) {
         Revised = waypoint{};
     }
