@@ -12,12 +12,6 @@
 
 namespace {
 
-constexpr int32_t kLsk1L = 1;
-constexpr int32_t kLsk5L = 5;
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk1R = 7;
-constexpr int32_t kLsk5R = 11;
-constexpr int32_t kLsk6R = 12;
 constexpr int32_t kToColumn = 17;
 constexpr const char* kMismatch = "AWY/WPT MISMATCH";
 

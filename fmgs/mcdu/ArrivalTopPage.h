@@ -62,12 +62,6 @@ public:
 protected:
     static constexpr int32_t kShownRows = 3;
     static constexpr int32_t kFirstListRow = 2;
-    static constexpr int32_t kLsk3L = 3;
-    static constexpr int32_t kLsk5L = 5;
-    static constexpr int32_t kLsk6L = 6;
-    static constexpr int32_t kLsk3R = 9;
-    static constexpr int32_t kLsk5R = 11;
-    static constexpr int32_t kLsk6R = 12;
     static constexpr char kStarHeader[] = "STARS  AVAILBLE    TRANS";
 
     bool IsFreshEntry(int32_t activeId, int32_t secondaryId) const;

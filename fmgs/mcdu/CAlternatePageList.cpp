@@ -16,10 +16,6 @@
 namespace {
 
 constexpr double kRadiansToDegrees = 57.29577951308232;
-constexpr int32_t kLsk4L = 4;
-constexpr int32_t kLsk5L = 5;
-constexpr int32_t kLsk3R = 9;
-constexpr int32_t kLsk4R = 10;
 constexpr int32_t kMinDistanceLength = 2;
 constexpr int32_t kPathSize = CFltPlanAccess::kRoutesPathSize + CFltPlanAccess::kRouteNameSize + 8;
 

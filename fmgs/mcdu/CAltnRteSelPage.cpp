@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk6R = 12;
 constexpr int32_t kLeftArrow = 15;
 constexpr int32_t kRightArrow = 16;
 

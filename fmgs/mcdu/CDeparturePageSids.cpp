@@ -18,9 +18,6 @@ constexpr int32_t kTransitionEntry = 3;
 // Places of the names in the inserted block: runway, SID, spare, transition.
 constexpr int32_t kInsertedSid = 1;
 constexpr int32_t kInsertedTransition = 3;
-constexpr int32_t kLsk2L = 2;
-constexpr int32_t kLsk2R = 8;
-constexpr int32_t kLsk6L = 6;
 constexpr int32_t kFirstListRow = 1;
 constexpr int32_t kPromptRow = 5;
 constexpr int32_t kShownTransitions = 4;

@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr int32_t kLsk2L = 2;
-constexpr int32_t kLsk3L = 3;
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk1R = 7;
-constexpr int32_t kLsk6R = 12;
 constexpr uint32_t kPreflight = 1;
 constexpr int32_t kOffsetRow = 1;
 constexpr uint32_t kMessageColour = 0;

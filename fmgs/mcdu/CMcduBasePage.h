@@ -47,6 +47,19 @@ public:
     static constexpr int32_t kIdentSize = 250;
     static constexpr int32_t kHelpTextSize = 500;   // the help text; the new-text flag follows it
     static constexpr int32_t kTextSize = 25;
+    // The line-select keys: 1L to 6L are the codes 1 to 6, 1R to 6R the codes 7 to 12.
+    static constexpr int32_t kLsk1L = 1;
+    static constexpr int32_t kLsk2L = 2;
+    static constexpr int32_t kLsk3L = 3;
+    static constexpr int32_t kLsk4L = 4;
+    static constexpr int32_t kLsk5L = 5;
+    static constexpr int32_t kLsk6L = 6;
+    static constexpr int32_t kLsk1R = 7;
+    static constexpr int32_t kLsk2R = 8;
+    static constexpr int32_t kLsk3R = 9;
+    static constexpr int32_t kLsk4R = 10;
+    static constexpr int32_t kLsk5R = 11;
+    static constexpr int32_t kLsk6R = 12;
     // The F-PLN page of the active plan and of the secondary plan.
     static constexpr int32_t kActiveFlightPlanId = 26;
     static constexpr int32_t kSecFlightPlanId = 78;

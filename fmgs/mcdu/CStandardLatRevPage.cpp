@@ -7,13 +7,6 @@
 
 namespace {
 
-constexpr int32_t kLsk3L = 3;
-constexpr int32_t kLsk4L = 4;
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk2R = 8;
-constexpr int32_t kLsk3R = 9;
-constexpr int32_t kLsk4R = 10;
-constexpr int32_t kLsk5R = 11;
 constexpr uint32_t kMessageColourThree = 3;
 
 } // namespace

@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr int32_t kLsk4L = 4;
-constexpr int32_t kLsk5L = 5;
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk1R = 7;
 // The end waypoint's unique id before the first read: no waypoint.
 constexpr uint16_t kNoWaypoint = 65535;
 

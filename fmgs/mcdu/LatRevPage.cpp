@@ -5,11 +5,6 @@
 
 namespace {
 
-constexpr int32_t kLsk1L = 1;
-constexpr int32_t kLsk4L = 4;
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk1R = 7;
-constexpr int32_t kLsk4R = 10;
 constexpr int32_t kSlewLeft = 15;
 
 } // namespace
