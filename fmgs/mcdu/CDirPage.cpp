@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int32_t kSlewUp = 13;
-constexpr int32_t kSlewDown = 14;
 constexpr int32_t kSequenceInhibitCycles = 10;
 constexpr double kDiscontinuityMismatch = 10000.0;  // m
 

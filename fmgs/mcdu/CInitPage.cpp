@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int32_t kSlewUp = 13;
-constexpr int32_t kSlewDown = 14;
 constexpr int32_t kIdentSize = 5;
 constexpr int32_t kCoRouteSize = 12;
 constexpr int32_t kMaxCostIndex = 999;

@@ -60,6 +60,11 @@ public:
     static constexpr int32_t kLsk4R = 10;
     static constexpr int32_t kLsk5R = 11;
     static constexpr int32_t kLsk6R = 12;
+    // The slew keys: up and down scroll a list, left and right are the page arrows.
+    static constexpr int32_t kSlewUp = 13;
+    static constexpr int32_t kSlewDown = 14;
+    static constexpr int32_t kSlewLeft = 15;
+    static constexpr int32_t kSlewRight = 16;
     // The F-PLN page of the active plan and of the secondary plan.
     static constexpr int32_t kActiveFlightPlanId = 26;
     static constexpr int32_t kSecFlightPlanId = 78;

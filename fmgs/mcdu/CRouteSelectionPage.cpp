@@ -12,8 +12,6 @@ namespace {
 
 constexpr int32_t kBackKey = 6;      // LSK 6L
 constexpr int32_t kInsertKey = 12;   // LSK 6R
-constexpr int32_t kLeftArrow = 15;
-constexpr int32_t kRightArrow = 16;
 constexpr int32_t kBack = 1;
 constexpr int32_t kIdentLength = 4;
 constexpr int32_t kTitleLength = 22;
@@ -64,10 +62,10 @@ int32_t CRouteSelectionPage::Update(int32_t key, const char* scratchpadText, int
             field.Entered = 1;
             field.Changed = 1;
             next = kBack;
-        } else if (key == kLeftArrow) {
+        } else if (key == kSlewLeft) {
             SelectedRoute = std::max(SelectedRoute - 1, 0);
             Redraw = 1;
-        } else if (key == kRightArrow) {
+        } else if (key == kSlewRight) {
             if (SelectedRoute < ListedRoutes() - 1) {
                 ++SelectedRoute;
             }

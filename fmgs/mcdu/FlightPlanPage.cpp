@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t kSlewLeft = 15;
-constexpr int32_t kSlewRight = 16;
 // Fewer waypoints than this scroll without wrapping.
 constexpr int32_t kShortPlan = 5;
 constexpr char kBlank[CMcduBasePage::kTextSize] = "                        ";

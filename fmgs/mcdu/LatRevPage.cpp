@@ -3,12 +3,6 @@
 
 #include "fmgs/route/CRouteManager.h"
 
-namespace {
-
-constexpr int32_t kSlewLeft = 15;
-
-} // namespace
-
 LatRevPage::LatRevPage()
     : CLatRevPageBase("%Z% McduPages QX5102:01 LatRevPage.cpp $Revision: 1.1 $",
                       "%Z% McduPages QX5102:02 LatRevPage.h $Revision: 1.1 $")
