@@ -3,6 +3,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/CWayPoint.h"
 #include "platform/Saturate.h"
@@ -119,9 +120,8 @@ uint32_t AirwaysPage::Update(uint32_t key, const char* scratchpadText, uint32_t 
     }
     SendTitleAt(4, Item("AIRWAYS FROM", McduColourCode::White, 0, 0, 0));
     if (routeManager->GetWayPointData(record->LateralRevisionSlot, Revised)) {
-        char ident[sizeof(Revised.ident) + 1]{};
-        std::memcpy(ident, Revised.ident, strnlen(Revised.ident, sizeof(Revised.ident)));
-        AddToTitle(Item(ident, McduColourCode::Green, 0, 0, 18));
+        const EntryText ident(Revised.ident, sizeof(Revised.ident));
+        AddToTitle(Item(ident.Get(), McduColourCode::Green, 0, 0, 18));
     } else {
         Revised = waypoint{};
     }
@@ -197,13 +197,11 @@ void AirwaysPage::ShowRows()
             continue;
         }
         ++count;
-        char via[sizeof(row.ViaText) + 1]{};
-        std::memcpy(via, row.ViaText, strnlen(row.ViaText, sizeof(row.ViaText)));
-        SendText(Item(via, McduColourCode::Green, 1, i, 0));
+        const EntryText via(row.ViaText, sizeof(row.ViaText));
+        SendText(Item(via.Get(), McduColourCode::Green, 1, i, 0));
         SendText(Item("TO", McduColourCode::White, 0, i, 18, 1));
-        char to[sizeof(row.ToText) + 1]{};
-        std::memcpy(to, row.ToText, strnlen(row.ToText, sizeof(row.ToText)));
-        SendText(Item(row.ToSet != 0 ? to : "[   ]", McduColourCode::Cyan, Rows[i].ToEntered, i, kToColumn));
+        const EntryText to(row.ToText, sizeof(row.ToText));
+        SendText(Item(row.ToSet != 0 ? to.Get() : "[   ]", McduColourCode::Cyan, Rows[i].ToEntered, i, kToColumn));
     }
     if (AirwaysInserted == 0) {
         if (count < kRows) {

@@ -2,6 +2,7 @@
 #include "fmgs/mcdu/CFromLatRevPage.h"
 
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 #include "fmgs/perf/CPerformanceManager.h"
 #include "fmgs/route/CRouteManager.h"
 
@@ -17,9 +18,8 @@ constexpr uint32_t kMessageColour = 0;
 // The record's offset text, at most three characters, read within its four bytes.
 void CopyOffsetText(char (&to)[4], const char (&from)[4])
 {
-    char text[sizeof(from) + 1]{};
-    std::memcpy(text, from, strnlen(from, sizeof(from)));
-    SafeCopy(to, text, sizeof(to));
+    const EntryText text(from, sizeof(from));
+    SafeCopy(to, text.Get(), sizeof(to));
 }
 
 } // namespace

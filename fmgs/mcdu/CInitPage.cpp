@@ -4,6 +4,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 #include "fmgs/route/CRouteManager.h"
 #include "platform/Saturate.h"
 
@@ -91,9 +92,8 @@ int32_t CInitPage::Update(int32_t key, const char* scratchpadText, int32_t curre
     }
     CoRouteHidden = record->CoRouteField.Entered == 0 && CityPairEntered(*record) != 0 ? 1 : 0;
     const FmgsMessageRecord& message = record->MessageRecord[side];
-    char shown[sizeof(message.Text) + 1]{};
-    std::memcpy(shown, message.Text, strnlen(message.Text, sizeof(message.Text)));
-    if (std::strstr(shown, "ALIGN") != nullptr) {
+    const EntryText shown(message.Text, sizeof(message.Text));
+    if (std::strstr(shown.Get(), "ALIGN") != nullptr) {
         ReSetMessage();
     }
     if (tablesSet == 0) {

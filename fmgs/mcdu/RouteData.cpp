@@ -2,6 +2,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 #include "fmgs/records/McduPageIds.h"
 
 #include <algorithm>
@@ -147,13 +148,12 @@ void RouteData::SearchByName()
     char routes[sizeof(folder.Path) + 8]{};
     SafeSprintf(routes, sizeof(routes), "%s\\Routes", folder.Path);
     CompanyRoute.SetDirectory(routes);
-    char name[sizeof(route.Text) + 1]{};
-    std::memcpy(name, route.Text, strnlen(route.Text, sizeof(route.Text)));
-    const char* const title = CompanyRoute.FindRoute(name);
+    const EntryText name(route.Text, sizeof(route.Text));
+    const char* const title = CompanyRoute.FindRoute(name.Get());
     if (title == nullptr || title[0] == '\0') {
         SetScreenByte(side, 0);
         char text[kTextSize]{};
-        SafeSprintf(text, sizeof(text), "%s NOT FOUND", name);
+        SafeSprintf(text, sizeof(text), "%s NOT FOUND", name.Get());
         SetMessage(text);
     } else {
         ReadSummaryAgain = 1;
@@ -167,14 +167,13 @@ void RouteData::SearchByCityPair()
     SelectedRoute = 0;
     FmgsTextField& cityPair = record->FromToField;
     if (cityPair.Entered != 0) {
-        char text[sizeof(cityPair.Text) + 1]{};
-        std::memcpy(text, cityPair.Text, strnlen(cityPair.Text, sizeof(cityPair.Text)));
+        const EntryText text(cityPair.Text, sizeof(cityPair.Text));
         char from[kCityIdentSize]{};
         char to[kCityIdentSize]{};
-        if (!GetSlashPart(from, text, sizeof(from), true)) {
-            SafeCopy(from, text, sizeof(from));
+        if (!GetSlashPart(from, text.Get(), sizeof(from), true)) {
+            SafeCopy(from, text.Get(), sizeof(from));
         } else {
-            GetSlashPart(to, text, sizeof(to), false);
+            GetSlashPart(to, text.Get(), sizeof(to), false);
         }
         CompanyRoute.SetDirectory(CompanyRoutesFolder().Path);
         RouteCount = CompanyRoute.ListRoutesFromTo(CompanyRouteRequest{from, to, kMaxListed, Routes});

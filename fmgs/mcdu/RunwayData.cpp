@@ -2,6 +2,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 #include "navdata/CRunwayManager.h"
 #include "platform/Saturate.h"
 
@@ -46,9 +47,8 @@ void RunwayData::ShowData()
     SendText(Item("----", McduColourCode::Green, 1, 4, 0));
     line.Row = 5;
     SendFormatted(line, "% 4d ", plat::SaturateToInt(record->RunwayCourse));
-    char ils[sizeof(record->RunwayIlsIdent) + 1]{};
-    std::memcpy(ils, record->RunwayIlsIdent, strnlen(record->RunwayIlsIdent, sizeof(record->RunwayIlsIdent)));
-    SendText(Item(ils, McduColourCode::Green, 1, 0, kIlsColumn));
+    const EntryText ils(record->RunwayIlsIdent, sizeof(record->RunwayIlsIdent));
+    SendText(Item(ils.Get(), McduColourCode::Green, 1, 0, kIlsColumn));
 }
 
 void RunwayData::LookUp()
@@ -57,10 +57,9 @@ void RunwayData::LookUp()
     if (field.Entered == 0) {
         return;
     }
-    char key[sizeof(field.Text) + 1]{};
-    std::memcpy(key, field.Text, strnlen(field.Text, sizeof(field.Text)));
+    const EntryText key(field.Text, sizeof(field.Text));
     RunwayRecord runway{};
-    const int32_t index = runwayManager != nullptr ? runwayManager->FindRunway(key) : -1;
+    const int32_t index = runwayManager != nullptr ? runwayManager->FindRunway(key.Get()) : -1;
     if (index < 0 || !runwayManager->GetRunway(index, &runway)) {
         RefuseIdent(field);
         return;

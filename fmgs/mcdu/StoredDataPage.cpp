@@ -2,6 +2,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CWayPointManager.h"
 
@@ -89,16 +90,15 @@ void StoredDataPage::RefuseIdent(FmgsTextField& field)
 int32_t StoredDataPage::LookUpNamesakes(FmgsTextField& field, int32_t (&ids)[kMaxResults],
                                         StoredDataResult (&results)[kMaxResults], bool station)
 {
-    char name[sizeof(field.Text) + 1]{};
-    std::memcpy(name, field.Text, strnlen(field.Text, sizeof(field.Text)));
-    if (navAidManager == nullptr || !navAidManager->IsNameKnown(name)) {
+    const EntryText name(field.Text, sizeof(field.Text));
+    if (navAidManager == nullptr || !navAidManager->IsNameKnown(name.Get())) {
         RefuseIdent(field);
         return 0;
     }
     for (int32_t& id : ids) {
         id = -1;
     }
-    navAidManager->SearchByName(name, ids, kMaxResults);
+    navAidManager->SearchByName(name.Get(), ids, kMaxResults);
     int32_t count = 0;
     for (const int32_t id : ids) {
         NavAidRecord found{};
