@@ -119,12 +119,6 @@ public:
     void SetScreenFlag(int32_t index, uint32_t value);
     void ClearScreenFlag(int32_t index);
     void SetScreenByte(int32_t screenSide, uint8_t value);
-    // A terminated copy of the company-route folder that the host writes into the shared record,
-    // read within its field; empty without a shared record.
-    struct RoutesFolder {
-        char Path[ControlBlock::kPathSize + 1];
-    };
-    RoutesFolder CompanyRoutesFolder() const;
     void ResetClr();
     bool IsErasePressed(int32_t key) const;
     bool IsInsertPressed(int32_t key) const;
@@ -494,6 +488,12 @@ protected:
     }
     // The key code as an index of the key tables: 0 (no key) for a code beyond them.
     static int32_t KeyOf(uint32_t key) { return key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0; }
+    // A terminated copy of the company-route folder that the host writes into the shared record,
+    // read within its field; empty without a shared record.
+    struct RoutesFolder {
+        char Path[ControlBlock::kPathSize + 1];
+    };
+    RoutesFolder CompanyRoutesFolder() const;
     // The side's screen block, null without a shared record or for a side other than 0 and 1.
     McduScreenBlock* ScreenBlock() const;
     // The same, with the writers' error when there is none.
