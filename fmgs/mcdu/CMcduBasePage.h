@@ -487,7 +487,10 @@ protected:
         }
     }
     // The key code as an index of the key tables: 0 (no key) for a code beyond them.
-    static int32_t KeyOf(uint32_t key) { return key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0; }
+    static int32_t KeyOf(uint32_t key)
+    {
+        return key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    }
     // A terminated copy of the company-route folder that the host writes into the shared record,
     // read within its field; empty without a shared record.
     struct RoutesFolder {
