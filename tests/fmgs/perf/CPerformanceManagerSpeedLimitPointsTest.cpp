@@ -36,16 +36,6 @@ protected:
         record->DescentSpeedLimitSpeed = 128.6;
     }
 
-    int32_t CountOfKind(int32_t kind)
-    {
-        int32_t count = 0;
-        for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
-            const CWayPoint* point = manager->GetWayPoint(slot);
-            count += point != nullptr && point->GetType() == kind ? 1 : 0;
-        }
-        return count;
-    }
-
     // One refresh of both points in the phase at the altitude; the counts of climb and descent points.
     std::pair<int32_t, int32_t> Refresh(uint32_t phase, float altitude)
     {
