@@ -66,7 +66,7 @@ int32_t ArivalStarPage::ReadStars()
     }
     RoutePageInterface& r = *record;
     ProcedureRequest& request = r.StarRequest;
-    SafeCopy(request.Path, sharedRecord->control.StarFile, sizeof(request.Path));
+    SetProcedureFile(request, sharedRecord->control.StarFile);
     SafeCopy(airport, EntryText(r.DestinationIdent, sizeof(r.DestinationIdent)).Get(), sizeof(airport));
     // The approach text without blanks ("ILS26L"): the reader takes its digits and suffix.
     SafeCopy(runway, EntryText(r.ArrivalProcedureNames[kApproachItem].Text, kSelectionNameLength).Get(),

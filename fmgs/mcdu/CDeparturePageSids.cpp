@@ -43,9 +43,7 @@ void CDeparturePage::ShowSidHeader()
 
 void CDeparturePage::ReadSids()
 {
-    SafeCopy(Request.Path, sharedRecord->control.SidFile,
-             sizeof(Request.Path) < sizeof(sharedRecord->control.SidFile) ? sizeof(Request.Path)
-                                                                          : sizeof(sharedRecord->control.SidFile));
+    SetProcedureFile(Request, sharedRecord->control.SidFile);
     const EntryText origin(record->OriginIdent, sizeof(record->OriginIdent));
     SafeCopy(RequestAirport, origin.Get(), sizeof(RequestAirport));
     SafeCopy(RequestRunway, RunwayName, sizeof(RequestRunway));

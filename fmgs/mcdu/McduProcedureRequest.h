@@ -6,6 +6,15 @@
 
 #include <cstdint>
 
+// The procedure file the reader opens, from the host's path field: read no further than the field,
+// whether or not the host terminated it there.
+template <int32_t FieldSize>
+void SetProcedureFile(ProcedureRequest& request, const char (&file)[FieldSize])
+{
+    constexpr int32_t pathSize = static_cast<int32_t>(sizeof(request.Path));
+    SafeCopy(request.Path, file, FieldSize < pathSize ? FieldSize : pathSize);
+}
+
 // The airport and runway texts (the runway's blanks removed in place, as the reader wants "27L"),
 // every one of the name buffers, and the found count at -1 until the reader answers.
 template <int32_t Count, int32_t Size>

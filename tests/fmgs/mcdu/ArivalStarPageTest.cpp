@@ -3,6 +3,9 @@
 
 #include "support/LogCapture.h"
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 class ArivalStarPageTest : public McduArrivalKit {
@@ -76,6 +79,16 @@ TEST_F(ArivalStarPageTest, AMissingStarFileListsNothing)
     EXPECT_EQ(Trimmed(LabelText(3, 0, 24)), "      NO STARS AVAILABLE");
     EXPECT_EQ(starStep.Press(3), 55u);
     EXPECT_NE(log.Text().find("none.dat"), std::string::npos);
+}
+
+TEST_F(ArivalStarPageTest, AnUnterminatedStarFileIsReadNoFurtherThanItsField)
+{
+    std::memset(shared->control.StarFile, 'A', sizeof(shared->control.StarFile));
+    SafeCopy(shared->control.AirwaysFile, "XYZ", sizeof(shared->control.AirwaysFile));
+    Enter();
+    const std::string path(record->StarRequest.Path);
+    EXPECT_EQ(path.size(), sizeof(shared->control.StarFile) - 1);
+    EXPECT_EQ(path.find('X'), std::string::npos);
 }
 
 } // namespace
