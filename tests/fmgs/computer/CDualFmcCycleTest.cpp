@@ -78,6 +78,34 @@ TEST_F(DualFmcCycleTest, DoneReInitialisesOncePerDonePhase)
     EXPECT_EQ(Count(log.Text(), kReInitialised), 2);
 }
 
+TEST_F(DualFmcCycleTest, DoneWritesTheEndOfFlightReportOfTheFlightBeforeTheReset)
+{
+    PowerUp();
+    RoutePageInterface& act = fmc->GetActRecord();
+    act.FlightNumberField.Entered = 1;
+    HeapSimRecord::SetText(act.FlightNumberField.Text, "QX123");
+    shared->aircraftState.FmgsFlightPhase = 8;
+    Frames(30);
+    const std::string first = LogFolderFile("EndFltReport.txt");
+    EXPECT_EQ(first.rfind("Report No. 1\nFM FLIGHT REPORT\n", 0), 0U) << first;
+    EXPECT_NE(first.find("QX123"), std::string::npos) << first;
+    EXPECT_EQ(act.FlightNumberField.Entered, 0);
+    // A power loss while DONE lasts re-initialises the computer again but writes no second report.
+    Power(false);
+    Frames(90);
+    Power(true);
+    Frames(3);
+    EXPECT_EQ(LogFolderFile("EndFltReport.txt"), first);
+    // The next flight's DONE writes the next report, of that flight.
+    shared->aircraftState.FmgsFlightPhase = 1;
+    Frames(2);
+    shared->aircraftState.FmgsFlightPhase = 8;
+    Frames(30);
+    const std::string second = LogFolderFile("EndFltReport.txt");
+    EXPECT_EQ(second.rfind("Report No. 2\nFM FLIGHT REPORT\n", 0), 0U) << second;
+    EXPECT_EQ(second.find("QX123"), std::string::npos) << second;
+}
+
 TEST_F(DualFmcCycleTest, TheDescentWindsComeBackAsHistoryWindsOnLeavingDone)
 {
     PowerUp();
