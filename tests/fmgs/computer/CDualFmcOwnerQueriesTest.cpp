@@ -290,8 +290,10 @@ TEST_F(DualFmcOwnerQueriesTest, TheAlignIrsPromptOfTheLeftInitPage)
     };
     const Case cases[] = {
         {McduPageId::CInitPage, McduPageId::TopPage, 1, true},
-        {McduPageId::CInitPage, McduPageId::TopPage, 0, false},
+        // The prompt goes with the left page, whatever the right MCDU shows.
         {McduPageId::TopPage, McduPageId::CInitPage, 1, false},
+        {McduPageId::CInitPage, McduPageId::TopPage, 1, true},
+        {McduPageId::CInitPage, McduPageId::TopPage, 0, false},
     };
     RoutePageInterface& act = fmc->GetActRecord();
     PowerUp();
