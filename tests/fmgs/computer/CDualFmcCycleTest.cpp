@@ -1,6 +1,6 @@
 // The frame cycle: MCDU power debounce and run-on, re-initialisation on power loss and at the end
 // of flight, the freeze byte, the phase watch, the schedule and the computer's own output jobs.
-#include "DualFmcKit.h"
+#include "StartedDualFmcKit.h"
 
 #include "fmgs/route/WaypointVocabulary.h"
 
@@ -9,16 +9,7 @@
 namespace {
 constexpr const char* kReInitialised = "CDualFmc::ReInitialiseFmc->Re-Initialised the MCDU/FMC";
 
-class DualFmcCycleTest : public DualFmcKit {
-protected:
-    void SetUp() override
-    {
-        DualFmcKit::SetUp();
-        Make();
-        // Unpowered from construction: the first frame re-initialises the computer.
-        Frames(1);
-    }
-};
+class DualFmcCycleTest : public StartedDualFmcKit {};
 
 TEST_F(DualFmcCycleTest, ASideIsPoweredOnlyAfterMoreThanHalfASecond)
 {
@@ -84,7 +75,7 @@ TEST_F(DualFmcCycleTest, DoneWritesTheEndOfFlightReportOfTheFlightBeforeTheReset
     RoutePageInterface& act = fmc->GetActRecord();
     act.FlightNumberField.Entered = 1;
     HeapSimRecord::SetText(act.FlightNumberField.Text, "QX123");
-    shared->aircraftState.FmgsFlightPhase = 8;
+    shared->aircraftState.FmgsFlightPhase = FmgsPhase::Done;
     Frames(30);
     const std::string first = LogFolderFile("EndFltReport.txt");
     EXPECT_EQ(first.rfind("Report No. 1\nFM FLIGHT REPORT\n", 0), 0U) << first;
@@ -97,9 +88,9 @@ TEST_F(DualFmcCycleTest, DoneWritesTheEndOfFlightReportOfTheFlightBeforeTheReset
     Frames(3);
     EXPECT_EQ(LogFolderFile("EndFltReport.txt"), first);
     // The next flight's DONE writes the next report, of that flight.
-    shared->aircraftState.FmgsFlightPhase = 1;
+    shared->aircraftState.FmgsFlightPhase = FmgsPhase::Preflight;
     Frames(2);
-    shared->aircraftState.FmgsFlightPhase = 8;
+    shared->aircraftState.FmgsFlightPhase = FmgsPhase::Done;
     Frames(30);
     const std::string second = LogFolderFile("EndFltReport.txt");
     EXPECT_EQ(second.rfind("Report No. 2\nFM FLIGHT REPORT\n", 0), 0U) << second;

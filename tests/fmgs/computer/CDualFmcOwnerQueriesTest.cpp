@@ -1,6 +1,6 @@
 // The owner's operations that nothing in the cockpit calls, each shown by its effect on the active
 // plan: the secondary plan is set up otherwise wherever the two could be mixed up.
-#include "DualFmcKit.h"
+#include "StartedDualFmcKit.h"
 
 #include "base/files/SettingsFileClass.h"
 #include "fmgs/records/McduPageIds.h"
@@ -13,14 +13,8 @@
 #include <vector>
 
 namespace {
-class DualFmcOwnerQueriesTest : public DualFmcKit {
+class DualFmcOwnerQueriesTest : public StartedDualFmcKit {
 protected:
-    void SetUp() override
-    {
-        DualFmcKit::SetUp();
-        Make();
-        Frames(1);
-    }
     // A plan of the given kinds, the first slot the FROM waypoint.
     static void Plan(CRouteManager& route, const std::vector<int32_t>& kinds)
     {
@@ -99,7 +93,7 @@ TEST_F(DualFmcOwnerQueriesTest, BothNamesOfTheAlternateDescentGuidanceSelectIt)
         EXPECT_FALSE(fmc->GetSecPerformance().IsFreezeFlagRaised());
 
         PowerUp();
-        In().FlightPhase = 4;
+        In().FlightPhase = FmgsPhase::Cruise;
         In().CruiseFlNumber = 350;
         Frames(CMcduManagement::kCrzFlCountDown + 10);
         In().CruiseFlNumber = 370;
@@ -182,7 +176,7 @@ TEST_F(DualFmcOwnerQueriesTest, ThePredictionStatusNamesWhatTheActivePlanStillLa
         EXPECT_EQ(mask, expected);
     }
     // Everything entered: the next performance pass makes predictions.
-    fmc->GetActPerformance().UpdatePerformance({1, {0.0, 0.0, 0.0}});
+    fmc->GetActPerformance().UpdatePerformance({FmgsPhase::Preflight, {0.0, 0.0, 0.0}});
     EXPECT_TRUE(fmc->GetPredictionStatus(mask));
 }
 
@@ -225,7 +219,7 @@ TEST_F(DualFmcOwnerQueriesTest, TheRouteStateFlagIsSetWhileTheActivePlanFliesAHo
     In().AircraftLatitude = hold->GetLat();
     In().AircraftLongitude = hold->GetLong();
     In().GroundSpeed = 120.0F;
-    In().FlightPhase = 4;
+    In().FlightPhase = FmgsPhase::Cruise;
     // New waypoints are not sequenced for the first 100 route passes (200 frames).
     int frames = 0;
     for (; frames < 300 && !fmc->GetRouteStateFlag(); ++frames) {
@@ -250,13 +244,13 @@ TEST_F(DualFmcOwnerQueriesTest, TheWeightsAndFuelOfTheActivePlan)
     const Weights plans[] = {{fmc->GetSecPerformance(), fmc->GetSecRecord(), 50.0, 5.0, 20.0},
                              {fmc->GetActPerformance(), fmc->GetActRecord(), 60.0, 12.5, 28.0}};
     for (const Weights& w : plans) {
-        w.Record.HostInputs.FlightPhase = 4;
+        w.Record.HostInputs.FlightPhase = FmgsPhase::Cruise;
         w.Performance.SetZfw(w.ZfwTonnes);
         w.Performance.SetFuelOnBoard(w.FuelTonnes);
         w.Performance.SetGrossWeightCg(w.CgPercent);
         w.Performance.UpdateWeights();
         // The ground rule of the weight step: gross weight = ZFW + FOB.
-        w.Record.HostInputs.FlightPhase = 1;
+        w.Record.HostInputs.FlightPhase = FmgsPhase::Preflight;
         w.Performance.WeightBurnStep(1.0, 1.0);
     }
     EXPECT_DOUBLE_EQ(fmc->GetFuelOnBoard(), 12500.0);
@@ -297,7 +291,7 @@ TEST_F(DualFmcOwnerQueriesTest, TheAlignIrsPromptOfTheLeftInitPage)
     };
     RoutePageInterface& act = fmc->GetActRecord();
     PowerUp();
-    In().FlightPhase = 1;
+    In().FlightPhase = FmgsPhase::Preflight;
     PositionValid(act) = 1;
     PositionReference(act) = 1;
     for (const Case& c : cases) {
