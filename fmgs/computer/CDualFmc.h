@@ -74,8 +74,8 @@ public:
     // The computer's strings, its units', page set 0's pages' and its parts' classes'.
     void RegisterRevision();
     // "----" when no take-off runway is set.
-    const char* GetTakeOffRunway() const;
-    double GetTakeOffRunwayLength() const;
+    const char* GetTakeOffRunway() const override;
+    double GetTakeOffRunwayLength() const override;
 
     // ---- Queries for the owner (CDualFmcQueries.cpp; no caller inside the system) ----
 

@@ -1,6 +1,7 @@
 // The page manager's set-up and the operations the flight-management computer calls.
 #include "fmgs/mcdu/CMcduManagement.h"
 
+#include "fmgs/records/McduPageIds.h"
 #include "fmgs/route/CRouteManager.h"
 
 namespace {
@@ -132,9 +133,11 @@ void CMcduManagement::ResetCruiseFlightLevel()
     basePage.SetHelpText("Reset CRZ FL");
 }
 
+// The INIT A page keeps the prompt's condition of its last cycle: the prompt is shown only while
+// that page is the current one.
 bool CMcduManagement::IsAlignIrsPromptShown() const
 {
-    return initPage.IsAlignPromptAvailable();
+    return currentPage == McduPageId::CInitPage && initPage.IsAlignPromptAvailable();
 }
 
 void CMcduManagement::WritePrintReports()

@@ -144,6 +144,7 @@ public:
     void SetMessage(const char* text);
     void InhibitCrzFlCheck() { crzFlCheckOff = 1; }
     void ResetCruiseFlightLevel();
+    // True while the INIT A page is the current page and shows its ALIGN IRS prompt.
     bool IsAlignIrsPromptShown() const;
     // Back to the managed climb and cruise speeds (the speed-target logic), through the active
     // plan's CLB and CRZ pages.

@@ -69,6 +69,34 @@ TEST_F(DualFmcCycleTest, DoneReInitialisesOncePerDonePhase)
     EXPECT_EQ(Count(log.Text(), kReInitialised), 2);
 }
 
+TEST_F(DualFmcCycleTest, DoneWritesTheEndOfFlightReportOfTheFlightBeforeTheReset)
+{
+    PowerUp();
+    RoutePageInterface& act = fmc->GetActRecord();
+    act.FlightNumberField.Entered = 1;
+    HeapSimRecord::SetText(act.FlightNumberField.Text, "QX123");
+    shared->aircraftState.FmgsFlightPhase = FmgsPhase::Done;
+    Frames(30);
+    const std::string first = LogFolderFile("EndFltReport.txt");
+    EXPECT_EQ(first.rfind("Report No. 1\nFM FLIGHT REPORT\n", 0), 0U) << first;
+    EXPECT_NE(first.find("QX123"), std::string::npos) << first;
+    EXPECT_EQ(act.FlightNumberField.Entered, 0);
+    // A power loss while DONE lasts re-initialises the computer again but writes no second report.
+    Power(false);
+    Frames(90);
+    Power(true);
+    Frames(3);
+    EXPECT_EQ(LogFolderFile("EndFltReport.txt"), first);
+    // The next flight's DONE writes the next report, of that flight.
+    shared->aircraftState.FmgsFlightPhase = FmgsPhase::Preflight;
+    Frames(2);
+    shared->aircraftState.FmgsFlightPhase = FmgsPhase::Done;
+    Frames(30);
+    const std::string second = LogFolderFile("EndFltReport.txt");
+    EXPECT_EQ(second.rfind("Report No. 2\nFM FLIGHT REPORT\n", 0), 0U) << second;
+    EXPECT_EQ(second.find("QX123"), std::string::npos) << second;
+}
+
 TEST_F(DualFmcCycleTest, TheDescentWindsComeBackAsHistoryWindsOnLeavingDone)
 {
     PowerUp();
@@ -122,8 +150,15 @@ TEST_F(DualFmcCycleTest, EachOwnJobWritesOnlyOnItsStep)
 {
     PowerUp();
     shared->aircraftState.FmgsFlightPhase = 2;
-    fmc->GetActRecord().OriginElevation = 25.0;
+    RoutePageInterface& act = fmc->GetActRecord();
     for (int frame = 0; frame < 12; ++frame) {
+        // The database swap's clear of step 4 takes the plan and both records with it.
+        act.OriginElevation = 25.0;
+        if (fmc->GetActRoute().GetWayPointCount() == 0) {
+            Append(fmc->GetActRoute(), "EGLL", RUNWAY_WAYPOINT);
+        }
+        fmc->GetActRoute().SetDataBaseSwapped();
+        HeapSimRecord::SetText(act.AccuracyText, "X");
         shared->cockpit.FmgsAirportElevation = 999.0F;
         shared->cockpit.FmgsPilotEntries = 999;
         shared->cockpit.FmgsIrsAlignRequest = 9;
@@ -131,7 +166,10 @@ TEST_F(DualFmcCycleTest, EachOwnJobWritesOnlyOnItsStep)
         const int32_t step = fmc->GetScheduleStep();
         EXPECT_EQ(shared->cockpit.FmgsIrsAlignRequest == 0, step == 2) << step;
         EXPECT_EQ(shared->cockpit.FmgsAirportElevation == 25.0F, step == 3) << step;
+        EXPECT_EQ(fmc->GetActRoute().GetWayPointCount() == 0, step == 4) << step;
         EXPECT_EQ(shared->cockpit.FmgsPilotEntries == 1U, step == 5) << step;
+        const std::string accuracy = act.AccuracyText;
+        EXPECT_EQ(accuracy == "HIGH" || accuracy == "LOW", step == 5) << step;
     }
 }
 
@@ -231,6 +269,35 @@ TEST_F(DualFmcCycleTest, ClrEdgesOfTheKeyRecord)
     const std::string text = log.Text();
     EXPECT_EQ(Count(text, "CDualFmc::SetClearFlag->Setting McduData->ClearSet to false"), 1);
     EXPECT_EQ(Count(text, "CDualFmc::SetClearFlag->Setting McduData->ClearSet\n"), 1);
+}
+
+TEST_F(DualFmcCycleTest, AClrRequestShowsClrOnItsSideWhileTheClrPromptIsWanted)
+{
+    PowerUp();
+    RoutePageInterface& act = fmc->GetActRecord();
+    struct Case {
+        int32_t Side;
+        uint8_t Wanted;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 1}, Case{0, 0}, Case{1, 0}}) {
+        SCOPED_TRACE(c.Side * 10 + c.Wanted);
+        for (int32_t side = 0; side < 2; ++side) {
+            act.MessageRecord[side] = FmgsMessageRecord{};
+            act.ClearMessageWanted[side] = side == c.Side ? c.Wanted : 1;
+        }
+        McduKeyRecord& keys = shared->cockpit.McduKeys[c.Side];
+        keys.ClrRequest = 1;
+        fmc->SetClearFlags();
+        keys.ClrRequest = 0;
+        fmc->SetClearFlags();
+        for (int32_t side = 0; side < 2; ++side) {
+            const FmgsMessageRecord& line = act.MessageRecord[side];
+            const bool shown = side == c.Side && c.Wanted != 0;
+            EXPECT_EQ(std::string(line.Text, strnlen(line.Text, sizeof(line.Text))), shown ? "CLR" : "") << side;
+            EXPECT_EQ(line.NewMessage, shown ? 1 : 0) << side;
+            EXPECT_EQ(line.Colour, 0U) << side;
+        }
+    }
 }
 
 TEST_F(DualFmcCycleTest, DataBaseSwapClearsTheActivePlanAndTheSpeedFlags)

@@ -350,6 +350,34 @@ TEST_F(DualFmcScheduleTest, EachOutputFieldChangesOnlyOnTheStepsOfItsJob)
     }
 }
 
+TEST_F(DualFmcScheduleTest, RoutePassesFallOnOddStepsAndPerformancePassesOnEvenStepsForBothPlans)
+{
+    // A route pass moves its manager's pass counter; a performance pass echoes the record's last
+    // step altitude.
+    struct Plan {
+        CRouteManager& Route;
+        RoutePageInterface& Record;
+    };
+    const Plan plans[] = {{fmc->GetActRoute(), fmc->GetActRecord()}, {fmc->GetSecRoute(), fmc->GetSecRecord()}};
+    for (int n = 0; n < kFrames; ++n) {
+        int32_t passCounters[2];
+        for (int i = 0; i < 2; ++i) {
+            passCounters[i] = plans[i].Route.GetPassSlotCounter();
+            plans[i].Record.StepAlts[CRouteManager::kStepEntries - 1].Altitude = 1000.0 + 10.0 * n + i;
+        }
+        Frames(1);
+        const int32_t step = fmc->GetScheduleStep();
+        ASSERT_EQ(step, n % CDualFmc::kScheduleSteps);
+        const bool routeStep = step % 2 == 1;
+        for (int i = 0; i < 2; ++i) {
+            const RoutePageInterface& r = plans[i].Record;
+            EXPECT_EQ(plans[i].Route.GetPassSlotCounter() != passCounters[i], routeStep) << "plan " << i << " step " << step;
+            EXPECT_EQ(r.StepAltitudeEcho == r.StepAlts[CRouteManager::kStepEntries - 1].Altitude, !routeStep)
+                << "plan " << i << " step " << step;
+        }
+    }
+}
+
 TEST_F(DualFmcScheduleTest, UnpoweredFramesLeaveTheAreaAsItIs)
 {
     for (int n = 0; n < kFrames; ++n) {

@@ -1,7 +1,8 @@
 #pragma once
 // The computer's fixture: a heap shared record whose data-file paths point at the sample
-// navigation data of assets/navdata, and one CDualFmc made on the heap over it. Frames run with a
-// fixed step; the host's inputs are written into the record's input block as the host writes them.
+// navigation data of assets/navdata and whose log-file folder is the test's own, and one CDualFmc
+// made on the heap over it. Frames run with a fixed step; the host's inputs are written into the
+// record's input block as the host writes them.
 #include "fmgs/computer/CDualFmc.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
 #include "fmgs/route/MessageDefinitions.h"
@@ -11,10 +12,13 @@
 #include "support/BuildPaths.h"
 #include "support/HeapRecord.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 class DualFmcKit : public ::testing::Test {
@@ -33,6 +37,8 @@ protected:
         }();
         ASSERT_TRUE(airports);
         SetPaths((Folder() + "/Fixes.dat").c_str(), Folder().c_str());
+        // The end-of-flight report is written there.
+        HeapSimRecord::SetText(shared->control.LogFilePath, logFolder.Root().c_str());
     }
     void TearDown() override
     {
@@ -105,6 +111,14 @@ protected:
     {
         return Append(route, ident, kind, 51.0 + 0.1 * route.GetWayPointCount(), 1.0);
     }
+    // A file of the log-file folder, "" when there is none.
+    std::string LogFolderFile(const char* name) const
+    {
+        std::ifstream in(logFolder.Path(name));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     static int Count(const std::string& text, const std::string& part)
     {
         int n = 0;
@@ -114,6 +128,7 @@ protected:
         return n;
     }
 
+    TempFolder logFolder;
     HeapSimRecord shared;
     std::unique_ptr<CDualFmc> fmc;
 };
