@@ -114,7 +114,9 @@ bool CPrintPage::ReportPath(const char* name, char* out, int32_t size) const
     // The host writes the folder: read within its field, terminated or not.
     const char* const folder = sharedRecord->control.LogFilePath;
     const int folderLength = static_cast<int>(strnlen(folder, sizeof(sharedRecord->control.LogFilePath) - 1));
-    const int written = SafeSprintf(out, size, "%.*s/%s", folderLength, folder, name);
+    // Without a folder the report goes into the working folder, never into the root of the file system.
+    const int written = folderLength == 0 ? SafeSprintf(out, size, "%s", name)
+                                          : SafeSprintf(out, size, "%.*s/%s", folderLength, folder, name);
     if (written < 0 || written >= size) {
         out[0] = '\0';
         return false;

@@ -240,4 +240,14 @@ TEST_F(CPrintPageTest, AFolderTextWithoutTerminatorIsReadWithinItsField)
     EXPECT_EQ(std::string(out), std::string(999, 'x') + "/EndFltReport.txt");
 }
 
+TEST_F(CPrintPageTest, WithoutAFolderTheReportLiesInTheWorkingFolder)
+{
+    shared->control.LogFilePath[0] = '\0';
+    CPrintPage page;
+    ASSERT_TRUE(page.Initialise(shared.Get(), InitRecord())) << page.GetErrorText();
+    char out[CPrintPage::kPathSize];
+    ASSERT_TRUE(page.ReportPath("EndFltReport.txt", out, sizeof(out)));
+    EXPECT_STREQ(out, "EndFltReport.txt");
+}
+
 } // namespace
