@@ -34,6 +34,19 @@ static_assert(offsetof(FmgsIrsRecord, SecondAngle) == 28);
 static_assert(offsetof(FmgsIrsRecord, PositionValid) == 32);
 static_assert(offsetof(FmgsIrsRecord, Aligning) == 35);
 
+// The flight phases of the host's FlightPhase input and of the aircraft state's FmgsFlightPhase.
+struct FmgsPhase {
+    static constexpr uint32_t Unknown = 0;
+    static constexpr uint32_t Preflight = 1;
+    static constexpr uint32_t TakeOff = 2;
+    static constexpr uint32_t Climb = 3;
+    static constexpr uint32_t Cruise = 4;
+    static constexpr uint32_t Descent = 5;
+    static constexpr uint32_t Approach = 6;
+    static constexpr uint32_t GoAround = 7;
+    static constexpr uint32_t Done = 8;
+};
+
 struct FmgsHostInputs {
     static constexpr uint32_t kFirstByte = 73352;
     static constexpr uint32_t kSize = 280;
@@ -55,7 +68,7 @@ struct FmgsHostInputs {
     uint8_t reserved73400[8];
     // FmgsInGrossWeight: kg. Named Host* to keep it apart from the record's own GrossWeight.
     double HostGrossWeight;
-    uint32_t FlightPhase;           // FmgsInPhase: 0..8
+    uint32_t FlightPhase;           // FmgsInPhase: an FmgsPhase, 0..8
     float CalibratedAirspeed;       // FmgsInCas: m/s
     float AircraftTrack;            // FmgsInTrack: true track, degrees (also called HostCourse)
     float GroundSpeed;              // FmgsInGroundSpeed: m/s

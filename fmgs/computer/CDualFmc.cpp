@@ -224,7 +224,7 @@ void CDualFmc::ResetInterfaceState()
     ActRecord.WayPointSequenced = 0;
     ActRecord.WayPointSequencedLatch = 0;
     McduPowerTime[0] = McduPowerTime[1] = 0.0;
-    LastFmgsPhase = 0;
+    LastFmgsPhase = FmgsPhase::Unknown;
 }
 
 void CDualFmc::ReInitialiseFmc()

@@ -48,8 +48,6 @@ public:
     static constexpr int32_t kBookkeepingFrames = 20;  // fuel and weight step every 20th frame
     static constexpr int32_t kMessageSize = 24;        // 23 characters and the terminator
     static constexpr double kKnotsToMs = 0.5144456333854638;
-    static constexpr uint32_t kPhaseGoAround = 7;
-    static constexpr uint32_t kPhaseDone = 8;
     static constexpr uint32_t kSecCompareIdents = 5;   // SecCheckMode that compares TO idents
     static constexpr uint32_t kRestoredPageId = 26;    // F-PLN, shown on both MCDUs after a restore
 

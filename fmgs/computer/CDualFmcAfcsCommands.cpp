@@ -14,9 +14,6 @@
 
 namespace {
 constexpr double kFeetPerMetre = 3.280839895;
-constexpr uint32_t kPhaseCruise = 4;
-constexpr uint32_t kPhaseDescent = 5;
-constexpr uint32_t kPhaseApproach = 6;
 constexpr uint32_t kRequestNone = 9;
 constexpr uint32_t kRequestTooHigh = 8;       // descent too high with the thrust at idle
 constexpr uint32_t kRequestHoldDescent = 3;
@@ -67,14 +64,14 @@ void CDualFmc::UpdateAltitudeTargets()
     out.FmgsCruiseFlightLevel = FlightLevel(cruiseFeet);
     bool valid = true;
     switch (Shm->aircraftState.FmgsFlightPhase) {
-    case 1:
-    case 2:
-    case 3:
+    case FmgsPhase::Preflight:
+    case FmgsPhase::TakeOff:
+    case FmgsPhase::Climb:
         valid = targetFeet >= 1000 && static_cast<int64_t>(cruiseFeet) + 50 >= targetFeet && cruiseFeet >= 5000;
         break;
-    case 4:
-    case 5:
-    case 6:
+    case FmgsPhase::Cruise:
+    case FmgsPhase::Descent:
+    case FmgsPhase::Approach:
         valid = targetFeet >= 1000;
         break;
     default:
@@ -89,13 +86,13 @@ void CDualFmc::UpdateVerticalModeRequest()
     const RoutePageInterface& r = ActRecord;
     const FmgsHostInputs& in = r.HostInputs;
     CockpitBlock& out = Shm->cockpit;
-    const bool tooHigh = in.Expedite == 0 && in.ProfileManaged != 0 && in.FlightPhase == kPhaseDescent &&
+    const bool tooHigh = in.Expedite == 0 && in.ProfileManaged != 0 && in.FlightPhase == FmgsPhase::Descent &&
                          in.ThrustAtIdle != 0 && out.FmgsVerticalDeviationValid != 0 &&
                          !(out.FmgsVerticalDeviation < kTooHighDeviation);
     char toIdent[sizeof out.FmgsToWaypointForNd.NdToIdent + 1]{};
     std::memcpy(toIdent, out.FmgsToWaypointForNd.NdToIdent, sizeof out.FmgsToWaypointForNd.NdToIdent);
     const bool hold = r.OverheadReport.Waypoint.type == DECCEL_WAYPOINT && r.NextIsDiscontinuity == 0 &&
-                      IsEqualIgnoringSpaces(toIdent, "HOLD") && in.FlightPhase != kPhaseApproach &&
+                      IsEqualIgnoringSpaces(toIdent, "HOLD") && in.FlightPhase != FmgsPhase::Approach &&
                       in.SpeedManaged == 0 && !ActRoute.GetRouteStateFlag();
     out.FmgsVerticalModeRequest = hold ? kRequestHoldDescent : tooHigh ? kRequestTooHigh : kRequestNone;
     const uint8_t conditions[CMessages::kSpeedRequests] = {static_cast<uint8_t>(tooHigh ? 1 : 0),
@@ -115,11 +112,11 @@ void CDualFmc::VerticalSpeedCommand()
     const double target = to->GetTgtAlt();
     const double altitude = in.AircraftAltitude;
     int16_t command = 0;
-    if (in.FlightPhase == kPhaseCruise && target < altitude) {
+    if (in.FlightPhase == FmgsPhase::Cruise && target < altitude) {
         command = kDescendThousandFeet;
     } else if (ActRoute.GetRouteStateFlag() && target < altitude) {
         command = kDescendThousandFeet;
-    } else if (in.FlightPhase != kPhaseDescent) {
+    } else if (in.FlightPhase != FmgsPhase::Descent) {
         VsIntegrator = 0.0;
     }
     Shm->cockpit.FmgsVerticalSpeedCommand = command;
@@ -129,7 +126,7 @@ void CDualFmc::VerticalSpeedCommand()
 void CDualFmc::VerticalSpeedCommandAlternate()
 {
     const RoutePageInterface& r = ActRecord;
-    if (r.HostInputs.FlightPhase != kPhaseDescent) {
+    if (r.HostInputs.FlightPhase != FmgsPhase::Descent) {
         VsIntegrator = 0.0;
         return;
     }
@@ -194,6 +191,6 @@ void CDualFmc::SendApproachFlags()
     out.FmgsFromIsIlsIntercept = fromIls ? 1 : 0;
     const int64_t ahead = eta - static_cast<int64_t>(r.HostInputs.CurrentTime);
     const uint32_t phase = r.HostInputs.FlightPhase;
-    const bool phaseAllows = phase == kPhaseDescent || phase == kPhaseCruise || phase == kPhaseApproach;
+    const bool phaseAllows = phase == FmgsPhase::Descent || phase == FmgsPhase::Cruise || phase == FmgsPhase::Approach;
     out.FmgsApproachWithin35Min = ahead < kApproachWindowHigh && ahead >= kApproachWindowLow && phaseAllows ? 1 : 0;
 }

@@ -32,13 +32,6 @@ constexpr double kMachCommandMin = 0.1;              // a Mach command above thi
 constexpr double kMachOrCas = 1.0;                   // targets not above it are Mach numbers
 constexpr int32_t kPreselMachAbove = 400;            // preselections above it are Mach x 1000
 constexpr double kPreselectManagedTime = 0.5;        // s
-constexpr uint32_t kPhaseUnknown = 0;
-constexpr uint32_t kPhasePreflight = 1;
-constexpr uint32_t kPhaseTakeOff = 2;
-constexpr uint32_t kPhaseClimb = 3;
-constexpr uint32_t kPhaseCruise = 4;
-constexpr uint32_t kPhaseDescent = 5;
-constexpr uint32_t kPhaseApproach = 6;
 constexpr uint32_t kPreselActive = 0;
 constexpr uint32_t kPreselArmed = 1;
 constexpr uint32_t kPreselNone = 2;
@@ -104,23 +97,23 @@ void CDualFmc::UpdateSpeedTargets()
     double bug = Shm->cockpit.FmgsCommandCas;
     bool check = true;
     switch (in.FlightPhase) {
-    case kPhasePreflight:
-    case kPhaseTakeOff:
+    case FmgsPhase::Preflight:
+    case FmgsPhase::TakeOff:
         TakeOffTarget();
         check = false;
         break;
-    case kPhaseClimb:
-    case kPhaseCruise:
+    case FmgsPhase::Climb:
+    case FmgsPhase::Cruise:
         ClimbCruiseTarget();
         break;
-    case kPhaseDescent:
+    case FmgsPhase::Descent:
         // The descent command is the one UpdateDescentSpeed writes every frame.
         break;
-    case kPhaseApproach:
+    case FmgsPhase::Approach:
         ApproachTarget();
         bug = r.Vapp * kMsToKnots;
         break;
-    case kPhaseGoAround:
+    case FmgsPhase::GoAround:
         GoAroundTarget();
         bug = GoAroundBug() * kMsToKnots;
         break;
@@ -129,7 +122,7 @@ void CDualFmc::UpdateSpeedTargets()
         break;
     }
     Shm->cockpit.FmgsApproachBugSpeed = static_cast<float>(bug);
-    if (in.FlightPhase != kPhaseGoAround) {
+    if (in.FlightPhase != FmgsPhase::GoAround) {
         GaEntrySpeed = in.CalibratedAirspeed;
     }
     if (check) {
@@ -142,13 +135,13 @@ double CDualFmc::SpeedLimitRule()
     const RoutePageInterface& r = ActRecord;
     const double altitude = r.HostInputs.AircraftAltitude;
     const uint32_t phase = r.HostInputs.FlightPhase;
-    if (phase <= kPhaseClimb) {
+    if (phase <= FmgsPhase::Climb) {
         if (altitude < r.TakeOffAccAltitude) {
             return r.V2 * kKnotsToMs;
         }
         return altitude < r.ClimbSpeedLimitAltitude ? r.ClimbSpeedLimitSpeed : kNoSpeedLimit;
     }
-    if (phase <= kPhaseDone && altitude < r.DescentSpeedLimitAltitude) {
+    if (phase <= FmgsPhase::Done && altitude < r.DescentSpeedLimitAltitude) {
         return r.DescentSpeedLimitSpeed;
     }
     return kNoSpeedLimit;
@@ -293,7 +286,7 @@ void CDualFmc::UpdateDescentSpeed()
     const RoutePageInterface& r = ActRecord;
     const FmgsHostInputs& in = r.HostInputs;
     CockpitBlock& out = Shm->cockpit;
-    if (in.FlightPhase != kPhaseDescent) {
+    if (in.FlightPhase != FmgsPhase::Descent) {
         DescentCaptureActive = 0;
         DescentIntegrator = 0.0;
         DescentTarget = 0.0;
@@ -341,7 +334,8 @@ double CDualFmc::DescentWayPointTarget()
         return 0.0;
     }
     const int32_t kind = to->GetType();
-    if (ActRecord.HostInputs.FlightPhase == kPhaseDescent && (kind == DES_DECCEL_WAYPOINT || kind == ILS_DECEL_WAYPOINT)) {
+    if (ActRecord.HostInputs.FlightPhase == FmgsPhase::Descent &&
+        (kind == DES_DECCEL_WAYPOINT || kind == ILS_DECEL_WAYPOINT)) {
         if (DecelLatched == 0) {
             DecelTargetSpeed = to->GetTgtIASSpd();
             DecelTimeToNext = to->GetTimeToNext();
@@ -477,15 +471,15 @@ bool CDualFmc::UpdatePreselection()
     cruise.State = kPreselNone;
     bool active = false;
     switch (r.HostInputs.FlightPhase) {
-    case kPhasePreflight:
-    case kPhaseTakeOff:
+    case FmgsPhase::Preflight:
+    case FmgsPhase::TakeOff:
         WritePresel(r.ClimbPreselEntered, r.ClimbPresel, kPreselArmed, climb);
         break;
-    case kPhaseClimb:
+    case FmgsPhase::Climb:
         active = activate(&CMcduManagement::ClearClimbPresel, r.ClimbPreselEntered, r.ClimbPresel, climb);
         WritePresel(r.CruisePreselEntered, r.CruisePresel, kPreselArmed, cruise);
         break;
-    case kPhaseCruise:
+    case FmgsPhase::Cruise:
         active = activate(&CMcduManagement::ClearCruisePresel, r.CruisePreselEntered, r.CruisePresel, cruise);
         break;
     default:
@@ -506,7 +500,8 @@ void CDualFmc::SendFlexTemp()
 {
     const RoutePageInterface& r = ActRecord;
     const uint32_t phase = r.HostInputs.FlightPhase;
-    const bool groundPhase = phase == kPhaseUnknown || phase == kPhasePreflight || phase == kPhaseTakeOff || phase == kPhaseDone;
+    const bool groundPhase = phase == FmgsPhase::Unknown || phase == FmgsPhase::Preflight ||
+                             phase == FmgsPhase::TakeOff || phase == FmgsPhase::Done;
     Shm->cockpit.FmgsFlexTemp =
         groundPhase && r.FlexTempEntered != 0 ? plat::SaturateToInt<uint16_t>(static_cast<double>(r.FlexTemp)) : kNoFlexTemp;
 }

@@ -68,7 +68,7 @@ bool CDualFmc::UpdateMcduPower(int32_t side)
 // winds come back when the phase leaves DONE.
 void CDualFmc::HandleEndOfFlight()
 {
-    if (SharedPhase() == kPhaseDone) {
+    if (SharedPhase() == FmgsPhase::Done) {
         if (EndOfFlightHandled == 0) {
             if (EndOfFlightReported == 0) {
                 for (CMcduManagement& mcdu : Mcdu) {  // also EndOfFlight

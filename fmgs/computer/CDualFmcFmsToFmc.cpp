@@ -23,9 +23,6 @@ constexpr double kCruiseAltitudeChange = 2.0;          // m
 constexpr int32_t kNavaidTypeVor = 3;
 constexpr int32_t kInitPageId = 2;
 constexpr int32_t kSecondInitPageId = 5;
-constexpr uint32_t kPhasePreflight = 1;
-constexpr uint32_t kPhaseTakeOff = 2;
-constexpr uint32_t kPhaseApproach = 6;
 constexpr uint32_t kApproachIls = 1;
 
 uint8_t Running(double timer) { return timer > 0.0 ? 1 : 0; }
@@ -147,7 +144,7 @@ void CDualFmc::SendTakeOffSpeeds()
 {
     const RoutePageInterface& r = ActRecord;
     const uint32_t phase = r.HostInputs.FlightPhase;
-    const bool send = phase == kPhasePreflight || phase == kPhaseTakeOff;
+    const bool send = phase == FmgsPhase::Preflight || phase == FmgsPhase::TakeOff;
     CockpitBlock& out = Shm->cockpit;
     out.FmgsV1 = TakeOffSpeed(send, r.V1Entered, r.V1);
     out.FmgsVr = TakeOffSpeed(send, r.VrEntered, r.Vr);
@@ -191,7 +188,7 @@ void CDualFmc::SendApproachPathDeviation()
 {
     const RoutePageInterface& r = ActRecord;
     CockpitBlock& out = Shm->cockpit;
-    if (r.HostInputs.FlightPhase != kPhaseApproach || out.FmgsApproachFlagsValid == 0) {
+    if (r.HostInputs.FlightPhase != FmgsPhase::Approach || out.FmgsApproachFlagsValid == 0) {
         out.FmgsApproachPathDeviation = 0.0F;
         out.FmgsApproachPathValid = 0;
         return;

@@ -21,8 +21,6 @@ constexpr double kKnotsPerMs = 1.94384;
 constexpr double kTenthsNmPerMetre = 10.0 * 0.0005400722438832728;
 constexpr double kOffsetRange = 350000.0;      // m
 constexpr int32_t kDirectToFrames = 50;
-constexpr uint32_t kPhaseClimb = 3;
-constexpr uint32_t kPhaseDescent = 5;
 constexpr double kEnergyMinimumHeight = 750.0; // m above the destination
 constexpr double kEnergyMinimumDescent = -1.0; // m/s
 constexpr double kEnergyMinimumDistance = 1000.0;
@@ -425,9 +423,9 @@ void CDualFmc::SendLevelPoint()
     CPerformanceManager::LevelOffPoint point{kNoLatitude, kNoLongitude, 2};
     bool valid = false;
     const uint32_t phase = ActRecord.HostInputs.FlightPhase;
-    if (phase == kPhaseDescent) {
+    if (phase == FmgsPhase::Descent) {
         valid = ActPerformance.GetDescentLevelOff(point);
-    } else if (phase == kPhaseClimb) {
+    } else if (phase == FmgsPhase::Climb) {
         valid = ActPerformance.GetClimbLevelOff(point);
     }
     nd.NdLevelPoint[0] = point.Latitude;
@@ -454,7 +452,7 @@ void CDualFmc::SendEnergyPoint()
     point[0] = kNoLongitude;
     point[1] = kNoLatitude;
     const FmgsHostInputs& in = ActRecord.HostInputs;
-    if (in.FlightPhase != kPhaseDescent) {
+    if (in.FlightPhase != FmgsPhase::Descent) {
         return;
     }
     const double height = in.AircraftAltitude - ActRecord.DestinationElevation;
@@ -478,7 +476,7 @@ void CDualFmc::SendDeviationPoint()
     float* point = Shm->cockpit.FmgsRouteForNd.NdDeviationPoint;
     point[0] = kNoLongitude;
     point[1] = kNoLatitude;
-    if (ActRecord.HostInputs.FlightPhase == kPhaseDescent && Shm->cockpit.FmgsVerticalDeviationValid != 0) {
+    if (ActRecord.HostInputs.FlightPhase == FmgsPhase::Descent && Shm->cockpit.FmgsVerticalDeviationValid != 0) {
         point[0] = ActRecord.DeviationPointA;
         point[1] = ActRecord.DeviationPointB;
     }

@@ -8,7 +8,7 @@ namespace {
 // No host input says "on ground": the copied flight phase does (preflight, unknown and done).
 bool IsGroundPhase(uint32_t phase)
 {
-    return phase == 0 || phase == 1 || phase == CDualFmc::kPhaseDone;
+    return phase == FmgsPhase::Unknown || phase == FmgsPhase::Preflight || phase == FmgsPhase::Done;
 }
 } // namespace
 

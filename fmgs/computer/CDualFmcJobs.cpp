@@ -20,8 +20,9 @@ struct AccuracyRow {
     double Required;
 };
 constexpr AccuracyRow kAccuracyRows[] = {
-    {1, 2.7, 1.0}, {8, 2.7, 1.0}, {2, 0.85, 2.0}, {3, 0.22, 2.0}, {4, 0.22, 2.0},
-    {5, 0.28, 1.0}, {6, 0.25, 0.3}, {7, 0.25, 0.3},
+    {FmgsPhase::Preflight, 2.7, 1.0}, {FmgsPhase::Done, 2.7, 1.0},      {FmgsPhase::TakeOff, 0.85, 2.0},
+    {FmgsPhase::Climb, 0.22, 2.0},    {FmgsPhase::Cruise, 0.22, 2.0},   {FmgsPhase::Descent, 0.28, 1.0},
+    {FmgsPhase::Approach, 0.25, 0.3}, {FmgsPhase::GoAround, 0.25, 0.3},
 };
 } // namespace
 
@@ -77,7 +78,7 @@ void CDualFmc::CheckWaypointIndexes()
 
 void CDualFmc::DeleteTopOfClimbInCruise()
 {
-    if (SharedPhase() == 4 && TopOfClimbDeleted == 0) {
+    if (SharedPhase() == FmgsPhase::Cruise && TopOfClimbDeleted == 0) {
         ActRoute.DeleteTopOfClimb();
         TopOfClimbDeleted = 1;
     }
@@ -86,7 +87,8 @@ void CDualFmc::DeleteTopOfClimbInCruise()
 void CDualFmc::DeleteAltCtlWayPoints()
 {
     const uint32_t phase = SharedPhase();
-    if (phase == 2 || phase == 3 || phase == 6 || phase == 7) {
+    if (phase == FmgsPhase::TakeOff || phase == FmgsPhase::Climb || phase == FmgsPhase::Approach ||
+        phase == FmgsPhase::GoAround) {
         ActRoute.DeleteAltCtlWaypoint();
     }
 }
@@ -95,9 +97,9 @@ void CDualFmc::SendAirportElevation()
 {
     const uint32_t phase = SharedPhase();
     double elevation = -1.0;
-    if (phase == 2 || phase == 3) {
+    if (phase == FmgsPhase::TakeOff || phase == FmgsPhase::Climb) {
         elevation = ActRecord.OriginElevation;
-    } else if (phase >= 4 && phase <= 7) {
+    } else if (phase >= FmgsPhase::Cruise && phase <= FmgsPhase::GoAround) {
         elevation = ActRecord.DestinationElevation;
     }
     Shm->cockpit.FmgsAirportElevation = static_cast<float>(elevation);
@@ -146,7 +148,7 @@ void CDualFmc::CheckSecondaryToWayPoint()
 void CDualFmc::WatchFlightPhase()
 {
     const uint32_t phase = Shm->cockpit.FmgsIn.FlightPhase;
-    if (phase != LastFmgsPhase && phase == kPhaseGoAround) {
+    if (phase != LastFmgsPhase && phase == FmgsPhase::GoAround) {
         ActRecord.DecelSequenced = 0;
         Mcdu[0].ResetCruiseFlightLevel();
     }

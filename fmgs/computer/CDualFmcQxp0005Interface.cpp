@@ -134,12 +134,12 @@ void CDualFmc::PerformanceDiagnostics()
     DiagnosticLine(4, "Vtas ...%7.2f", tas * kKnotsPerMs);
     DiagnosticLine(5, "Mach ...%7.2f", mach);
     const uint32_t phase = host.FmgsFlightPhase;
-    if (phase == 3 || phase == 4) {
+    if (phase == FmgsPhase::Climb || phase == FmgsPhase::Cruise) {
         DiagnosticLine(7, "Pred ROC ...%7.2f", ActPerformance.ClimbRateAt(weight, altitude, tas, mach) * kFeetPerMinutePerMs);
         DiagnosticLine(8, "Actual ROC ...%7.2f", actualRate);
         DiagnosticLine(10, "Pred Ff ...%7.2f", ActPerformance.FuelFlowAt(weight, altitude, tas, mach) * 3600.0 / 2.0);
         DiagnosticLine(11, "Actual Ff ...%7.2f", host.FuelFlowDiag);
-    } else if (phase == 5) {
+    } else if (phase == FmgsPhase::Descent) {
         DiagnosticLine(13, "Pred Decs ...%7.2f",
                        ActPerformance.DescentRateAt(weight, altitude, tas, mach) * kFeetPerMinutePerMs);
         DiagnosticLine(14, "Actual Decs ...%7.2f", actualRate);
@@ -165,7 +165,7 @@ void CDualFmc::ProfileDiagnostics()
     const FmgsHostInputs& in = ActRecord.HostInputs;
     const CockpitBlock& out = Shm->cockpit;
     DiagnosticLine(2, "IN MNGD PROFILE ... %c", Flag(in.ProfileManaged));
-    DiagnosticLine(3, "IN POF DESCENT ... %c", BoolToTF(in.FlightPhase == 5));
+    DiagnosticLine(3, "IN POF DESCENT ... %c", BoolToTF(in.FlightPhase == FmgsPhase::Descent));
     DiagnosticLine(4, "THRUST AT IDLE ... %c", Flag(in.ThrustAtIdle));
     DiagnosticLine(5, "VDEV VALID ... %c", Flag(out.FmgsVerticalDeviationValid));
     DiagnosticLine(6, "VDEV AT LIMIT ... %c", BoolToTF(out.FmgsVerticalDeviation > 200.0F));

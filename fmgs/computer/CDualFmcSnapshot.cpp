@@ -48,7 +48,7 @@ int CDualFmc::MakeSaveFileName(char* buffer, int32_t size)
     NamePart(ActRecord.DestinationIdent, destination);
     // A phase outside 0..8 leaves the part empty.
     char phase[16]{};
-    FlightPhaseName(Shm != nullptr ? Shm->aircraftState.FmgsFlightPhase : 0U, phase, sizeof(phase));
+    FlightPhaseName(Shm != nullptr ? Shm->aircraftState.FmgsFlightPhase : FmgsPhase::Unknown, phase, sizeof(phase));
     char to[sizeof(waypoint{}.ident) + 1] = "X";
     const CWayPoint* point = ActRoute.GetWayPoint(1);
     if (point != nullptr) {

@@ -1,6 +1,6 @@
 // The vertical guidance outputs: flight levels and the altitude-target rule, both vertical-speed
 // rules, the vertical-mode request and the approach flags.
-#include "DualFmcKit.h"
+#include "StartedDualFmcKit.h"
 
 #include "fmgs/route/WaypointVocabulary.h"
 
@@ -9,15 +9,8 @@
 namespace {
 constexpr double kFeet = 0.3048;
 
-class DualFmcAfcsCommandsTest : public DualFmcKit {
+class DualFmcAfcsCommandsTest : public StartedDualFmcKit {
 protected:
-    void SetUp() override
-    {
-        DualFmcKit::SetUp();
-        Make();
-        Frames(1);
-    }
-    RoutePageInterface& Record() { return fmc->GetActRecord(); }
     CockpitBlock& Out() { return shared->cockpit; }
     // A FROM and a TO waypoint; the TO waypoint's target altitude in metres.
     CWayPoint* MakeLeg(double targetMetres)

@@ -1,7 +1,7 @@
 // The managed speed: commands by phase, the speed limits, the flap configuration, the descent
 // window and its path correction, the go-around reference, the preselections and the flex and
 // derate outputs.
-#include "DualFmcKit.h"
+#include "StartedDualFmcKit.h"
 
 #include "base/numerics/CAtmosphere.h"
 #include "fmgs/route/WaypointVocabulary.h"
@@ -14,13 +14,11 @@ constexpr double kKt = 0.5144456333854638;
 constexpr double kFeet = 0.3048;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-class DualFmcAtsCommandsTest : public DualFmcKit {
+class DualFmcAtsCommandsTest : public StartedDualFmcKit {
 protected:
     void SetUp() override
     {
-        DualFmcKit::SetUp();
-        Make();
-        Frames(1);
+        StartedDualFmcKit::SetUp();
         shared->aircraftState.Vls = 60.0;
         Record().TakeOffAccAltitude = 460.0;
         Record().ClimbSpeedLimitAltitude = 10000 * kFeet;
@@ -28,7 +26,6 @@ protected:
         Record().DescentSpeedLimitAltitude = 10000 * kFeet;
         Record().DescentSpeedLimitSpeed = 250 * kKt;
     }
-    RoutePageInterface& Record() { return fmc->GetActRecord(); }
     FmgsHostInputs& Host() { return Record().HostInputs; }
     CockpitBlock& Out() { return shared->cockpit; }
     void At(uint32_t phase, double altitude)

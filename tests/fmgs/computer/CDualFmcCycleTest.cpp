@@ -1,6 +1,6 @@
 // The frame cycle: MCDU power debounce and run-on, re-initialisation on power loss and at the end
 // of flight, the freeze byte, the phase watch, the schedule and the computer's own output jobs.
-#include "DualFmcKit.h"
+#include "StartedDualFmcKit.h"
 
 #include "fmgs/route/WaypointVocabulary.h"
 
@@ -9,16 +9,7 @@
 namespace {
 constexpr const char* kReInitialised = "CDualFmc::ReInitialiseFmc->Re-Initialised the MCDU/FMC";
 
-class DualFmcCycleTest : public DualFmcKit {
-protected:
-    void SetUp() override
-    {
-        DualFmcKit::SetUp();
-        Make();
-        // Unpowered from construction: the first frame re-initialises the computer.
-        Frames(1);
-    }
-};
+class DualFmcCycleTest : public StartedDualFmcKit {};
 
 TEST_F(DualFmcCycleTest, ASideIsPoweredOnlyAfterMoreThanHalfASecond)
 {

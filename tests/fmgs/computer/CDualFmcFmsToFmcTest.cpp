@@ -1,5 +1,5 @@
 // The radio, timed-flag, take-off, elevation, deviation and approach outputs of the active plan.
-#include "DualFmcKit.h"
+#include "StartedDualFmcKit.h"
 
 #include "fmgs/route/WaypointVocabulary.h"
 #include "navdata/CNavAidManager.h"
@@ -7,15 +7,8 @@
 #include <cstring>
 
 namespace {
-class DualFmcFmsToFmcTest : public DualFmcKit {
+class DualFmcFmsToFmcTest : public StartedDualFmcKit {
 protected:
-    void SetUp() override
-    {
-        DualFmcKit::SetUp();
-        Make();
-        Frames(1);
-    }
-    RoutePageInterface& Record() { return fmc->GetActRecord(); }
     CockpitBlock& Out() { return shared->cockpit; }
     // The navigation-database id of the first navaid of a type in the sample data, -1 when none.
     static int32_t FirstNavaidOfType(int32_t type)

@@ -1,6 +1,6 @@
 // The route for the navigation display: the mailbox rotation and its entries as the display reads
 // them, the labels, the TO-waypoint block and the direct-to flag.
-#include "DualFmcKit.h"
+#include "StartedDualFmcKit.h"
 
 #include "fmgs/route/WaypointVocabulary.h"
 
@@ -12,15 +12,8 @@
 namespace {
 constexpr double kFeet = 0.3048;
 
-class DualFmcFmsToHsiTest : public DualFmcKit {
+class DualFmcFmsToHsiTest : public StartedDualFmcKit {
 protected:
-    void SetUp() override
-    {
-        DualFmcKit::SetUp();
-        Make();
-        Frames(1);
-    }
-    RoutePageInterface& Record() { return fmc->GetActRecord(); }
     FmgsRouteForNdBlock& Nd() { return shared->cockpit.FmgsRouteForNd; }
     FmgsToWaypointForNdBlock& To() { return shared->cockpit.FmgsToWaypointForNd; }
     void MakeAct(int count)

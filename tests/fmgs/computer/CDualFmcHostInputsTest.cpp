@@ -1,19 +1,11 @@
 // The host's input block in both data records, the on-ground flag from the copied phase, and the
 // IRS alignment output of the crew's position update.
-#include "DualFmcKit.h"
+#include "StartedDualFmcKit.h"
 
 #include <cstring>
 
 namespace {
-class CDualFmcHostInputsTest : public DualFmcKit {
-protected:
-    void SetUp() override
-    {
-        DualFmcKit::SetUp();
-        Make();
-        Frames(1);
-    }
-};
+class CDualFmcHostInputsTest : public StartedDualFmcKit {};
 
 TEST_F(CDualFmcHostInputsTest, TheInputBlockReachesBothRecordsByteForByte)
 {

@@ -1,5 +1,5 @@
 // Lateral steering: the active leg, the hold and the turn-controlled direct-to.
-#include "DualFmcKit.h"
+#include "StartedDualFmcKit.h"
 
 #include "base/numerics/AngleNormalisation.h"
 #include "fmgs/route/WaypointVocabulary.h"
@@ -10,15 +10,8 @@
 namespace {
 constexpr double kNm = 1852.0;
 
-class DualFmcLatSteeringTest : public DualFmcKit {
+class DualFmcLatSteeringTest : public StartedDualFmcKit {
 protected:
-    void SetUp() override
-    {
-        DualFmcKit::SetUp();
-        Make();
-        Frames(1);
-    }
-    RoutePageInterface& Record() { return fmc->GetActRecord(); }
     FmgsLateralSteeringBlock& Out() { return shared->cockpit.FmgsLateralSteering; }
     // FROM at the aircraft, TO the given distance due north of it, then a third waypoint.
     CWayPoint* MakeLeg(double toNm)

@@ -1,5 +1,5 @@
 // The FMGS diagnostic sub-pages of the data screen and the repositioning operations.
-#include "DualFmcKit.h"
+#include "StartedDualFmcKit.h"
 
 #include "fmgs/route/WaypointVocabulary.h"
 
@@ -7,13 +7,11 @@
 #include <string>
 
 namespace {
-class DualFmcQxp0005InterfaceTest : public DualFmcKit {
+class DualFmcQxp0005InterfaceTest : public StartedDualFmcKit {
 protected:
     void SetUp() override
     {
-        DualFmcKit::SetUp();
-        Make();
-        Frames(1);
+        StartedDualFmcKit::SetUp();
         for (auto& line : Screen().DataScreenText) {
             std::memset(line, '#', sizeof line);
             line[sizeof line - 1] = '\0';

@@ -21,14 +21,7 @@ protected:
     void Append(const char* ident) { Append(fmc->GetActRoute(), ident); }
     static void Append(CRouteManager& route, const char* ident)
     {
-        waypoint r{};
-        HeapSimRecord::SetText(r.ident, ident);
-        r.type = STANDARD_WAYPOINT;
-        r.lat = r.orig_lat = 51.0;
-        r.lon = r.orig_lon = -2.0;
-        r.database_id = -1;
-        route.SetSlot(route.GetWayPointCount(), route.CreateNewWayPoint(r));
-        route.IncrementWayPointIndex();
+        DualFmcKit::Append(route, ident, STANDARD_WAYPOINT, 51.0, -2.0);
     }
     // The frame counter set by running unpowered frames after the construction-time reset.
     void RunTo(int32_t frame)

@@ -11,24 +11,7 @@
 #include <sstream>
 
 namespace {
-class DualFmcTest : public DualFmcKit {
-protected:
-    // A waypoint appended to a route manager's plan.
-    static CWayPoint* Append(CRouteManager& route, const char* ident, int32_t kind, double lat, double lon)
-    {
-        waypoint r{};
-        HeapSimRecord::SetText(r.ident, ident);
-        r.type = kind;
-        r.lat = r.orig_lat = lat;
-        r.lon = r.orig_lon = lon;
-        r.database_id = -1;
-        CWayPoint* point = route.CreateNewWayPoint(r);
-        EXPECT_NE(point, nullptr);
-        route.SetSlot(route.GetWayPointCount(), point);
-        route.IncrementWayPointIndex();
-        return point;
-    }
-};
+class DualFmcTest : public DualFmcKit {};
 
 TEST_F(DualFmcTest, ConstructionOverTheSampleDataInitialisesEveryPart)
 {

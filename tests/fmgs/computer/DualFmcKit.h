@@ -85,19 +85,25 @@ protected:
             Frames(1);
         }
     }
-    // Appends a waypoint of the given kind after the last slot, 0.1 degree north of the one before.
-    static CWayPoint* Append(CRouteManager& route, const char* ident, int32_t kind)
+    // Appends a waypoint of the given kind at the given place (degrees) after the last slot.
+    static CWayPoint* Append(CRouteManager& route, const char* ident, int32_t kind, double lat, double lon)
     {
         waypoint r{};
         HeapSimRecord::SetText(r.ident, ident);
         r.type = kind;
-        r.lat = r.orig_lat = 51.0 + 0.1 * route.GetWayPointCount();
-        r.lon = r.orig_lon = 1.0;
+        r.lat = r.orig_lat = lat;
+        r.lon = r.orig_lon = lon;
         r.database_id = -1;
         CWayPoint* point = route.CreateNewWayPoint(r);
+        EXPECT_NE(point, nullptr);
         route.SetSlot(route.GetWayPointCount(), point);
         route.IncrementWayPointIndex();
         return point;
+    }
+    // The same, 0.1 degree north of the one before on the meridian 1 E.
+    static CWayPoint* Append(CRouteManager& route, const char* ident, int32_t kind)
+    {
+        return Append(route, ident, kind, 51.0 + 0.1 * route.GetWayPointCount(), 1.0);
     }
     static int Count(const std::string& text, const std::string& part)
     {
