@@ -73,7 +73,7 @@ TEST_F(DualFmcAfcsCommandsTest, ATargetBelowAThousandFeetIsNotUsableInAnyPhaseOf
 {
     CWayPoint* to = MakeLeg(0.0);
     Record().CruiseAltitude = 35000 * kFeet;
-    for (uint32_t phase = 1; phase <= 6; ++phase) {
+    for (uint32_t phase = FmgsPhase::Preflight; phase <= FmgsPhase::Approach; ++phase) {
         shared->aircraftState.FmgsFlightPhase = phase;
         to->SetTgtAlt(900 * kFeet);
         fmc->UpdateAltitudeTargets();

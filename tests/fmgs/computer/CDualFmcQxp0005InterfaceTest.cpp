@@ -158,7 +158,7 @@ TEST_F(DualFmcQxp0005InterfaceTest, JumpToTodReachesTheWayPointBeforeItAndSetsTh
 TEST_F(DualFmcQxp0005InterfaceTest, JumpToTocReachesTheWayPointBeforeItAndLeavesTheWeights)
 {
     MakePlan();
-    fmc->GetActRecord().ZeroFuelWeightKg = 60000.0;
+    Record().ZeroFuelWeightKg = 60000.0;
     const double grossWeight = fmc->GetActPerformance().GetGrossWeight();
     const double fuel = fmc->GetActPerformance().GetFuelOnBoard();
     const uint16_t id = fmc->GetActRoute().GetWayPoint(1)->GetUniqueId();
