@@ -69,6 +69,21 @@ TEST_F(DualFmcAfcsCommandsTest, FlightLevelsAndTheAltitudeTargetRuleByPhase)
     EXPECT_EQ(Out().FmgsToFlightLevel, 80);
 }
 
+TEST_F(DualFmcAfcsCommandsTest, ATargetBelowAThousandFeetIsNotUsableInAnyPhaseOfFlight)
+{
+    CWayPoint* to = MakeLeg(0.0);
+    Record().CruiseAltitude = 35000 * kFeet;
+    for (uint32_t phase = FmgsPhase::Preflight; phase <= FmgsPhase::Approach; ++phase) {
+        shared->aircraftState.FmgsFlightPhase = phase;
+        to->SetTgtAlt(900 * kFeet);
+        fmc->UpdateAltitudeTargets();
+        EXPECT_EQ(Out().FmgsAltitudeTargetValid, 0) << "phase " << phase;
+        to->SetTgtAlt(1000 * kFeet);
+        fmc->UpdateAltitudeTargets();
+        EXPECT_EQ(Out().FmgsAltitudeTargetValid, 1) << "phase " << phase << ": 1000 ft is usable";
+    }
+}
+
 TEST_F(DualFmcAfcsCommandsTest, NormalRuleDescendsAThousandFeetAMinuteTowardsALowerTarget)
 {
     MakeLeg(10000 * kFeet);

@@ -84,6 +84,41 @@ TEST_F(DualFmcFmsToHsiTest, TheRouteChangeCounterMovesOnlyAtTheStartOfAPass)
     EXPECT_GT(changes, 0) << "the route's passes move the counter";
 }
 
+TEST_F(DualFmcFmsToHsiTest, ARouteChangeInTheMiddleOfAPassCountsOnceAtIndexZero)
+{
+    MakeAct(3);
+    CRouteManager& route = fmc->GetActRoute();
+    // Through index 0 once, then into the middle of the pass.
+    bool seenZero = false;
+    for (int frame = 0; frame < 40 && !(seenZero && Nd().NdMail.Index == 2); ++frame) {
+        fmc->UpdateRouteForNd(2);
+        seenZero = seenZero || Nd().NdMail.Index == 0;
+    }
+    ASSERT_EQ(Nd().NdMail.Index, 2);
+    const uint32_t counter = Nd().NdRouteChangeCounter;
+    const int32_t passes = route.GetRouteChangeNumber();
+    for (int cycle = 0; cycle < 100 && route.GetRouteChangeNumber() == passes; ++cycle) {
+        route.DoRouteUpdate();
+    }
+    ASSERT_NE(route.GetRouteChangeNumber(), passes) << "the route completed a pass";
+    ASSERT_EQ(route.GetNumberOfWayPoints(), 3);
+    int frames = 0;
+    do {
+        ASSERT_LT(frames++, 20);
+        fmc->UpdateRouteForNd(2);
+        if (Nd().NdMail.Index != 0) {
+            EXPECT_EQ(Nd().NdRouteChangeCounter, counter) << "index " << Nd().NdMail.Index;
+        }
+    } while (Nd().NdMail.Index != 0);
+    EXPECT_EQ(Nd().NdRouteChangeCounter, counter + 1);
+    // Two more whole passes without a route change leave it there.
+    for (int frame = 0; frame < 16; ++frame) {
+        fmc->UpdateRouteForNd(2);
+        EXPECT_EQ(Nd().NdRouteChangeCounter, counter + 1) << frame;
+        EXPECT_EQ(Nd().NdMailChangeCounter, counter + 1);
+    }
+}
+
 TEST_F(DualFmcFmsToHsiTest, AltitudeAndSpeedLabelsOfTheToWayPoint)
 {
     MakeAct(3);
@@ -182,6 +217,74 @@ TEST_F(DualFmcFmsToHsiTest, EntriesReadBackAsTheDisplaysRoutePoint)
     const RoutePointRecord& sidMail = MailOf(2);
     std::memcpy(&procedureMark, sidMail.LegData, sizeof procedureMark);
     EXPECT_EQ(procedureMark, 0U);
+}
+
+TEST_F(DualFmcFmsToHsiTest, AHoldARunwayAndASidEntryReadBackWithPositionsTurnKindAndTail)
+{
+    MakeAct(5);
+    CRouteManager& route = fmc->GetActRoute();
+    struct Case {
+        int32_t Slot;
+        int32_t Kind;
+        size_t TailBytes; // of the waypoint's kind-specific data the entry carries
+    };
+    const Case cases[] = {{1, HOLD_WAYPOINT, 64}, {2, RUNWAY_WAYPOINT, 32}, {3, SID_WAYPOINT, 1}};
+    for (const Case& c : cases) {
+        CWayPoint* point = route.GetWayPoint(c.Slot);
+        if (c.Kind == HOLD_WAYPOINT) {
+            point->SetType(HOLD_WAYPOINT);
+            point->SetHoldDescription(90.0, 60.0, 100.0, point->GetLat(), point->GetLong(), "HLD");
+        } else {
+            waypoint record = point->Record();
+            record.type = c.Kind;
+            auto* tail = reinterpret_cast<uint8_t*>(&record.tail);
+            for (size_t i = 0; i < sizeof record.tail; ++i) {
+                tail[i] = static_cast<uint8_t>(i + 1);
+            }
+            point->SetFromNavRecord(record);
+            point->SetUniqueId(record.unique_id);
+        }
+        // Every value distinct, so a swapped pair or a field read from its neighbour shows.
+        const double k = c.Slot;
+        point->SetOffsetPosition(GeoPosition{2.0 + k, 45.0 + k, 0.0});
+        point->SetLegStartPoint(GeoPosition{1.1 + k, 50.1 + k, 0.0});
+        point->SetTurnCentre(GeoPosition{1.2 + k, 50.2 + k, 0.0});
+        point->SetTurnExitPoint(GeoPosition{1.3 + k, 50.3 + k, 0.0});
+        point->SetTurnRadius(1000.0 + k, 1);
+    }
+    ASSERT_GT(route.GetWayPoint(1)->Record().tail.Hold.TurnRadius, 0.0F) << "the hold has its display block";
+    for (const Case& c : cases) {
+        const waypoint w = route.GetWayPoint(c.Slot)->Record();
+        const RoutePointRecord mail = MailOf(c.Slot);
+        SCOPED_TRACE(c.Kind);
+        EXPECT_EQ(mail.UniqueId, w.unique_id);
+        EXPECT_EQ(mail.Index, c.Slot);
+        EXPECT_FLOAT_EQ(mail.Latitude, static_cast<float>(45.0 + c.Slot));
+        EXPECT_FLOAT_EQ(mail.Longitude, static_cast<float>(2.0 + c.Slot));
+        EXPECT_FLOAT_EQ(mail.LabelLatitude, static_cast<float>(w.orig_lat));
+        EXPECT_FLOAT_EQ(mail.LabelLongitude, static_cast<float>(w.orig_lon));
+        EXPECT_NE(mail.LabelLatitude, mail.Latitude);
+        EXPECT_EQ(mail.ConnectFlag, 1);
+        EXPECT_FLOAT_EQ(mail.TurnRadius, static_cast<float>(1000.0 + c.Slot));
+        EXPECT_FLOAT_EQ(mail.TurnStartLongitude, static_cast<float>(1.1 + c.Slot));
+        EXPECT_FLOAT_EQ(mail.TurnStartLatitude, static_cast<float>(50.1 + c.Slot));
+        EXPECT_FLOAT_EQ(mail.TurnCentreLongitude, static_cast<float>(1.2 + c.Slot));
+        EXPECT_FLOAT_EQ(mail.TurnCentreLatitude, static_cast<float>(50.2 + c.Slot));
+        EXPECT_FLOAT_EQ(mail.TurnEndLongitude, static_cast<float>(1.3 + c.Slot));
+        EXPECT_FLOAT_EQ(mail.TurnEndLatitude, static_cast<float>(50.3 + c.Slot));
+        EXPECT_EQ(mail.TurnDirection, 1);
+        EXPECT_EQ(mail.Kind, static_cast<uint32_t>(c.Kind));
+        uint8_t expected[sizeof mail.LegData]{};
+        std::memcpy(expected, &w.tail, c.TailBytes);
+        EXPECT_EQ(std::memcmp(mail.LegData, expected, sizeof expected), 0) << "tail bytes " << c.TailBytes;
+    }
+    // The hold's turn radius and side where the display reads them in the tail.
+    const RoutePointRecord hold = MailOf(1);
+    float radius = 0.0F;
+    std::memcpy(&radius, hold.LegData + 52, sizeof radius);
+    EXPECT_FLOAT_EQ(radius, route.GetWayPoint(1)->Record().tail.Hold.TurnRadius);
+    EXPECT_EQ(static_cast<char>(hold.LegData[56]), route.GetWayPoint(1)->Record().tail.Hold.TurnSide);
+    EXPECT_TRUE(hold.LegData[56] == 'L' || hold.LegData[56] == 'R');
 }
 
 TEST_F(DualFmcFmsToHsiTest, TheDirectToFlagIsReportedForFiftyFrames)

@@ -5,6 +5,7 @@
 #include "fmgs/route/WaypointVocabulary.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 constexpr double kNm = 1852.0;
@@ -116,7 +117,12 @@ TEST_F(DualFmcLatSteeringTest, CloseInTheTurnControlStaysInBeginOrDeletesItsWayP
 
 TEST_F(DualFmcLatSteeringTest, HoldSteersToTheLegEndLatitudeFirstAndDeletesTheRta)
 {
-    MakeLeg(10.0);
+    CWayPoint* to = MakeLeg(10.0);
+    to->SetRta(36000, 2);
+    RtaBlock& rta = Record().Rta;
+    rta.RtaWaypointSet = 1;
+    rta.RtaTimeEntered = 1;
+    rta.RtaWaypointId = to->GetUniqueId();
     RouteHoldBlock& hold = Record().HoldData;
     hold.RouteStateFlag = 1;
     hold.HoldState = 0;
@@ -133,10 +139,44 @@ TEST_F(DualFmcLatSteeringTest, HoldSteersToTheLegEndLatitudeFirstAndDeletesTheRt
     EXPECT_DOUBLE_EQ(Record().SteerCourseOut, Out().FmgsSteerCourse);
     EXPECT_EQ(Record().SteerOffsetOut, 0.0);
     EXPECT_DOUBLE_EQ(fmc->GetHoldTime(), 0.25);
+    EXPECT_EQ(rta.RtaWaypointSet, 0) << "a hold deletes the RTA";
+    EXPECT_EQ(rta.RtaTimeEntered, 0);
+    EXPECT_EQ(rta.RtaWaypointId, -1);
+    EXPECT_FALSE(to->IsRtaSet());
     // A state without a leg end point keeps the point.
     hold.HoldState = 5;
     hold.FixEndLatitude = 1.0;
     fmc->UpdateLateralSteering();
     EXPECT_EQ(Out().FmgsSteerLatitude, 48.5);
+}
+TEST_F(DualFmcLatSteeringTest, AHoldCourseTurningInvalidLogsItsTwoLinesOnce)
+{
+    MakeLeg(10.0);
+    RouteHoldBlock& hold = Record().HoldData;
+    hold.RouteStateFlag = 1;
+    hold.HoldState = 6;
+    LogCapture log;
+    // The tear-drop entry flies its own course, then ends by handing out the hold block's
+    // commanded course: an invalid one there turns the hold course invalid.
+    int frames = 0;
+    while (Out().FmgsNavValid != 0 || frames == 0) {
+        ASSERT_LT(frames, 400) << "the tear-drop entry never ended";
+        hold.CommandedCourse = -2.0;
+        fmc->UpdateLateralSteering();
+        if (frames == 0) {
+            ASSERT_EQ(Out().FmgsNavValid, 1) << "the entry's course is valid";
+        }
+        ++frames;
+    }
+    EXPECT_FLOAT_EQ(Out().FmgsSteerCourse, -2.0F);
+    // EXIT_NEXT keeps handing out the same invalid course: no more log lines.
+    for (int i = 0; i < 5; ++i) {
+        hold.HoldState = 5;
+        fmc->UpdateLateralSteering();
+        EXPECT_EQ(Out().FmgsNavValid, 0);
+    }
+    const std::string text = log.Text();
+    EXPECT_EQ(Count(text, "CDualFmc::ComputeHoldNavValues->Hold Course just went invalid -2.000000"), 1);
+    EXPECT_EQ(Count(text, "CDualFmc::ComputeHoldNavValues->NAV Valid will now be false"), 1);
 }
 } // namespace

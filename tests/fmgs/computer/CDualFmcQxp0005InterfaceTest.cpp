@@ -155,6 +155,23 @@ TEST_F(DualFmcQxp0005InterfaceTest, JumpToTodReachesTheWayPointBeforeItAndSetsTh
     EXPECT_GT(data.Latitude, fmc->GetActRoute().GetWayPoint(0)->GetLat()) << "half a leg on, northwards";
 }
 
+TEST_F(DualFmcQxp0005InterfaceTest, JumpToTocReachesTheWayPointBeforeItAndLeavesTheWeights)
+{
+    MakePlan();
+    Record().ZeroFuelWeightKg = 60000.0;
+    const double grossWeight = fmc->GetActPerformance().GetGrossWeight();
+    const double fuel = fmc->GetActPerformance().GetFuelOnBoard();
+    const uint16_t id = fmc->GetActRoute().GetWayPoint(1)->GetUniqueId();
+    LogCapture log;
+    ASSERT_TRUE(fmc->JumpToToc());
+    EXPECT_STREQ(fmc->GetActRoute().GetWayPoint(0)->GetName(), "CLB1");
+    EXPECT_EQ(fmc->GetActPerformance().GetGrossWeight(), grossWeight);
+    EXPECT_EQ(fmc->GetActPerformance().GetFuelOnBoard(), fuel);
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("CDualFmc::JumpToToc->Waypoint Before T/C is CLB1 Id " + std::to_string(id)), std::string::npos);
+    EXPECT_EQ(text.find("request TheRoute.ConsumeWaypoint"), std::string::npos) << "only the other two log each step";
+}
+
 TEST_F(DualFmcQxp0005InterfaceTest, JumpToACruiseWayPointAndTheClimbData)
 {
     MakePlan();
