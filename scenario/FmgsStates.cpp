@@ -16,9 +16,12 @@ struct Flight {
     uint16_t FcuHundreds;  // FCU altitude, 100 ft
 };
 
-// The part every state shares: both MCDUs and screens powered, IRS 1 aligned at the position.
+// The part every state shares: both MCDUs and screens powered, IRS 1 aligned at the position, no
+// navaid for automatic tuning on either side (-1: 0 is the first navaid of the database).
 void WritePowerAndPosition(FmgsHostInputs& in, double latitude, double longitude)
 {
+    in.AutoTunedNavaidId[0] = -1;
+    in.AutoTunedNavaidId[1] = -1;
     in.McduPower[0] = 1;
     in.McduPower[1] = 1;
     in.McduScreenByte[0] = 1;

@@ -29,6 +29,8 @@ TEST(FmgsStates, EveryStatePowersBothMcdusAndGivesIrsOneAPosition)
         EXPECT_EQ(record.At<float>(73432), c.Altitude);
         EXPECT_EQ(record.At<uint16_t>(73592), c.FcuHundreds);
         EXPECT_EQ(record.At<double>(73384), record.At<double>(73472));  // IRS 1 at the aircraft
+        EXPECT_EQ(record.At<int32_t>(73376), -1);  // no automatic navaid on either side
+        EXPECT_EQ(record.At<int32_t>(73380), -1);
     }
     HeapSimRecord preflight;
     WriteFmgsState(*preflight.Get(), FmgsState::FmgsPreflight);
