@@ -2,7 +2,7 @@
 // What the MCDU page benchmarks run their pages over: a plan of BenchRoutePlan with its
 // performance manager, a zeroed shared record, the navigation-database lookups, a help-text buffer,
 // kilogram units, a valid IRS position and track, the init record of side 0's active pages, and
-// one cycle as the dispatcher runs a page.
+// one cycle as the dispatcher runs a page, alone or timed.
 #include "BenchRoutePlan.h"
 
 #include "base/record/GenericSimSharedMemory.h"
@@ -12,6 +12,8 @@
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
 #include "navdata/CWayPointManager.h"
+
+#include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
@@ -44,6 +46,14 @@ struct BenchMcduPageSet {
         CMcduBasePage::SetPreviousPageId(static_cast<int32_t>(previous));
         plan.record->DisplayedPageId[0] = static_cast<int32_t>(id);
         return static_cast<int32_t>(page.Update(key, "", id));
+    }
+    // The timed loop of a benchmark: that cycle without a key, once per iteration.
+    template <typename Page>
+    void TimeCycles(benchmark::State& state, Page& page, uint32_t id, uint32_t previous)
+    {
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(Cycle(page, id, previous));
+        }
     }
 
     BenchRoutePlan plan;

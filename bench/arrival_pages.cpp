@@ -52,17 +52,13 @@ struct BenchArrival : BenchMcduPageSet {
 void BM_ArrivalPageCycle(benchmark::State& state)
 {
     BenchArrival bench(250);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(bench.Cycle(bench.arrival, 54, 54));
-    }
+    bench.TimeCycles(state, bench.arrival, 54, 54);
 }
 
 void BM_StarPageCycle(benchmark::State& state)
 {
     BenchArrival bench(250);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(bench.Cycle(bench.star, 55, 55));
-    }
+    bench.TimeCycles(state, bench.star, 55, 55);
 }
 
 // The temporary STAR of the chosen transition, then INSERT; the STAR goes in while the clock

@@ -39,9 +39,7 @@ struct BenchDepartures : BenchMcduPageSet {
 void BM_DeparturesSidListIdleCycle(benchmark::State& state)
 {
     BenchDepartures bench;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(bench.Cycle(bench.page, kId, kId));
-    }
+    bench.TimeCycles(state, bench.page, kId, kId);
     state.counters["state"] = bench.page.GetState();
 }
 

@@ -21,28 +21,18 @@ struct BenchPages : BenchMcduPageSet {
         latRev.Initialise(shared.get(), PageInit());
         plan.record->LateralRevisionSlot = 120;
     }
-    // As the dispatcher runs a page that stays shown.
-    template <typename Page>
-    int32_t Cycle(Page& page, uint32_t id)
-    {
-        return BenchMcduPageSet::Cycle(page, id, id);
-    }
 };
 
 void BM_FlightPlanPageCycle(benchmark::State& state)
 {
     BenchPages bench;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(bench.Cycle(bench.fpln, 26));
-    }
+    bench.TimeCycles(state, bench.fpln, 26, 26);
 }
 
 void BM_LatRevAtWaypointCycle(benchmark::State& state)
 {
     BenchPages bench;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(bench.Cycle(bench.latRev, 35));
-    }
+    bench.TimeCycles(state, bench.latRev, 35, 35);
 }
 
 } // namespace

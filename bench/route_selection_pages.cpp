@@ -35,17 +35,13 @@ struct BenchRouteSelection : BenchMcduPageSet {
 void BM_RouteSelectionIdleCycle(benchmark::State& state)
 {
     BenchRouteSelection bench;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(bench.Cycle(bench.routes, CRouteSelectionPage::kOwnId, CRouteSelectionPage::kOwnId));
-    }
+    bench.TimeCycles(state, bench.routes, CRouteSelectionPage::kOwnId, CRouteSelectionPage::kOwnId);
 }
 
 void BM_RouteSelectionEntryCycle(benchmark::State& state)
 {
     BenchRouteSelection bench;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(bench.Cycle(bench.routes, CRouteSelectionPage::kOwnId, 2));
-    }
+    bench.TimeCycles(state, bench.routes, CRouteSelectionPage::kOwnId, 2);
 }
 
 // The SEC INDEX page of a secondary plan that starts as a copy of the active one.
@@ -80,9 +76,7 @@ struct BenchSecIndex : BenchMcduPageSet {
 void BM_SecIndexIdleCycle(benchmark::State& state)
 {
     BenchSecIndex bench;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(bench.Cycle(bench.secIndex, SecondaryTop::kOwnId, SecondaryTop::kOwnId));
-    }
+    bench.TimeCycles(state, bench.secIndex, SecondaryTop::kOwnId, SecondaryTop::kOwnId);
 }
 
 void BM_SecIndexCopyActive(benchmark::State& state)

@@ -3,6 +3,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/CWayPoint.h"
 #include "platform/Saturate.h"
@@ -12,12 +13,6 @@
 
 namespace {
 
-constexpr int32_t kLsk1L = 1;
-constexpr int32_t kLsk5L = 5;
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk1R = 7;
-constexpr int32_t kLsk5R = 11;
-constexpr int32_t kLsk6R = 12;
 constexpr int32_t kToColumn = 17;
 constexpr const char* kMismatch = "AWY/WPT MISMATCH";
 
@@ -105,14 +100,11 @@ void AirwaysPage::ResetRows()
 
 uint32_t AirwaysPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
-    if (record == nullptr || routeManager == nullptr || sharedRecord == nullptr || (side != 0 && side != 1)) {
+    if (!CanRun()) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    const int32_t k = KeyOf(key);
+    InitialiseKeysAndSelectionOnce();
     OwnPageId = secondaryPlan != 0 ? kSecId : kActiveId;
     ExitPageId = secondaryPlan != 0 ? kSecFlightPlanId : kPreviousPageId;
     if (GetPreviousPageId() != OwnPageId) {
@@ -128,9 +120,8 @@ uint32_t AirwaysPage::Update(uint32_t key, const char* scratchpadText, uint32_t 
     }
     SendTitleAt(4, Item("AIRWAYS FROM", McduColourCode::White, 0, 0, 0));
     if (routeManager->GetWayPointData(record->LateralRevisionSlot, Revised)) {
-        char ident[sizeof(Revised.ident) + 1]{};
-        std::memcpy(ident, Revised.ident, strnlen(Revised.ident, sizeof(Revised.ident)));
-        AddToTitle(Item(ident, McduColourCode::Green, 0, 0, 18));
+        const EntryText ident(Revised.ident, sizeof(Revised.ident));
+        AddToTitle(Item(ident.Get(), McduColourCode::Green, 0, 0, 18));
     } else {
         Revised = waypoint{};
     }
@@ -206,13 +197,11 @@ void AirwaysPage::ShowRows()
             continue;
         }
         ++count;
-        char via[sizeof(row.ViaText) + 1]{};
-        std::memcpy(via, row.ViaText, strnlen(row.ViaText, sizeof(row.ViaText)));
-        SendText(Item(via, McduColourCode::Green, 1, i, 0));
+        const EntryText via(row.ViaText, sizeof(row.ViaText));
+        SendText(Item(via.Get(), McduColourCode::Green, 1, i, 0));
         SendText(Item("TO", McduColourCode::White, 0, i, 18, 1));
-        char to[sizeof(row.ToText) + 1]{};
-        std::memcpy(to, row.ToText, strnlen(row.ToText, sizeof(row.ToText)));
-        SendText(Item(row.ToSet != 0 ? to : "[   ]", McduColourCode::Cyan, Rows[i].ToEntered, i, kToColumn));
+        const EntryText to(row.ToText, sizeof(row.ToText));
+        SendText(Item(row.ToSet != 0 ? to.Get() : "[   ]", McduColourCode::Cyan, Rows[i].ToEntered, i, kToColumn));
     }
     if (AirwaysInserted == 0) {
         if (count < kRows) {

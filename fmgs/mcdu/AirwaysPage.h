@@ -22,7 +22,6 @@ public:
     static constexpr int32_t kNameSize = 10;  // the row's names: 9 characters and a terminator
     static constexpr int32_t kActiveId = 43;
     static constexpr int32_t kSecId = 104;
-    static constexpr int32_t kSecFlightPlanId = 78;
     static constexpr int32_t kPreviousPageId = 1;
     // Entry kind of the computed intercept names "PDXn".
     static constexpr int32_t kInterceptEntryKind = 5;

@@ -39,10 +39,7 @@ void ApproachPage::InitLsk()
 
 int32_t ApproachPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
 {
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    InitialiseKeysAndSelectionOnce();
     if (record == nullptr) {
         return currentId;
     }
@@ -64,10 +61,10 @@ int32_t ApproachPage::Update(int32_t key, const char* scratchpadText, int32_t cu
     const int32_t next = TakeKeys(key, text, currentId);
     Entries(key, text);
     if (key == 6 && phase != kPhaseApproach) {
-        return PageId(McduPageId::DesPage, McduPageId::SecDesPage);
+        return PlanId(McduPageId::DesPage, McduPageId::SecDesPage);
     }
     if (key == 12) {
-        return PageId(McduPageId::PerfGaPage, McduPageId::SecPerfGaPage);
+        return PlanId(McduPageId::PerfGaPage, McduPageId::SecPerfGaPage);
     }
     return next;
 }

@@ -55,7 +55,7 @@ void ArivalPage::ResetPage()
 
 uint32_t ArivalPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
-    if (!CanRun()) {
+    if (!HasPlan()) {
         return currentId;
     }
     const int32_t k = KeyOf(key);
@@ -169,7 +169,7 @@ void ArivalPage::SelectApproach(int32_t key)
 void ArivalPage::CheckApproachIls()
 {
     RunwayRecord runway{};
-    if (!CanRun() || !GetArrivalRunway(record->ChosenApproach, runway)) {
+    if (!HasPlan() || !GetArrivalRunway(record->ChosenApproach, runway)) {
         return;
     }
     ClearApproachTuning();

@@ -5,6 +5,7 @@
 #include "base/record/McduRecords.h"
 #include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/McduEntryText.h"
+#include "fmgs/mcdu/McduProcedureRequest.h"
 
 #include <cstring>
 
@@ -34,7 +35,7 @@ void ArivalStarPage::InitLsk()
 
 uint32_t ArivalStarPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
-    if (!CanRun()) {
+    if (!HasPlan()) {
         return currentId;
     }
     const int32_t k = KeyOf(key);
@@ -70,20 +71,8 @@ int32_t ArivalStarPage::ReadStars()
     // The approach text without blanks ("ILS26L"): the reader takes its digits and suffix.
     SafeCopy(runway, EntryText(r.ArrivalProcedureNames[kApproachItem].Text, kSelectionNameLength).Get(),
              sizeof(runway));
-    RemoveSpaces(runway);
-    request.Airport = airport;
-    request.Runway = runway;
-    request.Capacity = kStarCapacity;
-    request.Found = -1;
-    for (int32_t i = 0; i < kStarCapacity; ++i) {
-        request.Names[i] = nameBuffers[i];
-    }
-    SetWait(1);
-    const bool read = Access().GetStarList(request);
-    if (!read) {
-        LogText(Access().GetErrorText());
-    }
-    SetWait(0);
+    AimProcedureRequest(request, airport, runway, nameBuffers);
+    const bool read = RunWithWait([&request](CFltPlanAccess& access) { return access.GetStarList(request); });
     // A failed read leaves no list behind: the STARs of an earlier read are not this runway's.
     ArrivalShared& shared = Shared();
     shared.StarCount = read ? Access().GetProcedureList(shared.Stars, kStarCapacity) : 0;

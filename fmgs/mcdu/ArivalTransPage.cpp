@@ -29,7 +29,7 @@ ArivalTransPage::ArivalTransPage()
 
 uint32_t ArivalTransPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
-    if (!CanRun()) {
+    if (!HasPlan()) {
         return currentId;
     }
     const int32_t k = KeyOf(key);

@@ -33,7 +33,7 @@ int32_t ArivalViaPage::ViaCount() const
 
 uint32_t ArivalViaPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
-    if (!CanRun()) {
+    if (!HasPlan()) {
         return currentId;
     }
     const int32_t k = KeyOf(key);

@@ -62,20 +62,12 @@ public:
 protected:
     static constexpr int32_t kShownRows = 3;
     static constexpr int32_t kFirstListRow = 2;
-    static constexpr int32_t kLsk3L = 3;
-    static constexpr int32_t kLsk5L = 5;
-    static constexpr int32_t kLsk6L = 6;
-    static constexpr int32_t kLsk3R = 9;
-    static constexpr int32_t kLsk5R = 11;
-    static constexpr int32_t kLsk6R = 12;
     static constexpr char kStarHeader[] = "STARS  AVAILBLE    TRANS";
 
-    int32_t PlanId(int32_t active, int32_t secondary) const { return secondaryPlan != 0 ? secondary : active; }
     bool IsFreshEntry(int32_t activeId, int32_t secondaryId) const;
     // The start of a page's cycle: the key tables on the first call; on entry from another page
     // the list at the top and, with clearRows, no row key enabled. True on entry.
     bool StartCycle(int32_t activeId, int32_t secondaryId, bool clearRows);
-    static int32_t KeyOf(uint32_t key) { return key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0; }
     // The end of a page's cycle: the key remembered for the stepping of the next one.
     uint32_t EndCycle(int32_t key, int32_t next)
     {
@@ -84,7 +76,8 @@ protected:
     }
     // The list entry shown on the first list row.
     int32_t FirstShown() const;
-    bool CanRun() const { return record != nullptr && routeManager != nullptr; }
+    // A data record and a route manager: what the ARRIVAL pages need.
+    bool HasPlan() const { return record != nullptr && routeManager != nullptr; }
 
     // "APPR       VIA     STAR " on label row 0, every other line blank.
     void ShowArrivalLabels();
@@ -103,8 +96,19 @@ protected:
     void InsertApproach(int32_t entry);
     void InsertMissedApproach();
     void EraseArrival();
-    // The wait byte of the side's screen around a file read.
-    void SetWait(uint8_t value) { SetScreenByte(side, value); }
+    // A procedure-file operation of the shared file access, run with the wait byte of the side's
+    // screen raised; its error into the log. The operation's result.
+    template <typename Operation>
+    bool RunWithWait(Operation operation)
+    {
+        SetScreenByte(side, 1);
+        const bool done = operation(Access());
+        if (!done) {
+            LogText(Access().GetErrorText());
+        }
+        SetScreenByte(side, 0);
+        return done;
+    }
     // An arrival text of the data record (0 approach, 1 via, 2 STAR, 3 transition) set.
     void SetArrivalText(int32_t entry, const char* text);
     const ProcedureListEntry* SelectedStar() const;

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int32_t kArrivalKind = 0;
 constexpr int32_t kStarItem = 2;
-// The order of the names behind the inserted flag: approach, STAR, via, transition.
-constexpr int32_t kInsertedOrder[CMcduBasePage::kSelectionEntries] = {0, 2, 1, 3};
 // The kinds an INSERT replaces: ILS intercept and decel, STAR, and the missed approach.
 constexpr int32_t kReplacedKinds[] = {ILS_INCPT_WAYPOINT, ILS_DECEL_WAYPOINT, STAR_WAYPOINT, MAPPWPT, MAPPHOLD, MAPPFIX};
 // The final-approach point lies this far before the threshold, metres.
@@ -41,16 +39,12 @@ void ArrivalTopPage::InsertStarProcedure(int32_t number)
         return;
     }
     routeManager->DeleteTempStar();
-    SetWait(1);
-    if (!Access().InsertStar(number, *routeManager)) {
-        LogText(Access().GetErrorText());
-    }
-    SetWait(0);
+    RunWithWait([this, number](CFltPlanAccess& access) { return access.InsertStar(number, *routeManager); });
 }
 
 void ArrivalTopPage::InsertArrival()
 {
-    if (!CanRun()) {
+    if (!HasPlan()) {
         return;
     }
     RoutePageInterface& r = *record;
@@ -73,18 +67,13 @@ void ArrivalTopPage::InsertArrival()
     routeManager->SetCourseLabel(false, r.ApproachCourse);
     r.ApproachKind = r.IlsApproach > 0 ? static_cast<uint32_t>(r.IlsApproach) : 0;
     InsertMissedApproach();
-    r.ArrivalInserted.Inserted = 1;
-    for (int32_t i = 0; i < kSelectionEntries; ++i) {
-        const EntryText name(r.ArrivalSelection[kInsertedOrder[i]].Name, kSelectionNameLength);
-        std::memset(r.ArrivalInserted.Names[i], 0, sizeof(r.ArrivalInserted.Names[i]));
-        std::memcpy(r.ArrivalInserted.Names[i], name.Get(), static_cast<size_t>(name.Length()));
-    }
+    StoreSelection(kArrivalKind, r.ArrivalInserted);
 }
 
 void ArrivalTopPage::InsertApproach(int32_t entry)
 {
     RunwayRecord runway{};
-    if (!CanRun() || !GetArrivalRunway(entry, runway)) {
+    if (!HasPlan() || !GetArrivalRunway(entry, runway)) {
         return;
     }
     const bool ils = runway.IlsFrequency > 1.0;
@@ -126,7 +115,7 @@ void ArrivalTopPage::InsertApproach(int32_t entry)
 
 void ArrivalTopPage::InsertMissedApproach()
 {
-    if (!CanRun() || sharedRecord == nullptr) {
+    if (!HasPlan() || sharedRecord == nullptr) {
         return;
     }
     const EntryText end(routeManager->GetEndWayPointName(), kAirportLength + kRunwayLength);
@@ -149,16 +138,12 @@ void ArrivalTopPage::InsertMissedApproach()
         return;
     }
     const int32_t place = routeManager->GetLastEndSlot() + 1;
-    SetWait(1);
-    if (!Access().InsertMapp(place, *routeManager)) {
-        LogText(Access().GetErrorText());
-    }
-    SetWait(0);
+    RunWithWait([this, place](CFltPlanAccess& access) { return access.InsertMapp(place, *routeManager); });
 }
 
 void ArrivalTopPage::EraseArrival()
 {
-    if (!CanRun()) {
+    if (!HasPlan()) {
         return;
     }
     RoutePageInterface& r = *record;

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int32_t kLsk3L = 3;
-constexpr int32_t kLsk4L = 4;
-constexpr int32_t kLsk6L = 6;
 constexpr int32_t kIdentLength = 4;
 constexpr int32_t kRuleLength = 74;
 

@@ -16,10 +16,6 @@
 namespace {
 
 constexpr double kRadiansToDegrees = 57.29577951308232;
-constexpr int32_t kLsk4L = 4;
-constexpr int32_t kLsk5L = 5;
-constexpr int32_t kLsk3R = 9;
-constexpr int32_t kLsk4R = 10;
 constexpr int32_t kMinDistanceLength = 2;
 constexpr int32_t kPathSize = CFltPlanAccess::kRoutesPathSize + CFltPlanAccess::kRouteNameSize + 8;
 
@@ -185,12 +181,10 @@ bool CAlternatePage::AccessCompanyRoute()
 {
     SetScreenByte(side, 1);
     // The host writes the folder and the route name: both are read within their fields.
-    char folder[sizeof(sharedRecord->control.CompanyRoutesPath) + 1]{};
-    std::memcpy(folder, sharedRecord->control.CompanyRoutesPath,
-                strnlen(sharedRecord->control.CompanyRoutesPath, sizeof(folder) - 1));
+    const RoutesFolder folder = CompanyRoutesFolder();
     char name[sizeof(record->AlternateRouteName) + 1]{};
     std::memcpy(name, record->AlternateRouteName, strnlen(record->AlternateRouteName, sizeof(name) - 1));
-    CompanyRoute.SetDirectory(folder);
+    CompanyRoute.SetDirectory(folder.Path);
     // The file is the one the folder's listing found, never a path built from the name. The name
     // was picked from the routes of the destination and the other alternate, and other city pairs
     // may use it too: only a route of that city pair is taken.
@@ -198,7 +192,7 @@ bool CAlternatePage::AccessCompanyRoute()
                                                              record->AlternateList[kOtherAlternate].Ident);
     const bool found = title != nullptr && title[0] != '\0';
     char path[kPathSize]{};
-    const bool read = found && FltPlanAccess.MakeCompanyRoutePath(folder, title, path, sizeof(path)) &&
+    const bool read = found && FltPlanAccess.MakeCompanyRoutePath(folder.Path, title, path, sizeof(path)) &&
                       FltPlanAccess.ReadFlightPlan(path);
     if (!read) {
         char message[kTextSize];

@@ -9,15 +9,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk6R = 12;
-constexpr int32_t kLeftArrow = 15;
-constexpr int32_t kRightArrow = 16;
-
-} // namespace
-
 CAltnRteSelPage::CAltnRteSelPage()
     : CRouteSelectionPage("%Z% McduPages QX5239:01 AltnRteSelPage.cpp $Revision: 1.1 $",
                           "%Z% McduPages QX5239:02 AltnRteSelPage.h $Revision: 1.1 $")
@@ -26,17 +17,9 @@ CAltnRteSelPage::CAltnRteSelPage()
 
 int32_t CAltnRteSelPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
-    if (record == nullptr) {
+    if (!ShowCycle(kPageId, scratchpadText)) {
         return pageId;
     }
-    if (GetPreviousPageId() != kPageId) {
-        EnterPage();
-    }
-    ShowTitle();
-    ShowLabels();
-    DoCalculations();
-    ShowData();
-    SetScratchPad(scratchpadText);
     record->AlternateRouteRequested = 0;
 
     int32_t next = pageId;
@@ -52,9 +35,9 @@ int32_t CAltnRteSelPage::Update(int32_t key, const char* scratchpadText, int32_t
             next = kAlternateId;
         }
         break;
-    case kLeftArrow:
-    case kRightArrow:
-        SelectedRoute = std::clamp(SelectedRoute + (key == kRightArrow ? 1 : -1), 0, std::max(ListedRoutes() - 1, 0));
+    case kSlewLeft:
+    case kSlewRight:
+        SelectedRoute = std::clamp(SelectedRoute + (key == kSlewRight ? 1 : -1), 0, std::max(ListedRoutes() - 1, 0));
         Redraw = 1;
         break;
     default:

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int32_t kShownRows = 6;
 constexpr int32_t kChoiceRows = 5;
-constexpr int32_t kSlewUp = 13;
-constexpr int32_t kSlewDown = 14;
 constexpr int32_t kReturnKey = 6;
 
 } // namespace

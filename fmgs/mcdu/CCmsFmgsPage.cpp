@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t kSlewUp = 13;
-constexpr int32_t kSlewDown = 14;
 
 struct SegmentColour {
     int32_t Segment;  // 1..6

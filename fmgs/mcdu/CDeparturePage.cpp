@@ -15,11 +15,6 @@ constexpr int32_t kDepartureKind = 1;      // the departure selection set
 constexpr int32_t kRunwayEntry = 0;
 constexpr int32_t kSidEntry = 2;
 constexpr int32_t kTransitionEntry = 3;
-constexpr int32_t kLsk2L = 2;
-constexpr int32_t kLsk5L = 5;
-constexpr int32_t kLsk2R = 8;
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk6R = 12;
 constexpr int32_t kFirstListRow = 1;
 constexpr uint8_t kLarge = 1;
 constexpr uint8_t kSmall = 0;
@@ -45,11 +40,6 @@ CDeparturePage::CDeparturePage()
                     "%Z% McduPages QX5110:02 DeparturePage.h $Revision: 1.1 $")
 {
     ResetDepartures();
-}
-
-bool CDeparturePage::CanRun() const
-{
-    return record != nullptr && routeManager != nullptr && sharedRecord != nullptr && (side == 0 || side == 1);
 }
 
 void CDeparturePage::ClearListState()
@@ -161,10 +151,7 @@ int32_t CDeparturePage::Update(int32_t key, const char* scratchpadText, int32_t 
         return currentId;
     }
     const int32_t k = key >= 0 && key < kKeyCount ? key : 0;
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    InitialiseKeysAndSelectionOnce();
     if (GetPreviousPageId() != OwnId()) {
         EnterFresh();
     }

@@ -24,8 +24,6 @@ class CDeparturePage : public CMcduBasePage {
 public:
     static constexpr int32_t kActiveId = 28;
     static constexpr int32_t kSecondaryId = 80;
-    static constexpr int32_t kActiveFlightPlanId = 26;
-    static constexpr int32_t kSecFlightPlanId = 78;
     static constexpr int32_t kRunwayEntries = 20;
     static constexpr int32_t kMaxRunways = 19;    // the list shows at most this many
     static constexpr int32_t kListRows = 4;       // rows 1 to 4
@@ -77,8 +75,6 @@ public:
 
 private:
     int32_t OwnId() const { return secondaryPlan != 0 ? kSecondaryId : kActiveId; }
-    int32_t FlightPlanId() const { return secondaryPlan != 0 ? kSecFlightPlanId : kActiveFlightPlanId; }
-    bool CanRun() const;
     // Every change of state starts its list at the top.
     void SetState(int32_t state);
     void ClearListState();

@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int32_t kDepartureKind = 1;
-// The entries of the inserted block in its order: runway, SID, spare, transition.
-constexpr int32_t kBlockOrder[CMcduBasePage::kSelectionEntries] = {0, 2, 1, 3};
 // The V2 point: this far beyond the runway's length from the threshold, this high above the
 // runway, at this speed (m/s calibrated).
 constexpr double kV2Beyond = 4300.0;
@@ -40,14 +38,7 @@ void CDeparturePage::InsertTheSelection()
     routeManager->SetProcedureLabel(true, label.Get());
 
     CopySelectionNames(kDepartureKind);
-    ProcedureSelectionRecord& inserted = record->DepartureInserted;
-    inserted.Inserted = 1;
-    for (int32_t i = 0; i < kSelectionEntries; ++i) {
-        // Seven characters, unterminated when full, as the block keeps them.
-        const SelectionEntry& item = record->DepartureSelection[kBlockOrder[i]];
-        std::memset(inserted.Names[i], 0, sizeof(inserted.Names[i]));
-        std::memcpy(inserted.Names[i], item.Name, strnlen(item.Name, sizeof(inserted.Names[i])));
-    }
+    StoreSelection(kDepartureKind, record->DepartureInserted);
 
     if (const ListedRunway* const listed = SelectedRunway()) {
         InsertV2Point(*listed);

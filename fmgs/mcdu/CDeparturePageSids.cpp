@@ -5,6 +5,7 @@
 #include "base/record/McduRecords.h"
 #include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/McduEntryText.h"
+#include "fmgs/mcdu/McduProcedureRequest.h"
 #include "fmgs/route/CRouteManager.h"
 
 #include <cstring>
@@ -17,9 +18,6 @@ constexpr int32_t kTransitionEntry = 3;
 // Places of the names in the inserted block: runway, SID, spare, transition.
 constexpr int32_t kInsertedSid = 1;
 constexpr int32_t kInsertedTransition = 3;
-constexpr int32_t kLsk2L = 2;
-constexpr int32_t kLsk2R = 8;
-constexpr int32_t kLsk6L = 6;
 constexpr int32_t kFirstListRow = 1;
 constexpr int32_t kPromptRow = 5;
 constexpr int32_t kShownTransitions = 4;
@@ -51,14 +49,7 @@ void CDeparturePage::ReadSids()
     const EntryText origin(record->OriginIdent, sizeof(record->OriginIdent));
     SafeCopy(RequestAirport, origin.Get(), sizeof(RequestAirport));
     SafeCopy(RequestRunway, RunwayName, sizeof(RequestRunway));
-    RemoveSpaces(RequestRunway);
-    Request.Airport = RequestAirport;
-    Request.Runway = RequestRunway;
-    Request.Capacity = kProcedures;
-    Request.Found = -1;
-    for (int32_t i = 0; i < kProcedures; ++i) {
-        Request.Names[i] = NameBuffers[i];
-    }
+    AimProcedureRequest(Request, RequestAirport, RequestRunway, NameBuffers);
     SetScreenByte(side, 1);
     const bool read = FltPlanAccess.GetSidList(Request);
     SetScreenByte(side, 0);

@@ -15,13 +15,6 @@
 
 namespace {
 
-constexpr int32_t kSlewUp = 13;
-constexpr int32_t kSlewDown = 14;
-constexpr int32_t kLsk1L = 1;
-constexpr int32_t kLsk2L = 2;
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk1R = 7;
-constexpr int32_t kLsk2R = 8;
 constexpr int32_t kSequenceInhibitCycles = 10;
 constexpr double kDiscontinuityMismatch = 10000.0;  // m
 

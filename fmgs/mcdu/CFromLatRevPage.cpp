@@ -2,6 +2,7 @@
 #include "fmgs/mcdu/CFromLatRevPage.h"
 
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 #include "fmgs/perf/CPerformanceManager.h"
 #include "fmgs/route/CRouteManager.h"
 
@@ -10,11 +11,6 @@
 
 namespace {
 
-constexpr int32_t kLsk2L = 2;
-constexpr int32_t kLsk3L = 3;
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk1R = 7;
-constexpr int32_t kLsk6R = 12;
 constexpr uint32_t kPreflight = 1;
 constexpr int32_t kOffsetRow = 1;
 constexpr uint32_t kMessageColour = 0;
@@ -22,9 +18,8 @@ constexpr uint32_t kMessageColour = 0;
 // The record's offset text, at most three characters, read within its four bytes.
 void CopyOffsetText(char (&to)[4], const char (&from)[4])
 {
-    char text[sizeof(from) + 1]{};
-    std::memcpy(text, from, strnlen(from, sizeof(from)));
-    SafeCopy(to, text, sizeof(to));
+    const EntryText text(from, sizeof(from));
+    SafeCopy(to, text.Get(), sizeof(to));
 }
 
 } // namespace
@@ -122,7 +117,7 @@ uint32_t CFromLatRevPage::Update(uint32_t key, const char* scratchpadText, uint3
     if (!CanRun()) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     const auto id = static_cast<int32_t>(currentId);
     if (tablesSet == 0) {
         SetFieldTypes(kFieldTypes);

@@ -45,17 +45,12 @@ CHoldPage::CHoldPage()
 {
 }
 
-bool CHoldPage::CanRun() const
-{
-    return record != nullptr && routeManager != nullptr && sharedRecord != nullptr && (side == 0 || side == 1);
-}
-
 uint32_t CHoldPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
     if (!CanRun()) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     if (GetPreviousPageId() != OwnId()) {
         Valid = SetUpHold() ? 1 : 0;
     }

@@ -33,8 +33,6 @@ public:
 
 private:
     int32_t OwnId() const { return secondaryPlan != 0 ? 89 : 67; }
-    int32_t FlightPlanId() const { return secondaryPlan != 0 ? 78 : 26; }
-    bool CanRun() const;
     // On entry: the revised waypoint read, a PPOS point made at the FROM waypoint, the hold
     // inserted by the revised waypoint's kind, the hold exit data recomputed.
     bool SetUpHold();

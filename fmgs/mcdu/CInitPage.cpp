@@ -4,6 +4,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 #include "fmgs/route/CRouteManager.h"
 #include "platform/Saturate.h"
 
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int32_t kSlewUp = 13;
-constexpr int32_t kSlewDown = 14;
 constexpr int32_t kIdentSize = 5;
 constexpr int32_t kCoRouteSize = 12;
 constexpr int32_t kMaxCostIndex = 999;
@@ -62,7 +61,7 @@ void CInitPage::InitLsk()
     fields[8] = &record->AltnField;
     fields[10] = &record->LongitudeField;
     targets[11] = 61;  // CLIMB WIND, also from the SEC page
-    targets[16] = TargetId(17, 79);
+    targets[16] = PlanId(17, 79);
 }
 
 void CInitPage::ResetPage()
@@ -88,14 +87,13 @@ void CInitPage::SetResetValues()
 
 int32_t CInitPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
 {
-    if (record == nullptr || routeManager == nullptr || sharedRecord == nullptr || (side != 0 && side != 1)) {
+    if (!CanRun()) {
         return currentId;
     }
     CoRouteHidden = record->CoRouteField.Entered == 0 && CityPairEntered(*record) != 0 ? 1 : 0;
     const FmgsMessageRecord& message = record->MessageRecord[side];
-    char shown[sizeof(message.Text) + 1]{};
-    std::memcpy(shown, message.Text, strnlen(message.Text, sizeof(message.Text)));
-    if (std::strstr(shown, "ALIGN") != nullptr) {
+    const EntryText shown(message.Text, sizeof(message.Text));
+    if (std::strstr(shown.Get(), "ALIGN") != nullptr) {
         ReSetMessage();
     }
     if (tablesSet == 0) {
@@ -285,16 +283,13 @@ void CInitPage::CompanyRouteStep()
 bool CInitPage::LoadCompanyRoute()
 {
     SetScreenByte(side, 1);
-    // The host writes the folder: it is read within its field.
-    char folder[sizeof(sharedRecord->control.CompanyRoutesPath) + 1]{};
-    std::memcpy(folder, sharedRecord->control.CompanyRoutesPath,
-                strnlen(sharedRecord->control.CompanyRoutesPath, sizeof(folder) - 1));
-    CompanyRoute.SetDirectory(folder);
+    const RoutesFolder folder = CompanyRoutesFolder();
+    CompanyRoute.SetDirectory(folder.Path);
     // The path is built from the listing's file title, never from the crew's text.
     const char* const title = FindCompanyRouteTitle();
     char path[kPathSize]{};
     const bool loaded = title != nullptr && title[0] != '\0' &&
-                        FltPlanAccess.MakeCompanyRoutePath(folder, title, path, sizeof(path)) &&
+                        FltPlanAccess.MakeCompanyRoutePath(folder.Path, title, path, sizeof(path)) &&
                         FltPlanAccess.LoadFlightPlan(path, *routeManager);
     if (loaded) {
         const char* const origin = FltPlanAccess.GetOrigin();
@@ -461,7 +456,7 @@ int32_t CInitPage::NewCityPair(int32_t next)
         }
     }
     if (CityPairEntered(*record) != 0) {
-        next = TargetId(46, 77);
+        next = PlanId(46, 77);
     }
     if (!routeManager->IsOriginEntered() && record->CoRouteField.Entered == 0 && CityPairEntered(*record) != 0) {
         if (origin.value[0] != '\0') {
@@ -496,5 +491,5 @@ int32_t CInitPage::AlternateRequest(int32_t next)
     record->AlternateAirportIndex = static_cast<int16_t>(index);
     std::memset(record->RequestedAlternate, 0, sizeof(record->RequestedAlternate));
     std::memcpy(record->RequestedAlternate, scratchPad.Text, strnlen(scratchPad.Text, 4));
-    return TargetId(69, 99);
+    return PlanId(69, 99);
 }

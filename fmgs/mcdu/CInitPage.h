@@ -49,7 +49,6 @@ private:
     int32_t NewCityPair(int32_t next);
     int32_t AlternateRequest(int32_t next);
     void EnterCostIndex();
-    int32_t TargetId(int32_t active, int32_t secondary) const { return secondaryPlan != 0 ? secondary : active; }
 
     CFltPlanAccess FltPlanAccess;
     CCompanyRoute CompanyRoute;

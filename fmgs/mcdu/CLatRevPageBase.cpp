@@ -2,6 +2,7 @@
 #include "fmgs/mcdu/CLatRevPageBase.h"
 
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,11 +10,6 @@
 CLatRevPageBase::CLatRevPageBase(const char* sourceIdent, const char* headerIdent)
     : CMcduBasePage(sourceIdent, headerIdent)
 {
-}
-
-bool CLatRevPageBase::CanRun() const
-{
-    return record != nullptr && routeManager != nullptr && sharedRecord != nullptr && (side == 0 || side == 1);
 }
 
 void CLatRevPageBase::ShowLatRevTitle(const char* ident, uint8_t identColour)
@@ -43,9 +39,8 @@ void CLatRevPageBase::SetFieldTypes(const int32_t (&types)[kLskCount])
 void CLatRevPageBase::ShowNewDestination(int32_t uniqueId)
 {
     // The record's ident is 5 bytes and need not be terminated.
-    char ident[sizeof(record->NewDestinationIdent) + 1]{};
-    std::memcpy(ident, record->NewDestinationIdent, strnlen(record->NewDestinationIdent, sizeof(record->NewDestinationIdent)));
-    ShowAltnIdent(uniqueId, ident);
+    const EntryText ident(record->NewDestinationIdent, sizeof(record->NewDestinationIdent));
+    ShowAltnIdent(uniqueId, ident.Get());
 }
 
 bool CLatRevPageBase::EnterNewDestination(int32_t uniqueId)

@@ -226,6 +226,16 @@ void CMcduBasePage::SetScreenByte(int32_t screenSide, uint8_t value)
     sharedRecord->cockpit.McduScreen[screenSide].PageUpdate = value;
 }
 
+CMcduBasePage::RoutesFolder CMcduBasePage::CompanyRoutesFolder() const
+{
+    RoutesFolder folder{};
+    if (sharedRecord != nullptr) {
+        const char* const written = sharedRecord->control.CompanyRoutesPath;
+        std::memcpy(folder.Path, written, strnlen(written, sizeof(sharedRecord->control.CompanyRoutesPath)));
+    }
+    return folder;
+}
+
 void CMcduBasePage::ResetClr()
 {
     if (record != nullptr && (side == 0 || side == 1)) {

@@ -21,6 +21,7 @@
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/CAtmosphere.h"
+#include "base/record/ControlBlock.h"
 #include "base/text/QX_ErrorReport.h"
 #include "fmgs/mcdu/McduPageRecords.h"
 #include "fmgs/records/FmgsRecords.h"
@@ -46,6 +47,27 @@ public:
     static constexpr int32_t kIdentSize = 250;
     static constexpr int32_t kHelpTextSize = 500;   // the help text; the new-text flag follows it
     static constexpr int32_t kTextSize = 25;
+    // The line-select keys: 1L to 6L are the codes 1 to 6, 1R to 6R the codes 7 to 12.
+    static constexpr int32_t kLsk1L = 1;
+    static constexpr int32_t kLsk2L = 2;
+    static constexpr int32_t kLsk3L = 3;
+    static constexpr int32_t kLsk4L = 4;
+    static constexpr int32_t kLsk5L = 5;
+    static constexpr int32_t kLsk6L = 6;
+    static constexpr int32_t kLsk1R = 7;
+    static constexpr int32_t kLsk2R = 8;
+    static constexpr int32_t kLsk3R = 9;
+    static constexpr int32_t kLsk4R = 10;
+    static constexpr int32_t kLsk5R = 11;
+    static constexpr int32_t kLsk6R = 12;
+    // The slew keys: up and down scroll a list, left and right are the page arrows.
+    static constexpr int32_t kSlewUp = 13;
+    static constexpr int32_t kSlewDown = 14;
+    static constexpr int32_t kSlewLeft = 15;
+    static constexpr int32_t kSlewRight = 16;
+    // The F-PLN page of the active plan and of the secondary plan.
+    static constexpr int32_t kActiveFlightPlanId = 26;
+    static constexpr int32_t kSecFlightPlanId = 78;
 
     // Conversion factors, used with exactly these values.
     static constexpr double kFeetToMetres = 0.3048000000012192;
@@ -431,6 +453,9 @@ protected:
     FmgsTextField* SelectionNames(int32_t kind) const;
     // The entry of the last chosen table, null before a choice or for an entry outside 0..3.
     SelectionEntry* ChosenEntry(int32_t entry) const;
+    // The kind's four names into the inserted block, in the block's order, and the block marked
+    // inserted: what LoadSelection takes back.
+    void StoreSelection(int32_t kind, ProcedureSelectionRecord& procedures);
     SelectionEntry* chosenSelection{};
 
 protected:
@@ -443,6 +468,35 @@ protected:
     bool CheckSide(int32_t pageSide);
     static McduTextItem Item(const char* text, uint8_t colour, uint8_t large, int32_t row, int32_t column,
                              uint8_t smallLine = 0);
+    // The page id of the active or the secondary plan, as this page is.
+    int32_t PlanId(int32_t active, int32_t secondary) const { return secondaryPlan != 0 ? secondary : active; }
+    // The F-PLN page of this page's plan.
+    int32_t FlightPlanId() const { return PlanId(kActiveFlightPlanId, kSecFlightPlanId); }
+    // What a page of the flight plan needs to run: a data record, a route manager, the shared
+    // record and a side of 0 or 1.
+    bool CanRun() const
+    {
+        return record != nullptr && routeManager != nullptr && sharedRecord != nullptr && (side == 0 || side == 1);
+    }
+    // InitialiseKeysAndSelection on the page's first cycle only.
+    void InitialiseKeysAndSelectionOnce()
+    {
+        if (tablesSet == 0) {
+            InitialiseKeysAndSelection();
+            tablesSet = 1;
+        }
+    }
+    // The key code as an index of the key tables: 0 (no key) for a code beyond them.
+    static int32_t KeyOf(uint32_t key)
+    {
+        return key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    }
+    // A terminated copy of the company-route folder that the host writes into the shared record,
+    // read within its field; empty without a shared record.
+    struct RoutesFolder {
+        char Path[ControlBlock::kPathSize + 1];
+    };
+    RoutesFolder CompanyRoutesFolder() const;
     // The side's screen block, null without a shared record or for a side other than 0 and 1.
     McduScreenBlock* ScreenBlock() const;
     // The same, with the writers' error when there is none.
@@ -468,6 +522,8 @@ protected:
     bool GetCoordinate(double* degrees, const char* text, char positive, char negative, int32_t degreeDigits,
                        double maxDegrees, const char* help);
     static void StorePbd(PbdEntry* entry, const char* place, int32_t bearing, int32_t distance);
+    // No field type on any line-select key and no target page on any key.
+    void ClearKeyTables();
 
     QX_ErrorReport errorReport;
     uint8_t currentAttribute{};
@@ -475,8 +531,6 @@ protected:
     GenericSimSharedMemory* sharedRecord{};
     RoutePageInterface* record{};
     McduScratchPadEntry scratchPad{};
-    // No field type on any line-select key and no target page on any key.
-    void ClearKeyTables();
     int32_t fieldTypes[kLskCount]{};
     CAtmosphere atmosphere;
     LogFileClass log;

@@ -7,13 +7,6 @@
 #include "fmgs/mcdu/McduPageGlobals.h"
 #include "platform/Saturate.h"
 
-namespace {
-
-constexpr int32_t kSlewUp = 13;
-constexpr int32_t kSlewDown = 14;
-
-} // namespace
-
 McduScrollState* CMcduBasePage::ScrollState() const
 {
     return side == 0 || side == 1 ? &McduGlobals().Scroll[side] : nullptr;

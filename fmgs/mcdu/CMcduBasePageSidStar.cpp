@@ -18,7 +18,8 @@
 namespace {
 
 constexpr int32_t kLevels[CMcduBasePage::kSelectionEntries] = {0, 3, 1, 4};
-// The entries whose names a procedure record holds, in its order.
+// The entries whose names a procedure record holds, in its order: the runway or approach, the SID
+// or STAR, the via (a spare on departure), the transition.
 constexpr int32_t kRecordOrder[CMcduBasePage::kSelectionEntries] = {0, 2, 1, 3};
 // CopySelectionNames takes the flight plan's names in this order.
 constexpr int32_t kCopyOrder[CMcduBasePage::kSelectionEntries] = {2, 1, 0, 3};
@@ -201,6 +202,21 @@ void CMcduBasePage::LoadSelection(int32_t kind, const ProcedureSelectionRecord* 
     for (int32_t i = 0; i < kSelectionEntries; ++i) {
         const EntryText name(procedures->Names[i], sizeof(procedures->Names[i]));
         Activate(table[kRecordOrder[i]], name.Get());
+    }
+}
+
+void CMcduBasePage::StoreSelection(int32_t kind, ProcedureSelectionRecord& procedures)
+{
+    const SelectionEntry* const table = SelectionTable(kind);
+    if (table == nullptr) {
+        return;
+    }
+    procedures.Inserted = 1;
+    for (int32_t i = 0; i < kSelectionEntries; ++i) {
+        // Seven characters, unterminated when full, as the block keeps them.
+        const EntryText name(table[kRecordOrder[i]].Name, sizeof(procedures.Names[i]));
+        std::memset(procedures.Names[i], 0, sizeof(procedures.Names[i]));
+        std::memcpy(procedures.Names[i], name.Get(), static_cast<size_t>(name.Length()));
     }
 }
 

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int32_t kBackKey = 6;      // LSK 6L
 constexpr int32_t kInsertKey = 12;   // LSK 6R
-constexpr int32_t kLeftArrow = 15;
-constexpr int32_t kRightArrow = 16;
 constexpr int32_t kBack = 1;
 constexpr int32_t kIdentLength = 4;
 constexpr int32_t kTitleLength = 22;
@@ -48,18 +46,9 @@ CRouteSelectionPage::~CRouteSelectionPage() = default;
 
 int32_t CRouteSelectionPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
 {
-    if (record == nullptr) {
+    if (!ShowCycle(OwnId(), scratchpadText)) {
         return currentId;
     }
-    if (GetPreviousPageId() != OwnId()) {
-        EnterPage();
-    }
-    ShowTitle();
-    ShowLabels();
-    DoCalculations();
-    ShowData();
-    SetScratchPad(scratchpadText);
-
     int32_t next = currentId;
     // A key acts once per press.
     if (KeyReleased != 0) {
@@ -73,10 +62,10 @@ int32_t CRouteSelectionPage::Update(int32_t key, const char* scratchpadText, int
             field.Entered = 1;
             field.Changed = 1;
             next = kBack;
-        } else if (key == kLeftArrow) {
+        } else if (key == kSlewLeft) {
             SelectedRoute = std::max(SelectedRoute - 1, 0);
             Redraw = 1;
-        } else if (key == kRightArrow) {
+        } else if (key == kSlewRight) {
             if (SelectedRoute < ListedRoutes() - 1) {
                 ++SelectedRoute;
             }
@@ -91,6 +80,22 @@ void CRouteSelectionPage::EnterPage()
 {
     InitialisePageDisplay();
     Redraw = 1;
+}
+
+bool CRouteSelectionPage::ShowCycle(int32_t ownId, const char* scratchpadText)
+{
+    if (record == nullptr) {
+        return false;
+    }
+    if (GetPreviousPageId() != ownId) {
+        EnterPage();
+    }
+    ShowTitle();
+    ShowLabels();
+    DoCalculations();
+    ShowData();
+    SetScratchPad(scratchpadText);
+    return true;
 }
 
 void CRouteSelectionPage::InitialisePageDisplay()
@@ -108,14 +113,8 @@ void CRouteSelectionPage::InitialisePageDisplay()
 
 void CRouteSelectionPage::ListCompanyRoutes()
 {
-    const char* folder = "";
-    char path[sizeof(ControlBlock::CompanyRoutesPath) + 1]{};
-    if (sharedRecord != nullptr) {
-        // The host writes the folder: it is read within its field.
-        const char* const written = sharedRecord->control.CompanyRoutesPath;
-        std::memcpy(path, written, strnlen(written, sizeof(path) - 1));
-        folder = path;
-    }
+    const RoutesFolder routesFolder = CompanyRoutesFolder();
+    const char* const folder = routesFolder.Path;
     CompanyRoute.SetDirectory(folder);
     Log("Looking for Company Route in : %s", folder);
     std::memset(RouteList, 0, sizeof(RouteList));

@@ -46,6 +46,10 @@ protected:
     // A fresh entry: InitialisePageDisplay, then the summary read again on the next display,
     // since the selection went back to the first route.
     void EnterPage();
+    // The screen of one cycle of the page running under ownId: a fresh entry first, then title,
+    // labels, calculations, data and the scratchpad. False, with nothing drawn, without a data
+    // record.
+    bool ShowCycle(int32_t ownId, const char* scratchpadText);
     // The company-route folder of the shared record searched for FromIdent to ToIdent: RouteList
     // and RouteCount, the log lines, and the list object's error as log line and help text when
     // the folder cannot be read.

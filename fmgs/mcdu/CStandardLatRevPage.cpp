@@ -7,13 +7,6 @@
 
 namespace {
 
-constexpr int32_t kLsk3L = 3;
-constexpr int32_t kLsk4L = 4;
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk2R = 8;
-constexpr int32_t kLsk3R = 9;
-constexpr int32_t kLsk4R = 10;
-constexpr int32_t kLsk5R = 11;
 constexpr uint32_t kMessageColourThree = 3;
 
 } // namespace
@@ -63,7 +56,7 @@ uint32_t CStandardLatRevPage::Update(uint32_t key, const char* scratchpadText, u
     if (!CanRun()) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     if (EntryInitialised == 0) {
         InitialiseEntry();
     }

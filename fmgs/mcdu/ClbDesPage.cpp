@@ -225,7 +225,7 @@ int32_t ClbDesPage::ApproachPhaseKey(int32_t currentId)
         return currentId;
     }
     ActivateApproachPhase();
-    return PageId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
+    return PlanId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
 }
 
 void ClbDesPage::ShowPhasePrompts(uint32_t ownPhase)

@@ -53,8 +53,6 @@ protected:
     static constexpr uint32_t kPhaseDone = 8;
     static constexpr int32_t kMachThreshold = 400; // preselections from here on are Mach x 1000
 
-    // The page id of the active or the secondary plan, as this page is.
-    int32_t PageId(int32_t active, int32_t secondary) const { return secondaryPlan != 0 ? secondary : active; }
     uint32_t FlightPhase() const { return record != nullptr ? record->HostInputs.FlightPhase : 0; }
     void ShowPerfTitle(const char* title, uint32_t ownPhase);
     // Out of the page's own phase PREV and NEXT PHASE (and EXPEDITE in take-off); in it EXPEDITE

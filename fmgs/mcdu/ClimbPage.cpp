@@ -48,10 +48,7 @@ void ClimbPage::InitLsk()
 
 int32_t ClimbPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
 {
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    InitialiseKeysAndSelectionOnce();
     if (record == nullptr) {
         return currentId;
     }
@@ -84,10 +81,10 @@ int32_t ClimbPage::Update(int32_t key, const char* scratchpadText, int32_t curre
     }
     if (key == 6) {
         next =
-            phase != kPhaseClimb ? PageId(McduPageId::TakeOffPage, McduPageId::SecTakeOffPage) : ApproachPhaseKey(next);
+            phase != kPhaseClimb ? PlanId(McduPageId::TakeOffPage, McduPageId::SecTakeOffPage) : ApproachPhaseKey(next);
     }
     if (key == 12 && ConfirmApproachPhase == 0) {
-        next = PageId(McduPageId::CrzPage, McduPageId::SecCrzPage);
+        next = PlanId(McduPageId::CrzPage, McduPageId::SecCrzPage);
     }
     if (key == 11) {
         EnterDerate(text);

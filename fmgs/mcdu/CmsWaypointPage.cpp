@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t kLeftArrow = 15;
-constexpr int32_t kRightArrow = 16;
 constexpr int32_t kValueColumn = 10;
 constexpr int32_t kPointColumn = 5;
 constexpr int32_t kDisplaySide = 0;
@@ -101,7 +99,7 @@ int32_t CmsWaypointPage::Update(int32_t key, const char* entry, int32_t currentI
     valid = 0;
     shown = nullptr;
     if (routeManager != nullptr) {
-        waypointIndex += key == kRightArrow ? 1 : key == kLeftArrow ? -1 : 0;
+        waypointIndex += key == kSlewRight ? 1 : key == kSlewLeft ? -1 : 0;
         waypointIndex = std::clamp(waypointIndex, 0, routeManager->GetNumberOfWayPoints());
         if (routeManager->GetWayPointData(waypointIndex, point)) {
             predictedAltitude = routeManager->GetWayPointAltitude(point.unique_id);

@@ -65,10 +65,7 @@ int32_t CrzPage::ChooseLayout() const
 
 int32_t CrzPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
 {
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    InitialiseKeysAndSelectionOnce();
     if (record == nullptr) {
         return currentId;
     }
@@ -133,13 +130,13 @@ int32_t CrzPage::PageKeys(int32_t key, int32_t next)
 {
     if (key == 6) {
         return DisplayMode == kCruiseLayout ? ApproachPhaseKey(next)
-                                            : PageId(McduPageId::ClimbPage, McduPageId::SecClimbPage);
+                                            : PlanId(McduPageId::ClimbPage, McduPageId::SecClimbPage);
     }
     if (key == 12 && (DisplayMode == kStepLayout || ConfirmApproachPhase == 0)) {
-        return PageId(McduPageId::DesPage, McduPageId::SecDesPage);
+        return PlanId(McduPageId::DesPage, McduPageId::SecDesPage);
     }
     if (key == 11) {
-        return PageId(McduPageId::CStepAltsPage, McduPageId::SecCStepAltsPage);
+        return PlanId(McduPageId::CStepAltsPage, McduPageId::SecCStepAltsPage);
     }
     return next;
 }

@@ -50,10 +50,7 @@ void Data2Page::ShowData()
 
 int32_t Data2Page::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    InitialiseKeysAndSelectionOnce();
     SendTitle(Item("DATA INDEX 2/2", McduColourCode::White, 1, 0, 0));
     SendPageArrow(0, McduColourCode::White);
     SendLabelsTwoColours(kLabels, McduColourCode::White, McduColourCode::Green);

@@ -50,10 +50,7 @@ void DataPage::ShowData()
 
 int32_t DataPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    InitialiseKeysAndSelectionOnce();
     SendTitle(Item("DATA INDEX   1/2", McduColourCode::White, 1, 0, 0));
     SendPageArrow(1, McduColourCode::White);
     SendLabels(kLabels, McduColourCode::White);

@@ -55,10 +55,7 @@ void DesPage::InitLsk()
 
 int32_t DesPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
 {
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    InitialiseKeysAndSelectionOnce();
     if (record == nullptr) {
         return currentId;
     }
@@ -68,7 +65,7 @@ int32_t DesPage::Update(int32_t key, const char* scratchpadText, int32_t current
         SavedDescentMach = r.ManagedDescentMach;
         SavedValuesTaken = 1;
     }
-    if (GetPreviousPageId() != PageId(McduPageId::DesPage, McduPageId::SecDesPage)) {
+    if (GetPreviousPageId() != PlanId(McduPageId::DesPage, McduPageId::SecDesPage)) {
         ConfirmApproachPhase = 0;
         DisplayMode = 0;
         if (r.DescentPredToAltitude < 1.0) {
@@ -81,10 +78,10 @@ int32_t DesPage::Update(int32_t key, const char* scratchpadText, int32_t current
         SavedCostIndex = CostIndex(r);
     }
     if (phase == kPhaseApproach) {
-        return PageId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
+        return PlanId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
     }
     if (phase == kPhaseGoAround) {
-        return PageId(McduPageId::PerfGaPage, McduPageId::SecPerfGaPage);
+        return PlanId(McduPageId::PerfGaPage, McduPageId::SecPerfGaPage);
     }
     ShowPerfTitle("DES", kPhaseDescent);
     SendLabels(kLabels, McduColourCode::White);
@@ -110,10 +107,10 @@ int32_t DesPage::PageKeys(int32_t key, const char* text, int32_t next)
     }
     if (key == 6) {
         next = descent && secondaryPlan == 0 ? ApproachPhaseKey(next)
-                                             : PageId(McduPageId::CrzPage, McduPageId::SecCrzPage);
+                                             : PlanId(McduPageId::CrzPage, McduPageId::SecCrzPage);
     }
     if (key == 12 && ConfirmApproachPhase == 0) {
-        next = PageId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
+        next = PlanId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
     }
     return next;
 }

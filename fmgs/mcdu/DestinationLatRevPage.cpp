@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr int32_t kLsk4L = 4;
-constexpr int32_t kLsk5L = 5;
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk1R = 7;
 // The end waypoint's unique id before the first read: no waypoint.
 constexpr uint16_t kNoWaypoint = 65535;
 
@@ -36,7 +32,7 @@ uint32_t DestinationLatRevPage::Update(uint32_t key, const char* scratchpadText,
     if (!CanRun()) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     if (tablesSet == 0) {
         SetFieldTypes(kFieldTypes);
         tablesSet = 1;

@@ -21,8 +21,6 @@ namespace {
 constexpr int32_t kReferenceKey = 1;    // L1
 constexpr int32_t kFirstRadialKey = 2;  // L2 to L4
 constexpr int32_t kAbeamKey = 5;        // L5
-constexpr int32_t kLeftArrow = 15;
-constexpr int32_t kRightArrow = 16;
 constexpr int32_t kAbeamRow = 4;
 constexpr int32_t kDescentPhase = 4;    // the waypoint phase of the descent
 constexpr int32_t kApproachPhase = 5;
@@ -68,11 +66,10 @@ void FixInfo::InitLsk()
 
 uint32_t FixInfo::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
-    if (record == nullptr || routeManager == nullptr || navAidManager == nullptr || sharedRecord == nullptr
-        || (side != 0 && side != 1)) {
+    if (!CanRun() || navAidManager == nullptr) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     if (tablesSet == 0) {
         InitLsk();
     }
@@ -103,9 +100,9 @@ uint32_t FixInfo::Update(uint32_t key, const char* scratchpadText, uint32_t curr
             EnterRadial(k - kFirstRadialKey);
         } else if (k == kAbeamKey) {
             InsertAbeamPoint();
-        } else if (k == kLeftArrow && SubPage == 1) {
+        } else if (k == kSlewLeft && SubPage == 1) {
             SubPage = 0;
-        } else if (k == kRightArrow && SubPage == 0) {
+        } else if (k == kSlewRight && SubPage == 0) {
             SubPage = 1;
         }
     }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t kSlewLeft = 15;
-constexpr int32_t kSlewRight = 16;
 // Fewer waypoints than this scroll without wrapping.
 constexpr int32_t kShortPlan = 5;
 constexpr char kBlank[CMcduBasePage::kTextSize] = "                        ";
@@ -48,10 +46,10 @@ void FlightPlanPage::SetScrollPosition(int32_t index)
 uint32_t FlightPlanPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
     const int32_t current = static_cast<int32_t>(currentId);
-    if (record == nullptr || routeManager == nullptr || sharedRecord == nullptr || (side != 0 && side != 1)) {
+    if (!CanRun()) {
         return currentId;
     }
-    const int32_t k = key <= static_cast<uint32_t>(kKeyCount - 1) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     if (Initialised == 0) {
         InitLsk();
     }
@@ -161,12 +159,7 @@ void FlightPlanPage::ShowTitle()
     }
     // Code 1 draws '}' (layout A), code 0 '{' (layout B).
     SendPageArrow(LayoutB != 0 ? 0 : 1, McduColourCode::White);
-    static const char kBlankLabels[kLskCount][kTextSize] = {
-        "                        ", "                        ", "                        ", "                        ",
-        "                        ", "                        ", "                        ", "                        ",
-        "                        ", "                        ", "                        ", "                        ",
-    };
-    SendLabels(kBlankLabels, McduColourCode::White);
+    SendBlankLabels();
 }
 
 void FlightPlanPage::ShowData()

@@ -13,12 +13,6 @@
 
 namespace {
 
-constexpr int32_t kLsk1L = 1;
-constexpr int32_t kLsk5L = 5;
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk1R = 7;
-constexpr int32_t kLsk5R = 11;
-constexpr int32_t kLsk6R = 12;
 constexpr uint32_t kMessageColourZero = 0;
 constexpr uint32_t kMessageColourThree = 3;
 

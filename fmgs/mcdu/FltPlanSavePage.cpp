@@ -39,21 +39,16 @@ void FltPlanSavePage::InitLsk()
 
 uint32_t FltPlanSavePage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
 {
-    if (record == nullptr || routeManager == nullptr || sharedRecord == nullptr || (side != 0 && side != 1)) {
+    if (!CanRun()) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
+    const int32_t k = KeyOf(key);
     if (tablesSet == 0) {
         InitLsk();
         entryEnabled[kSaveKey] = 0;
     }
-    static constexpr char kBlankLabels[kLskCount][kTextSize] = {
-        "                        ", "                        ", "                        ", "                        ",
-        "                        ", "                        ", "                        ", "                        ",
-        "                        ", "                        ", "                        ", "                        ",
-    };
     SendTitle(Item("FLT PLAN SAVE", McduColourCode::White, 0, 0, 0));
-    SendLabels(kBlankLabels, McduColourCode::White);
+    SendBlankLabels();
     ShowData();
     SetScratchPad(scratchpadText);
     int32_t result = static_cast<int32_t>(currentId);

@@ -3,17 +3,6 @@
 
 #include "fmgs/route/CRouteManager.h"
 
-namespace {
-
-constexpr int32_t kLsk1L = 1;
-constexpr int32_t kLsk4L = 4;
-constexpr int32_t kLsk6L = 6;
-constexpr int32_t kLsk1R = 7;
-constexpr int32_t kLsk4R = 10;
-constexpr int32_t kSlewLeft = 15;
-
-} // namespace
-
 LatRevPage::LatRevPage()
     : CLatRevPageBase("%Z% McduPages QX5102:01 LatRevPage.cpp $Revision: 1.1 $",
                       "%Z% McduPages QX5102:02 LatRevPage.h $Revision: 1.1 $")
@@ -41,11 +30,8 @@ uint32_t LatRevPage::Update(uint32_t key, const char* scratchpadText, uint32_t c
     if (!CanRun()) {
         return currentId;
     }
-    const int32_t k = key < static_cast<uint32_t>(kKeyCount) ? static_cast<int32_t>(key) : 0;
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    const int32_t k = KeyOf(key);
+    InitialiseKeysAndSelectionOnce();
     if (!routeManager->GetWayPointData(record->FplnFirstSlot, Revised)) {
         Revised = waypoint{};
     }

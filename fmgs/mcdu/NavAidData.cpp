@@ -35,15 +35,9 @@ void NavAidData::InitLsk()
 
 void NavAidData::ShowData()
 {
-    if (record == nullptr) {
+    if (record == nullptr || !ShowIdent(record->NavaidIdentField, "@@@@", 2)) {
         return;
     }
-    McduTextItem item = Item("", McduColourCode::Green, 1, 0, 0);
-    SendTextEntry(&record->NavaidIdentField, item, "@@@@");
-    if (record->NavaidIdentField.Entered == 0) {
-        return;
-    }
-    ShowLatLongLabel(2);
     // Without a result there is nothing to show, and no index.
     if (ShownIndex < 0 || ShownIndex >= FoundCount || ShownIndex >= kMaxResults) {
         return;

@@ -7,17 +7,10 @@
 
 namespace {
 
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8};
-// 6R: back to the page shown before (1).
-constexpr int32_t kTargets[CMcduBasePage::kKeyCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
-
 const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
-    "                        ", "                        ",
-    " FUNCTION NOT AVAILABLE ", "                        ",
-    "    AT THIS VERSION     ", "                        ",
-    "                        ", "                        ",
-    "                        ", "                        ",
-    "                        ", "                 RETURN>",
+    "                        ", "                        ", " FUNCTION NOT AVAILABLE ", "                        ",
+    "    AT THIS VERSION     ", "                        ", "                        ", "                        ",
+    "                        ", "                        ", "                        ", "                 RETURN>",
 };
 
 } // namespace
@@ -26,13 +19,12 @@ NoFunctionPage::NoFunctionPage()
     : CMcduBasePage("%Z% McduPages QX5282:01 NoFunctionPage.cpp $Revision: 1.1 $",
                     "%Z% McduPages QX5282:02 NoFunctionPage.h $Revision: 1.1 $")
 {
-    std::memcpy(fieldTypes, kFieldTypes, sizeof(fieldTypes));
+    std::memcpy(fieldTypes, kNoticeFieldTypes, sizeof(fieldTypes));
 }
 
 // The scratchpad is not taken on this page.
 int32_t NoFunctionPage::Update(int32_t key, const char* /*scratchpadText*/, int32_t pageId)
 {
-    SendTitle(Item("NO FUNCTION", McduColourCode::Magenta, 1, 0, 0));
-    SendLabels(kLabels, McduColourCode::Magenta);
-    return FollowLinkKey(*this, key, KeyReleased, kTargets, pageId);
+    return ShowNotice(*this, Item("NO FUNCTION", McduColourCode::Magenta, 1, 0, 0), kLabels, McduColourCode::Magenta,
+                      key, KeyReleased, pageId);
 }

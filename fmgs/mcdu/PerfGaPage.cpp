@@ -41,10 +41,7 @@ void PerfGaPage::InitLsk()
 
 int32_t PerfGaPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
 {
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    InitialiseKeysAndSelectionOnce();
     if (record == nullptr) {
         return currentId;
     }
@@ -62,11 +59,11 @@ int32_t PerfGaPage::Update(int32_t key, const char* scratchpadText, int32_t curr
 
     const bool goAround = FlightPhase() == kPhaseGoAround;
     if (key == 6) {
-        next = goAround ? ApproachPhaseKey(next) : PageId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
+        next = goAround ? ApproachPhaseKey(next) : PlanId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
     }
     if (key == 12 && goAround) {
         // Whatever the confirmation: NEXT PHASE stays on this page while it is pending.
-        next = PageId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
+        next = PlanId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
     }
     return next;
 }

@@ -2,6 +2,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 #include "fmgs/records/McduPageIds.h"
 
 #include <algorithm>
@@ -24,7 +25,6 @@ constexpr int32_t kFromToColumn = 15;
 constexpr int32_t kTitleLength = 23;
 constexpr int32_t kCityIdentSize = 5;
 constexpr int32_t kRouteNameSize = 12;
-constexpr size_t kFolderSize = sizeof(ControlBlock::CompanyRoutesPath) + 1;
 
 // The second '|' field of a summary line ("Summary=EGLL|LFPG|..." gives "LFPG"), cut to size.
 void CopySecondField(char* out, int32_t size, const char* summary)
@@ -55,16 +55,6 @@ void RouteData::InitLsk()
 int32_t RouteData::ListedRoutes() const
 {
     return RouteCount <= 0 ? 0 : RouteCount < kMaxListed ? RouteCount : kMaxListed;
-}
-
-void RouteData::ReadRoutesFolder(char* folder, int32_t size) const
-{
-    std::memset(folder, 0, static_cast<size_t>(size));
-    if (sharedRecord != nullptr) {
-        const char* const path = sharedRecord->control.CompanyRoutesPath;
-        std::memcpy(folder, path, strnlen(path, std::min(sizeof(ControlBlock::CompanyRoutesPath),
-                                                         static_cast<size_t>(size) - 1)));
-    }
 }
 
 void RouteData::ResetOnEntry()
@@ -154,18 +144,16 @@ void RouteData::SearchByName()
         SafeCopy(route.Text, Routes[SelectedRoute].RouteName, kRouteNameSize);
         route.Entered = 1;
     }
-    char folder[kFolderSize];
-    ReadRoutesFolder(folder, sizeof(folder));
-    char routes[kFolderSize + 8]{};
-    SafeSprintf(routes, sizeof(routes), "%s\\Routes", folder);
+    const RoutesFolder folder = CompanyRoutesFolder();
+    char routes[sizeof(folder.Path) + 8]{};
+    SafeSprintf(routes, sizeof(routes), "%s\\Routes", folder.Path);
     CompanyRoute.SetDirectory(routes);
-    char name[sizeof(route.Text) + 1]{};
-    std::memcpy(name, route.Text, strnlen(route.Text, sizeof(route.Text)));
-    const char* const title = CompanyRoute.FindRoute(name);
+    const EntryText name(route.Text, sizeof(route.Text));
+    const char* const title = CompanyRoute.FindRoute(name.Get());
     if (title == nullptr || title[0] == '\0') {
         SetScreenByte(side, 0);
         char text[kTextSize]{};
-        SafeSprintf(text, sizeof(text), "%s NOT FOUND", name);
+        SafeSprintf(text, sizeof(text), "%s NOT FOUND", name.Get());
         SetMessage(text);
     } else {
         ReadSummaryAgain = 1;
@@ -179,18 +167,15 @@ void RouteData::SearchByCityPair()
     SelectedRoute = 0;
     FmgsTextField& cityPair = record->FromToField;
     if (cityPair.Entered != 0) {
-        char text[sizeof(cityPair.Text) + 1]{};
-        std::memcpy(text, cityPair.Text, strnlen(cityPair.Text, sizeof(cityPair.Text)));
+        const EntryText text(cityPair.Text, sizeof(cityPair.Text));
         char from[kCityIdentSize]{};
         char to[kCityIdentSize]{};
-        if (!GetSlashPart(from, text, sizeof(from), true)) {
-            SafeCopy(from, text, sizeof(from));
+        if (!GetSlashPart(from, text.Get(), sizeof(from), true)) {
+            SafeCopy(from, text.Get(), sizeof(from));
         } else {
-            GetSlashPart(to, text, sizeof(to), false);
+            GetSlashPart(to, text.Get(), sizeof(to), false);
         }
-        char folder[kFolderSize];
-        ReadRoutesFolder(folder, sizeof(folder));
-        CompanyRoute.SetDirectory(folder);
+        CompanyRoute.SetDirectory(CompanyRoutesFolder().Path);
         RouteCount = CompanyRoute.ListRoutesFromTo(CompanyRouteRequest{from, to, kMaxListed, Routes});
     }
     NotFoundReported = 0;

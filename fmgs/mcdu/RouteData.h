@@ -27,8 +27,6 @@ private:
     void StepSelected(int32_t key);
     // The routes listed for the city pair: RouteCount may exceed the entries copied.
     int32_t ListedRoutes() const;
-    // The host's route folder, read within its field.
-    void ReadRoutesFolder(char* folder, int32_t size) const;
 
     CCompanyRoute CompanyRoute;
     CompanyRouteEntry Routes[kMaxListed]{};

@@ -2,6 +2,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 #include "fmgs/perf/CPerformanceManager.h"
 #include "fmgs/records/McduPageIds.h"
 #include "fmgs/route/CRouteManager.h"
@@ -174,9 +175,8 @@ void RtaPage::ShowTimeLine()
     if (!preflight) {
         SendText(Item(FormatHoursMinutesSeconds(record->HostInputs.CurrentTime), McduColourCode::Green, 1, 5, 16));
     } else if (record->Rta.EttEntered != 0) {
-        char text[sizeof(record->Rta.EttText) + 1]{};
-        std::memcpy(text, record->Rta.EttText, strnlen(record->Rta.EttText, sizeof(record->Rta.EttText)));
-        SendText(Item(text, McduColourCode::Magenta, 1, 5, 15));
+        const EntryText text(record->Rta.EttText, sizeof(record->Rta.EttText));
+        SendText(Item(text.Get(), McduColourCode::Magenta, 1, 5, 15));
     } else {
         SendText(Item("[     ]*", McduColourCode::Cyan, 1, 5, 16));
     }
@@ -191,9 +191,8 @@ void RtaPage::ShowData()
     CWayPoint* const point = rta.RtaWaypointSet != 0 ? RtaWayPoint() : nullptr;
     if (rta.RtaWaypointSet != 0) {
         SendText(Item("AT       DIST     RTA", McduColourCode::White, 0, 0, 1, 1));
-        char name[sizeof(rta.RtaWaypointName) + 1]{};
-        std::memcpy(name, rta.RtaWaypointName, strnlen(rta.RtaWaypointName, sizeof(rta.RtaWaypointName)));
-        SendText(Item(name, McduColourCode::Cyan, 1, 0, 1));
+        const EntryText name(rta.RtaWaypointName, sizeof(rta.RtaWaypointName));
+        SendText(Item(name.Get(), McduColourCode::Cyan, 1, 0, 1));
         if (point != nullptr && point->GetDistToGo() >= 0.0) {
             McduTextItem distance = Item("", McduColourCode::Cyan, 1, 0, 9);
             SendFormatted(distance, "% 5d", plat::SaturateToInt(point->GetDistToGo() * kMetresToNm));
@@ -203,9 +202,8 @@ void RtaPage::ShowData()
         SendText(Item("[     ]", McduColourCode::Cyan, 1, 0, 1));
     }
     if (rta.RtaTimeEntered != 0) {
-        char text[sizeof(rta.RtaTimeText) + 1]{};
-        std::memcpy(text, rta.RtaTimeText, strnlen(rta.RtaTimeText, sizeof(rta.RtaTimeText)));
-        SendText(Item(text, McduColourCode::Green, 1, 0, 15));
+        const EntryText text(rta.RtaTimeText, sizeof(rta.RtaTimeText));
+        SendText(Item(text.Get(), McduColourCode::Green, 1, 0, 15));
     } else if (rta.RtaWaypointSet != 0) {
         SendText(Item("[     ]*", McduColourCode::Cyan, 1, 0, 16));
     }

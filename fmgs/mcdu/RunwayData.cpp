@@ -2,6 +2,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 #include "navdata/CRunwayManager.h"
 #include "platform/Saturate.h"
 
@@ -37,24 +38,17 @@ void RunwayData::InitLsk()
 
 void RunwayData::ShowData()
 {
-    if (record == nullptr) {
+    if (record == nullptr || !ShowIdent(record->RunwayIdentField, "@@@@", 2)) {
         return;
     }
-    McduTextItem item = Item("", McduColourCode::Green, 1, 0, 0);
-    SendTextEntry(&record->RunwayIdentField, item, "@@@@");
-    if (record->RunwayIdentField.Entered == 0) {
-        return;
-    }
-    ShowLatLongLabel(2);
     ShowLatLong(2, record->RunwayLatitude, record->RunwayLongitude);
     McduTextItem line = Item("", McduColourCode::Green, 1, 3, 0);
     SendFormatted(line, "%d ft", plat::SaturateToInt(record->RunwayLength));
     SendText(Item("----", McduColourCode::Green, 1, 4, 0));
     line.Row = 5;
     SendFormatted(line, "% 4d ", plat::SaturateToInt(record->RunwayCourse));
-    char ils[sizeof(record->RunwayIlsIdent) + 1]{};
-    std::memcpy(ils, record->RunwayIlsIdent, strnlen(record->RunwayIlsIdent, sizeof(record->RunwayIlsIdent)));
-    SendText(Item(ils, McduColourCode::Green, 1, 0, kIlsColumn));
+    const EntryText ils(record->RunwayIlsIdent, sizeof(record->RunwayIlsIdent));
+    SendText(Item(ils.Get(), McduColourCode::Green, 1, 0, kIlsColumn));
 }
 
 void RunwayData::LookUp()
@@ -63,10 +57,9 @@ void RunwayData::LookUp()
     if (field.Entered == 0) {
         return;
     }
-    char key[sizeof(field.Text) + 1]{};
-    std::memcpy(key, field.Text, strnlen(field.Text, sizeof(field.Text)));
+    const EntryText key(field.Text, sizeof(field.Text));
     RunwayRecord runway{};
-    const int32_t index = runwayManager != nullptr ? runwayManager->FindRunway(key) : -1;
+    const int32_t index = runwayManager != nullptr ? runwayManager->FindRunway(key.Get()) : -1;
     if (index < 0 || !runwayManager->GetRunway(index, &runway)) {
         RefuseIdent(field);
         return;

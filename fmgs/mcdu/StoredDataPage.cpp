@@ -2,6 +2,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/McduEntryText.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CWayPointManager.h"
 
@@ -59,9 +60,15 @@ void StoredDataPage::InitialiseKeysOnce()
     }
 }
 
-void StoredDataPage::ShowLatLongLabel(int32_t labelRow)
+bool StoredDataPage::ShowIdent(FmgsTextField& field, const char* boxes, int32_t latLongRow)
 {
-    SendText(Item("LAT/LONG", McduColourCode::White, 0, labelRow, kLatLongColumn, 1));
+    McduTextItem item = Item("", McduColourCode::Green, 1, 0, 0);
+    SendTextEntry(&field, item, boxes);
+    if (field.Entered == 0) {
+        return false;
+    }
+    SendText(Item("LAT/LONG", McduColourCode::White, 0, latLongRow, kLatLongColumn, 1));
+    return true;
 }
 
 void StoredDataPage::ShowLatLong(int32_t row, double latitude, double longitude)
@@ -83,16 +90,15 @@ void StoredDataPage::RefuseIdent(FmgsTextField& field)
 int32_t StoredDataPage::LookUpNamesakes(FmgsTextField& field, int32_t (&ids)[kMaxResults],
                                         StoredDataResult (&results)[kMaxResults], bool station)
 {
-    char name[sizeof(field.Text) + 1]{};
-    std::memcpy(name, field.Text, strnlen(field.Text, sizeof(field.Text)));
-    if (navAidManager == nullptr || !navAidManager->IsNameKnown(name)) {
+    const EntryText name(field.Text, sizeof(field.Text));
+    if (navAidManager == nullptr || !navAidManager->IsNameKnown(name.Get())) {
         RefuseIdent(field);
         return 0;
     }
     for (int32_t& id : ids) {
         id = -1;
     }
-    navAidManager->SearchByName(name, ids, kMaxResults);
+    navAidManager->SearchByName(name.Get(), ids, kMaxResults);
     int32_t count = 0;
     for (const int32_t id : ids) {
         NavAidRecord found{};

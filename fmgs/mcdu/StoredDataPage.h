@@ -25,8 +25,10 @@ protected:
     void PointKeysAt(FmgsTextField* left, FmgsTextField* right);
     // InitLsk on the first cycle only.
     void InitialiseKeysOnce();
-    // "LAT/LONG" on label line labelRow, and the position on data line row.
-    void ShowLatLongLabel(int32_t labelRow);
+    // The ident field in green on data line 0 (the boxes while it is empty) and, once an ident is
+    // entered, "LAT/LONG" on label line latLongRow. True when an ident is entered.
+    bool ShowIdent(FmgsTextField& field, const char* boxes, int32_t latLongRow);
+    // The position on data line row.
     void ShowLatLong(int32_t row, double latitude, double longitude);
     // "NOT IN DATA BASE" and the field no longer entered.
     void RefuseIdent(FmgsTextField& field);

@@ -77,10 +77,7 @@ void TakeOffPage::InitLsk()
 
 int32_t TakeOffPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
 {
-    if (tablesSet == 0) {
-        InitialiseKeysAndSelection();
-        tablesSet = 1;
-    }
+    InitialiseKeysAndSelectionOnce();
     if (record == nullptr) {
         return currentId;
     }

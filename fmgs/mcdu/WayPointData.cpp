@@ -30,15 +30,9 @@ void WayPointData::InitLsk()
 
 void WayPointData::ShowData()
 {
-    if (record == nullptr) {
+    if (record == nullptr || !ShowIdent(record->WaypointIdentField, "@@@@@@@", 1)) {
         return;
     }
-    McduTextItem item = Item("", McduColourCode::Green, 1, 0, 0);
-    SendTextEntry(&record->WaypointIdentField, item, "@@@@@@@");
-    if (record->WaypointIdentField.Entered == 0) {
-        return;
-    }
-    ShowLatLongLabel(1);
     for (int32_t i = 0; i < FoundCount && i < kMaxResults; ++i) {
         ShowLatLong(1 + i, record->WaypointResults[i].Latitude, record->WaypointResults[i].Longitude);
     }

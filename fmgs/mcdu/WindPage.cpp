@@ -23,12 +23,6 @@ constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {0, 0, 0, 0, 0, 0, 0, 
 constexpr int32_t kBackKey = 12;
 constexpr double kCruiseWindSpeedFloor = 2.0;  // m/s: below it a waypoint has no wind of its own
 
-const char kBlankLines[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
-    "                        ", "                        ", "                        ", "                        ",
-    "                        ", "                        ", "                        ", "                        ",
-    "                        ", "                        ", "                        ", "                        ",
-};
-
 } // namespace
 
 WindPage::WindPage()
@@ -51,7 +45,7 @@ void WindPage::ShowTitle()
 
 void WindPage::ShowLabels()
 {
-    SendLabels(kBlankLines, McduColourCode::White);
+    SendBlankLabels();
 }
 
 int32_t WindPage::Update(int32_t key, const char* entry, int32_t currentId)

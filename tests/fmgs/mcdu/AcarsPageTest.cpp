@@ -12,12 +12,14 @@ protected:
         Show(McduPageId::AcarsPage);
         Idle();
     }
+    // "ACARS FUNCTION 1/2" or "ACARS FUNCTION 2/2", without the arrow beside it.
+    std::string SubPageTitle() const { return TitleLine().substr(4, 18); }
 };
 
 TEST_F(AcarsPageTest, FirstSubPageShowsTheUplinkRequests)
 {
     const McduDecodedScreen s = Screen();
-    EXPECT_EQ(TitleLine().substr(4, 18), "ACARS FUNCTION 1/2");
+    EXPECT_EQ(SubPageTitle(), "ACARS FUNCTION 1/2");
     EXPECT_EQ(s.Title.Text(23, 1), "}");
     EXPECT_EQ(s.Labels[0].Text(16, 6), "UPLINK");
     EXPECT_EQ(s.Data[0].Text(8, 9), "F-PLN RPT");
@@ -38,11 +40,11 @@ TEST_F(AcarsPageTest, FirstSubPageShowsTheUplinkRequests)
 TEST_F(AcarsPageTest, ArrowsSwitchSubPagesOnlyTowardsTheOther)
 {
     Tap(McduKeyCode::LeftArrow);
-    EXPECT_EQ(TitleLine().substr(4, 18), "ACARS FUNCTION 1/2");
+    EXPECT_EQ(SubPageTitle(), "ACARS FUNCTION 1/2");
     Tap(McduKeyCode::RightArrow);
     Idle();
     McduDecodedScreen s = Screen();
-    EXPECT_EQ(TitleLine().substr(4, 18), "ACARS FUNCTION 2/2");
+    EXPECT_EQ(SubPageTitle(), "ACARS FUNCTION 2/2");
     EXPECT_EQ(s.Title.Text(23, 1), "{");
     EXPECT_EQ(s.Labels[0].Text(16, 6), "REPORT");
     EXPECT_EQ(s.Data[0].Text(8, 9), "F-PLN RPT");
@@ -51,10 +53,10 @@ TEST_F(AcarsPageTest, ArrowsSwitchSubPagesOnlyTowardsTheOther)
     EXPECT_EQ(s.Data[1].Text(18, 5), "SEND*");
     EXPECT_EQ(Trimmed(s.Data[2].Text()), "");
     Tap(McduKeyCode::RightArrow);
-    EXPECT_EQ(TitleLine().substr(4, 18), "ACARS FUNCTION 2/2");
+    EXPECT_EQ(SubPageTitle(), "ACARS FUNCTION 2/2");
     Tap(McduKeyCode::LeftArrow);
     Idle();
-    EXPECT_EQ(TitleLine().substr(4, 18), "ACARS FUNCTION 1/2");
+    EXPECT_EQ(SubPageTitle(), "ACARS FUNCTION 1/2");
 }
 
 // The requests and reports do nothing; RETURN goes to DATA INDEX from either sub-page and PRINT

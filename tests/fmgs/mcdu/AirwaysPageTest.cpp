@@ -53,16 +53,13 @@ protected:
     {
         McduPlanKit::SetUp();
         CMcduBasePage::ResetEntryCounters();
-        for (const char* name : {"W0", "W1", "W2", "W3"}) {
-            Add(name);
-        }
-        Add("EGLL", END_WAYPOINT);
+        AddPlanToEgll();
         record->LateralRevisionSlot = 1;
         record->CityPairDirection = 4;
         navFolder.Write("Airways.dat", kAirways);
         navFolder.Write("AirwaysIntercept.dat", kIntercepts);
         UseFiles(navFolder.Path("Airways.dat"), navFolder.Path("AirwaysIntercept.dat"));
-        Start(airwaysPage, false);
+        InitialisePage(airwaysPage);
         stepper.ComeFrom(kLatRevId);
         stepper.Idle();
     }
@@ -70,12 +67,6 @@ protected:
     {
         SafeCopy(shared->control.AirwaysFile, airways.c_str(), sizeof(shared->control.AirwaysFile));
         SafeCopy(shared->control.AirwaysInterceptFile, intercepts.c_str(), sizeof(shared->control.AirwaysInterceptFile));
-    }
-    void Start(AirwaysPage& page, bool secondary)
-    {
-        McduPageInitRecord init = InitRecord(0);
-        init.SecondaryPlan = secondary ? 1 : 0;
-        ASSERT_TRUE(page.Initialise(shared.Get(), init)) << page.GetErrorText();
     }
     std::string Via(int row) const { return record->AirwayRows[row].ViaText; }
     std::string To(int row) const { return record->AirwayRows[row].ToText; }
@@ -93,7 +84,15 @@ protected:
         }
         return names;
     }
-    void ClearScreen() { std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(shared->cockpit.McduScreen[0])); }
+
+    // The key pressed with the scratchpad text, then the screen that the next cycle draws alone.
+    McduDecodedScreen ScreenAfter(uint32_t key, const char* text)
+    {
+        stepper.Press(key, text);
+        ClearScreen();
+        stepper.Idle();
+        return Screen();
+    }
 
     AirwaysPage airwaysPage;
     McduPageStepper<AirwaysPage> stepper{airwaysPage, *record, 0, kOwnId};
@@ -110,10 +109,7 @@ TEST_F(AirwaysPageTest, TitleLabelsAndTheRowsAsTheyFill)
     EXPECT_EQ(empty.Data[0].ColourAt(0), McduColourCode::Cyan);
     EXPECT_EQ(Trimmed(DataText(5, 0, 25)), "<RETURN");
 
-    stepper.Press(1, "AW1");
-    ClearScreen();
-    stepper.Idle();
-    const McduDecodedScreen one = Screen();
+    const McduDecodedScreen one = ScreenAfter(1, "AW1");
     EXPECT_EQ(DataText(0, 0, 3), "AW1");
     EXPECT_EQ(one.Data[0].ColourAt(0), McduColourCode::Green);
     EXPECT_EQ(LabelText(0, 18, 2), "TO");
@@ -122,20 +118,14 @@ TEST_F(AirwaysPageTest, TitleLabelsAndTheRowsAsTheyFill)
     EXPECT_EQ(DataText(1, 0, 5), "[   ]");
 
     // The file's crossing is row 0's TO, small: the pilot did not enter it.
-    stepper.Press(2, "AW2");
-    ClearScreen();
-    stepper.Idle();
-    const McduDecodedScreen two = Screen();
+    const McduDecodedScreen two = ScreenAfter(2, "AW2");
     EXPECT_EQ(DataText(0, 17, 3), "BBB");
     EXPECT_EQ(two.Data[0].ColourAt(17), McduColourCode::Cyan);
     EXPECT_FALSE(two.Data[0].LargeAt(17));
     EXPECT_EQ(DataText(1, 0, 3), "AW2");
     EXPECT_EQ(DataText(2, 0, 5), "[   ]");
 
-    stepper.Press(8, "SSS");
-    ClearScreen();
-    stepper.Idle();
-    const McduDecodedScreen inserted = Screen();
+    const McduDecodedScreen inserted = ScreenAfter(8, "SSS");
     EXPECT_EQ(DataText(1, 17, 3), "SSS");
     EXPECT_TRUE(inserted.Data[1].LargeAt(17));
     EXPECT_EQ(DataText(2, 0, 5), "     ");
@@ -200,7 +190,7 @@ TEST_F(AirwaysPageTest, TheComputedRowStartsAtThePointTowardsTheDestination)
     };
     for (const StartFixCase& c : cases) {
         AirwaysPage page;
-        Start(page, false);
+        InitialisePage(page);
         McduPageStepper<AirwaysPage> fresh{page, *record, 0, kOwnId};
         fresh.ComeFrom(kLatRevId);
         record->CityPairDirection = c.code;
@@ -286,7 +276,7 @@ TEST_F(AirwaysPageTest, InsertMakesTheLegsPermanent)
 TEST_F(AirwaysPageTest, TheSecondaryPlanInsertsAtOnce)
 {
     AirwaysPage secPage;
-    Start(secPage, true);
+    InitialisePage(secPage, true);
     McduPageStepper<AirwaysPage> sec{secPage, *record, 0, kSecId};
     sec.ComeFrom(82);
     sec.Press(1, "AW1");

@@ -35,7 +35,14 @@ protected:
     std::string Row(int row) const { return Screen().Data[row].Text(); }
     std::string Label(int row) const { return Screen().Labels[row].Text(); }
     static std::string Text(const char (&field)[5]) { return std::string(field, strnlen(field, sizeof(field))); }
-    void ClearScreen() { shared->cockpit.McduScreen[0] = McduScreenBlock{}; }
+    // The title, the prompts and the alternate's ident drawn alone.
+    void ShowHeading()
+    {
+        ClearScreen();
+        alternate.ShowTitle();
+        alternate.ShowPrompts();
+        alternate.ShowAlternateIdent();
+    }
     void ClearMessages() { record->TypeOneRequests[0] = TypeOneRequestBlock{}; }
     int32_t AlternateKinds() const
     {
@@ -258,20 +265,14 @@ TEST_F(CAlternatePageListTest, TheScreenPartsOfTheList)
     HeapSimRecord::SetText(record->AlternateIdent, "LFPO");
     HeapSimRecord::SetText(record->AlternateFromIdent, "LFPG");
     record->AlternateStatus = CAlternatePage::kTemporary;
-    ClearScreen();
-    alternate.ShowTitle();
-    alternate.ShowPrompts();
-    alternate.ShowAlternateIdent();
+    ShowHeading();
     EXPECT_EQ(Screen().Title.Text(), "  ALTERNATES            ");
     EXPECT_EQ(Row(5), "<-ERASE          INSERT*");
     EXPECT_EQ(Row(0).substr(0, 4), "LFPO");
     EXPECT_EQ(Screen().Data[0].ColourAt(0), McduColourCode::Yellow);
     CityPairEntered(*record) = 1;
     record->AlternateStatus = CAlternatePage::kInserted;
-    ClearScreen();
-    alternate.ShowTitle();
-    alternate.ShowPrompts();
-    alternate.ShowAlternateIdent();
+    ShowHeading();
     EXPECT_EQ(Screen().Title.Text(), "  ALTERNATES FOR LFPG   ");
     EXPECT_EQ(Screen().Title.ColourAt(17), McduColourCode::Green);
     EXPECT_EQ(Screen().Title.ColourAt(13), McduColourCode::White);

@@ -3,7 +3,7 @@
 // by the listed routes, the pick on 6R for the ALTERNATE page, a folder that cannot be searched,
 // and the page in the page manager.
 #include "McduManagedPageKit.h"
-#include "McduPageKit.h"
+#include "RouteSelectionKit.h"
 
 #include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/CAltnRteSelPage.h"
@@ -41,7 +41,7 @@ void SetAlternatePair(RoutePageInterface& r, GenericSimSharedMemory& shared, con
     SafeCopy(shared.control.CompanyRoutesPath, folder.c_str(), sizeof(shared.control.CompanyRoutesPath));
 }
 
-class CAltnRteSelPageTest : public McduPageKit {
+class CAltnRteSelPageTest : public RouteSelectionKit<CAltnRteSelPage, kSelection, kAlternate> {
 protected:
     void SetUp() override
     {
@@ -49,21 +49,8 @@ protected:
         WriteRoutes(folder, 3);
         SetAlternatePair(*record, *shared.Get(), folder.Root());
         CityPairEntered(*record) = 1;
-        ASSERT_TRUE(selection.Initialise(shared.Get(), InitRecord(0))) << selection.GetErrorText();
+        InitialisePage(selection);
     }
-    // Entered from the ALTERNATE page.
-    uint32_t Enter()
-    {
-        stepper.ComeFrom(kAlternate);
-        return stepper.Step();
-    }
-    std::string Title() const { return Screen().Title.Text(); }
-    std::string Name() const { return Screen().Data[0].Text(0, 12); }
-    std::string Summary() const { return Screen().Data[1].Text(); }
-
-    TempFolder folder;
-    CAltnRteSelPage selection;
-    McduPageStepper<CAltnRteSelPage> stepper{selection, *record, 0, kSelection};
 };
 
 TEST_F(CAltnRteSelPageTest, TheRoutesOfTheAlternateCityPairWithTheArrowsBoundedByTheList)
@@ -134,7 +121,7 @@ TEST_F(CAltnRteSelPageTest, WithoutACityPairTheTitleIsLeftAsItWas)
 TEST_F(CAltnRteSelPageTest, AFolderThatCannotBeSearchedShowsNoneAndTheHelpText)
 {
     const std::string missing = folder.Path("no-such-folder");
-    SafeCopy(shared->control.CompanyRoutesPath, missing.c_str(), sizeof(shared->control.CompanyRoutesPath));
+    UseFolder(missing);
     LogCapture log;
     Enter();
     EXPECT_EQ(selection.GetRouteCount(), -1);

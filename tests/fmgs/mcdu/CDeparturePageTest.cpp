@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(table.ReadDataBase(runwayFile.c_str())) << table.GetErrorText();
         SetSidFile(Folder() + "/sid.dat");
         PlanFrom("EGLL");
-        Start(departures, false);
+        InitialisePage(departures);
         // As the page manager's reset of every page at initialisation.
         departures.ResetPage();
     }
@@ -87,12 +87,6 @@ protected:
         SafeCopy(record->DestinationIdent, "LFPG", sizeof(record->DestinationIdent));
         CityPairEntered(*record) = 1;
     }
-    void Start(CDeparturePage& page, bool secondary)
-    {
-        McduPageInitRecord init = InitRecord(0);
-        init.SecondaryPlan = secondary ? 1 : 0;
-        ASSERT_TRUE(page.Initialise(shared.Get(), init)) << page.GetErrorText();
-    }
     // Entered from LAT REV, one cycle drawn.
     uint32_t Enter(McduPageStepper<CDeparturePage>& stepper)
     {
@@ -102,14 +96,6 @@ protected:
     std::string Data(int row) const { return Screen().Data[row].Text(); }
     std::string Label(int row) const { return Screen().Labels[row].Text(); }
     uint8_t DataColour(int row, int column) const { return Screen().Data[row].ColourAt(column); }
-    int Count(int32_t kind)
-    {
-        int n = 0;
-        for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
-            n += manager->GetWayPoint(slot)->GetType() == kind ? 1 : 0;
-        }
-        return n;
-    }
     std::string Kinds()
     {
         std::string names;
@@ -260,7 +246,7 @@ TEST_F(CDeparturePageTest, ASidWithOneTransitionGoesIntoTheTemporaryPlanAtOnce)
     EXPECT_EQ(departures.GetState(), CDeparturePage::Chosen);
     EXPECT_EQ(Data(0), "ILS27L   BPK7F      NONE");
     EXPECT_EQ(DataColour(0, 20), McduColourCode::Yellow);
-    EXPECT_EQ(Count(TEMP_SID_WAYPOINT), 3) << Kinds();
+    EXPECT_EQ(CountOfKind(TEMP_SID_WAYPOINT), 3) << Kinds();
     // The climb to 1000 ft is a computed point named by its altitude.
     EXPECT_STREQ(manager->GetWayPoint(1)->GetName(), "1000") << Kinds();
     EXPECT_STREQ(record->SidProcedureName, "BPK7F");
@@ -279,7 +265,7 @@ TEST_F(CDeparturePageTest, ASidWithSeveralTransitionsListsThemAndTakesTheChosenO
     EXPECT_EQ(Data(1).substr(0, 6), "{DVR6F");
     stepper.Press(kL2);
     ASSERT_EQ(departures.GetState(), CDeparturePage::TransitionList);
-    EXPECT_EQ(Count(TEMP_SID_WAYPOINT), 0);
+    EXPECT_EQ(CountOfKind(TEMP_SID_WAYPOINT), 0);
     // Right-aligned to end at column 22, the arrow at 23.
     EXPECT_EQ(Data(1).substr(19, 5), " DVR}");
     EXPECT_EQ(Data(2).substr(19, 5), " CLN}");
@@ -332,10 +318,10 @@ TEST_F(CDeparturePageTest, TheInsertedRunwayKeepsReturnAndAnotherShowsEraseAndIn
 TEST_F(CDeparturePageTest, EraseInStateFiveRemovesTheTemporarySidAndShowsTheRunwayList)
 {
     ChooseRunway27LAndFirstSid(stepper);
-    ASSERT_EQ(Count(TEMP_SID_WAYPOINT), 3);
+    ASSERT_EQ(CountOfKind(TEMP_SID_WAYPOINT), 3);
     EXPECT_EQ(stepper.Press(kL6), CDeparturePage::kActiveId);
     EXPECT_EQ(departures.GetState(), CDeparturePage::RunwayList);
-    EXPECT_EQ(Count(TEMP_SID_WAYPOINT), 0) << Kinds();
+    EXPECT_EQ(CountOfKind(TEMP_SID_WAYPOINT), 0) << Kinds();
     EXPECT_EQ(Data(1).substr(0, 7), "{ILS09L");
     // L6 on the runway list leaves for F-PLN.
     EXPECT_EQ(stepper.Press(kL6), 26u);
@@ -347,13 +333,13 @@ TEST_F(CDeparturePageTest, InsertMakesTheSidPermanentLabelledAndLeavesForFlightP
     stepper.Press(kR6);
     EXPECT_EQ(departures.GetState(), CDeparturePage::Inserted);
     EXPECT_EQ(stepper.Step(), 26u);
-    EXPECT_EQ(Count(TEMP_SID_WAYPOINT), 0);
-    EXPECT_EQ(Count(SID_WAYPOINT), 3) << Kinds();
+    EXPECT_EQ(CountOfKind(TEMP_SID_WAYPOINT), 0);
+    EXPECT_EQ(CountOfKind(SID_WAYPOINT), 3) << Kinds();
     for (int32_t slot = 1; slot <= 3; ++slot) {
         EXPECT_STREQ(manager->GetWayPoint(slot)->Record().airway, "BPK7F") << slot;
     }
     // The SID's first leg ends at an altitude: no V2 point.
-    EXPECT_EQ(Count(V2_WAYPOINT), 0);
+    EXPECT_EQ(CountOfKind(V2_WAYPOINT), 0);
     EXPECT_EQ(record->DepartureInserted.Inserted, 1);
     EXPECT_EQ(InsertedName(0), "ILS27L");
     EXPECT_EQ(InsertedName(1), "BPK7F");
@@ -366,7 +352,7 @@ TEST_F(CDeparturePageTest, InsertMakesTheSidPermanentLabelledAndLeavesForFlightP
     stepper.Idle();
     stepper.Press(kR6);
     stepper.Step();
-    EXPECT_EQ(Count(SID_WAYPOINT), 3) << Kinds();
+    EXPECT_EQ(CountOfKind(SID_WAYPOINT), 3) << Kinds();
     EXPECT_STREQ(manager->GetWayPoint(1)->GetName(), "LON") << Kinds();
 }
 
@@ -389,7 +375,7 @@ TEST_F(CDeparturePageTest, AV2PointFollowsTheRunwayOnlyWhenTheFirstSidPointIsFar
         stepper.Idle();
         stepper.Press(kR6);
         stepper.Step();
-        ASSERT_EQ(Count(V2_WAYPOINT), c.v2 ? 1 : 0) << Kinds();
+        ASSERT_EQ(CountOfKind(V2_WAYPOINT), c.v2 ? 1 : 0) << Kinds();
         if (c.v2) {
             // 25 m + 131 m = 511.8 ft, rounded down to tens; 4300 m past the runway's length along
             // the course from 27L to 09R.
@@ -432,7 +418,7 @@ TEST_F(CDeparturePageTest, InsertOnAnIlsRunwayTunesTheTakeOffIlsUnlessAnApproach
 TEST_F(CDeparturePageTest, TheSecondaryPlanShowsNoEraseAndInsertsTheCompleteChoice)
 {
     CDeparturePage sec;
-    Start(sec, true);
+    InitialisePage(sec, true);
     McduPageStepper<CDeparturePage> secStepper{sec, *record, 0, CDeparturePage::kSecondaryId};
     secStepper.ComeFrom(81);
     secStepper.Step();
@@ -445,7 +431,7 @@ TEST_F(CDeparturePageTest, TheSecondaryPlanShowsNoEraseAndInsertsTheCompleteChoi
     secStepper.Step();
     EXPECT_EQ(sec.GetState(), CDeparturePage::Inserted);
     EXPECT_EQ(secStepper.Step(), 78u);
-    EXPECT_EQ(Count(SID_WAYPOINT), 3) << Kinds();
+    EXPECT_EQ(CountOfKind(SID_WAYPOINT), 3) << Kinds();
     EXPECT_EQ(record->Ils.IlsTuned, 0);
 }
 

@@ -24,20 +24,11 @@ protected:
     void SetUp() override
     {
         McduPlanKit::SetUp();
-        for (const char* name : {"W0", "W1", "W2", "W3"}) {
-            Add(name);
-        }
-        Add("EGLL", END_WAYPOINT);
+        AddPlanToEgll();
         manager->RecalculateRoute();
         record->LateralRevisionSlot = 0;
         record->HostInputs.FlightPhase = 4;
-        Start(fromPage, false);
-    }
-    void Start(CFromLatRevPage& page, bool secondary)
-    {
-        McduPageInitRecord init = InitRecord(0);
-        init.SecondaryPlan = secondary ? 1 : 0;
-        ASSERT_TRUE(page.Initialise(shared.Get(), init)) << page.GetErrorText();
+        InitialisePage(fromPage);
     }
     // In flight, the TO waypoint W1 the distance (m) ahead of the aircraft, by a route cycle.
     void ToWaypointAhead(double metres)
@@ -58,7 +49,6 @@ protected:
         return std::to_string(record->OffsetActive) + std::to_string(record->OffsetPending) +
                std::to_string(record->OffsetWasActive);
     }
-    void ClearScreen() { std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(shared->cockpit.McduScreen[0])); }
 
     // Metres per degree of latitude on the sphere of the great-circle distances.
     static constexpr double kMetresPerDegree = 6378137.0 * 3.14159265358979323846 / 180.0;
@@ -113,7 +103,7 @@ TEST_F(FromLatRevPageTest, TargetsOfBothPlans)
     EXPECT_EQ(stepper.Press(3), kOwnId);
 
     CFromLatRevPage secPage;
-    Start(secPage, true);
+    InitialisePage(secPage, true);
     McduPageStepper<CFromLatRevPage> sec{secPage, *record, 0, kSecId};
     record->HoldData.RouteStateFlag = 0;
     ClearScreen();

@@ -25,9 +25,7 @@ protected:
     }
     void Start(bool secondary = false)
     {
-        McduPageInitRecord init = InitRecord(0);
-        init.SecondaryPlan = secondary ? 1 : 0;
-        ASSERT_TRUE(hold.Initialise(shared.Get(), init)) << hold.GetErrorText();
+        ASSERT_NO_FATAL_FAILURE(InitialisePage(hold, secondary));
         stepper.SetId(secondary ? 89 : 67);
         stepper.ComeFrom(35);
         stepper.Step();

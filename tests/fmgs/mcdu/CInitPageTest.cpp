@@ -200,9 +200,7 @@ TEST_F(CInitPageTest, AlignIrsPromptAndTheSlew)
 TEST_F(CInitPageTest, SecondaryPageHasNoAlignPrompt)
 {
     CInitPage secondary;
-    McduPageInitRecord initRecord = InitRecord(0);
-    initRecord.SecondaryPlan = 1;
-    ASSERT_TRUE(secondary.Initialise(shared.Get(), initRecord));
+    ASSERT_TRUE(secondary.Initialise(shared.Get(), InitRecord(0, true)));
     Press(7, "EGLL/EDDF", &secondary);
     shared->cockpit.FmgsIn.Irs[0].Aligning = 1;
     Cycle(0, "", &secondary);

@@ -16,7 +16,6 @@ protected:
         destination->SetEta(eta);
         return destination;
     }
-    void ClearScreen() { std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(shared->cockpit.McduScreen[0])); }
     std::string Line() const { return Screen().Data[5].Text(); }
 };
 
@@ -69,9 +68,7 @@ TEST_F(CMcduBasePageDestLineTest, NoEtaNoDestinationAndSecondaryPlan)
 
     // A page of the secondary flight plan shows the unit in white.
     CTestPage secondary;
-    McduPageInitRecord init = InitRecord(0);
-    init.SecondaryPlan = 1;
-    ASSERT_TRUE(secondary.Initialise(shared.Get(), init));
+    ASSERT_TRUE(secondary.Initialise(shared.Get(), InitRecord(0, true)));
     ClearScreen();
     secondary.ShowDestLine();
     EXPECT_EQ(Screen().Data[5].Text(18, 2), "NM");

@@ -260,10 +260,8 @@ TEST_F(CMcduBasePageScreenTest, StandardLines)
 
 TEST_F(CMcduBasePageScreenTest, ASecondaryPagePlaceholdersAndNoFixInfo)
 {
-    McduPageInitRecord init = InitRecord(0);
-    init.SecondaryPlan = 1;
     CTestPage secondary;
-    ASSERT_TRUE(secondary.Initialise(shared.Get(), init));
+    ASSERT_TRUE(secondary.Initialise(shared.Get(), InitRecord(0, true)));
     EXPECT_FALSE(secondary.ShowFixInfoPrompt());
     secondary.ShowZfw(1, 0);
     secondary.ShowGwCg(2, 5, McduColourCode::Green);

@@ -21,7 +21,6 @@ protected:
     }
     SelectionEntry& Entry(int32_t entry) { return record->DepartureSelection[entry]; }
     std::string Name(int32_t entry) { return std::string(Entry(entry).Name, strnlen(Entry(entry).Name, 10)); }
-    void ClearScreen() { std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(shared->cockpit.McduScreen[0])); }
     // Runway, SID and transition as the departure page shows them.
     void ShowDeparture()
     {

@@ -89,10 +89,8 @@ TEST_F(CMcduBasePageTest, InitialiseReportsTheFirstBadArgumentInOrder)
 
 TEST_F(CMcduBasePageTest, TheFifthInitialiseSetsTheSecondaryPlanAndSideTwoIsAccepted)
 {
-    McduPageInitRecord init = InitRecord(2);
-    init.SecondaryPlan = 1;
     CTestPage secondary;
-    ASSERT_TRUE(secondary.Initialise(shared.Get(), init)) << secondary.GetErrorText();
+    ASSERT_TRUE(secondary.Initialise(shared.Get(), InitRecord(2, true))) << secondary.GetErrorText();
     EXPECT_TRUE(secondary.IsSecondaryPlan());
     EXPECT_EQ(secondary.GetSide(), 2);
     secondary.SetSide(5);

@@ -61,7 +61,7 @@ TEST_F(CMcduBasePageWaypointAltitudeTest, TextColourFontAndMark)
          McduColourCode::Green, false, 0},
     };
     for (const auto& c : cases) {
-        std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(McduScreenBlock));
+        ClearScreen();
         CruiseFlEntered(*record) = c.cruiseLevel;
         CWayPoint* point = manager->GetWayPoint(2);
         point->SetType(c.kind);

@@ -25,15 +25,6 @@ protected:
         }
         manager->RecalculateRoute();
     }
-    int32_t CountOfKind(int32_t kind)
-    {
-        int32_t count = 0;
-        for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
-            CWayPoint* point = manager->GetWayPoint(slot);
-            count += point != nullptr && point->GetType() == kind ? 1 : 0;
-        }
-        return count;
-    }
 };
 
 TEST_F(CMcduBasePageWaypointsTest, CrossingPointsFromTheEntry)

@@ -5,12 +5,9 @@
 #include "fmgs/records/McduPageIds.h"
 
 #include "base/startup/ViewInitialise.h"
-#include "base/text/ConfigControl.h"
-#include "support/BuildPaths.h"
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <vector>
 
 using ::testing::HasSubstr;
@@ -174,18 +171,11 @@ TEST_F(CMcduManagementPagesTest, InitialisingThePagesShowsTwoProgressSteps)
 
 TEST_F(CMcduManagementPagesTest, ListPageRevisionsRegistersEveryPageOfTheActiveSet)
 {
-    ResetRevisionRegistry();
-    const std::string path = std::string(buildpaths::BuildFolder()) + "/mcdu-page-revisions.txt";
-    ASSERT_TRUE(OpenConfigReport(path.c_str()));
-    mcdu[0]->ListPageRevisions();
-    CloseConfigReport();
-    std::ifstream in(path);
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string all = PageRevisionReport();
     for (const char* file : {" McduPage.cpp ", " TopPage.cpp ", " FuelPred.cpp ", " StatusPage.cpp ", " A320FuelPred.cpp ",
                              " McduManagement.h "}) {
         EXPECT_THAT(all, HasSubstr(file));
     }
-    ResetRevisionRegistry();
 }
 
 } // namespace

@@ -3,13 +3,10 @@
 // B, and the resets and revisions of the page set.
 #include "McduManagementKit.h"
 
-#include "base/text/ConfigControl.h"
 #include "fmgs/records/McduPageIds.h"
-#include "support/BuildPaths.h"
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <string>
 
 using ::testing::HasSubstr;
@@ -166,19 +163,12 @@ TEST_F(CMcduManagementServicePagesTest, ReportOpensOnItsIdAndEveryPageRegistersI
     EXPECT_EQ(Title(), "----");
     EXPECT_EQ(Screen().Labels[0].Text(), " OVHD        UTC   ALT  ");
 
-    ResetRevisionRegistry();
-    const std::string path = std::string(buildpaths::BuildFolder()) + "/mcdu-service-page-revisions.txt";
-    ASSERT_TRUE(OpenConfigReport(path.c_str()));
-    mcdu[0]->ListPageRevisions();
-    CloseConfigReport();
-    std::ifstream in(path);
-    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string all = PageRevisionReport();
     for (const char* file : {" Init2Page.cpp ", " ReportPage.cpp ", " PositionMonPage.cpp ", " IrsMonPage.cpp ",
                              " IrsPage.cpp ", " Data2Page.cpp ", " NotYetDonePage.cpp ", " McduMenuPage.cpp ",
                              " CommPage.cpp ", " DataPage.cpp ", " AtsuPage.cpp ", " NearestAirportPage.cpp "}) {
         EXPECT_THAT(all, HasSubstr(file));
     }
-    ResetRevisionRegistry();
 }
 
 } // namespace

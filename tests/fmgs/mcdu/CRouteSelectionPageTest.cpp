@@ -1,7 +1,7 @@
 // The ROUTE SELECTION page over the sample company routes and scratch route folders: the listing
 // for the city pair, the arrows, the pick on R6, a missing folder, the secondary page and a
 // derived page that replaces the title and the listing.
-#include "McduPageKit.h"
+#include "RouteSelectionKit.h"
 
 #include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/CRouteSelectionPage.h"
@@ -22,7 +22,7 @@ std::string RouteFile(const std::string& origin, const std::string& destination,
            "|DVR|MOPAR|PON|\nOrigin=" + origin + "\nDestination=" + destination + "\n<End Of Flight Plan>\n";
 }
 
-class CRouteSelectionPageTest : public McduPageKit {
+class CRouteSelectionPageTest : public RouteSelectionKit<CRouteSelectionPage, kRoutes, kInitA> {
 protected:
     void SetUp() override
     {
@@ -34,31 +34,13 @@ protected:
         folder.Write("EGLL_EDDF_RTE1.Flp", RouteFile("EGLL", "EDDF", "RTE1"));
         UseFolder(folder.Root());
         SetCityPair("EGLL/LFPG");
-        ASSERT_TRUE(routes.Initialise(shared.Get(), InitRecord(0))) << routes.GetErrorText();
-    }
-    void UseFolder(const std::string& path)
-    {
-        SafeCopy(shared->control.CompanyRoutesPath, path.c_str(), sizeof(shared->control.CompanyRoutesPath));
+        InitialisePage(selection);
     }
     void SetCityPair(const char* text)
     {
         SafeCopy(record->CityPairField.Text, text, sizeof(record->CityPairField.Text));
         CityPairEntered(*record) = 1;
     }
-    // Entered from INIT A, as the city-pair entry leads here.
-    uint32_t Enter()
-    {
-        stepper.ComeFrom(kInitA);
-        return stepper.Step();
-    }
-    std::string Title() const { return Screen().Title.Text(); }
-    std::string Name() const { return Screen().Data[0].Text(0, 12); }
-    // The first summary line: the data line of row 1.
-    std::string Summary() const { return Screen().Data[1].Text(); }
-
-    TempFolder folder;
-    CRouteSelectionPage routes;
-    McduPageStepper<CRouteSelectionPage> stepper{routes, *record, 0, kRoutes};
 };
 
 TEST_F(CRouteSelectionPageTest, ThreeRoutesAreSteppedThroughWithTheArrows)
@@ -82,13 +64,13 @@ TEST_F(CRouteSelectionPageTest, ThreeRoutesAreSteppedThroughWithTheArrows)
     EXPECT_EQ(Name(), "RTE3        ");
     EXPECT_EQ(Summary(), "  EGLL  LFPG  RTE3   DVR");
     stepper.Press(16);
-    EXPECT_EQ(routes.GetSelectedRoute(), 2);
+    EXPECT_EQ(selection.GetSelectedRoute(), 2);
     EXPECT_EQ(Title(), "      EGLL/LFPG    3/3  ");
 
     for (int press = 0; press < 3; ++press) {
         stepper.Press(15);
     }
-    EXPECT_EQ(routes.GetSelectedRoute(), 0);
+    EXPECT_EQ(selection.GetSelectedRoute(), 0);
     EXPECT_EQ(Title(), "      EGLL/LFPG    1/3  ");
     EXPECT_EQ(Summary(), "  EGLL  LFPG  RTE1   DVR");
 }
@@ -129,7 +111,7 @@ TEST_F(CRouteSelectionPageTest, MissingFolderGivesNoneWithTheErrorInTheLogAndAsH
     UseFolder(missing);
     LogCapture log;
     Enter();
-    EXPECT_EQ(routes.GetRouteCount(), -1);
+    EXPECT_EQ(selection.GetRouteCount(), -1);
     EXPECT_EQ(Title(), "      EGLL/LFPG         ");
     EXPECT_EQ(Name(), "NONE        ");
     const std::string error = "CCompanyRoute::SearchAndListDid not find Directory " + missing + "/*.flp";
@@ -167,11 +149,11 @@ TEST_F(CRouteSelectionPageTest, MoreThanFiveRoutesStopAtTheFifthListed)
         folder.Write(std::string("EGLL_LFPG_") + name + ".Flp", RouteFile("EGLL", "LFPG", name));
     }
     Enter();
-    EXPECT_EQ(routes.GetRouteCount(), 7);
+    EXPECT_EQ(selection.GetRouteCount(), 7);
     for (int press = 0; press < 6; ++press) {
         stepper.Press(16);
     }
-    EXPECT_EQ(routes.GetSelectedRoute(), 4);
+    EXPECT_EQ(selection.GetSelectedRoute(), 4);
     EXPECT_EQ(Title(), "      EGLL/LFPG    5/7  ");
     EXPECT_EQ(Name(), "RTE5        ");
     EXPECT_EQ(Summary(), "  EGLL  LFPG  RTE5   DVR");
@@ -193,9 +175,7 @@ TEST_F(CRouteSelectionPageTest, EnteringAgainShowsTheFirstRouteAndItsSummary)
 TEST_F(CRouteSelectionPageTest, SecondaryPageKeepsItsListWhileShown)
 {
     CRouteSelectionPage secondary;
-    McduPageInitRecord init = InitRecord(0);
-    init.SecondaryPlan = 1;
-    ASSERT_TRUE(secondary.Initialise(shared.Get(), init));
+    ASSERT_TRUE(secondary.Initialise(shared.Get(), InitRecord(0, true)));
     McduPageStepper<CRouteSelectionPage> sec(secondary, *record, 0, CRouteSelectionPage::kSecondaryId);
     sec.ComeFrom(76);
     sec.Step();

@@ -181,7 +181,7 @@ TEST_F(CShowFlightPlanTest, RangesOutsideTheRowsDrawOnlyTheHeader)
     const int32_t slots[6] = {-1, 1, 2, 3, 4, 5};
     const int32_t ranges[][2] = {{6, 6}, {3, 2}, {-1, 3}, {0, 6}};
     for (const auto& range : ranges) {
-        std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(McduScreenBlock));
+        ClearScreen();
         lines.ShowLinesRange(slots, CShowFlightPlan::kTimeMode, range[0], range[1]);
         const McduDecodedScreen screen = Screen();
         EXPECT_EQ(screen.Labels[0].Text(), "         TIME   SPD/ALT ") << range[0];

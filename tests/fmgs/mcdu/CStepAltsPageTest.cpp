@@ -244,11 +244,7 @@ TEST_F(CStepAltsPageTest, TheOptimumStepPromptAndReturn)
 TEST_F(CStepAltsPageTest, TheOperationsWithoutACaller)
 {
     CStepAltsPage page;
-    CWayPointManager navAids;
-    CAirportManager airports;
-    CRunwayManager runways;
-    ASSERT_TRUE(page.Initialise(shared.Get(), McduPageInitRecord{0, 0, record.get(), &navAids, &airports, &runways,
-                                                                 manager.get(), performance.get()}));
+    ASSERT_TRUE(page.Initialise(shared.Get(), InitRecord()));
     uint32_t mask = 0;
     EXPECT_FALSE(page.QueryPredictionStatus(mask));
     record->StepAlts[0].AltitudeEntered = 1;

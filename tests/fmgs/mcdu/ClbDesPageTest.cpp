@@ -123,9 +123,7 @@ TEST_F(ClbDesPageTest, PhasePromptsCostIndexEfobAndDestinationTime)
 TEST_F(ClbDesPageTest, ActivationPromptsOnlyOnTheActivePlan)
 {
     CWriterPage sec;
-    McduPageInitRecord secInit = InitRecord(0);
-    secInit.SecondaryPlan = 1;
-    ASSERT_TRUE(sec.Initialise(shared.Get(), secInit));
+    ASSERT_TRUE(sec.Initialise(shared.Get(), InitRecord(0, true)));
     sec.ShowActivateApproachPhase();
     sec.ShowConfirmApproachPhase();
     EXPECT_TRUE(ScreenIsEmpty());

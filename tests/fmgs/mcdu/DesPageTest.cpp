@@ -73,13 +73,8 @@ TEST_F(DesPageTest, SpeedEntriesSelectADescentMach)
 TEST_F(DesPageTest, TheFirstTimeCaptureTakesTheCostIndexAndMachOnce)
 {
     // The saved values are read on a page of its own over the same record.
-    CWayPointManager navAids;
-    CAirportManager airports;
-    CRunwayManager runways;
     DesPage page;
-    ASSERT_TRUE(page.Initialise(shared.Get(), McduPageInitRecord{0, 0, record.get(), &navAids, &airports, &runways,
-                                                                 manager.get(), performance.get()}))
-        << page.GetErrorText();
+    ASSERT_TRUE(page.Initialise(shared.Get(), InitRecord())) << page.GetErrorText();
     EXPECT_EQ(page.SavedDescentMach, DesPage::kDefaultDescentMach);
     SetPhase(5);
     record->NoPredictions = 1;

@@ -208,9 +208,7 @@ TEST_F(FlightPlanPageTest, SecondaryPageInsertsItsTemporaryPlanAfterTwentyCycles
     Add("TMP", TEMPORAY_WAYPOINT);
     manager->UpdateTemporaryFlag();
     FlightPlanPage sec;
-    McduPageInitRecord init = InitRecord(0);
-    init.SecondaryPlan = 1;
-    ASSERT_TRUE(sec.Initialise(shared.Get(), init)) << sec.GetErrorText();
+    ASSERT_NO_FATAL_FAILURE(InitialisePage(sec, true));
     McduPageStepper<FlightPlanPage> secStepper{sec, *record, 0, kSecFpln};
     secStepper.ComeFrom(kSecFpln);
     secStepper.Idle(19);

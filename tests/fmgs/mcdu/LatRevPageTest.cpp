@@ -27,24 +27,10 @@ protected:
         manager->ClearFlightPlan();
         CMcduBasePage::ResetEntryCounters();
         record->TempFlightPlanPending = 0;
-        for (const char* name : {"W0", "W1", "W2", "W3"}) {
-            Add(name);
-        }
-        Add("EGLL", END_WAYPOINT);
+        AddPlanToEgll();
         manager->SetEndWayPoint(Next("EGLL", END_WAYPOINT));
         record->FplnFirstSlot = 0;
         record->LateralRevisionSlot = 2;
-    }
-    McduPageInitRecord Init(bool secondary)
-    {
-        McduPageInitRecord init = InitRecord(0);
-        init.SecondaryPlan = secondary ? 1 : 0;
-        return init;
-    }
-    template <typename Page>
-    void Start(Page& page, bool secondary)
-    {
-        ASSERT_TRUE(page.Initialise(shared.Get(), Init(secondary))) << page.GetErrorText();
     }
     // The label lines of the screen as the twelve texts of a label table: small then large line of
     // each row, trailing blanks dropped; the large lines keep only what the table drew there.
@@ -76,7 +62,7 @@ TEST_F(LatRevPageTest, LabelTablesTitlesAndTargetsOfTheThreePages)
     // the key targets of its key summary.
     const auto check = [this](auto& page, bool secondary, uint32_t id, const char (&labels)[12][25],
                               const char* ident, uint8_t identColour, const std::vector<TargetCase>& targets) {
-        Start(page, secondary);
+        InitialisePage(page, secondary);
         McduPageStepper<std::remove_reference_t<decltype(page)>> stepper{page, *record, 0, id};
         stepper.ComeFrom(id);
         stepper.Step();
@@ -115,7 +101,7 @@ TEST_F(LatRevPageTest, LabelTablesTitlesAndTargetsOfTheThreePages)
 TEST_F(LatRevPageTest, OriginPageRevisesTheTopLineAndItsFieldsTakeNothing)
 {
     LatRevPage origin;
-    Start(origin, false);
+    InitialisePage(origin);
     McduPageStepper<LatRevPage> stepper{origin, *record, 0, 27};
     stepper.Step();
     EXPECT_EQ(DataText(2, 17, 7), "[     ]");
@@ -135,7 +121,7 @@ TEST_F(LatRevPageTest, OriginPageRevisesTheTopLineAndItsFieldsTakeNothing)
     EXPECT_EQ(Screen().Labels[0].ColourAt(4), McduColourCode::Green);
 
     DestinationLatRevPage destination;
-    Start(destination, false);
+    InitialisePage(destination);
     McduPageStepper<DestinationLatRevPage> destinationStepper{destination, *record, 0, 36};
     destinationStepper.Step();
     EXPECT_EQ(DataText(2, 17, 7), "[     ]");
@@ -159,7 +145,7 @@ TEST_F(LatRevPageTest, NextWaypointByEntryType)
                          Case{"XYZ", false, 35, "", 0, 0}}) {
         NewPlan();
         CStandardLatRevPage page;
-        Start(page, c.secondary);
+        InitialisePage(page, c.secondary);
         const uint32_t id = c.secondary ? 82 : 35;
         McduPageStepper<CStandardLatRevPage> stepper{page, *record, 0, id};
         stepper.ComeFrom(id);
@@ -183,7 +169,7 @@ TEST_F(LatRevPageTest, NextWaypointWithSeveralMatchesChoosesAndReturnsExceptAfte
     };
     for (const Case c : {Case{"TWINS", 26}, Case{"TWINS/090/10", 35}}) {
         CStandardLatRevPage page;
-        Start(page, false);
+        InitialisePage(page);
         McduPageStepper<CStandardLatRevPage> stepper{page, *record, 0, 35};
         stepper.ComeFrom(35);
         EXPECT_EQ(stepper.Press(9, c.entry), 35u) << c.entry;
@@ -198,7 +184,7 @@ TEST_F(LatRevPageTest, NextWaypointWithSeveralMatchesChoosesAndReturnsExceptAfte
 TEST_F(LatRevPageTest, LlXingActsOnceWhileTheKeyIsHeldAndTheFieldShowsTheLastEntry)
 {
     CStandardLatRevPage page;
-    Start(page, false);
+    InitialisePage(page);
     CMcduBasePage::SetPreviousPageId(35);
     page.Update(0, "", 35);
     EXPECT_EQ(DataText(1, 8, 15), "[   ]^/[ ]^/[ ]");
@@ -219,7 +205,7 @@ TEST_F(LatRevPageTest, LlXingActsOnceWhileTheKeyIsHeldAndTheFieldShowsTheLastEnt
 TEST_F(LatRevPageTest, NewDestinationIsPendingOnTheActivePlanAndAppliedAtOnceOnTheSecondary)
 {
     CStandardLatRevPage page;
-    Start(page, false);
+    InitialisePage(page);
     McduPageStepper<CStandardLatRevPage> stepper{page, *record, 0, 35};
     stepper.ComeFrom(35);
     EXPECT_EQ(stepper.Press(10, "EGKK"), 26u);
@@ -243,7 +229,7 @@ TEST_F(LatRevPageTest, NewDestinationIsPendingOnTheActivePlanAndAppliedAtOnceOnT
     record->NewDestinationApplied[0] = 0;
     NewPlan();
     CStandardLatRevPage sec;
-    Start(sec, true);
+    InitialisePage(sec, true);
     McduPageStepper<CStandardLatRevPage> secStepper{sec, *record, 0, 82};
     secStepper.ComeFrom(82);
     EXPECT_EQ(secStepper.Press(10, "EGKK"), 78u);
@@ -253,7 +239,7 @@ TEST_F(LatRevPageTest, NewDestinationIsPendingOnTheActivePlanAndAppliedAtOnceOnT
 TEST_F(LatRevPageTest, EnableAlternateOnlyWithATemporaryAlternateAndTheFlightPlanInsertClearsIt)
 {
     CStandardLatRevPage page;
-    Start(page, false);
+    InitialisePage(page);
     McduPageStepper<CStandardLatRevPage> stepper{page, *record, 0, 35};
     stepper.ComeFrom(35);
     stepper.Step();
@@ -279,7 +265,7 @@ TEST_F(LatRevPageTest, EnableAlternateOnlyWithATemporaryAlternateAndTheFlightPla
 TEST_F(LatRevPageTest, TheWaypointPageHoldsTheAirwaySegmentLookup)
 {
     CStandardLatRevPage page;
-    Start(page, false);
+    InitialisePage(page);
     SafeCopy(shared->control.AirwaysFile, (Folder() + "/Airways.dat").c_str(), sizeof(shared->control.AirwaysFile));
     CAirwaySegmentData& airway = page.GetAirwaySegment();
     SafeCopy(airway.AirwayName, "UL9", sizeof(airway.AirwayName));

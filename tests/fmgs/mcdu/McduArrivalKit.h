@@ -47,16 +47,7 @@ protected:
         SafeCopy(record->DestinationIdent, "EGKK", sizeof(record->DestinationIdent));
         CityPairEntered(*record) = 1;
         record->DestinationAirportIndex = page.GetAirport("EGKK");
-        manager->AddOriginWayPoint("EGLL");
-        manager->AddDestinationAirport("EGKK");
-        manager->InsertEndOfRoute(2);
-        manager->InsertDiscontinuity(1);
-        waypoint origin{};
-        waypoint destination{};
-        ASSERT_TRUE(manager->GetWayPointData(0, origin));
-        ASSERT_TRUE(manager->GetWayPointData(2, destination));
-        manager->SetStartWayPoint(origin);
-        manager->SetEndWayPoint(destination);
+        ASSERT_NO_FATAL_FAILURE(PlanCityPair("EGLL", "EGKK"));
         for (CMcduBasePage* arrivalPage : Pages()) {
             ASSERT_TRUE(arrivalPage->Initialise(shared.Get(), InitRecord(0))) << arrivalPage->GetErrorText();
         }
@@ -92,10 +83,8 @@ protected:
     // The pages of the secondary plan, on the same record and managers.
     void MakeSecondary()
     {
-        McduPageInitRecord init = InitRecord(0);
-        init.SecondaryPlan = 1;
         for (CMcduBasePage* arrivalPage : Pages()) {
-            ASSERT_TRUE(arrivalPage->Initialise(shared.Get(), init)) << arrivalPage->GetErrorText();
+            ASSERT_TRUE(arrivalPage->Initialise(shared.Get(), InitRecord(0, true))) << arrivalPage->GetErrorText();
         }
         arrivalStep.SetId(83);
         starStep.SetId(84);
@@ -145,15 +134,6 @@ protected:
             }
         }
         return nullptr;
-    }
-    int32_t CountOfKind(int32_t kind)
-    {
-        int32_t count = 0;
-        for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
-            CWayPoint* point = manager->GetWayPoint(slot);
-            count += point != nullptr && point->GetType() == kind ? 1 : 0;
-        }
-        return count;
     }
     uint8_t DataColour(int row, int column) const { return Screen().Data[row].Cells[column].Colour; }
 

@@ -4,7 +4,8 @@
 // and the key records), over a heap shared record, the active and secondary data records with a
 // real route and performance manager each, and the sample navigation data of assets/navdata. Keys
 // go into the key records as the MCDU panel writes them; the screens are read back through the
-// screen decoder.
+// screen decoder. A page of a test's own runs on side 0 over the kit's own database lookups.
+#include "base/text/ConfigControl.h"
 #include "fmgs/mcdu/CMcduManagement.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
 #include "fmgs/perf/PerformanceManagerFixture.h"
@@ -12,12 +13,17 @@
 #include "fmgs/route/MessageDefinitions.h"
 #include "fmgs/route/WaypointVocabulary.h"
 #include "navdata/CAirportManager.h"
+#include "navdata/CRunwayManager.h"
+#include "navdata/CWayPointManager.h"
 #include "support/HeapRecord.h"
 #include "support/McduScreenDecoder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -129,6 +135,32 @@ protected:
         return names;
     }
 
+    // The init record of a page of the test's own on side 0, beside the managers' pages: over the
+    // active plan's records or the secondary plan's, with the kit's own database lookups.
+    McduPageInitRecord InitRecord(bool secondary = false)
+    {
+        if (secondary) {
+            return McduPageInitRecord{0, 1, secRecord.get(), &navAids, &airports, &runways, secManager.get(),
+                                      secPerformance.get()};
+        }
+        return McduPageInitRecord{0, 0, record.get(), &navAids, &airports, &runways, manager.get(), performance.get()};
+    }
+
+    // Side 0's page set listed into a configuration report of its own, and the report's text. The
+    // revision registry is reset before and after, so that no other case sees what the list set.
+    std::string PageRevisionReport()
+    {
+        ResetRevisionRegistry();
+        TempFolder folder;
+        const std::string path = folder.Path("revisions.txt");
+        EXPECT_TRUE(OpenConfigReport(path.c_str()));
+        mcdu[0]->ListPageRevisions();
+        CloseConfigReport();
+        ResetRevisionRegistry();
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
     McduDecodedScreen Screen(int side = 0) const { return DecodeMcduScreen(*shared.Get(), side); }
     std::string DataLine(int row, int side = 0) const { return Screen(side).Data[row].Text(); }
     std::string LabelLine(int row, int side = 0) const { return Screen(side).Labels[row].Text(); }
@@ -142,5 +174,8 @@ protected:
     CPerformanceManager::InitRecord secInit{};
     std::unique_ptr<CPerformanceManager> secPerformance = std::make_unique<CPerformanceManager>();
     char secHelpText[CPerformanceManager::kHelpTextFlagByte + 1]{};
+    CWayPointManager navAids;
+    CAirportManager airports;
+    CRunwayManager runways;
     std::unique_ptr<CMcduManagement> mcdu[2];
 };

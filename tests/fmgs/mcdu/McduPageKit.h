@@ -98,10 +98,19 @@ protected:
         CMessages::ResetType1Showing();
     }
 
-    McduPageInitRecord InitRecord(int32_t side)
+    // The init record of a page of the side over the kit's records, on the secondary plan when asked.
+    McduPageInitRecord InitRecord(int32_t side, bool secondary = false)
     {
-        return McduPageInitRecord{side, 0, record.get(), navAids.get(), airports.get(), runways.get(), manager.get(),
-                                  performance.get()};
+        McduPageInitRecord init{side, 0, record.get(), navAids.get(), airports.get(), runways.get(), manager.get(),
+                                performance.get()};
+        init.SecondaryPlan = secondary ? 1 : 0;
+        return init;
+    }
+    // The page initialised on side 0, on the secondary plan when asked.
+    template <typename Page>
+    void InitialisePage(Page& page, bool secondary = false)
+    {
+        ASSERT_TRUE(page.Initialise(shared.Get(), InitRecord(0, secondary))) << page.GetErrorText();
     }
 
     static std::string Folder() { return std::string(buildpaths::SourceFolder()) + "/assets/navdata"; }
@@ -118,6 +127,8 @@ protected:
     }
 
     McduDecodedScreen Screen(int side = 0) const { return DecodeMcduScreen(*shared.Get(), side); }
+    // Side 0's screen block zeroed, so that what the next cycle draws stands alone.
+    void ClearScreen() { std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(shared->cockpit.McduScreen[0])); }
     std::string HelpText() const { return std::string(helpText, strnlen(helpText, CMcduBasePage::kHelpTextSize)); }
     void ClearHelp() { std::memset(helpText, 0, sizeof(helpText)); }
 

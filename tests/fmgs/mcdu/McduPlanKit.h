@@ -72,6 +72,14 @@ protected:
         return point;
     }
     CWayPoint* Add(const char* ident, int32_t kind = STANDARD_WAYPOINT) { return Add(Next(ident, kind)); }
+    // W0 to W3, then EGLL as the end waypoint.
+    void AddPlanToEgll()
+    {
+        for (const char* name : {"W0", "W1", "W2", "W3"}) {
+            Add(name);
+        }
+        Add("EGLL", END_WAYPOINT);
+    }
 
     std::string DataText(int row, int column, int count, int side = 0) const
     {

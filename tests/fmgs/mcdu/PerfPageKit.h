@@ -12,7 +12,6 @@
 #include "fmgs/route/WaypointVocabulary.h"
 
 #include <array>
-#include <cstring>
 #include <string>
 
 class PerfPageKit : public McduPageKit {
@@ -28,9 +27,7 @@ protected:
         Append("LFPG", END_WAYPOINT);
         for (CMcduBasePage* p : Pages()) {
             const bool secondary = p == &secTakeOff || p == &secClimb || p == &secCrz || p == &secPerfKey;
-            McduPageInitRecord pageInit = InitRecord(0);
-            pageInit.SecondaryPlan = secondary ? 1 : 0;
-            ASSERT_TRUE(p->Initialise(shared.Get(), pageInit)) << p->GetErrorText();
+            ASSERT_TRUE(p->Initialise(shared.Get(), InitRecord(0, secondary))) << p->GetErrorText();
             p->ResetPage();
         }
     }
@@ -58,7 +55,6 @@ protected:
         return next;
     }
 
-    void ClearScreen() { std::memset(&shared->cockpit.McduScreen[0], 0, sizeof(shared->cockpit.McduScreen[0])); }
     bool ScreenIsEmpty() const
     {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&shared->cockpit.McduScreen[0]);

@@ -290,11 +290,7 @@ TEST_F(RadNavPageTest, SeveralVorsOfOneIdentOpenTheChooserAndItsResultTunes)
 TEST_F(RadNavPageTest, AutomaticTuningTakesTheHostNavaidUnlessTheVorIsManual)
 {
     RadNavPage page;
-    CWayPointManager navAids;
-    CAirportManager airports;
-    CRunwayManager runways;
-    ASSERT_TRUE(page.Initialise(shared.Get(), McduPageInitRecord{0, 0, record.get(), &navAids, &airports, &runways,
-                                                                 manager.get(), performance.get()}));
+    ASSERT_TRUE(page.Initialise(shared.Get(), InitRecord()));
     const int32_t big = navAids.GetFirstIdByName("BIG");
     const int32_t epm = navAids.GetFirstIdByName("EPM");
     record->HostInputs.AutoTunedNavaidId[0] = big;

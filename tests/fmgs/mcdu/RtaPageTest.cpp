@@ -331,13 +331,8 @@ TEST_F(RtaPageTest, WaypointGoneFromThePlanShowsNoDistanceOrEta)
 // ResendRta has no caller in the page set: a page of its own over the same records.
 TEST_F(RtaPageTest, ResendRtaHandsTheEnteredRtaOverAgain)
 {
-    CWayPointManager navAids;
-    CAirportManager airports;
-    CRunwayManager runways;
     RtaPage page;
-    ASSERT_TRUE(page.Initialise(shared.Get(), McduPageInitRecord{0, 0, record.get(), &navAids, &airports, &runways,
-                                                                 manager.get(), performance.get()}))
-        << page.GetErrorText();
+    ASSERT_TRUE(page.Initialise(shared.Get(), InitRecord())) << page.GetErrorText();
     CWayPoint* det = EnterDetling(10 * 3600);
     page.ResendRta();
     EXPECT_EQ(performance->GetRtaRequest().RtaWaypointSet, 0);  // no time yet

@@ -3,17 +3,13 @@
 // ACTIVATE SEC, the page objects it is given, and the page as the page manager runs it.
 #include "McduManagementKit.h"
 
-#include "base/text/ConfigControl.h"
 #include "fmgs/mcdu/ArivalPage.h"
 #include "fmgs/mcdu/SecondaryTop.h"
 #include "navdata/CRunwayManager.h"
 #include "navdata/CWayPointManager.h"
 #include "support/BuildPaths.h"
 #include "support/McduPageStepper.h"
-#include "support/TempFolder.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -26,14 +22,9 @@ protected:
     {
         McduManagementKit::SetUp();
         secRecord->DebugFile = debugFileMark;
-        ASSERT_TRUE(page.Initialise(shared.Get(), SecondaryInit())) << page.GetErrorText();
+        ASSERT_TRUE(page.Initialise(shared.Get(), InitRecord(true))) << page.GetErrorText();
         page.SetActivePlan({manager.get(), performance.get(), record.get(), nullptr});
         stepper.ComeFrom(26);
-    }
-    McduPageInitRecord SecondaryInit()
-    {
-        return McduPageInitRecord{0, 1, secRecord.get(), &navAids, &airports, &runways, secManager.get(),
-                                  secPerformance.get()};
     }
     // An active plan that counts as existing once copied: four waypoints and the four entries.
     void BuildActive()
@@ -59,9 +50,6 @@ protected:
     // Stands for the plan's debug file: only the pointer is compared.
     SettingsFileClass* const debugFileMark = reinterpret_cast<SettingsFileClass*>(&debugFileMarkTarget);
     int debugFileMarkTarget = 0;
-    CWayPointManager navAids;
-    CAirportManager airports;
-    CRunwayManager runways;
     SecondaryTop page;
     McduPageStepper<SecondaryTop> stepper{page, *record, 0, kSecIndex};
 };
@@ -202,8 +190,7 @@ TEST_F(SecondaryTopTest, ActivateChecksTheApproachAgainstTheTunedIls)
     int32_t lfpg[8];
     ASSERT_GT(runways.GetRunwaysForAirport("LFPG", lfpg, 8), 0);
     ArivalPage arrival;
-    ASSERT_TRUE(arrival.Initialise(shared.Get(), McduPageInitRecord{0, 0, record.get(), &navAids, &airports,
-                                                                     &runways, manager.get(), performance.get()}));
+    ASSERT_TRUE(arrival.Initialise(shared.Get(), InitRecord()));
     page.SetPageObjects({nullptr, nullptr, &arrival}, {});
     BuildActive();
     Press(1);
@@ -230,7 +217,7 @@ TEST_F(SecondaryTopTest, MissingPagesAndActivePlanAreHarmless)
     EXPECT_EQ(PlanNames(*manager), PlanNames(*secManager));
 
     SecondaryTop unlinked;
-    ASSERT_TRUE(unlinked.Initialise(shared.Get(), SecondaryInit()));
+    ASSERT_TRUE(unlinked.Initialise(shared.Get(), InitRecord(true)));
     McduPageStepper<SecondaryTop> step(unlinked, *record, 0, kSecIndex);
     step.ComeFrom(26);
     for (const uint32_t key : {1U, 4U, 3U}) {
@@ -260,17 +247,9 @@ TEST_F(SecondaryTopTest, PageManagerLinksTheSecIndexToTheActivePlan)
 // SEC INDEX is a page of the secondary set only; it registers its revision with the active set's.
 TEST_F(SecondaryTopTest, PageManagerRegistersTheSecIndexRevision)
 {
-    ResetRevisionRegistry();
-    TempFolder folder;
-    const std::string path = folder.Path("revisions.txt");
-    ASSERT_TRUE(OpenConfigReport(path.c_str()));
-    mcdu[0]->ListPageRevisions();
-    CloseConfigReport();
-    std::ifstream in(path);
-    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string all = PageRevisionReport();
     EXPECT_NE(all.find(" SecondaryTop.cpp "), std::string::npos) << all;
     EXPECT_NE(all.find(" RouteSelectionPage.cpp "), std::string::npos);
-    ResetRevisionRegistry();
 }
 
 } // namespace

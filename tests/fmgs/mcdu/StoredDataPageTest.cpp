@@ -4,17 +4,13 @@
 
 #include "McduDataPagesKit.h"
 
-#include "base/text/ConfigControl.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CWayPointManager.h"
-#include "support/BuildPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -162,18 +158,11 @@ TEST_F(StoredDataPageTest, NavaidOneResultHasNoIndexAndThreeWrap)
 // The pages join the page set: every one registers its revision with the others.
 TEST_F(StoredDataPageTest, ThePagesRegisterTheirRevisionsWithTheSet)
 {
-    ResetRevisionRegistry();
-    const std::string path = std::string(buildpaths::BuildFolder()) + "/mcdu-data-page-revisions.txt";
-    ASSERT_TRUE(OpenConfigReport(path.c_str()));
-    mcdu[0]->ListPageRevisions();
-    CloseConfigReport();
-    std::ifstream in(path);
-    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string all = PageRevisionReport();
     for (const char* file : {" RtaPage.cpp ", " AcarsPage.cpp ", " NoFunctionPage.cpp ", " WayPointData.cpp ",
                              " NavAidData.cpp ", " RunwayData.cpp ", " RouteData.cpp "}) {
         EXPECT_THAT(all, ::testing::HasSubstr(file));
     }
-    ResetRevisionRegistry();
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 
 #include "fmgs/mcdu/WindPage.h"
 #include "fmgs/records/McduPageIds.h"
-#include "navdata/CRunwayManager.h"
-#include "navdata/CWayPointManager.h"
 
 #include <initializer_list>
 #include <string>
@@ -18,13 +16,6 @@ protected:
     {
         McduManagementKit::SetUp();
         ASSERT_TRUE(wind.Initialise(shared.Get(), InitRecord())) << wind.GetErrorText();
-    }
-
-    // A page of side 0 on the active plan, with lookups of the kit's own.
-    McduPageInitRecord InitRecord()
-    {
-        return McduPageInitRecord{0, 0, record.get(), navAids.get(), airports.get(), runways.get(), manager.get(),
-                                  performance.get()};
     }
 
     // A press, its release and one more idle cycle: a page acts on a key only after a cycle
@@ -55,8 +46,5 @@ protected:
         return shown;
     }
 
-    std::unique_ptr<CWayPointManager> navAids = std::make_unique<CWayPointManager>();
-    std::unique_ptr<CAirportManager> airports = std::make_unique<CAirportManager>();
-    std::unique_ptr<CRunwayManager> runways = std::make_unique<CRunwayManager>();
     WindPage wind;
 };

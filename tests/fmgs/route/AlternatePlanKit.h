@@ -5,7 +5,6 @@
 // behind END_OF_ROUTE built the way the ALTERNATE page builds it.
 #include "RouteCycleKit.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,12 +62,6 @@ protected:
     }
 
     int32_t EtpSlot() { return manager->FindFirstSlotOfType(ETP_WAYPOINT); }
-
-    int32_t CountOfKind(int32_t kind)
-    {
-        const std::vector<int32_t> kinds = Kinds();
-        return static_cast<int32_t>(std::count(kinds.begin(), kinds.end(), kind));
-    }
 
     // The ALTERNATE page's calls with LFPO in AlternateTemp, after END_OF_ROUTE behind the plan.
     void AddAlternateSection()

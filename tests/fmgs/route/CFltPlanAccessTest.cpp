@@ -21,22 +21,6 @@ namespace {
 
 class CFltPlanAccessTest : public RouteEditingKit {
 protected:
-    // EGLL, a discontinuity, LFPG and the end of route.
-    void CityPair()
-    {
-        manager->AddOriginWayPoint("EGLL");
-        manager->AddDestinationAirport("LFPG");
-        manager->InsertEndOfRoute(2);
-        manager->InsertDiscontinuity(1);
-        waypoint origin{};
-        waypoint destination{};
-        ASSERT_TRUE(manager->GetWayPointData(0, origin));
-        ASSERT_TRUE(manager->GetWayPointData(2, destination));
-        origin.type = FIRST_WAYPOINT;  // the start waypoint the INIT A page keeps
-        manager->SetStartWayPoint(origin);
-        manager->SetEndWayPoint(destination);
-    }
-
     static CRouteManager::ProcedureEntry Procedure(int32_t slot, const char* ident, double lat, double lon)
     {
         CRouteManager::ProcedureEntry entry{};
@@ -62,7 +46,8 @@ protected:
     // Origin, a SID point, DVR, a point by position, BIG, a STAR point, destination.
     void SampleRoute()
     {
-        CityPair();
+        // The plans here start, as INIT A keeps them, at a FIRST_WAYPOINT.
+        PlanCityPair("EGLL", "LFPG", FIRST_WAYPOINT);
         ASSERT_NE(manager->InsertSidWayPoint(Procedure(1, "SIDPT", 51.45, -0.3)), -1);
         ASSERT_NE(manager->InsertWayPoint(2, IdOf("DVR")), -1);
         ASSERT_NE(manager->InsertTempWayPoint(3, Point("V1", "POS01", 51.5, -0.45)), -1);
@@ -162,7 +147,7 @@ TEST_F(CFltPlanAccessTest, ASavedRouteLoadsBackWithItsPositionsAndLabels)
     EXPECT_STREQ(reader.GetLoadedWaypoint(1)->Airway, "V1");
     EXPECT_STREQ(reader.GetLoadedWaypoint(3)->Airway, "");
 
-    CityPair();
+    PlanCityPair("EGLL", "LFPG", FIRST_WAYPOINT);
     std::strcpy(CruiseFlText(*record), "FL330");
     reader.InsertLoadedRoute(*manager, *record);
     EXPECT_EQ(StandardNames(), saved);
@@ -219,7 +204,7 @@ TEST_F(CFltPlanAccessTest, FormatOneSetsItsDefaults)
     EXPECT_DOUBLE_EQ(pos->Latitude, 51.5);
     EXPECT_DOUBLE_EQ(pos->Longitude, -0.45);
 
-    CityPair();
+    PlanCityPair("EGLL", "LFPG", FIRST_WAYPOINT);
     access->InsertLoadedRoute(*manager, *record);
     EXPECT_STREQ(CruiseFlText(*record), "FL290");
     EXPECT_EQ(CruiseFlEntered(*record), 1);
@@ -249,7 +234,7 @@ TEST_F(CFltPlanAccessTest, FormatTwoKeysAndTheCostIndexLimit)
     EXPECT_STREQ(access->GetDestination(), "EHAM");
     EXPECT_STREQ(access->GetCruiseLevel(), "FL350");
     EXPECT_STREQ(access->GetFlightNumber(), "QXP12");
-    CityPair();
+    PlanCityPair("EGLL", "LFPG", FIRST_WAYPOINT);
     access->InsertLoadedRoute(*manager, *record);
     EXPECT_EQ(CostIndex(*record), 999);
 
@@ -457,7 +442,7 @@ TEST_F(CFltPlanAccessTest, EverySampleCompanyRouteLoadsBetweenItsCityPair)
 
 TEST_F(CFltPlanAccessTest, ALoadedCompanyRouteGoesIntoTheAlternateRoute)
 {
-    CityPair();
+    PlanCityPair("EGLL", "LFPG", FIRST_WAYPOINT);
     SafeCopy(record->AlternateTemp.Ident, "EDDF", sizeof(record->AlternateTemp.Ident));
     record->AlternateTemp.Latitude = 50.0333;
     record->AlternateTemp.Longitude = 8.5706;
@@ -525,7 +510,7 @@ TEST_F(CFltPlanAccessTest, ProcedureWrappersLogAndPassTheReadersErrors)
     EXPECT_FALSE(access->GetStarList(request));
     EXPECT_STREQ(access->GetErrorText(), "No Sid Found for KJFK and 27L");
 
-    CityPair();
+    PlanCityPair("EGLL", "LFPG", FIRST_WAYPOINT);
     EXPECT_FALSE(access->InsertSid(30, *manager));
     EXPECT_TRUE(access->InsertMapp(3, *manager));
     EXPECT_EQ(manager->GetWayPoint(3)->GetName(), std::string("PON"));

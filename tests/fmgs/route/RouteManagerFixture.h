@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 class RouteManagerFixture : public ::testing::Test {
@@ -63,6 +64,38 @@ protected:
     {
         CWayPoint* point = manager->GetWayPoint(slot);
         return point != nullptr ? point->GetName() : "<empty>";
+    }
+
+    // The plan INIT A builds for a city pair: the origin, a discontinuity, the destination and
+    // the end of route. The origin and the destination become the start and end waypoints, the
+    // start with the kind given (else the origin's own).
+    void PlanCityPair(const char* originIdent, const char* destinationIdent,
+                      std::optional<int32_t> startKind = std::nullopt)
+    {
+        manager->AddOriginWayPoint(originIdent);
+        manager->AddDestinationAirport(destinationIdent);
+        manager->InsertEndOfRoute(2);
+        manager->InsertDiscontinuity(1);
+        waypoint origin{};
+        waypoint destination{};
+        ASSERT_TRUE(manager->GetWayPointData(0, origin));
+        ASSERT_TRUE(manager->GetWayPointData(2, destination));
+        if (startKind) {
+            origin.type = *startKind;
+        }
+        manager->SetStartWayPoint(origin);
+        manager->SetEndWayPoint(destination);
+    }
+
+    // The waypoints of the kind in the plan.
+    int32_t CountOfKind(int32_t kind)
+    {
+        int32_t count = 0;
+        for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
+            CWayPoint* point = manager->GetWayPoint(slot);
+            count += point != nullptr && point->GetType() == kind ? 1 : 0;
+        }
+        return count;
     }
 
     std::unique_ptr<RoutePageInterface> record = std::make_unique<RoutePageInterface>();
