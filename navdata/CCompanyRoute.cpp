@@ -196,6 +196,21 @@ const char* CCompanyRoute::FindRoute(const char* routeName)
     return titleText;
 }
 
+const char* CCompanyRoute::FindCityPairRoute(const char* routeName, const char* origin, const char* destination)
+{
+    char name[sizeof(CompanyRouteEntry::RouteName)];
+    SafeCopy(name, routeName != nullptr ? routeName : "", sizeof(name));
+    titleText[0] = '\0';
+    const int32_t listed = ListRoutesFromTo({origin, destination, 0, nullptr});
+    for (int32_t n = 0; n < listed; ++n) {
+        if (IsEqualIgnoringSpaces(routes[n].Entry.RouteName, name)) {
+            SafeCopy(titleText, routes[n].Entry.FileTitle, sizeof(titleText));
+            break;
+        }
+    }
+    return titleText;
+}
+
 int32_t CCompanyRoute::ListAll()
 {
     mode = kListAll;

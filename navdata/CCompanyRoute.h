@@ -49,6 +49,10 @@ public:
     int32_t ListRoutesFromTo(const CompanyRouteRequest& request);
     // The file title of the first route of that name (first 11 characters), or an empty text.
     const char* FindRoute(const char* routeName);
+    // The file title of the route of that name (first 11 characters, blanks ignored) among the
+    // routes of the city pair, or an empty text when the pair has none of that name: a route name
+    // may be used again for other city pairs.
+    const char* FindCityPairRoute(const char* routeName, const char* origin, const char* destination);
     // Every route of the folder; the number listed, 0 when the folder cannot be listed.
     int32_t ListAll();
     int32_t GetNumberOfRoutes() const { return count; }

@@ -65,8 +65,9 @@ public:
     void PerformErrase();
     void SelectNoAltn(int32_t key);
     void CheckOtherAltnDist(int32_t key, const char* entry);
-    // The company route AlternateRouteName (named on the alternate route selection page) read from
-    // the company-route folder and inserted as the alternate route; true when it was read.
+    // The company route AlternateRouteName of the city pair destination / other alternate (named
+    // on the alternate route selection page) read from the company-route folder and inserted as
+    // the alternate route; true when it was read.
     bool InsertCompanyRoute();
     void ClearRouteRequest();
 

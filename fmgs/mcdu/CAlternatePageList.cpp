@@ -185,8 +185,11 @@ bool CAlternatePage::AccessCompanyRoute()
     char name[sizeof(record->AlternateRouteName) + 1]{};
     std::memcpy(name, record->AlternateRouteName, strnlen(record->AlternateRouteName, sizeof(name) - 1));
     CompanyRoute.SetDirectory(folder.Path);
-    // The file is the one the folder's listing found, never a path built from the name.
-    const char* const title = CompanyRoute.FindRoute(name);
+    // The file is the one the folder's listing found, never a path built from the name. The name
+    // was picked from the routes of the destination and the other alternate, and other city pairs
+    // may use it too: only a route of that city pair is taken.
+    const char* const title = CompanyRoute.FindCityPairRoute(name, record->AlternateFromIdent,
+                                                             record->AlternateList[kOtherAlternate].Ident);
     const bool found = title != nullptr && title[0] != '\0';
     char path[kPathSize]{};
     const bool read = found && FltPlanAccess.MakeCompanyRoutePath(folder.Path, title, path, sizeof(path)) &&

@@ -272,7 +272,10 @@ void CHoldPage::ModifyInboundCourse()
         return;
     }
     const double variation = terrain.GetMagVar(HoldWayPoint->GetLat(), HoldWayPoint->GetLong());
-    const int32_t trueCourse = plat::SaturateToInt(scratchPad.IntValue + variation + 0.5);
+    // Rounded half up (floor, so that a course just west of north rounds the right way), then
+    // brought into 0..359: 358 with 5 east is 003, 001 with 3 west is 358, 359.6 is 000.
+    const double rounded = std::floor(scratchPad.IntValue + variation + 0.5);
+    const int32_t trueCourse = plat::SaturateToInt(CRouteManager::WrapCourse(rounded));
     HoldWayPoint->SetHoldCourse(trueCourse);
     if (HoldWayPoint->IsHoldInProgress()) {
         routeManager->InitialiseHoldPatern(HoldWayPoint);

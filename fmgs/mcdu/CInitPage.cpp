@@ -316,14 +316,9 @@ const char* CInitPage::FindCompanyRouteTitle()
     if (CityPairEntered(*record) != 0) {
         const Ident origin(record->OriginIdent);
         const Ident destination(record->DestinationIdent);
-        const CompanyRouteRequest request{origin.value, destination.value, 0, nullptr};
-        const int32_t count = CompanyRoute.ListRoutesFromTo(request);
-        char name[sizeof(CompanyRouteEntry::RouteName)];
-        for (int32_t n = 0; n < count; ++n) {
-            if (CompanyRoute.GetEntry(n, name, CityPairRouteTitle) &&
-                IsEqualIgnoringSpaces(name, record->CoRouteText)) {
-                return CityPairRouteTitle;
-            }
+        const char* const title = CompanyRoute.FindCityPairRoute(record->CoRouteText, origin.value, destination.value);
+        if (title[0] != '\0') {
+            return title;
         }
     }
     return CompanyRoute.FindRoute(record->CoRouteText);

@@ -52,7 +52,6 @@ private:
 
     CFltPlanAccess FltPlanAccess;
     CCompanyRoute CompanyRoute;
-    char CityPairRouteTitle[sizeof(CompanyRouteEntry::FileTitle)]{};
     uint8_t AlignPromptAvailable{};
     uint8_t SlewLatitude{};
     uint8_t CoRouteHidden{};

@@ -289,12 +289,10 @@ void RtaPage::EnterTakeOffTime(const char* entry)
     if (record->HostInputs.FlightPhase != kPreflight || !GetTime(entry, &time)) {
         return;
     }
+    // The entered time of day (0 to 23:59:59) on the UTC day of the clock, which therefore lies
+    // within a day of it: no other day is tried.
     const int64_t now = record->HostInputs.CurrentTime;
-    int64_t takeOff = DayStart(now) + time.TotalSeconds;
-    if (std::llabs(takeOff - now) > kDaySeconds) {
-        takeOff += kDaySeconds;
-    }
-    rta.EstimatedTakeOffTime = ToClock(takeOff);
+    rta.EstimatedTakeOffTime = ToClock(DayStart(now) + time.TotalSeconds);
     SafeSprintf(rta.EttText, sizeof(rta.EttText), "%c%02d:%02d:%02d", SignCharacter(time.Sign), time.Hours,
                 time.Minutes, time.Seconds);
     rta.EttEntered = 1;

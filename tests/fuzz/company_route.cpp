@@ -41,5 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CompanyRouteEntry entries[2];
     routes.ListRoutesFromTo({"EGLL", "LFPG", 2, entries});
     routes.FindRoute("RTE1");
+    FuzzFolder::Require(strlen(routes.FindCityPairRoute("RTE1", "EGLL", "LFPG")) <= 19);
     return 0;
 }

@@ -83,6 +83,28 @@ TEST_F(CompanyRouteTest, FindRouteByName)
     EXPECT_STREQ(routes.FindRoute("NONE"), "");
 }
 
+TEST_F(CompanyRouteTest, FindCityPairRouteTakesOnlyThatCityPairsRouteOfTheName)
+{
+    Add("EGLL_EDDF_RTE1.Flp");
+    Add("EGLL_EHAM_RTE1.Flp");
+    Add("EGLL_LFPG_RTE2.Flp");
+    struct PairCase {
+        const char* name;
+        const char* origin;
+        const char* destination;
+        const char* title;
+    };
+    for (const PairCase& c : {PairCase{"RTE1", "EGLL", "EHAM", "EGLL_EHAM_RTE1"},
+                              PairCase{" RTE1 ", "EGLL", "EDDF", "EGLL_EDDF_RTE1"},
+                              PairCase{"RTE1", "EGLL", "LFPG", ""}, PairCase{"RTE2", "EGLL", "EHAM", ""},
+                              PairCase{"RTE1", "", "", ""}, PairCase{nullptr, "EGLL", "EHAM", ""}}) {
+        EXPECT_STREQ(routes.FindCityPairRoute(c.name, c.origin, c.destination), c.title)
+            << (c.name != nullptr ? c.name : "(null)") << " " << c.origin << "/" << c.destination;
+    }
+    // The name alone still finds the first route of that name.
+    EXPECT_STREQ(routes.FindRoute("RTE1"), "EGLL_EDDF_RTE1");
+}
+
 TEST_F(CompanyRouteTest, MissingFolderOrNoFlightPlanGivesTheSearchText)
 {
     const std::string missing = folder.Path("nowhere");

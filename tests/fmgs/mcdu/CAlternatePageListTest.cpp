@@ -352,4 +352,53 @@ TEST_F(CAlternatePageCompanyRouteTest, AMissingOrUnsafeRouteIsReportedAndNothing
     EXPECT_NE(text.find("CAltnRteSelPage::AccessCompanyRoute->A\\B NOT READ"), std::string::npos);
 }
 
+// The sample folder names a route RTE1 for EGLL/EDDF, EGLL/EHAM and EGLL/LFPG, and RTE2 only for
+// EGLL/LFPG: from the destination EGLL, the route of the alternate's own city pair is inserted.
+class CAlternatePageSampleRouteTest : public CAlternatePageCompanyRouteTest {
+protected:
+    void SetUp() override
+    {
+        CAlternatePageCompanyRouteTest::SetUp();
+        manager->ClearFlightPlan();
+        Add(Record("LFPG", STANDARD_WAYPOINT, kDeGaulleLatitude, kDeGaulleLongitude));
+        Add(Record("EGLL", END_WAYPOINT, 51.4706, -0.4619));
+        Add(Record("", END_OF_ROUTE_WAYPOINT, 51.4706, -0.4619));
+        manager->SetEndWayPoint(Record("EGLL", END_WAYPOINT, 51.4706, -0.4619));
+        alternate.ReInitialiset();
+        const std::string folder = std::string(buildpaths::SourceFolder()) + "/assets/Routes";
+        SafeCopy(shared->control.CompanyRoutesPath, folder.c_str(), sizeof(shared->control.CompanyRoutesPath));
+    }
+    // The alternate airport entered as the other alternate and its plain alternate route inserted.
+    void UseAlternate(const char* ident)
+    {
+        alternate.EnterAlternateIdent(3, ident);
+        record->AlternateTemp = record->AlternateList[kOther];
+        alternate.PerformInsert();
+    }
+};
+
+TEST_F(CAlternatePageSampleRouteTest, ARouteNameOfSeveralCityPairsInsertsTheAlternatesOwnRoute)
+{
+    struct RouteCase {
+        const char* alternate;
+        const char* name;
+        bool read;
+        const char* route;  // the alternate part after the insertion
+    };
+    for (const RouteCase& c : {
+             RouteCase{"EHAM", "RTE1", true, "BPK LAM ABBOT LOGAN SUGOL SPY EHAM "},
+             RouteCase{"EDDF", "RTE1", true, "BIG DET DVR KONAN FFM EDDF "},
+             RouteCase{"LFPG", "RTE1", true, "LON OCK BIG DET DVR MOPAR PON LFPG "},
+             // RTE2 exists only for EGLL/LFPG: never EHAM's alternate route.
+             RouteCase{"EHAM", "RTE2", false, "EHAM "},
+         }) {
+        UseAlternate(c.alternate);
+        ASSERT_EQ(Text(record->AlternateFromIdent), "EGLL");
+        ASSERT_EQ(AlternateRoute(), std::string(c.alternate) + " ") << c.alternate;
+        EXPECT_EQ(Insert(c.name), c.read) << c.alternate << " " << c.name;
+        EXPECT_EQ(AlternateRoute(), c.route) << c.alternate << " " << c.name;
+        EXPECT_EQ(PendingText(), c.read ? "" : std::string(c.name) + " NOT FOUND") << c.alternate;
+    }
+}
+
 } // namespace

@@ -152,6 +152,61 @@ TEST_F(CHoldPageTest, TimeCourseAndTurnEntriesKeepTheirLimits)
     EXPECT_EQ(Trimmed(LabelText(1, 15, 9)), "");
 }
 
+// A position where the world table gives the variation wanted, to 1e-6 degree: the first sign
+// change of (variation - wanted) between two whole-degree longitudes of a parallel, then halved.
+bool FindVariation(double wanted, double& lat, double& lon)
+{
+    CTerrain terrain;
+    for (lat = -50.0; lat <= 50.0; lat += 1.0) {
+        for (double west = -180.0; west < 179.0; west += 1.0) {
+            double east = west + 1.0;
+            const double a = terrain.GetMagVar(lat, west) - wanted;
+            const double b = terrain.GetMagVar(lat, east) - wanted;
+            if (a * b > 0.0 || std::abs(a - b) > 5.0) {
+                continue;
+            }
+            double low = west;
+            for (int step = 0; step < 60; ++step) {
+                lon = 0.5 * (low + east);
+                if ((terrain.GetMagVar(lat, lon) - wanted) * a > 0.0) {
+                    low = lon;
+                } else {
+                    east = lon;
+                }
+            }
+            if (std::abs(terrain.GetMagVar(lat, lon) - wanted) < 1e-6) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The true course of an entry is brought into 0..359 across north, both ways and at the rounding
+// edge, before the hold takes it.
+TEST_F(CHoldPageTest, InboundCourseIsWrappedAcrossNorth)
+{
+    Start();
+    ASSERT_NE(Hold(), nullptr);
+    struct CourseCase {
+        const char* magnetic;
+        double variation;
+        int32_t trueCourse;
+    };
+    for (const CourseCase& c : {CourseCase{"358", 5.0, 3}, CourseCase{"001", -3.0, 358},
+                                CourseCase{"090", 0.0, 90}, CourseCase{"359", 0.6, 0},
+                                CourseCase{"360", 0.0, 0}, CourseCase{"000", -0.6, 359}}) {
+        double lat = 0.0;
+        double lon = 0.0;
+        ASSERT_TRUE(FindVariation(c.variation, lat, lon)) << c.variation;
+        Hold()->SetLat(lat);
+        Hold()->SetLong(lon);
+        stepper.Press(1, c.magnetic);
+        EXPECT_EQ(TakeMessage(), "") << c.magnetic;
+        EXPECT_EQ(Hold()->GetHoldInboundCourse(), c.trueCourse) << c.magnetic << " with " << c.variation;
+    }
+}
+
 TEST_F(CHoldPageTest, DatabaseHoldIsEditedInPlaceAndErasePromptOnlyReturns)
 {
     manager->ClearFlightPlan();

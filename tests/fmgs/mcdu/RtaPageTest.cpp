@@ -248,6 +248,19 @@ TEST_F(RtaPageTest, TakeOffTimeOnlyInPreflightOnTheClockDay)
     mcdu[0]->DeleteRta();
     EXPECT_EQ(Rta().EttEntered, 1);
     EXPECT_STREQ(Rta().EttText, " 01:30:00");
+    record->HostInputs.FlightPhase = 1;
+    // The day's first and last seconds on the clock: the entry stays on the clock's day.
+    struct EdgeCase {
+        uint32_t clock;
+        const char* entry;
+        uint32_t takeOff;
+    };
+    for (const EdgeCase& c : {EdgeCase{3u * kDay, "235959", 3u * kDay + kDay - 1u},
+                              EdgeCase{3u * kDay + kDay - 1u, "000000", 3u * kDay}}) {
+        record->HostInputs.CurrentTime = c.clock;
+        Tap(McduKeyCode::Lsk6R, c.entry);
+        EXPECT_EQ(Rta().EstimatedTakeOffTime, c.takeOff) << c.entry;
+    }
 }
 
 TEST_F(RtaPageTest, ReturnLeadsToTheFlightPlanFromAnyState)
