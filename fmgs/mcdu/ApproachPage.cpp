@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kPhaseApproach = 6;
-constexpr uint32_t kPhaseGoAround = 7;
 constexpr double kMaxWindKnots = 99.0;
 
 // Label and data line of each row.
@@ -44,7 +42,7 @@ int32_t ApproachPage::Update(int32_t key, const char* scratchpadText, int32_t cu
         return currentId;
     }
     const uint32_t phase = FlightPhase();
-    if (phase == kPhaseGoAround) {
+    if (phase == FmgsPhase::GoAround) {
         // Also from the secondary copy.
         return McduPageId::PerfGaPage;
     }
@@ -52,7 +50,7 @@ int32_t ApproachPage::Update(int32_t key, const char* scratchpadText, int32_t cu
     if (GetPreviousPageId() != McduPageId::ApproachPage && !(record->Vapp >= 0.0)) {
         ComputeApproachSpeeds();
     }
-    ShowPerfTitle("APPROACH", kPhaseApproach);
+    ShowPerfTitle("APPROACH", FmgsPhase::Approach);
     SendLabels(kLabels, McduColourCode::White);
     ShowData();
     DoCalculations();
@@ -60,7 +58,7 @@ int32_t ApproachPage::Update(int32_t key, const char* scratchpadText, int32_t cu
     const char* const text = scratchpadText != nullptr ? scratchpadText : "";
     const int32_t next = TakeKeys(key, text, currentId);
     Entries(key, text);
-    if (key == 6 && phase != kPhaseApproach) {
+    if (key == 6 && phase != FmgsPhase::Approach) {
         return PlanId(McduPageId::DesPage, McduPageId::SecDesPage);
     }
     if (key == 12) {
@@ -192,7 +190,7 @@ void ApproachPage::ShowData()
     ShowFSpeed(kApproachSet);
     ShowSSpeed(kApproachSet);
     ShowGreenDotSpeed(kApproachSet);
-    if (FlightPhase() != kPhaseApproach) {
+    if (FlightPhase() != FmgsPhase::Approach) {
         ShowPrevPhase();
     }
     ShowQnh();

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int32_t kFirstReferenceKey = 1;   // LSK 1L
 constexpr int32_t kSecondReferenceKey = 3;  // LSK 3L
-constexpr uint32_t kCruisePhase = 4;
 constexpr int32_t kPointRow = 5;
 constexpr int32_t kLocationRow = 4;
 
@@ -41,7 +40,7 @@ void CEquiTimePointPage::ShowLabels()
 
 bool CEquiTimePointPage::IsCruise() const
 {
-    return record->HostInputs.FlightPhase == kCruisePhase;
+    return record->HostInputs.FlightPhase == FmgsPhase::Cruise;
 }
 
 void CEquiTimePointPage::UpdateRef(int32_t reference, const char* entry)

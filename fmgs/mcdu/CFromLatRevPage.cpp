@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kPreflight = 1;
 constexpr int32_t kOffsetRow = 1;
 constexpr uint32_t kMessageColour = 0;
 
@@ -92,7 +91,7 @@ void CFromLatRevPage::ShowOffsetField()
 void CFromLatRevPage::ShowPage()
 {
     // The waypoint is read in preflight only; in flight the position line keeps the last one read.
-    if (record->HostInputs.FlightPhase != kPreflight) {
+    if (record->HostInputs.FlightPhase != FmgsPhase::Preflight) {
         ShowLatRevTitle("PPOS", McduColourCode::Green);
     } else if (routeManager->GetWayPointData(record->LateralRevisionSlot, Revised)) {
         ShowLatRevTitle(Revised.ident, McduColourCode::White);

@@ -102,7 +102,7 @@ int32_t CInitPage::Update(int32_t key, const char* scratchpadText, int32_t curre
         tablesSet = 1;
     }
     const uint32_t phase = record->HostInputs.FlightPhase;
-    if (phase >= 2 && phase <= 7) {
+    if (phase >= FmgsPhase::TakeOff && phase <= FmgsPhase::GoAround) {
         return kFuelPredictionId;
     }
     ShowPage();
@@ -213,7 +213,7 @@ void CInitPage::ShowAlignPrompt()
     const bool aligning =
         std::any_of(std::begin(irs), std::end(irs), [](const FmgsIrsRecord& r) { return r.Aligning != 0; });
     const bool available = secondaryPlan == 0 && PositionValid(*record) != 0 && PositionReference(*record) != 0 &&
-                           record->HostInputs.FlightPhase == 1 && aligning;
+                           record->HostInputs.FlightPhase == FmgsPhase::Preflight && aligning;
     AlignPromptAvailable = available ? 1 : 0;
     PromptShown = AlignPromptAvailable;
     if (available) {

@@ -179,7 +179,7 @@ bool CMcduBasePage::GetScratchPadDecimal(McduScratchPadEntry* entry)
 bool CMcduBasePage::GetScratchPadSpeed(McduScratchPadEntry* entry)
 {
     // No speed entry during take-off.
-    if (entry == nullptr || record == nullptr || record->HostInputs.FlightPhase == 2) {
+    if (entry == nullptr || record == nullptr || record->HostInputs.FlightPhase == FmgsPhase::TakeOff) {
         return false;
     }
     if (!MatchesSet(entry->Text, true, false, nullptr)) {

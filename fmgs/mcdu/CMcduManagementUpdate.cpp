@@ -18,7 +18,6 @@ constexpr uint32_t kInvalidSideId = 1;
 constexpr uint32_t kNotInitialisedId = 2;
 
 constexpr uint32_t kLastKeyCode = McduKeyCode::RightArrow;
-constexpr uint32_t kCruisePhase = 4;
 constexpr double kFcuMoveMetres = 10.0;
 // Within 200 NM of the destination a lower FCU altitude is a descent, not a new cruise level.
 constexpr double kNearDestinationMetres = 370320.82701;
@@ -123,7 +122,7 @@ void CMcduManagement::CheckCrzFlightLevel()
         return;
     }
     const RoutePageInterface& r = *dataRecord;
-    if (r.HostInputs.FlightPhase != kCruisePhase) {
+    if (r.HostInputs.FlightPhase != FmgsPhase::Cruise) {
         crzFlCountDown = kCrzFlCountDown;
         return;
     }

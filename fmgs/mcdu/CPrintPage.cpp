@@ -21,8 +21,6 @@ constexpr int32_t kInitKey = 7;     // LSK 1R: F-PLN INIT
 constexpr int32_t kInFlightKey = 8; // LSK 2R: F-PLN INFLT
 constexpr int32_t kReportKey = 9;   // LSK 3R: F-PLN RPT
 constexpr int32_t kAcarsKey = 12;   // LSK 6R
-constexpr uint32_t kPreflightPhase = 1;
-constexpr uint32_t kDonePhase = 8;
 constexpr uint8_t kAmber = 24;
 constexpr uint32_t kMessageColour = 0;
 constexpr const char* kFlightReportName = "FltReport.txt";
@@ -72,9 +70,9 @@ void CPrintPage::ShowData()
     }
     const uint32_t phase = record->HostInputs.FlightPhase;
     const bool now[3] = {
-        phase == kPreflightPhase,
-        phase != kPreflightPhase && phase != kDonePhase,
-        phase == kDonePhase || (phase == kPreflightPhase && reportCount > 0),
+        phase == FmgsPhase::Preflight,
+        phase != FmgsPhase::Preflight && phase != FmgsPhase::Done,
+        phase == FmgsPhase::Done || (phase == FmgsPhase::Preflight && reportCount > 0),
     };
     const char* const names[3] = {"F-PLN INIT", "F-PLN INFLT", "F-PLN RPT"};
     for (int32_t row = 0; row < 3; ++row) {
@@ -85,11 +83,11 @@ void CPrintPage::ShowData()
 
 bool CPrintPage::SelectPrintMode(int32_t key)
 {
-    const uint32_t phase = record != nullptr ? record->HostInputs.FlightPhase : 0;
+    const uint32_t phase = record != nullptr ? record->HostInputs.FlightPhase : FmgsPhase::Unknown;
     bool asks = false;
-    if (phase == kPreflightPhase) {
+    if (phase == FmgsPhase::Preflight) {
         asks = key == kInitKey || (key == kReportKey && reportCount > 0);
-    } else if (phase == kDonePhase) {
+    } else if (phase == FmgsPhase::Done) {
         asks = key == kReportKey;
     } else {
         asks = key == kInFlightKey;

@@ -350,7 +350,7 @@ void CShowFlightPlan::ShowFromLine(int32_t row, const waypoint& point)
     }
     SendText(Item(ident.value, green, 1, row, 0));
     McduTextItem item = Item("-----", green, 1, row, kTimeColumn);
-    if (record->HostInputs.FlightPhase == 1) {
+    if (record->HostInputs.FlightPhase == FmgsPhase::Preflight) {
         if (point.eta != 0) {
             char text[kTimeTextSize]{};
             FormatTime(text, sizeof(text), point.eta);

@@ -234,7 +234,7 @@ void ClbDesPage::ShowPhasePrompts(uint32_t ownPhase)
     if (phase != ownPhase) {
         ShowPrevPhase();
         ShowNextPhase();
-        if (phase == kPhaseTakeOff) {
+        if (phase == FmgsPhase::TakeOff) {
             ShowExpedite();
         }
         return;

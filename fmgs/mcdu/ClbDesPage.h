@@ -45,15 +45,9 @@ public:
 protected:
     static constexpr uint8_t kLarge = 1;
     static constexpr uint8_t kSmall = 0;
-    // FlightPhase values the pages test.
-    static constexpr uint32_t kPhaseTakeOff = 2;
-    static constexpr uint32_t kPhaseClimb = 3;
-    static constexpr uint32_t kPhaseCruise = 4;
-    static constexpr uint32_t kPhaseDescent = 5;
-    static constexpr uint32_t kPhaseDone = 8;
     static constexpr int32_t kMachThreshold = 400; // preselections from here on are Mach x 1000
 
-    uint32_t FlightPhase() const { return record != nullptr ? record->HostInputs.FlightPhase : 0; }
+    uint32_t FlightPhase() const { return record != nullptr ? record->HostInputs.FlightPhase : FmgsPhase::Unknown; }
     void ShowPerfTitle(const char* title, uint32_t ownPhase);
     // Out of the page's own phase PREV and NEXT PHASE (and EXPEDITE in take-off); in it EXPEDITE
     // and the approach-phase activation or its confirmation.

@@ -61,10 +61,10 @@ int32_t ClimbPage::Update(int32_t key, const char* scratchpadText, int32_t curre
         }
     }
     const uint32_t phase = FlightPhase();
-    if (phase == kPhaseCruise) {
+    if (phase == FmgsPhase::Cruise) {
         return McduPageId::CrzPage;
     }
-    ShowPerfTitle("CLB", kPhaseClimb);
+    ShowPerfTitle("CLB", FmgsPhase::Climb);
     SendLabels(kLabels, McduColourCode::White);
     ShowData();
     DoCalculations();
@@ -76,12 +76,12 @@ int32_t ClimbPage::Update(int32_t key, const char* scratchpadText, int32_t curre
     if (key == 8 && secondaryPlan == 0 && GetFlightLevel(text, &predTo)) {
         record->ClimbPredToAltitude = Limit(0.0, predTo, record->ClimbPredToLimit);
     }
-    if (phase <= kPhaseTakeOff || phase == kPhaseDone) {
+    if (phase <= FmgsPhase::TakeOff || phase == FmgsPhase::Done) {
         PreselectionKeys(key, text, record->ClimbPreselEntered, record->ClimbPresel);
     }
     if (key == 6) {
-        next =
-            phase != kPhaseClimb ? PlanId(McduPageId::TakeOffPage, McduPageId::SecTakeOffPage) : ApproachPhaseKey(next);
+        next = phase != FmgsPhase::Climb ? PlanId(McduPageId::TakeOffPage, McduPageId::SecTakeOffPage)
+                                         : ApproachPhaseKey(next);
     }
     if (key == 12 && ConfirmApproachPhase == 0) {
         next = PlanId(McduPageId::CrzPage, McduPageId::SecCrzPage);
@@ -110,7 +110,7 @@ void ClimbPage::ShowData()
 
 void ClimbPage::ShowSelectedOrPreselection()
 {
-    if (FlightPhase() != kPhaseClimb) {
+    if (FlightPhase() != FmgsPhase::Climb) {
         ShowPreselection(record->ClimbPreselEntered, record->ClimbPresel);
         return;
     }
@@ -125,7 +125,7 @@ void ClimbPage::ShowSelectedOrPreselection()
 
 void ClimbPage::ShowPhasePrompts()
 {
-    ClbDesPage::ShowPhasePrompts(kPhaseClimb);
+    ClbDesPage::ShowPhasePrompts(FmgsPhase::Climb);
 }
 
 void ClimbPage::ComputeCyclePrediction()
@@ -158,7 +158,7 @@ void ClimbPage::ShowPredictions()
         ShowPrediction(4, record->ClimbSelectedPrediction.Distance, record->ClimbSelectedPrediction.Time);
     }
     ShowPrediction(5, record->ClimbExpeditePrediction.Distance, record->ClimbExpeditePrediction.Time);
-    const uint8_t star = FlightPhase() != kPhaseClimb && record->ClimbPreselEntered != 0 ? 1 : 0;
+    const uint8_t star = FlightPhase() != FmgsPhase::Climb && record->ClimbPreselEntered != 0 ? 1 : 0;
     ShowManagedSpeed(0, star, record->ManagedClimbSpeed, record->ManagedClimbMach);
 }
 
@@ -168,7 +168,7 @@ void ClimbPage::DoCalculations()
         return;
     }
     double speed = 0.0;
-    if (FlightPhase() == kPhaseClimb) {
+    if (FlightPhase() == FmgsPhase::Climb) {
         speed = record->HostInputs.SelectedSpeed;
     } else if (record->ClimbPreselEntered != 0 && record->ClimbPresel < kMachThreshold) {
         // A Mach preselection has no speed in knots to climb at: no selected prediction.

@@ -55,7 +55,7 @@ void CrzPage::InitLsk()
 
 int32_t CrzPage::ChooseLayout() const
 {
-    if (FlightPhase() != kPhaseCruise) {
+    if (FlightPhase() != FmgsPhase::Cruise) {
         return kPreviewLayout;
     }
     const bool step = std::any_of(std::begin(record->StepAlts), std::end(record->StepAlts),
@@ -74,11 +74,11 @@ int32_t CrzPage::Update(int32_t key, const char* scratchpadText, int32_t current
         ConfirmApproachPhase = 0;
     }
     const uint32_t phase = FlightPhase();
-    if (phase == kPhaseDescent) {
+    if (phase == FmgsPhase::Descent) {
         return McduPageId::DesPage;
     }
     const char* const text = scratchpadText != nullptr ? scratchpadText : "";
-    ShowPerfTitle("CRZ", kPhaseCruise);
+    ShowPerfTitle("CRZ", FmgsPhase::Cruise);
     SendLabels(kLabels, McduColourCode::White);
     DisplayMode = ChooseLayout();
     ShowData();
@@ -120,7 +120,7 @@ int32_t CrzPage::Update(int32_t key, const char* scratchpadText, int32_t current
     }
 
     int32_t next = TakeKeys(key, text, currentId);
-    if (phase <= kPhaseClimb || phase == kPhaseDone) {
+    if (phase <= FmgsPhase::Climb || phase == FmgsPhase::Done) {
         PreselectionKeys(key, text, record->CruisePreselEntered, record->CruisePresel);
     }
     return PageKeys(key, next);
@@ -148,7 +148,7 @@ void CrzPage::ShowData()
     }
     ShowActMode();
     ShowCostIndex(costIndex);
-    const uint8_t star = FlightPhase() != kPhaseCruise && record->CruisePreselEntered != 0 ? 1 : 0;
+    const uint8_t star = FlightPhase() != FmgsPhase::Cruise && record->CruisePreselEntered != 0 ? 1 : 0;
     ShowManagedSpeed(0, star, 0.0, record->ManagedCruiseMach);
 }
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kPhaseApproach = 6;
-constexpr uint32_t kPhaseGoAround = 7;
 constexpr int32_t kMaxCostIndex = 999;
 
 // Label and data line of each row; the blanks clear what an earlier page left.
@@ -73,17 +71,17 @@ int32_t DesPage::Update(int32_t key, const char* scratchpadText, int32_t current
         }
     }
     const uint32_t phase = FlightPhase();
-    if (phase != kPhaseDescent) {
+    if (phase != FmgsPhase::Descent) {
         // So that the value from before the descent stays saved through it.
         SavedCostIndex = CostIndex(r);
     }
-    if (phase == kPhaseApproach) {
+    if (phase == FmgsPhase::Approach) {
         return PlanId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
     }
-    if (phase == kPhaseGoAround) {
+    if (phase == FmgsPhase::GoAround) {
         return PlanId(McduPageId::PerfGaPage, McduPageId::SecPerfGaPage);
     }
-    ShowPerfTitle("DES", kPhaseDescent);
+    ShowPerfTitle("DES", FmgsPhase::Descent);
     SendLabels(kLabels, McduColourCode::White);
     ShowData();
     DoCalculations();
@@ -94,7 +92,7 @@ int32_t DesPage::Update(int32_t key, const char* scratchpadText, int32_t current
 
 int32_t DesPage::PageKeys(int32_t key, const char* text, int32_t next)
 {
-    const bool descent = FlightPhase() == kPhaseDescent;
+    const bool descent = FlightPhase() == FmgsPhase::Descent;
     double predTo = 0.0;
     if (key == 8 && secondaryPlan == 0 && GetFlightLevel(text, &predTo)) {
         record->DescentPredToAltitude = Limit(0.0, predTo, record->DescentPredToLimit);
@@ -178,7 +176,7 @@ void DesPage::ShowData()
 
 void DesPage::ShowPhasePrompts()
 {
-    ClbDesPage::ShowPhasePrompts(kPhaseDescent);
+    ClbDesPage::ShowPhasePrompts(FmgsPhase::Descent);
     if (record->HostInputs.SpeedManaged == 0) {
         ShowSelectedSpeed();
     }
@@ -200,7 +198,7 @@ void DesPage::DoCalculations()
     }
     RoutePageInterface& r = *record;
     double speed = 0.0;
-    if (FlightPhase() == kPhaseDescent) {
+    if (FlightPhase() == FmgsPhase::Descent) {
         speed = r.HostInputs.SelectedSpeed;
     } else if (r.DescentPreselEntered != 0) {
         // As stored: no page of this set enters a descent preselection.

@@ -61,7 +61,8 @@ bool FuelPred::IsPreflight() const
     const uint32_t phase = record->HostInputs.FlightPhase;
     const bool enginesRunning =
         record->HostInputs.TotalFuelFlow > kEnginesRunningFuelFlow && sharedRecord->environment.OptInitEngines == 0;
-    return (phase == 0 || phase == 1 || phase == 8) && !enginesRunning;
+    const bool outOfFlight = phase == FmgsPhase::Unknown || phase == FmgsPhase::Preflight || phase == FmgsPhase::Done;
+    return outOfFlight && !enginesRunning;
 }
 
 int32_t FuelPred::EndCycle(int32_t key, const char* scratchpadText, int32_t pageId)

@@ -83,7 +83,7 @@ int32_t Init2Page::Update(int32_t key, const char* scratchpadText, int32_t pageI
         return pageId;
     }
     const uint32_t phase = record->HostInputs.FlightPhase;
-    if ((phase >= 2 && phase <= 7) ||
+    if ((phase >= FmgsPhase::TakeOff && phase <= FmgsPhase::GoAround) ||
         (record->HostInputs.TotalFuelFlow > kEnginesRunningFlow && sharedRecord->environment.OptInitEngines == 0)) {
         return static_cast<int32_t>(McduPageId::FuelPred);
     }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kPhaseGoAround = 7;
-
 // Label and data line of each row.
 const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "       FLP RETR         ", "       F                ", "       SLT RETR         ", "       S                ",
@@ -53,11 +51,11 @@ int32_t PerfGaPage::Update(int32_t key, const char* scratchpadText, int32_t curr
     const char* const text = scratchpadText != nullptr ? scratchpadText : "";
     int32_t next = TakeKeys(key, text, currentId);
     Altitudes->ProcessEntries(key == 5, key == 11, text);
-    ShowPerfTitle("GO AROUND", kPhaseGoAround);
+    ShowPerfTitle("GO AROUND", FmgsPhase::GoAround);
     SendLabels(kLabels, McduColourCode::White);
     ShowData();
 
-    const bool goAround = FlightPhase() == kPhaseGoAround;
+    const bool goAround = FlightPhase() == FmgsPhase::GoAround;
     if (key == 6) {
         next = goAround ? ApproachPhaseKey(next) : PlanId(McduPageId::ApproachPage, McduPageId::SecApproachPage);
     }
@@ -74,7 +72,7 @@ void PerfGaPage::ShowData()
     ShowFSpeed(kGoAroundSet);
     ShowSSpeed(kGoAroundSet);
     ShowGreenDotSpeed(kGoAroundSet);
-    if (FlightPhase() == kPhaseGoAround) {
+    if (FlightPhase() == FmgsPhase::GoAround) {
         if (ConfirmApproachPhase != 0) {
             ShowConfirmApproachPhase();
         } else {

@@ -12,8 +12,7 @@ struct PhasePages {
     int32_t Secondary;
 };
 
-// By FlightPhase 0 unknown, 1 preflight, 2 take-off, 3 climb, 4 cruise, 5 descent, 6 approach,
-// 7 go-around, 8 done.
+// By FmgsPhase: Unknown, Preflight, TakeOff, Climb, Cruise, Descent, Approach, GoAround, Done.
 constexpr PhasePages kPhasePages[] = {
     {McduPageId::TakeOffPage, McduPageId::SecTakeOffPage},   {McduPageId::TakeOffPage, McduPageId::SecTakeOffPage},
     {McduPageId::TakeOffPage, McduPageId::SecTakeOffPage},   {McduPageId::ClimbPage, McduPageId::SecClimbPage},
@@ -21,6 +20,7 @@ constexpr PhasePages kPhasePages[] = {
     {McduPageId::ApproachPage, McduPageId::SecApproachPage}, {McduPageId::PerfGaPage, McduPageId::SecPerfGaPage},
     {McduPageId::TakeOffPage, McduPageId::SecTakeOffPage},
 };
+static_assert(std::size(kPhasePages) == FmgsPhase::Done + 1);
 
 } // namespace
 

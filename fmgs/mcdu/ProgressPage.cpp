@@ -29,24 +29,22 @@ constexpr double kHighestAccuracy = 99.0; // NM
 constexpr int32_t kDeviationLimit = 9999; // ft
 constexpr const char* kInvalidPlace = "Waypoint entered appears not to be valid in the Nav Data base";
 
-enum Phase : uint32_t { Preflight = 1, TakeOff, Climb, Cruise, Descent, Approach, GoAround, Done };
-
 const char* PhaseText(uint32_t phase)
 {
     switch (phase) {
-    case Preflight:
-    case TakeOff:
-    case Done:
+    case FmgsPhase::Preflight:
+    case FmgsPhase::TakeOff:
+    case FmgsPhase::Done:
         return "TO ";
-    case Climb:
+    case FmgsPhase::Climb:
         return "CLB";
-    case Cruise:
+    case FmgsPhase::Cruise:
         return "CRZ";
-    case Descent:
+    case FmgsPhase::Descent:
         return "DES";
-    case Approach:
+    case FmgsPhase::Approach:
         return "APP";
-    case GoAround:
+    case FmgsPhase::GoAround:
         return "GA";
     default:
         return "";
@@ -311,14 +309,14 @@ void ProgressPage::ShowData()
         return;
     }
     const uint32_t phase = record->HostInputs.FlightPhase;
-    const bool descent = phase == Descent || phase == Approach;
-    if (phase >= Preflight && phase <= Done) {
+    const bool descent = phase == FmgsPhase::Descent || phase == FmgsPhase::Approach;
+    if (phase >= FmgsPhase::Preflight && phase <= FmgsPhase::Done) {
         ShowFlightLevels(descent);
-        if (!descent && phase != Cruise) {
+        if (!descent && phase != FmgsPhase::Cruise) {
             ShowUpdateAt();
         }
         ShowAccuracy();
-        if (phase == Descent) {
+        if (phase == FmgsPhase::Descent) {
             ShowVerticalDeviation();
         }
     }

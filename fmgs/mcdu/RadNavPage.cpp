@@ -41,7 +41,7 @@ constexpr int32_t kAdf2Key = 11;
 
 bool IsArrivalPhase(uint32_t phase)
 {
-    return phase >= 3 && phase <= 7;
+    return phase >= FmgsPhase::Climb && phase <= FmgsPhase::GoAround;
 }
 
 bool IsShownCourse(uint8_t tuned, uint16_t course)

@@ -19,7 +19,6 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "DEST  UTC   DIST   EFOB ", "                        ",
 };
 
-constexpr uint32_t kCruisePhase = 4;
 constexpr int32_t kToSlot = 1;
 constexpr int32_t kNextSlot = 2;
 constexpr int32_t kAltitudeColumn = 19;
@@ -128,7 +127,7 @@ void ReportPage::ShowWaypoint(int32_t slot, int32_t row)
 void ReportPage::ShowTopOfDescent()
 {
     waypoint descent{};
-    if (record->HostInputs.FlightPhase != kCruisePhase || routeManager == nullptr ||
+    if (record->HostInputs.FlightPhase != FmgsPhase::Cruise || routeManager == nullptr ||
         !routeManager->GetTopOfDescentWayPoint(descent)) {
         return;
     }

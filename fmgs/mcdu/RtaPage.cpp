@@ -29,7 +29,6 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
 constexpr int64_t kDaySeconds = 86400;
 constexpr int32_t kMaxShownError = 3559;  // s: "59:19"
 constexpr double kMinShownSpeed = 1.0;    // m/s
-constexpr uint32_t kPreflight = 1;
 constexpr uint32_t kRtaAt = 2;
 
 // The waypoint kinds that may carry an RTA: SID, STAR, standard, hold fix, crossing and computed
@@ -145,15 +144,15 @@ void RtaPage::ShowSpeedTarget()
     double speed = 0.0;
     double mach = 0.0;
     switch (record->HostInputs.FlightPhase) {
-    case 1: case 2: case 3: case 7:
+    case FmgsPhase::Preflight: case FmgsPhase::TakeOff: case FmgsPhase::Climb: case FmgsPhase::GoAround:
         speed = record->ManagedClimbSpeed;
         mach = record->ManagedClimbMach;
         break;
-    case 4:
+    case FmgsPhase::Cruise:
         speed = record->ManagedCruiseSpeed;
         mach = record->ManagedCruiseMach;
         break;
-    case 5: case 6:
+    case FmgsPhase::Descent: case FmgsPhase::Approach:
         speed = record->DescentPredictionSpeed;
         mach = record->ManagedDescentMach;
         break;
@@ -170,7 +169,7 @@ void RtaPage::ShowSpeedTarget()
 
 void RtaPage::ShowTimeLine()
 {
-    const bool preflight = record->HostInputs.FlightPhase == kPreflight;
+    const bool preflight = record->HostInputs.FlightPhase == FmgsPhase::Preflight;
     SendText(Item(preflight ? "ETT" : "UTC", McduColourCode::White, 0, 5, 19, 1));
     if (!preflight) {
         SendText(Item(FormatHoursMinutesSeconds(record->HostInputs.CurrentTime), McduColourCode::Green, 1, 5, 16));
@@ -286,7 +285,7 @@ void RtaPage::EnterTakeOffTime(const char* entry)
 {
     RtaBlock& rta = record->Rta;
     TimeEntry time{};
-    if (record->HostInputs.FlightPhase != kPreflight || !GetTime(entry, &time)) {
+    if (record->HostInputs.FlightPhase != FmgsPhase::Preflight || !GetTime(entry, &time)) {
         return;
     }
     // The entered time of day (0 to 23:59:59) on the UTC day of the clock, which therefore lies

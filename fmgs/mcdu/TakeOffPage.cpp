@@ -14,8 +14,6 @@ namespace {
 
 constexpr uint8_t kLarge = 1;
 constexpr uint8_t kSmall = 0;
-constexpr uint32_t kTakeOffPhase = 2;
-constexpr uint32_t kClimbPhase = 3;
 
 const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "V1    FLP RETR       RWY", "       F=               ", "VR    SLT RETR  TO SHIFT", "       S=               ",
@@ -82,7 +80,7 @@ int32_t TakeOffPage::Update(int32_t key, const char* scratchpadText, int32_t cur
         return currentId;
     }
     const uint32_t phase = record->HostInputs.FlightPhase;
-    if (phase == kClimbPhase) {
+    if (phase == FmgsPhase::Climb) {
         return McduPageId::ClimbPage;
     }
     const char* const text = scratchpadText != nullptr ? scratchpadText : "";
@@ -101,7 +99,7 @@ int32_t TakeOffPage::Update(int32_t key, const char* scratchpadText, int32_t cur
         record->TakeOffTransAltEntered = 1;
     }
 
-    const uint8_t colour = phase == kTakeOffPhase ? McduColourCode::Green : McduColourCode::White;
+    const uint8_t colour = phase == FmgsPhase::TakeOff ? McduColourCode::Green : McduColourCode::White;
     SendTitle(Item(secondaryPlan != 0 ? "SEC TAKE OFF" : "TAKE OFF", colour, kLarge, 0, 0));
     SendLabels(kLabels, McduColourCode::White);
     ShowData();
@@ -185,7 +183,7 @@ void TakeOffPage::ShowData()
 
 void TakeOffPage::ShowVSpeeds()
 {
-    const bool takeOffPhase = record->HostInputs.FlightPhase == kTakeOffPhase;
+    const bool takeOffPhase = record->HostInputs.FlightPhase == FmgsPhase::TakeOff;
     for (int32_t row = 0; row < 3; ++row) {
         FmgsNumericField* const speed = links[LinkV1 + row].Load();
         if (speed == nullptr) {

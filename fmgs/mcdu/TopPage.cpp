@@ -25,7 +25,6 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "PERF FACTOR     SOFTWARE", "                        ",
 };
 
-constexpr int32_t kPreflightPhase = 1;
 constexpr int32_t kSwapKey = 3;     // LSK 3L
 constexpr int32_t kStatusKey = 12;  // LSK 6R
 
@@ -97,7 +96,7 @@ void TopPage::ShowDataBases()
     item.Column = kMcduShownColumns - static_cast<int32_t>(strnlen(item.Text, sizeof(item.Text)));
     SendText(item);
     SendText(Item("-0.5", McduColourCode::Cyan, 0, 5, 1));
-    if (record->HostInputs.FlightPhase == static_cast<uint32_t>(kPreflightPhase)) {
+    if (record->HostInputs.FlightPhase == FmgsPhase::Preflight) {
         SendText(Item("STATUS/XLOAD", McduColourCode::Green, 1, 5, 11));
         SendText(Item(">", McduColourCode::White, 1, 5, 23));
     }

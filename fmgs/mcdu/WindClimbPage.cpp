@@ -15,7 +15,6 @@ constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {
 };
 constexpr int32_t kHistoryKey = 7;   // LSK 1R
 constexpr int32_t kCruiseKey = 11;   // LSK 5R
-constexpr uint32_t kPreflightPhase = 1;
 
 const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     " TRU  WIND/ALT          ", "                        ", "                   WIND ", "                REQUEST ",
@@ -33,7 +32,7 @@ WindClimbPage::WindClimbPage()
 
 bool WindClimbPage::IsReadOnlyPhase(uint32_t phase)
 {
-    return !(phase <= 2 || phase == 8);
+    return !(phase <= FmgsPhase::TakeOff || phase == FmgsPhase::Done);
 }
 
 void WindClimbPage::InitLsk()
@@ -59,7 +58,7 @@ void WindClimbPage::ShowLabels()
 
 void WindClimbPage::ShowHistoryPrompt()
 {
-    if (FlightPhase() != kPreflightPhase) {
+    if (FlightPhase() != FmgsPhase::Preflight) {
         return;
     }
     navigationEnabled[kHistoryKey] = 1;

@@ -16,7 +16,7 @@ public:
     void ShowTitle();
     void ShowLabels();
     void ShowHistoryPrompt();
-    // Read-only in the phases 3 to 7 and any phase outside 0 to 8.
+    // Read-only from the climb to the go-around and in any phase past done.
     static bool IsReadOnlyPhase(uint32_t phase);
 
 private:

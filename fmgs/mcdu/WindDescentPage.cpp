@@ -15,8 +15,6 @@ constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {
 };
 constexpr int32_t kFirstRightKey = 7;  // LSK 1R
 constexpr int32_t kCruiseKey = 10;     // LSK 4R
-constexpr uint32_t kCruisePhase = 4;
-constexpr uint32_t kDonePhase = 8;
 
 const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     " TRU  WIND/ALT          ", "                        ", "                   WIND ", "                REQUEST ",
@@ -34,7 +32,7 @@ WindDescentPage::WindDescentPage()
 
 bool WindDescentPage::IsReadOnlyPhase(uint32_t phase)
 {
-    return !(phase <= kCruisePhase || phase == kDonePhase);
+    return !(phase <= FmgsPhase::Cruise || phase == FmgsPhase::Done);
 }
 
 void WindDescentPage::InitLsk()
@@ -80,10 +78,10 @@ int32_t WindDescentPage::Update(int32_t key, const char* entry, int32_t currentI
     ShowLabels();
     ShowData();
     const uint32_t phase = FlightPhase();
-    if (phase <= kCruisePhase) {
+    if (phase <= FmgsPhase::Cruise) {
         ShowPrevPhasePrompt();
         navigationEnabled[kCruiseKey] = 1;
-    } else if (phase <= kDonePhase) {
+    } else if (phase <= FmgsPhase::Done) {
         navigationEnabled[kCruiseKey] = 0;
     }
     readOnly = IsReadOnlyPhase(phase) ? 1 : 0;

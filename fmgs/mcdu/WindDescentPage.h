@@ -15,7 +15,7 @@ public:
     void ShowTitle();
     void ShowLabels();
     void ShowPrevPhasePrompt();
-    // Read-only in the phases 5 to 7 and any phase outside 0 to 8.
+    // Read-only from the descent to the go-around and in any phase past done.
     static bool IsReadOnlyPhase(uint32_t phase);
 
 private:

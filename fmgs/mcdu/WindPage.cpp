@@ -83,7 +83,7 @@ void WindPage::EditList(int32_t list, int32_t key, const char* entry, bool readO
 
 uint32_t WindPage::FlightPhase() const
 {
-    return record != nullptr ? record->HostInputs.FlightPhase : 0;
+    return record != nullptr ? record->HostInputs.FlightPhase : FmgsPhase::Unknown;
 }
 
 void WindPage::CountWinds(int32_t list)

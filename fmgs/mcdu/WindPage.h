@@ -57,7 +57,7 @@ protected:
     int32_t FinishCycle(int32_t key, const char* entry, int32_t currentId);
     // CLR and a typed wind on a row key, unless the list is read-only.
     void EditList(int32_t list, int32_t key, const char* entry, bool readOnly);
-    // The flight phase of the data record (0 unknown .. 8 done).
+    // The flight phase of the data record, an FmgsPhase (unknown without a record).
     uint32_t FlightPhase() const;
 
     int32_t cruiseWaypointId{-1};
