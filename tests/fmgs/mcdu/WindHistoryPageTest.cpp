@@ -2,7 +2,10 @@
 // and the winds of the last descent handed on by the end-of-flight calls.
 #include "WindKit.h"
 
+#include "support/TempFolder.h"
+
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -34,7 +37,10 @@ TEST_F(WindHistoryPageTest, AfterConstructionThreeWindsShowAndInsertCopiesThemTo
 TEST_F(WindHistoryPageTest, TheLastDescentsWindsBecomeTheHistory)
 {
     Fill(2, {3000, 8000, 12000, 20000});
+    TempFolder logs;
+    HeapSimRecord::SetText(shared->control.LogFilePath, logs.Root().c_str());
     mcdu[0]->WritePrintReports();
+    EXPECT_TRUE(std::filesystem::exists(logs.Path("EndFltReport.txt")));
     ClearFmgsRecord(*record);
     record->HelpTextBuffer = helpText;
     mcdu[0]->StoreHistoryWind();
