@@ -5,6 +5,7 @@
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -27,7 +28,7 @@ void ReapFinishedProcesses()
     }
 }
 
-pid_t StartProcess(const char* const argv[], char* error, size_t errorSize)
+pid_t SpawnProcess(const char* const argv[], char* error, size_t errorSize)
 {
     if (error != nullptr && errorSize > 0) {
         error[0] = '\0';
@@ -38,13 +39,32 @@ pid_t StartProcess(const char* const argv[], char* error, size_t errorSize)
         }
         return -1;
     }
-    ReapFinishedProcesses();
     pid_t pid = -1;
     const int rc = posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ);
     if (rc != 0) {
         if (error != nullptr && errorSize > 0) {
             snprintf(error, errorSize, "StartProcess --> cannot start >%s<: %s", argv[0], strerror(rc));
         }
+        return -1;
+    }
+    return pid;
+}
+
+void ReplaceProcess(const char* const argv[], char* error, size_t errorSize)
+{
+    if (argv == nullptr || argv[0] == nullptr || argv[0][0] == '\0') {
+        snprintf(error, errorSize, "ReplaceProcess --> no program given");
+        return;
+    }
+    execv(argv[0], const_cast<char* const*>(argv));
+    snprintf(error, errorSize, "ReplaceProcess --> cannot run >%s<: %s", argv[0], strerror(errno));
+}
+
+pid_t StartProcess(const char* const argv[], char* error, size_t errorSize)
+{
+    ReapFinishedProcesses();
+    const pid_t pid = SpawnProcess(argv, error, errorSize);
+    if (pid < 0) {
         return -1;
     }
     for (pid_t& child : g_children) {

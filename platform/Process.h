@@ -11,6 +11,14 @@ namespace plat {
 // naming the program and the system error in error (errorSize bytes).
 pid_t StartProcess(const char* const argv[], char* error, size_t errorSize);
 
+// The same start for a program its caller waits for itself (ChildProcess): the id is not kept for
+// ReapFinishedProcesses.
+pid_t SpawnProcess(const char* const argv[], char* error, size_t errorSize);
+
+// Runs argv[0] (a path) in place of this process, with the same id and environment. Returns only
+// when that failed, with the text in error.
+void ReplaceProcess(const char* const argv[], char* error, size_t errorSize);
+
 // Collects the exit status of started programs that have finished, so none stays a zombie.
 void ReapFinishedProcesses();
 

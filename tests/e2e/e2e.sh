@@ -20,7 +20,7 @@
 # marker box (12 wide) and two below its one-pixel border.
 E2E_ORIGIN_X=14
 E2E_ORIGIN_Y=3
-E2E_SCREEN="1280x1024x24"
+E2E_SCREEN=${E2E_SCREEN:-1280x1024x24}  # a caller may choose another screen
 
 E2E_PID=
 E2E_PIDS=()
@@ -61,11 +61,14 @@ e2e_init() {
   [ -f "$E2E_PICTURE" ] || e2e_fail "no cockpit picture at $E2E_PICTURE"
 }
 
-# Ends whatever the test left running (by process id), removes records left under this run's
-# suffix and the scratch folder. Runs at exit.
+# Ends whatever the test left running (by process id, with the children of those programs),
+# removes records left under this run's suffix and the scratch folder. Runs at exit.
 e2e_cleanup() {
-  local status=$? pid
-  for pid in $(e2e_other_window_pids) "${E2E_PIDS[@]}"; do
+  local status=$? pid children=()
+  for pid in "${E2E_PIDS[@]}"; do
+    children+=($(pgrep -P "$pid"))
+  done
+  for pid in $(e2e_other_window_pids) "${E2E_PIDS[@]}" "${children[@]}"; do
     if kill -0 "$pid" 2> /dev/null; then
       kill -KILL "$pid" 2> /dev/null
       wait "$pid" 2> /dev/null
@@ -136,6 +139,23 @@ e2e_start() {
   E2E_PIDS+=("$E2E_PID")
   E2E_WINDOW=
 }
+
+# e2e_start_stand_in_host [--host] [ARGUMENTS...]: starts tools/standinhost, the program that
+# scripts/run.sh starts, in the run folder with its output in $E2E_LOG. E2E_HOST_PID is its id and
+# E2E_PID, once it has started Plandor, Plandor's (with --host Plandor runs in its place: the same
+# id). e2e_stand_ins lists the stand-ins it has started (its other children).
+e2e_start_stand_in_host() {
+  (cd "$E2E_RUN" && exec "$E2E_BUILD/tools/standinhost" "$@" >> "$E2E_LOG" 2>&1) &
+  E2E_HOST_PID=$!
+  E2E_PID=$E2E_HOST_PID
+  E2E_PIDS+=("$E2E_PID")
+  E2E_WINDOW=
+  [ "${1:-}" = --host ] && return 0
+  e2e_wait_for 10 e2e_plandor_of_host || { echo "standinhost started no Plandor"; return 1; }
+  E2E_PIDS+=("$E2E_PID")
+}
+e2e_plandor_of_host() { E2E_PID=$(pgrep -P "$E2E_HOST_PID" -x Plandor) && [ -n "$E2E_PID" ]; }
+e2e_stand_ins() { pgrep -P "$E2E_HOST_PID" | grep -vx "$E2E_PID"; }
 
 e2e_running() { kill -0 "${1:-$E2E_PID}" 2> /dev/null; }
 
