@@ -145,10 +145,25 @@ double Difference(double a, double b)
     return std::fabs(d);
 }
 
+const char kMagVarUsage[] =
+    "Usage: magvartablegen --coefficients FILE --output FILE\n"
+    "\n"
+    "Writes the world magnetic-variation table of the terrain model (a C++ source, as\n"
+    "fmgs/route/WorldVariationTable.cpp) from the World Magnetic Model 2015 coefficients FILE\n"
+    "(tools/magvar/WMM2015.cof). The build does not run it; the tests compare its output with the\n"
+    "committed table.\n"
+    "\n"
+    "Exit status: 0 written, 1 the coefficients could not be read or the table not written, 2 a\n"
+    "usage error.\n";
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kMagVarUsage, stdout);
+        return 0;
+    }
     const char* coefficients = nullptr;
     const char* output = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -157,12 +172,12 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--output") == 0 && i + 1 < argc) {
             output = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: magvartablegen --coefficients FILE --output FILE\n");
+            std::fputs(kMagVarUsage, stderr);
             return 2;
         }
     }
     if (coefficients == nullptr || output == nullptr) {
-        std::fprintf(stderr, "usage: magvartablegen --coefficients FILE --output FILE\n");
+        std::fputs(kMagVarUsage, stderr);
         return 2;
     }
     static Coefficients model;

@@ -1,6 +1,6 @@
 # The end-to-end kit: shell functions that run Plandor (or Quindle) for real in a private X
 # display and drive it from outside. Source it from a test script whose first argument is the
-# build folder; README "End-to-end tests" shows a whole test.
+# build folder; docs/development.md "End-to-end tests" shows a whole test.
 #
 #   . "$source/tests/e2e/e2e.sh"
 #   e2e_init "$@"              # first: tools, private display, scratch run folder, record suffix
