@@ -126,6 +126,22 @@ e2e_field_is() {
 }
 e2e_record_gone() { ! "$E2E_PROBE" "$@" > /dev/null 2>&1; }
 
+# e2e_mcdu_title OFFSET: the 24 title characters of the MCDU screen block at OFFSET (the character
+# bytes of its cells from byte 16), a blank for each cell that holds no printable character.
+e2e_mcdu_title() {
+  local i code ch text=
+  for ((i = 0; i < 24; i++)); do
+    code=$(e2e_field --at $(($1 + 16 + 2 * i)) u8) || return 1
+    if [ "$code" -ge 32 ] 2> /dev/null && [ "$code" -lt 127 ]; then
+      printf -v ch "\\$(printf '%03o' "$code")"
+      text+=$ch
+    else
+      text+=" "
+    fi
+  done
+  echo "$text"
+}
+
 # ---------------------------------------------------------------------------------------------
 # The program
 

@@ -47,20 +47,8 @@ type_text() {
   done
 }
 
-# The 24 title characters of the screen copy (character bytes of the cells from byte 16).
-title() {
-  local i code text=
-  for ((i = 0; i < 24; i++)); do
-    code=$(e2e_field --at $((copy + 16 + 2 * i)) u8) || return 1
-    if [ "$code" -ge 32 ] 2> /dev/null && [ "$code" -lt 127 ]; then
-      printf -v ch "\\$(printf '%03o' "$code")"
-      text+=$ch
-    else
-      text+=" "
-    fi
-  done
-  echo "$text"
-}
+# The title row of the screen copy.
+title() { e2e_mcdu_title "$copy"; }
 title_has() { title | grep -q -- "$1"; }
 
 e2e_start Plandor
