@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ ccache make qt6-base-dev qt6-qpa-plugins fonts-liberation libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev libgeographiclib-dev
-          python3)
+          python3 procps)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

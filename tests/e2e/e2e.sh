@@ -14,7 +14,7 @@
 # Picture points are cockpit-picture pixels; the kit turns them into window points with the view
 # position that Plandor traces (PLANDOR_TRACE_VIEW=1 is set for every program it starts). Every
 # function returns non-zero on failure; e2e_fail ends the test with a message and the log.
-# Needs xvfb-run, xdotool and ImageMagick; without them e2e_init skips the test (exit 77).
+# Needs xvfb-run, xdotool, ImageMagick and pgrep; without them e2e_init skips the test (exit 77).
 
 # The picture area's top-left corner in the window's client area: two pixels right of the window's
 # marker box (12 wide) and two below its one-pixel border.
@@ -35,7 +35,7 @@ E2E_STATUS=
 # build's assets/, and a record suffix of this run alone.
 e2e_init() {
   local tool
-  for tool in xvfb-run xdotool import compare convert; do
+  for tool in xvfb-run xdotool import compare convert pgrep; do
     if ! command -v "$tool" > /dev/null; then
       echo "skipped: $tool is not installed (scripts/setup.sh installs it)"
       exit 77
