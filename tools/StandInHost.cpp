@@ -139,6 +139,9 @@ int main(int argc, char** argv)
     };
     bool decided = false;
     bool forwarded = false;
+    // A record a crashed run left behind may still say "finished": only a finish seen after
+    // Plandor's start-up has cleared the flags counts.
+    bool seenRunning = false;
     while (plandor.IsRunning()) {
         if (g_standInStop && !forwarded) {
             plandor.Terminate();
@@ -146,10 +149,11 @@ int main(int argc, char** argv)
         }
         if (!decided) {
             const StartUp state = ReadStartUp(recordName);
-            if (state == StartUp::Failed) {
+            seenRunning = seenRunning || state == StartUp::Running;
+            if (seenRunning && state == StartUp::Failed) {
                 fprintf(stderr, "standinhost: Plandor's start-up failed; no stand-in host started\n");
                 decided = true;
-            } else if (state == StartUp::Finished) {
+            } else if (seenRunning && state == StartUp::Finished) {
                 for (StandIn& standIn : standIns) {
                     StartProgram(standIn.process, tools + "/" + standIn.tool, standIn.arguments);
                 }
