@@ -1,6 +1,6 @@
 // standinhost: starts Plandor with a stand-in host, so that the flight deck works without a real
 // host simulation. Once Plandor's start-up has finished it starts the existing tools beside it:
-// terrainfeed (the test terrain around London Heathrow), displayfeed (a scenario state in every
+// terrainfeed (the test terrain around London Heathrow), displayfeed (a take-off state in every
 // display block, the ND scene with its route, the ECAM host mode and the flight-management host
 // inputs) and fmgsrun (the flight-management computer behind both MCDUs). When Plandor ends (its
 // window closed, or a terminate signal forwarded to it) it stops the stand-ins, so the last one
@@ -26,8 +26,8 @@ const char kUsage[] =
     "\n"
     "Starts Plandor (../bin/Plandor beside this program's folder) in the current folder with the\n"
     "arguments given, and, once its start-up has finished, a stand-in host from this folder:\n"
-    "  terrainfeed --latitude 51.47 --longitude -0.40 --spacing 2.5\n"
-    "  displayfeed --nd --ecam --sd-page 20 --fmgs FmgsPreflight Climb\n"
+    "  terrainfeed --latitude 51.47 --longitude -0.40 --spacing 2.5 --altitude 25\n"
+    "  displayfeed --nd --ecam --sd-page 15 --fmgs FmgsPreflight TakeOffRoll\n"
     "  fmgsrun\n"
     "After a start-up that failed it starts none of them. When Plandor ends it stops the stand-ins\n"
     "(terminate signal) and waits for them. A terminate, interrupt or hang-up signal is passed to\n"
@@ -133,8 +133,8 @@ int main(int argc, char** argv)
         return 1;
     }
     StandIn standIns[] = {
-        {"terrainfeed", {"--latitude", "51.47", "--longitude", "-0.40", "--spacing", "2.5"}, {}},
-        {"displayfeed", {"--nd", "--ecam", "--sd-page", "20", "--fmgs", "FmgsPreflight", "Climb"}, {}},
+        {"terrainfeed", {"--latitude", "51.47", "--longitude", "-0.40", "--spacing", "2.5", "--altitude", "25"}, {}},
+        {"displayfeed", {"--nd", "--ecam", "--sd-page", "15", "--fmgs", "FmgsPreflight", "TakeOffRoll"}, {}},
         {"fmgsrun", {}, {}},
     };
     bool decided = false;
