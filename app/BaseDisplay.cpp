@@ -6,6 +6,7 @@
 #include "base/numerics/Limit.h"
 #include "platform/Saturate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,10 +31,23 @@ constexpr int32_t kNominalSizes[kFontSizeWords] = {213, 160, 200, 266, 193, 140,
 constexpr int kLargeFontIndex = 1;
 constexpr int kSmallFontIndex = 2;
 
-int32_t UsableSize(int32_t size, int word)
+// The size of a word. A word no one gave (0 or less) takes its nominal size scaled as the given
+// words are, by the first given word's share of its own nominal size (90 for the large font's 213
+// makes 240 into 101), so a display drawn at the ini file's small sizes never gets one font at
+// full size; with no word given, the nominal sizes.
+int32_t UsableSize(const FontSizeList& sizes, int word)
 {
+    int32_t size = sizes[word];
     if (size <= 0) {
-        return kNominalSizes[word];
+        size = kNominalSizes[word];
+        for (int given = 0; given < kFontSizeWords; ++given) {
+            if (sizes[given] > 0) {
+                const int64_t scaled = static_cast<int64_t>(kNominalSizes[word]) *
+                                       std::min(sizes[given], BaseDisplay::kMaxFontSize) / kNominalSizes[given];
+                size = static_cast<int32_t>(std::max<int64_t>(scaled, 1));
+                break;
+            }
+        }
     }
     return size > BaseDisplay::kMaxFontSize ? BaseDisplay::kMaxFontSize : size;
 }
@@ -116,7 +130,7 @@ void BaseDisplay::CreateFonts(const FontSizeList& sizes)
     }
     int32_t used[kFontCount];
     for (const FontSlot& slot : kCreationOrder) {
-        used[slot.index] = UsableSize(sizes[slot.word], slot.word);
+        used[slot.index] = UsableSize(sizes, slot.word);
         const char* face = slot.id == 200 && !Initialised ? "Courier New" : "Arial";
         Fonts[slot.index] = plat::Font::FromPoints(face, used[slot.index]);
     }
@@ -145,7 +159,7 @@ void BaseDisplay::MeasureFont(int index, int32_t size)
 
 void BaseDisplay::CreateRotatedFonts(const FontSizeList& sizes)
 {
-    RotatedFonts::Create(UsableSize(sizes[3], 3), UsableSize(sizes[1], 1));
+    RotatedFonts::Create(UsableSize(sizes, 3), UsableSize(sizes, 1));
 }
 
 void BaseDisplay::CreateDefaultRotatedFonts()

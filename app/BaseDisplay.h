@@ -16,6 +16,7 @@
 #include "platform/Dc.h"
 
 #include <cstdint>
+#include <optional>
 
 struct LineRecord {
     int32_t X1 = 0;
@@ -209,8 +210,15 @@ public:
     void DrawTextRecordLowered(TextRecord* record, bool lower);
     void DrawVerticalPercentScale(int32_t length);
     void DrawHorizontalPercentScale(int32_t length);
-    // |trunc((value - integer part) x 10)|.
-    static int32_t GetTenthsDigit(int32_t integerPart, double value);
+    // The digits a readout shows of a host value: the integer part (truncated) and, for a readout
+    // with a tenths digit, the value rounded to tenths first (a single-precision 92.1 is 92 and 1).
+    // Nothing for a value no readout can show (HostValue: NaN, an infinity, seven digits or more);
+    // every readout then draws its failed state.
+    struct ReadoutNumber {
+        int32_t integer;
+        int32_t tenths;
+    };
+    static std::optional<ReadoutNumber> ReadoutNumberOf(double value, bool tenths);
     // Digits of |n| (at most 4), one more for a minus sign, times the digit width of font 213.
     int32_t GetIntegerTextWidth(int32_t n) const;
     static int32_t PercentOf(double percent, int32_t length);

@@ -3,6 +3,7 @@
 // characters reserves so that the box, rule, corner mark and centring stay still while the digits
 // change.
 #include "app/BaseDisplay.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"
 
@@ -40,10 +41,10 @@ int DigitCount(uint16_t flags)
 
 // ".%d" of the tenths digit in font 160 at (x, y + HeightBelowLarge), which lines its bottom up with
 // the bottom of the large digits.
-void WriteTenths(BaseDisplay& display, int32_t x, int32_t y, int32_t integerPart, double value)
+void WriteTenths(BaseDisplay& display, int32_t x, int32_t y, int32_t tenthsDigit)
 {
     char text[kNumberTextSize];
-    SafeSprintf(text, sizeof(text), ".%d", BaseDisplay::GetTenthsDigit(integerPart, value));
+    SafeSprintf(text, sizeof(text), ".%d", tenthsDigit);
     display.SelectFont(kSmallFont);
     display.OutputText(x, y + display.GetFontHeightDifference(), text);
 }
@@ -99,23 +100,31 @@ bool BaseDisplay::FormatValueText(const ValueRecord* record, char* mask, int32_t
     if (record == nullptr || mask == nullptr || value == nullptr || maskSize <= 0 || valueSize <= 0) {
         return false;
     }
-    const int32_t n = plat::SaturateToInt(record->Value);
     const bool tenths = (record->Flags & ValueTenths) != 0;
+    const std::optional<ReadoutNumber> number = ReadoutNumberOf(record->Value, tenths);
     const int digits = DigitCount(record->Flags);
     if (digits > 0) {
         // "X" per digit, an "x" for the room of the tenths digit; the value right-aligned in the
         // field by the space padding of its format.
         const char* const masks[] = {"X", "XX", "XXX", "XXXX"};
         SafeSprintf(mask, maskSize, "%s%s", masks[digits - 1], tenths ? "x" : "");
-        switch (digits) {
-        case 1: SafeSprintf(value, valueSize, "%1d", n); break;
-        case 2: SafeSprintf(value, valueSize, "% 2d", n); break;
-        case 3: SafeSprintf(value, valueSize, "% 3d", n); break;
-        default: SafeSprintf(value, valueSize, "% 4d", n); break;
+        if (!number) {
+            SafeSprintf(value, valueSize, "%s", masks[digits - 1]);
+        } else {
+            const int32_t n = number->integer;
+            switch (digits) {
+            case 1: SafeSprintf(value, valueSize, "%1d", n); break;
+            case 2: SafeSprintf(value, valueSize, "% 2d", n); break;
+            case 3: SafeSprintf(value, valueSize, "% 3d", n); break;
+            default: SafeSprintf(value, valueSize, "% 4d", n); break;
+            }
         }
+    } else if (!number) {
+        SafeSprintf(mask, maskSize, "%s", kInvalidText);
+        SafeSprintf(value, valueSize, "%s", kInvalidText);
     } else {
-        SafeSprintf(mask, maskSize, tenths ? "%dx" : "%d", n);
-        SafeSprintf(value, valueSize, "%d", n);
+        SafeSprintf(mask, maskSize, tenths ? "%dx" : "%d", number->integer);
+        SafeSprintf(value, valueSize, "%d", number->integer);
     }
     mask[maskSize - 1] = '\0';
     value[valueSize - 1] = '\0';
@@ -131,7 +140,12 @@ void BaseDisplay::DrawValueRecord(const ValueRecord* record)
     if (!SelectStatusTextColour(record->Status)) {
         return;
     }
-    const int32_t n = plat::SaturateToInt(record->Value);
+    const bool hasTenths = (record->Flags & ValueTenths) != 0;
+    const std::optional<ReadoutNumber> number = ReadoutNumberOf(record->Value, hasTenths);
+    if (!number) {
+        // A value no field can hold: the field's "X" mask in amber, as an unavailable value.
+        SetTextColour(EcamAmber);
+    }
     // Font 200's bit has no meaning in a value record.
     const int32_t font = TextRecordFont(static_cast<uint16_t>(record->Flags & ~TextFont200));
     // Moves the lines only: widths 1 and 2 are both the 1-pixel pen.
@@ -145,9 +159,9 @@ void BaseDisplay::DrawValueRecord(const ValueRecord* record)
     const int32_t x0 = (record->Flags & TextCentred) != 0 ? record->X - mw / 2 : record->X;
     const int32_t y0 = record->Y;
     OutputText(x0, y0, value);
-    if ((record->Flags & ValueTenths) != 0) {
+    if (hasTenths && number) {
         char tenths[kNumberTextSize];
-        SafeSprintf(tenths, sizeof(tenths), ".%d", GetTenthsDigit(n, record->Value));
+        SafeSprintf(tenths, sizeof(tenths), ".%d", number->tenths);
         const int32_t vw = GetTextWidth(font, value);
         const int32_t th = GetTextHeight(kSmallFont, tenths);
         SelectFont(kSmallFont);
@@ -175,13 +189,18 @@ void BaseDisplay::DrawDecimalValue(int32_t x, int32_t y, double value, bool tent
     if (Dc == nullptr) {
         return;
     }
-    const int32_t n = plat::SaturateToInt(value);
-    char text[kNumberTextSize];
-    SafeSprintf(text, sizeof(text), "%d", n);
     SelectFont(kLargeFont);
+    const std::optional<ReadoutNumber> number = ReadoutNumberOf(value, tenths);
+    if (!number) {
+        Dc->SetTextColour(GetPaletteColour(EcamAmber));
+        OutputText(x, y, kInvalidText);
+        return;
+    }
+    char text[kNumberTextSize];
+    SafeSprintf(text, sizeof(text), "%d", number->integer);
     OutputText(x, y, text);
     if (tenths) {
-        WriteTenths(*this, x + GetIntegerTextWidth(n), y, n, value);
+        WriteTenths(*this, x + GetIntegerTextWidth(number->integer), y, number->tenths);
     }
 }
 
@@ -201,14 +220,19 @@ void BaseDisplay::DrawCentredDecimalValue(int32_t x, int32_t y, double value, bo
     if (Dc == nullptr) {
         return;
     }
-    const int32_t n = plat::SaturateToInt(value);
-    char text[kNumberTextSize];
-    SafeSprintf(text, sizeof(text), "%d", n);
-    const int32_t left = x - GetTextWidth(kLargeFont, text) / 2;
     SelectFont(kLargeFont);
+    const std::optional<ReadoutNumber> number = ReadoutNumberOf(value, tenths);
+    if (!number) {
+        Dc->SetTextColour(GetPaletteColour(EcamAmber));
+        OutputText(x - kInvalidHalfWidth, y, kInvalidText);
+        return;
+    }
+    char text[kNumberTextSize];
+    SafeSprintf(text, sizeof(text), "%d", number->integer);
+    const int32_t left = x - GetTextWidth(kLargeFont, text) / 2;
     OutputText(left, y, text);
     if (tenths) {
-        WriteTenths(*this, left + GetIntegerTextWidth(n) + 1, y, n, value);
+        WriteTenths(*this, left + GetIntegerTextWidth(number->integer) + 1, y, number->tenths);
     }
 }
 
@@ -283,16 +307,24 @@ void BaseDisplay::DrawStatusValueByCode(int32_t status, int32_t x, int32_t y, in
 void BaseDisplay::DrawCentredInteger(const plat::Point* point, double value, plat::Colour background,
                                      plat::Colour colour, int32_t fontId)
 {
-    DrawCentredIntegerAt(point != nullptr ? point->x : 0, point != nullptr ? point->y : 0,
-                         plat::SaturateToInt(value), background, colour, fontId);
+    const plat::Point at = point != nullptr ? *point : plat::Point{};
+    if (const std::optional<int32_t> n = HostValue::Truncated(value); n) {
+        DrawCentredIntegerAt(at.x, at.y, *n, background, colour, fontId);
+    } else {
+        DrawCentredText(&at, kInvalidText, background, EcamAmber, fontId);
+    }
 }
 
 void BaseDisplay::DrawCentredIntegerAt(int32_t x, int32_t y, int32_t value, plat::Colour background,
                                        plat::Colour colour, int32_t fontId)
 {
+    const plat::Point point{x, y};
+    if (!HostValue::IsShowable(value)) {
+        DrawCentredText(&point, kInvalidText, background, EcamAmber, fontId);
+        return;
+    }
     char text[kNumberTextSize];
     SafeSprintf(text, sizeof(text), "%d", value);
-    const plat::Point point{x, y};
     DrawCentredText(&point, text, background, colour, fontId);
 }
 
@@ -300,6 +332,10 @@ void BaseDisplay::DrawCentredFloat(const plat::Point* point, double value, plat:
                                    plat::Colour colour, int32_t fontId)
 {
     if (point == nullptr) {
+        return;
+    }
+    if (!HostValue::IsShowable(value)) {
+        DrawCentredText(point, kInvalidText, background, EcamAmber, fontId);
         return;
     }
     char text[kFloatTextSize];
@@ -335,9 +371,14 @@ void BaseDisplay::DrawHorizontalPercentScale(int32_t length)
     }
 }
 
-int32_t BaseDisplay::GetTenthsDigit(int32_t integerPart, double value)
+std::optional<BaseDisplay::ReadoutNumber> BaseDisplay::ReadoutNumberOf(double value, bool tenths)
 {
-    return plat::SaturateToInt(std::fabs(std::trunc((value - integerPart) * 10.0)));
+    if (!tenths) {
+        const std::optional<int32_t> n = HostValue::Truncated(value);
+        return n ? std::optional<ReadoutNumber>(ReadoutNumber{*n, 0}) : std::nullopt;
+    }
+    const std::optional<int32_t> t = HostValue::Tenths(value);
+    return t ? std::optional<ReadoutNumber>(ReadoutNumber{*t / 10, std::abs(*t % 10)}) : std::nullopt;
 }
 
 int32_t BaseDisplay::GetIntegerTextWidth(int32_t n) const

@@ -4,6 +4,7 @@
 #include "app/EcamColours.h"
 #include "base/text/CRevisionGroup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -104,8 +105,12 @@ void DisplayMap::ComputeWindow()
     const double d = span >= kEarthRadius ? 0.0 : std::asin(span / kEarthRadius) * kDegreesPerRadian;
     Window[0] = Latitude + d;
     Window[1] = Latitude - d;
-    Window[2] = Longitude - d;
-    Window[3] = Longitude + d;
+    // A degree of longitude is cos(latitude) of a degree of latitude: the east-west reach widens so
+    // that the window covers the range ring at every latitude (Part 7.111 keeps it square).
+    const double c = std::cos(Latitude / kDegreesPerRadian);
+    const double east = c * 180.0 > d ? std::min(180.0, d / c) : 180.0;
+    Window[2] = Longitude - east;
+    Window[3] = Longitude + east;
 }
 
 bool DisplayMap::PositionToScreen(ScreenPoint& point) const { return Projection.PositionToScreen(point); }

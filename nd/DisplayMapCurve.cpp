@@ -13,7 +13,8 @@ constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kLabelAngle = 125.0;
 constexpr float kShortestTurn = 500.0f; // metres
 constexpr uint32_t kNoHold = 8;
-const char* const kArcTexts[4] = {"0.0", "2.5", "5.0", "7.5"};
+// The ND's largest range in NM: a range label of any larger value is none the crew can select.
+constexpr int32_t kLargestRange = 640;
 
 // The hold entry switch and its form, one for the whole process.
 struct HoldEntrySwitch {
@@ -74,7 +75,7 @@ void DisplayMap::DrawRoseRangeCircle(int32_t divisor, plat::Colour colour)
 
 void DisplayMap::DrawRoseRangeLabel(int32_t value, bool inner)
 {
-    if (value <= 3) {
+    if (value <= 3 || value > kLargestRange) {
         return;
     }
     const int32_t r = Radius;
@@ -105,9 +106,17 @@ void DisplayMap::DrawArcRangeMarks(int32_t range, int32_t radius, plat::Colour c
         const plat::Point start = Polar(r, kLabelAngle);
         const plat::Point end = Polar(r, -kLabelAngle);
         MapSurface->DrawDashedArc(&square, &start, &end, 1, colour);
+        // Each ring's own distance: a quarter, a half and three quarters of the range (below 11 NM
+        // with its decimals: 2.5 / 5.0 / 7.5 at 10 NM, 1.25 / 2.5 / 3.75 at 5 NM).
+        if (range < 1 || range > kLargestRange) {
+            continue;
+        }
         char text[12];
-        if (range < 11) {
-            SafeCopy(text, kArcTexts[n], sizeof(text));
+        const double distance = range * n / 4.0;
+        if (range < 11 && distance * 10.0 == std::floor(distance * 10.0)) {
+            SafeSprintf(text, sizeof(text), "%.1f", distance);
+        } else if (range < 11) {
+            SafeSprintf(text, sizeof(text), "%.2f", distance);
         } else {
             SafeSprintf(text, sizeof(text), "%3d", (range / 4) * n);
         }

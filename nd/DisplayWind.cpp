@@ -3,6 +3,7 @@
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
 #include "base/numerics/AngleNormalisation.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"
 
@@ -10,6 +11,9 @@ namespace {
 constexpr float kKnotsPerMetrePerSecond = 1.94384f;
 constexpr uint32_t kNoAirspeed = 6;
 const char* const kDashes = "- - -";
+// The largest speeds in knots the readouts take as real.
+constexpr double kHighestSpeedKnots = 2000.0;
+constexpr double kHighestWindKnots = 500.0;
 } // namespace
 
 DisplayWind::DisplayWind() : Separator("/") {}
@@ -33,12 +37,18 @@ void DisplayWind::SetValues(const WindRecord& record)
         return;
     }
     ClearRectangle();
-    const bool airspeedValid = record.TrueAirspeedStatus == 0;
-    const bool groundSpeedValid = record.GroundSpeedStatus == 0;
-    const bool windValid =
-        record.HeadingStatus == 0 && record.TrackStatus == 0 && record.TrueAirspeedStatus != kNoAirspeed;
     TrueAirspeedKnots = record.TrueAirspeed * kKnotsPerMetrePerSecond;
     GroundSpeedKnots = record.GroundSpeed * kKnotsPerMetrePerSecond;
+    // A speed, wind or direction that is no number or beyond any flight's shows as not valid.
+    const bool airspeedValid =
+        record.TrueAirspeedStatus == 0 && HostValue::InRange(TrueAirspeedKnots, 0.0, kHighestSpeedKnots);
+    const bool groundSpeedValid =
+        record.GroundSpeedStatus == 0 && HostValue::InRange(GroundSpeedKnots, 0.0, kHighestSpeedKnots);
+    const bool windValid = record.HeadingStatus == 0 && record.TrackStatus == 0 &&
+                           record.TrueAirspeedStatus != kNoAirspeed &&
+                           HostValue::InRange(record.WindSpeed, 0.0, kHighestWindKnots) &&
+                           HostValue::InRange(record.WindDirection, -360.0, 720.0) &&
+                           HostValue::InRange(record.Heading, -360.0, 720.0);
     TrueAirspeedStatus = record.TrueAirspeedStatus;
     GroundSpeedStatus = record.GroundSpeedStatus;
     GroundSpeed = record.GroundSpeed;

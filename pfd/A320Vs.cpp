@@ -2,6 +2,7 @@
 
 #include "app/EcamColours.h"
 #include "app/TextRecord.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"
@@ -204,7 +205,8 @@ void A320Vs::DrawTcasLetters()
 
 void A320Vs::DrawDigits(int32_t y)
 {
-    if (std::fabs(ClampedSpeed) < 200.0) {
+    // Two digits of hundreds of feet a minute: none for a speed that is no number or needs more.
+    if (std::fabs(ClampedSpeed) < 200.0 || !HostValue::InRange(std::fabs(Speed), 0.0, 9900.0)) {
         return;
     }
     plat::Colour colour = Status == 0 || Status == 6 ? EcamGreen : Status == 4 || Status == 5 ? EcamAmber : EcamRed;

@@ -2,6 +2,7 @@
 
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "platform/Saturate.h"
 
@@ -152,7 +153,8 @@ void Adi::DrawPfd(const PfdDataBlock* block)
         return;
     }
     CopyInputs(*block);
-    if (!(std::fabs(In.Pitch) < 39.0) || In.AttitudeStatus == 6) {
+    // A roll that is no number or no angle fails the attitude as a pitch beyond the sphere does.
+    if (!(std::fabs(In.Pitch) < 39.0) || !HostValue::InRange(In.Roll, -360.0, 360.0) || In.AttitudeStatus == 6) {
         DrawFlags();
         return;
     }

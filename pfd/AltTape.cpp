@@ -2,6 +2,7 @@
 #include "pfd/AltTape.h"
 
 #include "app/BaseDisplay.h"
+#include "base/numerics/HostValue.h"
 #include "app/EcamColours.h"
 #include "base/numerics/Limit.h"
 #include "base/record/DisplayBlocks.h"
@@ -115,7 +116,8 @@ void AltTape::Draw(const PfdDataBlock* block)
         DigitColour = Drums[kHundreds].FindDigitColour();
     }
     ReadData(block);
-    if (block->AltitudeStatus != 0) {
+    // An altitude that is no number or outside any flight's is a failed altitude.
+    if (block->AltitudeStatus != 0 || !HostValue::InRange(block->Altitude * kFeetPerMetre, -2000.0, 60000.0)) {
         DrawFailed();
         LastAltitude = 0.0;
         DrawSelectedAltitude();
@@ -123,9 +125,8 @@ void AltTape::Draw(const PfdDataBlock* block)
     }
     const double minimum = block->MinimumAltitude;
     SetDigitColour(minimum > 0.0 && minimum > block->Altitude ? EcamAmber : EcamGreen);
-    // An altitude that is not a number stands at the bottom of the scale.
     const double feet = block->Altitude * kFeetPerMetre;
-    LastAltitude = std::isnan(feet) ? -190.0 : Limit(-190.0, feet, 50000.0);
+    LastAltitude = Limit(-190.0, feet, 50000.0);
     DrawScale(LastAltitude);
     DrawAltitudeReference();
     DrawUpperMask();

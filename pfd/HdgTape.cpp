@@ -1,6 +1,7 @@
 #include "pfd/HdgTape.h"
 
 #include "app/BaseDisplay.h"
+#include "base/numerics/HostValue.h"
 #include "app/EcamColours.h"
 #include "app/TextRecord.h"
 #include "base/record/DisplayBlocks.h"
@@ -101,7 +102,8 @@ void HdgTape::Draw(const PfdDataBlock* block)
     }
     SelectedHeading = block->SelectedHeading;
     IlsCourse = block->IlsStation.IlsCourse;
-    if (block->HeadingStatus != 0) {
+    // A heading that is no number or no angle is a failed heading.
+    if (block->HeadingStatus != 0 || !HostValue::InRange(block->Heading, -360.0, 720.0)) {
         DrawFailed();
         CurrentHeading = 0.0;
         if (block->SelectedHeadingShown != 0) {

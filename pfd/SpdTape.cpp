@@ -198,13 +198,14 @@ void SpdTape::DrawMajorTicks(bool withLabels)
     }
 }
 
-// One minor tick between consecutive major ticks.
+// One minor tick between consecutive major ticks, each tested at its own value (Part 6.108
+// tests F+10i+10 against the drawn range and draws F+20i+10).
 void SpdTape::DrawMinorTicks()
 {
     const int32_t n = plat::SaturateToInt((DrawnTop - FirstValue) / (2.0 * ScaleRecord.MinorStep));
     for (int32_t i = 0; i <= n; ++i) {
         const int32_t y = plat::SaturatingSubtract(FirstPoint.y, i * PixelsPerMajor + PixelsPerMinor);
-        const double v = FirstValue + (i + 1) * ScaleRecord.MinorStep;
+        const double v = FirstValue + i * ScaleRecord.MajorStep + ScaleRecord.MinorStep;
         if (DrawnBottom <= v && v <= DrawnTop && v > 0.0) {
             DrawVerticalTick(y, false);
         }

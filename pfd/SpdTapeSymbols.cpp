@@ -2,6 +2,7 @@
 #include "pfd/SpdTape.h"
 
 #include "app/BaseDisplay.h"
+#include "base/numerics/HostValue.h"
 #include "app/EcamColours.h"
 #include "platform/Saturate.h"
 
@@ -280,7 +281,8 @@ void SpdTape::DrawTrendArrow()
 
 void SpdTape::DrawMach()
 {
-    if (MachStatus != 0 && MachStatus != 4 && MachStatus != 5) {
+    // A Mach number of three decimals below 1; no readout for any other value.
+    if ((MachStatus != 0 && MachStatus != 4 && MachStatus != 5) || !HostValue::InRange(Mach, 0.0, 0.999)) {
         return;
     }
     char text[16];

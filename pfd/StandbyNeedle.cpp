@@ -22,11 +22,15 @@ plat::Point StandbyNeedle::At(int32_t radius, double angle) const
     return plat::Point{Centre.x + p.x, Centre.y + p.y};
 }
 
-void StandbyNeedle::Draw(BaseDisplay& surface, double angle)
+void StandbyNeedle::Erase(BaseDisplay& surface)
 {
     const plat::Point old = At(Radius, Previous);
     const LineRecord erase{Centre.x, Centre.y, old.x, old.y};
     surface.DrawLine(&erase, kEraseWidth, EcamBlack);
+}
+
+void StandbyNeedle::Draw(BaseDisplay& surface, double angle)
+{
     const plat::Point tip = At(Radius, angle);
     const plat::Point middle = At(Radius / 2, angle);
     const LineRecord outer{middle.x, middle.y, tip.x, tip.y};

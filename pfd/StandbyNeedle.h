@@ -1,6 +1,7 @@
 #pragma once
-// The needle of a standby dial: each draw first paints the previous needle over in black, then
-// draws the new one (white outer half, grey inner half). Angles in radians with 180 degrees
+// The needle of a standby dial: Erase paints the previous needle over in black, Draw draws the
+// new one (white outer half, grey inner half); a dial erases first, then draws the needle and its
+// face texts over it, so that no needle, old or new, cuts a text. Angles in radians with 180 degrees
 // pointing up and angles decreasing clockwise (BaseDisplay::PolarToXY added to the centre).
 #include "app/BaseDisplay.h"
 
@@ -10,6 +11,7 @@ class StandbyNeedle {
 public:
     // The dial centre and needle radius; the previous angle starts at 0.
     void Place(plat::Point centre, int32_t radius);
+    void Erase(BaseDisplay& surface);
     void Draw(BaseDisplay& surface, double angle);
 
     double GetPreviousAngle() const { return Previous; }

@@ -3,6 +3,7 @@
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
 #include "app/TextRecord.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/ConfigControl.h"
 #include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"
@@ -15,6 +16,9 @@ const char* const kRevisions[] = {
 constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int32_t kTextSize = 6;
+// The altitudes the counter shows (five digits).
+constexpr double kLowestFeet = -2000.0;
+constexpr double kHighestFeet = 60000.0;
 } // namespace
 
 StndbyAlt::StndbyAlt() = default;
@@ -64,14 +68,24 @@ void StndbyAlt::Draw(const StandbyDataBlock* block)
         return;
     }
     const double feet = block->Altitude * kFeetPerMetre;
-    DrawCounter(*block, feet);
-    Needle.Draw(*Surface, NeedleAngle(feet));
+    // An altitude that is no number or none an aircraft flies at: the flag, no digits, no needle.
+    const bool valid = HostValue::InRange(feet, kLowestFeet, kHighestFeet);
+    // The old needle goes first and the counter last, over the needle: nothing cuts the counter.
+    Needle.Erase(*Surface);
+    if (valid) {
+        Needle.Draw(*Surface, NeedleAngle(feet));
+    }
+    DrawCounter(*block, valid ? feet : 0.0, valid);
 }
 
-void StndbyAlt::DrawCounter(const StandbyDataBlock& block, double feet)
+void StndbyAlt::DrawCounter(const StandbyDataBlock& block, double feet, bool valid)
 {
     char s[kTextSize];
-    SafeSprintf(s, kTextSize, "%05d", plat::SaturateToInt(feet));
+    if (valid) {
+        SafeSprintf(s, kTextSize, "%05d", plat::SaturateToInt(feet));
+    } else {
+        SafeSprintf(s, kTextSize, "%s", "     ");
+    }
     char first[2] = {s[0], '\0'};
     char second[2] = {s[1], '\0'};
     TextRecord r;
@@ -97,12 +111,12 @@ void StndbyAlt::DrawCounter(const StandbyDataBlock& block, double feet)
     Surface->DrawTextRecord(&r);
     Surface->FillRectangle(&Erasers[0], EcamBlack);
     Surface->FillRectangle(&Erasers[1], EcamBlack);
-    if (block.AltimeterFlag == 0) {
+    if (block.AltimeterFlag == 0 || !valid) {
         Surface->FillRectangle(&FlagWindow, EcamRed);
     } else if (PreviousFlag == 0) {
         Surface->FillRectangle(&FlagWindow, EcamBlack);
     }
-    PreviousFlag = block.AltimeterFlag;
+    PreviousFlag = valid ? block.AltimeterFlag : 0;
     char baro[kTextSize];
     SafeSprintf(baro, kTextSize, "%d", static_cast<int>(block.BaroSetting));
     r.X = Baro.x;

@@ -22,7 +22,8 @@ public:
     void SetInhibited(bool inhibited) { Inhibited = inhibited; }
 
     // The counter, its erasers and flag window, and the barometric setting.
-    void DrawCounter(const StandbyDataBlock& block, double feet);
+    // The counter of a valid altitude; without one, empty boxes and the flag.
+    void DrawCounter(const StandbyDataBlock& block, double feet, bool valid);
     // Radians: 0 ft up, 250 ft right, 500 ft down, 750 ft left.
     static double NeedleAngle(double feet);
 

@@ -46,5 +46,6 @@ void StndbyAsi::Draw(const StandbyDataBlock* block)
     if (Inhibited || !Initialised || block == nullptr || Surface == nullptr) {
         return;
     }
+    Needle.Erase(*Surface);
     Needle.Draw(*Surface, NeedleAngle(block->Airspeed * kKnotsPerMetrePerSecond));
 }

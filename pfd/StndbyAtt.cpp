@@ -2,6 +2,7 @@
 
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
+#include "base/numerics/HostValue.h"
 #include "base/numerics/Limit.h"
 #include "base/text/ConfigControl.h"
 
@@ -13,6 +14,8 @@ const char* const kRevisions[] = {
 constexpr int32_t kCircleWidth = 10;
 constexpr int32_t kSymbolWidth = 3;
 constexpr int32_t kFlagWidth = 30;
+// Degrees beyond which a host angle is no attitude at all.
+constexpr double kAnyAngle = 360.0;
 } // namespace
 
 StndbyAtt::StndbyAtt() = default;
@@ -74,15 +77,19 @@ void StndbyAtt::Draw(const StandbyDataBlock* block)
     if (Inhibited || !Initialised || block == nullptr || Surface == nullptr) {
         return;
     }
-    const double roll = Limit(-70.0, block->Roll, 70.0);
-    const double pitch = Limit(-15.0, block->Pitch, 32.0);
+    // An attitude that is no number or no angle is a failed attitude: the face level, the flag in
+    // view.
+    const bool valid = HostValue::InRange(block->Roll, -kAnyAngle, kAnyAngle) &&
+                       HostValue::InRange(block->Pitch, -kAnyAngle, kAnyAngle);
+    const double roll = valid ? Limit(-70.0, block->Roll, 70.0) : 0.0;
+    const double pitch = valid ? Limit(-15.0, block->Pitch, 32.0) : 0.0;
     Indicator.DrawStandby(pitch, roll);
     Surface->DrawEllipseOutline(&Square, kCircleWidth, EcamBlack);
     for (int i = 0; i + 1 < 6; ++i) {
         const LineRecord line{Symbol[i].x, Symbol[i].y, Symbol[i + 1].x, Symbol[i + 1].y};
         Surface->DrawLine(&line, kSymbolWidth, EcamBlack);
     }
-    if (block->AttitudeFlag == 0) {
+    if (block->AttitudeFlag == 0 || !valid) {
         Surface->DrawLine(&FlagMark, kFlagWidth, EcamRed);
     }
 }

@@ -7,6 +7,7 @@
 #include "base/numerics/Limit.h"
 #include "platform/Saturate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -121,15 +122,20 @@ void Tape::DrawMajorTicks(bool withLabels)
 
 void Tape::DrawMinorTicks()
 {
+    // Each tick sits at its own value: whole major steps as the major ticks are drawn, then its
+    // share of a major step rounded (Part 6.107 step G moves each drawn tick one pixel further up
+    // from the truncated minor step, which leaves the ticks 2.5 to 3.6 pixels low and the one at
+    // a major value off its major tick).
     const int32_t n = plat::SaturateToInt((DrawnTop - FirstValue) / ScaleRecord.MinorStep);
-    int32_t drawn = 0;
+    const int32_t perMajor = std::max(1, plat::SaturateToInt(std::round(ScaleRecord.MajorStep / ScaleRecord.MinorStep)));
     for (int32_t i = 0; i <= n; ++i) {
-        const double v = FirstValue + (i + 1) * ScaleRecord.MinorStep;
-        // Each drawn tick sits one pixel further up than the truncated step would put it.
-        const int32_t y = plat::SaturatingSubtract(FirstPoint.y, (i + 1) * PixelsPerMinor + drawn);
+        const int32_t m = i + 1;
+        const double v = FirstValue + m * ScaleRecord.MinorStep;
+        const int32_t majors = m / perMajor;
+        const int32_t share = plat::SaturateToInt(std::round(static_cast<double>(m % perMajor) * PixelsPerMajor / perMajor));
+        const int32_t y = plat::SaturatingSubtract(FirstPoint.y, majors * PixelsPerMajor + share);
         if (DrawnBottom <= v && v <= DrawnTop) {
             DrawVerticalTick(y, false);
-            ++drawn;
         }
     }
 }

@@ -133,7 +133,9 @@ NdMapCentre NdMapCentreOf(NdMapScene scene)
     switch (scene) {
     case NdMapScene::RoseNavSample: return {kAircraftLatitude, kAircraftLongitude, 270.0, 20};
     case NdMapScene::PlanSample: return {51.4531, -0.8786, 0.0, 40};
-    case NdMapScene::RoseTraffic: return {kAircraftLatitude, kAircraftLongitude, 271.0, 20};
+    case NdMapScene::RoseTraffic:
+    case NdMapScene::RoseVor:
+    case NdMapScene::RoseIls: return {kAircraftLatitude, kAircraftLongitude, 271.0, 20};
     case NdMapScene::ArcSample:
     case NdMapScene::MapNotAvailable:
     case NdMapScene::ArcTerrain: break;
@@ -146,7 +148,9 @@ uint32_t NdMapSceneMode(NdMapScene scene)
     switch (scene) {
     case NdMapScene::RoseNavSample: return 4;
     case NdMapScene::PlanSample: return 5;
-    case NdMapScene::RoseTraffic: return 1;
+    case NdMapScene::RoseTraffic:
+    case NdMapScene::RoseVor: return 1;
+    case NdMapScene::RoseIls: return 2;
     case NdMapScene::ArcSample:
     case NdMapScene::MapNotAvailable:
     case NdMapScene::ArcTerrain: break;
@@ -163,23 +167,43 @@ const char* NdMapSceneName(NdMapScene scene)
     case NdMapScene::MapNotAvailable: return "MapNotAvailable";
     case NdMapScene::RoseTraffic: return "RoseTraffic";
     case NdMapScene::ArcTerrain: return "ArcTerrain";
+    case NdMapScene::RoseVor: return "RoseVor";
+    case NdMapScene::RoseIls: return "RoseIls";
     }
     return "?";
+}
+
+bool NdMapSceneFromName(const char* name, NdMapScene& scene)
+{
+    for (int k = 0; k <= static_cast<int>(NdMapScene::RoseIls); ++k) {
+        if (strcmp(NdMapSceneName(static_cast<NdMapScene>(k)), name) == 0) {
+            scene = static_cast<NdMapScene>(k);
+            return true;
+        }
+    }
+    return false;
 }
 
 void WriteNdMapScene(ScenarioRecord& record, int side, NdMapScene scene, RouteFeed& route)
 {
     const int s = side == 1 ? 1 : 0;
     const NdMapCentre centre = NdMapCentreOf(scene);
-    WriteNdState(record, s, scene == NdMapScene::RoseTraffic ? NdState::RoseVor : NdState::ArcMap);
+    const bool rose = scene == NdMapScene::RoseTraffic || scene == NdMapScene::RoseVor || scene == NdMapScene::RoseIls;
+    WriteNdState(record, s,
+                 scene == NdMapScene::RoseIls ? NdState::RoseIls : rose ? NdState::RoseVor : NdState::ArcMap);
     GenericSimSharedMemory& r = *record.Get();
     NdSetters nd(r.cockpit.NdData[s], r.cockpit.NdCommonData[s]);
     nd.Heading(centre.Heading).Track(centre.Heading).Range(centre.Range).Position(centre.Latitude, centre.Longitude);
     nd.MapAvailable(scene != NdMapScene::MapNotAvailable).Mode(NdMapSceneMode(scene)).Time("1435");
+    // The map turns with the heading the rose shows; the other side's number asks for no
+    // offside selection.
+    r.cockpit.NdData[s].MapOrientation = static_cast<float>(centre.Heading);
+    r.cockpit.NdData[s].MapOrientationStatus = 0;
     NdCommonBlock& common = r.cockpit.NdCommonData[s];
+    common.SideNumber = static_cast<uint8_t>(1 - s);
     common.Tcas.TcasDisplay = 1;
     common.Tcas.ShowIdentifiers = scene == NdMapScene::RoseTraffic ? 1 : 0;
-    if (scene == NdMapScene::RoseTraffic) {
+    if (rose) {
         return;
     }
     nd.LateralManaged(true, true);

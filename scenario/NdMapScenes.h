@@ -15,6 +15,8 @@ enum class NdMapScene {
     MapNotAvailable, // ARC 40 NM with the map-available byte 0
     RoseTraffic,     // ROSE geometry 20 NM, heading 271, nine intruders around the aircraft
     ArcTerrain,      // ArcSample with the terrain picture selected (1000 m, resolution 50)
+    RoseVor,         // ROSE VOR 20 NM, heading 271: the VOR bearings and distances of NdState::RoseVor
+    RoseIls,         // ROSE ILS 20 NM, heading 271: the ILS and navaids of NdState::RoseIls
 };
 
 // The spacing of the test terrain (scenario/TerrainRecordGenerator.h) that the scenes with terrain
@@ -32,9 +34,12 @@ struct NdMapCentre {
 // Clears the side's ND blocks and writes the scene; the route goes into the feed.
 void WriteNdMapScene(ScenarioRecord& record, int side, NdMapScene scene, RouteFeed& route);
 NdMapCentre NdMapCentreOf(NdMapScene scene);
-// The ND mode word the scene writes: 3 ARC, 4 ROSE NAV, 5 PLAN, 1 for the ROSE traffic.
+// The ND mode word the scene writes: 3 ARC, 4 ROSE NAV, 5 PLAN, 1 ROSE VOR (and the ROSE
+// traffic), 2 ROSE ILS.
 uint32_t NdMapSceneMode(NdMapScene scene);
 const char* NdMapSceneName(NdMapScene scene);
+// The scene of the name; false for a name no scene has.
+bool NdMapSceneFromName(const char* name, NdMapScene& scene);
 // A route point at a position, with its label, turn start and turn end there too; unique id and
 // index 0.
 RoutePointRecord NdRoutePoint(uint32_t kind, const char* ident, double latitude, double longitude);

@@ -25,7 +25,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: displayfeed [--name NAME] [--once] [--ecam [--fit FIT] [--sd-page N] [--ecam-state NAME]] [--nd]\n"
-    "                   [--fmgs NAME] [STATE]\n"
+    "                   [--nd-scene NAME] [--fmgs NAME] [STATE]\n"
     "\n"
     "Writes the scenario state STATE (TakeOffRoll, Climb or IlsApproach) into both PFD blocks and\n"
     "the standby block of an existing GenericSimSharedMemory record, with the power, on and valid\n"
@@ -59,6 +59,9 @@ const char kUsage[] =
     "               written into both ND blocks and common records with the power, on and valid\n"
     "               bits of both ND units, and its route streamed one point per tick into the\n"
     "               route mailbox; the terrain itself comes from terrainfeed (spacing 2.5 NM)\n"
+    "  --nd-scene NAME  the ND state with another scene (implies --nd): ArcSample, RoseNavSample,\n"
+    "               PlanSample, MapNotAvailable, RoseTraffic, ArcTerrain (the default), RoseVor or\n"
+    "               RoseIls\n"
     "  --fmgs NAME  the FMGS state NAME (FmgsPreflight, FmgsCruise or FmgsDescent; STATE may then be\n"
     "               left out): the host's FMGS input block and the FMGS flight phase, which the\n"
     "               flight-management computer of fmgsrun runs on\n"
@@ -118,12 +121,12 @@ void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage, EcamState ecamStat
 
 // The ND scene on both sides; the route goes into the feed, which streams it into the record. The
 // display manager keeps its unit-source bytes.
-void FeedNd(GenericSimSharedMemory& shared, RouteFeed& route)
+void FeedNd(GenericSimSharedMemory& shared, RouteFeed& route, NdMapScene scene)
 {
     ScenarioRecord scenario;
     RouteFeed otherSide(*scenario.Get());
     for (int side = 0; side < 2; ++side) {
-        WriteNdMapScene(scenario, side, NdMapScene::ArcTerrain, side == 0 ? route : otherSide);
+        WriteNdMapScene(scenario, side, scene, side == 0 ? route : otherSide);
         CockpitBlock& from = scenario.Get()->cockpit;
         const uint8_t bit = static_cast<uint8_t>(0x04u << side);
         NdDataBlock& block = from.NdData[side];
@@ -191,6 +194,7 @@ int main(int argc, char** argv)
     bool once = false;
     bool ecam = false;
     bool nd = false;
+    NdMapScene ndScene = NdMapScene::ArcTerrain;
     EcamHostMode::Fit fit = EcamHostMode::Fit::A330;
     int64_t sdPage = -1;
     EcamState ecamState = EcamState::Cruise;
@@ -212,6 +216,12 @@ int main(int argc, char** argv)
             ecam = true;
         } else if (strcmp(argv[i], "--nd") == 0) {
             nd = true;
+        } else if (strcmp(argv[i], "--nd-scene") == 0) {
+            if (i + 1 >= argc || !NdMapSceneFromName(argv[i + 1], ndScene)) {
+                return Usage("--nd-scene needs the name of an ND scene");
+            }
+            nd = true;
+            ++i;
         } else if (strcmp(argv[i], "--fit") == 0) {
             if (i + 1 >= argc || !EcamHostMode::FitFromName(argv[i + 1], fit)) {
                 return Usage("--fit needs a330 or a320");
@@ -274,7 +284,7 @@ int main(int argc, char** argv)
     }
     RouteFeed route(shared);
     if (nd) {
-        FeedNd(shared, route);
+        FeedNd(shared, route, ndScene);
         printf("displayfeed: ND state written to %s, streaming %d route points\n", shmName, route.Count());
     }
     EcamHostMode host(fit);

@@ -11,6 +11,7 @@
 #include "navdata/NavDataBaseSet.h"
 #include "nd/TerrainPatterns.h"
 #include "panels/CBasePanel.h"
+#include "panels/CCockpitManager.h"
 #include "pfd/ResourceStrip.h"
 #include "platform/qt/BitmapFile.h"
 #include "platform/qt/MemoryDc.h"
@@ -143,6 +144,8 @@ bool CA330_OvhdDlg::InitialiseDialog()
     SetFrameRate();
     banner->AddProgress(10);
 
+    // The displays run the panels' fit; the heads take it before they are placed.
+    m_DisplayManager.SetAircraftType(CCockpitManager::kAircraftType);
     if (!m_DisplayManager.Initialise(m_pTrn, m_pShm, &m_BaseDisplay)) {
         SafeCopy(m_StatusText, m_DisplayManager.GetErrorText(), sizeof(m_StatusText));
         return fail(m_StatusText);

@@ -36,8 +36,8 @@ constexpr int EcamSlot(int unit) { return unit - 2; }
 
 DisplayManager::DisplayManager()
     : unitSource{}, switching{}, a320Layout(0), scale(0.0), surface(nullptr), dataScreenKeyMemory(0),
-      record(nullptr), terrain(nullptr), areas{}, visibleAreas{}, visibleCount(0), roundRobinIndex(0),
-      ecamTransferToSide{}, aircraftType(kDefaultAircraftType)
+      record(nullptr), terrain(nullptr), areas{}, visibleAreas{}, visibleCount(0),
+      ecamTransferToSide{}, aircraftType(kDefaultAircraftType), aircraftTypeGiven(false)
 {
     for (int32_t& area : visibleAreas) {
         area = -1;
@@ -146,6 +146,11 @@ bool DisplayManager::Initialise(TrnShmSpace* terrainRecord, GenericSimSharedMemo
     placeSide(heads.pfd[3], 3, 1, surface);
     placeSide(heads.navDisplay[0], 0, 0, nullptr);
     placeSide(heads.navDisplay[1], 1, 1, nullptr);
+    // The A330 switching blocks and the data screen's type 9 above are the defaults of a manager
+    // that was given no fit; a fit given earlier holds.
+    if (aircraftTypeGiven) {
+        ApplyAircraftType();
+    }
     return true;
 }
 
@@ -195,6 +200,13 @@ plat::Point DisplayManager::GetAreaOrigin(int32_t id) const
 void DisplayManager::SetAircraftType(int32_t type)
 {
     aircraftType = type;
+    aircraftTypeGiven = true;
+    ApplyAircraftType();
+}
+
+void DisplayManager::ApplyAircraftType()
+{
+    const int32_t type = aircraftType;
     const bool a320 = type >= 10 && type <= 13;
     if (heads.dataScreen != nullptr) {
         heads.dataScreen->SetAircraftType(type);
@@ -308,15 +320,8 @@ void DisplayManager::Draw(const plat::Rect& view, plat::Dc* dc)
     SelectSdUnitSource();
     SelectEwdUnitSource();
     WriteUnitSources();
-    if (roundRobinIndex == 0) {
-        BuildVisibleAreaList(view);
-    }
-    Update(dc, visibleAreas[roundRobinIndex]);
-    if (roundRobinIndex >= visibleCount - 1) {
-        roundRobinIndex = 0;
-    } else {
-        ++roundRobinIndex;
-    }
+    BuildVisibleAreaList(view);
+    Update(dc);
 }
 
 void DisplayManager::UpdateSelfTests()
@@ -365,7 +370,7 @@ void DisplayManager::DrawStandbyInstruments()
     }
 }
 
-void DisplayManager::Update(plat::Dc* dc, int32_t areaId)
+void DisplayManager::Update(plat::Dc* dc)
 {
     for (int unit = 0; unit < 4; ++unit) {
         if (heads.navDisplay[unit] != nullptr) {
@@ -375,36 +380,54 @@ void DisplayManager::Update(plat::Dc* dc, int32_t areaId)
     UpdateSelfTests();
     WatchDataScreenKeys();
 
-    bool sideDrawn[2] = {false, false};
-    if (record->environment.OptFullUpdate != 0) {
-        DrawStandbyInstruments();
-        for (int side = 0; side < 2; ++side) {
-            DrawPfdUnit(side, dc);
-            DrawNdUnit(side, dc);
-            sideDrawn[side] = true;
-        }
-    } else {
-        const int side = record->environment.OptCaptainSide != 0 ? 1 : 0;
+    // Every display in the view is drawn on every paint, so each shows the record's state of
+    // this frame; those out of the view are left out, except what the options ask for.
+    bool drawn[kAreaCount] = {};
+    const auto drawSide = [&](int side) {
         DrawPfdUnit(side, dc);
         DrawNdUnit(side, dc);
-        sideDrawn[side] = true;
-    }
-    if (record->environment.OptStandbySmooth != 0 && !(sideDrawn[0] && sideDrawn[1])) {
+        drawn[side] = true;
+        drawn[2 + side] = true;
+    };
+    const auto drawStandbys = [&] {
         DrawStandbyInstruments();
+        drawn[kStandbyAttitudeArea] = true;
+        drawn[kStandbyAirspeedArea] = true;
+        drawn[kStandbyAltimeterArea] = true;
+    };
+    if (record->environment.OptFullUpdate != 0) {
+        drawStandbys();
+        drawSide(0);
+        drawSide(1);
+    } else {
+        drawSide(record->environment.OptCaptainSide != 0 ? 1 : 0);
+    }
+    if (record->environment.OptStandbySmooth != 0 && !drawn[kStandbyAttitudeArea]) {
+        drawStandbys();
+    }
+    for (int i = 0; i < visibleCount; ++i) {
+        const int32_t areaId = visibleAreas[i];
+        if (!drawn[areaId]) {
+            DrawArea(dc, areaId);
+            drawn[areaId] = true;
+        }
     }
 
+    if (heads.mapExtras != nullptr) {
+        heads.mapExtras->ReceiveExtraObject(record->cockpit.NdCommonData[0].ExtraObject);
+    }
+}
+
+void DisplayManager::DrawArea(plat::Dc* dc, int32_t areaId)
+{
     switch (areaId) {
     case 0:
     case 1:
-        if (!sideDrawn[areaId]) {
-            DrawPfdUnit(areaId, dc);
-        }
+        DrawPfdUnit(areaId, dc);
         break;
     case 2:
     case 3:
-        if (!sideDrawn[areaId - 2]) {
-            DrawNdUnit(areaId - 2, dc);
-        }
+        DrawNdUnit(areaId - 2, dc);
         break;
     case 4:
         DrawSdUnit(dc);
@@ -428,10 +451,6 @@ void DisplayManager::Update(plat::Dc* dc, int32_t areaId)
     }
     default:
         break;
-    }
-
-    if (heads.mapExtras != nullptr) {
-        heads.mapExtras->ReceiveExtraObject(record->cockpit.NdCommonData[0].ExtraObject);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The owner of every glass display of the cockpit picture. On every paint it chooses what each of
 // the six display units shows (from the power bits and switching bytes of the shared record),
-// writes each unit's source into its display block, draws the own side's PFD and ND, and one
-// further visible display area in turn. The heads are the display subsystems' (DisplayUnits.h);
+// writes each unit's source into its display block, draws the own side's PFD and ND, and every
+// other display area in the view. The heads are the display subsystems' (DisplayUnits.h);
 // the manager holds one head per picture a unit can show, each placed on that unit's area.
 //
 // Unit sources: 0 PFD of side 0, 1 PFD of side 1, 2 ND of side 0, 3 ND of side 1, 4 SD, 5 E/WD.
@@ -56,6 +56,8 @@ public:
     void LoadAltitudeDigitBitmaps(int32_t id1, int32_t id2);
     // Once per paint: the view in picture co-ordinates and the memory device context.
     void Draw(const plat::Rect& view, plat::Dc* dc);
+    // The fit of every head, the switching blocks and the data screen. Given before Initialise,
+    // the heads initialise in that fit and the type outlasts Initialise's own A330 defaults.
     void SetAircraftType(int32_t type);
     void SetTerrainPatterns(const TerrainPatterns* patterns);
     // Attaches the flight-management computer to the data screen; nothing in the program calls it.
@@ -81,6 +83,7 @@ private:
 
     void SetUpDisplayAreas();
     void UseSwitchingBlocks(bool a320);
+    void ApplyAircraftType();
     bool EcamTransferredTo(int side) const;
     int32_t HoldCount() const;
 
@@ -90,7 +93,8 @@ private:
     void SelectSdUnitSource();
     void WriteUnitSources();
     void BuildVisibleAreaList(const plat::Rect& view);
-    void Update(plat::Dc* dc, int32_t areaId);
+    void Update(plat::Dc* dc);
+    void DrawArea(plat::Dc* dc, int32_t areaId);
     void UpdateSelfTests();
     void WatchDataScreenKeys();
     void DrawStandbyInstruments();
@@ -125,7 +129,7 @@ private:
     DisplayArea areas[kAreaCount];
     int32_t visibleAreas[kAreaCount];
     int32_t visibleCount;
-    int32_t roundRobinIndex;
     uint8_t ecamTransferToSide[2];
     int32_t aircraftType;
+    bool aircraftTypeGiven;
 };

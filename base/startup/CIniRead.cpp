@@ -446,9 +446,11 @@ bool CIniRead::ReadIniEntries(uint32_t flags)
 }
 
 // Read in this order, stored as words 0 to 5 = LargeFont, SmallFont, EcamFont, TitleFont,
-// FmcLargeFont, FmcSmallFont; word 6 is not the ini file's.
+// FmcLargeFont, FmcSmallFont, and word 6 = TapeFont (the PFD tape labels), which older files do
+// not have: without it the word stays 0 and the drawing library scales it like the others.
 void CIniRead::ReadFontSizes()
 {
+    constexpr int kTapeFontWord = 6;
     struct Font {
         const char* key;
         int word;
@@ -466,6 +468,10 @@ void CIniRead::ReadFontSizes()
     }
     if (!allRead) {
         progress.ShowProgress(kReadIniFile, "No Font Sizes found :: Defaults Used");
+    }
+    char tape[kNumberValueSize];
+    if (LookUpOption(kOptions, "TapeFont", tape, sizeof(tape)) && tape[0] != '\0') {
+        record->control.FontSizes[kTapeFontWord] = ValueToInt32(tape);
     }
 }
 

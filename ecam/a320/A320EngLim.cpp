@@ -1,6 +1,7 @@
 #include "ecam/a320/A320EngLim.h"
 
 #include "app/BaseDisplay.h"
+#include "base/numerics/HostValue.h"
 #include "app/EcamColours.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
@@ -92,8 +93,13 @@ void A320EngLim::DrawN1ModeBox()
 
 void A320EngLim::DrawFlex(const EwdDataBlock& block)
 {
+    // A FLEX temperature that is no number or no temperature is not shown.
+    const double flex = block.EwdFlexTemperature;
+    if (!HostValue::InRange(flex, -99.0, 99.0)) {
+        return;
+    }
     char text[kNumberTextSize];
-    SafeSprintf(text, sizeof(text), "%d", plat::SaturateToInt(static_cast<double>(block.EwdFlexTemperature)));
+    SafeSprintf(text, sizeof(text), "%d", static_cast<int32_t>(flex));
     DrawEngineText(Surface, Flex, text, TextCentred | TextFont213, EcamGreen);
     // The degree-Celsius glyph text: a degree mark and "C".
     DrawEngineText(Surface, FlexUnits, Surface->CelsiusMarker, TextFont160, EcamCyan);

@@ -1,6 +1,7 @@
 #include "ecam/items/DisplayFuelUsed.h"
 
 #include "app/BaseDisplay.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "base/text/TextFunctions.h"
@@ -52,7 +53,13 @@ void DisplayFuelUsed::DrawA320(float value, int32_t status, bool small)
     case 5: colour = EcamRed; break;
     default: return;
     }
-    SafeSprintf(Text, kTextSize, "%d", plat::SaturateToInt(value));
+    const std::optional<int32_t> shown = HostValue::Truncated(value);
+    if (!shown) {
+        SafeSprintf(Text, kTextSize, "%s", "XX");
+        colour = EcamAmber;
+    } else {
+        SafeSprintf(Text, kTextSize, "%d", *shown);
+    }
     TextRecord record;
     record.X = Anchor.x;
     record.Y = Anchor.y;

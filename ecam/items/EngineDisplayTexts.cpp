@@ -1,6 +1,7 @@
 // The texts the engine block draws itself: the thrust-limit boxes with FLEX, fuel on board, IDLE
 // and ALPHA FLOOR.
 #include "app/BaseDisplay.h"
+#include "base/numerics/HostValue.h"
 #include "app/EcamColours.h"
 #include "base/text/TextFunctions.h"
 #include "ecam/items/EngineDisplay.h"
@@ -26,8 +27,13 @@ void EngineDisplay::DrawLimitText(const EwdDataBlock& block, plat::Point at)
 
 void EngineDisplay::DrawFlex(const EwdDataBlock& block, plat::Point value, plat::Point units)
 {
+    // A FLEX temperature that is no number or no temperature is not shown.
+    const double flex = block.EwdFlexTemperature;
+    if (!HostValue::InRange(flex, -99.0, 99.0)) {
+        return;
+    }
     char text[kNumberTextSize];
-    SafeSprintf(text, sizeof(text), "%d", plat::SaturateToInt(static_cast<double>(block.EwdFlexTemperature)));
+    SafeSprintf(text, sizeof(text), "%d", static_cast<int32_t>(flex));
     DrawEngineText(Surface, value, text, TextCentred | TextFont213, EcamGreen);
     DrawEngineText(Surface, units, Surface->CelsiusMarker, TextFont160, EcamCyan);
 }

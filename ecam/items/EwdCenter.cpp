@@ -15,7 +15,7 @@ CRevisionGroup g_revisions("EwdCenter", kRevisions);
 constexpr struct {
     double x;
     double y;
-} kPoints[] = {{50, 10}, {50, 10}, {50, 30}, {50, 48}, {50, 58}, {50, 48}, {50, 46}, {50, 56}};
+} kPoints[] = {{50, 10}, {50, 10}, {50, 30}, {50, 48}, {50, 58}, {50, 48}, {50, 46}, {50, 56}, {50, 43}, {50, 50}};
 static_assert(sizeof(kPoints) / sizeof(kPoints[0]) == EwdCenter::kLabelPoints);
 
 constexpr int32_t kUnitsOffset = 30;
@@ -81,17 +81,20 @@ void EwdCenter::DrawForMode(uint32_t mode, uint8_t unitsFlag)
         return;
     }
     const char* ffUnits = unitsFlag != 0 ? "LBS/HR" : "KG/HR";
-    if (mode != 1 && mode != 5) {
+    // The A330 N1 layout has N1 gauges at the top and no EPR, and its N2 and fuel-flow readouts
+    // in two rows: each label sits level with what it names.
+    const bool n1Layout = mode == 1 || mode == 3;
+    const bool topN1 = n1Layout || mode == 5;
+    if (!topN1) {
         DrawGroup(EprPoint, "EPR", nullptr);
     }
     DrawGroup(EgtPoint, "EGT", Surface->CelsiusMarker);
-    const bool lowFf = mode == 5;
-    DrawGroup(lowFf ? N1TopPoint : N1Point, "N1", "%");
-    const int32_t n2 = lowFf ? N2HighPoint : N2Point;
+    DrawGroup(topN1 ? N1TopPoint : N1Point, "N1", "%");
+    const int32_t n2 = n1Layout ? N2RowPoint : mode == 5 ? N2HighPoint : N2Point;
     DrawGroup(n2, "N2", "%");
     DrawPointerLines(n2);
-    if (mode == 1 || mode == 5) {
-        const int32_t ff = lowFf ? FfLowPoint : FfPoint;
+    if (topN1) {
+        const int32_t ff = n1Layout ? FfRowPoint : FfLowPoint;
         DrawGroup(ff, "FF", ffUnits);
         DrawPointerLines(ff);
     }

@@ -11,7 +11,7 @@ class EwdCenter : public BaseDisplayItem {
 public:
     // The label points, as indexes of GetLabelPoint.
     enum LabelPoint : int32_t { EprPoint, N1TopPoint, EgtPoint, N1Point, N2Point, FfPoint, N2HighPoint, FfLowPoint,
-                                kLabelPoints };
+                                N2RowPoint, FfRowPoint, kLabelPoints };
 
     EwdCenter();
     using BaseDisplayItem::Draw;
@@ -20,8 +20,9 @@ public:
     void SetFlag() { Flag = true; }
     bool GetFlag() const { return Flag; }
     void SetUpPositions() override;
-    // Modes 0, 2, 3, 4: EPR, EGT, N1, N2; 1: EGT, N1, N2 and FF over N1; 5: EGT, N1 at the top,
-    // N2 and FF lower; any other mode nothing. unitsFlag non-zero: "LBS/HR", else "KG/HR".
+    // Modes 0, 2, 4: EPR, EGT, N1, N2; 1 and 3 (the A330 N1 layout): N1 between the N1 gauges,
+    // EGT, then N2 and FF level with their readout rows; 5: EGT, N1 at the top, N2 and FF lower;
+    // any other mode nothing. unitsFlag non-zero: "LBS/HR", else "KG/HR".
     void DrawForMode(uint32_t mode, uint8_t unitsFlag);
 
     // The point of an index of LabelPoint; (0, 0) for one out of range.

@@ -1,6 +1,7 @@
 #include "ecam/items/SdBattery.h"
 
 #include "app/BaseDisplay.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "base/text/TextFunctions.h"
@@ -41,6 +42,11 @@ void SdBattery::DrawUnitLetters()
 
 void SdBattery::DrawNumber(const plat::Point& at, float value, plat::Colour colour)
 {
+    // Two digits of volts or amps; a value that is no number or needs more shows as not valid.
+    if (!HostValue::InRange(value, -99.0, 999.0)) {
+        Surface->DrawCentredText(&at, "XX", EcamBlack, EcamAmber, kFont);
+        return;
+    }
     char text[kNumberSize];
     SafeSprintf(text, sizeof(text), "%2.0f", value);
     Surface->DrawCentredText(&at, text, EcamBlack, colour, kFont);
@@ -48,10 +54,11 @@ void SdBattery::DrawNumber(const plat::Point& at, float value, plat::Colour colo
 
 void SdBattery::DrawStatusNumber(const plat::Point& at, float value, int32_t status, plat::Colour colour)
 {
-    if (Surface->SelectStatusTextColour(status)) {
+    // By its status: green, amber at caution (4), red at warning (5), the amber "XXX" of a value
+    // that is not drawable; status 6 keeps the caller's colour.
+    if (status == 6) {
         Surface->DrawCentredColouredDecimalValue(at.x, at.y, value, false, EcamBlack, colour);
     } else {
-        // The amber "XXX" of a value that is not drawable.
         Surface->DrawCentredStatusValue(at.x, at.y, value, status, false, EcamBlack);
     }
 }

@@ -1,6 +1,7 @@
 #include "ecam/items/StandardSd.h"
 
 #include "app/BaseDisplay.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/ConfigControl.h"
 #include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"
@@ -84,7 +85,8 @@ void StandardSd::DrawAt(const plat::Point& at, const char* text, plat::Colour co
 void StandardSd::DrawTemperature(const Field& field, const char* label, float value, int32_t status)
 {
     DrawWhiteText(field.Label, label);
-    if (Surface->SelectStatusTextColour(status)) {
+    // A temperature that is no number or none the air has shows as not available.
+    if (Surface->SelectStatusTextColour(status) && HostValue::InRange(value, -99.0, 99.0)) {
         BoundedSprintf(Text, kTextLength, "%+03.0f", value);
         DrawBuffer(field.Value, EcamGreen);
     } else {
@@ -97,6 +99,11 @@ void StandardSd::DrawGrossWeight()
     DrawWhiteText(Gw.Label, "GW");
     const int32_t status = Data->SdGrossWeightStatus;
     if (status == kWeightNotAvailable) {
+        DrawAt(Gw.Value, "----", EcamCyan);
+        return;
+    }
+    // A weight that is no number or beyond six digits shows as not available.
+    if (!HostValue::InRange(Data->SdGrossWeight, 0.0, 999990.0)) {
         DrawAt(Gw.Value, "----", EcamCyan);
         return;
     }
@@ -114,7 +121,7 @@ void StandardSd::DrawGrossWeight()
 void StandardSd::DrawCg()
 {
     DrawWhiteText(Cg.Label, "GWCG");
-    if (Surface->SelectStatusTextColour(Data->SdCgStatus)) {
+    if (Surface->SelectStatusTextColour(Data->SdCgStatus) && HostValue::InRange(Data->SdCg, -99.9, 99.9)) {
         BoundedSprintf(Text, kTextLength, "%5.1f", Data->SdCg);
         DrawBuffer(Cg.Value, EcamGreen);
     } else {

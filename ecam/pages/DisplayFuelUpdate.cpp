@@ -1,4 +1,5 @@
 #include "app/BaseDisplay.h"
+#include "base/numerics/HostValue.h"
 #include "app/EcamColours.h"
 #include "app/ValueRecord.h"
 #include "base/text/TextFunctions.h"
@@ -139,6 +140,10 @@ void DisplayFuel::DrawAuxiliary(const SdFuelView& fuel)
         {TrimAuxiliary, (static_cast<double>(aux[0].Value) + aux[2].Value) / 2.0},
     };
     for (const auto& v : kValues) {
+        // A value that is no number or of more digits than the field shows nothing.
+        if (!HostValue::InRange(v.value, -999.9, 9999.9)) {
+            continue;
+        }
         char text[kAuxiliarySize];
         SafeSprintf(text, kAuxiliarySize, "%4.1f", v.value);
         DrawText(v.point, text, EcamCyan, TextFont160);

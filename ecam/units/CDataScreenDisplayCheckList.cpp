@@ -109,12 +109,12 @@ void CDataScreenDisplay::ShowTakeOffData()
     WriteLine(5, "WIND DIR (%d)... %d", plat::SaturateToInt(windDirection), plat::SaturateToInt(reciprocal));
     WriteLine(6, "GROSS WGHT ... %5.1f", tonnes);
 
+    // Each fit shows its own speeds, under the same two take-off settings.
     if (A320Family) {
-        // Computed for the A320 family, but no page shows them.
         SetTakeOffSpeedsA320(tonnes);
-        return;
+    } else {
+        SetTakeOffSpeeds(tonnes);
     }
-    SetTakeOffSpeeds(tonnes);
     WriteLine(7, "FLAP 1+F");
     WriteLine(8, "  V1 ... %d", TakeOffSpeeds[0]);
     WriteLine(9, "  VR ... %d", TakeOffSpeeds[1]);

@@ -5,6 +5,7 @@
 
 #include "app/ValueRecord.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -44,14 +45,14 @@ TEST_F(ReadoutTest, MaskAndValueTexts)
         {7.0f, 0x0411, "XXX", "  7", true},
         {7.9f, 0x0100, "X", "7", true},
         {-7.9f, 0x0200, "XX", "-7", true},
-        {123.96f, 0x0440, "XXXx", " 123", true},
+        {123.96f, 0x0440, "XXXx", " 124", true},
         {5.0f, 0x0800, "XXXX", "   5", true},
         {1234.5f, 0x0300, "1234", "1234", false},
         {1234.5f, 0x0340, "1234x", "1234", false},
         {42.0f, 0x0004, "42", "42", true},
         {-0.5f, 0x0000, "0", "0", false},
-        {1e30f, 0x0000, "2147483647", "2147483647", false},
-        {std::numeric_limits<float>::quiet_NaN(), 0x0400, "XXX", "  0", true},
+        {1e30f, 0x0000, "XXX", "XXX", false},
+        {std::numeric_limits<float>::quiet_NaN(), 0x0400, "XXX", "XXX", true},
     };
     for (const FormatCase& c : cases) {
         const ValueRecord r = Record(c.value, 0, c.flags);
@@ -62,7 +63,7 @@ TEST_F(ReadoutTest, MaskAndValueTexts)
         EXPECT_STREQ(text, c.text) << c.value;
     }
     // Buffers too small for the texts are cut, never overrun.
-    const ValueRecord r = Record(-1234567.0f, 0, 0);
+    const ValueRecord r = Record(-123456.0f, 0, 0);
     char mask[4];
     char text[3];
     display.FormatValueText(&r, mask, sizeof(mask), text, sizeof(text));
@@ -101,9 +102,11 @@ struct TenthsCase {
     const char* tenths;
 };
 
-TEST_F(ReadoutTest, TenthsDigitIsTruncatedNeverRounded)
+// The value is rounded to tenths: a single-precision 92.1 (92.0999985) shows "92" ".1".
+TEST_F(ReadoutTest, TenthsDigitIsTheValueRoundedToTenths)
 {
-    const TenthsCase cases[] = {{123.96f, " 123", ".9"}, {-0.5f, "  0", ".5"}, {-3.7f, " -3", ".7"}};
+    const TenthsCase cases[] = {{123.96f, " 124", ".0"}, {-0.5f, "  0", ".5"}, {-3.7f, " -3", ".7"},
+                                {92.1f, " 92", ".1"},    {60.3f, " 60", ".3"}, {0.9f, "  0", ".9"}};
     for (const TenthsCase& c : cases) {
         dc.Clear();
         const ValueRecord r = Record(c.value, 0, 0x0440);
@@ -207,11 +210,11 @@ TEST_F(ReadoutTest, DecimalValuesWithTenthsInTheSmallFont)
     ASSERT_EQ(dc.CountOf(DcOp::TextOut), 2);
     EXPECT_STREQ(Nth(DcOp::TextOut, 0).text, "-45");
     EXPECT_EQ(Nth(DcOp::TextOut, 0).textColour, EcamBlue);
-    EXPECT_STREQ(Nth(DcOp::TextOut, 1).text, ".6");
+    EXPECT_STREQ(Nth(DcOp::TextOut, 1).text, ".7");
     EXPECT_EQ(Nth(DcOp::TextOut, 1).from.x, 10 + 3 * 14);
     EXPECT_EQ(Nth(DcOp::TextOut, 1).from.y, 20 + 7);
     dc.Clear();
-    display.DrawCentredDecimalValue(100, 20, 1000.25, true);
+    display.DrawCentredDecimalValue(100, 20, 1000.24, true);
     EXPECT_EQ(Nth(DcOp::TextOut, 0).from.x, 100 - 28);
     EXPECT_EQ(Nth(DcOp::TextOut, 1).from.x, 100 - 28 + 4 * 14 + 1);
     EXPECT_STREQ(Nth(DcOp::TextOut, 1).text, ".2");
@@ -249,9 +252,53 @@ TEST_F(ReadoutTest, IntegerWidthsAndTenthsDigits)
     EXPECT_EQ(display.GetIntegerTextWidth(1000), 4 * 14);
     EXPECT_EQ(display.GetIntegerTextWidth(9), 14);
     EXPECT_EQ(display.GetIntegerTextWidth(std::numeric_limits<int32_t>::min()), 5 * 14);
-    EXPECT_EQ(BaseDisplay::GetTenthsDigit(-3, -3.7), 7);
-    EXPECT_EQ(BaseDisplay::GetTenthsDigit(0, 1e300), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(BaseDisplay::PercentOf(12.5, 99), 12);
+}
+
+// A one-decimal readout shows the digits its single-precision value has: every value 0.0 to
+// 119.9 as a host writes it (a float) comes back as its own tenths.
+TEST_F(ReadoutTest, TenthsAreTheValuesOwnDigits)
+{
+    for (int tenths = 0; tenths < 1200; ++tenths) {
+        const float value = static_cast<float>(tenths) / 10.0f;
+        const std::optional<BaseDisplay::ReadoutNumber> n = BaseDisplay::ReadoutNumberOf(value, true);
+        ASSERT_TRUE(n.has_value()) << value;
+        EXPECT_EQ(n->integer * 10 + n->tenths, tenths) << value;
+    }
+    const auto minus = BaseDisplay::ReadoutNumberOf(-3.7, true);
+    ASSERT_TRUE(minus.has_value());
+    EXPECT_EQ(minus->integer, -3);
+    EXPECT_EQ(minus->tenths, 7);
+    EXPECT_EQ(BaseDisplay::ReadoutNumberOf(92.96, false)->integer, 92);
+    EXPECT_EQ(BaseDisplay::ReadoutNumberOf(92.96, true)->integer, 93);
+}
+
+// NaN, the infinities and values of seven digits or more are no readout's: the failed state.
+TEST_F(ReadoutTest, HostileValuesDrawTheFailedState)
+{
+    for (const double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1.0e9, -1.0e6, 1.0e300}) {
+        EXPECT_FALSE(BaseDisplay::ReadoutNumberOf(v, true).has_value()) << v;
+        EXPECT_FALSE(BaseDisplay::ReadoutNumberOf(v, false).has_value()) << v;
+        dc.Clear();
+        display.DrawStatusValue(10, 10, static_cast<float>(v), 0, true);
+        display.DrawCentredDecimalValue(10, 10, v, false);
+        ValueRecord r;
+        r.Value = static_cast<float>(v);
+        r.Flags = ValueDigits3 | ValueTenths;
+        display.DrawValueRecord(&r);
+        ASSERT_EQ(dc.CountOf(DcOp::TextOut), 3) << v;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_STREQ(Nth(DcOp::TextOut, i).text, "XXX") << v;
+            EXPECT_EQ(Nth(DcOp::TextOut, i).textColour, EcamAmber) << v;
+        }
+    }
+    // In-range extremes are their values.
+    dc.Clear();
+    display.DrawStatusValue(10, 10, 255.0f, 0, false);
+    display.DrawStatusValue(10, 10, 0.0f, 0, true);
+    EXPECT_STREQ(Nth(DcOp::TextOut, 0).text, "255");
+    EXPECT_STREQ(Nth(DcOp::TextOut, 1).text, "0");
+    EXPECT_STREQ(Nth(DcOp::TextOut, 2).text, ".0");
 }
 
 TEST_F(ReadoutTest, LoweredTextRecordMovesTheCallersRecord)
@@ -277,7 +324,7 @@ TEST_F(ReadoutTest, CentredIntegersAndFloats)
     EXPECT_STREQ(Nth(DcOp::TextOut).text, "-12");
     EXPECT_EQ(Nth(DcOp::TextOut).from.x, 100 - 21);
     display.DrawCentredFloat(&at, 1e300, EcamBlack, EcamGreen, 160);
-    EXPECT_EQ(std::strlen(Nth(DcOp::TextOut, 1).text), 49u);
+    EXPECT_STREQ(Nth(DcOp::TextOut, 1).text, "XXX");
     display.DrawVerticalPercentScale(200);
     EXPECT_EQ(dc.CountOf(DcOp::TextOut), 2 + 20);
     EXPECT_STREQ(dc.Last().text, "95");

@@ -73,7 +73,7 @@ TEST_F(DisplayFixture, FontTwoHundredIsArialOnlyOnASurfaceMarkedInitialised)
 TEST_F(DisplayFixture, UnusableSizeWordsFallBackOrAreClamped)
 {
     display.SetDC(&dc);
-    // Word 6 is never written by the ini reader, so zero is the usual case.
+    // The first word given (word 2, at its nominal 200) scales the missing words 0 and 6.
     const FontSizeList sizes = {0, -5, 200, 100000, 193, 140, 0};
     display.CreateFonts(sizes);
     EXPECT_EQ(display.GetFontMetrics(213).PointSize, 213);
@@ -85,6 +85,17 @@ TEST_F(DisplayFixture, UnusableSizeWordsFallBackOrAreClamped)
     const FontSizeList other = {100, 100, 100, 100, 100, 100, 100};
     display.CreateFonts(other);
     EXPECT_EQ(display.GetFontMetrics(213).PointSize, 213);
+}
+
+// A word no one gave is scaled as the given ones are: with the ini file's sizes (the large font
+// 90 for its nominal 213) the tape font is 240 x 90 / 213, not its full nominal size.
+TEST_F(DisplayFixture, AMissingSizeWordIsScaledLikeTheGivenOnes)
+{
+    display.SetDC(&dc);
+    const FontSizeList sizes = {90, 70, 90, 120, 80, 60, 0};
+    display.CreateFonts(sizes);
+    EXPECT_EQ(display.GetFontMetrics(240).PointSize, 101);
+    EXPECT_EQ(display.GetFontMetrics(213).PointSize, 90);
 }
 
 TEST_F(DisplayFixture, FontsNeedNoContextButThenHaveNoWidths)

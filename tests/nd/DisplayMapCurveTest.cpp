@@ -75,6 +75,25 @@ TEST_F(DisplayMapCurveTest, ArcRangeTenDrawsTwoArcsAndFiveTicks)
     EXPECT_GT(outer.start.x, 400) << "counter-clockwise from the right";
 }
 
+// Each ring is labelled with its own distance: at 5 NM the rings lie at 1.25, 2.5 and 3.75 NM; a
+// range no ND offers (65535) labels no ring with digits made of it.
+TEST_F(DisplayMapCurveTest, ArcRingLabelsAreTheirOwnDistances)
+{
+    map->SetArcMode();
+    frame.Range = 5;
+    frame.MapAvailable = 0;
+    SettledFrame();
+    EXPECT_EQ(CountText("3.75"), 2);
+    EXPECT_EQ(CountText("2.5"), 2);
+    EXPECT_EQ(CountText("1.25"), 2);
+    EXPECT_EQ(CountText("7.5"), 0);
+    frame.Range = 65535;
+    SettledFrame();
+    EXPECT_EQ(CountText("49149"), 0);
+    EXPECT_EQ(CountText("32766"), 0);
+    EXPECT_TRUE(CyanTexts().empty());
+}
+
 TEST_F(DisplayMapCurveTest, ArcRangeFortyLabelsItsArcsInMiles)
 {
     map->SetArcMode();

@@ -42,7 +42,7 @@ TEST_F(DisplayMapUpdateTest, RoseRangeBelowSixDrawsTwelveTicksInPlaceOfTheCircle
     EXPECT_EQ(dc.CountOf(plat::DcOp::Arc), 1);
 }
 
-TEST_F(DisplayMapUpdateTest, TheWindowIsSquareInDegreesAndDoesNotWiden)
+TEST_F(DisplayMapUpdateTest, TheWindowCoversTheRangeRingAtEveryLatitude)
 {
     frame.Range = 320;
     frame.Latitude = 60.0;
@@ -50,17 +50,30 @@ TEST_F(DisplayMapUpdateTest, TheWindowIsSquareInDegreesAndDoesNotWiden)
     map->SetGeometry(frame);
     const double* window = map->GetWindow();
     EXPECT_NEAR(window[0] - 60.0, 6.4005, 1e-3);
-    EXPECT_NEAR(window[3] - 10.0, 6.4005, 1e-3);
-    EXPECT_NEAR(10.0 - window[2], 6.4005, 1e-3);
+    // At 60 N a degree of longitude is half a degree of latitude: the east-west reach doubles.
+    EXPECT_NEAR(window[3] - 10.0, 12.801, 1e-3);
+    EXPECT_NEAR(10.0 - window[2], 12.801, 1e-3);
 
-    // A fix 6.5 degrees east is outside the window though inside the range ring.
+    // A fix 6.5 degrees east (195 NM) is inside the range ring and listed; one 15 degrees east
+    // (450 NM) is not.
     TempFolder folder;
-    const std::string path = folder.Write("fixes.dat", "Fixes\nNEARX|60.0|12.0\nFARXX|60.0|16.5\n");
+    const std::string path =
+        folder.Write("fixes.dat", "Fixes\nNEARX|60.0|12.0\nFARXX|60.0|16.5\nOUTXX|60.0|25.0\n");
     CFixManager fixes;
     ASSERT_TRUE(fixes.ReadFixDataBase(path.c_str())) << fixes.GetErrorText();
     map->ListFixes();
-    ASSERT_EQ(map->GetObjectCount(), 1);
+    ASSERT_EQ(map->GetObjectCount(), 2);
     EXPECT_STREQ(map->GetObject(0).Ident, "NEARX");
+    EXPECT_STREQ(map->GetObject(1).Ident, "FARXX");
+}
+
+TEST_F(DisplayMapUpdateTest, NearAPoleTheWindowTakesEveryLongitude)
+{
+    frame.Range = 40;
+    frame.Latitude = 89.99;
+    frame.Longitude = 10.0;
+    map->SetGeometry(frame);
+    EXPECT_DOUBLE_EQ(map->GetWindow()[3] - map->GetWindow()[2], 360.0);
 }
 
 TEST_F(DisplayMapUpdateTest, ARangeTooLargeForTheEarthGivesAnEmptyWindow)

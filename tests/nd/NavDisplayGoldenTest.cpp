@@ -40,7 +40,7 @@ constexpr int32_t kSide = 370;
 constexpr int kSettledPaints = 220;
 const std::string kData = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
 
-enum class UnitPicture { Arc, ArcSide1, RoseNav, Plan, Engines, ModeChange, HeadingFlag, MapPartial, Blank, SelfTest, Frame };
+enum class UnitPicture { Arc, ArcSide1, RoseNav, RoseVor, RoseIls, Plan, Engines, ModeChange, HeadingFlag, MapPartial, Blank, SelfTest, Frame };
 
 const char* NameOf(UnitPicture picture)
 {
@@ -48,6 +48,8 @@ const char* NameOf(UnitPicture picture)
     case UnitPicture::Arc: return "Arc";
     case UnitPicture::ArcSide1: return "ArcSide1";
     case UnitPicture::RoseNav: return "RoseNav";
+    case UnitPicture::RoseVor: return "RoseVor";
+    case UnitPicture::RoseIls: return "RoseIls";
     case UnitPicture::Plan: return "Plan";
     case UnitPicture::Engines: return "Engines";
     case UnitPicture::ModeChange: return "ModeChange";
@@ -94,10 +96,13 @@ protected:
     {
         const int side = what == UnitPicture::ArcSide1 ? 1 : 0;
         RouteFeed route(*record.Get());
-        // The scenes write their own mode words: ARC, ROSE NAV (4) and PLAN (5).
-        const NdMapScene scene = what == UnitPicture::RoseNav ? NdMapScene::RoseNavSample
-                                 : what == UnitPicture::Plan  ? NdMapScene::PlanSample
-                                                              : NdMapScene::ArcTerrain;
+        // The scenes write their own mode words: ARC, ROSE NAV (4), ROSE VOR (1), ROSE ILS (2) and
+        // PLAN (5).
+        const NdMapScene scene = what == UnitPicture::RoseNav   ? NdMapScene::RoseNavSample
+                                 : what == UnitPicture::RoseVor ? NdMapScene::RoseVor
+                                 : what == UnitPicture::RoseIls ? NdMapScene::RoseIls
+                                 : what == UnitPicture::Plan    ? NdMapScene::PlanSample
+                                                                : NdMapScene::ArcTerrain;
         WriteNdMapScene(record, side, scene, route);
         NdDataBlock& nd = record.Get()->cockpit.NdData[side];
         nd.Header.PowerBits = static_cast<uint8_t>(0x04 << side);
@@ -170,7 +175,8 @@ TEST_P(NavDisplayGoldenTest, MatchesTheStoredPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, NavDisplayGoldenTest,
-                         ::testing::Values(UnitPicture::Arc, UnitPicture::ArcSide1, UnitPicture::RoseNav, UnitPicture::Plan, UnitPicture::Engines,
+                         ::testing::Values(UnitPicture::Arc, UnitPicture::ArcSide1, UnitPicture::RoseNav, UnitPicture::RoseVor,
+                                           UnitPicture::RoseIls, UnitPicture::Plan, UnitPicture::Engines,
                                            UnitPicture::ModeChange, UnitPicture::HeadingFlag, UnitPicture::MapPartial,
                                            UnitPicture::Blank,
                                            UnitPicture::SelfTest, UnitPicture::Frame),

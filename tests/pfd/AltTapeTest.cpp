@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <cstdlib>
+
+#include <algorithm>
+#include <cmath>
+
 #include <cstring>
 
 namespace {
@@ -33,6 +40,33 @@ protected:
     PfdTapes pfd;
     ScenarioRecord record;
 };
+
+// Each minor tick sits at its own altitude: a fifth of the way between its major ticks, and the
+// one at a major altitude on the major tick (Part 6.107 step G moves each drawn tick one pixel
+// further up, which leaves them 2.5 to 3.6 pixels low and the 10,000 ft tick below its own major
+// tick).
+TEST_F(AltitudeTape, EachMinorTickSitsAtItsOwnAltitude)
+{
+    for (const double feet : {3120.0, 10000.0, 24870.0}) {
+        Set().Altitude(feet);
+        Draw(2);
+        // The major ticks stand at whole major steps from the first labelled point; a minor tick
+        // belongs a fifth of a step from them.
+        const double first = pfd.altitude.GetFirstLabelledPoint().y;
+        const double fifth = pfd.altitude.GetPixelsPerMajorStep() / 5.0;
+        int32_t minors = 0;
+        for (const plat::DcRecord& r : Of(plat::DcOp::LineTo, EcamWhite)) {
+            const int32_t length = std::abs(r.to.x - r.from.x);
+            if (r.from.y != r.to.y || length == 0 || length > (pfd.altitude.GetTapeRect().right - pfd.altitude.GetTapeRect().left) / 5) {
+                continue;
+            }
+            ++minors;
+            const double steps = (first - r.from.y) / fifth;
+            EXPECT_LE(std::abs(steps - std::round(steps)) * fifth, 1.0) << feet << " ft: the minor tick at y " << r.from.y;
+        }
+        EXPECT_GE(minors, 8) << feet;
+    }
+}
 
 TEST_F(AltitudeTape, AltitudeIsClampedToTheScale)
 {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 class SpeedTape : public TapeFixture {
@@ -236,6 +238,31 @@ TEST_F(SpeedTape, TicksAndLabelsStayAboveZeroAndBelowTheDrawnTop)
     EXPECT_FALSE(HasText(" 20"));
     EXPECT_TRUE(HasText(" 40"));
     EXPECT_TRUE(HasText(" 60"));
+}
+
+// Each minor tick is tested at its own value (Part 6.108 tests F+10i+10 and draws F+20i+10): at
+// 30 kt the 30 kt tick shows, at 480 kt no 510 kt tick stands above the 500 kt end.
+TEST_F(SpeedTape, EachMinorTickIsTestedAtItsOwnValue)
+{
+    const auto tickAt = [this](double value) {
+        const double first = pfd.speed.GetFirstLabelledValue();
+        const int32_t y = pfd.speed.GetFirstLabelledPoint().y -
+                          static_cast<int32_t>((value - first) / 20.0 * pfd.speed.GetPixelsPerMajorStep());
+        for (const plat::DcRecord& r : Of(plat::DcOp::LineTo, EcamWhite)) {
+            if (r.from.y == r.to.y && std::abs(r.from.y - y) <= 1) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Set().Airspeed(30);
+    Draw(2);
+    EXPECT_TRUE(tickAt(30.0));
+    EXPECT_TRUE(tickAt(50.0));
+    Set().Airspeed(480);
+    Draw(2);
+    EXPECT_TRUE(tickAt(490.0));
+    EXPECT_FALSE(tickAt(510.0));
 }
 
 TEST_F(SpeedTape, TrendArrowPointsTowardTheTrendSpeed)

@@ -107,6 +107,45 @@ TEST_F(Altimeter, EachDrawFirstPaintsThePreviousNeedleBlack)
     EXPECT_EQ(Of(plat::DcOp::LineTo, EcamDarkGrey).size(), 1u);
 }
 
+// The old needle is erased before anything is drawn, the counter after the new needle: at
+// 10,000 ft neither the erase nor the needle cuts the counter's "000".
+TEST_F(Altimeter, TheCounterIsDrawnAfterTheNeedleAndItsErase)
+{
+    DrawAt(9000.0);
+    DrawAt(10000.0);
+    int32_t lastNeedle = -1;
+    int32_t firstText = dc.Count();
+    for (int32_t i = 0; i < dc.Count(); ++i) {
+        const plat::DcRecord& r = dc.At(i);
+        const plat::Point c = alt.GetNeedle().GetCentre();
+        if (r.op == plat::DcOp::LineTo && r.from.x == c.x && r.from.y == c.y) {
+            lastNeedle = i;
+        }
+        if (r.op == plat::DcOp::TextOut && firstText == dc.Count()) {
+            firstText = i;
+        }
+    }
+    ASSERT_GE(lastNeedle, 0);
+    EXPECT_LT(lastNeedle, firstText);
+    EXPECT_TRUE(HasText("000"));
+}
+
+// An altitude that is no number or none an aircraft flies at: the flag, no digits, no needle.
+TEST_F(Altimeter, HostileAltitudeShowsTheFlag)
+{
+    for (const double feet : {std::numeric_limits<double>::quiet_NaN(), 1.0e9, -1.0e9}) {
+        DrawAt(feet);
+        EXPECT_FALSE(HasText("00000") || HasText("000") || HasText("0")) << feet;
+        int red = 0;
+        for (const plat::DcRecord& r : Of(plat::DcOp::FillRect, EcamRed)) {
+            red += r.box.left == alt.GetFlagWindow().left ? 1 : 0;
+        }
+        EXPECT_EQ(red, 1) << feet;
+        EXPECT_TRUE(Of(plat::DcOp::LineTo, EcamWhite).empty() ||
+                    Of(plat::DcOp::LineTo, EcamDarkGrey).empty()) << feet;
+    }
+}
+
 TEST_F(Altimeter, RedWindowWhileTheFlagIsClearAndBlackOnceWhenItSets)
 {
     const plat::Rect window = alt.GetFlagWindow();

@@ -155,14 +155,19 @@ TEST_F(TapeBase, TheLoneFirstTickNeverAppearsOnThePfdTapes)
     EXPECT_LT(pfd.altitude.GetFirstLabelledValue(), 50000.0);
 }
 
-TEST_F(TapeBase, EachMinorTickSitsOnePixelFurtherUpThanTheTruncatedStep)
+TEST_F(TapeBase, EachMinorTickSitsAtItsOwnValue)
 {
     tape.DrawScale(1234.0);
     const std::vector<int32_t> ys = LineYs(EcamGreen);
     ASSERT_GE(ys.size(), 3u);
-    EXPECT_EQ(ys[0], tape.GetFirstLabelledPoint().y - tape.GetPixelsPerMinorStep());
-    for (size_t i = 1; i < ys.size(); ++i) {
-        EXPECT_EQ(ys[i - 1] - ys[i], tape.GetPixelsPerMinorStep() + 1) << i;
+    // Whole major steps as the major ticks stand, then the tick's share of a step, rounded.
+    const int32_t per = static_cast<int32_t>(
+        std::lround(tape.GetTapeScale().MajorStep / tape.GetTapeScale().MinorStep));
+    const int32_t major = tape.GetPixelsPerMajorStep();
+    for (size_t i = 0; i < ys.size(); ++i) {
+        const int32_t m = static_cast<int32_t>(i) + 1;
+        const int32_t share = static_cast<int32_t>(std::lround(static_cast<double>(m % per) * major / per));
+        EXPECT_EQ(ys[i], tape.GetFirstLabelledPoint().y - (m / per) * major - share) << i;
     }
 }
 

@@ -100,6 +100,8 @@ TEST_F(DialogTest, StartsWithTitleBannerAndViewAtItsStart)
     EXPECT_EQ(dlg.GetScrollY(), 1600);
     EXPECT_EQ(dlg.GetFrameCounter(), 0u);
     EXPECT_TRUE(dlg.HasRealTimeLoop());
+    // The displays run the panels' A320-family fit.
+    EXPECT_TRUE(dlg.GetDisplayManager().IsA320Layout());
 }
 
 TEST_F(DialogTest, RecordOfAnotherVersionFailsCleanlyAndClicksStartNothing)

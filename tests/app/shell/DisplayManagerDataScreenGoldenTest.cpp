@@ -2,7 +2,7 @@
 // real data-screen head paints the data-screen states into a copy of the generated cockpit
 // picture, and area 8 is cut out and compared with the PNGs in tests/app/shell/golden
 // (PLANDOR_UPDATE_GOLDEN=1 rewrites them). The view covers area 8 alone, so every paint draws the
-// data screen once.
+// data screen once. The fit is the program's, the A320 family, unless a case names the A330.
 #include "CockpitGoldenPicture.h"
 #include "DefaultIniFonts.h"
 
@@ -27,6 +27,7 @@ struct DataScreenGolden {
     // second; a host page shows at once (its red line only once).
     int paints;
     const char* file;
+    int32_t fit = 13;
 };
 
 class DisplayManagerDataScreenGolden : public ::testing::WithParamInterface<DataScreenGolden>, public ::testing::Test {
@@ -37,6 +38,7 @@ protected:
         heads.dataScreen = &screen;
         manager.SetHeads(heads);
         WriteDefaultIniFonts(*record.Get());
+        manager.SetAircraftType(GetParam().fit);
         manager.Initialise(terrain.Get(), record.Get(), &cockpit.display);
     }
     ~DisplayManagerDataScreenGolden() override
@@ -71,9 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DataScreenGolden{DataScreenState::StartUp, 1, "datascreen-startup.png"},
                       DataScreenGolden{DataScreenState::BeforeTakeoff, 2, "datascreen-before-takeoff.png"},
                       DataScreenGolden{DataScreenState::BasicData1, 2, "datascreen-basic-data-1.png"},
-                      DataScreenGolden{DataScreenState::HostPage, 1, "datascreen-host-page.png"}),
+                      DataScreenGolden{DataScreenState::HostPage, 1, "datascreen-host-page.png"},
+                      DataScreenGolden{DataScreenState::StartUp, 1, "datascreen-startup-a330.png", 9}),
     [](const ::testing::TestParamInfo<DataScreenGolden>& info) {
-        return std::string(DataScreenStateName(info.param.state));
+        return std::string(DataScreenStateName(info.param.state)) + (info.param.fit == 9 ? "A330" : "");
     });
 
 } // namespace

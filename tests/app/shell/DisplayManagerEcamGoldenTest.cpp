@@ -1,7 +1,8 @@
 // Golden images of the two ECAM screens as the running program paints them: the display manager
 // with the real E/WD and SD heads paints scenario states into a copy of the generated cockpit
 // picture, and the E/WD and SD areas are cut out and compared with the PNGs in
-// tests/app/shell/golden (PLANDOR_UPDATE_GOLDEN=1 rewrites them).
+// tests/app/shell/golden (PLANDOR_UPDATE_GOLDEN=1 rewrites them). The fit is the display
+// manager's: the A320 family (type 13) as Plandor sets it up, the A330 (type 9) given here.
 #include "CockpitGoldenPicture.h"
 #include "DefaultIniFonts.h"
 
@@ -40,10 +41,14 @@ protected:
         BaseDisplay::ResetRotatedFonts();
     }
 
-    void Start(EcamState state)
+    static constexpr int32_t kA330 = 9;
+    static constexpr int32_t kA320Family = 13;
+
+    void Start(EcamState state, int32_t fit)
     {
         WriteEcamState(record, state);
         WriteDefaultIniFonts(*record.Get());
+        manager.SetAircraftType(fit);
         manager.Initialise(terrain.Get(), record.Get(), &cockpit.display);
     }
     void Paint() { manager.Draw(kView, cockpit.dc.get()); }
@@ -81,24 +86,22 @@ protected:
 
 TEST_F(DisplayManagerEcamGolden, EwdA330FormInCruise)
 {
-    for (Ewd& head : ewd) {
-        head.SetAircraftType(9);
-    }
-    Start(EcamState::Cruise);
+    Start(EcamState::Cruise, kA330);
     PaintEwd();
     EXPECT_TRUE(Matches(kEwdArea, "ecam-ewd-a330-cruise.png"));
 }
 
+// The same state in the program's fit (the picture the ECAM end-to-end test compares with).
 TEST_F(DisplayManagerEcamGolden, EwdAsPlandorShowsIt)
 {
-    Start(EcamState::Cruise);
+    Start(EcamState::Cruise, kA320Family);
     PaintEwd();
     EXPECT_TRUE(Matches(kEwdArea, "ecam-ewd-a320-cruise.png"));
 }
 
 TEST_F(DisplayManagerEcamGolden, SdPleaseWait)
 {
-    Start(EcamState::ApuRunning);
+    Start(EcamState::ApuRunning, kA330);
     for (int i = 0; i < kMaxPaints && sd[3].GetLatchedPage() == -1; ++i) {
         Paint();
     }
@@ -107,17 +110,14 @@ TEST_F(DisplayManagerEcamGolden, SdPleaseWait)
 
 TEST_F(DisplayManagerEcamGolden, SdApuPageA330Form)
 {
-    Start(EcamState::ApuRunning);
+    Start(EcamState::ApuRunning, kA330);
     PaintSdPage();
     EXPECT_TRUE(Matches(kSdArea, "ecam-sd-apu-a330.png"));
 }
 
 TEST_F(DisplayManagerEcamGolden, SdApuPageA320FamilyForm)
 {
-    for (SystemDisplay& head : sd) {
-        head.SetAircraftType(12);
-    }
-    Start(EcamState::ApuRunning);
+    Start(EcamState::ApuRunning, kA320Family);
     PaintSdPage();
     EXPECT_TRUE(Matches(kSdArea, "ecam-sd-apu-a320.png"));
 }
@@ -135,7 +135,7 @@ class DisplayManagerSdPageGolden : public ::testing::WithParamInterface<SdPageGo
 
 TEST_P(DisplayManagerSdPageGolden, MatchesItsImage)
 {
-    Start(GetParam().state);
+    Start(GetParam().state, kA330);
     PaintSdPage();
     EXPECT_TRUE(Matches(kSdArea, GetParam().file));
 }
@@ -180,16 +180,13 @@ INSTANTIATE_TEST_SUITE_P(A330SystemPages, DisplayManagerSdPageGolden,
                              return std::string(EcamStateName(info.param.state));
                          });
 
-// The A320-family pages, on heads of the A320 fit.
+// The A320-family pages, in the A320-family fit.
 class DisplayManagerA320PageGolden : public ::testing::WithParamInterface<SdPageGolden>,
                                      public DisplayManagerEcamGolden {};
 
 TEST_P(DisplayManagerA320PageGolden, MatchesItsImage)
 {
-    for (SystemDisplay& head : sd) {
-        head.SetAircraftType(12);
-    }
-    Start(GetParam().state);
+    Start(GetParam().state, kA320Family);
     PaintSdPage();
     EXPECT_TRUE(Matches(kSdArea, GetParam().file));
 }
@@ -240,13 +237,10 @@ class DisplayManagerStatusGolden : public ::testing::WithParamInterface<SdPageGo
 
 TEST_P(DisplayManagerStatusGolden, MatchesItsImage)
 {
-    Start(GetParam().state);
+    Start(GetParam().state, kA330);
     PaintSdPage();
     WriteStatusRecord(record.Get()->cockpit.SdPageData, GetParam().state, SdStatusView::kStatusKind);
-    // The units are drawn in turn: a round of them all.
-    for (int i = 0; i < kMaxPaints; ++i) {
-        Paint();
-    }
+    Paint();
     EXPECT_TRUE(Matches(kSdArea, GetParam().file));
 }
 
@@ -261,20 +255,20 @@ INSTANTIATE_TEST_SUITE_P(Pages, DisplayManagerStatusGolden,
 
 TEST_F(DisplayManagerEcamGolden, SdPageFiveShowsTheLowerAreaAlone)
 {
-    Start(EcamState::Cruise);
+    Start(EcamState::Cruise, kA330);
     PaintSdPage();
     EXPECT_TRUE(Matches(kSdArea, "ecam-sd-page5.png"));
 }
 
 } // namespace
 
-// The A320-family E/WD states on the upper screen, as Plandor shows them (no aircraft type set).
+// The A320-family E/WD states on the upper screen, as Plandor shows them.
 class DisplayManagerA320EwdGolden : public ::testing::WithParamInterface<SdPageGolden>,
                                     public DisplayManagerEcamGolden {};
 
 TEST_P(DisplayManagerA320EwdGolden, MatchesItsImage)
 {
-    Start(GetParam().state);
+    Start(GetParam().state, kA320Family);
     PaintEwd();
     EXPECT_TRUE(Matches(kEwdArea, GetParam().file));
 }

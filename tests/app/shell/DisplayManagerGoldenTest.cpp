@@ -67,6 +67,8 @@ TEST_P(DisplayGolden, CaptainPfdAndStandbyInstruments)
     ProgramDisplayHeads heads;
     DisplayManager manager;
     manager.SetHeads(heads.Heads());
+    // As Plandor sets it up: the A320-family fit and the default ini file's fonts.
+    manager.SetAircraftType(13);
     manager.Initialise(terrain.Get(), record.Get(), &surface);
     BitmapResources::SetFolder((build + "/assets/Bitmaps").c_str());
     manager.LoadAltitudeDigitBitmaps(BitmapResources::kAltitudeDigits, BitmapResources::kAltitudeTwoDigits);

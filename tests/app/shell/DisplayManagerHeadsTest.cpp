@@ -99,12 +99,10 @@ TEST_F(DisplayManagerHeads, EachPfdDrawsItsOwnSide)
     EXPECT_GT(CountIn(1, EcamRed), 0);
 }
 
-TEST_F(DisplayManagerHeads, FirstOfficerSideWaitsForItsTurnWithoutFullUpdate)
+TEST_F(DisplayManagerHeads, FirstOfficerSideInViewIsDrawnOnTheFirstPaintWithoutFullUpdate)
 {
     Paint();
     EXPECT_GT(CountIn(0, kSky), 10000);
-    // Side 1 comes in the round robin of the visible areas.
-    Paint(manager.GetVisibleCount() + 1);
     EXPECT_GT(CountIn(1, kSky), 10000);
 }
 
@@ -136,17 +134,14 @@ TEST_F(DisplayManagerHeads, StandbyInstrumentsOnEveryPaintWhenSmooth)
     EXPECT_GT(CountIn(DisplayManager::kStandbyAttitudeArea, kSky), 500);
 }
 
-TEST_F(DisplayManagerHeads, StandbyInstrumentsWaitForTheirTurnWithoutTheOptions)
+// Without the options the standby instruments in view are drawn on every paint all the same.
+TEST_F(DisplayManagerHeads, StandbyInstrumentsInViewOnEveryPaintWithoutTheOptions)
 {
-    int drawn = 0;
-    int skipped = 0;
-    for (int paint = 0; paint < manager.GetVisibleCount() + 2; ++paint) {
+    for (int paint = 0; paint < 3; ++paint) {
         ClearPicture();
         Paint();
-        (CountIn(DisplayManager::kStandbyAttitudeArea, kSky) > 500 ? drawn : skipped) += 1;
+        EXPECT_GT(CountIn(DisplayManager::kStandbyAttitudeArea, kSky), 500) << paint;
     }
-    EXPECT_GT(drawn, 0);
-    EXPECT_GT(skipped, 0);
 }
 
 // Host values that are no numbers or far out of range in both sides' PFD blocks and the standby

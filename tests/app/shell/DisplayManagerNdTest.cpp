@@ -135,10 +135,7 @@ TEST_F(DisplayManagerNd, EachNdScreenShowsItsSidesNd)
     Paint();
     EXPECT_EQ(CountIn(2, kUntouched), 0) << "the captain ND covers its area";
     EXPECT_GT(LitIn(2), 2000);
-    EXPECT_EQ(CountIn(3, kUntouched), manager.GetArea(3).width * manager.GetArea(3).height)
-        << "side 1 waits for its turn";
-    Paint(manager.GetVisibleCount() + 1);
-    EXPECT_EQ(CountIn(3, kUntouched), 0);
+    EXPECT_EQ(CountIn(3, kUntouched), 0) << "side 1 in view is drawn on the same paint";
     EXPECT_GT(LitIn(3), 2000);
     EXPECT_EQ(manager.GetUnitSource(2), DisplayManager::kSourceNd0);
     EXPECT_EQ(manager.GetUnitSource(3), DisplayManager::kSourceNd0 + 1);

@@ -84,7 +84,8 @@ public:
 class TestSd final : public Recording<SystemDisplayHead> {
 public:
     using Recording::Recording;
-    void Initialise(const DisplayContext* c) override { Place(*c, "Init"); }
+    // The SD picks its A320-family pages as it initialises.
+    void Initialise(const DisplayContext* c) override { Place(*c, IsA320Layout() ? "InitA320" : "Init"); }
     void Draw(const SdControlBlock*, plat::Dc*) override { Note("Draw"); }
 };
 
@@ -93,7 +94,11 @@ public:
     using Recording::Recording;
     void Initialise(const DisplayContext* c, int32_t type) override { Place(*c, "Init" + std::to_string(type)); }
     void Draw() override { Note("Draw"); }
-    bool SetAircraftType(int32_t) override { return true; }
+    bool SetAircraftType(int32_t type) override
+    {
+        Note("Type" + std::to_string(type));
+        return true;
+    }
     void SetParameter(const DataScreenFmc*) override {}
 };
 
@@ -262,19 +267,33 @@ TEST_F(DisplayManagerTest, HeldSdPageKeyBringsTheSdOntoTheEwdUnit)
     EXPECT_EQ(manager.GetUnitSource(4), DisplayManager::kSourceEwd);
 }
 
-TEST_F(DisplayManagerTest, RoundRobinAlternatesBetweenTheVisibleEcamAreas)
+TEST_F(DisplayManagerTest, EveryVisibleAreaIsDrawnOnEveryPaint)
 {
     PowerAll(kAllUnits);
     const plat::Rect ecamOnly{1140, 1807, 1477, 2567};
-    Paint(ecamOnly);
-    ASSERT_EQ(manager.GetVisibleCount(), 2);
-    EXPECT_EQ(manager.GetVisibleArea(0), 4);
-    EXPECT_EQ(manager.GetVisibleArea(1), 5);
-    EXPECT_EQ(calls, (Calls{"pfd0.Draw", "nd2.Draw", "sd5.Draw"}));
-    Paint(ecamOnly);
-    EXPECT_EQ(calls, (Calls{"pfd0.Draw", "nd2.Draw", "ewd4.Draw"}));
-    Paint(ecamOnly);
-    EXPECT_EQ(calls, (Calls{"pfd0.Draw", "nd2.Draw", "sd5.Draw"}));
+    for (int paint = 0; paint < 3; ++paint) {
+        Paint(ecamOnly);
+        ASSERT_EQ(manager.GetVisibleCount(), 2);
+        EXPECT_EQ(manager.GetVisibleArea(0), 4);
+        EXPECT_EQ(manager.GetVisibleArea(1), 5);
+        EXPECT_EQ(calls, (Calls{"pfd0.Draw", "nd2.Draw", "sd5.Draw", "ewd4.Draw"}));
+    }
+}
+
+// The whole deck in view: each display once per paint, the own side's PFD and ND not twice.
+TEST_F(DisplayManagerTest, WholeDeckInViewDrawsEachDisplayOncePerPaint)
+{
+    PowerAll(kAllUnits);
+    const plat::Rect deck{0, 1600, 2730, 2610};
+    for (int paint = 0; paint < 2; ++paint) {
+        Paint(deck);
+        EXPECT_EQ(calls, (Calls{"pfd0.Draw", "nd2.Draw", "pfd1.Draw", "nd3.Draw", "sd5.Draw", "ewd4.Draw",
+                                "data.Draw", "att.Draw", "asi.Draw", "alt.Draw"}));
+    }
+    record->environment.OptFullUpdate = 1;
+    Paint(deck);
+    EXPECT_EQ(calls, (Calls{"att.Draw", "asi.Draw", "alt.Draw", "pfd0.Draw", "nd2.Draw", "pfd1.Draw", "nd3.Draw",
+                            "sd5.Draw", "ewd4.Draw", "data.Draw"}));
 }
 
 TEST_F(DisplayManagerTest, EdgesTouchingTheViewCountAsVisible)
@@ -361,6 +380,31 @@ TEST_F(DisplayManagerTest, A320TypeReadsTheA320SwitchingBlocks)
     EXPECT_EQ(manager.GetUnitSource(3), DisplayManager::kSourceSd);
     manager.SetAircraftType(8);
     EXPECT_FALSE(manager.IsA320Layout());
+}
+
+// The program gives the panels' type before the units are placed: the heads initialise in that
+// fit, and Initialise's own A330 switching blocks and data-screen type 9 do not undo it.
+TEST_F(DisplayManagerTest, TypeGivenBeforeInitialiseOutlastsIt)
+{
+    DisplayManager fitted;
+    fitted.SetHeads(heads);
+    fitted.SetAircraftType(13);
+    calls.clear();
+    fitted.Initialise(terrain.Get(), record.Get(), nullptr);
+    EXPECT_TRUE(fitted.IsA320Layout());
+    EXPECT_TRUE(Called("sd5.InitA320"));
+    EXPECT_TRUE(Called("sd4.InitA320"));
+    const auto init9 = std::find(calls.begin(), calls.end(), "data.Init9");
+    ASSERT_NE(init9, calls.end());
+    EXPECT_NE(std::find(init9, calls.end(), "data.Type13"), calls.end());
+
+    PowerAll(kAllUnits);
+    record->a320Cockpit.EfisDmcOutputsA320[1].TransferFlag = 1;
+    record->a320Cockpit.EfisSwitchingKnobsA320.Knob4Position = 7;
+    calls.clear();
+    fitted.Draw(kNoView, nullptr);
+    EXPECT_EQ(fitted.GetUnitSource(1), 3);
+    EXPECT_EQ(fitted.GetUnitSource(2), DisplayManager::kSourceSd);
 }
 
 TEST_F(DisplayManagerTest, BitmapsGoToTheirHeads)

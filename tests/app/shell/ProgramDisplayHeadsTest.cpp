@@ -44,13 +44,14 @@ TEST_F(ProgramHeadsTest, EveryPfdGetsBothAltitudeStripsAtStartUp)
     EXPECT_NE(heads.Heads().standbyAttitude, nullptr);
     EXPECT_NE(heads.Heads().standbyAirspeed, nullptr);
     EXPECT_NE(heads.Heads().standbyAltimeter, nullptr);
-    // The data screen is placed on area 8 with the A330 key block.
+    // The data screen is placed on area 8 with the A320-family key block of the program's fit.
     ASSERT_NE(heads.Heads().dataScreen, nullptr);
     const CDataScreenDisplay& screen = *static_cast<const CDataScreenDisplay*>(heads.Heads().dataScreen);
     EXPECT_TRUE(screen.IsInitialised());
     EXPECT_EQ(screen.GetArea().left, 838);
     EXPECT_NE(screen.GetKeyBlock(), nullptr);
-    EXPECT_FALSE(screen.IsA320Family());
+    EXPECT_TRUE(screen.IsA320Family());
+    EXPECT_EQ(screen.GetKeyBlock(), &dialog->GetRecord()->a320Cockpit.DataScreenKeysA320);
     // The heads go before the dialog that holds them.
     dialog.reset();
     BitmapResources::Reset();

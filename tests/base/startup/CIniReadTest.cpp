@@ -58,7 +58,7 @@ TEST_F(CIniReadTest, ACompleteIniFillsEveryPathFieldAtItsOffset)
     EXPECT_EQ(std::string(reader->GetFoMainPicture()), values.at("FoMainPicture"));
 
     // Read LargeFont, SmallFont, TitleFont, EcamFont, ...; stored Large, Small, Ecam, Title, ...
-    const int32_t fonts[7] = {11, 12, 13, 14, 15, 16, 777};
+    const int32_t fonts[7] = {11, 12, 13, 14, 15, 16, 17};
     for (int word = 0; word < 7; ++word) {
         EXPECT_EQ(heap.At<int32_t>(kFontSizes + 4 * word), fonts[word]) << word;
     }
@@ -206,13 +206,25 @@ TEST_F(CIniReadTest, AFileThatDoesNotExistFillsItsFieldAndFailsTheEntry)
     EXPECT_EQ(Path(9958), ValuesByKey(CompleteEntries()).at("STAR"));
 }
 
+// TapeFont (word 6) is newer than the six others: a file without it reads as complete and leaves
+// the word for the drawing library to scale.
+TEST_F(CIniReadTest, TapeFontIsReadWhenGivenAndMayBeLeftOut)
+{
+    MarkFields();
+    ASSERT_TRUE(Read(WriteIni({"TapeFont"}), 0x5));
+    EXPECT_EQ(heap.At<int32_t>(kFontSizes + 24), 777);
+    EXPECT_NE(Message(), "No Font Sizes found :: Defaults Used");
+    ASSERT_TRUE(Read(WriteIni({}, {{"TapeFont", "90"}}), 0x5));
+    EXPECT_EQ(heap.At<int32_t>(kFontSizes + 24), 90);
+}
+
 TEST_F(CIniReadTest, MissingFontsGiveOneProgressLineAndKeepTheirWords)
 {
     reader = std::make_unique<CIniRead>(heap.Get(), WriteIni({"EcamFont"}, {{"LargeFont", "12345678901"}}));
     ASSERT_TRUE(reader->ReadIniFileInMode(0x5, CIniRead::kModeNoRate));
     EXPECT_EQ(Step(), "CIniRead::ReadIniFile");
     EXPECT_EQ(Message(), "No Font Sizes found :: Defaults Used");
-    const int32_t fonts[7] = {123456789, 12, 777, 14, 15, 16, 777};
+    const int32_t fonts[7] = {123456789, 12, 777, 14, 15, 16, 17};
     for (int word = 0; word < 7; ++word) {
         EXPECT_EQ(heap.At<int32_t>(kFontSizes + 4 * word), fonts[word]) << word;
     }

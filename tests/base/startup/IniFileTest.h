@@ -49,6 +49,7 @@ protected:
             {"OPTIONS", "TitleFont", "14"},
             {"OPTIONS", "FmcLargeFont", "15"},
             {"OPTIONS", "FmcSmallFont", "16"},
+            {"OPTIONS", "TapeFont", "17"},
             {"OPTIONS", "LAYOUT", "fmgs_capt"},
             {"OPTIONS", "DONT_ASK", "TRUE"},
             {"OPTIONS", "IterationRate", "25"},

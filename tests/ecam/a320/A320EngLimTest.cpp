@@ -142,14 +142,25 @@ TEST_F(A320EngLimTest, FlexShowsTheTruncatedTemperatureAndTheCelsiusMark)
     const struct {
         float value;
         const char* text;
-    } kCases[] = {{45.9f, "45"}, {-3.7f, "-3"}, {std::numeric_limits<float>::quiet_NaN(), "0"},
-                  {3e38f, "2147483647"}, {-std::numeric_limits<float>::infinity(), "-2147483648"}};
+    } kCases[] = {{45.9f, "45"}, {-3.7f, "-3"}};
     for (const auto& c : kCases) {
         Block().EwdFlexTemperature = c.value;
         Update();
         EXPECT_EQ(Text(c.text).textColour, EcamGreen) << c.text;
         // The Celsius glyph text: a degree mark and "C".
         EXPECT_EQ(Text("C").textColour, EcamCyan);
+    }
+}
+
+// A FLEX temperature that is no number or no temperature shows no FLEX value at all.
+TEST_F(A320EngLimTest, HostileFlexTemperatureIsNotShown)
+{
+    Block().EwdEngineMode = 4;
+    Block().EwdFlexShown = 1;
+    for (const float v : {std::numeric_limits<float>::quiet_NaN(), 3e38f, -std::numeric_limits<float>::infinity()}) {
+        Block().EwdFlexTemperature = v;
+        Update();
+        EXPECT_FALSE(HasText("0") || HasText("2147483647") || HasText("-2147483648") || HasText("C")) << v;
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(A320_CrzTest, EngineValuesAndVibrationsComeFromThisPagesLayout)
     crz.Oil1 = SdStatusValue{13.5f, 4};
     crz.Oil2 = SdStatusValue{12.0f, 0};
     crz.FuelUsed1 = SdStatusValue{1250.0f, 0};
-    crz.Vibration.Engine2N1 = SdStatusValue{0.25f, 0};
+    crz.Vibration.Engine2N1 = SdStatusValue{0.2f, 0};
     Update();
     // Tenths values: the whole part, then its tenths digit.
     EXPECT_EQ(Text("13").textColour, EcamAmber);

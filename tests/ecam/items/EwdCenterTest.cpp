@@ -32,7 +32,7 @@ TEST_F(EwdCenterTest, ModesSelectTheirGroups)
         uint32_t mode;
         bool epr;
         bool ff;
-    } cases[] = {{0, true, false}, {1, false, true}, {2, true, false}, {3, true, false},
+    } cases[] = {{0, true, false}, {1, false, true}, {2, true, false}, {3, false, true},
                  {4, true, false}, {5, false, true}};
     for (const auto& c : cases) {
         dc.Clear();
@@ -64,10 +64,20 @@ TEST_F(EwdCenterTest, ModeFiveShowsPoundsUnderFfAtItsLowPoint)
     EXPECT_TRUE(HasLine(400 + 35, 448 + 30, 400 + 85, 448 + 40));
 }
 
-TEST_F(EwdCenterTest, ModeOneDrawsFfOverN1)
+// The A330 N1 layout (modes 1 and 3): N1 between the N1 gauges (5 to 25 % of the page), N2 and FF
+// level with their readout rows (43 % and 50 %), no label on another.
+TEST_F(EwdCenterTest, N1LayoutLabelsSitLevelWithWhatTheyName)
 {
-    centre.DrawForMode(1, 0);
-    EXPECT_EQ(Text("FF").from.y, Text("N1").from.y);
+    for (const uint32_t mode : {1u, 3u}) {
+        dc.Clear();
+        centre.DrawForMode(mode, 0);
+        EXPECT_EQ(Text("N1").from.y, 80) << mode;
+        EXPECT_EQ(Text("N2").from.y, 344) << mode;
+        EXPECT_EQ(Text("FF").from.y, 400) << mode;
+        EXPECT_EQ(Text("KG/HR").from.y, 430) << mode;
+        EXPECT_FALSE(HasText("EPR")) << mode;
+        EXPECT_TRUE(HasLine(400 - 35, 400 + 30, 400 - 85, 400 + 40)) << mode;
+    }
 }
 
 } // namespace

@@ -141,12 +141,16 @@ TEST_F(StandardSdTest, UtcWithinItsLimits)
     }
 }
 
-TEST_F(StandardSdTest, HugeTemperatureIsCutToTheBuffer)
+// A temperature, weight or centre of gravity that is no number or none the field holds shows as
+// not available, never as the digits of the overflow.
+TEST_F(StandardSdTest, HostileValuesShowAsNotAvailable)
 {
-    record.Poke<float>(offsets::kSat, -3e38f);
-    Draw();
-    EXPECT_EQ(At(15, 65).textLength, 19);
-    EXPECT_EQ(std::string(At(15, 65).text).substr(0, 4), "-300");
+    for (const float v : {-3e38f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        record.Poke<float>(offsets::kSat, v);
+        Draw();
+        EXPECT_STREQ(At(15, 65).text, "XXX") << v;
+        EXPECT_EQ(At(15, 65).textColour, EcamAmber) << v;
+    }
 }
 
 TEST_F(StandardSdTest, NothingWithoutARecordOrASurface)

@@ -203,14 +203,15 @@ TEST_F(SdBatteryTest, A320OffAtExactlyOneTenthOfAVolt)
     EXPECT_EQ(Text("BAT 1").textColour, EcamAmber);
 }
 
-TEST_F(SdBatteryTest, A320ValuesGreenUnlessTheirStatusIsFour)
+// Each value by its own status: green, amber at caution, red at warning.
+TEST_F(SdBatteryTest, A320ValuesAreColouredByTheirStatus)
 {
     struct Case {
         int32_t status;
         const char* text;
         plat::Colour colour;
     };
-    for (const Case& c : {Case{0, "12", EcamGreen}, Case{4, "12", EcamAmber}, Case{5, "12", EcamGreen},
+    for (const Case& c : {Case{0, "12", EcamGreen}, Case{4, "12", EcamAmber}, Case{5, "12", EcamRed},
                           Case{6, "12", EcamGreen}, Case{1, "XXX", EcamAmber}, Case{3, "XXX", EcamAmber}}) {
         dc.Clear();
         battery.DrawA320(28.0f, 0, 12.0f, c.status);
@@ -229,6 +230,12 @@ TEST_F(SdBatteryTest, DrawOrOffByStatus)
     EXPECT_EQ(Text("OFF").textColour, EcamWhite);
     EXPECT_EQ(Text("BAT 1").textColour, EcamAmber);
     EXPECT_EQ(Frames().at(0).pen.colour, EcamAmber);
+    // The amps by their own status: amber at caution, red at warning.
+    for (const auto& [status, colour] : {std::pair{4, EcamAmber}, std::pair{5, EcamRed}}) {
+        dc.Clear();
+        battery.DrawOrOff(28.0f, 0, 12.0f, status);
+        EXPECT_EQ(Text("12").textColour, colour) << status;
+    }
 }
 
 TEST_F(SdBatteryTest, NameIsCutToNineCharacters)

@@ -127,7 +127,7 @@ TEST_F(DisplayFltCtlsTest, PitchTrimShowsItsSizeWithTheDirectionAndStateOneOnlyC
         const char* shown;
         const char* tenths;
         const char* direction;
-    } kCases[] = {{0.0f, "0", ".0", "DN"}, {-2.5f, "2", ".5", "UP"}, {3.79f, "3", ".7", "DN"}, {-0.0f, "0", ".0", "DN"}};
+    } kCases[] = {{0.0f, "0", ".0", "DN"}, {-2.5f, "2", ".5", "UP"}, {3.79f, "3", ".8", "DN"}, {-0.0f, "0", ".0", "DN"}};
     for (uint32_t number : {17u, 27u}) {
         for (const auto& k : kCases) {
             v.PitchTrim = k.trim;

@@ -124,7 +124,7 @@ TEST_F(CheckListTest, SpeedBandsByGrossWeight)
     }
 }
 
-TEST_F(CheckListTest, TheA320FamilyComputesItsSpeedsButShowsNone)
+TEST_F(CheckListTest, TheA320FamilyShowsItsOwnSpeeds)
 {
     struct Case {
         double tonnes;
@@ -145,8 +145,10 @@ TEST_F(CheckListTest, TheA320FamilyComputesItsSpeedsButShowsNone)
     Show(1, 13);
     EXPECT_EQ(screen.GetTakeOffSpeed(1), 135);
     EXPECT_EQ(Line(6), "GROSS WGHT ...  60.0");
-    for (int line = 7; line <= 14; ++line) {
-        EXPECT_EQ(Line(line), " ") << line;
+    const char* expected[] = {"FLAP 1+F", "  V1 ... 119", "  VR ... 135", "  V2 ... 145",
+                              "FLAP 2",   "  V1 ... 119", "  VR ... 130", "  V2 ... 135"};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(Line(7 + i), expected[i]) << 7 + i;
     }
 }
 

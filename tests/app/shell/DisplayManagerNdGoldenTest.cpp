@@ -1,0 +1,152 @@
+// Golden pictures of both NDs, and of the captain PFD in the A330 fit, as the display manager
+// paints them with the program's heads into a copy of the generated cockpit picture, set up as
+// Plandor sets it up (the fit given before Initialise, the default ini file's fonts, the ND
+// backgrounds and terrain patterns), in both fits: the ARC scene with terrain over the sample
+// navigation data, on both sides. (The A320-family PFD and standby pictures are
+// DisplayManagerGoldenTest's, the E/WD, SD and data screen DisplayManagerEcamGoldenTest's and
+// DisplayManagerDataScreenGoldenTest's.)
+#include "DefaultIniFonts.h"
+
+#include "app/shell/DisplayManager.h"
+#include "app/shell/ProgramDisplayHeads.h"
+
+#include "app/BaseDisplay.h"
+#include "app/BitmapResources.h"
+#include "base/startup/ViewInitialise.h"
+#include "nd/BaseHsi.h"
+#include "nd/DisplayMap.h"
+#include "nd/TerrainPatterns.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/CFixManager.h"
+#include "navdata/CNavAidManager.h"
+#include "platform/Bitmap.h"
+#include "platform/qt/BitmapFile.h"
+#include "platform/qt/MemoryDc.h"
+#include "scenario/NdMapScenes.h"
+#include "scenario/PfdStates.h"
+#include "scenario/ScenarioRecord.h"
+#include "scenario/TerrainRecordGenerator.h"
+#include "support/BuildPaths.h"
+#include "support/GoldenImage.h"
+#include "support/HeapRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr uint8_t kAllUnits = 0x3F;
+constexpr int32_t kA330 = 9;
+constexpr int32_t kA320Family = 13;
+const std::string kData = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
+
+class DisplayManagerNdGolden : public ::testing::TestWithParam<int32_t> {
+protected:
+    DisplayManagerNdGolden()
+    {
+        ViewInitialise::SetPause(0);
+        BaseHsi::ResetShared();
+        BaseDisplay::ResetRotatedFonts();
+        DisplayMap::ResetFromPoints();
+        DisplayMap::ResetHoldEntry();
+        EXPECT_TRUE(airports.ReadDataBase((kData + "/Airports.dat").c_str()));
+        EXPECT_TRUE(fixes.ReadFixDataBase((kData + "/Fixes.dat").c_str()));
+        EXPECT_TRUE(navaids.ReadDataBase(kData.c_str()));
+    }
+    ~DisplayManagerNdGolden() override
+    {
+        DisplayMap::ResetFromPoints();
+        DisplayMap::ResetHoldEntry();
+        BaseHsi::ResetShared();
+        BaseDisplay::ResetRotatedFonts();
+        CAirportManager::ClearTable();
+        CFixManager::ClearTable();
+        navaids.ClearTable();
+        BaseDisplayHead::ResetSharedMemory();
+        BitmapResources::Reset();
+        ViewInitialise::Reset();
+    }
+
+    CAirportManager airports;
+    CFixManager fixes;
+    CNavAidManager navaids;
+};
+
+TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
+{
+    plat::Bitmap picture;
+    char error[512];
+    const std::string build = buildpaths::BuildFolder();
+    ASSERT_TRUE(plat::LoadBitmapFile((build + "/assets/Bitmaps/Cockpit.bmp").c_str(), picture, error, sizeof(error)))
+        << error;
+    const std::unique_ptr<plat::Dc> dc = plat::CreateMemoryDc(picture);
+    BaseDisplay surface;
+    surface.SetDC(dc.get());
+
+    ScenarioRecord record;
+    WritePfdState(record, 0, PfdState::Climb);
+    WritePfdState(record, 1, PfdState::Climb);
+    RouteFeed route(*record.Get());
+    WriteNdMapScene(record, 0, NdMapScene::ArcTerrain, route);
+    {
+        ScenarioRecord other;
+        RouteFeed ignored(*other.Get());
+        WriteNdMapScene(record, 1, NdMapScene::ArcTerrain, ignored);
+    }
+    CockpitBlock& block = record.Get()->cockpit;
+    for (DisplayBlockHeader* header : {&block.PfdData[0].Header, &block.PfdData[1].Header, &block.NdData[0].Header,
+                                       &block.NdData[1].Header}) {
+        header->PowerBits = kAllUnits;
+        header->OnBits = kAllUnits;
+        header->ValidBits = kAllUnits;
+    }
+    WriteDefaultIniFonts(*record.Get());
+    record.Get()->environment.OptFullUpdate = 1;
+
+    HeapTerrainRecord terrain;
+    const NdMapCentre centre = NdMapCentreOf(NdMapScene::ArcTerrain);
+    TerrainSettings terrainSettings;
+    terrainSettings.Latitude = centre.Latitude;
+    terrainSettings.Longitude = centre.Longitude;
+    terrainSettings.SpacingNm = kNdSceneTerrainSpacingNm;
+    ASSERT_TRUE(TerrainRecordGenerator(terrainSettings).Write(*terrain.Get()));
+
+    ProgramDisplayHeads heads;
+    DisplayManager manager;
+    manager.SetHeads(heads.Heads());
+    manager.SetAircraftType(GetParam());
+    manager.Initialise(terrain.Get(), record.Get(), &surface);
+    BitmapResources::SetFolder((build + "/assets/Bitmaps").c_str());
+    manager.LoadAltitudeDigitBitmaps(BitmapResources::kAltitudeDigits, BitmapResources::kAltitudeTwoDigits);
+    manager.LoadBackgroundBitmaps(BitmapResources::kNdBackground, BitmapResources::kNdBackground);
+    manager.SetTerrainPatterns(&TerrainPatterns::Generated());
+    const plat::Rect view{0, 1600, 2730, 2700};
+    for (int i = 0; i < 220; ++i) {
+        route.StreamFrame();
+        manager.Draw(view, dc.get());
+    }
+
+    const std::string folder = std::string(buildpaths::SourceFolder()) + "/tests/app/shell/golden";
+    const std::string fit = GetParam() == kA330 ? "a330" : "a320";
+    const struct {
+        int32_t area;
+        const char* name;
+    } kParts[] = {{2, "captain-nd"}, {3, "officer-nd"}, {0, "captain-pfd"}};
+    for (const auto& part : kParts) {
+        if (part.area == 0 && GetParam() != kA330) {
+            continue;
+        }
+        plat::Bitmap crop;
+        golden::Crop(picture, manager.GetArea(part.area).rect, crop);
+        EXPECT_TRUE(golden::MatchesGolden(crop, folder, "manager-" + fit + "-" + part.name + ".png")) << part.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fits, DisplayManagerNdGolden, ::testing::Values(kA330, kA320Family),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                             return std::string(info.param == kA330 ? "A330" : "A320Family");
+                         });
+
+} // namespace
