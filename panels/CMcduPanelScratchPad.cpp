@@ -26,6 +26,22 @@ bool IsClearText(const char* text, size_t length)
 }
 } // namespace
 
+bool CMcduPanel::ShowsComputerText() const
+{
+    return messageShown || IsClearText(scratchPad, strlen(scratchPad));
+}
+
+// The computer's text leaves the scratch pad, and the computer counts it as cleared (as CLR on a
+// message), so that its queue shows the next message.
+void CMcduPanel::DismissComputerText()
+{
+    log.Log("----------------------- %d Message dismissed %s", turnCounter, scratchPad);
+    ClearScratchPad();
+    messageShown = false;
+    CopyScratchPadToKeys();
+    SendClearPressed();
+}
+
 void CMcduPanel::CopyScratchPadToKeys()
 {
     const size_t length = strnlen(scratchPad, kKeyRecordPadLength);
