@@ -133,8 +133,11 @@ void CMcduPanel::TakeScratchPadMessage()
     scratchPadHasText = true;
     messageColour = colour;
     if (message[0] == '@') {
+        // Takes the computer's text away; the pilot's entry typed over it stays.
+        if (ShowsComputerText()) {
+            scratchPad[0] = '\0';
+        }
         messageShown = false;
-        scratchPad[0] = '\0';
     } else {
         messageShown = !IsClearText(message, length);
         memcpy(scratchPad, message, length + 1);

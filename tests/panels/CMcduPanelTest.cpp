@@ -297,6 +297,9 @@ TEST_F(CMcduPanelTest, KeyTypedOverAMessageStartsAFreshEntry)
     EXPECT_EQ(Keys().ClrPressed, 0);
     Type("GLL");
     EXPECT_EQ(KeyPad(), "EGLL");
+    // The computer's answer to the cleared message ("@": nothing left to show) keeps the entry.
+    PostMessage("@", 0);
+    EXPECT_EQ(Pad(), "EGLL");
 }
 
 TEST_F(CMcduPanelTest, ClrOnAMessageClearsItWhole)

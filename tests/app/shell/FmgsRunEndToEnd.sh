@@ -107,11 +107,11 @@ e2e_wait_for 10 title_has "EGLL/LFPG" || e2e_fail "ROUTE SELECTION is not shown:
 click_key R6 || e2e_fail "cannot click R6"
 e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown again: '$(title)'"
 
-# A wrong entry and its message: a letter as the cost index (5L) brings FORMAT ERROR into the
+# A wrong entry and its message: a letter as the tropopause (6R) brings FORMAT ERROR into the
 # scratch pad. A key typed over the message starts a fresh entry (the message never becomes part
 # of it), which 5L takes as the cost index.
 type_text A || e2e_fail "cannot type A"
-click_key L5 || e2e_fail "cannot click L5"
+click_key R6 || e2e_fail "cannot click R6"
 e2e_wait_for 10 message_shown || e2e_fail "no message in the scratch pad ($(lit_scratch_pad) pixels lit)"
 e2e_screenshot "$E2E_WORK/format-error.png"
 type_text 5 || e2e_fail "keying over the message: $(scratch_pad)"
