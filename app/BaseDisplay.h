@@ -252,6 +252,8 @@ public:
     void DrawMcduString(int32_t x, int32_t y, const char* text, plat::Colour colour, int32_t fontId);
     void DrawMcduZero(int32_t x, int32_t y, plat::Colour colour, bool large);
     void DrawMcduLetterI(int32_t x, int32_t y, plat::Colour colour, bool large);
+    void DrawMcduDitto(int32_t x, int32_t y, plat::Colour colour, bool large);
+    void DrawMcduStar(int32_t x, int32_t y, plat::Colour colour, bool large);
     void DrawMcduBox(const plat::Rect* rect, plat::Colour colour);
     void DrawMcduBracket(const plat::Rect* rect, plat::Colour colour, bool closing);
     void DrawMcduUpArrow(int32_t x, int32_t y, plat::Colour colour);

@@ -4,6 +4,8 @@
 
 #include "base/numerics/Limit.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int32_t kLargeFont = 193;
 constexpr int32_t kSmallFont = 140;
@@ -41,13 +43,46 @@ void BaseDisplay::DrawMcduString(int32_t x, int32_t y, const char* text, plat::C
     DrawMcduText(x, y, text, colour, fontId == kLargeFont);
 }
 
+// The slash stays inside the digit's oval (the digits stand between about a fifth and four
+// fifths of the font's line height): a slash out to the cell's corners reads as a Q.
 void BaseDisplay::DrawMcduZero(int32_t x, int32_t y, plat::Colour colour, bool large)
 {
     DrawMcduText(x, y, "0", colour, large);
     const int32_t height = GetTextHeight(McduFont(large), "0");
     const int32_t width = GetCharWidth(McduFont(large), '0');
-    const LineRecord slash = {x + 1, y + height - 3, x + width - 1, y + 3};
-    DrawLine(&slash, 2, colour);
+    const LineRecord slash = {x + width / 4, y + (height * 7) / 10, x + (width * 3) / 4, y + (height * 3) / 10};
+    DrawLine(&slash, 1, colour);
+}
+
+// The ditto mark as two strokes near the top of the cell: the font's own mark shrinks to a dot.
+void BaseDisplay::DrawMcduDitto(int32_t x, int32_t y, plat::Colour colour, bool large)
+{
+    const int32_t height = GetTextHeight(McduFont(large), "X");
+    const int32_t width = GetCharWidth(McduFont(large), 'X');
+    const int32_t top = y + height / 5;
+    const int32_t bottom = top + std::max(2, height / 5);
+    for (const int32_t stroke : {x + width / 3, x + (width * 2) / 3}) {
+        const LineRecord line = {stroke, top, stroke, bottom};
+        DrawLine(&line, 1, colour);
+    }
+}
+
+// A six-pointed star: the font's asterisk shrinks to a caret.
+void BaseDisplay::DrawMcduStar(int32_t x, int32_t y, plat::Colour colour, bool large)
+{
+    const int32_t height = GetTextHeight(McduFont(large), "X");
+    const int32_t width = GetCharWidth(McduFont(large), 'X');
+    const int32_t r = std::max(2, height / 6);
+    const int32_t cx = x + width / 2;
+    const int32_t cy = y + height / 5 + r;
+    const LineRecord lines[3] = {
+        {cx, cy - r, cx, cy + r + 1},
+        {cx - r, cy - r / 2, cx + r + 1, cy + r / 2 + 1},
+        {cx - r, cy + r / 2, cx + r + 1, cy - r / 2 - 1},
+    };
+    for (const LineRecord& line : lines) {
+        DrawLine(&line, 1, colour);
+    }
 }
 
 void BaseDisplay::DrawMcduLetterI(int32_t x, int32_t y, plat::Colour colour, bool large)
@@ -141,15 +176,18 @@ void BaseDisplay::DrawMcduUpDownArrows(int32_t x, int32_t y, plat::Colour colour
     DrawChevronDown(x + c, y + a, 1, b, b, colour);
 }
 
+// A ring of five pixels across, high in the cell: at four it is drawn as a square.
 void BaseDisplay::DrawMcduDegree(int32_t x, int32_t y, plat::Colour colour)
 {
     SelectPen(0, 1, colour);
-    Ellipse({x, y + 2, x + 4, y + 6});
+    Ellipse({x, y + 1, x + 5, y + 6});
 }
 
 void BaseDisplay::DrawMcduDegreeC(int32_t x, int32_t y, plat::Colour colour)
 {
-    DrawMcduDegree(x, y, colour);
+    // Its own small ring: the C stands close under it.
+    SelectPen(0, 1, colour);
+    Ellipse({x, y + 2, x + 4, y + 6});
     Ellipse({x + 2, y + 6, x + 8, y + 12});
     const plat::Rect opening = {x + 7, y + 8, x + 9, y + 10};
     FillRectangle(&opening, kBlack);

@@ -86,6 +86,8 @@ public:
     void RemoveScratchPadCharacrter();
     void ClearScratchPad();
     bool IsScratchPadEmpty() const { return scratchPad[0] == '\0'; }
+    // A message or the "CLR" prompt from the computer: never part of the pilot's entry.
+    bool ShowsComputerText() const;
     void TakeScratchPadMessage();
     void AcknowledgeMessage();
     void UpdateMessageAck(bool newMessage);
@@ -161,6 +163,8 @@ private:
     void ClearKeyHeld();
     void SetClearRequest(bool request);
     void SendClearPressed();
+    void TypeCharacter(char c);
+    void DismissComputerText();
     void NothingPressed(const CockpitMouseEvent* event);
     void CheckDisplayToggle(const CockpitMouseEvent* event);
     void DrawLskButtons(plat::Dc* dc);

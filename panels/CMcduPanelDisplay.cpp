@@ -203,8 +203,14 @@ void CMcduPanel::DrawAttributedCharacter(char c, int32_t x, int32_t y, bool larg
 void CMcduPanel::DrawCharacter(int32_t x, int32_t y, char c, uint32_t colour, bool large)
 {
     switch (static_cast<signed char>(c)) {
+    case '"':
+        display->DrawMcduDitto(x, y, colour, large);
+        break;
     case '#':
         display->DrawMcduDownArrow(x, y, EcamWhite);
+        break;
+    case '*':
+        display->DrawMcduStar(x, y, colour, large);
         break;
     case '&':
         display->DrawMcduDegreeC(x, y - 5, colour);

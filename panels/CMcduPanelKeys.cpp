@@ -151,7 +151,12 @@ bool CMcduPanel::CheckLskButtons(const CockpitMouseEvent* event)
 
 void CMcduPanel::SendLskKey(int32_t id)
 {
-    CopyScratchPadToKeys();
+    // A message stays in the scratch pad but is never sent as the entry.
+    if (messageShown) {
+        keyRecord->ScratchPad[0] = '\0';
+    } else {
+        CopyScratchPadToKeys();
+    }
     uint32_t code = McduKeyCode::None;
     if (id >= 0 && id < kLineSelectKeys) {
         code = McduKeyCode::LskL1 + static_cast<uint32_t>(id);
@@ -236,15 +241,24 @@ bool CMcduPanel::CheckAlphaButtons(const CockpitMouseEvent* event)
             continue;
         }
         // The overfly key only types into an empty scratch pad; the search goes on past it.
-        if (position == kOverflyPosition && !IsScratchPadEmpty()) {
+        if (position == kOverflyPosition && !IsScratchPadEmpty() && !ShowsComputerText()) {
             continue;
         }
-        AddScratchPadCharacter(kAlphaKeys[position].character);
-        scratchPadHasText = true;
-        typingArmed = false;
+        TypeCharacter(kAlphaKeys[position].character);
         return true;
     }
     return false;
+}
+
+// A key typed over a message or the "CLR" prompt starts a fresh entry.
+void CMcduPanel::TypeCharacter(char c)
+{
+    if (typingArmed && ShowsComputerText()) {
+        DismissComputerText();
+    }
+    AddScratchPadCharacter(c);
+    scratchPadHasText = true;
+    typingArmed = false;
 }
 
 bool CMcduPanel::CheckClearButton(const CockpitMouseEvent* event)
@@ -263,13 +277,23 @@ bool CMcduPanel::CheckClearButton(const CockpitMouseEvent* event)
         return false;
     }
     log.Log("----------------------- %d Clear Being Pressed %s Cntr = %d", turnCounter, scratchPad, clrHoldCounter);
+    // CLR on a message or on the "CLR" prompt clears it whole; the press then counts as a
+    // character removed.
+    const bool dismissing = clrState == kClrIdle && ShowsComputerText();
     messageShown = false;
     clrWasPressed = true;
     SwitchLightsOff();
     if (upFailure) {
         log.Log("------------------>>>>>> %d Mouse button Up faliure", turnCounter);
     }
-    ClearKeyHeld();
+    if (dismissing) {
+        DismissComputerText();
+        clrHoldCounter = 0;
+        clrState = kClrHolding;
+        charRemoved = true;
+    } else {
+        ClearKeyHeld();
+    }
     clrHeld.SetState(true);
     if (clrHeld.IsRisingEdge()) {
         log.Log("    <<<<<  %d Clr Pressed This Frame %s", turnCounter, scratchPad);
@@ -359,9 +383,7 @@ void CMcduPanel::EnterCharacter(char c)
         ClearKeyHeld();
         return;
     }
-    AddScratchPadCharacter(c);
-    scratchPadHasText = true;
-    typingArmed = false;
+    TypeCharacter(c);
 }
 
 void CMcduPanel::DrawLskButtons(plat::Dc* dc)

@@ -26,6 +26,22 @@ bool IsClearText(const char* text, size_t length)
 }
 } // namespace
 
+bool CMcduPanel::ShowsComputerText() const
+{
+    return messageShown || IsClearText(scratchPad, strlen(scratchPad));
+}
+
+// The computer's text leaves the scratch pad, and the computer counts it as cleared (as CLR on a
+// message), so that its queue shows the next message.
+void CMcduPanel::DismissComputerText()
+{
+    log.Log("----------------------- %d Message dismissed %s", turnCounter, scratchPad);
+    ClearScratchPad();
+    messageShown = false;
+    CopyScratchPadToKeys();
+    SendClearPressed();
+}
+
 void CMcduPanel::CopyScratchPadToKeys()
 {
     const size_t length = strnlen(scratchPad, kKeyRecordPadLength);
@@ -117,8 +133,11 @@ void CMcduPanel::TakeScratchPadMessage()
     scratchPadHasText = true;
     messageColour = colour;
     if (message[0] == '@') {
+        // Takes the computer's text away; the pilot's entry typed over it stays.
+        if (ShowsComputerText()) {
+            scratchPad[0] = '\0';
+        }
         messageShown = false;
-        scratchPad[0] = '\0';
     } else {
         messageShown = !IsClearText(message, length);
         memcpy(scratchPad, message, length + 1);

@@ -54,8 +54,9 @@ bool TakeColour(QStringList& words, QColor& colour)
         const char* word;
         QColor colour;
     } kColourWords[] = {{"Blue", kBlue}, {"Green", kGreen}, {"Red", kRed}, {"R", kRed}, {"Amber", kAmber}, {"W", kWhite}};
+    // A colour word follows a name: a set named by one word alone (the MCDU's R and W keys) keeps it.
     for (const auto& entry : kColourWords) {
-        if (!words.isEmpty() && words.back() == entry.word) {
+        if (words.size() > 1 && words.back() == entry.word) {
             colour = entry.colour;
             words.removeLast();
             return true;

@@ -135,6 +135,7 @@ int Run()
         loop.Start();
         loop.Run();
     }
+    fmc->SwitchOffScreens();
     fmc.reset();
     shm.reset();  // detaches: the last program to detach removes the record
     return 0;

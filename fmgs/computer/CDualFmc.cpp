@@ -151,6 +151,20 @@ void CDualFmc::ClearScreenBlock()
     memset(screen + kMcduCopyPart2Offset, 0, kMcduCopyPart2Size);
 }
 
+void CDualFmc::SwitchOffScreens()
+{
+    if (Shm == nullptr) {
+        return;
+    }
+    for (McduScreenBlock* screens : {Shm->cockpit.McduScreen, Shm->a320Cockpit.McduScreenCopy}) {
+        for (int32_t side = 0; side < 2; ++side) {
+            auto* screen = reinterpret_cast<uint8_t*>(&screens[side]);
+            memset(screen + kMcduCopyPart1Offset, 0, kMcduCopyPart1Size);
+            memset(screen + kMcduCopyPart2Offset, 0, kMcduCopyPart2Size);
+        }
+    }
+}
+
 void CDualFmc::SetSide(int32_t /*side*/)
 {
     ScreenSide = 0;

@@ -71,6 +71,9 @@ public:
     void ClearFmcRecords();       // the schedule's ClearRecords
     void ClearRoutePerfBlocks();
     void ResetInterfaceState();
+    // The owner stops stepping the computer: both MCDU screens (and the panels' copies) unpowered
+    // and empty, as the screens of a computer that is switched off.
+    void SwitchOffScreens();
     // The computer's strings, its units', page set 0's pages' and its parts' classes'.
     void RegisterRevision();
     // "----" when no take-off runway is set.

@@ -152,6 +152,9 @@ public:
     static int32_t FieldTypeIndex(int32_t key);
 
     // ---- Screen writers ----
+    // Every cell of the side's title, data and label lines empty: the page manager's start of
+    // each cycle, so that a page shows only what it writes in the cycle.
+    void ClearScreen();
     bool SendText(const McduTextItem& item);
     bool SendTitle(const McduTextItem& item);
     bool SendTitleAt(int32_t column, const McduTextItem& item);
@@ -274,6 +277,10 @@ public:
     void ShowRouteReserve(int32_t row);
     void ShowFob(const char* source, int32_t row, int32_t column);
     void ShowMinDestFob(int32_t row);
+    // A figure in at most `width` characters: one decimal after the sign's blank while that fits,
+    // then without the blank, then whole; dashes when even that does not fit or for a non-finite
+    // value. `text` takes at least width + 1 characters.
+    static void FitFigure(char* text, int32_t size, double value, int32_t width);
     void ShowWaypointEfob(int32_t row, int32_t column, uint8_t labelLine, const waypoint& point);
     static bool IsTemporaryWaypoint(const waypoint& point);
     static bool IsPseudoWaypoint(const waypoint& point);
@@ -509,8 +516,9 @@ protected:
     bool ShowCharacteristicSpeed(int32_t set, int32_t which, int32_t row);
     bool SendBoxes(McduTextItem& item, int32_t width);
     bool SendFormatted(McduTextItem& item, const char* format, ...) __attribute__((format(printf, 3, 4)));
-    void ShowWeightOrCg(int32_t row, int32_t column, uint8_t colour, uint8_t large, bool entered,
-                        double value, const char* format, const char* secondaryText, const char* boxes);
+    // The figure of `width` characters after the prefix.
+    void ShowWeightOrCg(int32_t row, int32_t column, uint8_t colour, uint8_t large, bool entered, double value,
+                        const char* prefix, int32_t width, const char* secondaryText, const char* boxes);
     bool CheckLimit(double value, double min, double max, const char* aboveFormat, const char* belowFormat,
                     bool weight);
     bool ParseWeight(const char* text, double* tonnes, double min, double max, const char* aboveFormat,

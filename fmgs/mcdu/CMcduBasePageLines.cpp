@@ -116,11 +116,14 @@ bool CMcduBasePage::ShowGreenDotSpeed(int32_t set)
 // ---- Weights and CG ----
 
 void CMcduBasePage::ShowWeightOrCg(int32_t row, int32_t column, uint8_t colour, uint8_t large, bool entered,
-                                   double value, const char* format, const char* secondaryText, const char* boxes)
+                                   double value, const char* prefix, int32_t width, const char* secondaryText,
+                                   const char* boxes)
 {
     if (entered) {
+        char figure[kTextSize];
+        FitFigure(figure, sizeof(figure), value, width);
         McduTextItem item = Item("", colour, large, row, column);
-        SendFormatted(item, format, value);
+        SendFormatted(item, "%s%s", prefix, figure);
     } else if (secondaryPlan != 0) {
         SendText(Item(secondaryText, McduColourCode::Cyan, kLarge, row, column));
     } else {
@@ -131,7 +134,7 @@ void CMcduBasePage::ShowWeightOrCg(int32_t row, int32_t column, uint8_t colour, 
 void CMcduBasePage::ShowZfwCg(int32_t row, int32_t column)
 {
     if (record != nullptr) {
-        ShowWeightOrCg(row, column, McduColourCode::Cyan, kLarge, CgEntered(*record) != 0, ZfwCg(*record), "% 5.1f",
+        ShowWeightOrCg(row, column, McduColourCode::Cyan, kLarge, CgEntered(*record) != 0, ZfwCg(*record), "", 4,
                        "[  ]", "@@.@");
     }
 }
@@ -140,7 +143,7 @@ void CMcduBasePage::ShowZfw(int32_t row, int32_t column)
 {
     if (record != nullptr) {
         ShowWeightOrCg(row, column, McduColourCode::Cyan, kLarge, WeightsEntered(*record) != 0,
-                       Zfw(*record) * WeightUnitFactor(), "% 5.1f", "[   ]", "@@@.@");
+                       Zfw(*record) * WeightUnitFactor(), "", 5, "[   ]", "@@@.@");
     }
 }
 
@@ -148,7 +151,7 @@ void CMcduBasePage::ShowGwCg(int32_t row, int32_t column, uint8_t colour)
 {
     if (record != nullptr) {
         ShowWeightOrCg(row, column, colour, record->GrossWeightCgLarge != 0 ? 1 : 0, CgEntered(*record) != 0,
-                       record->GrossWeightCg, "/% 4.1f", "/[  ]", "/@@.@");
+                       record->GrossWeightCg, "/", 5, "/[  ]", "/@@.@");
     }
 }
 
@@ -156,7 +159,7 @@ void CMcduBasePage::ShowGw(int32_t row, int32_t column, uint8_t colour)
 {
     if (record != nullptr) {
         ShowWeightOrCg(row, column, colour, record->GrossWeightLarge != 0 ? 1 : 0, WeightsEntered(*record) != 0,
-                       record->GrossWeight / 1000.0 * WeightUnitFactor(), "% 5.1f", "[   ]", "@@@.@");
+                       record->GrossWeight / 1000.0 * WeightUnitFactor(), "", 5, "[   ]", "@@@.@");
     }
 }
 

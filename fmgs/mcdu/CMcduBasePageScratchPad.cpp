@@ -71,9 +71,12 @@ void CMcduBasePage::StoreText(FmgsTextField* field)
         field->Changed = 1;
         return;
     }
+    // An empty field has nothing to show back.
     char shown[sizeof(field->Text)];
     SafeCopy(shown, field->Text, sizeof(shown));
-    SetMessage(shown);
+    if (shown[0] != '\0') {
+        SetMessage(shown);
+    }
 }
 
 void CMcduBasePage::StoreInteger(FmgsNumericField* field)

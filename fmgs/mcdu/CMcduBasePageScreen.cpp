@@ -53,6 +53,17 @@ bool CMcduBasePage::SendFormatted(McduTextItem& item, const char* format, ...)
     return SendText(item);
 }
 
+void CMcduBasePage::ClearScreen()
+{
+    McduScreenBlock* const screen = ScreenBlock();
+    if (screen == nullptr) {
+        return;
+    }
+    std::memset(screen->Title, 0, sizeof(screen->Title));
+    std::memset(screen->LargeRows, 0, sizeof(screen->LargeRows));
+    std::memset(screen->SmallRows, 0, sizeof(screen->SmallRows));
+}
+
 McduScreenBlock* CMcduBasePage::WritableScreen()
 {
     if (sharedRecord == nullptr) {

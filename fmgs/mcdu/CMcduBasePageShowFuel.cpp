@@ -10,12 +10,34 @@
 #include "platform/Saturate.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
 constexpr uint8_t kLarge = 1;
 
 } // namespace
+
+void CMcduBasePage::FitFigure(char* text, int32_t size, double value, int32_t width)
+{
+    static const char* const kFormats[] = {"% *.1f", "%*.1f", "% *.0f", "%*.0f"};
+    if (text == nullptr || size < 1) {
+        return;
+    }
+    const int32_t shown = std::clamp(width, 0, size - 1);
+    if (std::isfinite(value)) {
+        for (const char* format : kFormats) {
+            const int length = std::snprintf(text, static_cast<size_t>(size), format, shown, value);
+            if (length >= 0 && length <= shown) {
+                return;
+            }
+        }
+    }
+    std::memset(text, '-', static_cast<size_t>(shown));
+    text[shown] = '\0';
+}
 
 bool CMcduBasePage::IsTemporaryWaypoint(const waypoint& point)
 {
@@ -42,7 +64,8 @@ void CMcduBasePage::ShowFuelAndTime(uint8_t colour, int32_t row, const FuelTimeR
 {
     McduTextItem item = Item("---.-", colour, fuel.FuelLarge != 0 ? 1 : 0, row, 0);
     if (fuel.Fuel > 0.0) {
-        SendFormatted(item, "% 5.1f", fuel.Fuel / 1000.0 * WeightUnitFactor());
+        FitFigure(item.Text, sizeof(item.Text), fuel.Fuel / 1000.0 * WeightUnitFactor(), 5);
+        SendText(item);
     } else {
         SendText(item);
     }
@@ -103,7 +126,8 @@ void CMcduBasePage::ShowFob(const char* source, int32_t row, int32_t column)
     const double tonnes = record->FuelOnBoard / 1000.0;
     McduTextItem item = Item("-----", McduColourCode::Green, kLarge, row, column);
     if (tonnes > 0.1) {
-        SendFormatted(item, "% 5.1f", tonnes * WeightUnitFactor());
+        FitFigure(item.Text, sizeof(item.Text), tonnes * WeightUnitFactor(), 5);
+        SendText(item);
     } else {
         SendText(item);
     }
@@ -119,7 +143,8 @@ void CMcduBasePage::ShowMinDestFob(int32_t row)
     }
     const double tonnes = (record->AlternateFuelRecord.Fuel + record->FinalFuelRecord.Fuel) / 1000.0;
     McduTextItem item = Item("", McduColourCode::Green, 0, row, 19);
-    SendFormatted(item, "% 5.1f", tonnes * WeightUnitFactor());
+    FitFigure(item.Text, sizeof(item.Text), tonnes * WeightUnitFactor(), 5);
+    SendText(item);
 }
 
 void CMcduBasePage::ShowWaypointEfob(int32_t row, int32_t column, uint8_t labelLine, const waypoint& point)

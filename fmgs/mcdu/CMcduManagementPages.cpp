@@ -207,6 +207,7 @@ void CMcduManagement::DispatchPage(int32_t key, const char* scratchpadText)
     }
     CMcduBasePage::SetPreviousPageId(r.DisplayedPageId[side]);
     r.DisplayedPageId[side] = static_cast<int32_t>(c);
+    basePage.ClearScreen();
     dispatching = 1;
 
     // 5 to 7. After the AIRPORT page (66) the active F-PLN page takes the AIRPORT page's selection

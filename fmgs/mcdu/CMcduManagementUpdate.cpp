@@ -63,6 +63,10 @@ void CMcduManagement::UpdateMcdu()
         keyReleased = 1;
     }
 
+    // Every page answers CLR on an empty scratch pad with "CLR"; a line key then deletes what the
+    // page allows to be deleted, and the other pages refuse the entry.
+    dataRecord->ClearMessageWanted[side] = 1;
+
     // 3 to 5.
     const uint32_t oldPage = currentPage;
     dataRecord->ChooserArrowFlag[side] = 0;

@@ -153,7 +153,9 @@ void FlightPlanPage::ShowTitle()
     if (routeManager->IsTemporaryFlightPlan() || record->NewDestinationPending != 0) {
         SendTitle(Item("TEMPY", McduColourCode::Amber, 0, 0, 0));
     } else if (record->OffsetActive != 0) {
-        SendTitle(Item("FROM   OFST", McduColourCode::White, 0, 0, 0));
+        // FROM where the plain title has it, so that the FROM ident (columns 9 to 15) and OFST
+        // (17 to 20) both fit.
+        SendTitle(Item("FROM           OFST  ", McduColourCode::White, 0, 0, 0));
     } else {
         SendTitle(Item("FROM                 ", McduColourCode::White, 0, 0, 0));
     }

@@ -382,7 +382,8 @@ void Init2Page::ShowZfwAndCg()
 {
     if (IsA320OrA321()) {
         SendText(Item("ZFW/ZFWCG", McduColourCode::White, kSmall, 0, 15, kLabelLine));
-        ShowZfwCg(0, 19);
+        // The CG's four columns after the slash: from 19 the slash covered its boxes' first.
+        ShowZfwCg(0, 20);
         ShowZfw(0, 14);
         SendText(Item("/", McduColourCode::White, kLarge, 0, 19));
     } else {

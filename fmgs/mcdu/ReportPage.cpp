@@ -106,7 +106,8 @@ void ReportPage::ShowOverhead()
     SafeSprintf(wind.Text, 4, "%3d", plat::SaturateToInt(report.WindSpeed * kMsToKnots));
     SendText(wind);
     McduTextItem fob = Item("", McduColourCode::Green, kLarge, 3, 20);
-    SendFormatted(fob, "% 4.1f", report.Fob / 1000.0);
+    FitFigure(fob.Text, sizeof(fob.Text), report.Fob / 1000.0, 4);
+    SendText(fob);
 }
 
 void ReportPage::ShowWaypoint(int32_t slot, int32_t row)

@@ -23,6 +23,18 @@ constexpr uint32_t kFreeColour = 2;
 // A scratchpad line holds 24 characters and its terminator.
 constexpr int32_t kScratchpadText = 25;
 
+// A text of blanks only shows nothing: the panel would take no message, and a queue entry of it
+// would hold every later message back.
+bool IsBlankText(const char* text, size_t size)
+{
+    for (size_t i = 0; i < size && text[i] != '\0'; ++i) {
+        if (text[i] != ' ') {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsShowable(const char* text, size_t size)
 {
     for (size_t i = 0; i < size && text[i] != '\0'; ++i) {
@@ -146,7 +158,7 @@ void CMessages::WriteScratchpad(const char* text, uint32_t colour)
 
 void CMessages::SetMessage(const char* text)
 {
-    if (!HasSideBlocks() || text == nullptr) {
+    if (!HasSideBlocks() || text == nullptr || IsBlankText(text, kScratchpadText)) {
         return;
     }
     if (IsEqualIgnoringSpaces(text, "CLR")) {
@@ -161,7 +173,7 @@ void CMessages::SetMessage(const char* text)
 
 void CMessages::SetMessage(const char* text, uint32_t colour)
 {
-    if (!HasSideBlocks() || text == nullptr) {
+    if (!HasSideBlocks() || text == nullptr || IsBlankText(text, kScratchpadText)) {
         return;
     }
     char shown[kScratchpadText];
@@ -218,6 +230,11 @@ void CMessages::ShowQueueHead()
     }
     const MessageEntry& head = Queue[0];
     if (head.Id == ShownId || !IsShowable(head.Text, sizeof(head.Text))) {
+        return;
+    }
+    if (IsBlankText(head.Text, sizeof(head.Text))) {
+        // Nothing the panel could show: dropped, so that the next message shows.
+        RemoveOneMessage();
         return;
     }
     if (HasSideBlocks()) {
@@ -286,7 +303,16 @@ void CMessages::RemoveMessage(MessageEntry& definition)
 
 void CMessages::SendClrPressedNow()
 {
-    if (NotInitialised != 0 || QueueCount <= 0 || g_type1Showing) {
+    if (NotInitialised != 0) {
+        return;
+    }
+    if (g_type1Showing) {
+        // The CLR took the direct message away: a queued message it covered shows again.
+        g_type1Showing = false;
+        ShownId = -1;
+        return;
+    }
+    if (QueueCount <= 0) {
         return;
     }
     MessageEntry* definition = Queue[0].Definition;

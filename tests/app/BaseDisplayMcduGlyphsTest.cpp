@@ -3,6 +3,7 @@
 
 #include "app/EcamColours.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -109,6 +110,45 @@ TEST_F(McduGlyphTest, DegreeCelsiusOpensItsRightSide)
     const plat::DcRecord& fill = Nth(DcOp::FillRect);
     EXPECT_EQ(fill.box.left, 17);
     EXPECT_EQ(fill.box.top, 28);
+}
+
+// The slashed zero's slash stays inside the digit (a slash to the cell's corners reads as Q); the
+// ditto mark is two strokes and the star three, not the font's dot and caret; the degree ring is
+// wide enough to be round.
+TEST_F(McduGlyphTest, ZeroDittoStarAndDegreeReadAsThemselves)
+{
+    for (const bool large : {true, false}) {
+        const int32_t font = large ? 193 : 140;
+        const int32_t h = display.GetTextHeight(font, "0");
+        const int32_t w = display.GetCharWidth(font, '0');
+        dc.Clear();
+        display.DrawMcduZero(10, 20, EcamWhite, large);
+        ASSERT_EQ(Lines().size(), 1u);
+        const Segment slash = Lines()[0];
+        for (const int px : {slash.x1, slash.x2}) {
+            EXPECT_GE(px, 10 + w / 5) << large;
+            EXPECT_LE(px, 10 + (w * 4) / 5) << large;
+        }
+        for (const int py : {slash.y1, slash.y2}) {
+            EXPECT_GT(py, 20 + h / 5) << large;
+            EXPECT_LT(py, 20 + (h * 4) / 5) << large;
+        }
+        dc.Clear();
+        display.DrawMcduDitto(10, 20, EcamWhite, large);
+        ASSERT_EQ(Lines().size(), 2u);
+        for (const Segment& stroke : Lines()) {
+            EXPECT_EQ(stroke.x1, stroke.x2);
+            EXPECT_GE(std::abs(stroke.y2 - stroke.y1), 2);
+        }
+        dc.Clear();
+        display.DrawMcduStar(10, 20, EcamWhite, large);
+        EXPECT_EQ(Lines().size(), 3u);
+    }
+    dc.Clear();
+    display.DrawMcduDegree(10, 20, EcamWhite);
+    const plat::DcRecord& ring = Nth(DcOp::Ellipse);
+    EXPECT_EQ(ring.box.right - ring.box.left, 5);
+    EXPECT_EQ(ring.box.bottom - ring.box.top, 5);
 }
 
 } // namespace

@@ -126,12 +126,13 @@ e2e_field_is() {
 }
 e2e_record_gone() { ! "$E2E_PROBE" "$@" > /dev/null 2>&1; }
 
-# e2e_mcdu_title OFFSET: the 24 title characters of the MCDU screen block at OFFSET (the character
-# bytes of its cells from byte 16), a blank for each cell that holds no printable character.
-e2e_mcdu_title() {
+# e2e_mcdu_cells BYTE: the 24 characters of the MCDU screen line whose first cell starts at byte
+# BYTE of the record (each cell two bytes, its character first), a blank for each cell that holds
+# no printable character.
+e2e_mcdu_cells() {
   local i code ch text=
   for ((i = 0; i < 24; i++)); do
-    code=$(e2e_field --at $(($1 + 16 + 2 * i)) u8) || return 1
+    code=$(e2e_field --at $(($1 + 2 * i)) u8) || return 1
     if [ "$code" -ge 32 ] 2> /dev/null && [ "$code" -lt 127 ]; then
       printf -v ch "\\$(printf '%03o' "$code")"
       text+=$ch
@@ -141,6 +142,12 @@ e2e_mcdu_title() {
   done
   echo "$text"
 }
+
+# e2e_mcdu_title OFFSET: the title line of the MCDU screen block at OFFSET (its cells from byte 16).
+e2e_mcdu_title() { e2e_mcdu_cells $(($1 + 16)); }
+
+# e2e_mcdu_line OFFSET ROW: data line ROW (0 to 13) of the MCDU screen block at OFFSET.
+e2e_mcdu_line() { e2e_mcdu_cells $(($1 + 66 + 50 * $2)); }
 
 # ---------------------------------------------------------------------------------------------
 # The program

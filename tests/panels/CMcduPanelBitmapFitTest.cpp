@@ -6,7 +6,11 @@
 #include "panels/CDataScreen.h"
 #include "panels/CMcduPanel.h"
 
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +60,31 @@ TEST_F(CMcduPanelBitmapFitTest, KeysLampsAndScreenDoNotOverlap)
         for (size_t b = a + 1; b < placed.size(); ++b) {
             EXPECT_FALSE(Overlap(placed[a].rect, placed[b].rect)) << placed[a].name << " and " << placed[b].name;
         }
+    }
+}
+
+// Every character key shows its own legend: the R and W keys once lost theirs to the colour words
+// of the generator and both read "?".
+TEST(CMcduPanelKeyFaces, EveryCharacterKeyHasAFaceOfItsOwn)
+{
+    std::vector<std::string> names;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        names.push_back(std::string(1, c));
+    }
+    for (char c = '0'; c <= '9'; ++c) {
+        names.push_back(std::string(1, c));
+    }
+    for (const char* name : {"Minus", "Plus", "Ovfy", "Point", "Slash", "Clr"}) {
+        names.push_back(name);
+    }
+    std::map<std::string, std::string> faceOwner;
+    for (const std::string& name : names) {
+        const std::string path = std::string(buildpaths::GeneratedBitmaps()) + "/Buttons/Mcdu" + name + "/OffOut.bmp";
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in) << path;
+        const std::string face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto [at, added] = faceOwner.emplace(face, name);
+        EXPECT_TRUE(added) << "the " << name << " key shows the face of the " << at->second << " key";
     }
 }
 #endif

@@ -153,7 +153,9 @@ TEST_F(CMcduPanelDisplayTest, CentredTitleColumnsAndColumn24)
     EXPECT_EQ(dc.At(dc.Find(DcOp::TextOut, dc.Find(DcOp::TextOut) + 1)).from.x, 820 + 11 * 9);
 }
 
-TEST_F(CMcduPanelDisplayTest, MessageInAmberThenWhiteAfterClear)
+// CLR on a message clears it whole (once it left the message without its last letter, in white,
+// as the pilot's entry).
+TEST_F(CMcduPanelDisplayTest, MessageInAmberThenGoneAfterClear)
 {
     strcpy(Screen().Message, "NOT ALLOWED");
     Screen().MessageColour = 1;
@@ -167,8 +169,8 @@ TEST_F(CMcduPanelDisplayTest, MessageInAmberThenWhiteAfterClear)
     mouse.type = kMouseLeftDown;
     panel.Update(&mouse);
     DrawScreen();
-    EXPECT_EQ(Texts(2787), "NOT ALLOWE");
-    EXPECT_EQ(dc.At(dc.Find(DcOp::TextOut)).textColour, EcamWhite);
+    EXPECT_EQ(Texts(2787), "");
+    EXPECT_FALSE(panel.IsMessageShown());
 }
 
 TEST_F(CMcduPanelDisplayTest, ScratchPadShowsTwentyThreeAndTheScrollArrows)

@@ -275,7 +275,77 @@ TEST_F(CMcduPanelTest, TakenMessageIsNotTakenTwice)
     Idle();
     Type("Q");
     panel.TakeScratchPadMessage();
-    EXPECT_EQ(Pad(), "NOT ALLOWEDQ");
+    EXPECT_EQ(Pad(), "Q");
+}
+
+// A message is never part of an entry: a key typed over it starts a fresh entry and tells the
+// computer the message is cleared (+0 while the key is held); CLR clears it whole; a line key
+// leaves it shown but sends no text.
+TEST_F(CMcduPanelTest, KeyTypedOverAMessageStartsAFreshEntry)
+{
+    Begin();
+    Type("AB");
+    PostMessage("FORMAT ERROR", 1);
+    PointAtKey(panel.GetAlphaKey(AlphaOf('E')));
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(Pad(), "E");
+    EXPECT_EQ(KeyPad(), "E");
+    EXPECT_FALSE(panel.IsMessageShown());
+    EXPECT_EQ(Keys().ClrPressed, 1) << "the computer takes the message away";
+    Turn(kMouseReleased);
+    Idle();
+    EXPECT_EQ(Keys().ClrPressed, 0);
+    Type("GLL");
+    EXPECT_EQ(KeyPad(), "EGLL");
+    // The computer's answer to the cleared message ("@": nothing left to show) keeps the entry.
+    PostMessage("@", 0);
+    EXPECT_EQ(Pad(), "EGLL");
+}
+
+TEST_F(CMcduPanelTest, ClrOnAMessageClearsItWhole)
+{
+    Begin();
+    PostMessage("NOT IN DATA BASE", 1);
+    PointAtKey(panel.GetClearKey());
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(Pad(), "");
+    EXPECT_EQ(KeyPad(), "");
+    EXPECT_EQ(Keys().ClrPressed, 1);
+    EXPECT_EQ(Keys().ClrRequest, 0) << "not a CLR request on an empty scratch pad";
+    Turn(kMouseReleased);
+    Idle();
+    EXPECT_EQ(Keys().ClrPressed, 0);
+    Type("Q");
+    EXPECT_EQ(KeyPad(), "Q");
+}
+
+TEST_F(CMcduPanelTest, LineKeyUnderAMessageSendsNoEntry)
+{
+    Begin();
+    Type("CHECK");
+    PostMessage("CHECK GW", 1);
+    PointAtKey(panel.GetLskKey(kL3));
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(Keys().KeyCode, 3U);
+    EXPECT_EQ(KeyPad(), "");
+    EXPECT_EQ(Pad(), "CHECK GW");
+}
+
+TEST_F(CMcduPanelTest, ClrPromptIsSentButTypedOver)
+{
+    Begin();
+    PostMessage("CLR", 0);
+    PointAtKey(panel.GetLskKey(kL3));
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(KeyPad(), "CLR") << "CLR then a line key deletes";
+    Turn(kMouseReleased);
+    Idle();
+    PostMessage("CLR", 0);
+    Type("Q");
+    EXPECT_EQ(Pad(), "Q");
+    PostMessage("CLR", 0);
+    Click(panel.GetClearKey());
+    EXPECT_EQ(Pad(), "");
 }
 
 TEST_F(CMcduPanelTest, LampsFollowTheLeftCode)

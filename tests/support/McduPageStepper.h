@@ -4,21 +4,19 @@
 // page id is the one displayed before, the displayed id becomes the page's, then the page's Update
 // runs with key, scratchpad and id. A key reaches the page only on the first cycle of its press,
 // as the key latch of the manager passes it on, so a test writes "press R6, release" as two steps.
-// Test support for the page tests; the page manager has its own dispatcher and tests. Given the
-// side's screen block, a step blanks its lines first, as the display leaves them once read, so
-// that a check sees only what the cycle drew.
-#include "base/record/McduRecords.h"
+// Test support for the page tests; the page manager has its own dispatcher and tests. A step
+// empties the side's screen lines first through the page's own ClearScreen, as the dispatcher
+// does at the start of every cycle, so that a check sees what the real cycle leaves.
 #include "fmgs/mcdu/CMcduBasePage.h"
 #include "fmgs/records/FmgsRecords.h"
 
 #include <cstdint>
-#include <cstring>
 
 template <typename Page>
 class McduPageStepper {
 public:
-    McduPageStepper(Page& page, RoutePageInterface& record, int32_t side, uint32_t id, McduScreenBlock* screen = nullptr)
-        : Stepped(page), Record(record), Side(side), Id(id), Screen(screen)
+    McduPageStepper(Page& page, RoutePageInterface& record, int32_t side, uint32_t id)
+        : Stepped(page), Record(record), Side(side), Id(id)
     {
     }
 
@@ -33,11 +31,7 @@ public:
     {
         const uint32_t delivered = key != 0 && Held == 0 ? key : 0;
         Held = key != 0 ? 1 : 0;
-        if (Screen != nullptr) {
-            std::memset(Screen->Title, 0, sizeof(Screen->Title));
-            std::memset(Screen->LargeRows, 0, sizeof(Screen->LargeRows));
-            std::memset(Screen->SmallRows, 0, sizeof(Screen->SmallRows));
-        }
+        Stepped.ClearScreen();
         if (static_cast<uint32_t>(Record.DisplayedPageId[Side]) != Id) {
             Stepped.ResetScroll();
         }
@@ -64,6 +58,5 @@ private:
     RoutePageInterface& Record;
     int32_t Side;
     uint32_t Id;
-    McduScreenBlock* Screen;
     uint8_t Held{};
 };

@@ -4,8 +4,11 @@
 # screen copy the A320 panels read: the aircraft identification page), a click on the panel's INIT key brings up INIT A, and SIGTERM
 # ends fmgsrun cleanly with the attach counter back where it was. Between the two, the city pair
 # EGLL/LFPG typed on the panel's keyboard into INIT A and its first company route picked on ROUTE
-# SELECTION make a flight plan; with the cruise host inputs fed after it, the route block the ND
-# reads fills (a waypoint count and a mailbox index that moves) and a speed is commanded.
+# SELECTION make a flight plan. The scratch pad as the crew uses it: a wrong cost index brings its
+# message, a key typed over the message starts a fresh entry, and CLR then a line key deletes the
+# plan's discontinuity. With the cruise host inputs fed after it, the route block the ND reads
+# fills (a waypoint count and a mailbox index that moves) and a speed is commanded; when fmgsrun
+# ends, the screens it leaves are unpowered.
 #
 #   FmgsRunEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
@@ -22,7 +25,8 @@ keys=130824
 # in the panel (the panel's key tables), clicked 10 pixels in.
 panel_x=765 panel_y=2584
 declare -A key=([E]="254 305" [G]="161 334" [L]="161 363" [F]="130 334" [P]="130 392" [/]="99 460"
-  [R1]="278 70" [R6]="278 179")
+  [A]="130 305" [5]="67 400" [L2]="14 91" [L5]="14 158" [R1]="278 70" [R6]="278 179" [FPLN]="47 251"
+  [CLR]="254 450")
 # The panel takes the pointer and the button as they stood at its last frame: on a slow machine a
 # frame can take longer than the kit's rest, so the pointer and the press each wait for two frames.
 two_frames() {
@@ -47,9 +51,20 @@ type_text() {
   done
 }
 
-# The title row of the screen copy.
+# The title row and data line r of the screen copy.
 title() { e2e_mcdu_title "$copy"; }
+data_line() { e2e_mcdu_line "$copy" "$1"; }
 title_has() { title | grep -q -- "$1"; }
+data_line_has() { data_line "$1" | grep -q -- "$2"; }
+# The pixels of the scratch-pad line (picture rectangle) that a message or an entry lights.
+lit_scratch_pad() {
+  local white amber
+  e2e_screenshot "$E2E_WORK/shot.png" && e2e_crop_shot "$E2E_WORK/shot.png" 820 2787 213 13 "$E2E_WORK/pad.png" &&
+    white=$(e2e_count_colour "$E2E_WORK/pad.png" '#FFFFFF') && amber=$(e2e_count_colour "$E2E_WORK/pad.png" '#FB8D2D') &&
+    echo $((white + amber))
+}
+message_shown() { local n; n=$(lit_scratch_pad) && [ "$n" -gt 60 ]; }
+pad_lit() { local n; n=$(lit_scratch_pad) && [ "$n" -gt 10 ]; }
 
 e2e_start Plandor
 e2e_wait_started || e2e_fail "Plandor did not start"
@@ -78,6 +93,29 @@ e2e_wait_for 10 title_has "EGLL/LFPG" || e2e_fail "ROUTE SELECTION is not shown:
 click_key R6 || e2e_fail "cannot click R6"
 e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown again: '$(title)'"
 
+# A wrong entry and its message: a letter as the tropopause (6R) brings FORMAT ERROR into the
+# scratch pad. A key typed over the message starts a fresh entry (the message never becomes part
+# of it), which 5L takes as the cost index.
+type_text A || e2e_fail "cannot type A"
+click_key R6 || e2e_fail "cannot click R6"
+e2e_wait_for 10 message_shown || e2e_fail "no message in the scratch pad ($(lit_scratch_pad) pixels lit)"
+e2e_screenshot "$E2E_WORK/format-error.png"
+type_text 5 || e2e_fail "keying over the message: $(scratch_pad)"
+click_key L5 || e2e_fail "cannot click L5"
+e2e_wait_for 10 data_line_has 4 "^ *5" || e2e_fail "the cost index 5 is not shown: '$(data_line 4)'"
+
+# CLR then a line key on the discontinuity after the origin deletes it: CLR on the empty scratch
+# pad shows "CLR", and 2L sends it with the key.
+click_key FPLN || e2e_fail "cannot click F-PLN"
+e2e_wait_for 10 data_line_has 1 "DISCONTINUITY" || e2e_fail "no discontinuity on F-PLN line 2: '$(data_line 1)'"
+click_key CLR || e2e_fail "cannot click CLR"
+e2e_wait_for 10 pad_lit || e2e_fail "no CLR in the scratch pad"
+click_key L2 || e2e_fail "cannot click L2"
+e2e_wait_for 10 e2e_field_is '"CLR"' --at $((keys + 12)) text:25 || e2e_fail "2L did not send CLR: $(scratch_pad)"
+gone() { ! data_line_has 1 "DISCONTINUITY"; }
+e2e_wait_for 10 gone || e2e_fail "the discontinuity stays: '$(data_line 1)'"
+e2e_screenshot "$E2E_WORK/no-discontinuity.png"
+
 # In cruise the mailbox streams the plan one waypoint every two frames and a speed is commanded.
 "$E2E_BUILD/tools/displayfeed" --once --fmgs FmgsCruise >> "$E2E_LOG" 2>&1 || e2e_fail "the cruise feed failed"
 positive() { local n; n=$(e2e_field "$1") && [ "$n" -gt 0 ] 2> /dev/null; }
@@ -91,6 +129,7 @@ e2e_wait_for 5 commanded ||
   e2e_fail "no speed command: CAS $(e2e_field FmgsCommandCas), Mach $(e2e_field FmgsCommandMach)"
 
 e2e_stop "$runner" || e2e_fail "fmgsrun did not end cleanly"
+e2e_field_is 0 --at $((copy + 369)) u8 || e2e_fail "the captain's screen stays powered after fmgsrun"
 e2e_field_is "$attached" AttachCount || e2e_fail "the attach counter is $(e2e_field AttachCount), not $attached"
 e2e_stop || e2e_fail "Plandor did not end cleanly"
 e2e_records_gone || e2e_fail "Plandor left its records"

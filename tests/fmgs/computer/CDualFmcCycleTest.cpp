@@ -2,9 +2,11 @@
 // of flight, the freeze byte, the phase watch, the schedule and the computer's own output jobs.
 #include "StartedDualFmcKit.h"
 
+#include "fmgs/records/McduPageIds.h"
 #include "fmgs/route/WaypointVocabulary.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 constexpr const char* kReInitialised = "CDualFmc::ReInitialiseFmc->Re-Initialised the MCDU/FMC";
@@ -346,4 +348,44 @@ TEST_F(DualFmcCycleTest, TheRouteMessageIsHandedOverFirst)
     EXPECT_TRUE(fmc->GetActPerformance().GetMessage(text, sizeof(text), colour));
     EXPECT_STREQ(text, "PERF MESSAGE");
 }
+} // namespace
+
+namespace {
+
+// CLR on an empty scratch pad as the panel sends it, the "CLR" the computer answers with on any
+// page, then a line key sent with "CLR" on the discontinuity of the F-PLN page: the discontinuity
+// goes. Without the answer a discontinuity could be cleared only by typing C, L and R.
+TEST_F(DualFmcCycleTest, ClrThenALineKeyDeletesADiscontinuity)
+{
+    PowerUp();
+    CRouteManager& route = fmc->GetActRoute();
+    Append(route, "EGLL", STANDARD_WAYPOINT);
+    Append(route, "DISC", DISC_WAYPOINT);
+    Append(route, "OCK", STANDARD_WAYPOINT);
+    Append(route, "LFPG", END_WAYPOINT);
+    McduKeyRecord& keys = shared->cockpit.McduKeys[0];
+    keys.PageKeyCode = McduPageKeyCode::FlightPlan;
+    Frames(1);
+    keys.PageKeyCode = 0;
+    Frames(1);
+    ASSERT_EQ(fmc->GetCurrentPageId(), McduPageId::FlightPlanPage);
+
+    keys.ClrRequest = 1;
+    Frames(1);
+    keys.ClrRequest = 0;
+    const McduScreenBlock& screen = shared->cockpit.McduScreen[0];
+    EXPECT_EQ(std::string(screen.Message, strnlen(screen.Message, sizeof(screen.Message))), "CLR");
+    Frames(1);
+
+    std::strcpy(keys.ScratchPad, "CLR");
+    keys.KeyCode = McduKeyCode::LskL1 + 1;
+    Frames(1);
+    keys.KeyCode = 0;
+    Frames(1);
+    for (int32_t slot = 0; slot < route.GetWayPointCount(); ++slot) {
+        EXPECT_NE(route.GetWayPoint(slot)->GetType(), DISC_WAYPOINT) << slot;
+    }
+    EXPECT_EQ(fmc->GetActRecord().ClrPressed[0], 0) << "the CLR is used up";
+}
+
 } // namespace

@@ -103,6 +103,13 @@ TEST_F(FmgsRunTest, RunsTheComputerOverALiveRecordUntilTerminated)
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(record.block5.AttachCount, 1u);
+    // The screens it leaves are unpowered and empty, not its last page.
+    for (const McduScreenBlock* screens : {record.cockpit.McduScreen, record.a320Cockpit.McduScreenCopy}) {
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_EQ(screens[side].Powered, 0) << side;
+            EXPECT_EQ(DecodeMcduLine(screens[side].Title).Text(), std::string(24, ' ')) << side;
+        }
+    }
 }
 
 } // namespace

@@ -109,12 +109,13 @@ TEST_F(CAltnRteSelPageTest, InsertNamesTheRouteForTheAlternatePageForOneCycle)
     EXPECT_EQ(record->AlternateRouteRequested, 0);
 }
 
-TEST_F(CAltnRteSelPageTest, WithoutACityPairTheTitleIsLeftAsItWas)
+TEST_F(CAltnRteSelPageTest, WithoutACityPairTheTitleIsEmpty)
 {
     CityPairEntered(*record) = 0;
+    // The page writes no title: nothing of the page before stays in its place.
     page.SendTitleAt(0, CTestPage::Item("MARKER", McduColourCode::White, 0, 0, 0));
     Enter();
-    EXPECT_EQ(Title().substr(0, 6), "MARKER");
+    EXPECT_EQ(Title(), std::string(24, ' '));
     EXPECT_EQ(Name(), "ALT1        ");
 }
 

@@ -4,6 +4,7 @@
 #include "fmgs/route/WaypointVocabulary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -134,6 +135,40 @@ TEST_F(CMcduBasePageMassTest, FuelLines)
     page.ShowMinDestFob(5);
     EXPECT_EQ(Screen().Data[5].Text(19, 5), "  2.5");
     EXPECT_FALSE(Screen().Data[5].LargeAt(19));
+}
+
+// Every figure keeps to its field at every value the entries allow: fuel on board of 100 t and
+// more (and its pounds) once lost its last digit under the '/' that follows it.
+TEST_F(CMcduBasePageMassTest, FiguresFitTheirFields)
+{
+    struct Case {
+        double value;
+        int32_t width;
+        const char* shown;
+    } const cases[] = {
+        {12.34, 5, " 12.3"}, {99.94, 5, " 99.9"}, {105.3, 5, "105.3"}, {999.9, 5, "999.9"}, {1234.0, 5, " 1234"},
+        {123456.0, 5, "-----"}, {9.5, 4, " 9.5"}, {10.5, 4, "10.5"}, {105.3, 4, " 105"},
+        {std::nan(""), 5, "-----"}, {HUGE_VAL, 4, "----"},
+    };
+    for (const Case& c : cases) {
+        char text[CMcduBasePage::kTextSize];
+        CMcduBasePage::FitFigure(text, sizeof(text), c.value, c.width);
+        EXPECT_STREQ(text, c.shown) << c.value << " in " << c.width;
+    }
+
+    record->FuelOnBoard = 105300.0;
+    page.ShowFob("FF+FQ", 4, 13);
+    EXPECT_EQ(Screen().Data[4].Text(13, 11), "105.3/FF+FQ");
+    CMcduBasePage::SetWeightUnitFactor(kPoundsPerKilogram);
+    record->FuelOnBoard = 50000.0;
+    page.ShowFob("FF", 4, 13);
+    EXPECT_EQ(Screen().Data[4].Text(13, 8), "110.2/FF");
+    record->AlternateFuelRecord.Fuel = 40000.0;
+    record->FinalFuelRecord.Fuel = 20000.0;
+    EXPECT_EQ(Screen().Data[5].Text(19, 5), "     ");
+    page.ShowMinDestFob(5);
+    EXPECT_EQ(Screen().Data[5].Text(19, 5), "132.3") << "no longer refused past the line";
+    CMcduBasePage::SetWeightUnitFactor(1.0);
 }
 
 TEST_F(CMcduBasePageMassTest, WaypointEfobByKind)

@@ -72,6 +72,12 @@ TEST_F(CMcduBasePageScratchPadTest, StoresMoveTheEntryIntoTheField)
     page.StoreText(&text);
     EXPECT_STREQ(text.Text, "NEW");
     EXPECT_EQ(text.Entered + text.Changed, 2);
+    // An empty field shows nothing back: an empty message once jammed the queue.
+    record->TypeOneRequests[0] = TypeOneRequestBlock{};
+    FmgsTextField empty{};
+    page.SetScratchPad("");
+    page.StoreText(&empty);
+    EXPECT_EQ(record->TypeOneRequests[0].TypeOnePending, 0);
 
     FmgsNumericField number{};
     page.SetScratchPad("12");

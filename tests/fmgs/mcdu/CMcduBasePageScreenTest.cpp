@@ -282,9 +282,10 @@ TEST_F(CMcduBasePageScreenTest, ASecondaryPagePlaceholdersAndNoFixInfo)
     page.ShowZfwCg(3, 0);
     page.ShowGw(4, 0, McduColourCode::Green);
     screen = Screen();
-    EXPECT_EQ(screen.Data[1].Text(0, 6), " 137.8");
-    EXPECT_EQ(screen.Data[3].Text(0, 5), " 25.0");
-    EXPECT_EQ(screen.Data[4].Text(0, 6), " 154.3");
+    // Pounds from 100 on keep to the five characters of the boxes they replace.
+    EXPECT_EQ(screen.Data[1].Text(0, 6), "137.8 ");
+    EXPECT_EQ(screen.Data[3].Text(0, 5), "25.0 ") << "in the four columns of its boxes";
+    EXPECT_EQ(screen.Data[4].Text(0, 6), "154.3 ");
     EXPECT_FALSE(screen.Data[4].LargeAt(0));
 }
 

@@ -132,12 +132,13 @@ TEST_F(CRouteSelectionPageTest, CityPairWithoutSlashKeepsThePreviousDestination)
     EXPECT_EQ(Summary(), "  EGKK  LFPG  GAT1   DVR");
 }
 
-TEST_F(CRouteSelectionPageTest, WithoutCityPairTheTitleIsLeftAsItWas)
+TEST_F(CRouteSelectionPageTest, WithoutCityPairTheTitleIsEmpty)
 {
     CityPairEntered(*record) = 0;
+    // The page writes no title: nothing of the page before stays in its place.
     page.SendTitleAt(0, CTestPage::Item("MARKER", McduColourCode::White, 0, 0, 0));
     Enter();
-    EXPECT_EQ(Title().substr(0, 6), "MARKER");
+    EXPECT_EQ(Title(), std::string(24, ' '));
     EXPECT_EQ(Name(), "RTE1        ");
 }
 

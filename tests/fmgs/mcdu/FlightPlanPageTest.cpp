@@ -333,8 +333,9 @@ TEST_F(FlightPlanPageTest, TitlesAndTheNewDestinationRows)
     EXPECT_EQ(Screen().Title.ColourAt(2), McduColourCode::White);
     record->OffsetActive = 1;
     stepper.Idle();
-    EXPECT_EQ(Title().substr(7, 2), "FR");
-    EXPECT_EQ(Title().substr(14, 4), "OFST");
+    EXPECT_EQ(Title().substr(2, 4), "FROM") << Title();
+    EXPECT_EQ(Title().substr(17, 4), "OFST") << Title();
+    EXPECT_EQ(Title().substr(9, NameAt(0).size()), NameAt(0)) << "the FROM ident between them";
     for (int line = 0; line < 6; ++line) {
         EXPECT_EQ(Screen().Labels[line].ColourAt(23), McduColourCode::White) << line;
     }

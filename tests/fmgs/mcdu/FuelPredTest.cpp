@@ -163,7 +163,7 @@ TEST_F(FuelPredTest, TheWeightEntryTakesAWeightACgOrBoth)
     EXPECT_DOUBLE_EQ(record->GrossWeight, 190000.0);
     EXPECT_DOUBLE_EQ(record->GrossWeightCg, 30.0);
     Idle();
-    EXPECT_EQ(DataLine(2).substr(0, 12), " 190.0/ 30.0");
+    EXPECT_EQ(DataLine(2).substr(0, 12), "190.0 / 30.0");
     EXPECT_EQ(Screen().Data[2].ColourAt(0), McduColourCode::Cyan);
     // A refused part refuses the whole entry.
     Press(3, "200.0/99.0");

@@ -119,7 +119,7 @@ TEST_F(Init2PageTest, PoundsShowEveryWeightTimesTheFactor)
     EXPECT_EQ(Data(1, 0, 9), "11.0/0045");
     EXPECT_EQ(Data(3, 19, 5), "154.3");
     EXPECT_EQ(Data(4, 19, 5), "132.3");
-    EXPECT_EQ(Data(0, 18, 6), " 264.6");
+    EXPECT_EQ(Data(0, 18, 6), "264.6 ") << "in the five columns of its boxes";
 
     shared->environment.OptUnitsKg = 1;
     Cycle(page, kId);
@@ -447,9 +447,9 @@ TEST_P(Init2PageZfwTest, EntersZfwAndCgByLayout)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, Init2PageZfwTest,
-    ::testing::Values(ZfwCase{10, "/25.0", false, true, " @@@.@/25.0"}, ZfwCase{10, "60.0", true, false, "  60.0/@.@ "},
+    ::testing::Values(ZfwCase{10, "/25.0", false, true, " @@@.@/25.0"}, ZfwCase{10, "60.0", true, false, "  60.0/@@.@"},
                       ZfwCase{10, "60.0/25.0", true, true, "  60.0/25.0"},
-                      ZfwCase{7, "/150.0", true, false, "@@.@/ 150.0"}, ZfwCase{7, "25.0", false, true, " 25./@@@.@ "},
-                      ZfwCase{7, "25.0/150.0", true, true, " 25./ 150.0"}));
+                      ZfwCase{7, "/150.0", true, false, "@@.@/150.0 "}, ZfwCase{7, "25.0", false, true, "25.0/@@@.@ "},
+                      ZfwCase{7, "25.0/150.0", true, true, "25.0/150.0 "}));
 
 } // namespace

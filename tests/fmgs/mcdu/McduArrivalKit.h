@@ -143,9 +143,8 @@ protected:
     ArivalViaPage via;
     ArivalTransPage transitions;
     ArrivalTopPage top;
-    McduScreenBlock* screen = &shared->cockpit.McduScreen[0];
-    McduPageStepper<ArivalPage> arrivalStep{arrival, *record, 0, 54, screen};
-    McduPageStepper<ArivalStarPage> starStep{star, *record, 0, 55, screen};
-    McduPageStepper<ArivalViaPage> viaStep{via, *record, 0, 56, screen};
-    McduPageStepper<ArivalTransPage> transStep{transitions, *record, 0, 57, screen};
+    McduPageStepper<ArivalPage> arrivalStep{arrival, *record, 0, 54};
+    McduPageStepper<ArivalStarPage> starStep{star, *record, 0, 55};
+    McduPageStepper<ArivalViaPage> viaStep{via, *record, 0, 56};
+    McduPageStepper<ArivalTransPage> transStep{transitions, *record, 0, 57};
 };

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -83,6 +84,13 @@ TEST_F(ReportPageTest, ShowsTheOverheadReport)
     EXPECT_EQ(cut.Data[3].Text(0, 4), "-123");
     EXPECT_EQ(cut.Data[3].Text(8, 3), "  0");
     EXPECT_EQ(cut.Data[3].Text(12, 3), "194");
+
+    // Fuel on board keeps to its four columns from 10 t on (" 10.5" once ran past the line).
+    for (const auto& [fob, shown] : {std::pair{10500.0, "10.5"}, std::pair{99400.0, "99.4"}, std::pair{123000.0, " 123"}}) {
+        report.Fob = fob;
+        Cycle(page, kId);
+        EXPECT_EQ(Screen().Data[3].Text(20, 4), shown) << fob;
+    }
 }
 
 TEST_F(ReportPageTest, ShortPlansLeaveNextAndToEmpty)

@@ -135,25 +135,52 @@ TEST_F(MessagesKit, ClrRemovesTheShownTypeTwoMessageAndInhibitsItWhenItsDefiniti
     EXPECT_EQ(left.GetLastClearedId(), 1021);
 }
 
-TEST_F(MessagesKit, ColouredTypeOneMessageHoldsOffClrUntilTheScratchpadIsEmpty)
+// A CLR on a direct (Type I) message takes only that message away: the queued message it
+// covered shows again, and the next CLR removes that one.
+TEST_F(MessagesKit, ClrOnADirectMessageShowsTheCoveredQueuedMessageAgain)
 {
     left.AddMessage(MessageDefinition(kMsgMoreDrag));
+    left.DoMessages();
+    EXPECT_EQ(Scratchpad(0), "MORE DRAG");
     left.SetMessage("NAV ACCUR DOWNGRAD", 1);
     EXPECT_EQ(Scratchpad(0), "NAV ACCUR DOWNGRAD");
     EXPECT_EQ(ScratchpadColour(0), 1u);
     EXPECT_TRUE(CMessages::IsType1Showing());
 
-    left.SendClrPressedNow();
-    EXPECT_EQ(left.GetQueueCount(), 1);
-
     std::strcpy(record->ScratchpadCopy, "NAV ACCUR DOWNGRAD");
     left.DoMessages();
+    EXPECT_TRUE(CMessages::IsType1Showing()) << "held while the scratch pad holds text";
+    left.SendClrPressedNow();
+    EXPECT_FALSE(CMessages::IsType1Showing());
+    EXPECT_EQ(left.GetQueueCount(), 1);
+    left.DoMessages();
+    EXPECT_EQ(Scratchpad(0), "MORE DRAG");
+    left.SendClrPressedNow();
+    EXPECT_EQ(left.GetQueueCount(), 0);
+}
+
+TEST_F(MessagesKit, ScratchpadEmptiedEndsTheDirectMessage)
+{
+    left.SetMessage("NAV ACCUR DOWNGRAD", 1);
     EXPECT_TRUE(CMessages::IsType1Showing());
     record->ScratchpadCopy[0] = '\0';
     left.DoMessages();
     EXPECT_FALSE(CMessages::IsType1Showing());
-    left.SendClrPressedNow();
-    EXPECT_EQ(left.GetQueueCount(), 0);
+}
+
+// An empty or blank text is no message: queued, it would hold every later message back.
+TEST_F(MessagesKit, EmptyTextIsNoMessageAndLaterMessagesShow)
+{
+    for (const char* text : {"", "   "}) {
+        left.SetMessage(text);
+        left.SetMessage(text, 1);
+        left.DoMessages();
+        EXPECT_EQ(left.GetQueueCount(), 0) << '"' << text << '"';
+        EXPECT_FALSE(CMessages::IsType1Showing());
+    }
+    left.SetMessage("FORMAT ERROR", 0);
+    left.DoMessages();
+    EXPECT_EQ(Scratchpad(0), "FORMAT ERROR");
 }
 
 TEST_F(MessagesKit, EntryErrorsTravelThroughTheQueueOfTheirSide)
