@@ -12,6 +12,7 @@
 #include "nd/TerrainPatterns.h"
 #include "panels/CBasePanel.h"
 #include "pfd/ResourceStrip.h"
+#include "platform/Paths.h"
 #include "platform/qt/BitmapFile.h"
 #include "platform/qt/MemoryDc.h"
 #include "platform/Saturate.h"
@@ -81,6 +82,15 @@ void CA330_OvhdDlg::OnInitDialog()
     if (m_InitFailed != 0) {
         LogFileClass log;
         log.Log("CA330_OvhdDlg::OnInitDialog --> %s", m_StatusText);
+        char reason[kTextSize];
+        SafeCopy(reason, m_StatusText, sizeof(reason));
+        fprintf(stderr, "Plandor: start-up error: %s\n", ReplaceChar(reason, '\n', ' '));
+    }
+    // Without its records there is nothing to show: once its message has been seen the program
+    // ends by itself.
+    if (m_pShm == nullptr) {
+        fprintf(stderr, "Plandor: the shared records could not be attached; the program ends\n");
+        OnClose();
     }
 }
 
@@ -215,7 +225,29 @@ void CA330_OvhdDlg::ReadIniFile()
     if (reader->ReadIniFile(kIniFatalEntries)) {
         SafeCopy(m_MainPicturePath, reader->GetMainPicture(), sizeof(m_MainPicturePath));
         CopyN(m_CockpitBitmapPath, m_pShm->control.CockpitBitmapPath, ControlBlock::kPathSize - 1);
+        return;
     }
+    ReportIniFailure(*reader);
+}
+
+void CA330_OvhdDlg::ReportIniFailure(const CIniRead& reader)
+{
+    // The start-up record keeps the reader's own texts; a person reading standard error learns
+    // which file, in which folder, and which entry.
+    char folder[kTextSize];
+    if (!plat::GetCurrentFolder(folder, sizeof(folder))) {
+        SafeCopy(folder, "(the current folder)", sizeof(folder));
+    }
+    char reason[kTextSize];
+    if (plat::IsFolder(kIniFileName)) {
+        SafeCopy(reason, "it is a folder, not a file", sizeof(reason));
+    } else {
+        SafeCopy(reason, reader.GetLastError(), sizeof(reason));
+        ReplaceChar(reason, '\n', ' ');
+    }
+    const std::string& problem = reader.GetProblemText();
+    fprintf(stderr, "Plandor: the ini file %s in %s cannot be used: %.400s%s%.400s\n", kIniFileName, folder, reason,
+            problem.size() > 1 ? ": " : "", problem.size() > 1 ? problem.c_str() : "");
 }
 
 bool CA330_OvhdDlg::UpdateDisplay()

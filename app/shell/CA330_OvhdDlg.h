@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <memory>
 
+class CIniRead;
 class CRealTimeLoop;
 
 // What the dialog runs on. Everything is owned by the caller and outlives the dialog.
@@ -137,6 +138,8 @@ public:
     DisplayManager& GetDisplayManager() { return m_DisplayManager; }
 
 private:
+    // Names the ini file, its folder and the failed entry on standard error.
+    void ReportIniFailure(const CIniRead& reader);
     void ShowMessageBox(const char* text, const char* caption, plat::MessageIcon icon);
     // The altitude digit strips handed to the PFD heads: one that does not load leaves their drums
     // blank and is named on standard error and in the log, the program runs on.

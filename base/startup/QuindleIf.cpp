@@ -88,6 +88,7 @@ void QuindleIf::SetWarningFlag()
 {
     if (record != nullptr) {
         record->control.BannerWarning = 1;
+        ReportOutcome("start-up warning");
     }
 }
 
@@ -95,5 +96,14 @@ void QuindleIf::SetErrorFlag()
 {
     if (record != nullptr) {
         record->control.BannerError = 1;
+        ReportOutcome("start-up failed");
     }
+}
+
+void QuindleIf::ReportOutcome(const char* outcome)
+{
+    char text[sizeof(record->control.BannerMessageText) + 1];
+    CopyN(text, record->control.BannerMessageText, sizeof(record->control.BannerMessageText));
+    ReplaceChar(text, '\n', ' ');
+    fprintf(stderr, "Plandor: %s: %s\n", outcome, text);
 }

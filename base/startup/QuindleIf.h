@@ -38,12 +38,16 @@ public:
     void AddProgress(int32_t percent);
     void SetLoadingText(const char* text);
     void SetMessageText(const char* text);
-    // Each sets its flag to 1; the front end never clears a flag after the start.
+    // Each sets its flag to 1; the front end never clears a flag after the start. A warning or an
+    // error also writes the message text on standard error.
     void SetDoneFlag();
     void SetWarningFlag();
     void SetErrorFlag();
 
 private:
+    // The banner's message after the outcome, in words on standard error.
+    void ReportOutcome(const char* outcome);
+
     GenericSimSharedMemory* record;
     char bannerProgram[kPathSize];
 };
