@@ -3,6 +3,7 @@
 #include "navdata/CDataFileReader.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/NavAidTable.h"
+#include "navdata/NavDataRanges.h"
 #include "navdata/NavDataText.h"
 
 #include <cstring>
@@ -14,10 +15,6 @@ constexpr int32_t kIdentifierLength = 4;
 constexpr int32_t kPathSize = 1100;
 const char kNoAiracCycle[] = "0010";
 
-bool IsPosition(double latitude, double longitude)
-{
-    return latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0;
-}
 } // namespace
 
 StationLineResult CNavAidManager::ParseStationLine(char* line, NavAidStationRecord* record)
@@ -43,8 +40,10 @@ StationLineResult CNavAidManager::ParseStationLine(char* line, NavAidStationReco
     record->Latitude = navtext::ReadNumber(fields[1]);
     record->Longitude = navtext::ReadNumber(fields[2]);
     record->Frequency = navtext::ReadNumber(fields[3]);
-    return IsPosition(record->Latitude, record->Longitude) ? StationLineResult::Accepted
-                                                            : StationLineResult::OutOfRange;
+    const bool known = navrange::IsIdent(fields[0]) &&
+                       (navrange::IsVorFrequency(record->Frequency) || navrange::IsNdbFrequency(record->Frequency));
+    return known && navrange::IsPosition(record->Latitude, record->Longitude) ? StationLineResult::Accepted
+                                                                             : StationLineResult::OutOfRange;
 }
 
 void CNavAidManager::ReadAiracLine(const char* line)
@@ -95,15 +94,19 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int32_t type)
             continue;
         }
         NavAidStationRecord station;
-        if (ParseStationLine(line, &station) != StationLineResult::Accepted) {
+        if (ParseStationLine(line, &station) != StationLineResult::Accepted ||
+            !(type == kVor ? navrange::IsVorFrequency(station.Frequency) : navrange::IsNdbFrequency(station.Frequency))) {
             ++badLineCount;
+            reader.CountSkipped();
             continue;
         }
+        reader.CountRecord();
         station.Type = type;
         if (state.read.Append(station)) {
             ++taken;
         }
     }
+    reader.Report();
     if (type == kVor) {
         vorCount += taken;
     } else if (type == kNdb) {

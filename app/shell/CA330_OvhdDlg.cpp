@@ -8,6 +8,7 @@
 #include "base/startup/QuindleIf.h"
 #include "base/startup/ViewInitialise.h"
 #include "base/text/TextFunctions.h"
+#include "navdata/CDataFileReader.h"
 #include "navdata/NavDataBaseSet.h"
 #include "nd/TerrainPatterns.h"
 #include "panels/CBasePanel.h"
@@ -297,14 +298,25 @@ void CA330_OvhdDlg::InitialiseWindowGeometry()
 bool CA330_OvhdDlg::InitialiseNavDataBases()
 {
     m_FullTablesText[0] = '\0';
-    return LoadNavDataBases(m_pShm->control, m_Services.dataBases,
-                            [this](NavDataBase& base, const NavDataBaseStep& step, bool loaded) {
-                                if (!loaded) {
-                                    ShowMessageBox(base.GetErrorText(), step.Caption, plat::MessageIcon::Warning);
-                                    return;
-                                }
-                                ReportFullTable(base, step.Name, step.Caption);
-                            });
+    bool readable = true;
+    int32_t unreadable = CDataFileReader::GetUnreadableReads();
+    const bool loaded = LoadNavDataBases(m_pShm->control, m_Services.dataBases,
+                                         [&](NavDataBase& base, const NavDataBaseStep& step, bool stepLoaded) {
+                                             if (!stepLoaded) {
+                                                 ShowMessageBox(base.GetErrorText(), step.Caption,
+                                                                plat::MessageIcon::Warning);
+                                                 return;
+                                             }
+                                             // A file that gave nothing usable is a database not loaded.
+                                             if (CDataFileReader::GetUnreadableReads() != unreadable) {
+                                                 unreadable = CDataFileReader::GetUnreadableReads();
+                                                 readable = false;
+                                                 ShowMessageBox(CDataFileReader::GetLastUnreadable(), step.Caption,
+                                                                plat::MessageIcon::Warning);
+                                             }
+                                             ReportFullTable(base, step.Name, step.Caption);
+                                         });
+    return loaded && readable;
 }
 
 void CA330_OvhdDlg::ReportMissingDigitStrips()
