@@ -136,6 +136,11 @@ bool IsFolder(const char* path)
     return ResolvePath(path, resolved, sizeof(resolved)) && stat(resolved, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool ChangeFolder(const char* folder)
+{
+    return folder != nullptr && chdir(folder) == 0;
+}
+
 bool GetProgramFolder(char* out, size_t size)
 {
     if (size == 0) {

@@ -11,7 +11,14 @@ namespace plat {
 // naming the program and the system error in error (errorSize bytes).
 pid_t StartProcess(const char* const argv[], char* error, size_t errorSize);
 
+// This process's id.
+pid_t CurrentProcessId();
+
 // Collects the exit status of started programs that have finished, so none stays a zombie.
 void ReapFinishedProcesses();
+
+// Asks the system to end this process with a terminate signal when its parent ends, and does so
+// at once when the parent is no longer the given one (it ended already).
+void EndWithParent(pid_t parent);
 
 } // namespace plat

@@ -13,11 +13,14 @@
 #include "nd/TerrainPatterns.h"
 #include "panels/CBasePanel.h"
 #include "pfd/ResourceStrip.h"
+#include "base/shm/RecordRoles.h"
 #include "platform/Paths.h"
+#include "platform/SharedMemory.h"
 #include "platform/qt/BitmapFile.h"
 #include "platform/qt/MemoryDc.h"
 #include "platform/Saturate.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -202,11 +205,25 @@ bool CA330_OvhdDlg::InitialiseDialog()
 
 bool CA330_OvhdDlg::ConnectSharedMemory()
 {
+    if (!LockRecord()) {
+        return false;
+    }
     m_pSharedMemory = std::make_unique<QX_P_0001_02_Shm>();
     if (!m_pSharedMemory->IsConnected()) {
         SafeSprintf(m_StatusText, sizeof(m_StatusText), "%s", m_pSharedMemory->GetErrorString());
         m_pShm = nullptr;
         return false;
+    }
+    // A record this program created is locked now; another front end may have won the race.
+    if (!m_FrontEndLock.IsHeld() && !LockRecord()) {
+        m_pSharedMemory.reset();
+        return false;
+    }
+    if (m_pSharedMemory->GetStaleCount() != 0) {
+        fprintf(stderr,
+                "Plandor: the record %s was left with attach count %u by programs that ended without detaching; "
+                "no live program holds it, so the count starts afresh\n",
+                m_pSharedMemory->GetName(), m_pSharedMemory->GetStaleCount());
     }
     m_pShm = m_pSharedMemory->GetRecord();
 
@@ -217,6 +234,29 @@ bool CA330_OvhdDlg::ConnectSharedMemory()
         return false;
     }
     m_pTrn = m_pTrnShm->GetRecord();
+    return true;
+}
+
+bool CA330_OvhdDlg::LockRecord()
+{
+    char name[CBaseSharedMemory::kNameSize];
+    char error[512];
+    if (!plat::MakeSharedMemoryName(kGenericSimRecordName, name, sizeof(name), error, sizeof(error))) {
+        return true;  // the attach reports the name
+    }
+    const plat::RecordLock::Result result = m_FrontEndLock.Take(name, record_roles::kFrontEnd);
+    if (result == plat::RecordLock::Result::HeldByAnother) {
+        const char* suffix = getenv(plat::kSharedMemorySuffixVariable);
+        SafeSprintf(m_StatusText, sizeof(m_StatusText),
+                    "CA330_OvhdDlg::ConnectSharedMemory --> another Plandor runs on the record %s (%s \"%s\"): this "
+                    "one does not start and leaves the record as it is",
+                    name, plat::kSharedMemorySuffixVariable, suffix != nullptr ? suffix : "");
+        return false;
+    }
+    if (result == plat::RecordLock::Result::Failed) {
+        fprintf(stderr, "Plandor: the record %s cannot be locked (%s): a second front end would not be seen\n",
+                name, m_FrontEndLock.ErrorText());
+    }
     return true;
 }
 
@@ -669,6 +709,7 @@ void CA330_OvhdDlg::DeleteSharedMemory()
     CBasePanel::SetSharedMemory(nullptr);
     BaseDisplayHead::ResetSharedMemory();
     m_pSharedMemory.reset();
+    m_FrontEndLock.Release();
     m_pShm = nullptr;
     m_pTrnShm.reset();
     m_pTrn = nullptr;

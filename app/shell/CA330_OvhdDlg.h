@@ -25,6 +25,7 @@
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
 #include "platform/MainWindow.h"
+#include "platform/RecordLock.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -138,6 +139,10 @@ public:
     DisplayManager& GetDisplayManager() { return m_DisplayManager; }
 
 private:
+    // The front end's lock on the simulation record, taken when the record exists (before the
+    // attach, so that a refused start changes nothing); false, with the status text, when a live
+    // front end holds it.
+    bool LockRecord();
     // Names the ini file, its folder and the failed entry on standard error.
     void ReportIniFailure(const CIniRead& reader);
     void ShowMessageBox(const char* text, const char* caption, plat::MessageIcon icon);
@@ -201,4 +206,6 @@ private:
     TrnShmSpace* m_pTrn;
     std::unique_ptr<CTrnShm> m_pTrnShm;
     ViewTrace m_ViewTrace;
+    // Held for the dialog's life; the system drops it however the program ends.
+    plat::RecordLock m_FrontEndLock;
 };

@@ -514,7 +514,7 @@ bool CIniRead::ReadIterationRate(const char* warning)
                       std::to_string(RTLoop::kMinimumRate) + " to " + std::to_string(RTLoop::kMaximumRate) +
                       " frames a second: 0 (not given) is used";
         Warn(warning, kDefaultUsed);
-        return false;
+        return true;
     }
     record->control.IterationRate = static_cast<uint32_t>(rate);
     return true;

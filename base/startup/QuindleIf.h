@@ -17,6 +17,9 @@
 class QuindleIf : public QX_ErrorReport {
 public:
     static constexpr int32_t kPathSize = 1024;
+    // The banner is started as "Quindle --parent PID": it ends when the process PID ends, however
+    // that ends.
+    static constexpr char kParentOption[] = "--parent";
 
     // The banner program defaults to "Quindle" in this program's own folder.
     explicit QuindleIf(GenericSimSharedMemory* record);
@@ -30,7 +33,7 @@ public:
     const char* GetBannerProgram() const { return bannerProgram; }
 
     // Clears done, warning, error and percent, flushes the C streams, then starts the banner
-    // program as its own process and returns at once. A banner that cannot be started is logged
+    // program as its own process (with kParentOption and this process's id) and returns at once. A banner that cannot be started is logged
     // and its reason left in the error report (false); start-up goes on without it.
     bool StartBanner();
 

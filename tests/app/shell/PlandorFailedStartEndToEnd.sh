@@ -2,7 +2,8 @@
 # A failed start is reported as one. Without a display Plandor says so and ends with exit status 2
 # before anything is attached; a start-up that cannot attach its records (a suffix too long for
 # the record names) ends by itself after its message with status 1; a start-up that fails later
-# (no main picture) shows its message box until a terminate signal, then ends with status 1.
+# (no main picture) shows its message box until a terminate signal, then ends with status 1,
+# and the banner it started ends with it, so no banner and no record is left.
 #
 #   PlandorFailedStartEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
@@ -42,5 +43,6 @@ e2e_wait_for 60 box_open || e2e_fail "no message box for the missing picture"
 e2e_terminate || e2e_fail "Plandor did not end on a terminate signal"
 [ "$E2E_STATUS" -ne 0 ] || e2e_fail "a failed start-up ended with status 0"
 grep -q "Unable to load bitmap\|LoadPicture" "$E2E_LOG" || e2e_fail "no picture message"
-e2e_record_gone --terrain || e2e_fail "the terrain record is left after a failed start-up"
+e2e_wait_for 10 eval '[ -z "$(e2e_banner_pids)" ]' || e2e_fail "the banner still runs after Plandor ended"
+e2e_wait_for 10 e2e_records_gone || e2e_fail "records left after a failed start-up"
 e2e_pass
