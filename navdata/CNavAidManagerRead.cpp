@@ -6,6 +6,7 @@
 #include "navdata/NavDataRanges.h"
 #include "navdata/NavDataText.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -115,6 +116,14 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int32_t type)
     return true;
 }
 
+void CNavAidManager::ReportUnopened(const char* path)
+{
+    // The error texts name the station kind only; standard error names the file and the reason.
+    char reason[kPathSize];
+    SafeCopy(reason, GetFullError().c_str(), sizeof(reason));
+    fprintf(stderr, "%s: the station file does not open: %s\n", path, ReplaceChar(reason, '\n', ' '));
+}
+
 bool CNavAidManager::ReadDataBase(const char* folder)
 {
     if (IsSorted()) {
@@ -123,10 +132,12 @@ bool CNavAidManager::ReadDataBase(const char* folder)
     const char* base = folder != nullptr ? folder : "";
     char path[kPathSize];
     if (SafeSprintf(path, sizeof(path), "%s\\qztvor.dat", base) < 0 || !ReadNavAidFile(path, kVor)) {
+        ReportUnopened(path);
         SetError("CNavAidManager::ReadDataBase", "Unable to read VOR file");
         return false;
     }
     if (SafeSprintf(path, sizeof(path), "%s\\qztndb.dat", base) < 0 || !ReadNavAidFile(path, kNdb)) {
+        ReportUnopened(path);
         // A failed load keeps nothing, so that a later load does not read the VOR file twice.
         navdata::NavAids().read.Clear();
         vorCount = 0;

@@ -129,8 +129,8 @@ int Run(const char* runFolder)
         if (!ok) {
             char folder[4096];
             fmgsrun_start::CurrentFolder(folder, sizeof(folder));
-            fprintf(stderr, "fmgsrun: %s: %s (relative paths are taken from %s)\n", step.Caption, base.GetErrorText(),
-                    folder);
+            fprintf(stderr, "fmgsrun: %s: %s from %s: %s (relative paths are taken from %s)\n", step.Caption,
+                    step.Name, step.Path, base.GetErrorText(), folder);
         }
     });
     if (!loaded) {

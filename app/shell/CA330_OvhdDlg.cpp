@@ -343,6 +343,10 @@ bool CA330_OvhdDlg::InitialiseNavDataBases()
     const bool loaded = LoadNavDataBases(m_pShm->control, m_Services.dataBases,
                                          [&](NavDataBase& base, const NavDataBaseStep& step, bool stepLoaded) {
                                              if (!stepLoaded) {
+                                                 char reason[kTextSize];
+                                                 SafeCopy(reason, base.GetErrorText(), sizeof(reason));
+                                                 fprintf(stderr, "Plandor: the %s database from %s is not loaded: %s\n",
+                                                         step.Name, step.Path, ReplaceChar(reason, '\n', ' '));
                                                  ShowMessageBox(base.GetErrorText(), step.Caption,
                                                                 plat::MessageIcon::Warning);
                                                  return;
