@@ -15,9 +15,6 @@ inline bool IsPosition(double latitude, double longitude) { return IsLatitude(la
 inline bool IsElevationFeet(double value) { return value >= -1500.0 && value <= 20000.0; }
 inline bool IsElevationMetres(double value) { return value >= -460.0 && value <= 6100.0; }
 
-// Degrees of a course or bearing.
-inline bool IsCourse(double value) { return value >= 0.0 && value <= 360.0; }
-
 // Station frequencies: VOR 108 to 118 MHz, NDB 190 to 1750 kHz; an ILS 108 to 112 MHz, or 0 for a
 // runway without one.
 inline bool IsVorFrequency(double value) { return value >= 108.0 && value <= 118.0; }

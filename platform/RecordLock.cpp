@@ -1,5 +1,7 @@
 #include "platform/RecordLock.h"
 
+#include "platform/SharedMemory.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,18 +11,7 @@
 
 namespace plat {
 namespace {
-
-constexpr size_t kShmPathSize = 300;
-
-bool ShmPath(const char* name, char* path)
-{
-    if (name == nullptr || name[0] == '\0' || strchr(name, '/') != nullptr) {
-        return false;
-    }
-    const int written = snprintf(path, kShmPathSize, "/dev/shm/%s", name);
-    return written > 0 && static_cast<size_t>(written) < kShmPathSize;
-}
-
+constexpr size_t kObjectNameSize = 258;
 } // namespace
 
 RecordLock::~RecordLock()
@@ -39,12 +30,12 @@ void RecordLock::Release()
 RecordLock::Result RecordLock::Take(const char* name, int32_t role)
 {
     Release();
-    char path[kShmPathSize];
-    if (!ShmPath(name, path) || role < 0) {
+    char path[kObjectNameSize];
+    if (!SharedMemoryObjectName(name, path, sizeof(path)) || role < 0) {
         snprintf(errorText, sizeof(errorText), "no lockable record name");
         return Result::Failed;
     }
-    const int fd = shm_open(path + strlen("/dev/shm"), O_RDWR | O_CLOEXEC, 0);
+    const int fd = shm_open(path, O_RDWR | O_CLOEXEC, 0);
     if (fd < 0) {
         snprintf(errorText, sizeof(errorText), "%s", strerror(errno));
         return errno == ENOENT ? Result::NoObject : Result::Failed;

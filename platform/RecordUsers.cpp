@@ -1,5 +1,7 @@
 #include "platform/RecordUsers.h"
 
+#include "platform/SharedMemory.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,12 +13,14 @@ namespace {
 
 constexpr size_t kObjectPathSize = 300;
 
+// The object's file under /dev/shm, as the map listings name it.
 bool ObjectPathOf(const char* name, char* path)
 {
-    if (name == nullptr || name[0] == '\0' || strchr(name, '/') != nullptr) {
+    char object[kObjectPathSize];
+    if (!SharedMemoryObjectName(name, object, sizeof(object))) {
         return false;
     }
-    const int written = snprintf(path, kObjectPathSize, "/dev/shm/%s", name);
+    const int written = snprintf(path, kObjectPathSize, "/dev/shm%s", object);
     return written > 0 && static_cast<size_t>(written) < kObjectPathSize;
 }
 
