@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class CDataFileReader;
+
 struct AirportRecord {
     char Identifier[5];          // ICAO code, at most 4 characters
     char Name[51];               // at most 49 characters
@@ -102,7 +104,7 @@ public:
 private:
     using LineParser = bool (*)(char*, AirportRecord*);
     bool ReadRecords(const char* path, bool withVersions, LineParser listParser);
-    void HandleRecordLine(char* line, LineParser parser);
+    void HandleRecordLine(CDataFileReader& reader, char* line, LineParser parser);
     int32_t SearchText(const char* text, bool inName);
     bool CopyRecord(int32_t index, AirportRecord* copy, bool metres) const;
     void ClearReaderState();

@@ -4,6 +4,7 @@
 #include "navdata/CAirportManager.h"
 #include "navdata/AirportTable.h"
 #include "navdata/CDataFileReader.h"
+#include "navdata/NavDataRanges.h"
 #include "navdata/NavDataText.h"
 
 #include <cstring>
@@ -27,8 +28,9 @@ void StoreName(AirportRecord* record, const char* text)
 }
 
 // The record of both positioned formats: identifier, latitude, longitude and elevation from the
-// first four fields, the transition altitude from the identifier's first two characters.
-void FillPositioned(AirportRecord* record, char** fields, double variation, const char* name)
+// first four fields, the transition altitude from the identifier's first two characters; false
+// when the identifier, the position or the elevation is outside its range.
+bool FillPositioned(AirportRecord* record, char** fields, double variation, const char* name)
 {
     *record = AirportRecord{};
     StoreIdentifier(record, fields[0]);
@@ -38,6 +40,8 @@ void FillPositioned(AirportRecord* record, char** fields, double variation, cons
     record->MagneticVariation = variation;
     StoreName(record, name);
     record->TransitionAltitude = CAirportManager::GetTransitionAltitude(fields[0][0], fields[0][1]);
+    return navrange::IsIdent(fields[0]) && navrange::IsPosition(record->Latitude, record->Longitude) &&
+           navrange::IsElevationFeet(record->Elevation);
 }
 } // namespace
 
@@ -86,8 +90,7 @@ bool CAirportManager::ParseAirportLineV1(char* line, AirportRecord* record)
     if (Tokenise(line, "|", fields, kFieldCapacity) != 6) {
         return false;
     }
-    FillPositioned(record, fields, navtext::ReadNumber(fields[4]), fields[5]);
-    return true;
+    return FillPositioned(record, fields, navtext::ReadNumber(fields[4]), fields[5]);
 }
 
 bool CAirportManager::ParseAirportLineV0(char* line, AirportRecord* record)
@@ -109,8 +112,7 @@ bool CAirportManager::ParseAirportLineV0(char* line, AirportRecord* record)
     if (Tokenise(spaced, " ", fields, kFieldCapacity) < 5) {
         return false;
     }
-    FillPositioned(record, fields, kNoVariation, name);
-    return true;
+    return FillPositioned(record, fields, kNoVariation, name);
 }
 
 bool CAirportManager::ParseAirportListLine(char* line, AirportRecord* record)
@@ -167,15 +169,17 @@ int32_t CAirportManager::GetNumberOfDroppedLines()
     return navdata::Airports().table.GetDropped();
 }
 
-void CAirportManager::HandleRecordLine(char* line, LineParser parser)
+void CAirportManager::HandleRecordLine(CDataFileReader& reader, char* line, LineParser parser)
 {
     char asRead[kLineSize];
     SafeCopy(asRead, line, sizeof(asRead));
     AirportRecord record;
     if (parser(line, &record)) {
         navdata::Airports().table.Append(record);
+        reader.CountRecord();
         return;
     }
+    reader.CountSkipped();
     StoreRejectedLine(rejectedCount, asRead);
     if (rejectedCount < INT32_MAX) {
         ++rejectedCount;
@@ -198,13 +202,16 @@ bool CAirportManager::ReadRecords(const char* path, bool withVersions, LineParse
             continue;
         }
         if (!withVersions) {
-            HandleRecordLine(line, listParser);
+            HandleRecordLine(reader, line, listParser);
         } else if (version == 0) {
-            HandleRecordLine(line, ParseAirportLineV0);
+            HandleRecordLine(reader, line, ParseAirportLineV0);
         } else if (version == 1) {
-            HandleRecordLine(line, ParseAirportLineV1);
+            HandleRecordLine(reader, line, ParseAirportLineV1);
+        } else {
+            reader.CountSkipped();
         }
     }
+    reader.Report();
     return true;
 }
 

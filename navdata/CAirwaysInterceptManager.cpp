@@ -5,10 +5,12 @@
 #include "base/text/TextFunctions.h"
 #include "navdata/CAirwaysManager.h"
 #include "navdata/CDataFileReader.h"
+#include "navdata/NavDataRanges.h"
 #include "navdata/NavDataText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -160,7 +162,7 @@ bool CAirwaysInterceptManager::SearchVersion01(CDataFileReader& reader, const In
             SafeCopy(result.Identifier, fields[5], kNameLength + 1);
             result.Latitude = navtext::ReadNumber(fields[6]);
             result.Longitude = navtext::ReadNumber(fields[7]);
-            return true;
+            return IsOnGlobe(result);
         }
     }
     return false;
@@ -193,8 +195,23 @@ bool CAirwaysInterceptManager::SearchVersion2(CDataFileReader& reader, const Int
         const int32_t first = kFirstCandidateField - 1 + kFieldsPerCandidate * k;
         StoreCandidate(k, fields[first], fields[first + 1], fields[first + 2]);
     }
+    for (int32_t k = 0; k < candidateCount && k < kMaxCandidates; ++k) {
+        if (!IsOnGlobe(candidates[k])) {
+            return false;
+        }
+    }
     *request.Result = candidates[NearestCandidate()];
     return true;
+}
+
+bool CAirwaysInterceptManager::IsOnGlobe(const FixRecord& point) const
+{
+    if (navrange::IsPosition(point.Latitude, point.Longitude)) {
+        return true;
+    }
+    fprintf(stderr, "%s: intercept point %.20s at %g %g is off the globe: line skipped\n", path, point.Identifier,
+            point.Latitude, point.Longitude);
+    return false;
 }
 
 // ---- Geometric search ----

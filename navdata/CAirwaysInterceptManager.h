@@ -79,6 +79,8 @@ public:
     int32_t ParseRegion(const char* text);
     void StoreCandidate(int32_t k, const char* name, const char* latitude, const char* longitude);
     // The candidate nearest the reference position (the first of equal distances).
+    // A position on the globe; any other is a data error, named on standard error.
+    bool IsOnGlobe(const FixRecord& point) const;
     int32_t NearestCandidate() const;
     // Tests the first airway's leg held in the result against every leg of the second airway.
     bool FindInterceptWithLeg(const AirwayRecord& second);

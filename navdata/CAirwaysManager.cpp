@@ -3,9 +3,11 @@
 #include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 #include "navdata/CDataFileReader.h"
+#include "navdata/NavDataRanges.h"
 #include "navdata/NavDataText.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -154,14 +156,31 @@ bool CAirwaysManager::StorePoint(AirwayRecord& record, int32_t position) const
     if (position < 0 || position >= kMaxPoints) {
         return false;
     }
+    // A point outside the globe is a data error, never a point of a route.
+    const double latitude = navtext::ReadNumber(Field(5));
+    const double longitude = navtext::ReadNumber(Field(6));
+    if (!navrange::IsPosition(latitude, longitude)) {
+        fprintf(stderr, "%s: airway %.20s point %.20s at %g %g is off the globe: line skipped\n", path, Field(2),
+                Field(4), latitude, longitude);
+        return false;
+    }
     AirwayPoint& point = record.Points[position];
     SafeCopy(point.Name, Field(4), kNameLength + 1);
     point.SequenceNumber = navtext::ReadWholeNumber(Field(3), 0);
     point.Flag = Field(10)[0] == 'h' ? 1 : 0;
-    point.Latitude = navtext::ReadNumber(Field(5));
-    point.Longitude = navtext::ReadNumber(Field(6));
+    point.Latitude = latitude;
+    point.Longitude = longitude;
     record.LastPoint = position;
     return true;
+}
+
+void CAirwaysManager::CountLine(CDataFileReader& reader) const
+{
+    if (HasAllFields() && navrange::IsPosition(navtext::ReadNumber(Field(5)), navtext::ReadNumber(Field(6)))) {
+        reader.CountRecord();
+    } else {
+        reader.CountSkipped();
+    }
 }
 
 bool CAirwaysManager::AppendPoint()
@@ -194,6 +213,7 @@ bool CAirwaysManager::ReadFilteredAirway(const char* filePath, const char* airwa
     }
     bool found = false;
     while (ReadFields(reader)) {
+        CountLine(reader);
         if (!HasAllFields() || !IsSameName(Field(2), airwayName) || strstr(Field(1), regionFilter) == nullptr) {
             continue;
         }
@@ -204,6 +224,7 @@ bool CAirwaysManager::ReadFilteredAirway(const char* filePath, const char* airwa
         }
         AppendPoint();
     }
+    reader.Report();
     if (!found) {
         SetNotFound(notFoundFormat, airwayName, RegionName(code), nullptr);
     }

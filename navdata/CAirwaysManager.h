@@ -134,6 +134,9 @@ private:
     // The current line's point at position of the record; false when the position is beyond 199.
     bool StorePoint(AirwayRecord& record, int32_t position) const;
     // The current line's point at the end of the current record; false when it is full.
+    // The whole-file tally of the line just read: a record with every field and a position on the
+    // globe, or a skipped line.
+    void CountLine(CDataFileReader& reader) const;
     bool AppendPoint();
     static void ClearRecord(AirwayRecord& record);
     bool ReadFilteredAirway(const char* filePath, const char* airwayName, int32_t code, const char* notFoundFormat);

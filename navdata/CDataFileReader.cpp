@@ -4,11 +4,28 @@
 #include "navdata/NavDataText.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
-bool CDataFileReader::Open(const char* path, QX_ErrorReport& report)
+namespace {
+// The process-wide report state; its owner is this file, ResetReports returns it to the start.
+std::set<std::string>& ReportedPaths()
 {
-    if (file.OpenInputFile(path != nullptr ? path : "")) {
+    static std::set<std::string> paths;
+    return paths;
+}
+int32_t g_unreadableReads = 0;
+char g_lastUnreadable[1200] = "";
+} // namespace
+
+bool CDataFileReader::Open(const char* filePath, QX_ErrorReport& report)
+{
+    SafeCopy(path, filePath != nullptr ? filePath : "", sizeof(path));
+    recordsRead = 0;
+    linesSkipped = 0;
+    if (file.OpenInputFile(path)) {
         return true;
     }
     report.SetErrorText(file.GetFullError());
@@ -61,6 +78,38 @@ bool CDataFileReader::ReadFields(char* line, int32_t size, const char* separator
 void CDataFileReader::Close()
 {
     file.CloseInputFile();
+}
+
+bool CDataFileReader::Report()
+{
+    char line[sizeof(g_lastUnreadable)];
+    SafeSprintf(line, sizeof(line), "%s: %d records read, %d lines skipped", path, recordsRead, linesSkipped);
+    const bool readable = recordsRead > 0 && linesSkipped <= recordsRead;
+    if (ReportedPaths().insert(path).second) {
+        fprintf(stderr, "%s%s\n", line, readable ? "" : ": the file is unreadable");
+    }
+    if (!readable) {
+        ++g_unreadableReads;
+        SafeCopy(g_lastUnreadable, line, sizeof(g_lastUnreadable));
+    }
+    return readable;
+}
+
+int32_t CDataFileReader::GetUnreadableReads()
+{
+    return g_unreadableReads;
+}
+
+const char* CDataFileReader::GetLastUnreadable()
+{
+    return g_lastUnreadable;
+}
+
+void CDataFileReader::ResetReports()
+{
+    ReportedPaths().clear();
+    g_unreadableReads = 0;
+    g_lastUnreadable[0] = '\0';
 }
 
 int32_t CDataFileReader::ReadLeadingComments(const char* path, QX_ErrorReport& report, char* buffer,

@@ -2,6 +2,7 @@
 // Line-by-line reading of one navigation data file through the shared line reader. Every line
 // comes out without its newline (and without the '\r' of a CRLF file), cut to 255 characters; the
 // rest of a longer line is skipped however long it is, so it never turns into a line of its own.
+// A reader that reads a whole file counts its records and skipped lines and reports them once.
 #include "base/files/InputFileClass.h"
 #include "base/text/QX_ErrorReport.h"
 
@@ -29,6 +30,24 @@ public:
     // Closes the shared file at once.
     void Close();
 
+    // The tally of a whole read: a line that became a record, a line left out (malformed, or a
+    // value outside its range).
+    void CountRecord() { ++recordsRead; }
+    void CountSkipped() { ++linesSkipped; }
+    int32_t GetRecordsRead() const { return recordsRead; }
+    int32_t GetLinesSkipped() const { return linesSkipped; }
+    // After a whole read: "PATH: N records read, M lines skipped" on standard error, the first time
+    // the process reads that path. A read that gave no record, or skipped more lines than it
+    // read, is unreadable: it is also counted (GetUnreadableReads) and kept as the last unreadable
+    // text. Returns false for an unreadable read.
+    bool Report();
+    // Unreadable reads since the process started (or the last ResetReports), and the report line
+    // of the last one.
+    static int32_t GetUnreadableReads();
+    static const char* GetLastUnreadable();
+    // Forgets the paths reported and the unreadable reads (tests).
+    static void ResetReports();
+
     // The leading comment lines of a file (lines from the first on that start with ';'), each
     // without its newline and cut to lineLength - 1 characters, into the slots of buffer (slots
     // of lineLength bytes), at most maximumLines of them. Returns how many were kept; 0, with the
@@ -43,4 +62,7 @@ private:
 
     InputFileClass file;
     char chunk[1024] = {};
+    char path[1024] = {};
+    int32_t recordsRead = 0;
+    int32_t linesSkipped = 0;
 };

@@ -3,6 +3,7 @@
 #include "navdata/CDataFileReader.h"
 #include "navdata/CFixManager.h"
 #include "navdata/FixTable.h"
+#include "navdata/NavDataRanges.h"
 #include "navdata/NavDataText.h"
 
 #include <cstring>
@@ -17,7 +18,9 @@ FixLineResult FillRecord(char** fields, FixRecord* record)
     SafeCopy(record->Identifier, RemoveSpaces(fields[0]), kIdentifierLength + 1);
     record->Latitude = navtext::ReadNumber(fields[1]);
     record->Longitude = navtext::ReadNumber(fields[2]);
-    return FixLineResult::Accepted;
+    const bool inRange = navrange::IsIdent(RemoveSpaces(fields[0])) &&
+                         navrange::IsPosition(record->Latitude, record->Longitude);
+    return inRange ? FixLineResult::Accepted : FixLineResult::Rejected;
 }
 
 bool IsDigit(char c)
@@ -100,8 +103,13 @@ bool CFixManager::ReadWith(const char* path, LineParser parser)
             state.masks[state.table.GetCount() - 1] = navdata::CharacterMask(record.Identifier);
         } else if (result == FixLineResult::Rejected) {
             ++rejectedCount;
+            reader.CountSkipped();
+        }
+        if (result == FixLineResult::Accepted) {
+            reader.CountRecord();
         }
     }
+    reader.Report();
     state.loaded = state.table.GetCount() > 0;
     SetLatitudeBands();
     return true;

@@ -90,6 +90,8 @@ public:
     void CopyReadTable(void* destination, int64_t byteCount) const;
 
 private:
+    // The file that did not open, with the reader's reason, on standard error.
+    void ReportUnopened(const char* path);
     bool IsTypeInArea(int32_t type, const double box[4], int32_t index, NavAidRecord* copy) const;
     // Calls onMatch(index) for every station, in table order, whose identifier matches the key;
     // false for a key that can match nothing.

@@ -3,8 +3,10 @@
 #include "navdata/CDataFileReader.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/NavAidTable.h"
+#include "navdata/NavDataRanges.h"
 #include "navdata/NavDataText.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -14,10 +16,6 @@ constexpr int32_t kIdentifierLength = 4;
 constexpr int32_t kPathSize = 1100;
 const char kNoAiracCycle[] = "0010";
 
-bool IsPosition(double latitude, double longitude)
-{
-    return latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0;
-}
 } // namespace
 
 StationLineResult CNavAidManager::ParseStationLine(char* line, NavAidStationRecord* record)
@@ -43,8 +41,10 @@ StationLineResult CNavAidManager::ParseStationLine(char* line, NavAidStationReco
     record->Latitude = navtext::ReadNumber(fields[1]);
     record->Longitude = navtext::ReadNumber(fields[2]);
     record->Frequency = navtext::ReadNumber(fields[3]);
-    return IsPosition(record->Latitude, record->Longitude) ? StationLineResult::Accepted
-                                                            : StationLineResult::OutOfRange;
+    const bool known = navrange::IsIdent(fields[0]) &&
+                       (navrange::IsVorFrequency(record->Frequency) || navrange::IsNdbFrequency(record->Frequency));
+    return known && navrange::IsPosition(record->Latitude, record->Longitude) ? StationLineResult::Accepted
+                                                                             : StationLineResult::OutOfRange;
 }
 
 void CNavAidManager::ReadAiracLine(const char* line)
@@ -95,21 +95,33 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int32_t type)
             continue;
         }
         NavAidStationRecord station;
-        if (ParseStationLine(line, &station) != StationLineResult::Accepted) {
+        if (ParseStationLine(line, &station) != StationLineResult::Accepted ||
+            !(type == kVor ? navrange::IsVorFrequency(station.Frequency) : navrange::IsNdbFrequency(station.Frequency))) {
             ++badLineCount;
+            reader.CountSkipped();
             continue;
         }
+        reader.CountRecord();
         station.Type = type;
         if (state.read.Append(station)) {
             ++taken;
         }
     }
+    reader.Report();
     if (type == kVor) {
         vorCount += taken;
     } else if (type == kNdb) {
         ndbCount += taken;
     }
     return true;
+}
+
+void CNavAidManager::ReportUnopened(const char* path)
+{
+    // The error texts name the station kind only; standard error names the file and the reason.
+    char reason[kPathSize];
+    SafeCopy(reason, GetFullError().c_str(), sizeof(reason));
+    fprintf(stderr, "%s: the station file does not open: %s\n", path, ReplaceChar(reason, '\n', ' '));
 }
 
 bool CNavAidManager::ReadDataBase(const char* folder)
@@ -120,10 +132,12 @@ bool CNavAidManager::ReadDataBase(const char* folder)
     const char* base = folder != nullptr ? folder : "";
     char path[kPathSize];
     if (SafeSprintf(path, sizeof(path), "%s\\qztvor.dat", base) < 0 || !ReadNavAidFile(path, kVor)) {
+        ReportUnopened(path);
         SetError("CNavAidManager::ReadDataBase", "Unable to read VOR file");
         return false;
     }
     if (SafeSprintf(path, sizeof(path), "%s\\qztndb.dat", base) < 0 || !ReadNavAidFile(path, kNdb)) {
+        ReportUnopened(path);
         // A failed load keeps nothing, so that a later load does not read the VOR file twice.
         navdata::NavAids().read.Clear();
         vorCount = 0;

@@ -1,6 +1,7 @@
 // The reading side of CRunwayManager: the comma-separated runway data file.
 #include "base/text/TextFunctions.h"
 #include "navdata/CDataFileReader.h"
+#include "navdata/NavDataRanges.h"
 #include "navdata/NavDataText.h"
 #include "navdata/CRunwayManager.h"
 #include "navdata/RunwayTable.h"
@@ -22,9 +23,16 @@ bool CRunwayManager::ParseRunwayLine(char* line, RunwayRecord* record)
         return false;
     }
     *record = RunwayRecord{};
-    SafeCopy(record->AirportIdentifier, RemoveSpaces(fields[0]), sizeof(record->AirportIdentifier));
-    SafeCopy(record->Designator, RemoveSpaces(fields[1]), sizeof(record->Designator));
-    SafeCopy(record->IlsIdentifier, RemoveSpaces(fields[2]), sizeof(record->IlsIdentifier));
+    const char* airport = RemoveSpaces(fields[0]);
+    const char* designator = RemoveSpaces(fields[1]);
+    const char* ils = RemoveSpaces(fields[2]);
+    if (!navrange::IsIdent(airport) || !navrange::IsRunwayDesignator(designator) ||
+        (ils[0] != '\0' && !navrange::IsIdent(ils))) {
+        return false;
+    }
+    SafeCopy(record->AirportIdentifier, airport, sizeof(record->AirportIdentifier));
+    SafeCopy(record->Designator, designator, sizeof(record->Designator));
+    SafeCopy(record->IlsIdentifier, ils, sizeof(record->IlsIdentifier));
     record->Length = navtext::ReadNumber(fields[3]);
     record->IlsFrequency = navtext::ReadNumber(fields[4]);
     record->Course = navtext::ReadNumber(fields[5]);
@@ -32,7 +40,8 @@ bool CRunwayManager::ParseRunwayLine(char* line, RunwayRecord* record)
     record->Longitude = navtext::ReadNumber(fields[7]);
     record->Elevation = navtext::ReadNumber(fields[8]);
     record->TenthValue = navtext::ReadNumber(fields[9]);
-    return true;
+    // A course outside the circle keeps the line: such a runway is held and answers as invalid.
+    return navrange::IsIlsFrequency(record->IlsFrequency) && navrange::IsPosition(record->Latitude, record->Longitude) && navrange::IsElevationMetres(record->Elevation);
 }
 
 bool CRunwayManager::ReadDataBase(const char* path)
@@ -67,11 +76,14 @@ bool CRunwayManager::ReadRunwayFile(const char* path)
         RunwayRecord record;
         if (ParseRunwayLine(line, &record)) {
             navdata::Runways().table.Append(record);
+            reader.CountRecord();
         } else {
             SafeCopy(lastBadLine, asRead, sizeof(lastBadLine));
             ++badLineCount;
+            reader.CountSkipped();
         }
     }
+    reader.Report();
     reader.Close();
     return true;
 }

@@ -23,7 +23,9 @@ bool LoadNavDataBases(const ControlBlock& control, NavDataBase* const (&bases)[4
         CopyN(path, steps[i].path, ControlBlock::kPathSize - 1);
         const bool loaded = base->Load(path);
         if (report) {
-            report(*base, steps[i].names, loaded);
+            NavDataBaseStep step = steps[i].names;
+            step.Path = path;
+            report(*base, step, loaded);
         }
         if (!loaded) {
             return false;

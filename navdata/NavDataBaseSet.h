@@ -15,6 +15,7 @@
 struct NavDataBaseStep {
     const char* Caption;  // "InitialiseRunwayDataBase" ...
     const char* Name;     // "Runways" ...
+    const char* Path = nullptr;  // the file or folder the step loads from, as the record gives it
 };
 
 // The databases in load order.

@@ -117,6 +117,30 @@ bool PathExists(const char* path)
     return ResolvePath(path, resolved, sizeof(resolved)) && Exists(resolved);
 }
 
+bool GetCurrentFolder(char* out, size_t size)
+{
+    if (size == 0) {
+        return false;
+    }
+    if (getcwd(out, size) == nullptr) {
+        out[0] = '\0';
+        return false;
+    }
+    return true;
+}
+
+bool IsFolder(const char* path)
+{
+    char resolved[4096];
+    struct stat st {};
+    return ResolvePath(path, resolved, sizeof(resolved)) && stat(resolved, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ChangeFolder(const char* folder)
+{
+    return folder != nullptr && chdir(folder) == 0;
+}
+
 bool GetProgramFolder(char* out, size_t size)
 {
     if (size == 0) {

@@ -24,6 +24,15 @@ bool PathExists(const char* path);
 // cannot be read or does not fit.
 bool GetProgramFolder(char* out, size_t size);
 
+// The current working folder into out (size bytes); false (out empty) when it does not fit.
+bool GetCurrentFolder(char* out, size_t size);
+
+// True when the resolved path names an existing folder.
+bool IsFolder(const char* path);
+
+// Makes the folder the working folder; false with errno set when it cannot be entered.
+bool ChangeFolder(const char* folder);
+
 // Drops a '\r' that stands before the final '\n' (or at the end) of a line read from a file
 // written with CRLF line ends. Returns the line.
 char* StripCarriageReturn(char* line);

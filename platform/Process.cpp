@@ -3,7 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +77,19 @@ pid_t StartProcess(const char* const argv[], char* error, size_t errorSize)
         }
     }
     return pid;
+}
+
+pid_t CurrentProcessId()
+{
+    return getpid();
+}
+
+void EndWithParent(pid_t parent)
+{
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) {
+        raise(SIGTERM);
+    }
 }
 
 } // namespace plat

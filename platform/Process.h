@@ -19,7 +19,14 @@ pid_t SpawnProcess(const char* const argv[], char* error, size_t errorSize);
 // when that failed, with the text in error.
 void ReplaceProcess(const char* const argv[], char* error, size_t errorSize);
 
+// This process's id.
+pid_t CurrentProcessId();
+
 // Collects the exit status of started programs that have finished, so none stays a zombie.
 void ReapFinishedProcesses();
+
+// Asks the system to end this process with a terminate signal when its parent ends, and does so
+// at once when the parent is no longer the given one (it ended already).
+void EndWithParent(pid_t parent);
 
 } // namespace plat

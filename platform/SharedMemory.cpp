@@ -23,16 +23,17 @@ void SetText(char* error, size_t errorSize, const char* text)
     }
 }
 
-bool ObjectPath(const char* name, char* path)
+
+} // namespace
+
+bool SharedMemoryObjectName(const char* name, char* path, size_t size)
 {
     if (name == nullptr || name[0] == '\0' || strchr(name, '/') != nullptr) {
         return false;
     }
-    const int written = snprintf(path, kPathSize, "/%s", name);
-    return written > 0 && static_cast<size_t>(written) < kPathSize;
+    const int written = snprintf(path, size, "/%s", name);
+    return written > 0 && static_cast<size_t>(written) < size;
 }
-
-} // namespace
 
 bool ComposeSharedMemoryName(const char* recordName, const char* suffix, char* out, size_t size, char* error,
                              size_t errorSize)
@@ -108,7 +109,7 @@ bool SharedMemory::AlreadyExists() const
 bool SharedMemory::Create(const char* name, uint32_t size)
 {
     char path[kPathSize];
-    if (!ObjectPath(name, path)) {
+    if (!SharedMemoryObjectName(name, path, sizeof(path))) {
         return Fail(EINVAL);
     }
     const int fd = shm_open(path, O_RDWR | O_CREAT | O_EXCL, kMode);
@@ -130,7 +131,7 @@ bool SharedMemory::Open(const char* name, uint32_t size)
 {
     CloseDescriptor();
     char path[kPathSize];
-    if (!ObjectPath(name, path)) {
+    if (!SharedMemoryObjectName(name, path, sizeof(path))) {
         return Fail(EINVAL);
     }
     const int fd = shm_open(path, O_RDWR, 0);
@@ -186,7 +187,7 @@ void SharedMemory::Unmap()
 bool SharedMemory::Remove(const char* name)
 {
     char path[kPathSize];
-    if (!ObjectPath(name, path)) {
+    if (!SharedMemoryObjectName(name, path, sizeof(path))) {
         return Fail(EINVAL);
     }
     if (shm_unlink(path) != 0) {

@@ -24,6 +24,10 @@ bool ComposeSharedMemoryName(const char* recordName, const char* suffix, char* o
 // The same with the suffix taken from kSharedMemorySuffixVariable (none when it is not set).
 bool MakeSharedMemoryName(const char* recordName, char* out, size_t size, char* error, size_t errorSize);
 
+// "/" + name into path (size bytes), the name shm_open takes; false for an empty name, one that
+// holds '/' or one that does not fit.
+bool SharedMemoryObjectName(const char* name, char* path, size_t size);
+
 // One object and, once mapped, its view. The view stays mapped until Unmap or the end of the
 // process; destroying this object does not unmap it (a program may keep using the record).
 class SharedMemory {

@@ -3,6 +3,7 @@
 // databases from the record's data-file paths as Plandor's start-up does, builds one computer for
 // the A320-family MCDU panels (keys from McduKeysA320, screens into McduScreenCopy) and steps it
 // once per frame at the record's iteration rate until SIGTERM, SIGINT or SIGHUP, then detaches.
+#include "FmgsRunStart.h"
 #include "base/loop/RTLoop.h"
 #include "base/shm/QX_P_0001_02_Shm.h"
 #include "fmgs/computer/CDualFmc.h"
@@ -21,7 +22,7 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: fmgsrun [--help]\n"
+    "Usage: fmgsrun [--run-folder DIR] [--help]\n"
     "\n"
     "Runs the flight-management computer (both MCDUs, both flight plans) over the existing\n"
     "GenericSimSharedMemory record of a running Plandor (the name followed by the value of\n"
@@ -31,7 +32,12 @@ const char kUsage[] =
     "runs at 1 frame a second). SIGTERM, SIGINT or SIGHUP end it; it then detaches. It saves and\n"
     "restores no snapshot.\n"
     "\n"
-    "Exit status: 0 ended by a signal, 1 the record or the databases could not be used, 2 a usage\n"
+    "The record's data paths (navdata/Runways.dat ...) are relative to the run folder: DIR with\n"
+    "--run-folder, else the folder the Plandor on that record runs in, else the current folder.\n"
+    "One fmgsrun runs per record: a second one on a record a live one holds is refused.\n"
+    "\n"
+    "Exit status: 0 ended by a signal, 1 the record, its lock, the run folder or the databases could\n"
+    "not be used, 2 a usage\n"
     "error.\n";
 
 constexpr int32_t kA320FamilyPanels = 13;  // the aircraft type of Plandor's MCDU panels
@@ -96,23 +102,35 @@ bool RecordExists(char* name, size_t nameSize, char* error, size_t errorSize)
     return true;
 }
 
-int Run()
+int Run(const char* runFolder)
 {
     char name[256];
     char error[512];
     if (!RecordExists(name, sizeof(name), error, sizeof(error))) {
         return Fail("record", error);
     }
+    plat::RecordLock lock;
+    if (!fmgsrun_start::LockComputer(name, lock) || !fmgsrun_start::EnterRunFolder(name, runFolder)) {
+        return 1;
+    }
     auto shm = std::make_unique<QX_P_0001_02_Shm>();
     GenericSimSharedMemory* record = shm->GetRecord();
     if (!shm->IsConnected() || record == nullptr) {
         return Fail(name, shm->GetErrorString());
     }
+    if (shm->GetStaleCount() != 0) {
+        printf("fmgsrun: the record %s was left with attach count %u by programs that ended without detaching; the "
+               "count starts afresh\n",
+               name, shm->GetStaleCount());
+    }
     NavDataBaseSet dataBases;
     NavDataBase* const bases[4] = {&dataBases.runways, &dataBases.airports, &dataBases.fixes, &dataBases.navAids};
     const bool loaded = LoadNavDataBases(record->control, bases, [](NavDataBase& base, const NavDataBaseStep& step, bool ok) {
         if (!ok) {
-            fprintf(stderr, "fmgsrun: %s: %s\n", step.Caption, base.GetErrorText());
+            char folder[4096];
+            fmgsrun_start::CurrentFolder(folder, sizeof(folder));
+            fprintf(stderr, "fmgsrun: %s: %s from %s: %s (relative paths are taken from %s)\n", step.Caption,
+                    step.Name, step.Path, base.GetErrorText(), folder);
         }
     });
     if (!loaded) {
@@ -149,6 +167,11 @@ int main(int argc, char** argv)
         fputs(kUsage, stdout);
         return 0;
     }
+    const char* runFolder = nullptr;
+    if (!fmgsrun_start::TakeRunFolderOption(argc, argv, runFolder)) {
+        fprintf(stderr, "fmgsrun: %s needs a folder\n\n%s", fmgsrun_start::kRunFolderOption, kUsage);
+        return 2;
+    }
     if (argc > 1) {
         fprintf(stderr, "fmgsrun: unknown option %s\n\n%s", argv[1], kUsage);
         return 2;
@@ -159,5 +182,5 @@ int main(int argc, char** argv)
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         sigaction(signal, &action, nullptr);
     }
-    return Run();
+    return Run(runFolder);
 }

@@ -8,15 +8,20 @@
 #include "base/startup/QuindleIf.h"
 #include "base/startup/ViewInitialise.h"
 #include "base/text/TextFunctions.h"
+#include "navdata/CDataFileReader.h"
 #include "navdata/NavDataBaseSet.h"
 #include "nd/TerrainPatterns.h"
 #include "panels/CBasePanel.h"
 #include "panels/CCockpitManager.h"
 #include "pfd/ResourceStrip.h"
+#include "base/shm/RecordRoles.h"
+#include "platform/Paths.h"
+#include "platform/SharedMemory.h"
 #include "platform/qt/BitmapFile.h"
 #include "platform/qt/MemoryDc.h"
 #include "platform/Saturate.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -82,6 +87,15 @@ void CA330_OvhdDlg::OnInitDialog()
     if (m_InitFailed != 0) {
         LogFileClass log;
         log.Log("CA330_OvhdDlg::OnInitDialog --> %s", m_StatusText);
+        char reason[kTextSize];
+        SafeCopy(reason, m_StatusText, sizeof(reason));
+        fprintf(stderr, "Plandor: start-up error: %s\n", ReplaceChar(reason, '\n', ' '));
+    }
+    // Without its records there is nothing to show: once its message has been seen the program
+    // ends by itself.
+    if (m_pShm == nullptr) {
+        fprintf(stderr, "Plandor: the shared records could not be attached; the program ends\n");
+        OnClose();
     }
 }
 
@@ -194,11 +208,25 @@ bool CA330_OvhdDlg::InitialiseDialog()
 
 bool CA330_OvhdDlg::ConnectSharedMemory()
 {
+    if (!LockRecord()) {
+        return false;
+    }
     m_pSharedMemory = std::make_unique<QX_P_0001_02_Shm>();
     if (!m_pSharedMemory->IsConnected()) {
         SafeSprintf(m_StatusText, sizeof(m_StatusText), "%s", m_pSharedMemory->GetErrorString());
         m_pShm = nullptr;
         return false;
+    }
+    // A record this program created is locked now; another front end may have won the race.
+    if (!m_FrontEndLock.IsHeld() && !LockRecord()) {
+        m_pSharedMemory.reset();
+        return false;
+    }
+    if (m_pSharedMemory->GetStaleCount() != 0) {
+        fprintf(stderr,
+                "Plandor: the record %s was left with attach count %u by programs that ended without detaching; "
+                "no live program holds it, so the count starts afresh\n",
+                m_pSharedMemory->GetName(), m_pSharedMemory->GetStaleCount());
     }
     m_pShm = m_pSharedMemory->GetRecord();
 
@@ -212,13 +240,58 @@ bool CA330_OvhdDlg::ConnectSharedMemory()
     return true;
 }
 
+bool CA330_OvhdDlg::LockRecord()
+{
+    char name[CBaseSharedMemory::kNameSize];
+    char error[512];
+    if (!plat::MakeSharedMemoryName(kGenericSimRecordName, name, sizeof(name), error, sizeof(error))) {
+        return true;  // the attach reports the name
+    }
+    const plat::RecordLock::Result result = m_FrontEndLock.Take(name, record_roles::kFrontEnd);
+    if (result == plat::RecordLock::Result::HeldByAnother) {
+        const char* suffix = getenv(plat::kSharedMemorySuffixVariable);
+        SafeSprintf(m_StatusText, sizeof(m_StatusText),
+                    "CA330_OvhdDlg::ConnectSharedMemory --> another Plandor runs on the record %s (%s \"%s\"): this "
+                    "one does not start and leaves the record as it is",
+                    name, plat::kSharedMemorySuffixVariable, suffix != nullptr ? suffix : "");
+        return false;
+    }
+    if (result == plat::RecordLock::Result::Failed) {
+        fprintf(stderr, "Plandor: the record %s cannot be locked (%s): a second front end would not be seen\n",
+                name, m_FrontEndLock.ErrorText());
+    }
+    return true;
+}
+
 void CA330_OvhdDlg::ReadIniFile()
 {
     std::unique_ptr<CIniRead> reader = std::make_unique<CIniRead>(m_pShm, kIniFileName);
     if (reader->ReadIniFile(kIniFatalEntries)) {
         SafeCopy(m_MainPicturePath, reader->GetMainPicture(), sizeof(m_MainPicturePath));
         CopyN(m_CockpitBitmapPath, m_pShm->control.CockpitBitmapPath, ControlBlock::kPathSize - 1);
+        return;
     }
+    ReportIniFailure(*reader);
+}
+
+void CA330_OvhdDlg::ReportIniFailure(const CIniRead& reader)
+{
+    // The start-up record keeps the reader's own texts; a person reading standard error learns
+    // which file, in which folder, and which entry.
+    char folder[kTextSize];
+    if (!plat::GetCurrentFolder(folder, sizeof(folder))) {
+        SafeCopy(folder, "(the current folder)", sizeof(folder));
+    }
+    char reason[kTextSize];
+    if (plat::IsFolder(kIniFileName)) {
+        SafeCopy(reason, "it is a folder, not a file", sizeof(reason));
+    } else {
+        SafeCopy(reason, reader.GetLastError(), sizeof(reason));
+        ReplaceChar(reason, '\n', ' ');
+    }
+    const std::string& problem = reader.GetProblemText();
+    fprintf(stderr, "Plandor: the ini file %s in %s cannot be used: %.400s%s%.400s\n", kIniFileName, folder, reason,
+            problem.size() > 1 ? ": " : "", problem.size() > 1 ? problem.c_str() : "");
 }
 
 bool CA330_OvhdDlg::UpdateDisplay()
@@ -268,14 +341,29 @@ void CA330_OvhdDlg::InitialiseWindowGeometry()
 bool CA330_OvhdDlg::InitialiseNavDataBases()
 {
     m_FullTablesText[0] = '\0';
-    return LoadNavDataBases(m_pShm->control, m_Services.dataBases,
-                            [this](NavDataBase& base, const NavDataBaseStep& step, bool loaded) {
-                                if (!loaded) {
-                                    ShowMessageBox(base.GetErrorText(), step.Caption, plat::MessageIcon::Warning);
-                                    return;
-                                }
-                                ReportFullTable(base, step.Name, step.Caption);
-                            });
+    bool readable = true;
+    int32_t unreadable = CDataFileReader::GetUnreadableReads();
+    const bool loaded = LoadNavDataBases(m_pShm->control, m_Services.dataBases,
+                                         [&](NavDataBase& base, const NavDataBaseStep& step, bool stepLoaded) {
+                                             if (!stepLoaded) {
+                                                 char reason[kTextSize];
+                                                 SafeCopy(reason, base.GetErrorText(), sizeof(reason));
+                                                 fprintf(stderr, "Plandor: the %s database from %s is not loaded: %s\n",
+                                                         step.Name, step.Path, ReplaceChar(reason, '\n', ' '));
+                                                 ShowMessageBox(base.GetErrorText(), step.Caption,
+                                                                plat::MessageIcon::Warning);
+                                                 return;
+                                             }
+                                             // A file that gave nothing usable is a database not loaded.
+                                             if (CDataFileReader::GetUnreadableReads() != unreadable) {
+                                                 unreadable = CDataFileReader::GetUnreadableReads();
+                                                 readable = false;
+                                                 ShowMessageBox(CDataFileReader::GetLastUnreadable(), step.Caption,
+                                                                plat::MessageIcon::Warning);
+                                             }
+                                             ReportFullTable(base, step.Name, step.Caption);
+                                         });
+    return loaded && readable;
 }
 
 void CA330_OvhdDlg::ReportMissingDigitStrips()
@@ -628,6 +716,7 @@ void CA330_OvhdDlg::DeleteSharedMemory()
     CBasePanel::SetSharedMemory(nullptr);
     BaseDisplayHead::ResetSharedMemory();
     m_pSharedMemory.reset();
+    m_FrontEndLock.Release();
     m_pShm = nullptr;
     m_pTrnShm.reset();
     m_pTrn = nullptr;

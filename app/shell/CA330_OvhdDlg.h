@@ -25,11 +25,13 @@
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
 #include "platform/MainWindow.h"
+#include "platform/RecordLock.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 
+class CIniRead;
 class CRealTimeLoop;
 
 // What the dialog runs on. Everything is owned by the caller and outlives the dialog.
@@ -137,6 +139,12 @@ public:
     DisplayManager& GetDisplayManager() { return m_DisplayManager; }
 
 private:
+    // The front end's lock on the simulation record, taken when the record exists (before the
+    // attach, so that a refused start changes nothing); false, with the status text, when a live
+    // front end holds it.
+    bool LockRecord();
+    // Names the ini file, its folder and the failed entry on standard error.
+    void ReportIniFailure(const CIniRead& reader);
     void ShowMessageBox(const char* text, const char* caption, plat::MessageIcon icon);
     // The altitude digit strips handed to the PFD heads: one that does not load leaves their drums
     // blank and is named on standard error and in the log, the program runs on.
@@ -198,4 +206,6 @@ private:
     TrnShmSpace* m_pTrn;
     std::unique_ptr<CTrnShm> m_pTrnShm;
     ViewTrace m_ViewTrace;
+    // Held for the dialog's life; the system drops it however the program ends.
+    plat::RecordLock m_FrontEndLock;
 };

@@ -41,5 +41,6 @@ bool CPlandorApp::InitInstance()
     services.dataBases[3] = &dataBases.navAids;
     CA330_OvhdDlg dialog(services);
     dialog.DoModal();
+    exitStatus = dialog.IsInitFailed() ? kStartUpFailed : 0;
     return false;
 }

@@ -33,6 +33,9 @@ public:
     bool OpenFile(const char* fileName);
     bool OpenFile(const std::string& fileName);
 
+    // True when the last lookup found the file beyond the index's bounds.
+    bool IsTooLarge() const { return index.IsTooLarge(); }
+
     // Each answers true when the item was found and writes its result only then; otherwise the
     // error text names the missing key or item and the file.
     //

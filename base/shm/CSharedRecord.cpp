@@ -1,6 +1,7 @@
 #include "base/shm/CSharedRecord.h"
 
 #include "base/text/TextFunctions.h"
+#include "platform/RecordUsers.h"
 
 #include <atomic>
 #include <cstring>
@@ -11,7 +12,8 @@ const char kMismatch[] = "Shared Memory Version Mismatch\nPlease rebuild softwar
 } // namespace
 
 CSharedRecord::CSharedRecord(const SharedRecordKind& recordKind)
-    : CBaseSharedMemory(recordKind.recordName, recordKind.size), connected(0), versionMatched(0), kind(recordKind)
+    : CBaseSharedMemory(recordKind.recordName, recordKind.size), connected(0), versionMatched(0), staleCount(0),
+      kind(recordKind)
 {
 }
 
@@ -78,11 +80,22 @@ bool CSharedRecord::Attach()
     connected = 1;
     versionMatched = CheckVersion() ? 1 : 0;
     if (versionMatched != 0) {
-        std::atomic_ref<uint32_t>(Counter()).fetch_add(1);
+        TakeCount();
     } else {
         errorReport.SetError(kind.constructorName, kMismatch);
     }
     return false;
+}
+
+void CSharedRecord::TakeCount()
+{
+    std::atomic_ref<uint32_t> counter(Counter());
+    // Our own view is the one mapping: every program counted before has ended without detaching.
+    if (plat::CountMappings(GetName()) == 1) {
+        staleCount = counter.exchange(1);
+        return;
+    }
+    counter.fetch_add(1);
 }
 
 void CSharedRecord::Detach()

@@ -12,8 +12,9 @@
 //
 // Attach: open the record; when it exists, compare its version text (the 64-byte field at offset
 // 0, up to its first zero byte) with this program's and, when they match, count this program in
-// (attach counter + 1). A record of another version is left exactly as it is. When no record
-// exists, create it exclusively, clear it, write the version text and set the counter to 1; a
+// (attach counter + 1), or, when no other view of it exists in any process, start the count
+// afresh at 1 (the count was left by programs that ended without detaching). A record of another
+// version is left exactly as it is. When no record exists, create it exclusively, clear it, write the version text and set the counter to 1; a
 // program that loses a create race opens the winner's record instead. A record is never cleared
 // or removed on open, so a host that creates and fills it first keeps its data.
 //
@@ -40,6 +41,9 @@ public:
     // The stored version text up to its first zero byte (at most 64 characters) equals ours.
     bool CheckVersion();
     uint32_t GetAttachCount();
+    // The count found on a record that no live program maps (left by programs that ended without
+    // detaching): the attach then started the count afresh at 1. 0 when the count was live.
+    uint32_t GetStaleCount() const { return staleCount; }
 
 protected:
     explicit CSharedRecord(const SharedRecordKind& kind);
@@ -53,8 +57,11 @@ protected:
 
 private:
     bool CreateRecord();
+    // Counts this program in; a stale count is replaced by 1.
+    void TakeCount();
     void Detach();
     uint32_t& Counter();
 
+    uint32_t staleCount;
     const SharedRecordKind& kind;
 };

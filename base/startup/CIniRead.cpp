@@ -1,5 +1,6 @@
 #include "base/startup/CIniRead.h"
 
+#include "base/loop/RTLoop.h"
 #include "base/numerics/Limit.h"
 #include "base/text/TextFunctions.h"
 #include "base/text/ValueConversion.h"
@@ -230,6 +231,10 @@ bool CIniRead::LookUpText(Ini_File_Reader& reader, const char* section, const ch
     char value[Ini_File_Reader::kValueSize];
     if (!reader.LookForValue(section, key, value)) {
         problemText = std::string("Tag >") + key + "< not found under Title >" + section + "< in initialisation file";
+        if (reader.IsTooLarge()) {
+            problemText += std::string(": the file holds more than ") + std::to_string(CIniFileIndex::kMaxBytes) +
+                           " bytes or " + std::to_string(CIniFileIndex::kMaxLines) + " lines";
+        }
         return false;
     }
     SafeCopy(destination, SkipLeadingSpaces(value), size);
@@ -396,9 +401,17 @@ bool CIniRead::ReadEntry(const Entry& entry, uint32_t flags)
         return Fail(entry.fatalText);
     }
     if (entry.warning != nullptr) {
-        progress.ShowMessageBox(entry.warning, problemText.c_str(), entry.remedy);
+        Warn(entry.warning, entry.remedy);
+    } else {
+        fprintf(stderr, "%s: %.600s; the program goes on without it\n", fileName.c_str(), problemText.c_str());
     }
     return true;
+}
+
+void CIniRead::Warn(const char* warning, const char* remedy)
+{
+    progress.ShowMessageBox(warning, problemText.c_str(), remedy);
+    fprintf(stderr, "%s: warning: %s: %.600s (%s)\n", fileName.c_str(), warning, problemText.c_str(), remedy);
 }
 
 bool CIniRead::ReadIniEntries(uint32_t flags)
@@ -468,6 +481,7 @@ void CIniRead::ReadFontSizes()
     }
     if (!allRead) {
         progress.ShowProgress(kReadIniFile, "No Font Sizes found :: Defaults Used");
+        fprintf(stderr, "%s: not every font size is under [OPTIONS]: the display defaults are used\n", fileName.c_str());
     }
     char tape[kNumberValueSize];
     if (LookUpOption(kOptions, "TapeFont", tape, sizeof(tape)) && tape[0] != '\0') {
@@ -493,12 +507,22 @@ bool CIniRead::ReadIterationRate(const char* warning)
     record->control.IterationRate = 0;
     char value[kNumberValueSize];
     if (!LookUpOption(kOptions, "IterationRate", value, sizeof(value))) {
-        progress.ShowMessageBox(warning, problemText.c_str(), kDefaultUsed);
+        Warn(warning, kDefaultUsed);
         return false;
     }
-    if (value[0] != '\0') {
-        record->control.IterationRate = static_cast<uint32_t>(ValueToInt32(value));
+    if (value[0] == '\0') {
+        return true;
     }
+    // A rate no frame loop can run is no rate: the entry counts as not given.
+    const int32_t rate = ValueToInt32(value);
+    if (rate < RTLoop::kMinimumRate || rate > RTLoop::kMaximumRate) {
+        problemText = std::string("Tag >IterationRate< under Title >OPTIONS< holds >") + value + "<, outside " +
+                      std::to_string(RTLoop::kMinimumRate) + " to " + std::to_string(RTLoop::kMaximumRate) +
+                      " frames a second: 0 (not given) is used";
+        Warn(warning, kDefaultUsed);
+        return true;
+    }
+    record->control.IterationRate = static_cast<uint32_t>(rate);
     return true;
 }
 
@@ -560,9 +584,7 @@ bool CIniRead::ReadOptionFile()
     EnvironmentBlock& options = record->environment;
     char value[kOptionValueSize];
     const auto inOptions = [&](const char* key) { return LookUpOption(kOptions, key, value, sizeof(value)); };
-    const auto warn = [this](const char* warning, const char* remedy) {
-        progress.ShowMessageBox(warning, problemText.c_str(), remedy);
-    };
+    const auto warn = [this](const char* warning, const char* remedy) { Warn(warning, remedy); };
     const auto mainSwitch = [&](const char* key, uint8_t& field, const char* warning, const char* remedy) {
         field = 0;
         if (LookUpOption(kMainOptions, key, value, sizeof(value))) {
@@ -707,6 +729,6 @@ void CIniRead::ReadJoystick()
         anyFound = anyFound || found;
     }
     if (!anyFound) {
-        progress.ShowMessageBox("Joy Stick parameters not specified", problemText.c_str(), "Default to standard");
+        Warn("Joy Stick parameters not specified", "Default to standard");
     }
 }

@@ -136,6 +136,9 @@ private:
     };
     // False when the entry failed with its flag bit set: the reading then stops.
     bool ReadEntry(const Entry& entry, uint32_t flags);
+    // The warning box in the start-up record, and the same in words on standard error with the
+    // file's name and the problem text.
+    void Warn(const char* warning, const char* remedy);
     bool Fail(const char* fatalText);
     bool ReadIniEntries(uint32_t flags);
     void ReadFontSizes();

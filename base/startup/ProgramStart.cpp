@@ -6,9 +6,9 @@
 
 #include <cstddef>
 
-bool StartProgram(const char* path, char* reason, int32_t reasonSize)
+namespace {
+bool StartWith(const char* const argv[], char* reason, int32_t reasonSize)
 {
-    const char* const argv[] = {path, nullptr};
     char error[1024];
     if (plat::StartProcess(argv, error, sizeof(error)) < 0) {
         SafeCopy(reason, error, reasonSize);
@@ -16,6 +16,19 @@ bool StartProgram(const char* path, char* reason, int32_t reasonSize)
     }
     SafeCopy(reason, "", reasonSize);
     return true;
+}
+} // namespace
+
+bool StartProgram(const char* path, char* reason, int32_t reasonSize)
+{
+    const char* const argv[] = {path, nullptr};
+    return StartWith(argv, reason, reasonSize);
+}
+
+bool StartProgramWithOption(const char* path, const char* option, const char* value, char* reason, int32_t reasonSize)
+{
+    const char* const argv[] = {path, option, value, nullptr};
+    return StartWith(argv, reason, reasonSize);
 }
 
 bool ProgramInOwnFolder(const char* name, char* out, int32_t size)

@@ -10,6 +10,8 @@ inline constexpr char kViewerProgram[] = "Startscope";
 // Starts the program file at path with no arguments and returns at once, without waiting for
 // it. False with the system's reason in reason (reasonSize bytes, cut).
 bool StartProgram(const char* path, char* reason, int32_t reasonSize);
+// The same with one option and its value after the program ("path option value").
+bool StartProgramWithOption(const char* path, const char* option, const char* value, char* reason, int32_t reasonSize);
 
 // Starts the program file of that name in the running program's own folder, as StartProgram.
 bool StartOwnProgram(const char* name, char* reason, int32_t reasonSize);

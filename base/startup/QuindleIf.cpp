@@ -3,8 +3,10 @@
 #include "base/files/LogFileClass.h"
 #include "base/startup/ProgramStart.h"
 #include "base/text/TextFunctions.h"
+#include "platform/Process.h"
 
 #include <cstdio>
+#include <string>
 
 QuindleIf::QuindleIf(GenericSimSharedMemory* sharedRecord) : record(sharedRecord)
 {
@@ -36,7 +38,8 @@ bool QuindleIf::StartBanner()
     char reason[1024];
     if (bannerProgram[0] == '\0') {
         SafeCopy(reason, "The banner program's path cannot be made", sizeof(reason));
-    } else if (StartProgram(bannerProgram, reason, sizeof(reason))) {
+    } else if (StartProgramWithOption(bannerProgram, kParentOption, std::to_string(plat::CurrentProcessId()).c_str(),
+                                      reason, sizeof(reason))) {
         return true;
     }
     SetError("QuindleIf::StartBanner", reason);
@@ -88,6 +91,7 @@ void QuindleIf::SetWarningFlag()
 {
     if (record != nullptr) {
         record->control.BannerWarning = 1;
+        ReportOutcome("start-up warning");
     }
 }
 
@@ -95,5 +99,14 @@ void QuindleIf::SetErrorFlag()
 {
     if (record != nullptr) {
         record->control.BannerError = 1;
+        ReportOutcome("start-up failed");
     }
+}
+
+void QuindleIf::ReportOutcome(const char* outcome)
+{
+    char text[sizeof(record->control.BannerMessageText) + 1];
+    CopyN(text, record->control.BannerMessageText, sizeof(record->control.BannerMessageText));
+    ReplaceChar(text, '\n', ' ');
+    fprintf(stderr, "Plandor: %s: %s\n", outcome, text);
 }

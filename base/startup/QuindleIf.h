@@ -17,6 +17,9 @@
 class QuindleIf : public QX_ErrorReport {
 public:
     static constexpr int32_t kPathSize = 1024;
+    // The banner is started as "Quindle --parent PID": it ends when the process PID ends, however
+    // that ends.
+    static constexpr char kParentOption[] = "--parent";
 
     // The banner program defaults to "Quindle" in this program's own folder.
     explicit QuindleIf(GenericSimSharedMemory* record);
@@ -30,7 +33,7 @@ public:
     const char* GetBannerProgram() const { return bannerProgram; }
 
     // Clears done, warning, error and percent, flushes the C streams, then starts the banner
-    // program as its own process and returns at once. A banner that cannot be started is logged
+    // program as its own process (with kParentOption and this process's id) and returns at once. A banner that cannot be started is logged
     // and its reason left in the error report (false); start-up goes on without it.
     bool StartBanner();
 
@@ -38,12 +41,16 @@ public:
     void AddProgress(int32_t percent);
     void SetLoadingText(const char* text);
     void SetMessageText(const char* text);
-    // Each sets its flag to 1; the front end never clears a flag after the start.
+    // Each sets its flag to 1; the front end never clears a flag after the start. A warning or an
+    // error also writes the message text on standard error.
     void SetDoneFlag();
     void SetWarningFlag();
     void SetErrorFlag();
 
 private:
+    // The banner's message after the outcome, in words on standard error.
+    void ReportOutcome(const char* outcome);
+
     GenericSimSharedMemory* record;
     char bannerProgram[kPathSize];
 };

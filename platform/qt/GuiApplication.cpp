@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QtGlobal>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -68,10 +70,75 @@ struct SignalPipe {
     int fds[2] = {-1, -1};
 };
 
+// The program's name for the no-display message: the last part of argv[0].
+const char* g_programName = "program";
+
+[[noreturn]] void ExitWithoutDisplay(const char* why)
+{
+    fprintf(stderr,
+            "%s: cannot open a display: %s -- run it on a desktop, under xvfb-run, or with "
+            "QT_QPA_PLATFORM=offscreen (no window).\n",
+            g_programName, why);
+    fflush(stderr);
+    _exit(GuiApplication::kNoDisplayStatus);
+}
+
+// Qt ends the process with abort when its platform cannot start; that fatal message becomes the
+// program's own plain one and its exit status instead.
+void OnQtMessageWhileStarting(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        ExitWithoutDisplay(message.trimmed().toLocal8Bit().constData());
+    }
+    fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+// The platform the Qt application is about to start: "-platform NAME" on the command line, else
+// QT_QPA_PLATFORM, else empty (the desktop default).
+const char* RequestedPlatform(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (strcmp(argv[i], "-platform") == 0) {
+            return argv[i + 1];
+        }
+    }
+    const char* setting = std::getenv("QT_QPA_PLATFORM");
+    return setting != nullptr ? setting : "";
+}
+
+bool IsSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
+
+// Before the Qt application: a desktop platform without any display to reach ends the program
+// with a message; Qt's own fatal start-up failures do the same while the application starts.
+struct DisplayCheck {
+    DisplayCheck(int argc, char** argv)
+    {
+        if (argc > 0 && argv[0] != nullptr && argv[0][0] != '\0') {
+            const char* slash = strrchr(argv[0], '/');
+            g_programName = slash != nullptr ? slash + 1 : argv[0];
+        }
+        const char* platform = RequestedPlatform(argc, argv);
+        const bool desktop = platform[0] == '\0' || strncmp(platform, "xcb", 3) == 0;
+        if (desktop && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+            ExitWithoutDisplay("DISPLAY is not set");
+        }
+        previous = qInstallMessageHandler(OnQtMessageWhileStarting);
+    }
+    // Called once the application stands.
+    void Done() { qInstallMessageHandler(previous); }
+
+    QtMessageHandler previous = nullptr;
+};
+
 } // namespace
 
 struct GuiApplication::Impl {
-    Impl(int& argc, char** argv) : app(argc, argv) {}
+    Impl(int& argc, char** argv) : displayCheck(argc, argv), app(argc, argv) { displayCheck.Done(); }
+    DisplayCheck displayCheck;
     SignalPipe signalPipe;
     QApplication app;
     std::unique_ptr<QSocketNotifier> notifier;

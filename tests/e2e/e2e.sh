@@ -9,6 +9,7 @@
 #   e2e_start_frames           # the first left click; waits until the arrow keys scroll
 #   e2e_hold_key Right stop    # holds Right until the view stops
 #   e2e_stop                   # terminate signal, waits for the end, exit status 0
+#   e2e_terminate              # the same with any exit status (E2E_STATUS)
 #   e2e_records_gone           # both records removed
 #
 # Picture points are cockpit-picture pixels; the kit turns them into window points with the view
@@ -68,7 +69,7 @@ e2e_cleanup() {
   for pid in "${E2E_PIDS[@]}"; do
     children+=($(pgrep -P "$pid"))
   done
-  for pid in $(e2e_other_window_pids) "${E2E_PIDS[@]}" "${children[@]}"; do
+  for pid in $(e2e_other_window_pids) $(e2e_banner_pids) "${E2E_PIDS[@]}" "${children[@]}"; do
     if kill -0 "$pid" 2> /dev/null; then
       kill -KILL "$pid" 2> /dev/null
       wait "$pid" 2> /dev/null
@@ -197,6 +198,15 @@ e2e_other_window_pids() {
     done
     [ -z "$known" ] && echo "$pid"
   done | sort -u
+}
+
+# Process ids of the banners that run on this test's records (a Quindle with its record suffix),
+# whether they show a window or not.
+e2e_banner_pids() {
+  local pid
+  for pid in $(pgrep -x Quindle); do
+    { grep -qzx "PLANDOR_SHM_SUFFIX=$PLANDOR_SHM_SUFFIX" "/proc/$pid/environ"; } 2> /dev/null && echo "$pid"
+  done
 }
 
 # e2e_window_titled PATTERN: the id of the program's visible window whose title matches.
@@ -478,11 +488,23 @@ e2e_shows_view() {
 # for it to end and checks that its exit status (left in E2E_STATUS) is 0.
 e2e_stop() {
   local pid=${1:-$E2E_PID}
-  kill -TERM "$pid" 2> /dev/null || { echo "process $pid is not running"; return 1; }
-  e2e_wait_for 20 eval "! kill -0 $pid 2> /dev/null" || { echo "process $pid did not end"; return 1; }
-  wait "$pid"
-  E2E_STATUS=$?
+  e2e_terminate "$pid" || return 1
   [ "$E2E_STATUS" -eq 0 ] || { echo "process $pid ended with status $E2E_STATUS"; return 1; }
+}
+
+# e2e_terminate [PID]: terminate signal, waits for the end; its exit status in E2E_STATUS.
+e2e_terminate() {
+  local pid=${1:-$E2E_PID}
+  kill -TERM "$pid" 2> /dev/null || { echo "process $pid is not running"; return 1; }
+  e2e_wait_ended "$pid" 20
+}
+
+# e2e_wait_ended PID SECONDS: the process has ended by itself within the time; its exit status in
+# E2E_STATUS.
+e2e_wait_ended() {
+  e2e_wait_for "$2" eval "! kill -0 $1 2> /dev/null" || { echo "process $1 did not end"; return 1; }
+  wait "$1"
+  E2E_STATUS=$?
 }
 
 # e2e_records_gone: neither record exists any more.

@@ -2,6 +2,7 @@
 // The shared fixture of the navigation-database tests: a temporary data folder and empty
 // process-wide tables before and after every test.
 #include "navdata/CAirportManager.h"
+#include "navdata/CDataFileReader.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
@@ -22,6 +23,7 @@ protected:
         CRunwayManager::ClearTable();
         CFixManager::ClearTable();
         CNavAidManager().ClearTable();
+        CDataFileReader::ResetReports();
     }
 
     // A data file: a header line (always skipped by the readers) and then the body.

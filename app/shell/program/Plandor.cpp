@@ -5,5 +5,5 @@ int main(int argc, char** argv)
 {
     CPlandorApp app(argc, argv);
     app.InitInstance();
-    return 0;
+    return app.GetExitStatus();
 }

@@ -3,8 +3,9 @@
 # shows: Plandor finishes loading and ends with exit status 0, detached from both records. While a
 # start-up message box is open (a navaid folder that holds no station files stops the navaid
 # load with a box): the signal closes the box and ends Plandor with exit status 0, detached from
-# both records; a banner started beforehand stands in for a host that holds the simulation record,
-# so both attach counters are seen to come back to where they were. (The frames stage is the end
+# both records, and the banner it started ends with it; a banner started beforehand stands in for a
+# host that holds the simulation record, so both attach counters are seen to come back to where
+# they were. (The frames stage is the end
 # of PlandorEndToEnd.sh.)
 #
 #   PlandorSignalEndToEnd.sh <build folder>
@@ -41,13 +42,10 @@ e2e_field_is 1 --terrain AttachCount || e2e_fail "terrain attach counter $(e2e_f
 
 e2e_stop "$plandor" || e2e_fail "one terminate signal did not end Plandor cleanly"
 box_open && e2e_fail "the message box is still open"
-# Plandor's banner stays open after the warning; it holds its own count until it is closed.
-e2e_field_is 2 AttachCount || e2e_fail "simulation attach counter $(e2e_field AttachCount) after Plandor ended"
+# Plandor's banner, left in its warning state, ends with Plandor and gives back its count.
 e2e_record_gone --terrain || e2e_fail "Plandor left the terrain record"
-banner=$(e2e_other_window_pids)
-[ -n "$banner" ] || e2e_fail "Plandor's banner is not open"
-kill -TERM $banner
 e2e_wait_for 20 e2e_field_is 1 AttachCount || e2e_fail "simulation attach counter $(e2e_field AttachCount), not back to 1"
+[ -z "$(e2e_other_window_pids)" ] || e2e_fail "Plandor's banner is still open after Plandor ended"
 
 e2e_stop "$host" || e2e_fail "the host stand-in did not end cleanly"
 e2e_records_gone || e2e_fail "records left behind"

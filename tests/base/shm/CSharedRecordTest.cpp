@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +65,38 @@ int WaitFor(pid_t child)
     }
     return WEXITSTATUS(status);
 }
+
+// A host process that keeps its view of a record until the test lets it go: Ready waits until the
+// child has done its part, Release ends it and returns its exit status.
+struct LiveHost {
+    LiveHost()
+    {
+        if (pipe(ready) != 0 || pipe(release) != 0) {
+            ready[0] = -1;
+        }
+    }
+    // In the child: tells the test it is ready, waits to be let go, exits.
+    [[noreturn]] void Hold()
+    {
+        char byte = 1;
+        [[maybe_unused]] const ssize_t written = write(ready[1], &byte, 1);
+        [[maybe_unused]] const ssize_t read = ::read(release[0], &byte, 1);
+        _exit(0);
+    }
+    bool Ready()
+    {
+        char byte = 0;
+        return ready[0] >= 0 && read(ready[0], &byte, 1) == 1;
+    }
+    int Release(pid_t child)
+    {
+        char byte = 1;
+        [[maybe_unused]] const ssize_t written = write(release[1], &byte, 1);
+        return WaitFor(child);
+    }
+    int ready[2] = {-1, -1};
+    int release[2] = {-1, -1};
+};
 
 using SharedRecordTest = RecordNamesTest;
 
@@ -163,6 +196,7 @@ TEST_F(SharedRecordTest, RecordOfAnotherVersionIsLeftAlone)
 
 TEST_F(SharedRecordTest, RecordCreatedAndFilledByAnotherProcessKeepsEveryByte)
 {
+    LiveHost live;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -177,9 +211,9 @@ TEST_F(SharedRecordTest, RecordCreatedAndFilledByAnotherProcessKeepsEveryByte)
                 view[i] = Pattern(i);
             }
         }
-        _exit(0);
+        live.Hold();
     }
-    ASSERT_EQ(WaitFor(child), 0);
+    ASSERT_TRUE(live.Ready());
 
     QX_P_0001_02_Shm shm;
     ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
@@ -191,10 +225,40 @@ TEST_F(SharedRecordTest, RecordCreatedAndFilledByAnotherProcessKeepsEveryByte)
             ASSERT_EQ(view[i], Pattern(i)) << "byte " << i;
         }
     }
+    EXPECT_EQ(shm.GetStaleCount(), 0u);
+    EXPECT_EQ(live.Release(child), 0);
+}
+
+TEST_F(SharedRecordTest, ACountLeftByProgramsThatEndedWithoutDetachingStartsAfresh)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Two programs that attach and end without detaching, as a crash leaves them.
+        new QX_P_0001_02_Shm;
+        auto* second = new QX_P_0001_02_Shm;
+        _exit(second->IsConnected() && second->GetAttachCount() == 2 ? 0 : 1);
+    }
+    ASSERT_EQ(WaitFor(child), 0);
+    {
+        QX_P_0001_02_Shm shm;
+        ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
+        EXPECT_EQ(shm.GetStaleCount(), 2u);
+        EXPECT_EQ(shm.GetAttachCount(), 1u);
+        // A second view in this process is a live one: it counts in.
+        QX_P_0001_02_Shm again;
+        EXPECT_EQ(again.GetStaleCount(), 0u);
+        EXPECT_EQ(again.GetAttachCount(), 2u);
+    }
+    // The last one out removed it.
+    QX_P_0001_02_Shm fresh;
+    EXPECT_EQ(fresh.GetAttachCount(), 1u);
+    EXPECT_EQ(fresh.GetStaleCount(), 0u);
 }
 
 TEST_F(SharedRecordTest, TerrainRecordMadeByAForeignHostIsJoined)
 {
+    LiveHost live;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -211,9 +275,9 @@ TEST_F(SharedRecordTest, TerrainRecordMadeByAForeignHostIsJoined)
         }
         memcpy(view, kTrnVersionText, strlen(kTrnVersionText));
         PutU32(view, kTerrainCounter, 1);
-        _exit(0);
+        live.Hold();
     }
-    ASSERT_EQ(WaitFor(child), 0);
+    ASSERT_TRUE(live.Ready());
 
     CTrnShm shm;
     ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
@@ -224,6 +288,7 @@ TEST_F(SharedRecordTest, TerrainRecordMadeByAForeignHostIsJoined)
             ASSERT_EQ(view[i], Pattern(i)) << "byte " << i;
         }
     }
+    EXPECT_EQ(live.Release(child), 0);
 }
 
 TEST_F(SharedRecordTest, FreshTerrainRecordAndItsMismatchText)

@@ -242,7 +242,7 @@ TEST_F(OptionFileTest, OptionSwitchesCallOutsAndNumbers)
     ASSERT_TRUE(Read("[OPTIONS]\nCALL_OUT_1000 = TRUE\nCALL_OUT_10 = True\nCALL_OUT_50 = false\n"
                      "CALL_OUT_100 = True, with a longer note\nEWD_A330 = true\nEGPWS_FITTED = nope\n"
                      "EGPWS_RATE = 12\nTCAS_FITTED = TRUE\nGPWS_SINK_RATE = -2500.5\nGPWS_PULL_UP = 7\n"
-                     "IterationRate = 1234567890123\n"));
+                     "IterationRate = 0000000251234\n"));
     EXPECT_EQ(heap.At<uint8_t>(kCallOuts + 0), 1);
     EXPECT_EQ(heap.At<uint8_t>(kCallOuts + 10), 1);
     EXPECT_EQ(heap.At<uint8_t>(kCallOuts + 6), 0);
@@ -254,8 +254,9 @@ TEST_F(OptionFileTest, OptionSwitchesCallOutsAndNumbers)
     EXPECT_EQ(heap.At<uint8_t>(kTcasCallsign), 0x5A);
     EXPECT_EQ(heap.At<double>(kGpws), -2500.5);
     EXPECT_EQ(heap.At<double>(kGpws + 8), -4000.0);
-    EXPECT_EQ(heap.At<uint32_t>(2064), 123456789u);
-    EXPECT_EQ(heap.At<int32_t>(kOptIterationRate), 123456789);
+    // Cut to nine characters: 000000025.
+    EXPECT_EQ(heap.At<uint32_t>(2064), 25u);
+    EXPECT_EQ(heap.At<int32_t>(kOptIterationRate), 25);
 }
 
 TEST_F(OptionFileTest, TheDefaultOptionsFileReadsWithoutAWarning)

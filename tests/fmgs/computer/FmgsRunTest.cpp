@@ -42,12 +42,28 @@ TEST_F(FmgsRunTest, HelpAndUnknownOptions)
 {
     const ProgramRun help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.output.rfind("Usage: fmgsrun [--help]\n", 0), 0u) << help.output;
+    EXPECT_EQ(help.output.rfind("Usage: fmgsrun [--run-folder DIR] [--help]\n", 0), 0u) << help.output;
     const ProgramRun unknown = Run({"--record"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.errors.find("unknown option --record"), std::string::npos) << unknown.errors;
-    EXPECT_NE(unknown.errors.find("Usage: fmgsrun [--help]"), std::string::npos);
+    EXPECT_NE(unknown.errors.find("Usage: fmgsrun [--run-folder DIR] [--help]"), std::string::npos);
+    const ProgramRun noFolder = Run({"--run-folder"});
+    EXPECT_EQ(noFolder.status, 2);
+    EXPECT_NE(noFolder.errors.find("--run-folder needs a folder"), std::string::npos) << noFolder.errors;
     EXPECT_FALSE(Exists(GenericName()));
+}
+
+TEST_F(FmgsRunTest, ARunFolderThatCannotBeEnteredIsNamedAndNothingAttaches)
+{
+    QX_P_0001_02_Shm shm;
+    ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
+    const std::string folder = std::string(buildpaths::BuildFolder()) + "/no-such-run-folder";
+    const ProgramRun run = Run({"--run-folder", folder});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("the run folder " + folder + " (given by --run-folder) cannot be entered"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(shm.GetAttachCount(), 1u);
 }
 
 TEST_F(FmgsRunTest, WithoutARecordItFailsAndCreatesNone)

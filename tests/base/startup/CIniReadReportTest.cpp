@@ -1,0 +1,76 @@
+// What the program ini reader says in words on standard error, beside the texts it leaves in the
+// start-up record: the file and the entry that failed, every warning box, an entry outside its
+// range, and a file beyond what the reader holds.
+#include "base/startup/CIniRead.h"
+
+#include "IniFileTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class CIniReadReportTest : public IniFileTest {
+protected:
+    CIniReadReportTest() { MarkFields(); }
+    // Reads the file with the front end's flags; standard error of the read into errors.
+    bool Read(const std::string& path)
+    {
+        CIniRead reader(heap.Get(), path);
+        testing::internal::CaptureStderr();
+        const bool read = reader.ReadIniFile(0x5);
+        errors = testing::internal::GetCapturedStderr();
+        problem = reader.GetProblemText();
+        return read;
+    }
+    bool Said(const std::string& text) const { return errors.find(text) != std::string::npos; }
+
+    std::string errors;
+    std::string problem;
+};
+
+TEST_F(CIniReadReportTest, AMissingEntryWithoutABoxIsNamedWithItsFile)
+{
+    const std::string path = WriteIni({"Airways"});
+    ASSERT_TRUE(Read(path));
+    EXPECT_TRUE(Said(path + ": Tag >Airways< not found under Title >FILES<")) << errors;
+    EXPECT_TRUE(Said("the program goes on without it")) << errors;
+}
+
+TEST_F(CIniReadReportTest, EveryWarningBoxIsAlsoALineInWords)
+{
+    const std::string path = WriteIni({"HelpFile", "IterationRate"});
+    ASSERT_TRUE(Read(path));
+    EXPECT_EQ(Boxes(), 2u);
+    EXPECT_TRUE(Said(path + ": warning: help file not identified in the Ini file")) << errors;
+    EXPECT_TRUE(Said(path + ": warning: Iteration rate no specified")) << errors;
+}
+
+TEST_F(CIniReadReportTest, AnIterationRateNoLoopCanRunIsNotGivenAndSaysSo)
+{
+    const struct {
+        const char* value;
+        uint32_t rate;
+        bool warned;
+    } cases[] = {{"-2147483649", 0, true}, {"0", 0, true},    {"1001", 0, true}, {"99999999999", 0, true},
+                 {"nan", 0, true},         {"1", 1, false},   {"1000", 1000, false}};
+    for (const auto& c : cases) {
+        heap.Poke<uint32_t>(kIterationRate, 99);
+        ASSERT_TRUE(Read(WriteIni({}, {{"IterationRate", c.value}}))) << c.value;
+        EXPECT_EQ(heap.At<uint32_t>(kIterationRate), c.rate) << c.value;
+        EXPECT_EQ(Said("outside 1 to 1000 frames a second: 0 (not given) is used"), c.warned) << c.value << errors;
+    }
+}
+
+TEST_F(CIniReadReportTest, AFileBeyondTheIndexBoundsSaysSo)
+{
+    std::string text = "[DIRECTORY_PATHS]\n";
+    text.append(70000, '\n');
+    const std::string path = folder.Write("Large.ini", text);
+    EXPECT_FALSE(Read(path));
+    // The caller names the file with this problem text (the front end on standard error).
+    EXPECT_NE(problem.find("the file holds more than 4194304 bytes or 65536 lines"), std::string::npos) << problem;
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// Values outside their ranges are data errors: the readers skip such a line and count it, and each
+// whole read says on standard error how many records it read and how many lines it skipped.
+#include "NavDataTest.h"
+#include "navdata/CAirwaysManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(RunwayLineRange, ALineWithAValueOutsideItsRangeIsNoRunway)
+{
+    const struct {
+        const char* line;
+        bool accepted;
+    } cases[] = {
+        {"EGLL,27L,ILL,3660,109.50,269.7,51.4650,-0.4342,25,3", true},
+        {"EGLL,27L, ,3660,0,269.7,51.4650,-0.4342,25,3", true},
+        {"EGLL,99999999,ILL,3660,109.50,269.7,51.4650,-0.4342,25,3", false},
+        {"EGLL,37,ILL,3660,109.50,269.7,51.4650,-0.4342,25,3", false},
+        {"EGLL,27X,ILL,3660,109.50,269.7,51.4650,-0.4342,25,3", false},
+        {"EGLL,27L,ILL,3660,109.50,269.7,-2147483649,-0.4342,25,3", false},
+        {"EGLL,27L,ILL,3660,109.50,269.7,51.4650,-1e308,25,3", false},
+        {"EGLL,27L,ILL,3660,109.50,269.7,51.4650,-0.4342,99999999,3", false},
+        {"EGLL,27L,ILL,3660,1e308,269.7,51.4650,-0.4342,25,3", false},
+        {"EGLL,27L,ILL,3660,-1,269.7,51.4650,-0.4342,25,3", false},
+        {"\x01\x02,27L,ILL,3660,109.50,269.7,51.4650,-0.4342,25,3", false},
+    };
+    for (const auto& c : cases) {
+        char line[256];
+        snprintf(line, sizeof(line), "%s", c.line);
+        RunwayRecord record{};
+        EXPECT_EQ(CRunwayManager::ParseRunwayLine(line, &record), c.accepted) << c.line;
+    }
+}
+
+TEST(StationLineRange, AStationNeedsAPositionAndAFrequencyOfABand)
+{
+    const struct {
+        const char* line;
+        StationLineResult result;
+    } cases[] = {
+        {"LON 51.4872 -0.4672 113.60 ;LONDON", StationLineResult::Accepted},
+        {"EPM 51.3175 -0.4119 316 ;EPSOM", StationLineResult::Accepted},
+        {"LON 51.4872 -0.4672 99999999 ;LONDON", StationLineResult::OutOfRange},
+        {"LON 51.4872 -0.4672 -1 ;LONDON", StationLineResult::OutOfRange},
+        {"LON 2147483648 -0.4672 113.60 ;LONDON", StationLineResult::OutOfRange},
+        {"LON 51.4872 -1e308 113.60 ;LONDON", StationLineResult::OutOfRange},
+    };
+    for (const auto& c : cases) {
+        char line[256];
+        snprintf(line, sizeof(line), "%s", c.line);
+        NavAidStationRecord record{};
+        EXPECT_EQ(CNavAidManager::ParseStationLine(line, &record), c.result) << c.line;
+    }
+}
+
+class DataFileReportTest : public NavDataTest {
+protected:
+    // Loads the runway file; its standard error into errors.
+    bool LoadRunways(const std::string& body)
+    {
+        path = WriteData("runways.dat", body);
+        CRunwayManager runways;
+        testing::internal::CaptureStderr();
+        const bool loaded = runways.ReadDataBase(path.c_str());
+        errors = testing::internal::GetCapturedStderr();
+        return loaded;
+    }
+
+    std::string path;
+    std::string errors;
+};
+
+TEST_F(DataFileReportTest, AReadSaysOnceHowManyRecordsItReadAndHowManyLinesItSkipped)
+{
+    ASSERT_TRUE(LoadRunways("EGLL,09L,IAA,3902,110.30,89.6,51.4775,-0.4850,25,3\n"
+                            "EGLL,27R,IRR,3902,110.30,269.7,51.4777,-0.4332,25,3\n"
+                            "EGLL,99999999,IRR,3902,110.30,269.7,51.4777,-0.4332,25,3\n"));
+    EXPECT_EQ(errors, path + ": 2 records read, 1 lines skipped\n");
+    EXPECT_EQ(CDataFileReader::GetUnreadableReads(), 0);
+    EXPECT_EQ(CRunwayManager().GetNumberOfRunways(), 2);
+}
+
+TEST_F(DataFileReportTest, AFileWithoutARecordOrWithMoreSkippedThanReadIsUnreadable)
+{
+    const char* const bodies[] = {"", "random \x01\x7f bytes\nmore\n",
+                                  "EGLL,09L,IAA,3902,110.30,89.6,51.4775,-0.4850,25,3\n"
+                                  "EGLL,27R,IRR,3902,110.30,269.7,-2147483649,-0.4332,25,3\n"
+                                  "EGLL,27L,IRR,3902,110.30,269.7,51.4777,-1e308,25,3\n"};
+    int32_t unreadable = 0;
+    for (const char* body : bodies) {
+        CRunwayManager::ClearTable();
+        CDataFileReader::ResetReports();
+        ASSERT_TRUE(LoadRunways(body));
+        EXPECT_NE(errors.find(path + ": "), std::string::npos) << errors;
+        EXPECT_NE(errors.find(": the file is unreadable"), std::string::npos) << errors;
+        EXPECT_EQ(CDataFileReader::GetUnreadableReads(), 1) << body;
+        EXPECT_NE(std::string(CDataFileReader::GetLastUnreadable()).find(path), std::string::npos);
+        ++unreadable;
+    }
+    EXPECT_EQ(unreadable, 3);
+}
+
+TEST_F(DataFileReportTest, AnAirwayPointOffTheGlobeNeverBecomesAPointOfTheAirway)
+{
+    const std::string airways = WriteData("airways.dat", "EUR,UL9,10,CPT,51.4920,-1.2195,FL245,FL460,VOR,high\n"
+                                                         "EUR,UL9,20,BAD,-2147483649,-0.4672,FL245,FL460,VOR,high\n"
+                                                         "EUR,UL9,30,WORSE,51.4,-1e308,FL245,FL460,VOR,high\n"
+                                                         "EUR,UL9,40,LON,51.4872,-0.4672,FL245,FL460,VOR,high\n");
+    CAirwaysManager manager;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(manager.ReadAirwayBetween({airways.c_str(), "UL9", "CPT", "LON"}));
+    const std::string said = testing::internal::GetCapturedStderr();
+    AirwayRecord record{};
+    manager.GetAirwayRecord(&record);
+    ASSERT_EQ(manager.GetNumberOfPoints(), 2);
+    EXPECT_STREQ(record.Points[0].Name, "CPT");
+    EXPECT_STREQ(record.Points[1].Name, "LON");
+    EXPECT_NE(said.find("airway UL9 point BAD"), std::string::npos) << said;
+    EXPECT_NE(said.find("airway UL9 point WORSE"), std::string::npos) << said;
+    // A point asked for that is off the globe is not on the airway.
+    EXPECT_FALSE(manager.ReadAirwayBetween({airways.c_str(), "UL9", "CPT", "BAD"}));
+}
+
+} // namespace
