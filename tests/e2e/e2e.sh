@@ -340,7 +340,7 @@ e2e_window_point() {
 }
 
 # e2e_move_to PX PY: moves the pointer onto picture point (PX, PY) and rests there for a few
-# frames: the panels take the pointer as it stood at the last frame. The pointer always arrives
+# frames, so that a press that follows is a press of an ordinary length. The pointer always arrives
 # with a move (a drag measures from the last move), even when it was there already.
 e2e_move_to() {
   local x y
