@@ -2,34 +2,15 @@
 // over every panel on the generated bitmaps): a click between two frames goes to the panel under
 // the pointer, two clicks are two, and a lock the host sets through its lock flags holds until the
 // host clears it, with clicks on the locked panel ignored.
-#include "ControlFixture.h"
+#include "FullCockpitFixture.h"
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "panels/CPlandorCockpitManager.h"
-#include "support/BuildPaths.h"
-#include "support/HeapRecord.h"
-
-#include <memory>
 
 namespace {
 
-class PanelClicksTest : public ControlFixture {
+class PanelClicksTest : public FullCockpitFixtureOf<CPlandorCockpitManager> {
 protected:
-    // The start view of the default window.
-    static constexpr int32_t kView[4] = {0, 1600, 1586, 2700};
-
-    void SetUp() override
-    {
-        CBasePanel::SetSharedMemory(heap.Get());
-        manager = std::make_unique<CPlandorCockpitManager>();
-        manager->SetSharedMemory(heap.Get());
-        manager->ClearMcduCopyFlag();
-        ASSERT_TRUE(manager->Initialise(buildpaths::GeneratedBitmaps())) << manager->GetErrorText();
-        Frame();
-    }
-
-    void Frame() { manager->Update(kView[0], kView[1], kView[2], kView[3], &mouse); }
-
     // What the dialog does for one mouse message: the pointer for the controls, the record's type,
     // then the manager with the picture point.
     void Message(uint32_t type, int32_t x, int32_t y)
@@ -64,10 +45,6 @@ protected:
         environment.PanelLockFlagsGlareShieldCapt = glareShield;
         ++environment.PanelLockCounter;
     }
-
-    HeapSimRecord heap;
-    std::unique_ptr<CPlandorCockpitManager> manager;
-    CockpitMouseEvent mouse = {0, 0, 0};
 };
 
 } // namespace

@@ -484,6 +484,8 @@ TEST_F(DialogTest, TheControlsSeeThePointerOfEachMouseMessage)
         if (frame != 22) {
             return;
         }
+        // The release of the click that started the frames, so that the move drags nothing.
+        dlg.OnLeftButtonUp(plat::Point{214, 303});
         cockpit.routed.clear();
         cockpit.pointers.clear();
         dlg.OnMouseMove(plat::Point{214, 303});

@@ -22,14 +22,7 @@ E2E_SCREEN="1700x1400x24"
 e2e_init "$@"
 bitmaps=$E2E_RUN/Bitmaps
 
-# at PX PY OX OY IMAGE: the centre of a control of the image's size at offset (OX, OY) of the panel
-# whose place starts at (PX, PY), as "x|y".
-at() {
-  local size w h
-  size=$(identify -format "%w %h" "$bitmaps/$5") || e2e_fail "no image $5"
-  read -r w h <<< "$size"
-  echo "$(($1 + $3 + w / 2))|$(($2 + $4 + h / 2))"
-}
+at() { e2e_control_centre "$@"; }
 # Controls: view, picture x|y, the byte (field name or "--at OFFSET TYPE"), value while pressed
 # ("-" for a latching button, which changes on the release), value after the release ("toggle":
 # the opposite of the value before the press), panel, and "guarded" for a button under a guard,

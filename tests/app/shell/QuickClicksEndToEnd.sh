@@ -16,17 +16,9 @@ command -v python3 > /dev/null || { echo "skipped: python3 is not installed"; ex
 . "$(dirname "$0")/../../e2e/e2e.sh"
 E2E_SCREEN="1700x1400x24"
 e2e_init "$@"
-bitmaps=$E2E_RUN/Bitmaps
 record="/dev/shm/GenericSimSharedMemory$PLANDOR_SHM_SUFFIX"
 
-# at PX PY OX OY IMAGE: the centre of a control of the image's size at offset (OX, OY) of the panel
-# whose place starts at (PX, PY), as "x|y".
-at() {
-  local size w h
-  size=$(identify -format "%w %h" "$bitmaps/$5") || e2e_fail "no image $5"
-  read -r w h <<< "$size"
-  echo "$(($1 + $3 + w / 2))|$(($2 + $4 + h / 2))"
-}
+at() { e2e_control_centre "$@"; }
 # View, picture x|y, the output byte's offset, "latch" for a control that keeps its new value, name.
 controls=(
   "start|$(at 0 2205 150 5 Buttons/GpwsGs/NoneOut.bmp)|130530|-|captain's EFIS/DMC: G/S mode button"
