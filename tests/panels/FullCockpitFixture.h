@@ -14,7 +14,7 @@
 #include <vector>
 
 template <class Manager = CCockpitManager>
-class FullCockpitFixtureOf : public ControlFixture {
+class FullCockpitFixture : public ControlFixture {
 protected:
     // The start view of the default window.
     static constexpr int32_t kView[4] = {0, 1600, 1586, 2700};
@@ -48,4 +48,3 @@ protected:
     CockpitMouseEvent mouse = {0, 0, 0};
 };
 
-using FullCockpitFixture = FullCockpitFixtureOf<>;

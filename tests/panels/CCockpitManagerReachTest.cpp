@@ -21,7 +21,7 @@ std::string Describe(const plat::Rect& box)
 
 } // namespace
 
-class ControlReachTest : public FullCockpitFixture {
+class CCockpitManagerReachTest : public FullCockpitFixture<> {
 protected:
     std::vector<plat::Rect> ImagesOf(int32_t index)
     {
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(ControlReachTest, EveryControlPixelHitTestsToItsOwnPanel)
+TEST_F(CCockpitManagerReachTest, EveryControlPixelHitTestsToItsOwnPanel)
 {
     for (const PanelLayoutSpec& place : kPanelLayout) {
         if (place.name[0] == '\0') {
@@ -69,7 +69,7 @@ TEST_F(ControlReachTest, EveryControlPixelHitTestsToItsOwnPanel)
 }
 
 // An empty place never wins a click.
-TEST_F(ControlReachTest, EmptyPlacesWinNoClick)
+TEST_F(CCockpitManagerReachTest, EmptyPlacesWinNoClick)
 {
     for (const PanelLayoutSpec& place : kPanelLayout) {
         for (int32_t y = place.y; y <= place.y + place.height; y += 5) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-class PanelClicksTest : public FullCockpitFixtureOf<CPlandorCockpitManager> {
+class CPlandorCockpitManagerClicksTest : public FullCockpitFixture<CPlandorCockpitManager> {
 protected:
     // What the dialog does for one mouse message: the pointer for the controls, the record's type,
     // then the manager with the picture point.
@@ -49,7 +49,7 @@ protected:
 
 } // namespace
 
-TEST_F(PanelClicksTest, TwoClicksBetweenFramesAreTwoClicks)
+TEST_F(CPlandorCockpitManagerClicksTest, TwoClicksBetweenFramesAreTwoClicks)
 {
     A320CockpitBlock& block = heap.Get()->a320Cockpit;
     const CButtonClass& fd = manager->GetNavPanel(0).GetButton(CNavPanel::kFd);
@@ -73,7 +73,7 @@ TEST_F(PanelClicksTest, TwoClicksBetweenFramesAreTwoClicks)
 
 // A click within one frame on a momentary button (MASTER CAUTION): the button is in until the
 // next frame, long enough for the host to see it, then out.
-TEST_F(PanelClicksTest, AQuickClickHoldsAMomentaryButtonInForAFrame)
+TEST_F(CPlandorCockpitManagerClicksTest, AQuickClickHoldsAMomentaryButtonInForAFrame)
 {
     const uint8_t& state = heap.Get()->a320Cockpit.GlareShieldPanelOutputsA320[0].ButtonState[2];
     ClickOn(manager->GetGlareShield(0).GetButton(2));
@@ -85,7 +85,7 @@ TEST_F(PanelClicksTest, AQuickClickHoldsAMomentaryButtonInForAFrame)
 }
 
 // Moves while a change waits go with it: the release lands where the pointer was let go.
-TEST_F(PanelClicksTest, AWaitingReleaseTakesThePointOfTheLastMove)
+TEST_F(CPlandorCockpitManagerClicksTest, AWaitingReleaseTakesThePointOfTheLastMove)
 {
     const CButtonClass& fd = manager->GetNavPanel(0).GetButton(CNavPanel::kFd);
     PanelRect rect;
@@ -99,7 +99,7 @@ TEST_F(PanelClicksTest, AWaitingReleaseTakesThePointOfTheLastMove)
     EXPECT_EQ(fd.GetPressedState(), kButtonPressed);
 }
 
-TEST_F(PanelClicksTest, AHostLockOnTheEfisControlPanelHoldsUntilTheHostClearsIt)
+TEST_F(CPlandorCockpitManagerClicksTest, AHostLockOnTheEfisControlPanelHoldsUntilTheHostClearsIt)
 {
     A320CockpitBlock& block = heap.Get()->a320Cockpit;
     const CButtonClass& fd = manager->GetNavPanel(0).GetButton(CNavPanel::kFd);
@@ -140,7 +140,7 @@ TEST_F(PanelClicksTest, AHostLockOnTheEfisControlPanelHoldsUntilTheHostClearsIt)
 
 // The panel's own lock byte locks it beside the host's flags; clearing the byte leaves a lock the
 // flags set.
-TEST_F(PanelClicksTest, ThePanelsOwnLockByteAddsToTheHostLock)
+TEST_F(CPlandorCockpitManagerClicksTest, ThePanelsOwnLockByteAddsToTheHostLock)
 {
     A320CockpitBlock& block = heap.Get()->a320Cockpit;
     const CButtonClass& fd = manager->GetNavPanel(0).GetButton(CNavPanel::kFd);
