@@ -9,7 +9,8 @@
 #   - the frame period: FrameCounter in the shared record, watched every 0.5 ms, gives each
 #     frame's start to within about a millisecond; its median and maximum, and the frame rate.
 #
-#   bench/plandor_cpu.sh <build folder> [SECONDS]
+#   bench/plandor_cpu.sh <build folder> [SECONDS [WIDTHxHEIGHT]]
+# The third argument sizes the window otherwise (1005x743 is the window's own size).
 # Exit 77 without xvfb-run, xdotool, ImageMagick or python3.
 set -u
 command -v python3 > /dev/null || { echo "skipped: python3 is not installed"; exit 77; }
@@ -17,11 +18,12 @@ command -v python3 > /dev/null || { echo "skipped: python3 is not installed"; ex
 E2E_SCREEN="2800x1300x24"
 e2e_init "$@"
 seconds=${2:-30}
+window_size=${3:-2740x1200}
 
 e2e_start Plandor
 e2e_wait_started || e2e_fail "Plandor did not start"
 e2e_start_frames || e2e_fail "no frames"
-xdotool windowsize "$E2E_WINDOW" 2740 1200 || e2e_fail "cannot grow the window"
+xdotool windowsize "$E2E_WINDOW" "${window_size%x*}" "${window_size#*x}" || e2e_fail "cannot size the window"
 "$E2E_BUILD/tools/displayfeed" --ecam --nd Climb > "$E2E_WORK/feed.log" 2>&1 &
 E2E_PIDS+=($!)
 # Let the window size and the displays settle.
