@@ -1,3 +1,3 @@
-plandor_bench(frame DEPS shell platform_qt)
+plandor_bench(frame DEPS shell scenario platform_qt)
 target_link_libraries(bench_frame PRIVATE build_paths)
 add_dependencies(bench_frame default_assets generated_bitmaps)

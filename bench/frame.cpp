@@ -1,9 +1,18 @@
 // One frame of the running cockpit on the default data: the frame function (frame counter, keys,
 // view, cycle counter, invalidation, the panels' round robin) and the paint (panels, displays, the
-// copy of the view onto a 1005 x 743 window image), past frame 20 so the whole cycle runs, with
-// the view at the top of the overhead so that the ADIRS panel is drawn. The figure to watch is the
-// median time per frame. Runs in the build's run folder, under records of its own.
+// copy of the view onto the window image), past frame 20 so the whole cycle runs.
+// - CockpitFrame: a 1005 x 743 window at the top of the overhead, so that the ADIRS panel is
+//   drawn; the figure to watch is the median time per frame.
+// - WholeFrame: the frame as Plandor draws it with every glass display in view and powered from
+//   one consistent state (both PFDs and the standby instruments in the climb, both NDs in the ARC
+//   scene, the E/WD and SD in the cruise, both MCDU screens full), in a 2740 x 1000 window over the
+//   main instrument panel. It times each frame and reports the median and the slowest frame
+//   (counters WholeMedianMs, WholeMaxMs) beside the medians of its parts: the frame function
+//   (FrameMs), the panels' drawing (PanelsMs), the displays' drawing (DisplaysMs) and the copy
+//   onto the window (BlitMs), and their sum (PartsMs).
+// Runs in the build's run folder, under records of its own.
 #include "app/shell/CA330_OvhdDlg.h"
+#include "app/shell/ProgramDisplayHeads.h"
 #include "base/startup/ViewInitialise.h"
 #include "panels/CPlandorCockpitManager.h"
 #include "platform/SharedMemory.h"
@@ -12,14 +21,22 @@
 #include "platform/qt/MemoryWindowPainter.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/MonotonicClock.h"
+#include "scenario/EcamStates.h"
+#include "scenario/McduScreens.h"
+#include "scenario/NdMapScenes.h"
+#include "scenario/PfdStates.h"
+#include "scenario/RouteFeed.h"
+#include "scenario/ScenarioRecord.h"
 #include "support/BuildPaths.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -34,46 +51,168 @@ plat::GuiApplication& Gui()
     return application;
 }
 
+// The program's dialog over a window of the size, under records of this process, with the
+// program's cockpit manager and, when asked, its display heads.
+class BenchDialog {
+public:
+    BenchDialog(benchmark::State& state, int32_t width, int32_t height, bool withDisplays)
+    {
+        Gui();
+        const std::string suffix = "_bench" + std::to_string(getpid());
+        setenv(plat::kSharedMemorySuffixVariable, suffix.c_str(), 1);
+        if (chdir((std::string(buildpaths::BuildFolder()) + "/assets").c_str()) != 0) {
+            state.SkipWithError("no run folder");
+            return;
+        }
+        ViewInitialise::SetPause(0);
+        plat::MainWindowTemplate layout = CA330_OvhdDlg::kTemplate;
+        layout.clientWidth = width;
+        layout.clientHeight = height;
+        window = plat::CreateQtMainWindow(layout);
+        services.window = window.get();
+        services.clock = &plat::MonotonicClock::Instance();
+        services.pump = &pump;
+        services.cockpitManager = &cockpitManager;
+        services.displayHeads = withDisplays ? &heads.Heads() : nullptr;
+        dialog = std::make_unique<CA330_OvhdDlg>(services);
+        dialog->OnInitDialog();
+        if (dialog->IsInitFailed()) {
+            state.SkipWithError(dialog->GetStatusText());
+            dialog.reset();
+        }
+        screen.Create(width, height);
+    }
+    ~BenchDialog()
+    {
+        if (dialog != nullptr) {
+            dialog->OnClose();
+        }
+        unsetenv(plat::kSharedMemorySuffixVariable);
+    }
+    bool Ready() const { return dialog != nullptr; }
+
+    plat::QtEventPump pump;
+    CPlandorCockpitManager cockpitManager;
+    ProgramDisplayHeads heads;
+    std::unique_ptr<plat::MainWindow> window;
+    ShellServices services;
+    std::unique_ptr<CA330_OvhdDlg> dialog;
+    plat::Bitmap screen;
+};
+
 void BM_CockpitFrame(benchmark::State& state)
 {
-    Gui();
-    const std::string suffix = "_bench" + std::to_string(getpid());
-    setenv(plat::kSharedMemorySuffixVariable, suffix.c_str(), 1);
-    if (chdir((std::string(buildpaths::BuildFolder()) + "/assets").c_str()) != 0) {
-        state.SkipWithError("no run folder");
+    BenchDialog bench(state, CA330_OvhdDlg::kTemplate.clientWidth, CA330_OvhdDlg::kTemplate.clientHeight, false);
+    if (!bench.Ready()) {
         return;
     }
-    ViewInitialise::SetPause(0);
-    const auto window = plat::CreateQtMainWindow(CA330_OvhdDlg::kTemplate);
-    plat::QtEventPump pump;
-    const auto cockpitManager = std::make_unique<CPlandorCockpitManager>();
-    ShellServices services;
-    services.window = window.get();
-    services.clock = &plat::MonotonicClock::Instance();
-    services.pump = &pump;
-    services.cockpitManager = cockpitManager.get();
-    CA330_OvhdDlg dialog(services);
-    dialog.OnInitDialog();
-    if (dialog.IsInitFailed()) {
-        state.SkipWithError(dialog.GetStatusText());
-        return;
-    }
+    CA330_OvhdDlg& dialog = *bench.dialog;
     // Up to the top of the overhead, where the ADIRS panel is in view.
     dialog.ScrollBy(0, -dialog.GetScrollY());
-    plat::Bitmap screen;
-    screen.Create(CA330_OvhdDlg::kTemplate.clientWidth, CA330_OvhdDlg::kTemplate.clientHeight);
-    plat::MemoryWindowPainter painter(screen);
+    plat::MemoryWindowPainter painter(bench.screen);
     for (int i = 0; i < 25; ++i) {
         dialog.RealTimeFrame();
     }
     for (auto _ : state) {
         dialog.RealTimeFrame();
         dialog.OnPaint(painter);
-        benchmark::DoNotOptimize(screen.Pixels()[1000]);
+        benchmark::DoNotOptimize(bench.screen.Pixels()[1000]);
     }
-    dialog.OnClose();
-    unsetenv(plat::kSharedMemorySuffixVariable);
 }
 BENCHMARK(BM_CockpitFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Every glass display powered, in one consistent state: the display blocks of a scenario record
+// (PFDs, standby, ND scenes, E/WD and SD), full MCDU screens, and the captain's ND route streamed
+// into the record as the flight-management side writes it.
+void PowerEveryDisplay(GenericSimSharedMemory& shared)
+{
+    ScenarioRecord scenario;
+    RouteFeed route(shared);
+    RouteFeed otherRoute(*scenario.Get());
+    for (int side = 0; side < 2; ++side) {
+        WritePfdState(scenario, side, PfdState::Climb);
+        PfdDataBlock& pfd = scenario.Pfd(side);
+        pfd.Header.PowerBits = pfd.Header.OnBits = pfd.Header.ValidBits = 0x3F;
+        WriteNdMapScene(scenario, side, NdMapScene::ArcSample, side == 0 ? route : otherRoute);
+        DisplayBlockHeader& nd = scenario.Get()->cockpit.NdData[side].Header;
+        nd.PowerBits = nd.OnBits = nd.ValidBits = 0x3F;
+    }
+    WriteStandbyState(scenario, PfdState::Climb);
+    WriteEcamState(scenario, EcamState::Cruise);
+    shared.cockpit = scenario.Get()->cockpit;
+    for (McduScreenBlock& screen : shared.a320Cockpit.McduScreenCopy) {
+        WriteFullMcduScreen(screen);
+    }
+    shared.control.IdleFlashPhase = scenario.Get()->control.IdleFlashPhase;
+    shared.environment.OptFullUpdate = 1;
+    for (int i = 0; i < 320; ++i) {
+        route.StreamFrame();
+    }
+}
+
+double Milliseconds(int64_t from, int64_t to) { return static_cast<double>(to - from) * 1e-6; }
+
+double Median(std::vector<double> values)
+{
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+void BM_WholeFrame(benchmark::State& state)
+{
+    BenchDialog bench(state, 2740, 1000, true);
+    if (!bench.Ready()) {
+        return;
+    }
+    CA330_OvhdDlg& dialog = *bench.dialog;
+    PowerEveryDisplay(*dialog.GetRecord());
+    plat::MemoryWindowPainter painter(bench.screen);
+    for (int i = 0; i < 40; ++i) {
+        dialog.RealTimeFrame();
+        dialog.OnPaint(painter);
+    }
+    plat::Clock& clock = plat::MonotonicClock::Instance();
+    std::vector<double> whole;
+    std::vector<double> frames;
+    std::vector<double> paints;
+    std::vector<double> panels;
+    std::vector<double> blits;
+    for (auto _ : state) {
+        const int64_t start = clock.NowNanoseconds();
+        dialog.RealTimeFrame();
+        const int64_t framed = clock.NowNanoseconds();
+        dialog.OnPaint(painter);
+        const int64_t painted = clock.NowNanoseconds();
+        benchmark::DoNotOptimize(bench.screen.Pixels()[1000]);
+        whole.push_back(Milliseconds(start, painted));
+        frames.push_back(Milliseconds(start, framed));
+        paints.push_back(Milliseconds(framed, painted));
+        // The paint's parts, each once more on its own, outside the whole frame's time.
+        state.PauseTiming();
+        const int64_t panelStart = clock.NowNanoseconds();
+        dialog.DrawPanels();
+        const int64_t blitStart = clock.NowNanoseconds();
+        dialog.BlitPicture(painter, 1.0, 1.0);
+        const int64_t blitEnd = clock.NowNanoseconds();
+        panels.push_back(Milliseconds(panelStart, blitStart));
+        blits.push_back(Milliseconds(blitStart, blitEnd));
+        state.ResumeTiming();
+    }
+    const double frame = Median(frames);
+    const double panel = Median(panels);
+    const double blit = Median(blits);
+    const double displays = std::max(0.0, Median(paints) - panel - blit);
+    state.counters["WholeMedianMs"] = Median(whole);
+    state.counters["WholeMaxMs"] = whole.empty() ? 0.0 : *std::max_element(whole.begin(), whole.end());
+    state.counters["FrameMs"] = frame;
+    state.counters["PanelsMs"] = panel;
+    state.counters["DisplaysMs"] = displays;
+    state.counters["BlitMs"] = blit;
+    state.counters["PartsMs"] = frame + panel + displays + blit;
+}
+BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 } // namespace

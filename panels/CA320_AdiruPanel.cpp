@@ -36,13 +36,14 @@ struct KnobEntry {
     int32_t zoneExtension;
 };
 
-// By id: the three IR mode selectors (7 OFF, 0 NAV, 1 ATT), the data selector, the system selector.
+// By id: the three IR mode selectors (7 OFF, 0 NAV, 1 ATT), the data selector, the system selector
+// (its zones reach 6 pixels past the knob, up to the column left of keys 1, 4 and 7).
 constexpr KnobEntry kKnobs[CA320_AdiruPanel::kKnobCount] = {
     {{1, 1, 0, 0, 0, 0, 0, 1}, "Knobs\\BlankKnob", 27, 232, 8},
     {{1, 1, 0, 0, 0, 0, 0, 1}, "Knobs\\BlankKnob", 214, 232, 8},
     {{1, 1, 0, 0, 0, 0, 0, 1}, "Knobs\\BlankKnob", 121, 232, 8},
     {{1, 1, 1, 0, 0, 1, 1, 1}, "Knobs\\BlankRoundKnob", 24, 90, 10},
-    {{1, 1, 0, 0, 0, 0, 1, 1}, "Knobs\\BlankKnob", 122, 90, 7},
+    {{1, 1, 0, 0, 0, 0, 1, 1}, "Knobs\\BlankKnob", 122, 90, 6},
 };
 
 constexpr int32_t kIrModeOff = 7;

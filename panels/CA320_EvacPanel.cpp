@@ -10,7 +10,8 @@ const char* const kHeaderIdent = "%Z% A320_EvacPanel QX-P-0023-01-2009 A320_Evac
 
 constexpr ButtonEntry kCommand[1] = {{"Buttons\\EvacOn", 87, 30, 0, 0, 0}};
 constexpr ButtonEntry kHorn[1] = {{"Buttons\\CallBtn", 153, 30, 1, 1, 0}};
-constexpr SwitchEntry kSwitch = {{"EvacSwUp.bmp", "EvacSwUp.bmp", "EvacSwDn.bmp"}, 220, 17};
+// Above the emergency power panel's place, which takes this one's bottom rows.
+constexpr SwitchEntry kSwitch = {{"EvacSwUp.bmp", "EvacSwUp.bmp", "EvacSwDn.bmp"}, 220, 12};
 constexpr int32_t kUp = 0;
 } // namespace
 

@@ -12,7 +12,7 @@ constexpr ButtonEntry kButtons[CA320_FirePanel::kButtonCount] = {
     {"Buttons\\FireButton", 90, 60},       {"Buttons\\FireButton", 463, 60},      {"Buttons\\FireButton", 276, 42},
     {"Buttons\\Squib", 37, 32},            {"Buttons\\Squib", 219, 32},           {"Buttons\\Squib", 412, 32},
     {"Buttons\\Squib", 595, 32},           {"Buttons\\Squib", 270, 97},           {"Buttons\\FireTestPb", 40, 88, 1, 1},
-    {"Buttons\\FireTestPb", 597, 88, 1, 1}, {"Buttons\\FireTestPb", 367, 108, 1, 1}};
+    {"Buttons\\FireTestPb", 597, 88, 1, 1}, {"Buttons\\FireTestPb", 367, 102, 1, 1}};
 // The closed guard spans the 106 x 45 button and 20 pixels above it.
 constexpr GuardGeometry kCoverGeometry = {{0, -20, 106, -20, 0, -20, 0, 45, 0, 0, 0, 0, 0, -5, 0, 45}, {0, 0}};
 // The buttons keep their size whatever the panel's scale.

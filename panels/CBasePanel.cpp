@@ -39,6 +39,7 @@ void CBasePanel::SetDefaults()
     scale = 1.0;
     initialised = false;
     locked = false;
+    ownLock = false;
     aircraftType = kDefaultAircraftType;
     panelRect = {0, 0, 0, 0};
     sourceIdent[0] = '\0';
@@ -111,7 +112,7 @@ bool CBasePanel::BeginUpdate(bool hasBlocks)
     if (!hasBlocks) {
         return false;
     }
-    if (locked) {
+    if (IsLocked()) {
         RefreshFromSharedMemory();
         return false;
     }

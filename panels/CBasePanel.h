@@ -44,9 +44,14 @@ public:
     void SetScale(double value); // limited to 0.1 .. 5.0
     PanelPoint GetOrigin() const { return {originX, originY}; }
     PanelPoint GetPosition() const { return GetOrigin(); }
+    // The lock the cockpit manager sets (the host's lock flags, the front-panel lock switch); it
+    // holds until the manager clears it.
     void SetLocked(bool isLocked) { locked = isLocked; }
     void SetLockFlag(bool isLocked) { locked = isLocked; }
-    bool IsLocked() const { return locked; }
+    // The lock byte of the panel's own output block, copied at every update by the panels that
+    // have one; it adds to the manager's lock and never clears it.
+    void SetOwnLock(bool isLocked) { ownLock = isLocked; }
+    bool IsLocked() const { return locked || ownLock; }
     bool IsInitialised() const { return initialised; }
     int32_t GetAircraftType() const { return aircraftType; }
     double GetScale() const { return scale; }
@@ -68,6 +73,7 @@ protected:
     double scale;
     bool initialised;
     bool locked;
+    bool ownLock;
     int32_t aircraftType;
     PanelRect panelRect;
     char sourceIdent[kPanelIdentSize];

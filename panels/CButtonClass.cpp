@@ -106,9 +106,11 @@ void CButtonClass::SetOnOffLamp(bool lamp, bool lampTest)
     SelectImageForState();
 }
 
+// A latching button set in is latched, as a click leaves it, so that the next click releases it; a
+// momentary one is held in until the next release over it.
 void CButtonClass::SetState(bool pressed)
 {
-    pressedState = pressed ? kButtonPressed : kButtonOut;
+    pressedState = pressed ? (momentary ? kButtonPressed : kButtonLatched) : kButtonOut;
     SelectImageForState();
 }
 

@@ -256,7 +256,9 @@ int32_t CCockpitManager::FindPanelAt(const CockpitMouseEvent& point) const
 {
     for (int32_t index = 0; index < kPanelCount; ++index) {
         const PanelLayoutEntry& entry = layout[index];
-        if (index != 1 && point.x >= entry.x && point.x <= entry.x + entry.width && point.y >= entry.y &&
+        // The empty places (1, 16 and 26) win no click: 26 covers the whole evacuation panel and
+        // 16 the top of the left flight-controls panel.
+        if (kRoles[index].holdsPanel && point.x >= entry.x && point.x <= entry.x + entry.width && point.y >= entry.y &&
             point.y <= entry.y + entry.height) {
             return index;
         }

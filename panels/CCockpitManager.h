@@ -109,7 +109,7 @@ public:
     void Draw(plat::Dc* dc);
 
     // A point in picture pixels (the record's type is not read): the first place in index order
-    // whose rectangle holds it, edges included, place 1 left out; -1 for none.
+    // whose rectangle holds it, edges included, the places without a panel left out; -1 for none.
     int32_t FindPanelAt(const CockpitMouseEvent& point) const;
     void SetUpPanelLayout();
     void UpdatePanel(int32_t index);

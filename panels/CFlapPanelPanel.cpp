@@ -12,8 +12,9 @@ constexpr LeverDetent kDetents[CFlapPanelPanel::kPositions] = {
     {"FlapHandle\\Flap2.bmp", 0, 100, 51, 59},  {"FlapHandle\\Flap3.bmp", 0, 100, 60, 74},
     {"FlapHandle\\FlapFull.bmp", 0, 100, 75, 100},
 };
-constexpr int32_t kLeverX = 70;
-constexpr int32_t kLeverY = 30;
+// Right of the engine start panel's place, which overlaps this one's left edge.
+constexpr int32_t kLeverX = 81;
+constexpr int32_t kLeverY = 15;
 } // namespace
 
 CFlapPanelPanel::CFlapPanelPanel() : CLeverPanel(kSourceIdent, kHeaderIdent), outputs(nullptr) {}

@@ -208,8 +208,8 @@ void CNavPanel::Update(const CockpitMouseEvent* event)
         stdPending = 0;
         SetStd();
     }
-    locked = outputs->Lock != 0;
-    if (locked) {
+    SetOwnLock(outputs->Lock != 0);
+    if (IsLocked()) {
         RefreshFromSharedMemory();
         return;
     }

@@ -63,7 +63,7 @@ void CNavPanel::ShowBaro(plat::Dc& dc)
         baroLight.Draw(dc);
         return;
     }
-    if (locked) {
+    if (IsLocked()) {
         // The host's text need not be terminated: four characters at most.
         const size_t length = strnlen(outputs->BaroText, kDisplayCells);
         memcpy(displayText, outputs->BaroText, length);

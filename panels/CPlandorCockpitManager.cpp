@@ -16,6 +16,7 @@ constexpr int32_t kFrontRevisionPanels[] = {4, 20, 21, 23, 25, 43};
 } // namespace
 
 CPlandorCockpitManager::CPlandorCockpitManager()
+    : pending{}, pendingCount(0), deliveredType(kMouseReleased), changedThisFrame(false), delivered{}
 {
     RegisterRevision();
     ResetRoundRobin();
@@ -37,10 +38,72 @@ void CPlandorCockpitManager::RegisterRevision()
     }
 }
 
-void CPlandorCockpitManager::OnMouseEvent(const CockpitMouseEvent& point)
+void CPlandorCockpitManager::OnMouseEvent(const CockpitMouseEvent& at)
 {
-    const int32_t index = FindPanelAt(point);
-    UpdatePanel(index);
+    // Before the first frame no panel can take a message.
+    if (event == nullptr) {
+        selectedPanel = FindPanelAt(at);
+        return;
+    }
+    // The type is the dialog's record's, as it stands at this message.
+    const CockpitMouseEvent point = {event->type, at.x, at.y};
+    const uint32_t before = pendingCount > 0 ? pending[pendingCount - 1].type : deliveredType;
+    if (point.type == before) {
+        // A move: it goes with the message waiting, or at once when none waits.
+        if (pendingCount > 0) {
+            pending[pendingCount - 1] = point;
+        } else {
+            Deliver(point);
+        }
+        return;
+    }
+    if (pendingCount == 0 && !changedThisFrame) {
+        Deliver(point);
+        return;
+    }
+    // Past the capacity the oldest waiting change gives way: the newest state of the button wins.
+    if (pendingCount == kPendingCapacity) {
+        for (int32_t slot = 1; slot < kPendingCapacity; ++slot) {
+            pending[slot - 1] = pending[slot];
+        }
+        --pendingCount;
+    }
+    pending[pendingCount] = point;
+    ++pendingCount;
+}
+
+void CPlandorCockpitManager::Update(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                    CockpitMouseEvent* mouseEvent)
+{
+    changedThisFrame = false;
+    event = mouseEvent;
+    if (pendingCount > 0) {
+        const CockpitMouseEvent next = pending[0];
+        for (int32_t slot = 1; slot < pendingCount; ++slot) {
+            pending[slot - 1] = pending[slot];
+        }
+        --pendingCount;
+        // The pointer the controls see goes back to the dialog's once the message is handled.
+        PanelPoint pointer;
+        CScreenPosition().GetPointer(pointer);
+        Deliver(next);
+        CScreenPosition::SetViewOffset(0, 0, pointer.x, pointer.y);
+    }
+    CCockpitManager::Update(left, top, right, bottom, mouseEvent);
+}
+
+void CPlandorCockpitManager::Deliver(const CockpitMouseEvent& message)
+{
+    if (message.type != deliveredType) {
+        changedThisFrame = true;
+        deliveredType = message.type;
+    }
+    CScreenPosition::SetViewOffset(0, 0, message.x, message.y);
+    delivered = message;
+    const int32_t index = FindPanelAt(message);
+    if (const PanelRow* row = FilledRow(index)) {
+        row->calls->update(*row->panel, &delivered);
+    }
     selectedPanel = index;
 }
 

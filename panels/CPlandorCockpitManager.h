@@ -5,7 +5,11 @@
 // data screen, clock, both EFIS/DMC switching panels).
 //
 // A click goes at once to the panel under the pointer, whichever it is: a panel that waited for
-// its round-robin turn would miss every click shorter than a round.
+// its round-robin turn would miss every click shorter than a round. One change of the button
+// (a press or a release) reaches the panels per frame: a change that comes after another in the
+// same frame waits for the next frame, with the point it was made at, so that a press and its
+// release within one frame still leave a momentary button in for a frame, and two clicks between
+// two frames are two clicks. Moves between changes only move the pointer of the message waiting.
 #include "panels/CCockpitManager.h"
 #include "panels/CockpitManagerInterface.h"
 
@@ -15,9 +19,13 @@ public:
     ~CPlandorCockpitManager() override;
 
     void RegisterRevision();
-    // The panel under the picture point gets its update with the stored mouse record at once and
-    // becomes the selected panel (-1 outside every place: nothing selected).
+    // The panel under the picture point gets its update with the type of the stored mouse record
+    // and becomes the selected panel (-1 outside every place: nothing selected): at once, or at a
+    // later frame when a change of the button has already reached the panels in this frame.
     void OnMouseEvent(const CockpitMouseEvent& point) override;
+    // Messages waiting for a later frame.
+    int32_t GetPendingCount() const { return pendingCount; }
+    static constexpr int32_t kPendingCapacity = 16;
     // The panel of the place, when it has one; neither the MCDU copy nor the FCU check.
     void UpdatePanel(int32_t index);
     void RefreshAllPanels() override { UpdateAllPanels(); }
@@ -35,9 +43,17 @@ public:
     {
         CCockpitManager::SetUpMcduDisplays(record, surface);
     }
-    void Update(int32_t left, int32_t top, int32_t right, int32_t bottom, CockpitMouseEvent* mouseEvent) override
-    {
-        CCockpitManager::Update(left, top, right, bottom, mouseEvent);
-    }
+    // The first waiting message (and the moves after it), then the manager's frame.
+    void Update(int32_t left, int32_t top, int32_t right, int32_t bottom, CockpitMouseEvent* mouseEvent) override;
     void Draw(plat::Dc* dc) override { CCockpitManager::Draw(dc); }
+
+private:
+    // The panel under the message's point takes it with the pointer at that point.
+    void Deliver(const CockpitMouseEvent& message);
+
+    CockpitMouseEvent pending[kPendingCapacity];
+    int32_t pendingCount;
+    uint32_t deliveredType;   // the type of the message delivered last
+    bool changedThisFrame;    // a press or release has reached the panels since the last frame
+    CockpitMouseEvent delivered;
 };

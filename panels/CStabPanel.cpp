@@ -35,12 +35,13 @@ struct Layout {
     int32_t highestPointer;
 };
 
-// A330 fit, A320 family.
+// A330 fit, A320 family. The A320 family's right wheel and scale stand right of the thrust levers'
+// place, which lies inside this panel's and takes the clicks on it.
 const Layout kLayouts[2] = {
     {{"StabLeft.bmp", "StabRight.bmp"}, {{45, 74}, {325, 75}}, "Lights\\StabTrim",
      {"Lights\\StabTrimIndL", "Lights\\StabTrimIndR"}, {{40, 166}, {392, 166}}, {{40, 166}, {392, 166}}, 166, 15, 210},
-    {{"A320StabL.bmp", "A320StabR.bmp"}, {{45, 74}, {325, 74}}, "Lights\\A320StabTrim",
-     {"Lights\\A320StabIndL", "Lights\\A320StabIndR"}, {{112, 75}, {320, 75}}, {{40, 75}, {392, 75}}, 75, 29, 340},
+    {{"A320StabL.bmp", "A320StabR.bmp"}, {{45, 74}, {336, 74}}, "Lights\\A320StabTrim",
+     {"Lights\\A320StabIndL", "Lights\\A320StabIndR"}, {{112, 75}, {331, 75}}, {{40, 75}, {392, 75}}, 75, 29, 340},
 };
 } // namespace
 
@@ -117,7 +118,8 @@ bool CStabPanel::Initialise(const char* path, int32_t y, int32_t x)
     }
     scaleHeight = scaleRects[0].bottom - scaleRects[0].top;
     pointerRowY = layout.pointerRowY;
-    const PanelDisplayDefinition display = {kReadoutCells, path, 160, 10, originX, originY, scale};
+    // Below the ECAM control panel's place, which takes this one's top rows.
+    const PanelDisplayDefinition display = {kReadoutCells, path, 160, 12, originX, originY, scale};
     if (!readout.Initialise(display)) {
         SetErrorText(readout.GetErrorText());
         return false;

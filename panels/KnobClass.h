@@ -33,6 +33,8 @@ public:
     int32_t GetPosition() const { return imageIndex; }
     void SetPosition(int32_t position);
     void GetZone(PanelRect& out, int32_t position) const;
+    // Whether a click can choose the position.
+    bool IsEnabled(int32_t position) const;
     static bool IsInZone(const PanelRect& zone, int32_t px, int32_t py);
 
     void DrawZone(plat::Dc& dc, int32_t position);
@@ -40,7 +42,6 @@ public:
     void DrawAllZones(plat::Dc& dc);
 
 private:
-    bool IsEnabled(int32_t position) const;
     void BuildZones();
 
     int32_t verticalMargin;

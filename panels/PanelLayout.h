@@ -2,7 +2,9 @@
 // Where each cockpit panel lies in the cockpit picture (pixels, both edges of a rectangle
 // included), by panel index. The cockpit manager hit-tests and draws by this table; the asset
 // generator outlines and names the panels in the generated picture. Entries 1, 16 and 26 have no
-// panel.
+// panel. Every control a panel places lies inside its own entry, clear of the entries before it
+// in index order (which win a click where two overlap): the EFIS/DMC entries are as wide and as
+// tall as their controls, and the flap lever's entry starts below the TCAS panel's.
 #include <cstdint>
 
 struct PanelLayoutSpec {
@@ -36,7 +38,7 @@ inline constexpr PanelLayoutSpec kPanelLayout[kPanelCount] = {
     {16, 613, 250, 285, 156, ""},
     {17, 613, 405, 285, 95, "FLT CTL LEFT"},
     {18, 1079, 2587, 450, 130, "EFIS SWITCHING"},
-    {19, 1449, 3581, 340, 328, "FLAPS"},
+    {19, 1449, 3596, 340, 313, "FLAPS"},
     {20, 976, 1595, 560, 200, "FCU"},
     {21, 0, 1610, 639, 200, "GLARESHIELD CAPT"},
     {22, 1875, 1597, 850, 200, "GLARESHIELD F/O"},
@@ -60,8 +62,8 @@ inline constexpr PanelLayoutSpec kPanelLayout[kPanelCount] = {
     {40, 765, 3228, 310, 175, "ACP CAPT"},
     {41, 1533, 3228, 310, 175, "ACP F/O"},
     {42, 1562, 153, 310, 175, "ACP 3"},
-    {43, 0, 2205, 120, 330, "EFIS/DMC CAPT"},
-    {44, 2320, 2200, 250, 105, "EFIS/DMC F/O"},
+    {43, 0, 2205, 250, 330, "EFIS/DMC CAPT"},
+    {44, 2320, 2200, 250, 120, "EFIS/DMC F/O"},
     {45, 613, 700, 285, 95, "GPWS"},
     {46, 613, 975, 285, 80, "CALLS"},
     {47, 613, 508, 285, 85, "EVACUATION"},

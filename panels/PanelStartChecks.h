@@ -34,12 +34,13 @@ bool PointAtBlock(Block*& block, int32_t type, Block CockpitBlock::*a330, Block 
 bool CheckRecordAndFit(CBasePanel& panel, const char* className);
 
 // For the panels the host locks through the first byte of their own output block: the byte
-// becomes the panel's lock, and a locked panel only refreshes. True when locked.
+// becomes the panel's own lock, beside the cockpit manager's, and a panel locked by either only
+// refreshes. True when locked.
 inline bool RefreshWhileHostLocked(CBasePanel& panel, uint8_t lockByte)
 {
-    panel.SetLocked(lockByte != 0);
-    if (lockByte != 0) {
+    panel.SetOwnLock(lockByte != 0);
+    if (panel.IsLocked()) {
         panel.RefreshFromSharedMemory();
     }
-    return lockByte != 0;
+    return panel.IsLocked();
 }

@@ -567,6 +567,10 @@ void CA330_OvhdDlg::RouteMouseEvent(plat::Point point)
     if (m_Quit != 0 || m_InitFailed != 0 || m_pCockpitManager == nullptr) {
         return;
     }
+    // The controls take the pointer from the shared screen position: it must be this message's
+    // point, not where the pointer stood at the last frame, or a click that follows a move within
+    // a frame is judged at the old place and lost.
+    UpdateScreenPosition();
     CockpitMouseEvent picturePoint{m_MouseEvent.type, m_ScrollX + m_MouseEvent.x, m_ScrollY + m_MouseEvent.y};
     m_pCockpitManager->OnMouseEvent(picturePoint);
 }

@@ -132,6 +132,8 @@ uint32_t RTLoop::Run()
         }
         now = clock.NowNanoseconds();
         if (now <= dueTime) {
+            // Nothing to do before the frame is due: rest until then or until an event comes.
+            pump.WaitForEvents(dueTime - now + 1);
             continue;
         }
         RunFrame(frameIndex, overrunCountDown, overrunThreshold);

@@ -2,8 +2,8 @@
 // The fixed-rate frame loop. While Run is on the stack it replaces the application's event loop:
 // it serves every pending window event first and, when none is waiting and a frame period has
 // passed since the start of the previous frame, calls Iterate once. No threads, no timers: it runs
-// on the caller's thread, inside whatever call started it (an event handler is fine), and spins
-// between frames, trading one busy processor for event latency and frame punctuality.
+// on the caller's thread, inside whatever call started it (an event handler is fine), and rests
+// between frames in the pump's wait, which ends at the frame's due time or at the next event.
 //
 // Times are seconds; clock readings are ticks of plat::Clock (nanoseconds). A late frame delays
 // all later ones; missed frames are not caught up.

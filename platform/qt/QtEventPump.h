@@ -8,6 +8,9 @@ namespace plat {
 class QtEventPump final : public EventPump {
 public:
     bool DispatchPendingEvents() override;
+    // Whole milliseconds wait in the dispatcher, woken by a precise single-shot timer or by the
+    // first event; the part under a millisecond is slept, so a frame starts on time.
+    void WaitForEvents(int64_t nanoseconds) override;
 };
 
 } // namespace plat

@@ -393,7 +393,7 @@ e2e_window_point() {
 }
 
 # e2e_move_to PX PY: moves the pointer onto picture point (PX, PY) and rests there for a few
-# frames: the panels take the pointer as it stood at the last frame. The pointer always arrives
+# frames, so that a press that follows is a press of an ordinary length. The pointer always arrives
 # with a move (a drag measures from the last move), even when it was there already.
 e2e_move_to() {
   local x y
@@ -402,6 +402,16 @@ e2e_move_to() {
     mousemove --window "$E2E_WINDOW" --sync "$x" "$y" || return 1
   sleep 0.3
 }
+# e2e_control_centre PX PY OX OY IMAGE: the centre of a control of the image's size (a path below
+# the run folder's Bitmaps/) at offset (OX, OY) of the panel whose place starts at (PX, PY), as
+# "x|y".
+e2e_control_centre() {
+  local size w h
+  size=$(identify -format "%w %h" "$E2E_RUN/Bitmaps/$5") || e2e_fail "no image $5"
+  read -r w h <<< "$size"
+  echo "$(($1 + $3 + w / 2))|$(($2 + $4 + h / 2))"
+}
+
 # e2e_press_at PX PY [BUTTON]: moves the pointer there and holds the mouse button down (1 left,
 # the default; 3 right); e2e_release [BUTTON] lets it go; e2e_click_at PX PY [BUTTON] is an
 # ordinary click (press, a short pause, release).

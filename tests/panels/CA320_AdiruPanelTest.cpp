@@ -132,6 +132,31 @@ TEST_F(CA320_AdiruPanelTest, LampsOfTheButtonsAndKeysByTheirBytes)
     EXPECT_EQ(panel.GetButton(16).GetLampState(), kLampNone);
 }
 
+// A click on a key never also turns a selector: no selector's zone (edges left out) shares a
+// pixel with a button's hit rectangle (edges included).
+TEST_F(CA320_AdiruPanelTest, NoSelectorZoneReachesAButton)
+{
+    for (int32_t id = 0; id < CA320_AdiruPanel::kKnobCount; ++id) {
+        const KnobClass& knob = panel.GetKnob(id);
+        PanelRect at;
+        knob.GetRect(at);
+        for (int32_t position = 0; position < 8; ++position) {
+            if (!knob.IsEnabled(position)) {
+                continue;
+            }
+            PanelRect zone;
+            knob.GetZone(zone, position);
+            for (int32_t button = 0; button < CA320_AdiruPanel::kButtonCount; ++button) {
+                PanelRect hit;
+                panel.GetButton(button).GetRect(hit);
+                const bool shared = at.left + zone.left + 1 <= hit.right && hit.left <= at.left + zone.right - 1 &&
+                                    at.top + zone.top + 1 <= hit.bottom && hit.top <= at.top + zone.bottom - 1;
+                EXPECT_FALSE(shared) << "selector " << id << " position " << position << " and button " << button;
+            }
+        }
+    }
+}
+
 TEST_F(CA320_AdiruPanelTest, AdrButtonTogglesItsOutputOnEachPress)
 {
     EXPECT_EQ(AdiruOutputs().ButtonState[kAdr1], 0);

@@ -35,11 +35,11 @@ TEST_F(CA320_ElectricalPanelTest, CoveredButtonTakesNoClick)
     EXPECT_EQ(Bytes()[129960], 1);
     PointAtControl(panel.GetButton(5));
     RightPress(panel);
-    // The preset left it pressed (state 1): the first click only latches it.
-    ClickOn(panel, panel.GetButton(5));
-    EXPECT_EQ(Bytes()[129960], 1);
+    // The preset left it in: the first click releases it, the next one pushes it in again.
     ClickOn(panel, panel.GetButton(5));
     EXPECT_EQ(Bytes()[129960], 0);
+    ClickOn(panel, panel.GetButton(5));
+    EXPECT_EQ(Bytes()[129960], 1);
 }
 
 TEST_F(CA320_ElectricalPanelTest, ReadoutTexts)

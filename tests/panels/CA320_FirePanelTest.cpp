@@ -78,9 +78,10 @@ TEST_F(CA320_FirePanelTest, TextsDrawOrderPlacesAndHostileRecord)
         rects.push_back(RectOf(panel.GetButton(id)));
     }
     ExpectNoOverlap(rects);
-    // Test button 10 (30 pixels tall at y 108) reaches 4 pixels below the place.
-    rects.pop_back();
+    // Test button 10 (30 pixels tall) ends above the hydraulic panel's place, which takes the
+    // bottom rows of this one (229 to 231).
     ExpectInsidePlace(rects, kPlace);
+    EXPECT_LE(RectOf(panel.GetButton(10)).bottom, 229);
     const std::vector<uint32_t> changed = HostileRun(panel, {{130118, 130128}});
     EXPECT_TRUE(changed.empty()) << changed.front();
 }

@@ -40,6 +40,23 @@ TEST_F(CButtonClassTest, LatchingPressReleasePressRelease)
     }
 }
 
+// Whatever set the button last (a click, a host refresh, a reset), one click changes it once.
+TEST_F(CButtonClassTest, OneClickChangesAHostSetButtonOnce)
+{
+    CButtonClass button;
+    ASSERT_TRUE(button.Initialise(Definition(false, false)));
+    OverButton();
+    const CockpitMouseEvent press = Event(kMouseLeftDown);
+    const CockpitMouseEvent release = Event(kMouseReleased);
+    for (const bool in : {true, false}) {
+        button.SetState(in);
+        EXPECT_EQ(button.GetState(), in);
+        button.Update(&press, false, false, false);
+        button.Update(&release, false, false, false);
+        EXPECT_EQ(button.GetState(), !in) << "set " << in;
+    }
+}
+
 TEST_F(CButtonClassTest, HoldingChangesNothingAfterTheFirstUpdate)
 {
     CButtonClass button;

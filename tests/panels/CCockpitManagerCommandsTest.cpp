@@ -28,7 +28,7 @@ SwitchFlags Flags(std::initializer_list<int32_t> set)
     return flags;
 }
 
-class CCockpitManagerCommandsTest : public FullCockpitFixture {
+class CCockpitManagerCommandsTest : public FullCockpitFixture<> {
 protected:
     FcuState Fcu() const
     {

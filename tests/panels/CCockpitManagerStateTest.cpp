@@ -39,7 +39,7 @@ std::string ReadWhole(const std::string& path)
     return text.str();
 }
 
-class CCockpitManagerStateTest : public FullCockpitFixture {
+class CCockpitManagerStateTest : public FullCockpitFixture<> {
 protected:
     std::string Save(const std::string& name = "cockpit.state")
     {

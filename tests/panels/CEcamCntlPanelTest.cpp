@@ -155,7 +155,8 @@ TEST_F(CEcamCntlPanelTest, LitKeyFollowsTheHostAndZeroLightsTo)
     EXPECT_EQ(panel.GetKey(3).GetLampState(), kLampTop);
 }
 
-TEST_F(CEcamCntlPanelTest, KnobButtonLatchesAndARefreshLeavesItPressed)
+// A refresh leaves the knob latched in, as the click did: the next click lets it out.
+TEST_F(CEcamCntlPanelTest, KnobButtonLatchesAndOneClickAfterARefreshReleasesIt)
 {
     Start();
     EXPECT_EQ(Bytes()[kUpperOn], 1);
@@ -164,12 +165,12 @@ TEST_F(CEcamCntlPanelTest, KnobButtonLatchesAndARefreshLeavesItPressed)
     EXPECT_EQ(Bytes()[kUpperOn], 0);
     EXPECT_EQ(Bytes()[kMirror + 11], 0);
     panel.RefreshFromSharedMemory();
-    EXPECT_EQ(panel.GetUpperKnob().GetPressedState(), kButtonPressed);
-    Click(panel);
-    EXPECT_EQ(Bytes()[kUpperOn], 0);
+    EXPECT_EQ(panel.GetUpperKnob().GetPressedState(), kButtonLatched);
     Click(panel);
     EXPECT_EQ(Bytes()[kUpperOn], 1);
     EXPECT_EQ(Bytes()[kMirror + 11], 1);
+    Click(panel);
+    EXPECT_EQ(Bytes()[kUpperOn], 0);
 }
 
 TEST_F(CEcamCntlPanelTest, HoldCountRestartsAt16AboveItsTop)

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int32_t kOriginX = 1449;
-constexpr int32_t kOriginY = 3581;
+constexpr int32_t kOriginY = 3596;
 constexpr uint32_t kFlapA320 = 130560; // UP, 1, 2, 3, FULL
 constexpr uint32_t kFlapA330 = 75965;
 
@@ -169,8 +169,8 @@ TEST_F(CFlapPanelPanelTest, DrawsTheLeverPictureOfItsPosition)
     PanelRect rect;
     panel.GetLever().GetRect(rect);
     EXPECT_EQ(dc.At(0).box.left, rect.left);
-    EXPECT_EQ(rect.left, kOriginX + 70);
-    EXPECT_EQ(rect.top, kOriginY + 30);
+    EXPECT_EQ(rect.left, kOriginX + 81);
+    EXPECT_EQ(rect.top, kOriginY + 15);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ protected:
         for (int32_t index = 0; index < dc.Count(); ++index) {
             const plat::DcRecord& op = dc.At(index);
             const int32_t cell = (op.box.left - kOriginX - 160) / 15;
-            if (op.op != plat::DcOp::BitBlt || op.box.top != kOriginY + 10 || cell < 0 || cell >= CStabPanel::kReadoutCells) {
+            if (op.op != plat::DcOp::BitBlt || op.box.top != kOriginY + 12 || cell < 0 || cell >= CStabPanel::kReadoutCells) {
                 continue;
             }
             for (const char c : std::string(" 0123456789.Ud")) {

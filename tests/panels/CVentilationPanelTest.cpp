@@ -122,11 +122,10 @@ TEST_F(CVentilationPanelTest, ResetRequestAndResetButtons)
         UpdateWith(each, kMouseReleased);
         EXPECT_EQ(ButtonsIn(type), (std::vector<int32_t>{type == 8 ? 1 : 0, 0, 0, 1}));
         Bytes()[At(type).inputs + 10] = 0;
-        // A button the reset put in is held in: the first click latches it, the second lets it out.
+        // A button the reset put in is latched in: one click lets it out.
         PointAtControl(each.GetButton(3));
         Click(each);
-        EXPECT_EQ(ButtonsIn(type), (std::vector<int32_t>{type == 8 ? 1 : 0, 0, 0, 1}));
-        Click(each);
+        EXPECT_EQ(ButtonsIn(type), (std::vector<int32_t>{type == 8 ? 1 : 0, 0, 0, 0}));
         PointAtControl(each.GetButton(1));
         Click(each);
         EXPECT_EQ(ButtonsIn(type), (std::vector<int32_t>{type == 8 ? 1 : 0, 1, 0, 0}));

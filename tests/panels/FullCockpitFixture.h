@@ -1,6 +1,7 @@
 #pragma once
-// The whole cockpit: the cockpit manager with every panel, initialised on the generated bitmap
-// tree over a zeroed heap record, and the frames that run it in the start view.
+// The whole cockpit: the cockpit manager (by default the base manager; the program's manager for
+// the tests of its mouse routing) with every panel, initialised on the generated bitmap tree over a
+// zeroed heap record, and the frames that run it in the start view.
 #include "ControlFixture.h"
 
 #include "panels/CCockpitManager.h"
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+template <class Manager = CCockpitManager>
 class FullCockpitFixture : public ControlFixture {
 protected:
     // The start view of the default window.
@@ -20,7 +22,7 @@ protected:
     void SetUp() override
     {
         CBasePanel::SetSharedMemory(heap.Get());
-        manager = std::make_unique<CCockpitManager>();
+        manager = std::make_unique<Manager>();
         manager->SetSharedMemory(heap.Get());
         manager->ClearMcduCopyFlag();
         ASSERT_TRUE(manager->Initialise(buildpaths::GeneratedBitmaps())) << manager->GetErrorText();
@@ -42,6 +44,7 @@ protected:
     }
 
     HeapSimRecord heap;
-    std::unique_ptr<CCockpitManager> manager;
+    std::unique_ptr<Manager> manager;
     CockpitMouseEvent mouse = {0, 0, 0};
 };
+

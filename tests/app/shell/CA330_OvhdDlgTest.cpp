@@ -61,7 +61,13 @@ public:
     }
     void RefreshAllPanels() override { ++refreshes; }
     void Draw(plat::Dc*) override { ++draws; }
-    void OnMouseEvent(const CockpitMouseEvent& point) override { routed.push_back(point); }
+    void OnMouseEvent(const CockpitMouseEvent& point) override
+    {
+        routed.push_back(point);
+        PanelPoint pointer;
+        CScreenPosition().GetPointer(pointer);
+        pointers.push_back(pointer);
+    }
 
     GenericSimSharedMemory* record = nullptr;
     GenericSimSharedMemory* mcduRecord = nullptr;
@@ -74,6 +80,8 @@ public:
     plat::Rect view;
     CockpitMouseEvent* event = nullptr;
     std::vector<CockpitMouseEvent> routed;
+    // Where the controls saw the pointer at each routed message.
+    std::vector<PanelPoint> pointers;
 };
 
 class DialogTest : public ShellTest {};
@@ -464,6 +472,39 @@ TEST_F(DialogTest, MouseMessagesReachTheCockpitManagerInPicturePixels)
     dlg.OnClose();
     dlg.OnRightButtonDown(plat::Point{114, 103});
     EXPECT_EQ(cockpit.routed.size(), 2u);
+}
+
+// A move and a click between two frames: the controls see the pointer at the click, not where it
+// stood at the last frame.
+TEST_F(DialogTest, TheControlsSeeThePointerOfEachMouseMessage)
+{
+    WriteDefaults(kCockpitWidth, kCockpitHeight);
+    FakeCockpitManager cockpit;
+    services.cockpitManager = &cockpit;
+    CA330_OvhdDlg& dlg = Start();
+    RunFrames(25, [&](uint32_t frame) {
+        if (frame != 22) {
+            return;
+        }
+        // The release of the click that started the frames, so that the move drags nothing.
+        dlg.OnLeftButtonUp(plat::Point{214, 303});
+        cockpit.routed.clear();
+        cockpit.pointers.clear();
+        dlg.OnMouseMove(plat::Point{214, 303});
+        dlg.OnLeftButtonDown(plat::Point{214, 303});
+        dlg.OnLeftButtonUp(plat::Point{214, 303});
+        dlg.OnLeftButtonDown(plat::Point{514, 103});
+        dlg.OnLeftButtonUp(plat::Point{514, 103});
+        ASSERT_EQ(cockpit.pointers.size(), 5u);
+        for (size_t at = 0; at < 5; ++at) {
+            EXPECT_EQ(cockpit.pointers[at].x, cockpit.routed[at].x) << at;
+            EXPECT_EQ(cockpit.pointers[at].y, cockpit.routed[at].y) << at;
+        }
+        EXPECT_EQ(cockpit.routed[1].type, 1u);
+        EXPECT_EQ(cockpit.routed[2].type, 0u);
+        EXPECT_EQ(cockpit.routed[3].x, 500);
+        EXPECT_EQ(cockpit.routed[3].y, 1700);
+    });
 }
 
 TEST_F(DialogTest, FailedStartUpRoutesNoMouse)

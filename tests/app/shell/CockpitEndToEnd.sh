@@ -22,14 +22,7 @@ E2E_SCREEN="1700x1400x24"
 e2e_init "$@"
 bitmaps=$E2E_RUN/Bitmaps
 
-# at PX PY OX OY IMAGE: the centre of a control of the image's size at offset (OX, OY) of the panel
-# whose place starts at (PX, PY), as "x|y".
-at() {
-  local size w h
-  size=$(identify -format "%w %h" "$bitmaps/$5") || e2e_fail "no image $5"
-  read -r w h <<< "$size"
-  echo "$(($1 + $3 + w / 2))|$(($2 + $4 + h / 2))"
-}
+at() { e2e_control_centre "$@"; }
 # Controls: view, picture x|y, the byte (field name or "--at OFFSET TYPE"), value while pressed
 # ("-" for a latching button, which changes on the release), value after the release ("toggle":
 # the opposite of the value before the press), panel, and "guarded" for a button under a guard,
@@ -71,7 +64,7 @@ controls=(
   "top-left|$(at 613 870 225 45 Buttons/DotsOff/NoneOut.bmp)|--at 130107 u8|-|toggle|oxygen: button 3"
   "top-left|$(at 898 950 35 45 Buttons/FaultOnBlue/NoneOut.bmp)|--at 130135 u8|-|toggle|anti-ice: button 0"
   "top-left|$(at 613 508 153 30 Buttons/CallBtn/NoneOut.bmp)|--at 130077 u8|1|0|evacuation: horn button (under place 26: taken on its turn)"
-  "bottom-left|1559|3786|FlapPositionA320[4]|-|1|flap lever: FULL zone (1519+40, 3611+175)"
+  "bottom-left|1570|3786|FlapPositionA320[4]|-|1|flap lever: FULL zone (1530+40, 3611+175)"
   "bottom-left|1245|2980|--at 131000 u32|-|5|thrust levers: left lever, take-off zone (1200+45, 2920+60)"
   "bottom-left|$(at 1079 2711 231 108 Buttons/EcamRcl/NoneOut.bmp)|--at 130605 u8|1|0|ECAM control: RCL"
   "bottom-left|1209|3432|--at 130568 u8|1|1|engine start: master 1, upper half (1079+110+20, 3377+35+20)"

@@ -65,13 +65,13 @@ e2e_wait_for 10 shows_bitmap 1750 3483 "$E2E_WORK/squawk.png" ||
 echo "the TCAS panel works"
 
 # The pedestal's upper part: EFIS switching knob 1 at (1114, 2630), 60 x 60, its up-right zone the
-# top-right ninth; the trim readout at (1240, 2870); the left thrust lever at (1200, 2920).
+# top-right ninth; the trim readout at (1240, 2872); the left thrust lever at (1200, 2920).
 e2e_bring_into_view Left Right 900 600 || e2e_fail "holding Left"
 e2e_bring_into_view Up Down 2577 2400 || e2e_fail "holding Up"
 echo "the view stands at $E2E_VIEW_X $E2E_VIEW_Y"
 e2e_wait_for 10 shows_bitmap 1114 2630 "$bitmaps/Knobs/SwPanel/Knob000.bmp" ||
   e2e_fail "EFIS switching knob 1 is not drawn up ($E2E_DIFFERENT pixels differ)"
-e2e_wait_for 10 shows_bitmap 1240 2870 "$E2E_WORK/trim.png" ||
+e2e_wait_for 10 shows_bitmap 1240 2872 "$E2E_WORK/trim.png" ||
   e2e_fail "the trim readout does not show 2.50 U ($E2E_DIFFERENT pixels differ)"
 e2e_click_at $((1114 + 50)) $((2630 + 10)) || e2e_fail "cannot click knob 1"
 e2e_wait_for 2 e2e_field_is 1 --at 130580 u32 || e2e_fail "knob 1 is not right ($(e2e_field --at 130580 u32))"

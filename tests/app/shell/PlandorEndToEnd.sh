@@ -21,15 +21,14 @@ awk '{ print $1 - 8, $2 - 8, $3 + 16, $4 + 16 }' "$E2E_WORK/faces.txt" > "$E2E_W
 # The places of the panels that draw their controls in the views compared below (FCU, glareshields,
 # clock, EFIS/DMC switching, the third audio control panel, both EFIS control panels, the third
 # radio management panel, the ventilation and EFIS switching panels, the overhead panels of the top
-# view) are left out as well; the captain's EFIS/DMC panel draws two controls right of its place,
-# the first officer's two below it.
+# view) are left out as well.
 cat >> "$E2E_WORK/areas.txt" << 'PLACES'
 976 1595 561 201 FCU
 0 1610 640 201 GLARESHIELD CAPT
 1875 1597 851 201 GLARESHIELD F/O
 813 1794 271 421 CLOCK
-0 2205 200 331 EFIS/DMC CAPT
-2320 2200 251 120 EFIS/DMC F/O
+0 2205 251 331 EFIS/DMC CAPT
+2320 2200 251 121 EFIS/DMC F/O
 1562 153 311 176 ACP 3
 641 1594 330 203 EFIS CONTROL CAPT
 1536 1594 330 203 EFIS CONTROL F/O

@@ -35,11 +35,11 @@ e2e_press_at 1559 2144 || e2e_fail "cannot press on the gear lever"
 e2e_wait_for 2 gear_up || e2e_fail "the gear lever did not go UP at once"
 e2e_release
 
-# The flap lever (80 x 200 at picture 1519, 3611): a click at the centre column of its FULL zone
+# The flap lever (80 x 200 at picture 1530, 3611): a click at the centre column of its FULL zone
 # (75 to 100 % of its height), without moving while the button is down.
 e2e_hold_key Down stop || e2e_fail "the view did not reach the bottom"
 flaps_full() { e2e_field_is 1 "FlapPositionA320[4]" && e2e_field_is 0 "FlapPositionA320[0]"; }
-e2e_press_at 1559 3786 || e2e_fail "cannot press on the flap lever"
+e2e_press_at 1570 3786 || e2e_fail "cannot press on the flap lever"
 sleep 0.2
 e2e_release
 e2e_wait_for 2 flaps_full || e2e_fail "the flap lever did not go to FULL at once"

@@ -94,6 +94,49 @@ TEST(RTLoopRate, OutOfRangeRatesGiveOneFramePerSecond)
     }
 }
 
+// A pump that can wait: between frames the loop rests in it until the next frame is due, so it asks
+// for events only a few times a frame, and the frames keep their period.
+TEST(RTLoopRest, TheLoopWaitsForTheNextFrameInsteadOfPolling)
+{
+    class RestingPump final : public plat::EventPump {
+    public:
+        explicit RestingPump(plat::FakeClock& c) : clock(c) {}
+        // A look for events takes a microsecond; a loop that polls makes thousands a frame.
+        bool DispatchPendingEvents() override
+        {
+            ++dispatches;
+            clock.Advance(1000);
+            return false;
+        }
+        void WaitForEvents(int64_t nanoseconds) override
+        {
+            ++waits;
+            clock.Advance(nanoseconds);
+        }
+        plat::FakeClock& clock;
+        int dispatches = 0;
+        int waits = 0;
+    };
+    plat::FakeClock clock;
+    RestingPump pump(clock);
+    TestLoop loop(clock, pump, 20);
+    loop.onFrame = [&](int32_t, int32_t) {
+        clock.Advance(3 * kMillisecond);
+        if (loop.frames == 100) {
+            loop.Stop();
+        }
+    };
+    loop.Start();
+    EXPECT_EQ(loop.Run(), 100u);
+    EXPECT_LE(pump.waits, 101);
+    EXPECT_LE(pump.dispatches, 202);
+    RTLoopStatistics s{};
+    loop.GetStatistics(s);
+    EXPECT_NEAR(s.interval, 0.05, 1e-5);
+    EXPECT_EQ(s.intervalOverruns, 0u);
+    EXPECT_EQ(s.callbackOverruns, 0u);
+}
+
 TEST_F(RTLoopTest, PendingEventsGoBeforeADueFrame)
 {
     std::string order;

@@ -91,3 +91,25 @@ TEST(QtEventPump, ALoopRunsNestedInAnEventHandlerAndServesLaterEvents)
     EXPECT_EQ(frameEvents.received, 5);
     EXPECT_EQ(loop.GetState(), RTLoop::kStopped);
 }
+
+TEST(QtEventPump, AWaitEndsWithAnEventAndDispatchesIt)
+{
+    plat::QtEventPump pump;
+    Drain(pump);
+    Receiver receiver;
+    QCoreApplication::postEvent(&receiver, new QEvent(kTestEvent));
+    // A long wait that the pending event cuts short.
+    pump.WaitForEvents(int64_t{60} * 1000000000);
+    EXPECT_EQ(receiver.received, 1);
+}
+
+TEST(QtEventPump, AWaitWithNothingToComeEndsAtItsTime)
+{
+    plat::QtEventPump pump;
+    Drain(pump);
+    const int64_t start = plat::MonotonicClock::Instance().NowNanoseconds();
+    pump.WaitForEvents(3000000);
+    pump.WaitForEvents(400000);
+    pump.WaitForEvents(0);
+    EXPECT_GE(plat::MonotonicClock::Instance().NowNanoseconds() - start, 3000000);
+}

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Plandor's processor use between frames: runs Plandor on the default data in a private Xvfb
+# display large enough to show every glass display at once (the window grown to 2740 x 1200 with
+# the view on the main instrument panel), starts the frames, powers every display with displayfeed
+# (both PFDs and the standby instruments in the climb state, both ECAM units, both NDs in the ARC
+# scene), then measures for SECONDS (30 unless given):
+#   - Plandor's processor time from /proc/PID/stat (user + system) over the wall time, in percent
+#     of one core;
+#   - the frame period: FrameCounter in the shared record, watched every 0.5 ms, gives each
+#     frame's start to within about a millisecond; its median and maximum, and the frame rate.
+#
+#   bench/plandor_cpu.sh <build folder> [SECONDS [WIDTHxHEIGHT]]
+# The third argument sizes the window otherwise (1005x743 is the window's own size).
+# Exit 77 without xvfb-run, xdotool, ImageMagick or python3.
+set -u
+command -v python3 > /dev/null || { echo "skipped: python3 is not installed"; exit 77; }
+. "$(dirname "$0")/../tests/e2e/e2e.sh"
+E2E_SCREEN="2800x1300x24"
+e2e_init "$@"
+seconds=${2:-30}
+window_size=${3:-2740x1200}
+
+e2e_start Plandor
+e2e_wait_started || e2e_fail "Plandor did not start"
+e2e_start_frames || e2e_fail "no frames"
+xdotool windowsize "$E2E_WINDOW" "${window_size%x*}" "${window_size#*x}" || e2e_fail "cannot size the window"
+"$E2E_BUILD/tools/displayfeed" --ecam --nd Climb > "$E2E_WORK/feed.log" 2>&1 &
+E2E_PIDS+=($!)
+# Let the window size and the displays settle.
+sleep 3
+
+ticks=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$E2E_PID/stat"; }
+record="/dev/shm/GenericSimSharedMemory$PLANDOR_SHM_SUFFIX"
+[ -r "$record" ] || e2e_fail "no record at $record"
+
+start_ticks=$(cpu_ticks)
+start_ns=$(date +%s%N)
+python3 - "$record" "$seconds" > "$E2E_WORK/periods.txt" << 'EOF' || e2e_fail "cannot watch the frames"
+import mmap, os, statistics, struct, sys, time
+path, seconds = sys.argv[1], float(sys.argv[2])
+with open(path, "rb") as f:
+    view = mmap.mmap(f.fileno(), 0, prot=mmap.PROT_READ)
+def counter():
+    return struct.unpack_from("<I", view, 2068)[0]
+last, starts = counter(), []
+end = time.monotonic() + seconds
+while time.monotonic() < end:
+    now = counter()
+    if now != last:
+        starts.append((time.monotonic(), now - last))
+        last = now
+    time.sleep(0.0005)
+periods = [(b[0] - a[0]) / b[1] * 1000.0 for a, b in zip(starts, starts[1:])]
+frames = sum(step for _, step in starts[1:])
+span = starts[-1][0] - starts[0][0] if len(starts) > 1 else 0.0
+print("frames %d" % frames)
+print("frame rate %.2f /s" % (frames / span if span > 0 else 0.0))
+print("frame period median %.2f ms" % statistics.median(periods))
+print("frame period max %.2f ms" % max(periods))
+EOF
+end_ticks=$(cpu_ticks)
+end_ns=$(date +%s%N)
+e2e_running || e2e_fail "Plandor ended during the measurement"
+
+cpu=$(awk -v t=$((end_ticks - start_ticks)) -v hz="$ticks" -v ns=$((end_ns - start_ns)) \
+  'BEGIN { printf "%.1f", 100.0 * t / hz / (ns / 1e9) }')
+echo "Plandor processor use: $cpu % of one core over $(( (end_ns - start_ns) / 1000000000 )) s"
+cat "$E2E_WORK/periods.txt"
+e2e_stop || e2e_fail "Plandor did not stop cleanly"
+exit 0

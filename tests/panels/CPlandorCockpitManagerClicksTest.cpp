@@ -1,0 +1,163 @@
+// Clicks and host locks on the whole cockpit as the program runs it (the program's cockpit manager
+// over every panel on the generated bitmaps): a click between two frames goes to the panel under
+// the pointer, two clicks are two, and a lock the host sets through its lock flags holds until the
+// host clears it, with clicks on the locked panel ignored.
+#include "FullCockpitFixture.h"
+
+#include "base/record/GenericSimSharedMemory.h"
+#include "panels/CPlandorCockpitManager.h"
+
+namespace {
+
+class CPlandorCockpitManagerClicksTest : public FullCockpitFixture<CPlandorCockpitManager> {
+protected:
+    // What the dialog does for one mouse message: the pointer for the controls, the record's type,
+    // then the manager with the picture point.
+    void Message(uint32_t type, int32_t x, int32_t y)
+    {
+        CScreenPosition::SetViewOffset(0, 0, x, y);
+        mouse = {type, x, y};
+        manager->OnMouseEvent(mouse);
+    }
+    template <class Control>
+    void ClickOn(const Control& control)
+    {
+        PanelRect rect;
+        control.GetRect(rect);
+        const int32_t x = (rect.left + rect.right) / 2;
+        const int32_t y = (rect.top + rect.bottom) / 2;
+        Message(kMouseLeftDown, x, y);
+        Message(kMouseReleased, x, y);
+    }
+    template <class Control>
+    void PressOn(const Control& control)
+    {
+        PanelRect rect;
+        control.GetRect(rect);
+        Message(kMouseLeftDown, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    }
+    void Release() { Message(kMouseReleased, mouse.x, mouse.y); }
+
+    void SetHostLocks(uint8_t efis, uint8_t glareShield)
+    {
+        EnvironmentBlock& environment = heap.Get()->environment;
+        environment.PanelLockFlagsEfisCapt = efis;
+        environment.PanelLockFlagsGlareShieldCapt = glareShield;
+        ++environment.PanelLockCounter;
+    }
+};
+
+} // namespace
+
+TEST_F(CPlandorCockpitManagerClicksTest, TwoClicksBetweenFramesAreTwoClicks)
+{
+    A320CockpitBlock& block = heap.Get()->a320Cockpit;
+    const CButtonClass& fd = manager->GetNavPanel(0).GetButton(CNavPanel::kFd);
+    const uint8_t& state = block.NavPanelOutputsA320[0].ButtonState[CNavPanel::kFd];
+    ASSERT_EQ(state, 0);
+    ClickOn(fd);
+    ClickOn(fd);
+    // The first press at once, the rest one change a frame.
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(manager->GetPendingCount(), 3);
+    Frame();
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(manager->GetNavPanel(0).GetButton(CNavPanel::kFd).GetPressedState(), kButtonLatched);
+    Frame();
+    EXPECT_EQ(state, 0);
+    Frame();
+    EXPECT_EQ(state, 0);
+    EXPECT_EQ(manager->GetPendingCount(), 0);
+    EXPECT_EQ(manager->GetNavPanel(0).GetButton(CNavPanel::kFd).GetPressedState(), kButtonOut);
+}
+
+// A click within one frame on a momentary button (MASTER CAUTION): the button is in until the
+// next frame, long enough for the host to see it, then out.
+TEST_F(CPlandorCockpitManagerClicksTest, AQuickClickHoldsAMomentaryButtonInForAFrame)
+{
+    const uint8_t& state = heap.Get()->a320Cockpit.GlareShieldPanelOutputsA320[0].ButtonState[2];
+    ClickOn(manager->GetGlareShield(0).GetButton(2));
+    EXPECT_EQ(state, 1);
+    Frame();
+    EXPECT_EQ(state, 0);
+    Frame();
+    EXPECT_EQ(state, 0);
+}
+
+// Moves while a change waits go with it: the release lands where the pointer was let go.
+TEST_F(CPlandorCockpitManagerClicksTest, AWaitingReleaseTakesThePointOfTheLastMove)
+{
+    const CButtonClass& fd = manager->GetNavPanel(0).GetButton(CNavPanel::kFd);
+    PanelRect rect;
+    fd.GetRect(rect);
+    Message(kMouseLeftDown, rect.left + 2, rect.top + 2);
+    Message(kMouseReleased, rect.left + 3, rect.top + 3);
+    Message(kMouseReleased, 5, 5);
+    EXPECT_EQ(manager->GetPendingCount(), 1);
+    Frame();
+    // Released off the button: it stays pressed until a release over it.
+    EXPECT_EQ(fd.GetPressedState(), kButtonPressed);
+}
+
+TEST_F(CPlandorCockpitManagerClicksTest, AHostLockOnTheEfisControlPanelHoldsUntilTheHostClearsIt)
+{
+    A320CockpitBlock& block = heap.Get()->a320Cockpit;
+    const CButtonClass& fd = manager->GetNavPanel(0).GetButton(CNavPanel::kFd);
+    const uint8_t& fdState = block.NavPanelOutputsA320[0].ButtonState[CNavPanel::kFd];
+    const uint8_t& cautionState = block.GlareShieldPanelOutputsA320[0].ButtonState[2];
+    const uint8_t before = fdState;
+    SetHostLocks(1, 1);
+    for (int32_t frame = 0; frame < 100; ++frame) {
+        Frame();
+        ASSERT_TRUE(manager->GetNavPanel(0).IsLocked()) << "frame " << frame;
+        ASSERT_TRUE(manager->GetGlareShield(0).IsLocked()) << "frame " << frame;
+        if (frame % 10 == 5) {
+            ClickOn(fd);
+        }
+        if (frame % 10 == 7) {
+            // MASTER CAUTION, held: a locked glareshield writes nothing.
+            PressOn(manager->GetGlareShield(0).GetButton(2));
+            EXPECT_EQ(cautionState, 0) << "frame " << frame;
+            Release();
+        }
+        ASSERT_EQ(fdState, before) << "frame " << frame;
+    }
+    SetHostLocks(0, 0);
+    Frame();
+    Frame();
+    EXPECT_FALSE(manager->GetNavPanel(0).IsLocked());
+    EXPECT_FALSE(manager->GetGlareShield(0).IsLocked());
+    ClickOn(fd);
+    Frame();
+    EXPECT_NE(fdState, before);
+    Frame();
+    PressOn(manager->GetGlareShield(0).GetButton(2));
+    EXPECT_EQ(cautionState, 1);
+    Release();
+    Frame();
+    EXPECT_EQ(cautionState, 0);
+}
+
+// The panel's own lock byte locks it beside the host's flags; clearing the byte leaves a lock the
+// flags set.
+TEST_F(CPlandorCockpitManagerClicksTest, ThePanelsOwnLockByteAddsToTheHostLock)
+{
+    A320CockpitBlock& block = heap.Get()->a320Cockpit;
+    const CButtonClass& fd = manager->GetNavPanel(0).GetButton(CNavPanel::kFd);
+    block.NavPanelOutputsA320[0].Lock = 1;
+    ClickOn(fd);
+    EXPECT_TRUE(manager->GetNavPanel(0).IsLocked());
+    SetHostLocks(1, 0);
+    Frame();
+    Frame();
+    block.NavPanelOutputsA320[0].Lock = 0;
+    ClickOn(fd);
+    EXPECT_TRUE(manager->GetNavPanel(0).IsLocked());
+    EXPECT_EQ(block.NavPanelOutputsA320[0].ButtonState[CNavPanel::kFd], 0);
+    SetHostLocks(0, 0);
+    Frame();
+    Frame();
+    ClickOn(fd);
+    EXPECT_FALSE(manager->GetNavPanel(0).IsLocked());
+    EXPECT_EQ(block.NavPanelOutputsA320[0].ButtonState[CNavPanel::kFd], 1);
+}
