@@ -320,6 +320,10 @@ bool CDirPage::DoDirectToWaypoint()
         routeManager->CutBetween(SelectedSlot, 1);
     }
     UpdateFromWaypoint();
+    // The new leg to the TO waypoint is flown direct, whatever reached the waypoint before.
+    if (CWayPoint* const to = routeManager->GetWayPoint(1)) {
+        to->SetAirway("DIRECT");
+    }
     routeManager->RecalculateRoute();
     return true;
 }

@@ -437,6 +437,11 @@ int32_t CInitPage::NewCityPair(int32_t next)
             std::strlen(destination) == 4 && !IsEqualIgnoringSpaces(destination, Ident(record->DestinationIdent).value);
         if (originChanged || destinationChanged) {
             routeManager->ClearFlightPlan();
+            // The company route went with the plan: the same route chosen again loads afresh.
+            record->CoRouteField.Entered = 0;
+            std::memset(record->CoRouteField.Text, 0, sizeof(record->CoRouteField.Text));
+            std::memset(record->CoRoutePreviousText, 0, sizeof(record->CoRoutePreviousText));
+            record->CoRouteState = 1;
             ResetPage();
             routeManager->ClearOriginEntered();
             std::fill(std::begin(record->CityPairResetFlags), std::end(record->CityPairResetFlags), uint8_t{1});
