@@ -137,9 +137,11 @@ bool FltPlanSavePage::SaveRoute()
         return Access.MakeSavePath(folder, routeName, path, sizeof(path)) && Access.SaveFlightPlan(path, *routeManager);
     }
     // Without a host folder the plan joins the company routes, named as they are (origin,
-    // destination, route name), so that ROUTE SELECTION offers it for its city pair.
-    const std::string origin = routeManager->GetStartWayPointName();
-    const std::string destination = routeManager->GetEndWayPointName();
+    // destination, route name), so that ROUTE SELECTION offers it for its city pair. The names
+    // are INIT A's city pair: the plan's end points carry their runways once chosen (EGLL27R).
+    const std::string origin(record->OriginIdent, strnlen(record->OriginIdent, sizeof(record->OriginIdent)));
+    const std::string destination(record->DestinationIdent,
+                                  strnlen(record->DestinationIdent, sizeof(record->DestinationIdent)));
     std::string title = routeName;
     if (!origin.empty() && !destination.empty()) {
         title = origin + "_" + destination + "_" + title;

@@ -9,6 +9,7 @@
 #include "support/McduPageStepper.h"
 #include "support/TempFolder.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -151,9 +152,12 @@ TEST_F(FltPlanSavePageTest, UnsafeNamesAreRefusedAndNothingLeavesTheFolder)
 // ROUTE SELECTION lists for its city pair; a folder that cannot be written is logged once.
 TEST_F(FltPlanSavePageTest, WithoutAHostFolderThePlanJoinsTheCompanyRoutes)
 {
+    // The plan starts at its runway: the file is named for INIT A's city pair all the same.
     AddPlan();
-    manager->SetStartWayPoint(Record("EGLL", FIRST_WAYPOINT, 51.0, 1.0));
-    manager->SetEndWayPoint(Record("EDDF", END_WAYPOINT, 50.0, 8.0));
+    manager->SetStartWayPoint(Record("EGLL27R", FIRST_WAYPOINT, 51.0, 1.0));
+    manager->SetEndWayPoint(Record("EDDF25C", END_WAYPOINT, 50.0, 8.0));
+    std::memcpy(record->OriginIdent, "EGLL", 5);
+    std::memcpy(record->DestinationIdent, "EDDF", 5);
     SetFolder("");
     std::filesystem::create_directories(folder.Path("company"));
     HeapSimRecord::SetText(shared->control.CompanyRoutesPath, folder.Path("company").c_str());
