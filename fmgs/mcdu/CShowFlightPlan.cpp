@@ -561,10 +561,21 @@ void CShowFlightPlan::ShowLeavingLegLabel(const waypoint& point, int32_t labelRo
 {
     waypoint next{};
     const int32_t slot = routeManager->FindSlotByUniqueId(point.unique_id);
-    if (routeManager->GetSlotUniqueId(slot) != point.unique_id || !routeManager->GetWayPointData(slot + 1, next)) {
+    if (routeManager->GetSlotUniqueId(slot) != point.unique_id) {
         return;
     }
-    ShowLegLabel(next, labelRow, IsTemporaryWaypoint(next) ? McduColourCode::Amber : McduColourCode::White);
+    // A point the predictions place on the leg without a label of its own (T/C, T/D, DECEL) is
+    // on the same leg: the label is the one of the waypoint the leg goes to.
+    for (int32_t after = slot + 1; routeManager->GetWayPointData(after, next); ++after) {
+        const bool placed = IsPseudoWaypoint(next) || next.type == ILS_DECEL_WAYPOINT;
+        const size_t length = strnlen(next.airway, kLabelSize);
+        const bool labelled = std::find_if(next.airway, next.airway + length, [](char c) { return c != ' '; }) !=
+                              next.airway + length;
+        if (!placed || labelled) {
+            ShowLegLabel(next, labelRow, IsTemporaryWaypoint(next) ? McduColourCode::Amber : McduColourCode::White);
+            return;
+        }
+    }
 }
 
 void CShowFlightPlan::ShowLegLabel(const waypoint& point, int32_t labelRow, uint8_t colour)

@@ -1,7 +1,9 @@
-// A whole preflight keyed at the captain's MCDU: INIT A, INIT B, the flight plan with its
-// departure, arrival and a discontinuity cleared, DIR TO, PERF TAKE OFF, PROG, RAD NAV, FUEL PRED,
-// SEC INDEX, wrong entries with their messages; each screen read back cell by cell as the real
-// cycle leaves it, and checked for cells left from the page before (CrewSessionKit::LeftOver).
+// A whole preflight keyed at the captain's MCDU: INIT A by city pair and company route, INIT B,
+// the flight plan with its departure, arrival and a discontinuity cleared with CLR, DIR TO, PERF
+// TAKE OFF, PROG, RAD NAV, FUEL PRED, SEC INDEX copy and activate, FLT PLAN SAVE and the saved plan
+// loaded again, an airway on LAT REV, and a wrong entry on each kind of field with its message
+// before the right one; each screen read back cell by cell as the real cycle leaves it and checked
+// for cells left from the page before (CrewSessionKit::LeftOver).
 #include "CrewSessionKit.h"
 
 #include "fmgs/records/McduPageIds.h"
@@ -188,7 +190,18 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     ClrMessage();
     Key(L(1), "DVR");
     Frames(8);
-    EXPECT_EQ(LeftOver(), "") << "DIR TO DVR";
+    EXPECT_EQ(Data(0), "*DVR                    ") << "the typed waypoint offered on L1 after its own press";
+    if (Data(0) != "*DVR                    ") {
+        Key(L(1));  // the entry shows only on the next press; the session goes on from there
+    }
+    EXPECT_EQ(LeftOver(), "") << "DIR TO DVR offered";
+    Key(L(1));
+    Frames(8);
+    ASSERT_EQ(Page(), McduPageId::FlightPlanPage);
+    EXPECT_EQ(Data(0), "PPOS    -----           ");
+    EXPECT_EQ(Label(1), "DIRECT                  ") << "the leg to the DIR TO waypoint";
+    EXPECT_EQ(Waypoints().substr(0, 9), "PPOS DVR ");
+    EXPECT_EQ(LeftOver(), "") << "F-PLN after DIR TO";
 
     // ---- PERF TAKE OFF speeds ----
     PageKey(McduPageKeyCode::Perf);
@@ -263,7 +276,9 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     Key(L(1), "CREW1");
     Frames(16);
     EXPECT_EQ(Data(0), "CREW1          EGLL/LFPG");
-    EXPECT_EQ(Waypoints(), "EGLL DISC OCK BIG DET DVR LFPG --- ") << "the saved plan's en-route waypoints";
+    // The DIR TO's DVR in front, then the en-route waypoints (the SID's and STAR's are left to
+    // the procedures).
+    EXPECT_EQ(Waypoints(), "EGLL DISC DVR OCK BIG DET DVR LFPG --- ") << "the saved plan's en-route waypoints";
     EXPECT_EQ(LeftOver(), "") << "INIT A with the saved plan";
 
     // ---- an airway from DVR on LAT REV ----
@@ -292,7 +307,7 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     Key(R(1), "PON");
     Key(R(6));
     Frames(8);
-    EXPECT_EQ(Waypoints(), "EGLL DISC OCK BIG DET DVR MOPAR PON LFPG --- ") << "UM605 DVR to PON";
+    EXPECT_EQ(Waypoints(), "EGLL DISC DVR OCK BIG DET DVR MOPAR PON LFPG --- ") << "UM605 DVR to PON";
     EXPECT_EQ(Title(), "     LAT REV FROM DVR   ");
     EXPECT_EQ(LeftOver(), "") << "LAT REV after the airway's insertion";
 }

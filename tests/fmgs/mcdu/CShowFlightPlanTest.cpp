@@ -162,6 +162,19 @@ TEST_F(CShowFlightPlanTest, TheLegBelowAWaypointCarriesTheNextWaypointsLabel)
     EXPECT_EQ(LabelText(4, 0, 5), "     ");  // nothing after W3
 }
 
+TEST_F(CShowFlightPlanTest, ThePredictionsPointsOnALegLeaveItsLabelToTheWaypointAhead)
+{
+    // W1, T/C, W2 along UL9: the label under W1 is UL9 though T/C comes next.
+    BuildCruise(2);
+    Add("T/C", TOC_WAYPOINT);
+    Add("W2", STANDARD_WAYPOINT);
+    manager->GetWayPoint(2)->SetAirway(" ");  // as the predictions leave it
+    manager->GetWayPoint(3)->SetAirway("UL9");
+    Draw();
+    EXPECT_EQ(LabelText(2, 0, 3), "UL9");  // under W1
+    EXPECT_EQ(LabelText(3, 0, 3), "UL9");  // under T/C
+}
+
 TEST_F(CShowFlightPlanTest, EndOfPlanAndAlternatePlan)
 {
     BuildCruise(3);
