@@ -16,7 +16,6 @@ namespace {
 
 constexpr int32_t kIdentSize = 5;
 constexpr int32_t kCoRouteSize = 12;
-constexpr int32_t kMaxCostIndex = 999;
 constexpr int32_t kPathSize = 1100;
 
 // Field types of 1L, 1R, 2L, 2R, ... 6R.
@@ -417,10 +416,13 @@ int32_t CInitPage::PageAction(int32_t key, int32_t next)
 
 void CInitPage::EnterCostIndex()
 {
-    if (scratchPad.Present == 0 || !GetScratchPadInteger(&scratchPad)) {
+    // 0 to 999 as on PERF CLB and CRZ: letters are a FORMAT ERROR and a figure outside the range is
+    // refused with OUT OF RANGE, never stored as 999.
+    int32_t value = 0;
+    if (scratchPad.Present == 0 || !GetIntegerUpTo999(scratchPad.Text, &value)) {
         return;
     }
-    CostIndex(*record) = std::clamp(scratchPad.IntValue, 0, kMaxCostIndex);
+    CostIndex(*record) = value;
     CostIndexEntered(*record) = 1;
 }
 

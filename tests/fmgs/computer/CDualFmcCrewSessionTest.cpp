@@ -86,7 +86,7 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     EXPECT_EQ(shownMessage, "ENTRY OUT OF RANGE") << "a zero-fuel weight above the maximum";
     ClrMessage();
     Key(R(1), "25.0/150.0");
-    EXPECT_EQ(Data(0), "0.2           25./ 150.0") << "the ZFWCG as the page prints it";
+    EXPECT_EQ(Data(0), "0.2          25.0/150.0 ") << "the CG keeps its tenth";
     EXPECT_EQ(Data(1), "---.-/-----       @@@.@ ");
     Key(R(2), "20.0");
     EXPECT_EQ(Title(), "   INIT FUEL PREDICTION{");
@@ -106,7 +106,7 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     Key(L(1));
     ASSERT_EQ(Page(), McduPageId::LatRevPage);
     EXPECT_EQ(Title(), "     LAT REV FROM EGLL {");
-    EXPECT_EQ(Data(0), "<DEPARTURE      FIX INFO>");
+    EXPECT_EQ(Data(0), "<DEPARTURE     FIX INFO>");
     EXPECT_EQ(LeftOver(), "") << "LAT REV over F-PLN";
     Key(L(1));
     ASSERT_EQ(Page(), McduPageId::CDeparturePage);
@@ -223,7 +223,7 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     PageKey(McduPageKeyCode::Prog);
     ASSERT_EQ(Page(), McduPageId::ProgressPage);
     EXPECT_EQ(Title(), "           TO QXP21     ");
-    EXPECT_EQ(Data(0), "FL330  FFL280     FL405R");
+    EXPECT_EQ(Data(0), "FL330   FL280     FL405 ");
     EXPECT_EQ(LeftOver(), "") << "PROG over PERF TAKE OFF";
     PageKey(McduPageKeyCode::RadNav);
     ASSERT_EQ(Page(), McduPageId::RadNavPage);
