@@ -111,8 +111,9 @@ int32_t CDirPage::Update(int32_t key, const char* scratchpadText, int32_t curren
         RunChooser(key);
         return currentId;
     }
-    StateStep(key);
+    // The press reads the text typed with it, not the text of the cycle before.
     SetScratchPad(scratchpadText);
+    StateStep(key);
     if (DirState != kComplete) {
         return currentId;
     }

@@ -186,7 +186,7 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     EXPECT_EQ(Title(), "        DIRECT TO       ");
     EXPECT_EQ(LeftOver(), "") << "DIR TO over F-PLN";
     Key(L(1), "XYZZY");
-    EXPECT_EQ(shownMessage, "NOT IN DATA BASE") << "DIR TO a name the data base lacks";
+    EXPECT_EQ(shownMessage, "XYZZY NOT IN DATA BASE") << "DIR TO a name the data base lacks";
     ClrMessage();
     Key(L(1), "DVR");
     Frames(8);
@@ -230,7 +230,7 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     EXPECT_EQ(Title(), "        RADIO NAV       ");
     EXPECT_EQ(LeftOver(), "") << "RAD NAV over PROG";
     Key(L(1), "ABC1");
-    EXPECT_EQ(shownMessage, "NOT IN DATA BASE") << "a VOR the data base lacks";
+    EXPECT_EQ(shownMessage, "ABC1 NOT IN DATA BASE") << "a VOR the data base lacks";
     ClrMessage();
     PageKey(McduPageKeyCode::FuelPred);
     ASSERT_EQ(Page(), McduPageId::FuelPred);
@@ -301,7 +301,7 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     EXPECT_EQ(Title(), "    AIRWAYS FROM  DVR   ");
     EXPECT_EQ(LeftOver(), "") << "AIRWAYS over LAT REV";
     Key(L(1), "XX99");
-    EXPECT_EQ(shownMessage, "NOT IN DATA BASE") << "an airway the data base lacks";
+    EXPECT_EQ(shownMessage, "AWY/WPT MISMATCH") << "an airway the data base lacks through DVR";
     ClrMessage();
     Key(L(1), "UM605");
     Key(R(1), "PON");

@@ -164,6 +164,19 @@ TEST_F(CDirPageTest, UnknownIdentIsNotInDataBase)
     EXPECT_EQ(dir.GetDirState(), CDirPage::kSelecting);
 }
 
+// The panel hands the typed text over with the press itself: the search reads that text, never
+// the one the cycle before carried.
+TEST_F(CDirPageTest, ThePressSearchesTheTextTypedWithIt)
+{
+    Cycle(0, "");
+    Cycle(1, "QQQQQ");
+    EXPECT_EQ(PendingText(), "QQQQQ NOT IN DATA BASE");
+    Cycle(0, "QQQQQ");
+    Cycle(1, "DUP");
+    Cycle(0, "DUP");
+    EXPECT_EQ(Screen().Title.Text(5, 15), "DUPLICATE NAMES") << "DUP found on its own press";
+}
+
 TEST_F(CDirPageTest, RadialInRangeAndName)
 {
     Cycle(0);
