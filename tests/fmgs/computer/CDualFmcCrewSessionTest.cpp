@@ -198,9 +198,10 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     Key(L(1));
     Frames(8);
     ASSERT_EQ(Page(), McduPageId::FlightPlanPage);
-    EXPECT_EQ(Data(0), "PPOS    -----           ");
+    EXPECT_EQ(Data(0), "T.P     -----           ");
     EXPECT_EQ(Label(1), "DIRECT                  ") << "the leg to the DIR TO waypoint";
-    EXPECT_EQ(Waypoints().substr(0, 9), "PPOS DVR ");
+    EXPECT_EQ(Waypoints(), "T.P DVR MOPAR PON CF26R LFPG26R --- ")
+        << "direct to the plan's own DVR: the legs before it go, no second DVR";
     EXPECT_EQ(LeftOver(), "") << "F-PLN after DIR TO";
 
     // ---- PERF TAKE OFF speeds ----
@@ -276,9 +277,8 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     Key(L(1), "CREW1");
     Frames(16);
     EXPECT_EQ(Data(0), "CREW1          EGLL/LFPG");
-    // The DIR TO's DVR in front, then the en-route waypoints (the SID's and STAR's are left to
-    // the procedures).
-    EXPECT_EQ(Waypoints(), "EGLL DISC DVR OCK BIG DET DVR LFPG --- ") << "the saved plan's en-route waypoints";
+    // The en-route waypoints left after the DIR TO (the STAR's are left to the procedure).
+    EXPECT_EQ(Waypoints(), "EGLL DISC DVR LFPG --- ") << "the saved plan's en-route waypoints";
     EXPECT_EQ(LeftOver(), "") << "INIT A with the saved plan";
 
     // ---- an airway from DVR on LAT REV ----
@@ -307,7 +307,7 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     Key(R(1), "PON");
     Key(R(6));
     Frames(8);
-    EXPECT_EQ(Waypoints(), "EGLL DISC DVR OCK BIG DET DVR MOPAR PON LFPG --- ") << "UM605 DVR to PON";
+    EXPECT_EQ(Waypoints(), "EGLL DISC DVR MOPAR PON LFPG --- ") << "UM605 DVR to PON";
     EXPECT_EQ(Title(), "     LAT REV FROM DVR   ");
     EXPECT_EQ(LeftOver(), "") << "LAT REV after the airway's insertion";
 }
