@@ -221,11 +221,12 @@ void CDualFmc::SendMinimums()
     Shm->cockpit.FmgsDh = static_cast<float>(ActRecord.Dh);
 }
 
-// The ILS of the selected approach is tuned once, within 180 NM of the destination.
+// The ILS of the selected approach is tuned once, within 180 NM of the destination along the
+// plan; a distance not yet measured (below 0) is not near.
 void CDualFmc::CheckIlsAutoTune()
 {
     RoutePageInterface& r = ActRecord;
-    if (r.HostInputs.HostModeFlag == 0 && r.DistanceToDestination <= kIlsAutoTuneDistance &&
+    if (r.HostInputs.HostModeFlag == 0 && r.DistanceToDestination >= 0.0 && r.DistanceToDestination <= kIlsAutoTuneDistance &&
         r.ApproachKind == kApproachIls && r.ApproachTuningRequest.IlsTuned != 0) {
         r.Ils = r.ApproachTuningRequest;
         r.ApproachTuningRequest.IlsTuned = 0;

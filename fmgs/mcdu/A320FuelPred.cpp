@@ -56,7 +56,7 @@ void A320FuelPred::ShowData()
     if (RefreshPredictions() == nullptr) {
         ShowPlaceholders();
         ShowFob(FobSourceText, 0, 13);
-        ShowGw(2, 0, McduColourCode::Green);
+        ShowGw(2, 0, McduColourCode::Cyan);
         return;
     }
     ShowDestination();

@@ -94,6 +94,7 @@ protected:
     void InsertStarProcedure(int32_t number);
     void InsertArrival();
     void InsertApproach(int32_t entry);
+    double GlidePathAngleOf(int32_t entry);
     void InsertMissedApproach();
     void EraseArrival();
     // A procedure-file operation of the shared file access, run with the wait byte of the side's

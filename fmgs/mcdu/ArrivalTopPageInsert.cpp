@@ -19,6 +19,9 @@ constexpr int32_t kStarItem = 2;
 constexpr int32_t kReplacedKinds[] = {ILS_INCPT_WAYPOINT, ILS_DECEL_WAYPOINT, STAR_WAYPOINT, MAPPWPT, MAPPHOLD, MAPPFIX};
 // The final-approach point lies this far before the threshold, metres.
 constexpr double kFinalApproachDistance = 14000.0;
+constexpr double kStandardGlidePathAngle = 3.0;  // degrees
+constexpr double kSteepestGlidePathAngle = 10.0;
+constexpr uint32_t kIlsApproachKind = 1;
 constexpr int32_t kWaypointIdentLength = 9;
 // The end waypoint's ident: airport ident in characters 1 to 4, the runway in 5 to 7.
 constexpr int32_t kAirportLength = 4;
@@ -61,13 +64,25 @@ void ArrivalTopPage::InsertArrival()
         InsertApproach(r.ChosenApproach);
     }
     routeManager->InsertTempStar();
+    routeManager->JoinStar();
     routeManager->RemoveDoubleDiscontinuities();
     const EntryText star(r.ArrivalSelection[kStarItem].Name, kSelectionNameLength);
     routeManager->SetProcedureLabel(false, star.Get());
     routeManager->SetCourseLabel(false, r.ApproachCourse);
     r.ApproachKind = r.IlsApproach > 0 ? static_cast<uint32_t>(r.IlsApproach) : 0;
+    r.GlidePathAngle = r.ApproachKind == kIlsApproachKind ? GlidePathAngleOf(r.ChosenApproach) : 0.0;
     InsertMissedApproach();
     StoreSelection(kArrivalKind, r.ArrivalInserted);
+}
+
+// The runway file's glide slope (its tenth field, degrees), the standard angle where it gives none.
+double ArrivalTopPage::GlidePathAngleOf(int32_t entry)
+{
+    RunwayRecord runway{};
+    if (GetArrivalRunway(entry, runway) && runway.TenthValue > 0.0 && runway.TenthValue < kSteepestGlidePathAngle) {
+        return runway.TenthValue;
+    }
+    return kStandardGlidePathAngle;
 }
 
 void ArrivalTopPage::InsertApproach(int32_t entry)

@@ -5,6 +5,7 @@
 #include "base/record/McduRecords.h"
 #include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/McduEntryText.h"
+#include "fmgs/records/McduPageIds.h"
 #include "fmgs/route/CRouteManager.h"
 
 #include <cstring>
@@ -123,10 +124,24 @@ int32_t CAlternatePage::Update(int32_t key, const char* /*scratchpadText*/, int3
     SendTitle(title);
     SendBlankLabels();
 
+    // The company route chosen on ALTN RTE SEL becomes the alternate part of the plan.
+    if (r.AlternateRouteRequested != 0) {
+        InsertCompanyRoute();
+        ClearRouteRequest();
+    }
+
     KeyReleased = key == 0 ? 1 : 0;
-    const int32_t next = key == kLsk6L ? ReturnPage : pageId;
+    // R1 leads the active plan's page to the company routes of the destination and alternate.
+    const bool routeKey = pageId == kOwnId;
+    int32_t next = key == kLsk6L ? ReturnPage : pageId;
+    if (routeKey && key == kLsk1R) {
+        next = static_cast<int32_t>(McduPageId::CAltnRteSelPage);
+    }
     if (KeyReleased != 0) {
         SendText(Item("NONE", McduColourCode::Green, 1, 0, 0));
+        if (routeKey) {
+            SendText(Item("ALTN RTE>", McduColourCode::White, 1, 0, 15));
+        }
         ShowReturnPrompt();
         if (Inserted == 0) {
             EnterAlternateIdent(kLsk3L, EntryText(r.AlternateIdent, sizeof(r.AlternateIdent)).Get());

@@ -33,6 +33,7 @@ void CDeparturePage::InsertTheSelection()
     routeManager->DeleteWayPointsOfType(V2_WAYPOINT);
     routeManager->DeleteWayPointsOfType(SID_WAYPOINT);
     routeManager->InsertTempSid();
+    routeManager->JoinSid();
     routeManager->RemoveDoubleDiscontinuities();
     const EntryText label(record->SidProcedureName, sizeof(record->SidProcedureName));
     routeManager->SetProcedureLabel(true, label.Get());

@@ -11,6 +11,7 @@
 #include "platform/Saturate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -111,8 +112,9 @@ int32_t CDirPage::Update(int32_t key, const char* scratchpadText, int32_t curren
         RunChooser(key);
         return currentId;
     }
-    StateStep(key);
+    // The press reads the text typed with it, not the text of the cycle before.
     SetScratchPad(scratchpadText);
+    StateStep(key);
     if (DirState != kComplete) {
         return currentId;
     }
@@ -146,6 +148,22 @@ void CDirPage::TakeDatabaseIdent(int32_t id)
     char text[sizeof(found.Name)]{};
     std::memcpy(text, ident, strnlen(ident, sizeof(text) - 1));
     SafeCopy(DirToText(*record), text, sizeof(DirToText(*record)));
+    // A waypoint the plan already flies to is reached along the plan: the legs before it go, and
+    // no second copy of it is put in front of the plan.
+    SelectedSlot = PlanSlotOf(text, found.Latitude, found.Longitude);
+}
+
+int32_t CDirPage::PlanSlotOf(const char* ident, double latitude, double longitude)
+{
+    constexpr double kSamePlace = 1e-4;  // degrees
+    for (int32_t slot = 1; slot < routeManager->GetWayPointCount(); ++slot) {
+        CWayPoint* const point = routeManager->GetWayPoint(slot);
+        if (point != nullptr && point->GetType() != DISC_WAYPOINT && IsEqualIgnoringSpaces(point->GetName(), ident) &&
+            std::fabs(point->GetLat() - latitude) < kSamePlace && std::fabs(point->GetLong() - longitude) < kSamePlace) {
+            return slot;
+        }
+    }
+    return -1;
 }
 
 void CDirPage::StateStep(int32_t key)
@@ -320,6 +338,10 @@ bool CDirPage::DoDirectToWaypoint()
         routeManager->CutBetween(SelectedSlot, 1);
     }
     UpdateFromWaypoint();
+    // The new leg to the TO waypoint is flown direct, whatever reached the waypoint before.
+    if (CWayPoint* const to = routeManager->GetWayPoint(1)) {
+        to->SetAirway("DIRECT");
+    }
     routeManager->RecalculateRoute();
     return true;
 }

@@ -42,6 +42,7 @@ private:
     void SelectPlanWaypoint(int32_t key);
     void SearchIdent();
     void TakeDatabaseIdent(int32_t id);
+    int32_t PlanSlotOf(const char* ident, double latitude, double longitude);
     void SendEntry(const char* format, int32_t width);
     // The four direct-to forms.
     bool DoDirectToWaypoint();

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int32_t kIdentSize = 5;
 constexpr int32_t kCoRouteSize = 12;
-constexpr int32_t kMaxCostIndex = 999;
 constexpr int32_t kPathSize = 1100;
 
 // Field types of 1L, 1R, 2L, 2R, ... 6R.
@@ -417,10 +416,13 @@ int32_t CInitPage::PageAction(int32_t key, int32_t next)
 
 void CInitPage::EnterCostIndex()
 {
-    if (scratchPad.Present == 0 || !GetScratchPadInteger(&scratchPad)) {
+    // 0 to 999 as on PERF CLB and CRZ: letters are a FORMAT ERROR and a figure outside the range is
+    // refused with OUT OF RANGE, never stored as 999.
+    int32_t value = 0;
+    if (scratchPad.Present == 0 || !GetIntegerUpTo999(scratchPad.Text, &value)) {
         return;
     }
-    CostIndex(*record) = std::clamp(scratchPad.IntValue, 0, kMaxCostIndex);
+    CostIndex(*record) = value;
     CostIndexEntered(*record) = 1;
 }
 
@@ -437,6 +439,11 @@ int32_t CInitPage::NewCityPair(int32_t next)
             std::strlen(destination) == 4 && !IsEqualIgnoringSpaces(destination, Ident(record->DestinationIdent).value);
         if (originChanged || destinationChanged) {
             routeManager->ClearFlightPlan();
+            // The company route went with the plan: the same route chosen again loads afresh.
+            record->CoRouteField.Entered = 0;
+            std::memset(record->CoRouteField.Text, 0, sizeof(record->CoRouteField.Text));
+            std::memset(record->CoRoutePreviousText, 0, sizeof(record->CoRoutePreviousText));
+            record->CoRouteState = 1;
             ResetPage();
             routeManager->ClearOriginEntered();
             std::fill(std::begin(record->CityPairResetFlags), std::end(record->CityPairResetFlags), uint8_t{1});

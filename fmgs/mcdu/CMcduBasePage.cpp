@@ -391,7 +391,9 @@ int32_t CMcduBasePage::DoFieldEntry(int32_t type, McduFieldRef field)
             if (GetScratchPadCityPair(&scratchPad)) {
                 StoreText(text);
             } else {
+                // A refused city pair tells the crew so, as every other refused entry does.
                 SetHelpText("Origin/Destination entry expected to be XXXX/XXXX, EG KIAD/EDDM");
+                SendFormatError();
             }
         }
         break;

@@ -204,6 +204,11 @@ bool CMcduBasePage::FormatAltitude(char* buffer, int32_t size, double altitude, 
     if (buffer == nullptr || size < 1) {
         return false;
     }
+    // An altitude that is no number is no altitude: the field keeps its empty form.
+    if (!std::isfinite(altitude)) {
+        SafeCopy(buffer, "-----", std::min(size, 6));
+        return false;
+    }
     const double feet = altitude * kMetresToFeet + 0.5;
     if (altitude <= transition) {
         return FormatFeet(buffer, size, plat::SaturateToInt(feet));

@@ -29,6 +29,20 @@ const char* const kDecimalFormats[5][7] = {
 
 const char* const kIntegerFormats[7] = {"%7d", "%1d", "%2d", "%3d", "%4d", "%5d", "%6d"};
 
+// A value that is no number prints as "nan" or "inf" (page texts are upper case): the field then
+// shows its empty form, dashes in every printed cell but the blanks and separators.
+void DashNonFiniteField(char* text)
+{
+    if (std::strstr(text, "nan") == nullptr && std::strstr(text, "inf") == nullptr) {
+        return;
+    }
+    for (char* c = text; *c != '\0'; ++c) {
+        if (*c != ' ' && *c != '/') {
+            *c = '-';
+        }
+    }
+}
+
 } // namespace
 
 McduTextItem CMcduBasePage::Item(const char* text, uint8_t colour, uint8_t large, int32_t row, int32_t column,
@@ -50,6 +64,7 @@ bool CMcduBasePage::SendFormatted(McduTextItem& item, const char* format, ...)
     va_start(args, format);
     SafeVsprintf(item.Text, sizeof(item.Text), format, args);
     va_end(args);
+    DashNonFiniteField(item.Text);
     return SendText(item);
 }
 

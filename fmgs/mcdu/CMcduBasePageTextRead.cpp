@@ -182,9 +182,10 @@ bool CMcduBasePage::GetScratchPadSpeed(McduScratchPadEntry* entry)
     if (entry == nullptr || record == nullptr || record->HostInputs.FlightPhase == FmgsPhase::TakeOff) {
         return false;
     }
+    // Letters are a wrong kind of entry, not a speed out of its range.
     if (!MatchesSet(entry->Text, true, false, nullptr)) {
         SetHelpText("Expected an Integer Entry NNN eg 123 or 156");
-        SetColourMessage("ENTRY OUT OF RANGE", 0);
+        SendFormatError();
         return false;
     }
     entry->IntValue = ToInt32(entry->Text);

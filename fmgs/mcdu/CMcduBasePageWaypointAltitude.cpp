@@ -73,8 +73,10 @@ void CMcduBasePage::ShowWaypointAltitude(const FlightPlanLine& line, const waypo
     } else if (noConstraint && CruiseFlEntered(*record) == 0) {
         SafeCopy(item.Text, "-----", sizeof(item.Text));
     } else if (point.tgt_alt >= kLowestAltitude) {
-        const double transition =
-            point.pof == POF_CLIMB ? record->TakeOffTransitionAltitude : record->ApproachTransitionAltitude;
+        // The destination's transition for the descent and approach, the origin's for the rest:
+        // a point of the SID before the predictions gave it a phase is still a climbing one.
+        const bool arriving = point.pof == POF_DESCENT || point.pof == POF_APPROACH;
+        const double transition = arriving ? record->ApproachTransitionAltitude : record->TakeOffTransitionAltitude;
         SafeCopy(item.Text, FormatWaypointAltitude(point, transition), sizeof(item.Text));
     }
     SendText(item);

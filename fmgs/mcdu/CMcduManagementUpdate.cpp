@@ -72,6 +72,10 @@ void CMcduManagement::UpdateMcdu()
     dataRecord->ChooserArrowFlag[side] = 0;
     DispatchPage(static_cast<int32_t>(key), text);
     currentPage = PageKeyResult(keys->PageKeyCode);
+    // The key of the page on the screen opens it afresh: a list goes back to its top.
+    if (newPageKey != 0 && currentPage == static_cast<uint32_t>(dataRecord->DisplayedPageId[side])) {
+        basePage.ResetScroll();
+    }
 
     // 6 to 9.
     ShowMessage(*keys);

@@ -337,7 +337,7 @@ void CShowFlightPlan::ShowWaypointLine(const waypoint& point, bool toLine)
     }
     ShowCourseField(point);
     ShowDistanceField(point, FieldColour(point));
-    ShowLegLabel(point, Line.LabelRow, IsTemporaryWaypoint(point) ? McduColourCode::Amber : McduColourCode::White);
+    ShowLeavingLegLabel(point, Line.LabelRow);
 }
 
 void CShowFlightPlan::ShowFromLine(int32_t row, const waypoint& point)
@@ -357,7 +357,7 @@ void CShowFlightPlan::ShowFromLine(int32_t row, const waypoint& point)
             SafeCopy(item.Text, text, 6);
         }
         SendText(item);
-        ShowLegLabel(point, 1, green);
+        ShowLeavingLegLabel(point, 1);
         return;
     }
     char passage[sizeof(record->OverheadReport.UtcText) + 1]{};
@@ -553,6 +553,29 @@ void CShowFlightPlan::ShowDistanceField(const waypoint& point, uint8_t colour)
         return;
     }
     SendFormatted(item, "%-5d", plat::SaturateToInt(Line.DistanceToNext));
+}
+
+// A waypoint carries the label of the leg that reaches it (the airway, the procedure, "DIRECT"):
+// the leg that leaves a waypoint is labelled with the next waypoint's.
+void CShowFlightPlan::ShowLeavingLegLabel(const waypoint& point, int32_t labelRow)
+{
+    waypoint next{};
+    const int32_t slot = routeManager->FindSlotByUniqueId(point.unique_id);
+    if (routeManager->GetSlotUniqueId(slot) != point.unique_id) {
+        return;
+    }
+    // A point the predictions place on the leg without a label of its own (T/C, T/D, DECEL) is
+    // on the same leg: the label is the one of the waypoint the leg goes to.
+    for (int32_t after = slot + 1; routeManager->GetWayPointData(after, next); ++after) {
+        const bool placed = IsPseudoWaypoint(next) || next.type == ILS_DECEL_WAYPOINT;
+        const size_t length = strnlen(next.airway, kLabelSize);
+        const bool labelled = std::find_if(next.airway, next.airway + length, [](char c) { return c != ' '; }) !=
+                              next.airway + length;
+        if (!placed || labelled) {
+            ShowLegLabel(next, labelRow, IsTemporaryWaypoint(next) ? McduColourCode::Amber : McduColourCode::White);
+            return;
+        }
+    }
 }
 
 void CShowFlightPlan::ShowLegLabel(const waypoint& point, int32_t labelRow, uint8_t colour)

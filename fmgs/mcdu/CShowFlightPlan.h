@@ -73,6 +73,7 @@ private:
     void ShowWindField(const waypoint& point);
     void ShowCourseField(const waypoint& point);
     void ShowDistanceField(const waypoint& point, uint8_t colour);
+    void ShowLeavingLegLabel(const waypoint& point, int32_t labelRow);
     void ShowLegLabel(const waypoint& point, int32_t labelRow, uint8_t colour);
 
     int32_t RowSlots[kRows]{};

@@ -190,7 +190,7 @@ void ClbDesPage::InitCostIndexKeys(const int32_t (&types)[kLskCount])
     std::fill(std::begin(targets), std::end(targets), 0);
     if (record != nullptr) {
         costIndex.Bind(&CostIndexEntered(*record), &CostIndex(*record));
-        fields[2] = &costIndex.Field;
+        fields[kCostIndexKey] = &costIndex.Field;
     }
 }
 
@@ -209,7 +209,11 @@ int32_t ClbDesPage::TakeKeys(int32_t key, const char* scratchpadText, int32_t cu
 {
     SetScratchPad(scratchpadText);
     int32_t next = currentId;
-    if (KeyReleased != 0) {
+    // The cost index takes 0 to 999 only; any other entry keeps the value and says why.
+    int32_t checked = 0;
+    const bool refused = KeyReleased != 0 && key == kCostIndexKey && fields[kCostIndexKey].Numeric == &costIndex.Field &&
+                         scratchPad.Present != 0 && !GetIntegerUpTo999(scratchPad.Text, &checked);
+    if (KeyReleased != 0 && !refused) {
         costIndex.Load();
         next = HandleKey(key, fields, targets, currentId);
         costIndex.Store();

@@ -62,6 +62,7 @@ protected:
     // raises the approach-phase request and leads to PERF APPR.
     int32_t ApproachPhaseKey(int32_t currentId);
 
+    static constexpr int32_t kCostIndexKey = 2; // 2L
     McduIntegerLink costIndex;
     uint8_t KeyReleased{1};
 };

@@ -177,7 +177,7 @@ void DesPage::ShowData()
 void DesPage::ShowPhasePrompts()
 {
     ClbDesPage::ShowPhasePrompts(FmgsPhase::Descent);
-    if (record->HostInputs.SpeedManaged == 0) {
+    if (FlightPhase() == FmgsPhase::Descent && record->HostInputs.SpeedManaged == 0) {
         ShowSelectedSpeed();
     }
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -83,15 +84,26 @@ void FltPlanSavePage::ShowData()
     entryEnabled[kSaveKey] = named ? 1 : 0;
     if (record->SaveRequest != 0) {
         SetScreenByte(side, 1);
+        FailureText.clear();
         if (SaveRoute()) {
             SavedCountDown = kSavedCycles;
             LogText(Access.GetErrorText());
             record->SaveRequest = 0;
             name.Entered = 0;
-        } else {
+        } else if (routeManager->GetNumberOfWayPoints() <= 0) {
+            // An empty plan is saved as soon as it has waypoints.
             ShowReport(Access.GetErrorText());
+        } else {
+            // A name or folder that cannot be written is reported once and not tried again
+            // until the crew asks again.
+            FailureText = Access.GetErrorText();
+            LogText(FailureText.c_str());
+            record->SaveRequest = 0;
         }
         SetScreenByte(side, 0);
+    }
+    if (!FailureText.empty()) {
+        ShowReport(FailureText.c_str());
     }
     if (SavedCountDown > 0) {
         SendText(Item("FLIGHT PLAN SAVED", McduColourCode::Cyan, 0, 4, 5));
@@ -121,7 +133,22 @@ bool FltPlanSavePage::SaveRoute()
     std::memcpy(routeName, record->SaveRouteName.Text,
                 strnlen(record->SaveRouteName.Text, sizeof(record->SaveRouteName.Text)));
     char path[kPathSize];
-    return Access.MakeSavePath(folder, routeName, path, sizeof(path)) && Access.SaveFlightPlan(path, *routeManager);
+    if (folder[0] != '\0') {
+        return Access.MakeSavePath(folder, routeName, path, sizeof(path)) && Access.SaveFlightPlan(path, *routeManager);
+    }
+    // Without a host folder the plan joins the company routes, named as they are (origin,
+    // destination, route name), so that ROUTE SELECTION offers it for its city pair. The names
+    // are INIT A's city pair: the plan's end points carry their runways once chosen (EGLL27R).
+    const std::string origin(record->OriginIdent, strnlen(record->OriginIdent, sizeof(record->OriginIdent)));
+    const std::string destination(record->DestinationIdent,
+                                  strnlen(record->DestinationIdent, sizeof(record->DestinationIdent)));
+    std::string title = routeName;
+    if (!origin.empty() && !destination.empty()) {
+        title = origin + "_" + destination + "_" + title;
+    }
+    const RoutesFolder routes = CompanyRoutesFolder();
+    return Access.MakeCompanyRoutePath(routes.Path, title.c_str(), path, sizeof(path)) &&
+           Access.SaveFlightPlan(path, *routeManager);
 }
 
 void FltPlanSavePage::ShowReport(const char* text)

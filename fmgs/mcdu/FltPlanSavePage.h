@@ -1,13 +1,16 @@
 #pragma once
 // The FLT PLAN SAVE page (page id 33): the crew types a route name on L1 and asks for the save with
 // L2; on the next cycle the lateral route of the page's flight plan is written to the save folder
-// of the side's MCDU key record, "\Routes\", the name and ".Flp", and the page confirms with
-// "FLIGHT PLAN SAVED" for ten cycles. A refused name or a failed save shows the report text on rows
-// 2 to 4 and is tried again on every cycle until a save succeeds. The page has no key that leaves it.
+// of the side's MCDU key record, "\Routes\", the name and ".Flp", or, while the host leaves that
+// folder empty, into the company-route folder as "ORIGIN_DEST_NAME.Flp", and the page confirms with
+// "FLIGHT PLAN SAVED" for ten cycles. A failed save shows the report text on rows 2 to 4: an empty
+// plan is tried again on every cycle until it has waypoints, a refused name or a folder that cannot
+// be written once, until the next request. The page has no key that leaves it.
 #include "fmgs/mcdu/CMcduBasePage.h"
 #include "fmgs/route/CFltPlanAccess.h"
 
 #include <cstdint>
+#include <string>
 
 class FltPlanSavePage : public CMcduBasePage {
 public:
@@ -34,6 +37,7 @@ private:
     void ShowReport(const char* text);
 
     CFltPlanAccess Access;
+    std::string FailureText;  // the report of the last request that could not be written
     int32_t SavedCountDown{};
     uint8_t KeyReleased{1};
 };

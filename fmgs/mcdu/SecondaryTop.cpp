@@ -61,6 +61,8 @@ int32_t SecondaryTop::Update(int32_t key, const char* scratchpadText, int32_t cu
     SendTitle(Item("SEC INDEX", McduColourCode::White, 0, 0, 0));
     SendBlankLabels();
     secondaryExists = SecondaryExists();
+    // A secondary plan with waypoints, a city pair and a cost index can be flown.
+    record->ActivateAllowed = secondaryExists && CityPairEntered(*record) != 0 && CostIndexEntered(*record) != 0 ? 1 : 0;
     ShowItems();
     SetScratchPad(scratchpadText);
     int32_t next = currentId;

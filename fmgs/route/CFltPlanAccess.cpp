@@ -562,6 +562,8 @@ void CFltPlanAccess::InsertLoadedRoute(CRouteManager& route, RoutePageInterface&
     }
     if (CruiseLevelRead != 0) {
         const int32_t level = std::strlen(CruiseLevel) > 2 ? WholeNumber(CruiseLevel + 2) : 0;
-        route.SetCruiseWayPointAltitudes(level * 100.0 * kFeetToMetres);
+        // The level as an entered one: the cruise temperature and predictions are taken there.
+        record.CruiseAltitude = level * 100.0 * kFeetToMetres;
+        route.SetCruiseWayPointAltitudes(record.CruiseAltitude);
     }
 }

@@ -142,6 +142,7 @@ bool CRouteManager::InitialiseRouteManagement(const RecordPair* records)
         DeleteSlotWaypoint(slot);
     }
     FmcRecord->ActualWaypointCount = 0;
+    FmcRecord->DistanceToDestination = kUnknownDistance;
     FromWayPoint = nullptr;
     ToWayPoint = nullptr;
     StartBlock = PositionBlock{};

@@ -63,6 +63,7 @@ public:
     static constexpr int32_t kPositionIdentSize = 5;
     static constexpr int32_t kLabelSize = 10;
     static constexpr double kNoToDistance = 100000.0;  // m, the distance to TO without a TO
+    static constexpr double kUnknownDistance = -1.0;   // m, the record's distance to the destination before a pass measured it
     static constexpr int32_t kCreationSuppression = 100;  // route cycles without sequencing
     static constexpr int32_t kSequencingInhibitReset = -10;
 
@@ -511,6 +512,10 @@ public:
     void InsertTempSid();
     void InsertTempStar();
     void CloseTempSid();
+    // A procedure made permanent meets the rest of the plan at a waypoint both hold: what lies
+    // between goes, with the discontinuity; without one in common the plan stays as it is.
+    void JoinSid();
+    void JoinStar();
     void SetCruiseWayPointAltitudes(double altitude);
     void MarkWayPoint(int32_t uniqueId);
 
@@ -903,6 +908,8 @@ public:
     void RestoreSnapshotWayPoint(int32_t index, Ini_File_Reader& reader, const char* section);
 
 private:
+    // The slot holds a plan waypoint of the point's ident (JoinSid, JoinStar).
+    bool SameIdentAt(int32_t slot, const CWayPoint& point);
     // The hold waypoint's fix: the first waypoint after it whose ident is the fix name, else the
     // last one before it; nothing when none.
     void AssociateHoldFix(CWayPoint* hold, const char* fixName);

@@ -103,10 +103,18 @@ void CRouteManager::UpdateCityPairEnd(bool destination)
         record.tgt_alt = FmcRecord->EnteredDestinationElevation;
         SetEndWayPoint(record);
         FmcRecord->DestinationElevation = airport.Elevation;
+        // The airport's transition altitude until the crew enters one on PERF APPR.
+        if (FmcRecord->ApproachTransAltEntered == 0) {
+            FmcRecord->ApproachTransitionAltitude = airport.TransitionAltitude;
+        }
     } else {
         record.type = FIRST_WAYPOINT;
         SetStartWayPoint(record);
         FmcRecord->OriginElevation = airport.Elevation;
+        // The same on PERF TAKE OFF.
+        if (FmcRecord->TakeOffTransAltEntered == 0) {
+            FmcRecord->TakeOffTransitionAltitude = airport.TransitionAltitude;
+        }
     }
     // The airport becomes ETP reference 0 or 1 (CRouteManagerEtp.cpp).
     SetReferenceWaypoint(record.ident, destination ? kDestinationReference : kOriginReference);
@@ -135,6 +143,9 @@ void CRouteManager::StepPassCounter()
         return;
     }
     CompletedPassDistance = DistanceToGoSum;
+    // Along the plan from the aircraft, as the pass just measured it; unknown without a destination.
+    const CWayPoint* const destination = GetDestinationWayPoint();
+    FmcRecord->DistanceToDestination = destination != nullptr ? destination->GetDistToGo() : kUnknownDistance;
     if (FmcRecord->SpeedEntered != 0) {
         PerfRecord->IlsInterceptSpeed = FmcRecord->EnteredSpeed * kEnteredSpeedPerKnot;
     }

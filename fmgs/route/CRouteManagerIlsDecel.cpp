@@ -38,8 +38,14 @@ void CRouteManager::FindIlsDecelLeg(int32_t from, int32_t to)
     }
     for (int32_t slot = from; slot > to; --slot) {
         const CWayPoint* const point = GetWayPoint(slot);
+        const CWayPoint* const previous = GetWayPoint(slot - 1);
         const CWayPoint* const turnStart = GetWayPoint(slot - 2);
-        if (point == nullptr || turnStart == nullptr) {
+        if (point == nullptr || previous == nullptr || turnStart == nullptr) {
+            continue;
+        }
+        // No leg runs into or out of a DISC: its place is a marker (88N on a loaded plan), and a
+        // point half way from it would lie thousands of miles off the plan.
+        if (point->GetType() == DISC_WAYPOINT || previous->GetType() == DISC_WAYPOINT) {
             continue;
         }
         double radius = turnStart->GetTurnRadius();

@@ -2,6 +2,9 @@
 
 #include "base/text/TextFunctions.h"
 
+#include <cstring>
+#include <string>
+
 namespace {
 constexpr double kLowestCruiseAltitude = 1523.6952;    // m, 4,999 ft
 constexpr double kHighestCruiseAltitude = 12497.1048;  // m, 41,001 ft
@@ -77,6 +80,87 @@ void CRouteManager::CloseTempSid()
     const CWayPoint* const next = UsedSlot(last + 1);
     if (next == nullptr || next->GetType() != DISC_WAYPOINT) {
         InsertDiscontinuity(last + 1);
+    }
+}
+
+// ---- Procedures joining the plan ----
+
+namespace {
+// The kinds a procedure may replace between itself and the waypoint where it meets the plan.
+bool IsReplaceableLegKind(int32_t kind)
+{
+    return kind == STANDARD_WAYPOINT || kind == TEMPORAY_WAYPOINT || kind == DISC_WAYPOINT;
+}
+bool IsMeetingKind(int32_t kind)
+{
+    return kind == STANDARD_WAYPOINT || kind == TEMPORAY_WAYPOINT;
+}
+} // namespace
+
+bool CRouteManager::SameIdentAt(int32_t slot, const CWayPoint& point)
+{
+    CWayPoint* const other = UsedSlot(slot);
+    const waypoint& own = point.Record();
+    const std::string ident(own.ident, strnlen(own.ident, sizeof(own.ident)));
+    return other != nullptr && IsMeetingKind(other->GetType()) && IsEqualIgnoringSpaces(other->GetName(), ident.c_str());
+}
+
+// The plan after the SID is searched up to its first waypoint that a procedure cannot replace;
+// the SID's last waypoint found there, scanning from the SID's end, is where the two meet.
+void CRouteManager::JoinSid()
+{
+    const int32_t first = FindFirstSlotOfType(SID_WAYPOINT);
+    const int32_t last = FindLastSlotOfType(SID_WAYPOINT);
+    if (first < 0 || last < first) {
+        return;
+    }
+    const int32_t count = GetWayPointCount();
+    for (int32_t sid = last; sid >= first; --sid) {
+        CWayPoint* const point = UsedSlot(sid);
+        if (point == nullptr || point->GetType() != SID_WAYPOINT) {
+            continue;
+        }
+        for (int32_t slot = last + 1; slot < count && UsedSlot(slot) != nullptr &&
+                                      IsReplaceableLegKind(UsedSlot(slot)->GetType());
+             ++slot) {
+            if (SameIdentAt(slot, *point)) {
+                // The plan up to and with its copy of the meeting waypoint goes, then the SID's
+                // waypoints beyond it, which lead away from the plan.
+                CutBetween(slot + 1, last + 1);
+                CutBetween(last + 1, sid + 1);
+                RemoveDoubleDiscontinuities();
+                return;
+            }
+        }
+    }
+}
+
+// The plan before the STAR is searched back to its first waypoint that a procedure cannot
+// replace; the STAR's first waypoint found there is where the two meet.
+void CRouteManager::JoinStar()
+{
+    const int32_t first = FindFirstSlotOfType(STAR_WAYPOINT);
+    const int32_t last = FindLastSlotOfType(STAR_WAYPOINT);
+    if (first < 1 || last < first) {
+        return;
+    }
+    for (int32_t star = first; star <= last; ++star) {
+        CWayPoint* const point = UsedSlot(star);
+        if (point == nullptr || point->GetType() != STAR_WAYPOINT) {
+            continue;
+        }
+        for (int32_t slot = first - 1; slot >= 1 && UsedSlot(slot) != nullptr &&
+                                       IsReplaceableLegKind(UsedSlot(slot)->GetType());
+             --slot) {
+            if (SameIdentAt(slot, *point)) {
+                // The STAR's waypoints before the meeting one go, then the plan from its copy of
+                // it up to the STAR.
+                CutBetween(star, first);
+                CutBetween(first, slot);
+                RemoveDoubleDiscontinuities();
+                return;
+            }
+        }
     }
 }
 

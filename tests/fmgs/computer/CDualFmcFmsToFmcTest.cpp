@@ -287,7 +287,7 @@ TEST_F(DualFmcFmsToFmcTest, ThePendingIlsIsTunedOnceWithinOneHundredAndEightyMil
         bool Tuned;
     };
     const Case cases[] = {{333288.744309, 1, 0, true}, {181 * 1852.0, 1, 0, false}, {100000.0, 3, 0, false},
-                          {100000.0, 1, 1, false}};
+                          {100000.0, 1, 1, false}, {-1.0, 1, 0, false}};  // -1: not yet measured
     for (const Case& c : cases) {
         pending();
         r.DistanceToDestination = c.Distance;

@@ -54,6 +54,12 @@ TEST_F(A320FuelPredTest, WithoutADestinationTheFobShowsOnLineOne)
     record->FuelOnBoard = 8000.0;
     Show(42);
     EXPECT_EQ(DataLine(0).substr(13), "  8.0/FF+FQ");
+    // An entered gross weight is the crew's value: cyan, as on the A330 layout.
+    WeightsEntered(*record) = 1;
+    record->GrossWeight = 64000.0;
+    Idle();
+    EXPECT_EQ(DataLine(2).substr(0, 5), " 64.0");
+    EXPECT_EQ(Screen().Data[2].ColourAt(1), McduColourCode::Cyan);
 }
 
 TEST_F(A320FuelPredTest, TheReserveAlternateAndFinalEntries)

@@ -56,6 +56,7 @@ TEST_F(ArrivalTopPageTest, InsertWithAnIlsApproachPutsTheRunwayTheFinalApproachP
 
     EXPECT_EQ(record->ArrivalPageState, 0u);
     EXPECT_EQ(record->ApproachKind, 1u);
+    EXPECT_DOUBLE_EQ(record->GlidePathAngle, 3.0);
     EXPECT_EQ(CountOfKind(TEMP_STAR_WAYPOINT), 0);
     ASSERT_NE(Find("WILLO"), nullptr);
     EXPECT_EQ(Find("WILLO")->GetType(), STAR_WAYPOINT);
@@ -94,6 +95,7 @@ TEST_F(ArrivalTopPageTest, InsertWithAnRnavApproachNamesTheFinalApproachFix)
     EXPECT_NE(Find("FAF26L"), nullptr);
     EXPECT_EQ(Find("CF26L"), nullptr);
     EXPECT_EQ(record->ApproachKind, 3u);
+    EXPECT_DOUBLE_EQ(record->GlidePathAngle, 0.0);
     EXPECT_EQ(Inserted(0), "RNV26L");
 }
 

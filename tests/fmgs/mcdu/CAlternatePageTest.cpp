@@ -6,7 +6,9 @@
 #include "fmgs/mcdu/CAlternatePage.h"
 #include "fmgs/records/McduPageIds.h"
 #include "fmgs/route/WaypointVocabulary.h"
+#include "base/text/TextFunctions.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <string>
 #include <vector>
@@ -101,7 +103,7 @@ TEST_F(CAlternatePageTest, AnAlternateFromInitAIsTakenOverAndInsertedOnTheFirstC
     const McduDecodedScreen s = Screen();
     EXPECT_EQ(s.Title.Text(), "        LFPG/LFPO       ");
     EXPECT_EQ(s.Title.ColourAt(8), McduColourCode::Cyan);
-    EXPECT_EQ(s.Data[0].Text(), "NONE                    ");
+    EXPECT_EQ(s.Data[0].Text(), "NONE           ALTN RTE>");
     EXPECT_EQ(s.Data[0].ColourAt(0), McduColourCode::Green);
     EXPECT_EQ(s.Data[5].Text(), "<RETURN                 ");
     for (int row = 0; row < 6; ++row) {
@@ -142,7 +144,7 @@ TEST_F(CAlternatePageTest, AKeyInTheCycleOfANewRequestDelaysTheInsertionByOneCyc
     EXPECT_EQ(Trimmed(DataLine(5)), "");
     Cycle(0, 0);
     EXPECT_EQ(Kinds(*manager), (std::vector<std::string>{"ORIGIN LFPG", "ALTN EGKK", "END -- END OF"}));
-    EXPECT_EQ(Trimmed(DataLine(0)), "NONE");
+    EXPECT_EQ(Trimmed(DataLine(0)), "NONE           ALTN RTE>");
     Idle(0, 2);
     EXPECT_EQ(Count(log.Text(), kInsertLine), 1U);
 }
@@ -251,6 +253,38 @@ TEST_F(CAlternatePageTest, TheSecondaryPageWorksOnTheSecondaryPlan)
     EXPECT_EQ(record->AlternatePageInitialised, 0);
     Press(6);
     EXPECT_EQ(mcdu[0]->GetCurrentPageId(), McduPageId::SecCInitPage);
+    EXPECT_EQ(DataLine(0).find("ALTN RTE>"), std::string::npos);  // no alternate route selection for SEC
+}
+
+// ALTN RTE> on R1 opens ALTN RTE SEL for the destination and alternate; the route chosen there
+// with INSERT* becomes the alternate part of the plan once back on ALTERNATE.
+TEST_F(CAlternatePageTest, AltnRteLeadsToTheAlternateRoutesAndTheChoiceIsInserted)
+{
+    TempFolder routes;
+    routes.Write("LFPG_LFPO_ALT1.Flp",
+                 "<Start Of Flight Plan>\nFormat=2\nSummary=LFPG|LFPO|ALT1|\nOrigin=LFPG\nDestination=LFPO\n"
+                 "CrzAlt=FL100\nFltNumber=QXP22\nCostIndex=30\n"
+                 "Name=PON|Index=130000|Lat=49.096500|Long=2.032800|Airway=DCT\n<End Of Flight Plan>\n");
+    std::string folder = routes.Path("");
+    folder.pop_back();
+    SafeCopy(shared->control.CompanyRoutesPath, folder.c_str(), sizeof(shared->control.CompanyRoutesPath));
+    CityPair();
+    RequestOnInitA("LFPO");
+    ASSERT_EQ(mcdu[0]->GetCurrentPageId(), kAlternate);
+    Press(7);
+    ASSERT_EQ(mcdu[0]->GetCurrentPageId(), McduPageId::CAltnRteSelPage);
+    Show(McduPageId::CAltnRteSelPage);
+    EXPECT_EQ(DataLine(0).substr(0, 4), "ALT1");
+    Press(12);
+    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), kAlternate);
+    Show(kAlternate);
+    EXPECT_EQ(record->AlternateRouteRequested, 0);
+    bool pon = false;
+    for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
+        const waypoint& point = manager->GetWayPoint(slot)->Record();
+        pon = pon || (point.type == ALTNRTE && std::string(point.ident, strnlen(point.ident, sizeof(point.ident))) == "PON");
+    }
+    EXPECT_TRUE(pon) << PlanNames(*manager) << record->MessageRecord[0].Text;
 }
 
 } // namespace

@@ -145,6 +145,22 @@ TEST_F(CDirPageTest, ThreeMatchesChooseAndComplete)
     EXPECT_NEAR(manager->GetWayPoint(1)->GetLat(), 53.0, 1e-9);
 }
 
+// An ident typed for a waypoint further along the plan goes direct to the plan's own waypoint:
+// the legs before it go and no second copy is put in front.
+TEST_F(CDirPageTest, ATypedIdentThePlanHoldsGoesDirectAlongThePlan)
+{
+    waypoint twins = Record("TWINS", STANDARD_WAYPOINT, 53.0, 1.0);
+    twins.alt_constraint = NO_CSTR;
+    Add(twins);
+    Press(1, "TWINS");
+    Cycle(0);
+    Cycle(2);  // the TWINS at 53.0N, the plan's
+    Cycle(0);
+    EXPECT_EQ(Screen().Data[0].Text(0, 6), "*TWINS");
+    ExpectComplete(Cycle(1));
+    EXPECT_EQ(Names(), "T.P TWINS ");
+}
+
 TEST_F(CDirPageTest, NavaidZeroCanBeChosen)
 {
     Place(-10.0, 1.0, 45.0);
@@ -162,6 +178,19 @@ TEST_F(CDirPageTest, UnknownIdentIsNotInDataBase)
     Press(1, "QQQQQ");
     EXPECT_EQ(PendingText(), "QQQQQ NOT IN DATA BASE");
     EXPECT_EQ(dir.GetDirState(), CDirPage::kSelecting);
+}
+
+// The panel hands the typed text over with the press itself: the search reads that text, never
+// the one the cycle before carried.
+TEST_F(CDirPageTest, ThePressSearchesTheTextTypedWithIt)
+{
+    Cycle(0, "");
+    Cycle(1, "QQQQQ");
+    EXPECT_EQ(PendingText(), "QQQQQ NOT IN DATA BASE");
+    Cycle(0, "QQQQQ");
+    Cycle(1, "DUP");
+    Cycle(0, "DUP");
+    EXPECT_EQ(Screen().Title.Text(5, 15), "DUPLICATE NAMES") << "DUP found on its own press";
 }
 
 TEST_F(CDirPageTest, RadialInRangeAndName)

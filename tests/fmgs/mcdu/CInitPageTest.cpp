@@ -153,7 +153,17 @@ TEST_F(CInitPageTest, CompanyRouteThatCannotBeLoaded)
 
 TEST_F(CInitPageTest, CostIndexAndTropopause)
 {
-    Press(5, "1200");
+    Press(5, "45");
+    EXPECT_EQ(CostIndex(*record), 45);
+    for (const char* wrong : {"1200", "-1"}) {
+        Press(5, wrong);
+        EXPECT_EQ(CostIndex(*record), 45) << wrong;
+        EXPECT_EQ(TakeMessage(), "OUT OF RANGE") << wrong;
+    }
+    Press(5, "ABC");
+    EXPECT_EQ(CostIndex(*record), 45);
+    EXPECT_EQ(TakeMessage(), "FORMAT ERROR");
+    Press(5, "999");
     EXPECT_EQ(CostIndex(*record), 999);
     EXPECT_EQ(Screen().Data[4].Text(0, 3), "999");
     EXPECT_EQ(Screen().Data[5].Text(18, 6), " 36089");

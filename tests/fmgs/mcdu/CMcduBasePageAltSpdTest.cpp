@@ -4,6 +4,7 @@
 #include "fmgs/route/WaypointVocabulary.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -134,8 +135,11 @@ TEST_F(CMcduBasePageAltSpdTest, FeetAndAltitudeTexts)
     EXPECT_STREQ(text, "FL100");
     ASSERT_TRUE(CMcduBasePage::FormatAltitude(text, sizeof(text), 3048.0, 3048.0));
     EXPECT_STREQ(text, "10000");
-    ASSERT_TRUE(CMcduBasePage::FormatAltitude(text, sizeof(text), std::nan(""), 0.0));
-    EXPECT_STREQ(text, "FL000");
+    // No number, no altitude: the empty form, never "FL000".
+    for (const double wrong : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+        EXPECT_FALSE(CMcduBasePage::FormatAltitude(text, sizeof(text), wrong, 0.0));
+        EXPECT_STREQ(text, "-----");
+    }
     record->TakeOffTransitionAltitude = 1828.8;
     ASSERT_TRUE(page.FormatAltitudeOrFl(text, sizeof(text), 1000.0));
     EXPECT_STREQ(text, " 3280");

@@ -182,11 +182,13 @@ TEST_F(CMcduBasePageTest, SpeedFieldTakesOneHundredToTwoHundredTen)
         const char* text;
         bool stored;
         const char* help;
+        const char* message;
     } const cases[] = {
-        {"150", true, ""},
-        {"99", false, "Value of 99 too low"},
-        {"211", false, "Value of 211 too high"},
-        {"15A", false, "Expected an Integer Entry NNN eg 123 or 156"},
+        {"150", true, "", ""},
+        {"99", false, "Value of 99 too low", "OUT OF RANGE"},
+        {"211", false, "Value of 211 too high", "OUT OF RANGE"},
+        {"15A", false, "Expected an Integer Entry NNN eg 123 or 156", "FORMAT ERROR"},
+        {"ABC", false, "Expected an Integer Entry NNN eg 123 or 156", "FORMAT ERROR"},
     };
     for (const Case& c : cases) {
         numberField = {};
@@ -196,7 +198,7 @@ TEST_F(CMcduBasePageTest, SpeedFieldTakesOneHundredToTwoHundredTen)
         page.Update(7, c.text, CTestPage::kOwnId);
         EXPECT_EQ(numberField.Entered, c.stored ? 1 : 0) << c.text;
         EXPECT_EQ(HelpText(), c.help) << c.text;
-        EXPECT_EQ(TakeMessage(), c.stored ? "" : "OUT OF RANGE") << c.text;
+        EXPECT_EQ(TakeMessage(), c.message) << c.text;
     }
     EXPECT_EQ(page.Update(0, "", CTestPage::kOwnId), CTestPage::kOwnId);
     record->HostInputs.FlightPhase = 2;
@@ -247,6 +249,27 @@ TEST_F(CMcduBasePageTest, FieldTypesStoreIntoTheirFields)
     EXPECT_EQ(navaid.Entered, 0);
     EXPECT_EQ(PendingText(), "QQQQQ NOT IN DATA BASE");
     EXPECT_EQ(Screen().AnnunciatorRight, 1u);
+}
+
+TEST_F(CMcduBasePageTest, ARefusedCityPairRaisesFormatError)
+{
+    page.Update(0, "", CTestPage::kOwnId);
+    page.fieldTypes[9] = 10;  // 5R: city pair
+    struct Case {
+        const char* text;
+        bool stored;
+    } const cases[] = {{"EGLL", false}, {"EGLL/LFP/G", false}, {"EGLL/LFPG", true}};
+    for (const Case& c : cases) {
+        FmgsTextField pair{};
+        page.fields[11] = &pair;
+        ClearHelp();
+        page.Update(0, c.text, CTestPage::kOwnId);
+        page.Update(11, c.text, CTestPage::kOwnId);
+        EXPECT_EQ(pair.Entered, c.stored ? 1 : 0) << c.text;
+        EXPECT_EQ(TakeMessage(), c.stored ? "" : "FORMAT ERROR") << c.text;
+        EXPECT_EQ(HelpText(), c.stored ? "" : "Origin/Destination entry expected to be XXXX/XXXX, EG KIAD/EDDM")
+            << c.text;
+    }
 }
 
 TEST_F(CMcduBasePageTest, ANullFieldChangesNothingAndTheTypeIsStillReturned)

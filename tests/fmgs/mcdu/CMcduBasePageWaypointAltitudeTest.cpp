@@ -98,3 +98,36 @@ TEST_F(CMcduBasePageWaypointAltitudeTest, TheToWaypointAndTheSecondaryPlanAreWhi
 }
 
 } // namespace
+
+namespace {
+
+// A point of the departure not yet given a climb phase by the predictions is measured against
+// the origin's transition altitude; the descent and approach against the destination's.
+TEST_F(CMcduBasePageWaypointAltitudeTest, DeparturePointsBeforeThePredictionsUseTheOriginsTransition)
+{
+    record->TakeOffTransitionAltitude = 1828.8;   // 6000 ft
+    record->ApproachTransitionAltitude = 304.8;   // 1000 ft
+    CruiseFlEntered(*record) = 1;
+    const struct {
+        int32_t pof;
+        const char* text;
+    } cases[] = {{POF_TAKEOFF, "  1500"}, {POF_RUNWAY, "  1500"}, {POF_UNKNOWN, "  1500"}, {POF_CLIMB, "  1500"},
+                 {POF_DESCENT, " FL015"}, {POF_APPROACH, " FL015"}};
+    for (const auto& c : cases) {
+        ClearScreen();
+        CWayPoint* point = manager->GetWayPoint(2);
+        point->SetType(STANDARD_WAYPOINT);
+        point->SetAltConstraint(NO_CSTR);
+        point->ClearAltEntered();
+        point->SetPhase(c.pof);
+        point->SetTgtAlt(457.2, POF_CRUISE);
+        point->SetPredAlt(457.2);
+        waypoint r{};
+        ASSERT_TRUE(manager->GetWayPointData(2, r));
+        const FlightPlanLine line{r.ident, 0, 2, 3, 19, 0.0, 0.0, 0};
+        page.ShowWaypointAltitude(line, r);
+        EXPECT_EQ(Screen().Data[2].Text(18, 6), c.text) << c.pof;
+    }
+}
+
+} // namespace

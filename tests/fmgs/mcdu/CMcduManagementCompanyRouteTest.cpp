@@ -67,4 +67,44 @@ TEST_F(CMcduManagementCompanyRouteTest, RouteNameOfSeveralCityPairsLoadsTheEnter
     EXPECT_STREQ(record->CityPairField.Text, "EGLL/LFPG");
 }
 
+// The route's cruise level is an entered level: CRZ TEMP is the ISA temperature there.
+TEST_F(CMcduManagementCompanyRouteTest, TheLoadedCruiseLevelGivesTheCruiseTemperature)
+{
+    Show(2);
+    Press(7, "EGLL/LFPG");
+    Idle();
+    Press(12);
+    Idle(0, 8);
+    ASSERT_STREQ(CruiseFlText(*record), "FL290");
+    EXPECT_NEAR(record->CruiseAltitude, 29000 * 0.3048, 0.01);
+    EXPECT_EQ(CruiseTempValue(*record), -42);
+    EXPECT_EQ(DataLine(5).substr(0, 10), "FL290 /-42");
+}
+
+// A new city pair clears the company route with the plan; the same route chosen again is
+// loaded again, not only the city pair's plan.
+TEST_F(CMcduManagementCompanyRouteTest, TheSameRouteChosenAgainAfterACityPairChangeLoadsAgain)
+{
+    Show(2);
+    Press(7, "EGLL/LFPG");
+    Idle();
+    Press(12);
+    Idle(0, 8);
+    ASSERT_EQ(PlanNames(*manager), "EGLL DISC LON OCK BIG DET DVR MOPAR PON LFPG END ");
+    Show(2);
+    Press(7, "EGLL/EDDF");
+    Idle();
+    Show(2);
+    EXPECT_EQ(record->CoRouteField.Entered, 0);
+    Idle();  // a key on the first cycle back on a page is lost: the crew takes longer
+    Press(7, "EGLL/LFPG");
+    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), 46U);
+    Idle();
+    EXPECT_EQ(DataLine(0).substr(0, 4), "RTE1");
+    Press(12);
+    Idle(0, 8);
+    EXPECT_EQ(PlanNames(*manager), "EGLL DISC LON OCK BIG DET DVR MOPAR PON LFPG END ");
+    EXPECT_STREQ(record->CoRouteField.Text, "RTE1");
+}
+
 } // namespace

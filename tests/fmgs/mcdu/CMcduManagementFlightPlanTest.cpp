@@ -51,6 +51,27 @@ TEST_F(CMcduManagementFlightPlanTest, TheAirportKeyScrollsTheActiveFlightPlanPag
     EXPECT_NE(DataLine(0).find("ORIG"), std::string::npos) << DataLine(0);
 }
 
+// F-PLN pressed on the F-PLN page brings the plan back to its first line.
+TEST_F(CMcduManagementFlightPlanTest, TheFlightPlanKeyOnTheFlightPlanPageReturnsToTheTop)
+{
+    Append("ORIG", STANDARD_WAYPOINT);
+    for (int i = 0; i < 8; ++i) {
+        Append("WPT", STANDARD_WAYPOINT);
+    }
+    Append("DEST", END_WAYPOINT);
+    Show(26);
+    ASSERT_NE(DataLine(0).find("ORIG"), std::string::npos) << DataLine(0);
+    for (int i = 0; i < 3; ++i) {
+        Press(McduKeyCode::SlewDown);
+    }
+    Idle();
+    ASSERT_EQ(DataLine(0).find("ORIG"), std::string::npos) << DataLine(0);
+    PressPageKey(McduPageKeyCode::FPlan);
+    Idle();
+    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), 26U);
+    EXPECT_NE(DataLine(0).find("ORIG"), std::string::npos) << DataLine(0);
+}
+
 TEST_F(CMcduManagementFlightPlanTest, AFlightPlanLineKeyOpensTheLatRevPageOfItsPlan)
 {
     for (int i = 0; i < 4; ++i) {

@@ -136,7 +136,7 @@ TEST_F(CShowFlightPlanTest, AltitudeTerminatedLegHasBraceAndNoOverflyMark)
 TEST_F(CShowFlightPlanTest, RowFourLegItemsOnlyWithoutLabels)
 {
     BuildCruise(6);
-    manager->GetWayPoint(4)->SetAirway("UL9");
+    manager->GetWayPoint(5)->SetAirway("UL9");  // the leg W4 to W5
     Draw();
     EXPECT_EQ(LabelText(5, 0, 24), std::string(24, ' '));
     EXPECT_EQ(Trimmed(LabelText(4, 0, 24)), "        TRK000 10");
@@ -144,6 +144,35 @@ TEST_F(CShowFlightPlanTest, RowFourLegItemsOnlyWithoutLabels)
     Draw();
     EXPECT_EQ(Trimmed(LabelText(5, 0, 24)), "UL9     TRK000 10");
     EXPECT_EQ(Screen().Title.Text(9, 2), "W0") << "the title is only added, never cleared";
+}
+
+// A waypoint holds the label of the leg that reaches it; the line below a waypoint shows the leg
+// that leaves it, so its label is the next waypoint's.
+TEST_F(CShowFlightPlanTest, TheLegBelowAWaypointCarriesTheNextWaypointsLabel)
+{
+    BuildCruise(4);
+    manager->GetWayPoint(1)->SetAirway("DCT");
+    manager->GetWayPoint(2)->SetAirway("UL9");
+    manager->GetWayPoint(3)->SetAirway("UL607");
+    record->HostInputs.FlightPhase = 1;  // the FROM line shows its leg in the preflight
+    Draw();
+    EXPECT_EQ(LabelText(1, 0, 3), "DCT");    // W0 to W1, on the FROM line
+    EXPECT_EQ(LabelText(2, 0, 3), "UL9");    // W1 to W2
+    EXPECT_EQ(LabelText(3, 0, 5), "UL607");  // W2 to W3
+    EXPECT_EQ(LabelText(4, 0, 5), "     ");  // nothing after W3
+}
+
+TEST_F(CShowFlightPlanTest, ThePredictionsPointsOnALegLeaveItsLabelToTheWaypointAhead)
+{
+    // W1, T/C, W2 along UL9: the label under W1 is UL9 though T/C comes next.
+    BuildCruise(2);
+    Add("T/C", TOC_WAYPOINT);
+    Add("W2", STANDARD_WAYPOINT);
+    manager->GetWayPoint(2)->SetAirway(" ");  // as the predictions leave it
+    manager->GetWayPoint(3)->SetAirway("UL9");
+    Draw();
+    EXPECT_EQ(LabelText(2, 0, 3), "UL9");  // under W1
+    EXPECT_EQ(LabelText(3, 0, 3), "UL9");  // under T/C
 }
 
 TEST_F(CShowFlightPlanTest, EndOfPlanAndAlternatePlan)

@@ -58,7 +58,7 @@ TEST_F(ClbDesPageTest, HostValuesOutsideEveryRangeSaturate)
     EXPECT_EQ(Data(2, 11, 4), "0100");  // the distance does not fit its column and is left out
     record->DestinationEfob = nan;
     writer.ShowEfob();
-    EXPECT_EQ(Data(0, 20, 4), " nan");
+    EXPECT_EQ(Data(0, 20, 4), " ---");  // no number: the field's empty form
 }
 
 TEST_F(ClbDesPageTest, PreselectionShowsMachFrom400AndKnotsBelowOrAmberBrackets)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -25,6 +26,38 @@ protected:
         SafeCopy(step.FlText, level, sizeof(step.FlText));
     }
 };
+
+// PERF CRZ and PERF CLB take the cost index from 0 to 999 only, as INIT A and PERF DES do.
+TEST_F(CrzPageTest, CostIndexOutsideItsRangeIsRefusedWithItsMessage)
+{
+    Press(crz, kId, 2, "55");
+    EXPECT_EQ(CostIndex(*record), 55);
+    for (const char* wrong : {"5220", "1000", "-1"}) {
+        Press(crz, kId, 2, wrong);
+        EXPECT_EQ(CostIndex(*record), 55) << wrong;
+        EXPECT_EQ(TakeMessage(), "OUT OF RANGE") << wrong;
+    }
+    SetPhase(1);
+    Press(climb, 19, 2, "5220");
+    EXPECT_EQ(CostIndex(*record), 55);
+    EXPECT_EQ(TakeMessage(), "OUT OF RANGE");
+    Press(crz, kId, 2, "999");
+    EXPECT_EQ(CostIndex(*record), 999);
+    EXPECT_EQ(TakeMessage(), "");
+}
+
+// A value that is no number shows the field's empty form, never "nan".
+TEST_F(CrzPageTest, ANonFiniteEfobShowsTheEmptyField)
+{
+    record->DestinationEfob = 5200.0;
+    Cycle(crz, kId);
+    EXPECT_EQ(Data(0, 20, 4), " 5.2");
+    for (const double wrong : {std::nan(""), HUGE_VAL}) {
+        record->DestinationEfob = wrong;
+        Cycle(crz, kId);
+        EXPECT_EQ(Data(0, 20, 4), " ---") << wrong;
+    }
+}
 
 TEST_F(CrzPageTest, CabinRateClrRestoresTheDefaultAndEveryEntryAsksForPredictions)
 {

@@ -153,6 +153,20 @@ TEST_F(DesPageTest, PredToLevelAndPhasePrompts)
     EXPECT_DOUBLE_EQ(secRecord->DescentPredToAltitude, 35000.0 * CMcduBasePage::kFeetToMetres);
 }
 
+// The selected speed line belongs to the descent phase; before it the line stays free.
+TEST_F(DesPageTest, SelectedSpeedLineOnlyInTheDescentPhase)
+{
+    record->HostInputs.SpeedManaged = 0;
+    record->HostInputs.SelectedSpeed = static_cast<float>(250.0 * kKnots);
+    record->HostInputs.SelectedMach = 0.75f;
+    for (uint32_t phase : {1u, 2u, 3u, 4u}) {
+        SetPhase(phase);
+        Idle();
+        EXPECT_EQ(Label(3, 0, 8).find("SELECTED"), std::string::npos) << phase;
+        EXPECT_EQ(Data(3, 0, 8).find("249"), std::string::npos) << phase;
+    }
+}
+
 TEST_F(DesPageTest, DescentPhaseActivationSelectedSpeedAndTheSecondaryCopy)
 {
     SetPhase(5);

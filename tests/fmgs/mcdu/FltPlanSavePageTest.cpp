@@ -5,9 +5,11 @@
 #include "McduPlanKit.h"
 
 #include "fmgs/mcdu/FltPlanSavePage.h"
+#include "navdata/CCompanyRoute.h"
 #include "support/McduPageStepper.h"
 #include "support/TempFolder.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -127,11 +129,12 @@ TEST_F(FltPlanSavePageTest, UnsafeNamesAreRefusedAndNothingLeavesTheFolder)
         stepper.Press(1, name);
         stepper.Press(2);
         stepper.Step();
-        EXPECT_EQ(record->SaveRequest, 1) << name;
+        // Tried once: the request is dropped and the report stays on the page.
+        EXPECT_EQ(record->SaveRequest, 0) << name;
+        stepper.Step();
         EXPECT_EQ(DataText(2, 0, 24), "CFltPlanAccess::MakeSave") << name;
         EXPECT_EQ(DataText(3, 0, 23), "Path\nInvalid route name") << name;
         EXPECT_NE(DataText(4, 5, 17), "FLIGHT PLAN SAVED") << name;
-        record->SaveRequest = 0;
     }
     EXPECT_EQ(Files(), "");
     EXPECT_FALSE(std::filesystem::exists(folder.Path("x.Flp")));
@@ -140,9 +143,44 @@ TEST_F(FltPlanSavePageTest, UnsafeNamesAreRefusedAndNothingLeavesTheFolder)
     stepper.Press(1, "GOOD");
     stepper.Press(2);
     stepper.Step();
-    EXPECT_EQ(record->SaveRequest, 1);
+    EXPECT_EQ(record->SaveRequest, 0);
     EXPECT_EQ(DataText(2, 0, 24), "CFltPlanAccess::SaveFlig");
     EXPECT_EQ(Files(), "");
+}
+
+// Nothing writes a save folder: the plan then goes into the company-route folder under the name
+// ROUTE SELECTION lists for its city pair; a folder that cannot be written is logged once.
+TEST_F(FltPlanSavePageTest, WithoutAHostFolderThePlanJoinsTheCompanyRoutes)
+{
+    // The plan starts at its runway: the file is named for INIT A's city pair all the same.
+    AddPlan();
+    manager->SetStartWayPoint(Record("EGLL27R", FIRST_WAYPOINT, 51.0, 1.0));
+    manager->SetEndWayPoint(Record("EDDF25C", END_WAYPOINT, 50.0, 8.0));
+    std::memcpy(record->OriginIdent, "EGLL", 5);
+    std::memcpy(record->DestinationIdent, "EDDF", 5);
+    SetFolder("");
+    std::filesystem::create_directories(folder.Path("company"));
+    HeapSimRecord::SetText(shared->control.CompanyRoutesPath, folder.Path("company").c_str());
+    stepper.Press(1, "MINE");
+    stepper.Press(2);
+    stepper.Step();
+    EXPECT_EQ(Files(), "company/EGLL_EDDF_MINE.Flp ");
+    EXPECT_EQ(DataText(4, 5, 17), "FLIGHT PLAN SAVED");
+    CCompanyRoute routes;
+    routes.SetDirectory(folder.Path("company").c_str());
+    CompanyRouteEntry listed[4]{};
+    ASSERT_EQ(routes.ListRoutesFromTo(CompanyRouteRequest{"EGLL", "EDDF", 4, listed}), 1);
+    EXPECT_STREQ(listed[0].RouteName, "MINE");
+
+    HeapSimRecord::SetText(shared->control.CompanyRoutesPath, folder.Path("gone").c_str());
+    stepper.Press(1, "AGAIN");
+    stepper.Press(2);
+    for (int cycle = 0; cycle < 5; ++cycle) {
+        stepper.Step();
+        EXPECT_EQ(DataText(2, 0, 24), "CFltPlanAccess::SaveFlig") << cycle;
+    }
+    EXPECT_EQ(record->SaveRequest, 0);
+    EXPECT_EQ(Files(), "company/EGLL_EDDF_MINE.Flp ");
 }
 
 TEST_F(FltPlanSavePageTest, FolderTextIsReadWithinItsField)

@@ -117,7 +117,7 @@ TEST_F(SecondaryTopTest, CopyActiveTwiceGivesTheSameSecondary)
     EXPECT_EQ(Row(0), "<-COPY ACTIVE           ");
     EXPECT_EQ(Row(1), "<SEC F-PLN         PERF>");
     EXPECT_EQ(Row(2), "<-DELETE SEC            ");
-    EXPECT_EQ(Row(3), std::string(24, ' '));
+    EXPECT_EQ(Row(3), "*ACTIVATE SEC           ");  // a copy with city pair and cost index can be flown
     EXPECT_EQ(Press(8), 100U);
     // The active plan is read only.
     EXPECT_EQ(PlanNames(*manager), "EGLL OCK DVR LFPG ");
@@ -156,13 +156,18 @@ TEST_F(SecondaryTopTest, ActivateMakesTheSecondaryTheActivePlanAndKeepsIt)
     SafeCopy(end.ident, "LFPO06", sizeof(end.ident));
     end.type = RUNWAY_WAYPOINT;
     secManager->ImportEndWayPoint(end);
+    // Without its cost index the secondary plan cannot be flown: no ACTIVATE SEC, L4 does nothing.
+    CostIndexEntered(*secRecord) = 0;
     stepper.Step();
+    EXPECT_EQ(secRecord->ActivateAllowed, 0);
     EXPECT_EQ(Row(3), std::string(24, ' '));
     EXPECT_EQ(Press(4), kSecIndex);
     EXPECT_EQ(PlanNames(*manager), "EGLL OCK DVR LFPG ");
 
-    secRecord->ActivateAllowed = 1;
+    // With it the page offers ACTIVATE SEC by itself.
+    CostIndexEntered(*secRecord) = 1;
     stepper.Step();
+    EXPECT_EQ(secRecord->ActivateAllowed, 1);
     EXPECT_EQ(Row(3), "*ACTIVATE SEC           ");
     EXPECT_EQ(Screen().Data[3].ColourAt(0), McduColourCode::Amber);
     EXPECT_EQ(Press(4), kSecIndex);

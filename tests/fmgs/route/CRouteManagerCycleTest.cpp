@@ -3,6 +3,8 @@
 // the performance update after a sequencing and the segment table over real cycles.
 #include "RouteCycleKit.h"
 
+#include "navdata/CAirportManager.h"
+
 #include <cmath>
 
 namespace {
@@ -35,6 +37,23 @@ TEST_F(CRouteManagerCycleTest, APassOverThreeWaypointsTakesElevenCyclesAndIsComp
     // The completed pass's distance reaches the record on every cycle.
     EXPECT_NEAR(record->RouteDistanceA, manager->GetCompletedPassDistance(), 1e-9);
     EXPECT_GT(record->RouteDistanceA, 0.0);
+}
+
+// The distance to the destination along the plan: unknown (below 0) until a pass measured it,
+// then the destination's distance to go from the aircraft; unknown again without a destination.
+TEST_F(CRouteManagerCycleTest, ThePassGivesTheDistanceToTheDestinationAlongThePlan)
+{
+    EXPECT_LT(record->DistanceToDestination, 0.0);
+    BuildRoute({North("A", STANDARD_WAYPOINT, 0.0), North("B", STANDARD_WAYPOINT, 20000.0),
+                North("C", END_WAYPOINT, 40000.0)});
+    AircraftAt(0.0);
+    EXPECT_LT(record->DistanceToDestination, 0.0);
+    RunToPassStart();
+    for (int32_t n = 0; n < 11; ++n) {
+        manager->DoRouteUpdate();
+    }
+    EXPECT_NEAR(record->DistanceToDestination, 40000.0, 50.0);
+    EXPECT_DOUBLE_EQ(record->DistanceToDestination, manager->GetDestinationWayPoint()->GetDistToGo());
 }
 
 TEST_F(CRouteManagerCycleTest, FuelPlanningReturnsTrueWithoutALegUpdate)
@@ -156,6 +175,32 @@ TEST_F(CRouteManagerCycleTest, TheDestinationTakesTheEnteredElevationAndTheDatab
     EXPECT_EQ(end.database_id, 1);
     EXPECT_DOUBLE_EQ(end.tgt_alt, 120.0);
     EXPECT_NEAR(record->DestinationElevation, 202 * 0.3048, 0.01);
+}
+
+// The city pair's airports give the two transition altitudes the crew has not entered.
+TEST_F(CRouteManagerCycleTest, TheAirportsGiveTheTransitionAltitudesNotEntered)
+{
+    CAirportManager airports;
+    AirportRecord egll{};
+    AirportRecord egkk{};
+    ASSERT_TRUE(airports.GetAirportRecord(0, &egll));
+    ASSERT_TRUE(airports.GetAirportRecord(1, &egkk));
+    ASSERT_GT(egll.TransitionAltitude, 1.0);
+    record->OriginAirportIndex = 0;
+    record->DestinationAirportIndex = 1;
+    manager->DoRouteUpdate();
+    EXPECT_DOUBLE_EQ(record->TakeOffTransitionAltitude, egll.TransitionAltitude);
+    EXPECT_DOUBLE_EQ(record->ApproachTransitionAltitude, egkk.TransitionAltitude);
+
+    record->TakeOffTransAltEntered = 1;
+    record->TakeOffTransitionAltitude = 1828.8;
+    record->ApproachTransAltEntered = 1;
+    record->ApproachTransitionAltitude = 1524.0;
+    record->OriginAirportIndex = 1;
+    record->DestinationAirportIndex = 0;
+    manager->DoRouteUpdate();
+    EXPECT_DOUBLE_EQ(record->TakeOffTransitionAltitude, 1828.8);
+    EXPECT_DOUBLE_EQ(record->ApproachTransitionAltitude, 1524.0);
 }
 
 TEST_F(CRouteManagerCycleTest, DistanceAndTimeToToAndTheDiscAfterTo)

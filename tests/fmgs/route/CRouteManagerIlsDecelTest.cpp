@@ -85,6 +85,20 @@ TEST_F(CRouteManagerIlsDecelTest, NoDecelPointWithoutItsConditions)
     }
 }
 
+TEST_F(CRouteManagerIlsDecelTest, NoLegRunsFromOrIntoTheDiscInFrontOfTheIntercept)
+{
+    // The arrival's DISC in front of the intercept (the intercept always has one): the legs DVR ->
+    // DISC and DISC -> intercept are no legs; the point goes on DET -> DVR, not half way from the
+    // DISC's marker.
+    BuildApproach({kHeathrow, kBiggin, kDetling, kDover, kDisc, kIntercept, kDeGaulle}, 0.0);
+    manager->GetWayPoint(4)->SetLat(88.0);
+    manager->GetWayPoint(4)->SetLong(0.0);
+    manager->UpdateIlsDecelWayPoint();
+    ASSERT_EQ(DecelSlots(), std::vector<int32_t>{3});
+    EXPECT_LT(manager->GetWayPoint(3)->GetLat(), 51.4);
+    EXPECT_GT(manager->GetWayPoint(3)->GetLat(), 51.1);
+}
+
 TEST_F(CRouteManagerIlsDecelTest, ShortLegsAndSharpTurnsAreSkippedTowardsTheStart)
 {
     // 1.5 km in front of the intercept: too short a leg.

@@ -100,3 +100,67 @@ TEST_F(CRouteManagerTemporaryTest, MarkWayPointSetsTheMarkedFlag)
 }
 
 } // namespace
+
+namespace {
+
+using Names_ = std::vector<std::string>;
+
+class CRouteManagerJoinTest : public CRouteManagerTemporaryTest {
+protected:
+    // Waypoints of the kinds, named as given.
+    void Plan(std::initializer_list<std::pair<const char*, int32_t>> points)
+    {
+        for (const auto& [ident, kind] : points) {
+            Append(ident, kind);
+        }
+        NumberSlots();
+    }
+};
+
+// The SID meets the company route at the last SID waypoint the route holds: the route's copies up
+// to it and the discontinuity go.
+TEST_F(CRouteManagerJoinTest, TheSidJoinsTheRouteAtItsLastWaypointInCommon)
+{
+    Plan({{"EGLL", FIRST_WAYPOINT}, {"LON", SID_WAYPOINT}, {"BIG", SID_WAYPOINT}, {"DVR", SID_WAYPOINT},
+          {"---", DISC_WAYPOINT}, {"LON", STANDARD_WAYPOINT}, {"OCK", STANDARD_WAYPOINT}, {"DVR", STANDARD_WAYPOINT},
+          {"MOPAR", STANDARD_WAYPOINT}, {"LFPG", END_WAYPOINT}, {"END", END_OF_ROUTE_WAYPOINT}});
+    manager->JoinSid();
+    EXPECT_EQ(Names(), (Names_{"EGLL", "LON", "BIG", "DVR", "MOPAR", "LFPG", "END"}));
+    EXPECT_EQ(manager->GetWayPoint(3)->GetType(), SID_WAYPOINT);
+}
+
+// SID waypoints beyond the meeting one lead away from the route and go; a SID with nothing in
+// common keeps its discontinuity.
+TEST_F(CRouteManagerJoinTest, SidWaypointsBeyondTheMeetingOneGoAndNoneInCommonKeepsTheDiscontinuity)
+{
+    Plan({{"EGLL", FIRST_WAYPOINT}, {"LON", SID_WAYPOINT}, {"CPT", SID_WAYPOINT}, {"HDG", SID_WAYPOINT},
+          {"---", DISC_WAYPOINT}, {"CPT", STANDARD_WAYPOINT}, {"OCK", STANDARD_WAYPOINT}, {"LFPG", END_WAYPOINT}});
+    manager->JoinSid();
+    EXPECT_EQ(Names(), (Names_{"EGLL", "LON", "CPT", "OCK", "LFPG"}));
+
+    NewPlan();
+    Plan({{"EGLL", FIRST_WAYPOINT}, {"LON", SID_WAYPOINT}, {"---", DISC_WAYPOINT}, {"OCK", STANDARD_WAYPOINT},
+          {"LFPG", END_WAYPOINT}});
+    manager->JoinSid();
+    EXPECT_EQ(Names(), (Names_{"EGLL", "LON", "---", "OCK", "LFPG"}));
+}
+
+// The STAR meets the route at its first waypoint the route holds: the route's copies from there up
+// to the STAR go; the route beyond the destination is never searched.
+TEST_F(CRouteManagerJoinTest, TheStarJoinsTheRouteAtItsFirstWaypointInCommon)
+{
+    Plan({{"EGLL", FIRST_WAYPOINT}, {"DVR", STANDARD_WAYPOINT}, {"MOPAR", STANDARD_WAYPOINT}, {"PON", STANDARD_WAYPOINT},
+          {"---", DISC_WAYPOINT}, {"WAY", STAR_WAYPOINT}, {"MOPAR", STAR_WAYPOINT}, {"PON", STAR_WAYPOINT},
+          {"CF26L", ILS_INCPT_WAYPOINT}, {"LFPG26L", RUNWAY_WAYPOINT}});
+    manager->JoinStar();
+    EXPECT_EQ(Names(), (Names_{"EGLL", "DVR", "MOPAR", "PON", "CF26L", "LFPG26L"}));
+    EXPECT_EQ(manager->GetWayPoint(2)->GetType(), STAR_WAYPOINT);
+
+    NewPlan();
+    Plan({{"EGLL", FIRST_WAYPOINT}, {"DVR", STANDARD_WAYPOINT}, {"---", DISC_WAYPOINT}, {"MOPAR", STAR_WAYPOINT},
+          {"LFPG", END_WAYPOINT}});
+    manager->JoinStar();
+    EXPECT_EQ(Names(), (Names_{"EGLL", "DVR", "---", "MOPAR", "LFPG"}));
+}
+
+} // namespace

@@ -1,0 +1,315 @@
+// A whole preflight keyed at the captain's MCDU: INIT A by city pair and company route, INIT B,
+// the flight plan with its departure, arrival and a discontinuity cleared with CLR, DIR TO, PERF
+// TAKE OFF, PROG, RAD NAV, FUEL PRED, SEC INDEX copy and activate, FLT PLAN SAVE and the saved plan
+// loaded again, an airway on LAT REV, and a wrong entry on each kind of field with its message
+// before the right one; each screen read back cell by cell as the real cycle leaves it and checked
+// for cells left from the page before (CrewSessionKit::LeftOver).
+#include "CrewSessionKit.h"
+
+#include "fmgs/records/McduPageIds.h"
+
+#include <filesystem>
+
+namespace {
+
+class CDualFmcCrewSessionTest : public CrewSessionKit {
+protected:
+    // The plan's waypoints without the pseudo waypoints the predictions place.
+    std::string Waypoints()
+    {
+        std::string names;
+        const std::string all = PlanNames();
+        size_t from = 0;
+        while (from < all.size()) {
+            const size_t end = all.find(' ', from);
+            const std::string name = all.substr(from, end - from);
+            if (name != "T/C" && name.front() != '(') {
+                names += name + " ";
+            }
+            from = end + 1;
+        }
+        return names;
+    }
+};
+
+// Line-select key codes: 1L to 6L, 1R to 6R.
+constexpr uint32_t L(uint32_t n) { return n; }
+constexpr uint32_t R(uint32_t n) { return 6 + n; }
+
+// The boxes of a required field are drawn with '@' in the screen block.
+TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
+{
+    // ---- INIT A by city pair and company route ----
+    PageKey(McduPageKeyCode::Init);
+    ASSERT_EQ(Page(), McduPageId::CInitPage);
+    EXPECT_EQ(Data(0), "@@@@@@@@@@@@   @@@@/@@@@");
+    EXPECT_EQ(LeftOver(), "") << "INIT A over the status page";
+    Key(R(1), "EGLL");
+    EXPECT_EQ(shownMessage, "FORMAT ERROR") << "a city pair without its destination";
+    ClrMessage();
+    Key(R(1), "EGLL/LFPG");
+    ASSERT_EQ(Page(), McduPageId::CRouteSelectionPage);
+    EXPECT_EQ(Title(), "      EGLL/LFPG    1/2  ");
+    EXPECT_NE(Dump().find("[RTE1                    ]"), std::string::npos) << Dump();
+    EXPECT_EQ(LeftOver(), "") << "ROUTE SELECTION over INIT A";
+    Key(R(6));
+    Frames(16);
+    ASSERT_EQ(Page(), McduPageId::CInitPage);
+    EXPECT_EQ(Data(0), "RTE1           EGLL/LFPG");
+    EXPECT_EQ(Data(2), "QXP21                   ");
+    EXPECT_EQ(Data(4), " 30                WIND>");
+    EXPECT_EQ(Data(5), "FL290 /-42         36089");
+    EXPECT_EQ(shownMessage, "NEW CRZ ALT FL290");
+    ClrMessage();
+    EXPECT_EQ(PlanNames(), "EGLL DISC LON OCK BIG DET DVR MOPAR PON LFPG --- ");
+    EXPECT_EQ(LeftOver(), "") << "INIT A over ROUTE SELECTION";
+    Key(L(5), "ABC");
+    EXPECT_EQ(shownMessage, "FORMAT ERROR") << "a cost index in letters";
+    ClrMessage();
+    EXPECT_EQ(Data(4), " 30                WIND>");
+    Key(L(5), "45");
+    EXPECT_EQ(Data(4), " 45                WIND>");
+    Key(L(6), "FL999");
+    EXPECT_EQ(shownMessage, "ENTRY OUT OF RANGE") << "a cruise level above the ceiling";
+    ClrMessage();
+    Key(L(6), "FL330");
+    EXPECT_EQ(Data(5), "FL330 /-50         36089");
+    EXPECT_EQ(LeftOver(), "") << "INIT A";
+
+    // ---- INIT B: weights, then block fuel ----
+    Key(McduKeyCode::SlewRight);
+    ASSERT_EQ(Page(), McduPageId::Init2Page);
+    EXPECT_EQ(Label(0), "TAXI           ZFWCG/ZFW");
+    EXPECT_EQ(Data(0), "0.2          @@.@/@@@.@ ");
+    EXPECT_EQ(LeftOver(), "") << "INIT B over INIT A";
+    Key(R(1), "25.0/999.0");
+    EXPECT_EQ(shownMessage, "ENTRY OUT OF RANGE") << "a zero-fuel weight above the maximum";
+    ClrMessage();
+    Key(R(1), "25.0/150.0");
+    EXPECT_EQ(Data(0), "0.2          25.0/150.0 ") << "the CG keeps its tenth";
+    EXPECT_EQ(Data(1), "---.-/-----       @@@.@ ");
+    Key(R(2), "20.0");
+    EXPECT_EQ(Title(), "   INIT FUEL PREDICTION{");
+    EXPECT_EQ(Data(1), "---.-/-----        20.0 ");
+    Frames(40);  // the take-off weight follows on a later prediction cycle
+    EXPECT_EQ(Data(3), "---.- /----        169.8");
+    EXPECT_EQ(Data(4), "  1.0 /----        170.0");
+    EXPECT_EQ(LeftOver(), "") << "INIT B";
+
+    // ---- F-PLN: departure runway and SID on LAT REV at the origin ----
+    PageKey(McduPageKeyCode::FPlan);
+    ASSERT_EQ(Page(), McduPageId::FlightPlanPage);
+    EXPECT_EQ(Data(0), "EGLL    -----           ");
+    EXPECT_EQ(Data(1), "---F-PLN DISCONTINUITY--");
+    EXPECT_EQ(Data(5), "LFPG    02:31  246NM  20") << "DEST distance along the plan";
+    EXPECT_EQ(LeftOver(), "") << "F-PLN over INIT B";
+    Key(L(1));
+    ASSERT_EQ(Page(), McduPageId::LatRevPage);
+    EXPECT_EQ(Title(), "     LAT REV FROM EGLL {");
+    EXPECT_EQ(Data(0), "<DEPARTURE     FIX INFO>");
+    EXPECT_EQ(LeftOver(), "") << "LAT REV over F-PLN";
+    Key(L(1));
+    ASSERT_EQ(Page(), McduPageId::CDeparturePage);
+    EXPECT_EQ(Title(), "  DEPARTURES FROM EGLL  ");
+    EXPECT_EQ(Data(2), "{ILS27R  3902m          ");
+    EXPECT_EQ(LeftOver(), "") << "DEPARTURES over LAT REV";
+    Key(L(3));
+    EXPECT_EQ(Data(0), "ILS27R   ----      ---- ");
+    EXPECT_EQ(Data(2), "{CPT3G                  ");
+    EXPECT_EQ(LeftOver(), "") << "DEPARTURES SIDs over the runways";
+    Key(L(3));
+    EXPECT_EQ(Data(0), "ILS27R   CPT3G      NONE");
+    Key(R(6));
+    ASSERT_EQ(Page(), McduPageId::FlightPlanPage);
+    Key(R(6));
+    Frames(8);
+    EXPECT_EQ(Waypoints(), "EGLL27R LON OCK BIG DET DVR MOPAR PON LFPG --- ")
+        << "the SID joins the plan at LON, the waypoint in common";
+    EXPECT_EQ(Label(1), "CPT3G                   ") << "the leg leaving the runway is the SID's";
+    EXPECT_EQ(Label(2), "UL9     CRS176 10       ") << "the leg leaving LON is the airway to OCK";
+    EXPECT_EQ(LeftOver(), "") << "F-PLN over the TEMPY plan";
+
+    // ---- the F-PLN key returns the plan to its top ----
+    Key(McduKeyCode::SlewDown);
+    Key(McduKeyCode::SlewDown);
+    EXPECT_EQ(Data(0).substr(0, 8), "OCK     ");
+    PageKey(McduPageKeyCode::FPlan);
+    EXPECT_EQ(Data(0), "EGLL27R -----           ");
+
+    // ---- STAR and approach at the destination ----
+    Key(L(6));
+    ASSERT_EQ(Page(), McduPageId::DestinationLatRevPage);
+    EXPECT_EQ(Title(), "     LAT REV FROM LFPG  ");
+    EXPECT_EQ(LeftOver(), "") << "LAT REV at the destination over F-PLN";
+    Key(R(1));
+    ASSERT_EQ(Page(), McduPageId::ArivalPage);
+    EXPECT_EQ(Title(), "       ARRIVAL TO LFPG }");
+    EXPECT_EQ(Data(3), "{ILS26R  4215m          ");
+    EXPECT_EQ(LeftOver(), "") << "ARRIVAL over LAT REV";
+    Key(L(4));
+    EXPECT_EQ(Data(0), "ILS26R     ----    ---- ");
+    EXPECT_EQ(Data(2), "{MOPA1W                 ");
+    EXPECT_EQ(LeftOver(), "") << "ARRIVAL STARs over the approaches";
+    Key(L(3));
+    EXPECT_EQ(Data(0).substr(0, 16), "ILS26R     NONE ");
+    EXPECT_NE(Data(0).find("MOPA1W"), std::string::npos);
+    Key(R(6));
+    Key(R(6));
+    Frames(8);
+    EXPECT_EQ(Waypoints(), "EGLL27R LON OCK BIG DET DVR MOPAR PON DISC CF26R LFPG26R --- ")
+        << "the STAR joins the plan at MOPAR, the waypoint in common";
+
+    // ---- the discontinuity after the STAR cleared with CLR ----
+    for (int i = 0; i < 6; ++i) {
+        Key(McduKeyCode::SlewDown);
+    }
+    int discRow = -1;
+    for (int row = 0; row < 5; ++row) {
+        if (Data(row + 1) == "---F-PLN DISCONTINUITY--") {
+            discRow = row + 1;
+        }
+    }
+    ASSERT_GE(discRow, 0) << Dump();
+    Clr();
+    EXPECT_EQ(shownMessage, "CLR") << "CLR on an empty scratch pad shows CLR";
+    Key(L(static_cast<uint32_t>(discRow + 1)), "CLR");
+    EXPECT_EQ(PlanNames().find("DISC"), std::string::npos) << "CLR on the discontinuity";
+    // The DEST distance along the plan: the (DECEL) point placed half way from the DISC's marker
+    // once made it 4909NM.
+    EXPECT_EQ(Data(5).substr(0, 8), "LFPG26R ");
+    EXPECT_LT(std::stoi(Data(5).substr(14, 5)), 300) << Data(5);
+    EXPECT_EQ(LeftOver(), "") << "F-PLN after CLR";
+
+    // ---- DIR TO ----
+    PageKey(McduPageKeyCode::Dir);
+    ASSERT_EQ(Page(), McduPageId::CDirPage);
+    EXPECT_EQ(Title(), "        DIRECT TO       ");
+    EXPECT_EQ(LeftOver(), "") << "DIR TO over F-PLN";
+    Key(L(1), "XYZZY");
+    EXPECT_EQ(shownMessage, "XYZZY NOT IN DATA BASE") << "DIR TO a name the data base lacks";
+    ClrMessage();
+    Key(L(1), "DVR");
+    Frames(8);
+    EXPECT_EQ(Data(0), "*DVR                    ") << "the typed waypoint offered on L1 after its own press";
+    if (Data(0) != "*DVR                    ") {
+        Key(L(1));  // the entry shows only on the next press; the session goes on from there
+    }
+    EXPECT_EQ(LeftOver(), "") << "DIR TO DVR offered";
+    Key(L(1));
+    Frames(8);
+    ASSERT_EQ(Page(), McduPageId::FlightPlanPage);
+    EXPECT_EQ(Data(0), "T.P     -----           ");
+    EXPECT_EQ(Label(1), "DIRECT                  ") << "the leg to the DIR TO waypoint";
+    EXPECT_EQ(Waypoints(), "T.P DVR MOPAR PON CF26R LFPG26R --- ")
+        << "direct to the plan's own DVR: the legs before it go, no second DVR";
+    EXPECT_EQ(LeftOver(), "") << "F-PLN after DIR TO";
+
+    // ---- PERF TAKE OFF speeds ----
+    PageKey(McduPageKeyCode::Perf);
+    ASSERT_EQ(Page(), McduPageId::TakeOffPage);
+    EXPECT_EQ(Title(), "        TAKE OFF        ");
+    EXPECT_EQ(LeftOver(), "") << "PERF TAKE OFF over DIR TO";
+    Key(L(1), "ABC");
+    EXPECT_EQ(shownMessage, "FORMAT ERROR") << "V1 in letters";
+    ClrMessage();
+    Key(L(1), "145");
+    Key(L(2), "150");
+    Key(L(3), "155");
+    EXPECT_EQ(Data(0).substr(0, 3), "145");
+    EXPECT_EQ(Data(1).substr(0, 3), "150");
+    EXPECT_EQ(Data(2).substr(0, 3), "155");
+    EXPECT_EQ(LeftOver(), "") << "PERF TAKE OFF";
+
+    // ---- PROG, RAD NAV, FUEL PRED ----
+    PageKey(McduPageKeyCode::Prog);
+    ASSERT_EQ(Page(), McduPageId::ProgressPage);
+    EXPECT_EQ(Title(), "           TO QXP21     ");
+    EXPECT_EQ(Data(0), "FL330   FL280     FL405 ");
+    EXPECT_EQ(LeftOver(), "") << "PROG over PERF TAKE OFF";
+    PageKey(McduPageKeyCode::RadNav);
+    ASSERT_EQ(Page(), McduPageId::RadNavPage);
+    EXPECT_EQ(Title(), "        RADIO NAV       ");
+    EXPECT_EQ(LeftOver(), "") << "RAD NAV over PROG";
+    Key(L(1), "ABC1");
+    EXPECT_EQ(shownMessage, "ABC1 NOT IN DATA BASE") << "a VOR the data base lacks";
+    ClrMessage();
+    PageKey(McduPageKeyCode::FuelPred);
+    ASSERT_EQ(Page(), McduPageId::FuelPred);
+    EXPECT_EQ(Title(), "        FUEL PRED       ");
+    EXPECT_EQ(LeftOver(), "") << "FUEL PRED over RAD NAV";
+
+    // ---- SEC INDEX: copy, then activate ----
+    PageKey(McduPageKeyCode::SecFPlan);
+    ASSERT_EQ(Page(), McduPageId::SecondaryTop);
+    EXPECT_EQ(Data(0), "<-COPY ACTIVE      INIT>");
+    EXPECT_EQ(LeftOver(), "") << "SEC INDEX over FUEL PRED";
+    Key(L(1));
+    Frames(8);
+    EXPECT_EQ(Data(3), "*ACTIVATE SEC           ") << "ACTIVATE once the copy has its city pair and cost index";
+    Key(L(4));
+    Frames(8);
+    EXPECT_EQ(LeftOver(), "") << "SEC INDEX after ACTIVATE";
+
+    // ---- FLT PLAN SAVE, then the saved plan loaded ----
+    PageKey(McduPageKeyCode::McduMenu);
+    ASSERT_EQ(Page(), McduPageId::McduMenuPage);
+    EXPECT_EQ(Data(5), "<ATSU            RETURN>");
+    EXPECT_EQ(LeftOver(), "") << "MCDU MENU over SEC INDEX";
+    Key(L(6));
+    ASSERT_EQ(Page(), McduPageId::AtsuPage);
+    EXPECT_EQ(Data(4), "          SAVE FLT PLAN>");
+    EXPECT_EQ(LeftOver(), "") << "ATSU DATA LINK over MCDU MENU";
+    Key(R(5));
+    ASSERT_EQ(Page(), McduPageId::FltPlanSavePage);
+    EXPECT_EQ(Title(), "      FLT PLAN SAVE     ");
+    EXPECT_EQ(Data(0), "@@@@@@@@@@@@            ");
+    EXPECT_EQ(LeftOver(), "") << "FLT PLAN SAVE over ATSU DATA LINK";
+    Key(L(1), "CREW1");
+    EXPECT_EQ(Data(0), "CREW1                   ");
+    EXPECT_EQ(Data(1), "<SAVE FLIGHT PLAN       ");
+    Key(L(2));
+    Frames(8);
+    EXPECT_TRUE(std::filesystem::exists(routes.Path("Routes/EGLL_LFPG_CREW1.Flp")))
+        << "saved among the company routes, named for the city pair";
+    EXPECT_EQ(Data(0), "@@@@@@@@@@@@            ");
+    EXPECT_EQ(LeftOver(), "") << "FLT PLAN SAVE after the save";
+    PageKey(McduPageKeyCode::Init);
+    Key(L(1), "CREW1");
+    Frames(16);
+    EXPECT_EQ(Data(0), "CREW1          EGLL/LFPG");
+    // The en-route waypoints left after the DIR TO (the STAR's are left to the procedure).
+    EXPECT_EQ(Waypoints(), "EGLL DISC DVR LFPG --- ") << "the saved plan's en-route waypoints";
+    EXPECT_EQ(LeftOver(), "") << "INIT A with the saved plan";
+
+    // ---- an airway from DVR on LAT REV ----
+    PageKey(McduPageKeyCode::FPlan);
+    Key(McduKeyCode::SlewDown);
+    Key(McduKeyCode::SlewDown);
+    int dover = -1;
+    for (int row = 0; row < 5; ++row) {
+        if (Data(row).rfind("DVR ", 0) == 0) {
+            dover = row;
+        }
+    }
+    ASSERT_GE(dover, 0) << Dump();
+    Key(L(static_cast<uint32_t>(dover + 1)));
+    ASSERT_EQ(Page(), McduPageId::CStandardLatRevPage);
+    EXPECT_EQ(Title(), "     LAT REV FROM DVR   ");
+    EXPECT_EQ(LeftOver(), "") << "LAT REV at DVR over F-PLN";
+    Key(R(5));
+    ASSERT_EQ(Page(), McduPageId::AirwaysPage);
+    EXPECT_EQ(Title(), "    AIRWAYS FROM  DVR   ");
+    EXPECT_EQ(LeftOver(), "") << "AIRWAYS over LAT REV";
+    Key(L(1), "XX99");
+    EXPECT_EQ(shownMessage, "AWY/WPT MISMATCH") << "an airway the data base lacks through DVR";
+    ClrMessage();
+    Key(L(1), "UM605");
+    Key(R(1), "PON");
+    Key(R(6));
+    Frames(8);
+    EXPECT_EQ(Waypoints(), "EGLL DISC DVR MOPAR PON LFPG --- ") << "UM605 DVR to PON";
+    EXPECT_EQ(Title(), "     LAT REV FROM DVR   ");
+    EXPECT_EQ(LeftOver(), "") << "LAT REV after the airway's insertion";
+}
+
+} // namespace
