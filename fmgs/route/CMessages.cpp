@@ -253,9 +253,9 @@ bool CMessages::IsQueued(const MessageEntry& definition) const
     return false;
 }
 
-void CMessages::AddMessage(MessageEntry& definition)
+void CMessages::AddMessage(MessageEntry& definition, bool first)
 {
-    if (NotInitialised != 0 || QueueCount >= kQueueSize || QueueCount < 0 || definition.Inhibit != 0) {
+    if (NotInitialised != 0 || QueueCount < 0 || definition.Inhibit != 0 || (QueueCount >= kQueueSize && !first)) {
         return;
     }
     // Held at the bottom of its range: a message raised for ever would otherwise wrap round and be
@@ -266,11 +266,23 @@ void CMessages::AddMessage(MessageEntry& definition)
     if (definition.DelayCount >= 1 || IsQueued(definition)) {
         return;
     }
-    MessageEntry& entry = Queue[QueueCount];
+    if (QueueCount >= kQueueSize) {
+        MessageEntry& last = Queue[kQueueSize - 1];
+        if (last.Definition != nullptr) {
+            last.Definition->DelayCount = last.Definition->Delay;
+        }
+        FreeEntry(last);
+        QueueCount = kQueueSize - 1;
+    }
+    const int32_t at = first ? 0 : QueueCount;
+    for (int32_t i = QueueCount; i > at; --i) {
+        CopyEntry(Queue[i], Queue[i - 1]);
+    }
+    MessageEntry& entry = Queue[at];
     CopyEntry(entry, definition);
     entry.Text[sizeof(entry.Text) - 1] = '\0';
     entry.Definition = &definition;
-    Log.LogLine("CMessages::AddMessage-->TypeII message Added to Q %d %s", QueueCount, entry.Text);
+    Log.LogLine("CMessages::AddMessage-->TypeII message Added to Q %d %s", at, entry.Text);
     QueueCount = std::min(QueueCount + 1, kQueueSize);
     definition.DelayCount = definition.Delay;
 }

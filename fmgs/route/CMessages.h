@@ -41,7 +41,9 @@ public:
     void SetMessage(const char* text, uint32_t colour);
     void ReSetMessage();
     void SendClrPressedNow();
-    void AddMessage(MessageEntry& definition);
+    // Queues the message last, or with first set at the head of the queue, shown at once ahead of
+    // those waiting (a full queue then drops its last message).
+    void AddMessage(MessageEntry& definition, bool first = false);
     void RemoveMessage(MessageEntry& definition);
     void SetSpeedRequests(const uint8_t requests[kSpeedRequests]);
     void SetProgramPinFlag();

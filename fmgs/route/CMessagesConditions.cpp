@@ -287,7 +287,8 @@ void CMessages::CheckEntryErrors()
                            {&flags.TypeOneNotAllowed, kMsgNotAllowed}};
     for (const Flag& f : kFlags) {
         if (*f.flag != 0) {
-            AddMessage(MessageDefinition(f.index));
+            // An entry's error answers the key just pressed: shown at once, ahead of those waiting.
+            AddMessage(MessageDefinition(f.index), true);
             *f.flag = 0;
         }
     }
@@ -305,7 +306,7 @@ void CMessages::CheckPageMessage()
     MessageEntry& definition = MessageDefinition(kMsgPageMessage);
     std::memset(definition.Text, 0, sizeof(definition.Text));
     std::memcpy(definition.Text, flags.TypeOnePendingText, sizeof(flags.TypeOnePendingText));
-    AddMessage(definition);
+    AddMessage(definition, true);
     flags.TypeOnePending = 0;
 }
 

@@ -209,6 +209,38 @@ TEST_F(MessagesKit, EntryErrorsTravelThroughTheQueueOfTheirSide)
     }
 }
 
+TEST_F(MessagesKit, EntryErrorsAndPageMessagesShowAheadOfWaitingMessages)
+{
+    // A message the crew has not cleared (here NEW CRZ ALT's kind, MORE DRAG) must not hold up
+    // the answer to the key just pressed.
+    left.AddMessage(MessageDefinition(kMsgMoreDrag));
+    left.DoMessages();
+    ASSERT_EQ(Scratchpad(0), "MORE DRAG");
+
+    left.SetMessage("FORMAT ERROR", 0);
+    left.DoMessages();
+    EXPECT_EQ(Scratchpad(0), "FORMAT ERROR");
+    left.RemoveMessage(MessageDefinition(kMsgFormatError));
+    left.DoMessages();
+    EXPECT_EQ(Scratchpad(0), "MORE DRAG") << "the waiting message shows again";
+
+    left.SetMessage("CHECK DEST");
+    left.DoMessages();
+    EXPECT_EQ(Scratchpad(0), "CHECK DEST");
+
+    // A full queue keeps the newest answer and drops the last waiting message.
+    for (const MessageDefinitionIndex index : {kMsgSetHoldSpeed, kMsgSetManagedSpeed, kMsgNotAllowed}) {
+        left.AddMessage(MessageDefinition(index));
+    }
+    ASSERT_EQ(left.GetQueueCount(), 5);
+    left.SetMessage("OUT OF RANGE", 0);
+    left.DoMessages();
+    EXPECT_EQ(left.GetQueueCount(), 5);
+    EXPECT_EQ(QueueText(left, 0), "ENTRY OUT OF RANGE");
+    EXPECT_EQ(Scratchpad(0), "ENTRY OUT OF RANGE");
+    EXPECT_EQ(QueueText(left, 4), "SET MNGD SPD");
+}
+
 TEST_F(MessagesKit, ClrTextAndTimeToExitAreShownAtOnce)
 {
     left.SetMessage(" CLR ");
