@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 1080;
-constexpr int32_t kOriginY = 2860;
+constexpr int32_t kCStabPanelTestOriginX = 1080;
+constexpr int32_t kCStabPanelTestOriginY = 2860;
 
 struct Offsets {
     uint32_t position;
@@ -32,7 +32,7 @@ protected:
     void Start(CStabPanel& each, int32_t type)
     {
         each.SetAircraftType(type);
-        ASSERT_TRUE(each.Initialise(Folder(), kOriginY, kOriginX)) << each.GetErrorText();
+        ASSERT_TRUE(each.Initialise(Folder(), kCStabPanelTestOriginY, kCStabPanelTestOriginX)) << each.GetErrorText();
     }
     void SetTrim(const Offsets& at, float value) { Put<float>(at.position, value); }
     // The readout's characters in a recorded drawing ('?' for a cell nothing was drawn into).
@@ -41,8 +41,8 @@ protected:
         std::string shown(CStabPanel::kReadoutCells, '?');
         for (int32_t index = 0; index < dc.Count(); ++index) {
             const plat::DcRecord& op = dc.At(index);
-            const int32_t cell = (op.box.left - kOriginX - 160) / 15;
-            if (op.op != plat::DcOp::BitBlt || op.box.top != kOriginY + 10 || cell < 0 || cell >= CStabPanel::kReadoutCells) {
+            const int32_t cell = (op.box.left - kCStabPanelTestOriginX - 160) / 15;
+            if (op.op != plat::DcOp::BitBlt || op.box.top != kCStabPanelTestOriginY + 10 || cell < 0 || cell >= CStabPanel::kReadoutCells) {
                 continue;
             }
             for (const char c : std::string(" 0123456789.Ud")) {
@@ -243,13 +243,13 @@ TEST_F(CStabPanelTest, InitialiseFailures)
     CBasePanel::SetSharedMemory(nullptr);
     CStabPanel noRecord;
     noRecord.SetAircraftType(13);
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCStabPanelTestOriginY, kCStabPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CStabPanel::Initialise --> SharedMemory ptr not set");
     CBasePanel::SetSharedMemory(record.get());
     for (const int32_t type : {6, 14}) {
         CStabPanel fit;
         fit.SetAircraftType(type);
-        EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
+        EXPECT_FALSE(fit.Initialise(Folder(), kCStabPanelTestOriginY, kCStabPanelTestOriginX));
         EXPECT_STREQ(fit.GetErrorText(), "CStabPanel::Initialise --> Incorrect aircraft fit");
     }
     RemoveBitmap("Lights/A320StabIndR/On.bmp");
@@ -258,12 +258,12 @@ TEST_F(CStabPanelTest, InitialiseFailures)
     Start(a330, 8);
     CStabPanel missing;
     missing.SetAircraftType(13);
-    EXPECT_FALSE(missing.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(missing.Initialise(Folder(), kCStabPanelTestOriginY, kCStabPanelTestOriginX));
     EXPECT_EQ(strncmp(missing.GetErrorText(), "CBaseCockpitControl::", 21), 0) << missing.GetErrorText();
     RemoveBitmap("Switches/StabRight.bmp");
     CStabPanel noWheel;
     noWheel.SetAircraftType(8);
-    EXPECT_FALSE(noWheel.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noWheel.Initialise(Folder(), kCStabPanelTestOriginY, kCStabPanelTestOriginX));
     EXPECT_EQ(strncmp(noWheel.GetErrorText(), "CBaseCockpitControl::", 21), 0) << noWheel.GetErrorText();
 }
 
