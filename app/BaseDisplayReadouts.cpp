@@ -11,8 +11,8 @@
 #include <cstdlib>
 
 namespace {
-constexpr int32_t kLargeFont = 213;
-constexpr int32_t kSmallFont = 160;
+constexpr int32_t kBaseDisplayReadoutsLargeFont = 213;
+constexpr int32_t kBaseDisplayReadoutsSmallFont = 160;
 constexpr char kInvalidText[] = "XXX";
 // Half the width of kInvalidText at 16 pixels per character.
 constexpr int32_t kInvalidHalfWidth = 24;
@@ -45,7 +45,7 @@ void WriteTenths(BaseDisplay& display, int32_t x, int32_t y, int32_t tenthsDigit
 {
     char text[kNumberTextSize];
     SafeSprintf(text, sizeof(text), ".%d", tenthsDigit);
-    display.SelectFont(kSmallFont);
+    display.SelectFont(kBaseDisplayReadoutsSmallFont);
     display.OutputText(x, y + display.GetFontHeightDifference(), text);
 }
 } // namespace
@@ -149,7 +149,7 @@ void BaseDisplay::DrawValueRecord(const ValueRecord* record)
     // Font 200's bit has no meaning in a value record.
     const int32_t font = TextRecordFont(static_cast<uint16_t>(record->Flags & ~TextFont200));
     // Moves the lines only: widths 1 and 2 are both the 1-pixel pen.
-    const int32_t w = font == kSmallFont ? 1 : 2;
+    const int32_t w = font == kBaseDisplayReadoutsSmallFont ? 1 : 2;
     SelectFont(font);
     char mask[kValueMaskSize];
     char value[kValueTextSize];
@@ -163,8 +163,8 @@ void BaseDisplay::DrawValueRecord(const ValueRecord* record)
         char tenths[kNumberTextSize];
         SafeSprintf(tenths, sizeof(tenths), ".%d", number->tenths);
         const int32_t vw = GetTextWidth(font, value);
-        const int32_t th = GetTextHeight(kSmallFont, tenths);
-        SelectFont(kSmallFont);
+        const int32_t th = GetTextHeight(kBaseDisplayReadoutsSmallFont, tenths);
+        SelectFont(kBaseDisplayReadoutsSmallFont);
         OutputText(x0 + vw + 1, y0 + mh - th - (mh > kTallField ? 1 : 0), tenths);
     }
     if ((record->Flags & TextRule) != 0) {
@@ -189,7 +189,7 @@ void BaseDisplay::DrawDecimalValue(int32_t x, int32_t y, double value, bool tent
     if (Dc == nullptr) {
         return;
     }
-    SelectFont(kLargeFont);
+    SelectFont(kBaseDisplayReadoutsLargeFont);
     const std::optional<ReadoutNumber> number = ReadoutNumberOf(value, tenths);
     if (!number) {
         Dc->SetTextColour(GetPaletteColour(EcamAmber));
@@ -220,7 +220,7 @@ void BaseDisplay::DrawCentredDecimalValue(int32_t x, int32_t y, double value, bo
     if (Dc == nullptr) {
         return;
     }
-    SelectFont(kLargeFont);
+    SelectFont(kBaseDisplayReadoutsLargeFont);
     const std::optional<ReadoutNumber> number = ReadoutNumberOf(value, tenths);
     if (!number) {
         Dc->SetTextColour(GetPaletteColour(EcamAmber));
@@ -229,7 +229,7 @@ void BaseDisplay::DrawCentredDecimalValue(int32_t x, int32_t y, double value, bo
     }
     char text[kNumberTextSize];
     SafeSprintf(text, sizeof(text), "%d", number->integer);
-    const int32_t left = x - GetTextWidth(kLargeFont, text) / 2;
+    const int32_t left = x - GetTextWidth(kBaseDisplayReadoutsLargeFont, text) / 2;
     OutputText(left, y, text);
     if (tenths) {
         WriteTenths(*this, left + GetIntegerTextWidth(number->integer) + 1, y, number->tenths);
@@ -284,7 +284,7 @@ void BaseDisplay::DrawCentredStatusValue(int32_t x, int32_t y, float value, int3
     Dc->SetBackgroundColour(background);
     if (!SelectStatusTextColour(status)) {
         const plat::Font previous = Dc->GetFont();
-        SelectFont(kLargeFont);
+        SelectFont(kBaseDisplayReadoutsLargeFont);
         Dc->SetTextColour(EcamAmber);
         OutputText(x - kInvalidHalfWidth, y, kInvalidText);
         Dc->SelectFont(previous);
@@ -388,7 +388,7 @@ int32_t BaseDisplay::GetIntegerTextWidth(int32_t n) const
     if (n < 0) {
         ++digits;
     }
-    return digits * GetFontMetrics(kLargeFont).Widths['0' - ' '];
+    return digits * GetFontMetrics(kBaseDisplayReadoutsLargeFont).Widths['0' - ' '];
 }
 
 int32_t BaseDisplay::PercentOf(double percent, int32_t length) { return plat::SaturateToInt(percent / 100.0 * length); }

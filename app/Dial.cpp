@@ -14,7 +14,7 @@ const char* const kRevisions[] = {
 CRevisionGroup g_revisions("Dial", kRevisions);
 
 constexpr double kDegreesToRadians = 0.017453292519943295;
-constexpr double kFullTurn = 360.0;
+constexpr double kDialFullTurn = 360.0;
 } // namespace
 
 Dial::Dial() { RegisterRevision(); }
@@ -56,7 +56,7 @@ void Dial::ValueToPointAtRadius(double value, plat::Point& out, int32_t radius) 
     }
     // A value that is not a number (an unset host field) lies at the start angle.
     const double fraction = std::isnan(value) ? 0.0 : Limit(0.0, value / Range, 1.0);
-    const double angle = (fraction * kFullTurn + Geometry.StartAngle) * kDegreesToRadians;
+    const double angle = (fraction * kDialFullTurn + Geometry.StartAngle) * kDegreesToRadians;
     const double x = static_cast<double>(Geometry.CentreX) + std::trunc(std::sin(angle) * radius);
     const double y = static_cast<double>(Geometry.CentreY) - std::trunc(std::cos(angle) * radius);
     out = plat::Point{plat::SaturateToInt(x), plat::SaturateToInt(y)};

@@ -15,7 +15,7 @@ CRevisionGroup g_revisions("BaseClaw ", kRevisions);
 constexpr double k190Knots = 97.74467034323811;   // m/s
 constexpr double k300Knots = 154.33369001563915;  // m/s
 constexpr double kNeutralAttitudeFloor = -4.0;    // degrees, lower limit without the law's own
-constexpr double kIntegratorLimit = 4.0;
+constexpr double kBaseClawIntegratorLimit = 4.0;
 constexpr double kAttitudeErrorLimit = 30.0;
 constexpr double kTrendLimit = 4.0;
 constexpr double kBankIntegratorLimit = 20.0;
@@ -217,9 +217,9 @@ double BaseClaw::UpdateAttitudeIntegrator(double command, double dt)
     const bool limited = upperLimitFlag || lowerLimitFlag;
     if (std::fabs(command) <= stickThreshold1) {
         UpdateAttitudeReference(limited);
-        attitudeIntegrator = Limit(-kIntegratorLimit,
+        attitudeIntegrator = Limit(-kBaseClawIntegratorLimit,
                                    attitudeIntegrator + (attitudeReference1 - pitchAttitude) * integratorGain * dt,
-                                   kIntegratorLimit);
+                                   kBaseClawIntegratorLimit);
     } else {
         UpdateAttitudeReference(true);
         const double step = dt * integratorGain * 0.1;

@@ -16,9 +16,9 @@ constexpr int kGroundUnitLri = 28;
 constexpr int kGroundDiscrete = 56;
 constexpr double k101Knots = 51.959008971931844;   // m/s
 constexpr double k350Knots = 180.05597168491232;   // m/s
-constexpr double k50Feet = 15.24000000006096;      // m
-constexpr double kTrendLimit = 200.0;
-constexpr double kRadiansToDegrees = 57.29577951308232;
+constexpr double k50FeetBaseFccBus = 15.24000000006096;      // m
+constexpr double kBaseFccBusTrendLimit = 200.0;
+constexpr double kBaseFccBusRadiansToDegrees = 57.29577951308232;
 constexpr double kPressurised = 100.0;
 
 ArincBusImage* BusAt(GenericSimSharedMemory* record, uint32_t offset)
@@ -91,22 +91,22 @@ void BaseFcc::ReadInputs()
     if (!ReadSignal(bus, 15, inputs.Signal15)) {
         inputs.S = 0;
     }
-    inputs.AngleInput = fcc_guard::Guarded(record->aircraftState.FccAngleInput * kRadiansToDegrees);
+    inputs.AngleInput = fcc_guard::Guarded(record->aircraftState.FccAngleInput * kBaseFccBusRadiansToDegrees);
     if (!ReadSignal(bus, 43, inputs.Signal43) && inputs.Airspeed > k101Knots) {
         inputs.B = 0;
     }
     inputs.SpeedTrend = speedTrendFilter->Filter(inputs.Airspeed, timeStep);
-    if (inputs.SpeedTrend > kTrendLimit) {
-        speedTrendFilter->Initialise(kTrendLimit);
-    } else if (inputs.SpeedTrend < -kTrendLimit) {
-        speedTrendFilter->Initialise(-kTrendLimit);
+    if (inputs.SpeedTrend > kBaseFccBusTrendLimit) {
+        speedTrendFilter->Initialise(kBaseFccBusTrendLimit);
+    } else if (inputs.SpeedTrend < -kBaseFccBusTrendLimit) {
+        speedTrendFilter->Initialise(-kBaseFccBusTrendLimit);
     }
     inputs.SpeedTrend = fcc_guard::Guarded(inputs.SpeedTrend);
     maximumSpeed = fcc_guard::Guarded(atmosphere->MachToCas(0.82, inputs.PressureAltitude));
     if (maximumSpeed > k350Knots) {
         maximumSpeed = k350Knots;
     }
-    lowAltitude = inputs.RadioAltitude < k50Feet && inputs.R != 0 ? 1 : 0;
+    lowAltitude = inputs.RadioAltitude < k50FeetBaseFccBus && inputs.R != 0 ? 1 : 0;
     ReadGroundFlags();
     ReadFlaps();
     ReadSlats();

@@ -14,7 +14,7 @@ const char* const kRevisions[] = {
     "%Z% CElacSec QX-P-0023-01-7005 CElacSecModes.cpp $Revision: 1.3 $",
 };
 CRevisionGroup g_revisions("CElacSec ", kRevisions);
-const char* const kRecordRevision = kGenericSimRevisionText;
+const char* const kCElacSecRecordRevision = kGenericSimRevisionText;
 
 constexpr uint32_t kGoodState = 4;
 constexpr int32_t kSecOwnState = 5;
@@ -28,7 +28,7 @@ constexpr int32_t kRunningState = 2;
 void CElacSec::RegisterRevision()
 {
     g_revisions.Register();
-    (void)kRecordRevision;
+    (void)kCElacSecRecordRevision;
     BaseFcc::RegisterRevision();
 }
 

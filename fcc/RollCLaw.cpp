@@ -15,7 +15,7 @@ CRevisionGroup g_revisions("RollCLaw ", kRevisions);
 constexpr double kNeutralStick = 0.01;
 constexpr double kNeutralBank = 30.0;
 constexpr double kManoeuvreBank = 67.0;
-constexpr double kIntegralLimit = 20.0;
+constexpr double kRollCLawIntegralLimit = 20.0;
 constexpr double kBankTermLimit = 30.0;
 constexpr double kBankDemandLimit = 88.0;
 } // namespace
@@ -99,9 +99,9 @@ double RollCLaw::ComputeNormalLaw(double stick, double dt, const FccLawInputs& i
     if (std::fabs(demand) <= kNeutralStick) {
         integralReference = Limit(bankLower, integralReference, bankUpper);
         proportionalReference = Limit(bankLower, proportionalReference, bankUpper);
-        bankIntegral = Limit(-kIntegralLimit,
+        bankIntegral = Limit(-kRollCLawIntegralLimit,
                              bankIntegral + (integralReference - phi) * bankErrorGain * integralGain * dt,
-                             kIntegralLimit);
+                             kRollCLawIntegralLimit);
         const double bankTerm = Limit(-kBankTermLimit, (proportionalReference - phi) * bankErrorGain, kBankTermLimit);
         sum = bankTerm + bankIntegral - damping - p;
         rateTerm = p;

@@ -30,7 +30,7 @@ constexpr int32_t kFieldsPerCandidate = 3;
 constexpr int32_t kMaxVersion2Fields = kFirstCandidateField - 1 + kFieldsPerCandidate * CAirwaysInterceptManager::kMaxCandidates;
 // The distance every candidate must beat, metres.
 constexpr double kFarAway = 1e12;
-constexpr int32_t kNameLength = CAirwaysManager::kNameLength;
+constexpr int32_t kCAirwaysInterceptManagerNameLength = CAirwaysManager::kNameLength;
 
 // The turn from a to b to c in the longitude-latitude plane: positive counter-clockwise,
 // negative clockwise, zero when the three lie on one line.
@@ -91,7 +91,7 @@ void CAirwaysInterceptManager::StoreCandidate(int32_t k, const char* name, const
     }
     FixRecord& candidate = candidates[k];
     memset(&candidate, 0, sizeof(candidate));
-    SafeCopy(candidate.Identifier, name != nullptr ? name : "", kNameLength + 1);
+    SafeCopy(candidate.Identifier, name != nullptr ? name : "", kCAirwaysInterceptManagerNameLength + 1);
     candidate.Latitude = navtext::ReadNumber(latitude);
     candidate.Longitude = navtext::ReadNumber(longitude);
 }
@@ -159,7 +159,7 @@ bool CAirwaysInterceptManager::SearchVersion01(CDataFileReader& reader, const In
         if (fieldCount >= kVersion01Fields && CAirwaysManager::IsSameName(fields[0], request.AirwayName) &&
             CAirwaysManager::IsSameName(fields[3], request.OtherAirwayName)) {
             FixRecord& result = *request.Result;
-            SafeCopy(result.Identifier, fields[5], kNameLength + 1);
+            SafeCopy(result.Identifier, fields[5], kCAirwaysInterceptManagerNameLength + 1);
             result.Latitude = navtext::ReadNumber(fields[6]);
             result.Longitude = navtext::ReadNumber(fields[7]);
             return IsOnGlobe(result);
@@ -219,7 +219,7 @@ bool CAirwaysInterceptManager::IsOnGlobe(const FixRecord& point) const
 void CAirwaysInterceptManager::StoreLegEnd(AirwayLegEnd& end, const AirwayRecord& airway, int32_t index)
 {
     const AirwayPoint& point = airway.Points[index];
-    SafeCopy(end.Name, point.Name, kNameLength + 1);
+    SafeCopy(end.Name, point.Name, kCAirwaysInterceptManagerNameLength + 1);
     end.Index = index;
     end.Latitude = point.Latitude;
     end.Longitude = point.Longitude;

@@ -10,12 +10,12 @@
 
 namespace {
 constexpr int kRequiredFields = 3;
-constexpr int32_t kIdentifierLength = 9;
+constexpr int32_t kCFixManagerReadIdentifierLength = 9;
 
 FixLineResult FillRecord(char** fields, FixRecord* record)
 {
     *record = FixRecord{};
-    SafeCopy(record->Identifier, RemoveSpaces(fields[0]), kIdentifierLength + 1);
+    SafeCopy(record->Identifier, RemoveSpaces(fields[0]), kCFixManagerReadIdentifierLength + 1);
     record->Latitude = navtext::ReadNumber(fields[1]);
     record->Longitude = navtext::ReadNumber(fields[2]);
     const bool inRange = navrange::IsIdent(RemoveSpaces(fields[0])) &&

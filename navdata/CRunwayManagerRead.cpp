@@ -9,7 +9,7 @@
 #include <string>
 
 namespace {
-constexpr int kRequiredFields = 10;
+constexpr int kCRunwayManagerReadRequiredFields = 10;
 }
 
 bool CRunwayManager::ParseRunwayLine(char* line, RunwayRecord* record)
@@ -18,8 +18,8 @@ bool CRunwayManager::ParseRunwayLine(char* line, RunwayRecord* record)
         return false;
     }
     CutAtNewLine(line);
-    char* fields[kRequiredFields + 1];
-    if (Tokenise(line, ",", fields, kRequiredFields + 1) < kRequiredFields) {
+    char* fields[kCRunwayManagerReadRequiredFields + 1];
+    if (Tokenise(line, ",", fields, kCRunwayManagerReadRequiredFields + 1) < kCRunwayManagerReadRequiredFields) {
         return false;
     }
     *record = RunwayRecord{};

@@ -16,7 +16,7 @@ CRevisionGroup g_revisions(nullptr, kRevisions);
 
 constexpr double kSearchRadius = 100000.0;  // metres
 constexpr double kNoDistance = 1000000.0;   // metres
-constexpr double kFrequencyTolerance = 0.001; // MHz
+constexpr double kOffsetIlsFrequencyTolerance = 0.001; // MHz
 constexpr int32_t kFirstSelectable = 100001;
 constexpr int32_t kLastSelectable = 100003;
 
@@ -102,7 +102,7 @@ int32_t OffsetIls::FindByIdent(double latitude, double longitude, const char* il
 int32_t OffsetIls::FindByFrequency(double latitude, double longitude, double megahertz) const
 {
     return FindNear(latitude, longitude, [megahertz](const OffsetIlsApproachData& data) {
-        return std::fabs(megahertz - data.Frequency) < kFrequencyTolerance;
+        return std::fabs(megahertz - data.Frequency) < kOffsetIlsFrequencyTolerance;
     });
 }
 

@@ -19,7 +19,7 @@ const char* const kRevisions[] = {
 CRevisionGroup g_revisions("CompassRose", kRevisions);
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadiansPerDegree = kPi / 180.0;
+constexpr double kCompassRoseRadiansPerDegree = kPi / 180.0;
 constexpr double kOffScale = 40.0;
 constexpr int32_t kAircraftPen = 4;
 
@@ -130,8 +130,8 @@ void CompassRose::DrawScale(double heading)
     const plat::Rect box{plat::SaturatingAdd(CentreX, -Radius), plat::SaturatingAdd(CentreY, -Radius),
                          plat::SaturatingAdd(CentreX, Radius), plat::SaturatingAdd(CentreY, Radius)};
     if (ArcMode) {
-        plat::Point right = Added(135.0 * kRadiansPerDegree, Radius);
-        plat::Point left = Added(-135.0 * kRadiansPerDegree, Radius);
+        plat::Point right = Added(135.0 * kCompassRoseRadiansPerDegree, Radius);
+        plat::Point left = Added(-135.0 * kCompassRoseRadiansPerDegree, Radius);
         right.x = right.x < 0 ? 0 : right.x;
         left.x = left.x < 0 ? 0 : left.x;
         ArcLeftX = left.x;
@@ -143,7 +143,7 @@ void CompassRose::DrawScale(double heading)
         Surface->DrawArc(&box, &start, &end, TickPenWidth, colour);
     }
     for (int i = 0; i < 36; ++i) {
-        const double b = (10.0 * i - heading) * kRadiansPerDegree;
+        const double b = (10.0 * i - heading) * kCompassRoseRadiansPerDegree;
         const plat::Point outer = Ahead(b, Radius);
         if (!IsOnArc(outer)) {
             continue;
@@ -156,7 +156,7 @@ void CompassRose::DrawScale(double heading)
         }
     }
     for (int i = 0; i < 72; ++i) {
-        const double b = (5.0 * i - heading) * kRadiansPerDegree;
+        const double b = (5.0 * i - heading) * kCompassRoseRadiansPerDegree;
         const plat::Point outer = Ahead(b, Radius);
         if (IsOnArc(outer)) {
             Line(outer, Ahead(b, plat::SaturatingAdd(Radius, TickLength5)), TickPenWidth, colour);
@@ -176,8 +176,8 @@ void CompassRose::DrawLabel(double bearing, const char* text, int32_t font)
     } else if (value >= 10 && value < 20) {
         shift += 0.2;
     }
-    const plat::Point at = Ahead(bearing - shift * kRadiansPerDegree, distance);
-    Surface->DrawRotatedText(at.x, at.y, text, font, EcamWhite, Normalise0To360(bearing / kRadiansPerDegree));
+    const plat::Point at = Ahead(bearing - shift * kCompassRoseRadiansPerDegree, distance);
+    Surface->DrawRotatedText(at.x, at.y, text, font, EcamWhite, Normalise0To360(bearing / kCompassRoseRadiansPerDegree));
 }
 
 void CompassRose::DrawArcLabels(int32_t centreX, int32_t centreY, double heading)
@@ -195,7 +195,7 @@ void CompassRose::DrawArcLabels(int32_t centreX, int32_t centreY, double heading
         if (b < 35.0 || b > 325.0) {
             char text[4];
             SafeSprintf(text, sizeof(text), "%02d", i);
-            DrawLabel(b * kRadiansPerDegree, text, SmallLabelFont);
+            DrawLabel(b * kCompassRoseRadiansPerDegree, text, SmallLabelFont);
         }
     }
 }
@@ -223,10 +223,10 @@ void CompassRose::DrawAircraftSymbol()
 void CompassRose::DrawCornerMarks()
 {
     const int32_t s2 = 2 * CornerSize;
-    const plat::Point lowerRight = Added(45.0 * kRadiansPerDegree, Radius);
-    const plat::Point lowerLeft = Added(-45.0 * kRadiansPerDegree, Radius);
-    const plat::Point upperRight = Added(135.0 * kRadiansPerDegree, Radius);
-    const plat::Point upperLeft = Added(-135.0 * kRadiansPerDegree, Radius);
+    const plat::Point lowerRight = Added(45.0 * kCompassRoseRadiansPerDegree, Radius);
+    const plat::Point lowerLeft = Added(-45.0 * kCompassRoseRadiansPerDegree, Radius);
+    const plat::Point upperRight = Added(135.0 * kCompassRoseRadiansPerDegree, Radius);
+    const plat::Point upperLeft = Added(-135.0 * kCompassRoseRadiansPerDegree, Radius);
     const plat::Rect boxes[4] = {
         {lowerRight.x, lowerRight.y, lowerRight.x + s2, lowerRight.y + s2},
         {lowerLeft.x - s2, lowerLeft.y, lowerLeft.x, lowerLeft.y + s2},
@@ -245,8 +245,8 @@ void CompassRose::DrawSelectedHeading(double heading, double selected)
         return;
     }
     const int32_t size = ArcMode ? Radius / 28 : Radius / 14;
-    const double half = (ArcMode ? 1.8 : 3.0) * kRadiansPerDegree;
-    const double a = (heading - selected) * kRadiansPerDegree + kPi;
+    const double half = (ArcMode ? 1.8 : 3.0) * kCompassRoseRadiansPerDegree;
+    const double a = (heading - selected) * kCompassRoseRadiansPerDegree + kPi;
     const plat::Point apex = Added(a, Radius);
     const plat::Point left = Added(a - half, Radius + size);
     const plat::Point right = Added(a + half, Radius + size);
@@ -258,8 +258,8 @@ void CompassRose::DrawSelectedHeading(double heading, double selected)
 void CompassRose::DrawTrackDiamond(double heading, double track)
 {
     const int32_t size = ArcMode ? Radius / 34 : Radius / 20;
-    const double half = (ArcMode ? 1.0 : 2.0) * kRadiansPerDegree;
-    const double a = (heading - track) * kRadiansPerDegree + kPi;
+    const double half = (ArcMode ? 1.0 : 2.0) * kCompassRoseRadiansPerDegree;
+    const double a = (heading - track) * kCompassRoseRadiansPerDegree + kPi;
     const plat::Point outer = Added(a, Radius);
     const plat::Point left = Added(a - half, Radius - size);
     const plat::Point right = Added(a + half, Radius - size);
@@ -280,8 +280,8 @@ void CompassRose::DrawIlsCourse(double heading, double course)
         return;
     }
     const int32_t size = ArcMode ? Radius / 32 : Radius / 18;
-    const double half = (ArcMode ? 1.0 : 2.0) * kRadiansPerDegree;
-    const double a = (heading - course) * kRadiansPerDegree + kPi;
+    const double half = (ArcMode ? 1.0 : 2.0) * kCompassRoseRadiansPerDegree;
+    const double a = (heading - course) * kCompassRoseRadiansPerDegree + kPi;
     const int32_t width = GetThickLineWidth();
     Line(Added(a, Radius), Added(a, Radius + 3 * size), width, EcamMagenta);
     Line(Added(a - half, Radius + size + 1), Added(a + half, Radius + size + 1), width, EcamMagenta);
@@ -305,7 +305,7 @@ void CompassRose::DrawOffScaleReadout(double value, bool left, int32_t distance,
 {
     char text[16];
     SafeSprintf(text, sizeof(text), "%03d", plat::SaturateToInt(value));
-    const plat::Point at = Added((left ? 215.0 : 150.0) * kRadiansPerDegree, distance);
+    const plat::Point at = Added((left ? 215.0 : 150.0) * kCompassRoseRadiansPerDegree, distance);
     Surface->DrawRotatedText(at.x, at.y, text, SmallLabelFont, colour, left ? 330.0 : 30.0);
 }
 

@@ -5,7 +5,7 @@
 namespace {
 // What the page base's inhibit flags guard.
 constexpr int kInhibitDeviation = 0;
-constexpr int kInhibitRose = 1;
+constexpr int kDisplayIlsUpdateInhibitRose = 1;
 constexpr int kInhibitStation = 2;
 constexpr uint32_t kIlsStation = 1;
 } // namespace
@@ -18,7 +18,7 @@ void DisplayIls::Update(const NdDataBlock* block)
     const NdRoseIlsLayout& ils = block->Modes.RoseIls;
     Base.UpdateWind();
     Base.ReadNdValues(block);
-    if (!Base.IsInhibited(kInhibitRose)) {
+    if (!Base.IsInhibited(kDisplayIlsUpdateInhibitRose)) {
         DrawRose(*block);
     }
     if (!Base.IsInhibited(kInhibitDeviation) && ils.IlsReceived != 0) {

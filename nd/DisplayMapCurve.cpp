@@ -9,7 +9,7 @@
 #include <cstring>
 
 namespace {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kDisplayMapCurveRadiansPerDegree = 0.017453292519943295;
 constexpr double kLabelAngle = 125.0;
 constexpr float kShortestTurn = 500.0f; // metres
 constexpr uint32_t kNoHold = 8;
@@ -40,7 +40,7 @@ void DisplayMap::ResetHoldEntry() { Entry() = HoldEntrySwitch{}; }
 plat::Point DisplayMap::Polar(int32_t radius, double degrees) const
 {
     plat::Point offset;
-    BaseDisplay::PolarToXY(&offset, radius, degrees * kRadiansPerDegree);
+    BaseDisplay::PolarToXY(&offset, radius, degrees * kDisplayMapCurveRadiansPerDegree);
     return plat::Point{CentreX + offset.x, CentreY + offset.y};
 }
 
@@ -90,7 +90,7 @@ void DisplayMap::DrawArcRangeMarks(int32_t range, int32_t radius, plat::Colour c
 {
     if (ArcLabelsSet == 0) {
         for (int n = 3; n >= 1; --n) {
-            BaseDisplay::PolarToXY(&ArcLabels[n], n * (radius / 4), kLabelAngle * kRadiansPerDegree);
+            BaseDisplay::PolarToXY(&ArcLabels[n], n * (radius / 4), kLabelAngle * kDisplayMapCurveRadiansPerDegree);
         }
         ArcLabelsSet = 1;
     }

@@ -8,11 +8,11 @@
 #include <cmath>
 
 namespace {
-const char kCppIdent[] = "%Z% LateralDeviation QX-P-0001-03-XXXX LateralDeviation.cpp $Revision: 1.5 $ ";
-const char kHeaderIdent[] = "%Z% LateralDeviation QX-P-0001-03-XXXX LateralDeviation.h $Revision: 1.3 $ ";
+const char kLateralDeviationCppIdent[] = "%Z% LateralDeviation QX-P-0001-03-XXXX LateralDeviation.cpp $Revision: 1.5 $ ";
+const char kLateralDeviationHeaderIdent[] = "%Z% LateralDeviation QX-P-0001-03-XXXX LateralDeviation.h $Revision: 1.3 $ ";
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadiansPerDegree = kPi / 180.0;
+constexpr double kLateralDeviationPi = 3.14159265358979323846;
+constexpr double kRadiansPerDegree = kLateralDeviationPi / 180.0;
 constexpr double kArrowSideAngle = 30.0 * kRadiansPerDegree;
 constexpr double kIlsFullScale = 1.6;
 constexpr double kVorFullScale = 10.0;
@@ -25,7 +25,7 @@ plat::Point Polar(int32_t distance, double bearing)
 }
 } // namespace
 
-LateralDeviation::LateralDeviation() : BaseDisplayItem(kCppIdent, kHeaderIdent) {}
+LateralDeviation::LateralDeviation() : BaseDisplayItem(kLateralDeviationCppIdent, kLateralDeviationHeaderIdent) {}
 
 LateralDeviation::~LateralDeviation() = default;
 
@@ -50,7 +50,7 @@ void LateralDeviation::Draw(const LateralDeviationRecord& record)
     InnerDot = r / 4;
     const plat::Colour colour = Kind == kVor ? EcamCyan : EcamMagenta;
 
-    const double axis = (record.Heading - record.Course) * kRadiansPerDegree + kPi / 2.0;
+    const double axis = (record.Heading - record.Course) * kRadiansPerDegree + kLateralDeviationPi / 2.0;
     DrawDots(axis, r / 30);
     const double bearing = (record.Course - record.Heading) * kRadiansPerDegree;
     DrawPointer(bearing, r, colour);
@@ -125,7 +125,7 @@ void LateralDeviation::DrawCrossBar(double bearing, plat::Colour colour)
 {
     const plat::Point p = Polar(HalfRadius, bearing);
     const plat::Point centre{plat::SaturatingAdd(CentreX, p.x), plat::SaturatingSubtract(CentreY, p.y)};
-    const double across = PointerRadians + kPi / 2.0;
+    const double across = PointerRadians + kLateralDeviationPi / 2.0;
     const int32_t dx = plat::SaturateToInt(std::cos(across) * CrossBarHalfLength);
     const int32_t dy = plat::SaturateToInt(std::sin(across) * CrossBarHalfLength);
     Line(plat::Point{centre.x + dx, centre.y - dy}, plat::Point{centre.x - dx, centre.y + dy}, colour);

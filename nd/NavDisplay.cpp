@@ -31,7 +31,7 @@ constexpr int32_t kHeadingFlagFont = 200;
 
 int64_t Now() { return plat::MonotonicClock::Instance().NowNanoseconds(); }
 
-ItemPlacement Notice(const SideDisplayContext& context, double x, double y)
+ItemPlacement PlaceNotice(const SideDisplayContext& context, double x, double y)
 {
     ItemPlacement place;
     place.WidthPercent = 100;
@@ -99,9 +99,9 @@ void NavDisplay::Initialise(const SideDisplayContext* context)
     GrowClearRect(2, 2);
     Mode = kModeRoseIls;
 
-    ModeChangeNotice.SetPlacement(Notice(page, 35, 40));
+    ModeChangeNotice.SetPlacement(PlaceNotice(page, 35, 40));
     ModeChangeNotice.SetColour(EcamGreen);
-    MapPartialNotice.SetPlacement(Notice(page, 20, 90));
+    MapPartialNotice.SetPlacement(PlaceNotice(page, 20, 90));
     MapPartialNotice.SetColour(EcamAmber);
 
     // The pages in the order ROSE ILS, ROSE VOR, ROSE NAV, ARC, PLAN.

@@ -7,7 +7,7 @@ namespace {
 const char kIdent[] = "%Z% QxBitMap QX-P-0001-03-XXXX QxBitMap.cpp $Revision: 1.1 $ ";
 
 // The jitter table in units of a·k (x) and b·k (y).
-constexpr int32_t kJitterUnits[PatternBitMap::kJitter][2] = {
+constexpr int32_t kPatternBitMapJitterUnits[PatternBitMap::kJitter][2] = {
     {-1, -2}, {2, 1}, {-4, 2}, {3, 1}, {2, -3}, {-4, 1}, {3, 3}, {2, -2}, {1, -1}, {1, -3}};
 } // namespace
 
@@ -21,8 +21,8 @@ void PatternBitMap::InitialiseJitter(double scale, int32_t unitX, int32_t unitY)
 {
     const int32_t k = plat::SaturateToInt(3.0 * scale);
     for (int i = 0; i < kJitter; ++i) {
-        Jitter[i] = plat::Point{plat::SaturateToInt32(int64_t{kJitterUnits[i][0]} * unitX * k),
-                                plat::SaturateToInt32(int64_t{kJitterUnits[i][1]} * unitY * k)};
+        Jitter[i] = plat::Point{plat::SaturateToInt32(int64_t{kPatternBitMapJitterUnits[i][0]} * unitX * k),
+                                plat::SaturateToInt32(int64_t{kPatternBitMapJitterUnits[i][1]} * unitY * k)};
     }
     LoadBitmap();
 }

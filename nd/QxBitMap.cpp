@@ -7,11 +7,11 @@
 #include "platform/qt/MemoryDc.h"
 
 namespace {
-const char kCppIdent[] = "%Z% QxBitMap QX-P-0001-03-XXXX QxBitMap.cpp $Revision: 1.1 $ ";
-const char kHeaderIdent[] = "%Z% QxBitMap QX-P-0001-03-XXXX QxBitMap.h $Revision: 1.1 $ ";
+const char kQxBitMapCppIdent[] = "%Z% QxBitMap QX-P-0001-03-XXXX QxBitMap.cpp $Revision: 1.1 $ ";
+const char kQxBitMapHeaderIdent[] = "%Z% QxBitMap QX-P-0001-03-XXXX QxBitMap.h $Revision: 1.1 $ ";
 } // namespace
 
-QxBitMap::QxBitMap() : BaseDisplayItem(kCppIdent, kHeaderIdent) {}
+QxBitMap::QxBitMap() : BaseDisplayItem(kQxBitMapCppIdent, kQxBitMapHeaderIdent) {}
 
 QxBitMap::QxBitMap(const char* cppIdent, const char* headerIdent) : BaseDisplayItem(cppIdent, headerIdent) {}
 

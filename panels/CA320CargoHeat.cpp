@@ -5,21 +5,21 @@
 #include "panels/KnobEntry.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A320_CargoHeat QX-P-0001-03-2023 A320_CargoHeat.cpp $Revision: 1.2 $ ";
-const char* const kHeaderIdent = "%Z% A320_CargoHeat QX-P-0001-03-2023  A320_CargoHeat $Revision: 1.1 $ ";
+const char* const kCA320CargoHeatSourceIdent = "%Z% A320_CargoHeat QX-P-0001-03-2023 A320_CargoHeat.cpp $Revision: 1.2 $ ";
+const char* const kCA320CargoHeatHeaderIdent = "%Z% A320_CargoHeat QX-P-0001-03-2023  A320_CargoHeat $Revision: 1.1 $ ";
 
-constexpr ButtonEntry kButtons[CA320CargoHeat::kButtonCount] = {
+constexpr ButtonEntry kCA320CargoHeatButtons[CA320CargoHeat::kButtonCount] = {
     {"Buttons\\FaultOff", 30, 34},
     {"Buttons\\FaultOff", 152, 34},
     {"Buttons\\FaultOff", 225, 34},
     {"Buttons\\FaultOff", 155, 34},
 };
-constexpr PanelPoint kKnobs[CA320CargoHeat::kKnobCount] = {{39, 90}, {158, 90}};
+constexpr PanelPoint kCA320CargoHeatKnobs[CA320CargoHeat::kKnobCount] = {{39, 90}, {158, 90}};
 constexpr int32_t kLightId = 42;
 } // namespace
 
 CA320CargoHeat::CA320CargoHeat()
-    : CBasePanel(kSourceIdent, kHeaderIdent),
+    : CBasePanel(kCA320CargoHeatSourceIdent, kCA320CargoHeatHeaderIdent),
       aftLightAt{152, 22},
       forwardLightAt{20, 22},
       sectionMode(kNeither),
@@ -37,12 +37,12 @@ bool CA320CargoHeat::Initialise(const char* path, int32_t y, int32_t x)
     }
     outputs = &record->a320Cockpit.CargoHeatPanelOutputsA320;
     inputs = &record->a320Cockpit.CargoHeatPanelInputsA320;
-    if (!InitialiseButtons(*this, buttons, kButtons, kButtonCount, path, GetOrigin(), scale)) {
+    if (!InitialiseButtons(*this, buttons, kCA320CargoHeatButtons, kButtonCount, path, GetOrigin(), scale)) {
         return false;
     }
     for (int32_t index = 0; index < kKnobCount; ++index) {
         const KnobDefinition knob =
-            MakeKnobDefinition(path, "Knobs\\ColdHot", GetOrigin(), kKnobs[index], scale, {0, 1, 2, 3, 5, 6, 7});
+            MakeKnobDefinition(path, "Knobs\\ColdHot", GetOrigin(), kCA320CargoHeatKnobs[index], scale, {0, 1, 2, 3, 5, 6, 7});
         if (!knobs[index].Initialise(knob)) {
             SetErrorText(knobs[index].GetErrorText());
             return false;

@@ -4,10 +4,10 @@
 #include "panels/ButtonTable.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A320_CargoSmoke QX-P-0023-01-2009 A320_CargoSmoke.cpp $Revision: 1.2 $ ";
-const char* const kHeaderIdent = "%Z% A320_CargoSmoke QX-P-0023-01-2009 A320_CargoSmoke.h $Revision: 1.1 $ ";
+const char* const kCA320CargoSmokeSourceIdent = "%Z% A320_CargoSmoke QX-P-0023-01-2009 A320_CargoSmoke.cpp $Revision: 1.2 $ ";
+const char* const kCA320CargoSmokeHeaderIdent = "%Z% A320_CargoSmoke QX-P-0023-01-2009 A320_CargoSmoke.h $Revision: 1.1 $ ";
 
-constexpr ButtonEntry kButtons[CA320CargoSmoke::kButtonCount] = {
+constexpr ButtonEntry kCA320CargoSmokeButtons[CA320CargoSmoke::kButtonCount] = {
     {"Buttons\\CallBtn", 37, 40, 1, 1},
     {"Buttons\\CallBtn", 231, 40, 1, 1},
     {"Buttons\\SmokeDisch", 72, 36},
@@ -21,7 +21,7 @@ constexpr double kButtonScale = 1.0;
 } // namespace
 
 CA320CargoSmoke::CA320CargoSmoke()
-    : CBasePanel(kSourceIdent, kHeaderIdent), guardedButton{0, 1}, inputs(nullptr), outputs(nullptr)
+    : CBasePanel(kCA320CargoSmokeSourceIdent, kCA320CargoSmokeHeaderIdent), guardedButton{0, 1}, inputs(nullptr), outputs(nullptr)
 {
 }
 
@@ -33,7 +33,7 @@ bool CA320CargoSmoke::Initialise(const char* path, int32_t y, int32_t x)
     }
     outputs = &record->a320Cockpit.CargoSmokePanelOutputsA320;
     inputs = &record->a320Cockpit.CargoSmokePanelInputsA320;
-    if (!InitialiseButtons(*this, buttons, kButtons, kButtonCount, path, GetOrigin(), kButtonScale)) {
+    if (!InitialiseButtons(*this, buttons, kCA320CargoSmokeButtons, kButtonCount, path, GetOrigin(), kButtonScale)) {
         return false;
     }
     for (int32_t index = 0; index < kButtonCount; ++index) {

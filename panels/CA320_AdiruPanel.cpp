@@ -7,11 +7,11 @@
 #include <cstring>
 
 namespace {
-const char* const kSourceIdent = "%Z% A320_AdiruPanel QX-P-0001-03 A320_AdiruPanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% A320_AdiruPanel QX-P-0001-03 A320_AdiruPanel.h $Revision: 1.1 $";
+const char* const kCA320_AdiruPanelSourceIdent = "%Z% A320_AdiruPanel QX-P-0001-03 A320_AdiruPanel.cpp $Revision: 1.1 $";
+const char* const kCA320_AdiruPanelHeaderIdent = "%Z% A320_AdiruPanel QX-P-0001-03 A320_AdiruPanel.h $Revision: 1.1 $";
 
 
-struct ButtonEntry {
+struct CA320_AdiruPanelButtonEntry {
     int32_t id;
     const char* imageSet;
     int32_t x;
@@ -19,7 +19,7 @@ struct ButtonEntry {
 };
 
 // By table position; the keypad's ENT and 0 keys stand in the other order than their ids.
-constexpr ButtonEntry kButtons[CA320_AdiruPanel::kButtonCount] = {
+constexpr CA320_AdiruPanelButtonEntry kCA320_AdiruPanelButtons[CA320_AdiruPanel::kButtonCount] = {
     {0, "Buttons\\FaultOff", 30, 292},   {1, "Buttons\\FaultOff", 217, 292},  {2, "Buttons\\FaultOff", 124, 292},
     {3, "Buttons\\FaultAlign", 30, 180}, {4, "Buttons\\FaultAlign", 217, 180}, {5, "Buttons\\FaultAlign", 124, 180},
     {6, "Buttons\\Adirs1", 182, 67},     {7, "Buttons\\Adirs2", 209, 67},     {8, "Buttons\\Adirs3", 235, 67},
@@ -28,7 +28,7 @@ constexpr ButtonEntry kButtons[CA320_AdiruPanel::kButtonCount] = {
     {16, "Buttons\\AdirsEnt", 182, 145}, {15, "Buttons\\Adirs0", 209, 145},   {17, "Buttons\\AdirsClr", 235, 145},
 };
 
-struct KnobEntry {
+struct CA320_AdiruPanelKnobEntry {
     uint8_t enabled[8];
     const char* imageSet;
     int32_t x;
@@ -38,7 +38,7 @@ struct KnobEntry {
 
 // By id: the three IR mode selectors (7 OFF, 0 NAV, 1 ATT), the data selector, the system selector
 // (its zones reach 6 pixels past the knob, up to the column left of keys 1, 4 and 7).
-constexpr KnobEntry kKnobs[CA320_AdiruPanel::kKnobCount] = {
+constexpr CA320_AdiruPanelKnobEntry kCA320_AdiruPanelKnobs[CA320_AdiruPanel::kKnobCount] = {
     {{1, 1, 0, 0, 0, 0, 0, 1}, "Knobs\\BlankKnob", 27, 232, 8},
     {{1, 1, 0, 0, 0, 0, 0, 1}, "Knobs\\BlankKnob", 214, 232, 8},
     {{1, 1, 0, 0, 0, 0, 0, 1}, "Knobs\\BlankKnob", 121, 232, 8},
@@ -54,7 +54,7 @@ constexpr int32_t kEntryFormatNone = 3;
 } // namespace
 
 CA320_AdiruPanel::CA320_AdiruPanel()
-    : CBasePanel(kSourceIdent, kHeaderIdent),
+    : CBasePanel(kCA320_AdiruPanelSourceIdent, kCA320_AdiruPanelHeaderIdent),
       lastKey(0),
       entryText{},
       entryCursor(0),
@@ -101,7 +101,7 @@ bool CA320_AdiruPanel::Initialise(const char* path, int32_t y, int32_t x)
 bool CA320_AdiruPanel::InitialiseButtons(const char* path)
 {
     for (int32_t position = 0; position < kButtonCount; ++position) {
-        const ButtonEntry& entry = kButtons[position];
+        const CA320_AdiruPanelButtonEntry& entry = kCA320_AdiruPanelButtons[position];
         // Ids 0 to 2 momentary with two lamps, 3 to 5 latching with two lamps, the keys momentary
         // with one lamp.
         const bool irButton = entry.id >= kFirstIrButton && entry.id < kFirstIrButton + 3;
@@ -124,7 +124,7 @@ bool CA320_AdiruPanel::InitialiseButtons(const char* path)
 bool CA320_AdiruPanel::InitialiseKnobs(const char* path)
 {
     for (int32_t id = 0; id < kKnobCount; ++id) {
-        const KnobEntry& entry = kKnobs[id];
+        const CA320_AdiruPanelKnobEntry& entry = kCA320_AdiruPanelKnobs[id];
         KnobDefinition definition = {};
         definition.id = id;
         memcpy(definition.enabled, entry.enabled, sizeof(definition.enabled));

@@ -6,10 +6,10 @@
 #include "panels/SwitchEntry.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A330_AirPanel QX-P-0023-01 A330_AirPanel.cpp $Revision: 1.1 $ ";
-const char* const kHeaderIdent = "%Z% A320_AntiIcePanel QX-P-0023-01 A320_AntiIcePanel.h $Revision: 1.1 $ ";
+const char* const kCA320_AiPanelSourceIdent = "%Z% A330_AirPanel QX-P-0023-01 A330_AirPanel.cpp $Revision: 1.1 $ ";
+const char* const kCA320_AiPanelHeaderIdent = "%Z% A320_AntiIcePanel QX-P-0023-01 A320_AntiIcePanel.h $Revision: 1.1 $ ";
 
-constexpr ButtonEntry kButtons[CA320_AiPanel::kButtonCount] = {
+constexpr ButtonEntry kCA320_AiPanelButtons[CA320_AiPanel::kButtonCount] = {
     {"Buttons\\FaultOnBlue", 35, 45, 0, 0, 8},  {"Buttons\\FaultOnBlue", 158, 45, 0, 0, 9},
     {"Buttons\\FaultOnBlue", 228, 45, 0, 0, 10}, {"Buttons\\DotsOnBlue", 315, 45, 0, 0, 11},
     {"Buttons\\FaultMan", 466, 45, 0, 0, 12},    {"Buttons\\DotsOn", 596, 45, 0, 0, CA320_AiPanel::kGuardedId},
@@ -19,7 +19,7 @@ constexpr PanelPoint kKnob = {518, 35};
 constexpr PanelPoint kCover = {596, 45};
 } // namespace
 
-CA320_AiPanel::CA320_AiPanel() : CBasePanel(kSourceIdent, kHeaderIdent), guardedPosition(0), outputs(nullptr), inputs(nullptr)
+CA320_AiPanel::CA320_AiPanel() : CBasePanel(kCA320_AiPanelSourceIdent, kCA320_AiPanelHeaderIdent), guardedPosition(0), outputs(nullptr), inputs(nullptr)
 {
 }
 
@@ -44,7 +44,7 @@ bool CA320_AiPanel::Initialise(const char* path, int32_t y, int32_t x)
     }
     originX = x;
     originY = y;
-    if (!InitialiseButtons(*this, buttons, kButtons, kButtonCount, path, origin, scale)) {
+    if (!InitialiseButtons(*this, buttons, kCA320_AiPanelButtons, kButtonCount, path, origin, scale)) {
         return false;
     }
     for (int32_t position = 0; position < kButtonCount; ++position) {

@@ -4,11 +4,11 @@
 #include "panels/ButtonTable.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A320_Calls QX-P-0001-03-2023 A320_Calls.cpp $Revision: 1.1 $ ";
-const char* const kHeaderIdent = "%Z% A320_Calls QX-P-0001-03-2023  A320_Calls.h $Revision: 1.1 $ ";
+const char* const kCA320_CallsSourceIdent = "%Z% A320_Calls QX-P-0001-03-2023 A320_Calls.cpp $Revision: 1.1 $ ";
+const char* const kCA320_CallsHeaderIdent = "%Z% A320_Calls QX-P-0001-03-2023  A320_Calls.h $Revision: 1.1 $ ";
 
 // Id 0 latches with two lamps; the call buttons are momentary with one.
-constexpr ButtonEntry kButtons[CA320_Calls::kButtonCount] = {
+constexpr ButtonEntry kCA320_CallsButtons[CA320_Calls::kButtonCount] = {
     {"Buttons\\FaultOn", 226, 30},
     {"Buttons\\CallBtn", 182, 35, 1, 1},
     {"Buttons\\CallBtn", 132, 35, 1, 1},
@@ -16,7 +16,7 @@ constexpr ButtonEntry kButtons[CA320_Calls::kButtonCount] = {
 };
 } // namespace
 
-CA320_Calls::CA320_Calls() : CBasePanel(kSourceIdent, kHeaderIdent), inputs(nullptr), outputs(nullptr) {}
+CA320_Calls::CA320_Calls() : CBasePanel(kCA320_CallsSourceIdent, kCA320_CallsHeaderIdent), inputs(nullptr), outputs(nullptr) {}
 
 bool CA320_Calls::Initialise(const char* path, int32_t y, int32_t x)
 {
@@ -27,7 +27,7 @@ bool CA320_Calls::Initialise(const char* path, int32_t y, int32_t x)
     }
     outputs = &record->a320Cockpit.CallsPanelOutputsA320;
     inputs = &record->a320Cockpit.CallsPanelInputsA320;
-    if (!InitialiseButtons(*this, buttons, kButtons, kButtonCount, path, GetOrigin(), scale)) {
+    if (!InitialiseButtons(*this, buttons, kCA320_CallsButtons, kButtonCount, path, GetOrigin(), scale)) {
         return false;
     }
     cover.InitialiseGuard({0, path, "Guards\\StandardBlack", originX, originY, 226, 30, 0, 0, scale});

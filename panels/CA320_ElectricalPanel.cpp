@@ -5,11 +5,11 @@
 #include "panels/ButtonTable.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A320_ElectricalPanel QX-P-0023-01-2007 A320_ElectricalPanel.cpp $Revision: 1.1 $ ";
-const char* const kHeaderIdent = "%Z% A320_ElectricalPanel QX-P-0023-01-2007 A320_ElectricalPanel.h $Revision: 1.1 $ ";
+const char* const kCA320_ElectricalPanelSourceIdent = "%Z% A320_ElectricalPanel QX-P-0023-01-2007 A320_ElectricalPanel.cpp $Revision: 1.1 $ ";
+const char* const kCA320_ElectricalPanelHeaderIdent = "%Z% A320_ElectricalPanel QX-P-0023-01-2007 A320_ElectricalPanel.h $Revision: 1.1 $ ";
 
 // By id; id 10 is momentary.
-constexpr ButtonEntry kButtons[CA320_ElectricalPanel::kButtonCount] = {
+constexpr ButtonEntry kCA320_ElectricalPanelButtons[CA320_ElectricalPanel::kButtonCount] = {
     {"Buttons\\FaultOff", 270, 20},   {"Buttons\\FaultOff", 315, 20},  {"Buttons\\FaultOff", 50, 65},
     {"Buttons\\FaultAltn", 445, 40},  {"Buttons\\DotsOff", 312, 115},  {"Buttons\\FaultDots", 50, 145},
     {"Buttons\\FaultDots", 585, 145}, {"Buttons\\FaultOff", 120, 145}, {"Buttons\\FaultOff", 515, 145},
@@ -21,7 +21,7 @@ constexpr int32_t kGuarded[2] = {5, 6};
 constexpr float kReadoutTop = 99.9F;
 } // namespace
 
-CA320_ElectricalPanel::CA320_ElectricalPanel() : CBasePanel(kSourceIdent, kHeaderIdent), inputs(nullptr), outputs(nullptr) {}
+CA320_ElectricalPanel::CA320_ElectricalPanel() : CBasePanel(kCA320_ElectricalPanelSourceIdent, kCA320_ElectricalPanelHeaderIdent), inputs(nullptr), outputs(nullptr) {}
 
 bool CA320_ElectricalPanel::Initialise(const char* path, int32_t y, int32_t x)
 {
@@ -40,12 +40,12 @@ bool CA320_ElectricalPanel::Initialise(const char* path, int32_t y, int32_t x)
     }
     inputs = &record->a320Cockpit.ElectricalPanelInputsA320;
     outputs = &record->a320Cockpit.ElectricalPanelOutputsA320;
-    if (!InitialiseButtons(*this, buttons, kButtons, kButtonCount, path, GetOrigin(), scale)) {
+    if (!InitialiseButtons(*this, buttons, kCA320_ElectricalPanelButtons, kButtonCount, path, GetOrigin(), scale)) {
         return false;
     }
     ApplyPreset();
     for (int32_t index = 0; index < 2; ++index) {
-        const ButtonEntry& guarded = kButtons[kGuarded[index]];
+        const ButtonEntry& guarded = kCA320_ElectricalPanelButtons[kGuarded[index]];
         covers[index].InitialiseGuard({0, path, "Guards\\StandardRed", originX, originY, guarded.x, guarded.y, 0, 0, scale});
     }
     initialised = true;

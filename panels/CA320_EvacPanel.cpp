@@ -5,17 +5,17 @@
 #include "panels/SwitchEntry.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A320_EvacPanel QX-P-0023-01-2009 A320_EvacPanel.cpp $Revision: 1.2 $ ";
-const char* const kHeaderIdent = "%Z% A320_EvacPanel QX-P-0023-01-2009 A320_EvacPanel.h $Revision: 1.1 $ ";
+const char* const kCA320_EvacPanelSourceIdent = "%Z% A320_EvacPanel QX-P-0023-01-2009 A320_EvacPanel.cpp $Revision: 1.2 $ ";
+const char* const kCA320_EvacPanelHeaderIdent = "%Z% A320_EvacPanel QX-P-0023-01-2009 A320_EvacPanel.h $Revision: 1.1 $ ";
 
 constexpr ButtonEntry kCommand[1] = {{"Buttons\\EvacOn", 87, 30, 0, 0, 0}};
 constexpr ButtonEntry kHorn[1] = {{"Buttons\\CallBtn", 153, 30, 1, 1, 0}};
 // Above the emergency power panel's place, which takes this one's bottom rows.
-constexpr SwitchEntry kSwitch = {{"EvacSwUp.bmp", "EvacSwUp.bmp", "EvacSwDn.bmp"}, 220, 12};
+constexpr SwitchEntry kCA320_EvacPanelSwitch = {{"EvacSwUp.bmp", "EvacSwUp.bmp", "EvacSwDn.bmp"}, 220, 12};
 constexpr int32_t kUp = 0;
 } // namespace
 
-CA320_EvacPanel::CA320_EvacPanel() : CBasePanel(kSourceIdent, kHeaderIdent), inputs(nullptr), outputs(nullptr) {}
+CA320_EvacPanel::CA320_EvacPanel() : CBasePanel(kCA320_EvacPanelSourceIdent, kCA320_EvacPanelHeaderIdent), inputs(nullptr), outputs(nullptr) {}
 
 bool CA320_EvacPanel::Initialise(const char* path, int32_t y, int32_t x)
 {
@@ -30,7 +30,7 @@ bool CA320_EvacPanel::Initialise(const char* path, int32_t y, int32_t x)
         !InitialiseButtons(*this, &horn, kHorn, 1, path, GetOrigin(), scale)) {
         return false;
     }
-    if (!InitialiseSwitch(captPurser, kSwitch, kSwitchVertical2, path, originX, originY, scale)) {
+    if (!InitialiseSwitch(captPurser, kCA320_EvacPanelSwitch, kSwitchVertical2, path, originX, originY, scale)) {
         SetErrorText(captPurser.GetErrorText());
         return false;
     }

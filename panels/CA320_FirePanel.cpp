@@ -4,11 +4,11 @@
 #include "panels/ButtonTable.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A320_FirePanel QX-P-0023 A320_FirePanel.cpp $Revision: 1.1 $ ";
-const char* const kHeaderIdent = "%Z% A320_FirePanel QX-P-0023  A320_FirePanel $Revision: 1.2 $ ";
+const char* const kCA320_FirePanelSourceIdent = "%Z% A320_FirePanel QX-P-0023 A320_FirePanel.cpp $Revision: 1.1 $ ";
+const char* const kCA320_FirePanelHeaderIdent = "%Z% A320_FirePanel QX-P-0023  A320_FirePanel $Revision: 1.2 $ ";
 
 // By id; the fire buttons 0 to 2 lie under covers 0 to 2.
-constexpr ButtonEntry kButtons[CA320_FirePanel::kButtonCount] = {
+constexpr ButtonEntry kCA320_FirePanelButtons[CA320_FirePanel::kButtonCount] = {
     {"Buttons\\FireButton", 90, 60},       {"Buttons\\FireButton", 463, 60},      {"Buttons\\FireButton", 276, 42},
     {"Buttons\\Squib", 37, 32},            {"Buttons\\Squib", 219, 32},           {"Buttons\\Squib", 412, 32},
     {"Buttons\\Squib", 595, 32},           {"Buttons\\Squib", 270, 97},           {"Buttons\\FireTestPb", 40, 88, 1, 1},
@@ -16,10 +16,10 @@ constexpr ButtonEntry kButtons[CA320_FirePanel::kButtonCount] = {
 // The closed guard spans the 106 x 45 button and 20 pixels above it.
 constexpr GuardGeometry kCoverGeometry = {{0, -20, 106, -20, 0, -20, 0, 45, 0, 0, 0, 0, 0, -5, 0, 45}, {0, 0}};
 // The buttons keep their size whatever the panel's scale.
-constexpr double kButtonScale = 1.0;
+constexpr double kCA320_FirePanelButtonScale = 1.0;
 } // namespace
 
-CA320_FirePanel::CA320_FirePanel() : CBasePanel(kSourceIdent, kHeaderIdent), inputs(nullptr), outputs(nullptr) {}
+CA320_FirePanel::CA320_FirePanel() : CBasePanel(kCA320_FirePanelSourceIdent, kCA320_FirePanelHeaderIdent), inputs(nullptr), outputs(nullptr) {}
 
 bool CA320_FirePanel::Initialise(const char* path, int32_t y, int32_t x)
 {
@@ -30,7 +30,7 @@ bool CA320_FirePanel::Initialise(const char* path, int32_t y, int32_t x)
     }
     outputs = &record->a320Cockpit.FirePanelOutputsA320;
     inputs = &record->a320Cockpit.FirePanelInputsA320;
-    if (!InitialiseButtons(*this, buttons, kButtons, kButtonCount, path, GetOrigin(), kButtonScale)) {
+    if (!InitialiseButtons(*this, buttons, kCA320_FirePanelButtons, kButtonCount, path, GetOrigin(), kCA320_FirePanelButtonScale)) {
         return false;
     }
     for (GuardedButton& cover : covers) {
@@ -38,7 +38,7 @@ bool CA320_FirePanel::Initialise(const char* path, int32_t y, int32_t x)
     }
     for (int32_t index = 0; index < kCoverCount; ++index) {
         covers[index].InitialiseGuard(
-            {0, path, "Guards\\FireGuard", originX, originY, kButtons[index].x, kButtons[index].y, 0, 0, scale});
+            {0, path, "Guards\\FireGuard", originX, originY, kCA320_FirePanelButtons[index].x, kCA320_FirePanelButtons[index].y, 0, 0, scale});
     }
     initialised = true;
     return true;

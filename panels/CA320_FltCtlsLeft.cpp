@@ -3,14 +3,14 @@
 #include "base/record/GenericSimSharedMemory.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A320_FltCtlsLeft QX-P-0001-03-2023 A320_FltCtlsLeft.cpp $Revision: 1.2 $ ";
-const char* const kHeaderIdent = "%Z% A320_FltCtlsLeft QX-P-0001-03-2023  A320_FltCtlsLeft $Revision: 1.1 $ ";
+const char* const kCA320_FltCtlsLeftSourceIdent = "%Z% A320_FltCtlsLeft QX-P-0001-03-2023 A320_FltCtlsLeft.cpp $Revision: 1.2 $ ";
+const char* const kCA320_FltCtlsLeftHeaderIdent = "%Z% A320_FltCtlsLeft QX-P-0001-03-2023  A320_FltCtlsLeft $Revision: 1.1 $ ";
 
-constexpr ButtonEntry kButtons[CA320_FltCtlsLeft::kButtonCount] = {
+constexpr ButtonEntry kCA320_FltCtlsLeftButtons[CA320_FltCtlsLeft::kButtonCount] = {
     {"Buttons\\FaultOff", 94, 36}, {"Buttons\\FaultOff", 148, 36}, {"Buttons\\FaultOff", 203, 36}};
 } // namespace
 
-CA320_FltCtlsLeft::CA320_FltCtlsLeft() : CButtonRowPanel(kSourceIdent, kHeaderIdent, row, kButtonCount) {}
+CA320_FltCtlsLeft::CA320_FltCtlsLeft() : CButtonRowPanel(kCA320_FltCtlsLeftSourceIdent, kCA320_FltCtlsLeftHeaderIdent, row, kButtonCount) {}
 
 bool CA320_FltCtlsLeft::Initialise(const char* path, int32_t y, int32_t x)
 {
@@ -20,5 +20,5 @@ bool CA320_FltCtlsLeft::Initialise(const char* path, int32_t y, int32_t x)
     }
     A320CockpitBlock& block = GetSharedMemory()->a320Cockpit;
     FltCtlsLeftInputsBlock& in = block.FltCtlsLeftInputsA320;
-    return FinishInitialise({in.Lamps, &in.LampTest, &in.ResetRequest, block.FltCtlsLeftOutputsA320.ButtonState}, kButtons, path);
+    return FinishInitialise({in.Lamps, &in.LampTest, &in.ResetRequest, block.FltCtlsLeftOutputsA320.ButtonState}, kCA320_FltCtlsLeftButtons, path);
 }

@@ -3,10 +3,10 @@
 #include "base/record/GenericSimSharedMemory.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A320_FuelPanel QX-P-0023-01-2009 A320_FuelPanel.cpp $Revision: 1.2 $ ";
-const char* const kHeaderIdent = "%Z% A320_FuelPanel QX-P-0023-01-2009 A320_FuelPanel.h $Revision: 1.1 $ ";
+const char* const kCA320_FuelPanelSourceIdent = "%Z% A320_FuelPanel QX-P-0023-01-2009 A320_FuelPanel.cpp $Revision: 1.2 $ ";
+const char* const kCA320_FuelPanelHeaderIdent = "%Z% A320_FuelPanel QX-P-0023-01-2009 A320_FuelPanel.h $Revision: 1.1 $ ";
 
-constexpr ButtonEntry kButtons[CA320_FuelPanel::kButtonCount] = {
+constexpr ButtonEntry kCA320_FuelPanelButtons[CA320_FuelPanel::kButtonCount] = {
     {"Buttons\\FaultOff", 95, 75},  {"Buttons\\FaultOff", 148, 75}, {"Buttons\\FaultOff", 485, 75},
     {"Buttons\\FaultOff", 545, 75}, {"Buttons\\FaultOff", 260, 75}, {"Buttons\\FaultOff", 375, 75},
     {"Buttons\\OpenOn", 315, 12},   {"Buttons\\FaultMan", 315, 75}};
@@ -19,7 +19,7 @@ struct MaskEntry {
 constexpr MaskEntry kMasks[2] = {{42, "Lights\\FuelMaskL", {182, 44}}, {43, "Lights\\FuelMaskR", {382, 47}}};
 } // namespace
 
-CA320_FuelPanel::CA320_FuelPanel() : CButtonRowPanel(kSourceIdent, kHeaderIdent, row, kButtonCount), typeCode(nullptr) {}
+CA320_FuelPanel::CA320_FuelPanel() : CButtonRowPanel(kCA320_FuelPanelSourceIdent, kCA320_FuelPanelHeaderIdent, row, kButtonCount), typeCode(nullptr) {}
 
 bool CA320_FuelPanel::Initialise(const char* path, int32_t y, int32_t x)
 {
@@ -31,7 +31,7 @@ bool CA320_FuelPanel::Initialise(const char* path, int32_t y, int32_t x)
     FuelPanelInputsBlock& in = block.FuelPanelInputsA320;
     typeCode = &in.AircraftTypeCode;
     // This block's states start at +0.
-    if (!FinishInitialise({in.Lamps, &in.LampTest, &in.ResetRequest, block.FuelPanelOutputsA320.ButtonState}, kButtons, path)) {
+    if (!FinishInitialise({in.Lamps, &in.LampTest, &in.ResetRequest, block.FuelPanelOutputsA320.ButtonState}, kCA320_FuelPanelButtons, path)) {
         return false;
     }
     for (int32_t index = 0; index < 2; ++index) {

@@ -3,14 +3,14 @@
 #include "base/record/GenericSimSharedMemory.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A320_RcdrPanel QX-P-0001-03-2023 A320_RcdrPanel.cpp $Revision: 1.2 $ ";
-const char* const kHeaderIdent = "%Z% A320_RcdrPanel QX-P-0001-03-2023  A320_RcdrPanel $Revision: 1.1 $ ";
+const char* const kCA320_RcdrPanelSourceIdent = "%Z% A320_RcdrPanel QX-P-0001-03-2023 A320_RcdrPanel.cpp $Revision: 1.2 $ ";
+const char* const kCA320_RcdrPanelHeaderIdent = "%Z% A320_RcdrPanel QX-P-0001-03-2023  A320_RcdrPanel $Revision: 1.1 $ ";
 
-constexpr ButtonEntry kButtons[CA320_RcdrPanel::kButtonCount] = {
+constexpr ButtonEntry kCA320_RcdrPanelButtons[CA320_RcdrPanel::kButtonCount] = {
     {"Buttons\\DotsOnBlue", 87, 25}, {"Buttons\\CallBtn", 162, 30, 1, 1}, {"Buttons\\CallBtn", 227, 30, 1, 1}};
 } // namespace
 
-CA320_RcdrPanel::CA320_RcdrPanel() : CButtonRowPanel(kSourceIdent, kHeaderIdent, row, kButtonCount) {}
+CA320_RcdrPanel::CA320_RcdrPanel() : CButtonRowPanel(kCA320_RcdrPanelSourceIdent, kCA320_RcdrPanelHeaderIdent, row, kButtonCount) {}
 
 bool CA320_RcdrPanel::Initialise(const char* path, int32_t y, int32_t x)
 {
@@ -20,7 +20,7 @@ bool CA320_RcdrPanel::Initialise(const char* path, int32_t y, int32_t x)
     }
     A320CockpitBlock& block = GetSharedMemory()->a320Cockpit;
     RcdrPanelInputsBlock& in = block.RcdrPanelInputsA320;
-    return FinishInitialise({in.Lamps, &in.LampTest, &in.ResetRequest, block.RcdrPanelOutputsA320.ButtonState}, kButtons, path);
+    return FinishInitialise({in.Lamps, &in.LampTest, &in.ResetRequest, block.RcdrPanelOutputsA320.ButtonState}, kCA320_RcdrPanelButtons, path);
 }
 
 void CA320_RcdrPanel::Update(const CockpitMouseEvent* event)

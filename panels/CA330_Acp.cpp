@@ -6,8 +6,8 @@
 #include <cstring>
 
 namespace {
-const char* const kSourceIdent = "%Z% A330_Acp QX-P-0001-03-2043  A330_Acp.cpp $Revision: 1.2 $ ";
-const char* const kHeaderIdent = "%Z% A330_Acp QX-P-0001-03-2043 A330_Acp.h $Revision: 1.1 $ ";
+const char* const kCA330_AcpSourceIdent = "%Z% A330_Acp QX-P-0001-03-2043  A330_Acp.cpp $Revision: 1.2 $ ";
+const char* const kCA330_AcpHeaderIdent = "%Z% A330_Acp QX-P-0001-03-2043 A330_Acp.h $Revision: 1.1 $ ";
 
 constexpr int32_t kKeyX[CA330_Acp::kKeys] = {24, 61, 98, 134, 169, 211, 248};
 // Rows 2 and 3 stand 5 and 4 pixels right of the key above.
@@ -27,7 +27,7 @@ uint8_t Row3Byte(const CButtonClass& button) { return button.GetState() ? kRow3L
 } // namespace
 
 CA330_Acp::CA330_Acp()
-    : CBasePanel(kSourceIdent, kHeaderIdent), side(0), selected{}, inputs(nullptr), outputs(nullptr)
+    : CBasePanel(kCA330_AcpSourceIdent, kCA330_AcpHeaderIdent), side(0), selected{}, inputs(nullptr), outputs(nullptr)
 {
 }
 

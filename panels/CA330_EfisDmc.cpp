@@ -6,8 +6,8 @@
 
 namespace {
 // The source identification is registered under the radio panel's name.
-const char* const kSourceIdent = "%Z% A330_Rmp QX-P-0001-03-2044 A330_Rmp.cpp $Revision: 1.2 $ ";
-const char* const kHeaderIdent = "%Z% A330_EfisDmc QX-P-0001-03-2044 A330_EfisDmc.h $Revision: 1.1 $ ";
+const char* const kCA330_EfisDmcSourceIdent = "%Z% A330_Rmp QX-P-0001-03-2044 A330_Rmp.cpp $Revision: 1.2 $ ";
+const char* const kCA330_EfisDmcHeaderIdent = "%Z% A330_EfisDmc QX-P-0001-03-2044 A330_EfisDmc.h $Revision: 1.1 $ ";
 
 constexpr int32_t kControlId = 9;
 
@@ -36,7 +36,7 @@ bool SetUpButton(CButtonClass& button, const char* path, const char* imageSet, P
 } // namespace
 
 CA330_EfisDmc::CA330_EfisDmc()
-    : CBasePanel(kSourceIdent, kHeaderIdent), side(0), a320Layout(false), transferFlag(0), inputs(nullptr), outputs(nullptr)
+    : CBasePanel(kCA330_EfisDmcSourceIdent, kCA330_EfisDmcHeaderIdent), side(0), a320Layout(false), transferFlag(0), inputs(nullptr), outputs(nullptr)
 {
 }
 

@@ -5,8 +5,8 @@
 #include "panels/SwitchEntry.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A330_LtSwPanel QX-P-0001-03 A330_LtSwPanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% A330_LtSwPanel QX-P-0001-03 A330_LtSwPanel.h $Revision: 1.1 $";
+const char* const kCA330_LtSwPanelSourceIdent = "%Z% A330_LtSwPanel QX-P-0001-03 A330_LtSwPanel.cpp $Revision: 1.1 $";
+const char* const kCA330_LtSwPanelHeaderIdent = "%Z% A330_LtSwPanel QX-P-0001-03 A330_LtSwPanel.h $Revision: 1.1 $";
 
 struct IdSwitchEntry {
     int32_t id;
@@ -34,13 +34,13 @@ constexpr IdSwitchEntry kSwitchTable[CA330_LtSwPanel::kSwitches] = {
     {14, k3, {{"RoundSwUp.bmp", "RoundSwMid.bmp", "RoundSwDwn.bmp"}, 570, 25}},
 };
 
-struct ButtonEntry {
+struct CA330_LtSwPanelButtonEntry {
     const char* imageSet;
     uint8_t momentary;
     int32_t x;
     int32_t y;
 };
-constexpr ButtonEntry kButtonTable[CA330_LtSwPanel::kButtons] = {
+constexpr CA330_LtSwPanelButtonEntry kButtonTable[CA330_LtSwPanel::kButtons] = {
     {"Buttons\\FaultOnR", 0, 308, 46}, {"Buttons\\GreenAvail", 1, 308, 96}, {"Buttons\\DotsOffAmber", 0, 512, 98}};
 
 constexpr int32_t kDefaultPosition = 2;
@@ -49,7 +49,7 @@ constexpr int8_t kPresetA[CA330_LtSwPanel::kSwitches] = {1, 2, 0, 0, 2, 2, 2, 2,
 constexpr int8_t kPresetB[CA330_LtSwPanel::kSwitches] = {0, 0, 0, 0, 2, 2, 2, 2, 0, 0, 1, 0, 0, 2, 2};
 } // namespace
 
-CA330_LtSwPanel::CA330_LtSwPanel() : CBasePanel(kSourceIdent, kHeaderIdent), inputs(nullptr), outputs(nullptr) {}
+CA330_LtSwPanel::CA330_LtSwPanel() : CBasePanel(kCA330_LtSwPanelSourceIdent, kCA330_LtSwPanelHeaderIdent), inputs(nullptr), outputs(nullptr) {}
 
 bool CA330_LtSwPanel::Initialise(const char* path, int32_t y, int32_t x, int32_t type)
 {
@@ -80,7 +80,7 @@ bool CA330_LtSwPanel::Initialise(const char* path, int32_t y, int32_t x, int32_t
         control.SetPosition(kDefaultPosition);
     }
     for (int32_t id = 0; id < kButtons; ++id) {
-        const ButtonEntry& entry = kButtonTable[id];
+        const CA330_LtSwPanelButtonEntry& entry = kButtonTable[id];
         const ControlDefinition definition = {id, path, entry.imageSet, originX, originY, entry.x, entry.y,
                                               entry.momentary, 0, scale};
         if (!buttons[id].Initialise(definition)) {

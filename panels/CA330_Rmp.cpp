@@ -7,17 +7,17 @@
 #include "panels/SwitchEntry.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A330_Rmp QX-P-0001-03 A330_Rmp.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% A330_Rmp QX-P-0001-03 A330_Rmp.h $Revision: 1.1 $";
+const char* const kCA330_RmpSourceIdent = "%Z% A330_Rmp QX-P-0001-03 A330_Rmp.cpp $Revision: 1.1 $";
+const char* const kCA330_RmpHeaderIdent = "%Z% A330_Rmp QX-P-0001-03 A330_Rmp.h $Revision: 1.1 $";
 
-struct ButtonEntry {
+struct CA330_RmpButtonEntry {
     const char* imageSet;
     int32_t x;
     int32_t y;
 };
 
 // By id: the radios, SEL, NAV, the navigation receivers, BFO and the transfer key.
-constexpr ButtonEntry kButtons[CA330_Rmp::kButtonCount] = {
+constexpr CA330_RmpButtonEntry kButtons[CA330_Rmp::kButtonCount] = {
     {"Buttons\\Vhf1", 20, 60},     {"Buttons\\Vhf2", 60, 60},     {"Buttons\\Vhf3", 102, 60},
     {"Buttons\\Hf1", 20, 84},      {"Buttons\\Hf2", 57, 84},      {"Buttons\\Am", 140, 84},
     {"Buttons\\RmpSel", 105, 84},  {"Buttons\\RmpNav", 25, 125},  {"Buttons\\RmpVor", 65, 125},
@@ -47,7 +47,7 @@ Block* SideBlock(int32_t type, int32_t side, Block* const (&a330)[kSides], Block
 } // namespace
 
 CA330_Rmp::CA330_Rmp()
-    : CBasePanel(kSourceIdent, kHeaderIdent),
+    : CBasePanel(kCA330_RmpSourceIdent, kCA330_RmpHeaderIdent),
       side(0),
       mode(0),
       savedMode(0),
@@ -134,7 +134,7 @@ bool CA330_Rmp::InitialiseDisplays(const char* path)
 bool CA330_Rmp::InitialiseControls(const char* path)
 {
     for (int32_t id = 0; id < kButtonCount; ++id) {
-        const ButtonEntry& entry = kButtons[id];
+        const CA330_RmpButtonEntry& entry = kButtons[id];
         const ControlDefinition definition = {id, path, entry.imageSet, originX, originY, entry.x, entry.y, 1, 1, scale};
         if (!buttons[id].Initialise(definition)) {
             SetErrorText(buttons[id].GetErrorText());

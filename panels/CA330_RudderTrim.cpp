@@ -6,10 +6,10 @@
 #include <cstring>
 
 namespace {
-const char* const kSourceIdent = "%Z% A330_RudderTrim QX-P-0001-03 A330_RudderTrim.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% A330_RudderTrim QX-P-0001-03 A330_RudderTrim.h $Revision: 1.1 $";
+const char* const kCA330_RudderTrimSourceIdent = "%Z% A330_RudderTrim QX-P-0001-03 A330_RudderTrim.cpp $Revision: 1.1 $";
+const char* const kCA330_RudderTrimHeaderIdent = "%Z% A330_RudderTrim QX-P-0001-03 A330_RudderTrim.h $Revision: 1.1 $";
 
-struct Placement {
+struct CA330_RudderTrimPlacement {
     int32_t selectorX;
     int32_t selectorY;
     int32_t buttonX;
@@ -18,14 +18,14 @@ struct Placement {
     int32_t displayY;
 };
 
-constexpr Placement kA330 = {155, 30, 245, 40, 50, 40};
-constexpr Placement kA320 = {155, 15, 245, 25, 53, 23};
+constexpr CA330_RudderTrimPlacement kA330 = {155, 30, 245, 40, 50, 40};
+constexpr CA330_RudderTrimPlacement kA320 = {155, 15, 245, 25, 53, 23};
 constexpr int32_t kResetButtonId = 77;
 const char* const kTestText = "+88.8";
 } // namespace
 
 CA330_RudderTrim::CA330_RudderTrim()
-    : CBasePanel(kSourceIdent, kHeaderIdent), springCount(0), displayText{}, inputs(nullptr), outputs(nullptr)
+    : CBasePanel(kCA330_RudderTrimSourceIdent, kCA330_RudderTrimHeaderIdent), springCount(0), displayText{}, inputs(nullptr), outputs(nullptr)
 {
 }
 
@@ -46,7 +46,7 @@ bool CA330_RudderTrim::Initialise(const char* path, int32_t y, int32_t x)
     if (!CheckRecordAndFit(*this, "CA330_RudderTrim")) {
         return false;
     }
-    const Placement& place = IsA330Type(aircraftType) ? kA330 : kA320;
+    const CA330_RudderTrimPlacement& place = IsA330Type(aircraftType) ? kA330 : kA320;
     const PanelDisplayDefinition displayDefinition = {kDisplayCells, path, place.displayX, place.displayY, x, y, scale};
     if (!display.Initialise(displayDefinition)) {
         SetErrorText(display.GetErrorText());

@@ -1,8 +1,8 @@
 #include "panels/CButtonClass.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2101 CButtonClass.h $Revision: 1.6 $";
-const char* const kHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-02-1200 CButtonClass.h $Revision: 1.2 $";
+const char* const kCButtonClassSourceIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2101 CButtonClass.h $Revision: 1.6 $";
+const char* const kCButtonClassHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-02-1200 CButtonClass.h $Revision: 1.2 $";
 
 const char* const kTwoLampFiles[kImageSlots] = {
     "\\TopIn.bmp", "\\BotIn.bmp", "\\BothIn.bmp", "\\NoneIn.bmp",
@@ -11,7 +11,7 @@ const char* const kTwoLampFiles[kImageSlots] = {
 const char* const kOnOffFiles[4] = {"\\OnIn.bmp", "\\OffIn.bmp", "\\OnOut.bmp", "\\OffOut.bmp"};
 } // namespace
 
-CButtonClass::CButtonClass() : CButtonClass(kSourceIdent, kHeaderIdent) {}
+CButtonClass::CButtonClass() : CButtonClass(kCButtonClassSourceIdent, kCButtonClassHeaderIdent) {}
 
 CButtonClass::CButtonClass(const char* sourceIdentification, const char* headerIdentification)
     : CBaseCockpitControl(sourceIdentification, headerIdentification),

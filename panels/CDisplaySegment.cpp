@@ -5,8 +5,8 @@
 #include "platform/Dc.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% DisplaySegment QX-P-0001-03-2002 DisplaySegment.cpp $Revision: 1.4 $ ";
-const char* const kHeaderIdent = "%Z% QX-P-0005-01 QX-P-0005-01-2002 DisplaySegment.h $Revision: 1.2 $";
+const char* const kCDisplaySegmentSourceIdent = "%Z% DisplaySegment QX-P-0001-03-2002 DisplaySegment.cpp $Revision: 1.4 $ ";
+const char* const kCDisplaySegmentHeaderIdent = "%Z% QX-P-0005-01 QX-P-0005-01-2002 DisplaySegment.h $Revision: 1.2 $";
 
 // The text of DrawDigitText sits this far inside the cell.
 constexpr int32_t kTextInsetX = 5;
@@ -15,7 +15,7 @@ constexpr plat::Colour kEcamAmber = 0x2D8DFB;
 } // namespace
 
 CDisplaySegment::CDisplaySegment()
-    : CBaseCockpitControl(kSourceIdent, kHeaderIdent),
+    : CBaseCockpitControl(kCDisplaySegmentSourceIdent, kCDisplaySegmentHeaderIdent),
       fontCreated(false),
       textPoint{0, 0},
       position{0, 0},

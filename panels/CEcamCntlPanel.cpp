@@ -3,17 +3,17 @@
 #include "base/record/GenericSimSharedMemory.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% EcamCntlPanel QX-P-0023-01-2008 EcamCntlPanel.cpp $Revision: 1.1 $ ";
-const char* const kHeaderIdent = "%Z% EcamCntlPanel QX-P-0023-01-2008 EcamCntlPanel.h $Revision: 1.1 $ ";
+const char* const kCEcamCntlPanelSourceIdent = "%Z% EcamCntlPanel QX-P-0023-01-2008 EcamCntlPanel.cpp $Revision: 1.1 $ ";
+const char* const kCEcamCntlPanelHeaderIdent = "%Z% EcamCntlPanel QX-P-0023-01-2008 EcamCntlPanel.h $Revision: 1.1 $ ";
 
-struct KeyEntry {
+struct CEcamCntlPanelKeyEntry {
     const char* imageSet;
     int32_t x;
     int32_t y;
 };
 
 // By id, which is also the page id.
-constexpr KeyEntry kKeys[CEcamCntlPanel::kKeyCount] = {
+constexpr CEcamCntlPanelKeyEntry kCEcamCntlPanelKeys[CEcamCntlPanel::kKeyCount] = {
     {"Buttons\\EcamTo", 141, 10},    {"Buttons\\EcamEmer", 231, 10},  {"Buttons\\EcamEng", 96, 42},
     {"Buttons\\EcamBleed", 141, 42}, {"Buttons\\EcamPress", 186, 42}, {"Buttons\\EcamElec", 231, 42},
     {"Buttons\\EcamHyd", 276, 42},   {"Buttons\\EcamFuel", 321, 42},  {"Buttons\\EcamApu", 96, 74},
@@ -29,7 +29,7 @@ uint8_t InState(const CButtonClass& button) { return button.GetState() ? 1 : 0; 
 } // namespace
 
 CEcamCntlPanel::CEcamCntlPanel()
-    : CBasePanel(kSourceIdent, kHeaderIdent), pageRequest(-1), litKey(-1), inputs(nullptr), outputs(nullptr), mirror(nullptr)
+    : CBasePanel(kCEcamCntlPanelSourceIdent, kCEcamCntlPanelHeaderIdent), pageRequest(-1), litKey(-1), inputs(nullptr), outputs(nullptr), mirror(nullptr)
 {
     pageLatch.SetValue(-1);
     pageLatch.Accept();
@@ -47,7 +47,7 @@ bool CEcamCntlPanel::Initialise(const char* path, int32_t y, int32_t x)
     mirror = &record->cockpit.EcamControlPanelMirror;
     outputs->PageRequest = -1;
     for (int32_t id = 0; id < kKeyCount; ++id) {
-        const ControlDefinition definition = {id, path, kKeys[id].imageSet, originX, originY, kKeys[id].x, kKeys[id].y,
+        const ControlDefinition definition = {id, path, kCEcamCntlPanelKeys[id].imageSet, originX, originY, kCEcamCntlPanelKeys[id].x, kCEcamCntlPanelKeys[id].y,
                                               1, 1, scale};
         if (!keys[id].Initialise(definition)) {
             SetErrorText(keys[id].GetErrorText());
@@ -55,7 +55,7 @@ bool CEcamCntlPanel::Initialise(const char* path, int32_t y, int32_t x)
         }
     }
     const ControlDefinition coverDefinition = {kEmerCanc, path, "Guards\\EmerCancel", originX, originY,
-                                               kKeys[kEmerCanc].x, kKeys[kEmerCanc].y, 0, 0, scale};
+                                               kCEcamCntlPanelKeys[kEmerCanc].x, kCEcamCntlPanelKeys[kEmerCanc].y, 0, 0, scale};
     if (!cover.Initialise(coverDefinition)) {
         SetErrorText(cover.GetErrorText());
         return false;

@@ -4,12 +4,12 @@
 #include "panels/PanelStartChecks.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% QX-P-0002 QX-P-0001-03-2012 EfisSwitchingPanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% QX-P-0002 QX-P-0001-03-2012 EfisSwitchingPanel.h $Revision: 1.1 $";
+const char* const kCEfisSwPanelSourceIdent = "%Z% QX-P-0002 QX-P-0001-03-2012 EfisSwitchingPanel.cpp $Revision: 1.1 $";
+const char* const kCEfisSwPanelHeaderIdent = "%Z% QX-P-0002 QX-P-0001-03-2012 EfisSwitchingPanel.h $Revision: 1.1 $";
 
-constexpr int32_t kUp = 0;
-constexpr int32_t kRight = 1;
-constexpr int32_t kLeft = 7;
+constexpr int32_t kCEfisSwPanelUp = 0;
+constexpr int32_t kCEfisSwPanelRight = 1;
+constexpr int32_t kCEfisSwPanelLeft = 7;
 
 struct KnobRow {
     const char* imageA330;
@@ -32,7 +32,7 @@ uint32_t* WordOf(EfisSwitchingKnobsBlock& block, int32_t knob)
 }
 } // namespace
 
-CEfisSwPanel::CEfisSwPanel() : CBasePanel(kSourceIdent, kHeaderIdent), a320Layout(false), block(nullptr) {}
+CEfisSwPanel::CEfisSwPanel() : CBasePanel(kCEfisSwPanelSourceIdent, kCEfisSwPanelHeaderIdent), a320Layout(false), block(nullptr) {}
 
 bool CEfisSwPanel::CheckAircraftFit()
 {
@@ -54,7 +54,7 @@ bool CEfisSwPanel::Initialise(const char* path, int32_t y, int32_t x)
     for (int32_t knob = 0; knob < kKnobs; ++knob) {
         const KnobRow& row = kKnobRows[knob];
         const KnobDefinition definition = MakeKnobDefinition(path, a320Layout ? row.imageA320 : row.imageA330, GetOrigin(),
-                                                             row.at, scale, {kUp, kRight, kLeft});
+                                                             row.at, scale, {kCEfisSwPanelUp, kCEfisSwPanelRight, kCEfisSwPanelLeft});
         if (!knobs[knob].Initialise(definition)) {
             SetErrorText(knobs[knob].GetErrorText());
             return false;
@@ -110,6 +110,6 @@ void CEfisSwPanel::SetAllKnobs(int32_t position)
     }
 }
 
-void CEfisSwPanel::ResetToDefault() { SetAllKnobs(kUp); }
+void CEfisSwPanel::ResetToDefault() { SetAllKnobs(kCEfisSwPanelUp); }
 
-void CEfisSwPanel::SetAllKnobsLeft() { SetAllKnobs(kLeft); }
+void CEfisSwPanel::SetAllKnobsLeft() { SetAllKnobs(kCEfisSwPanelLeft); }

@@ -6,8 +6,8 @@
 #include "panels/PanelStartChecks.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% EmergencyPwr QX-P-0001-03-2033 A330_EmerPwrPanel.cpp $Revision: 1.4 $ ";
-const char* const kHeaderIdent = "%Z% EmergencyPwr QX-P-0001-03-2033 A330_EmerPwrPanel.h $Revision: 1.2 $ ";
+const char* const kCEmrPwrPanelSourceIdent = "%Z% EmergencyPwr QX-P-0001-03-2033 A330_EmerPwrPanel.cpp $Revision: 1.4 $ ";
+const char* const kCEmrPwrPanelHeaderIdent = "%Z% EmergencyPwr QX-P-0001-03-2033 A330_EmerPwrPanel.h $Revision: 1.2 $ ";
 
 // Buttons 0 and 3 keep their size whatever the panel's scale; 1 and 2 take it.
 constexpr double kLatchingScale = 1.0;
@@ -15,7 +15,7 @@ constexpr ButtonEntry kButton3[1] = {{"Buttons\\FaultRed", 160, 65, 0, 0, 3}};
 constexpr ButtonEntry kPlated[2] = {{"Buttons\\CallBtn", 45, 65, 1, 1, 1}, {"Buttons\\CallBtn", 215, 65, 1, 1, 2}};
 } // namespace
 
-CEmrPwrPanel::CEmrPwrPanel() : CBasePanel(kSourceIdent, kHeaderIdent), button0ImageSet{}, inputs(nullptr), outputs(nullptr)
+CEmrPwrPanel::CEmrPwrPanel() : CBasePanel(kCEmrPwrPanelSourceIdent, kCEmrPwrPanelHeaderIdent), button0ImageSet{}, inputs(nullptr), outputs(nullptr)
 {
     SafeCopy(button0ImageSet, "Buttons\\DotsOnBlue", kImageSetSize);
 }

@@ -5,8 +5,8 @@
 #include "panels/SwitchEntry.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% EngStartPanel QX-P-0001-03 EngStartPanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% EngStartPanel QX-P-0001-03 EngStartPanel.h $Revision: 1.1 $";
+const char* const kCEngStartPanelSourceIdent = "%Z% EngStartPanel QX-P-0001-03 EngStartPanel.cpp $Revision: 1.1 $";
+const char* const kCEngStartPanelHeaderIdent = "%Z% EngStartPanel QX-P-0001-03 EngStartPanel.h $Revision: 1.1 $";
 
 struct Placement {
     PanelPoint masters[CEngStartPanel::kEngines];
@@ -25,7 +25,7 @@ const char* const kMasterImages[CEngStartPanel::kEngines][3] = {
 };
 } // namespace
 
-CEngStartPanel::CEngStartPanel() : CBasePanel(kSourceIdent, kHeaderIdent), inputs(nullptr), outputs(nullptr) {}
+CEngStartPanel::CEngStartPanel() : CBasePanel(kCEngStartPanelSourceIdent, kCEngStartPanelHeaderIdent), inputs(nullptr), outputs(nullptr) {}
 
 bool CEngStartPanel::CheckAircraftFit()
 {

@@ -8,8 +8,8 @@
 #include <new>
 
 namespace {
-const char* const kSourceIdent = "%Z% FcuPanel QX-P-0001-03-2027 FcuPanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% FcuPanel QX-P-0001-03-2027 FcuPanel.h $Revision: 1.1 $";
+const char* const kCFcuPanelSourceIdent = "%Z% FcuPanel QX-P-0001-03-2027 FcuPanel.cpp $Revision: 1.1 $";
+const char* const kCFcuPanelHeaderIdent = "%Z% FcuPanel QX-P-0001-03-2027 FcuPanel.h $Revision: 1.1 $";
 
 struct ButtonPlace {
     const char* imageSet; // the ALT/EXPED button's is chosen by the fit
@@ -50,7 +50,7 @@ constexpr uint32_t kPresetDurations[CFcuPanel::kPresetCount] = {45, 10, 45, 10};
 } // namespace
 
 CFcuPanel::CFcuPanel()
-    : CBasePanel(kSourceIdent, kHeaderIdent),
+    : CBasePanel(kCFcuPanelSourceIdent, kCFcuPanelHeaderIdent),
       windowTexts{},
       a320Layout(false),
       managedSpeedSnapshot(0),

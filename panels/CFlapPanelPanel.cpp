@@ -3,8 +3,8 @@
 #include "panels/PanelStartChecks.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% FlapPanelPanel QX-P-0001-03 FlapPanelPanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% FlapPanelPanel QX-P-0001-03 FlapPanelPanel.h $Revision: 1.1 $";
+const char* const kCFlapPanelPanelSourceIdent = "%Z% FlapPanelPanel QX-P-0001-03 FlapPanelPanel.cpp $Revision: 1.1 $";
+const char* const kCFlapPanelPanelHeaderIdent = "%Z% FlapPanelPanel QX-P-0001-03 FlapPanelPanel.h $Revision: 1.1 $";
 
 // The gap between positions 1 and 2 (47 to 51 %) selects nothing.
 constexpr LeverDetent kDetents[CFlapPanelPanel::kPositions] = {
@@ -17,7 +17,7 @@ constexpr int32_t kLeverX = 81;
 constexpr int32_t kLeverY = 15;
 } // namespace
 
-CFlapPanelPanel::CFlapPanelPanel() : CLeverPanel(kSourceIdent, kHeaderIdent), outputs(nullptr) {}
+CFlapPanelPanel::CFlapPanelPanel() : CLeverPanel(kCFlapPanelPanelSourceIdent, kCFlapPanelPanelHeaderIdent), outputs(nullptr) {}
 
 bool CFlapPanelPanel::CheckAircraftFit()
 {

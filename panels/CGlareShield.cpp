@@ -4,16 +4,16 @@
 #include "panels/PanelStartChecks.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% GlareShield QX-P-0001-03 GlareShield.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% GlareShield QX-P-0001-03 GlareShield.h $Revision: 1.1 $";
+const char* const kCGlareShieldSourceIdent = "%Z% GlareShield QX-P-0001-03 GlareShield.cpp $Revision: 1.1 $";
+const char* const kCGlareShieldHeaderIdent = "%Z% GlareShield QX-P-0001-03 GlareShield.h $Revision: 1.1 $";
 
-struct ButtonEntry {
+struct CGlareShieldButtonEntry {
     const char* imageSet;
     PanelPoint at;
 };
 
 // By side, then by id.
-constexpr ButtonEntry kButtonTable[2][CGlareShield::kButtons] = {
+constexpr CGlareShieldButtonEntry kButtonTable[2][CGlareShield::kButtons] = {
     {{"Buttons\\SideStickA", {540, 120}}, {"Buttons\\MasterWarn", {377, 60}}, {"Buttons\\MasterCaut", {377, 120}},
      {"Buttons\\FcuButton", {535, 60}}, {"Buttons\\GpwsGs", {0, 120}}},
     {{"Buttons\\SideStickB", {50, 120}}, {"Buttons\\MasterWarn", {240, 60}}, {"Buttons\\MasterCaut", {240, 120}},
@@ -25,7 +25,7 @@ constexpr int32_t kAutoLandId = 1;
 constexpr int32_t kJoyStickId = 2;
 } // namespace
 
-CGlareShield::CGlareShield() : CBasePanel(kSourceIdent, kHeaderIdent), side(0), inputs(nullptr), outputs(nullptr) {}
+CGlareShield::CGlareShield() : CBasePanel(kCGlareShieldSourceIdent, kCGlareShieldHeaderIdent), side(0), inputs(nullptr), outputs(nullptr) {}
 
 bool CGlareShield::IsA320Layout() const { return IsA320Type(aircraftType); }
 
@@ -61,7 +61,7 @@ bool CGlareShield::Initialise(const char* path, int32_t y, int32_t x, int32_t ne
         return false;
     }
     for (int32_t id = 0; id < kButtons; ++id) {
-        const ButtonEntry& entry = kButtonTable[side][id];
+        const CGlareShieldButtonEntry& entry = kButtonTable[side][id];
         const uint8_t singleLamp = id == kSingleLampButton ? 1 : 0;
         const ControlDefinition definition = {id, path, entry.imageSet, originX, originY, entry.at.x, entry.at.y, 1,
                                               singleLamp, scale};

@@ -4,8 +4,8 @@
 #include "panels/ButtonTable.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A320_HydPanel QX-P-0023 A320_HydPanel.cpp $Revision: 1.1 $ ";
-const char* const kHeaderIdent = "%Z% A320_HydPanel QX-P-0023  A320_HydPanel $Revision: 1.2 $ ";
+const char* const kCHydPanelPanelSourceIdent = "%Z% A320_HydPanel QX-P-0023 A320_HydPanel.cpp $Revision: 1.1 $ ";
+const char* const kCHydPanelPanelHeaderIdent = "%Z% A320_HydPanel QX-P-0023  A320_HydPanel $Revision: 1.2 $ ";
 
 constexpr int32_t kRowY = 98;
 constexpr PanelPoint kGuarded = {315, kRowY - 4};
@@ -15,13 +15,13 @@ constexpr int32_t kPlateId = 1;
 // The five buttons keep their size whatever the panel's scale.
 constexpr double kButtonScale = 1.0;
 
-constexpr ButtonEntry kButtons[CHydPanelPanel::kButtonCount] = {
+constexpr ButtonEntry kCHydPanelPanelButtons[CHydPanelPanel::kButtonCount] = {
     {"Buttons\\FaultOff", 119, kRowY},          {"Buttons\\FaultOff", 518, kRowY}, {"Buttons\\FaultOff", kGuarded.x, kGuarded.y},
     {"Buttons\\FaultOff", 418, 52},             {"Buttons\\FaultOn", 585, 82, 1}};
 constexpr ButtonEntry kCall[1] = {{"Buttons\\CallBtn", kPlate.x + 5, kPlate.y + 20, 1, 1, kCallId}};
 } // namespace
 
-CHydPanelPanel::CHydPanelPanel() : CBasePanel(kSourceIdent, kHeaderIdent), guardedIndex(kGuardedId), inputs(nullptr), outputs(nullptr) {}
+CHydPanelPanel::CHydPanelPanel() : CBasePanel(kCHydPanelPanelSourceIdent, kCHydPanelPanelHeaderIdent), guardedIndex(kGuardedId), inputs(nullptr), outputs(nullptr) {}
 
 bool CHydPanelPanel::Initialise(const char* path, int32_t y, int32_t x)
 {
@@ -31,7 +31,7 @@ bool CHydPanelPanel::Initialise(const char* path, int32_t y, int32_t x)
     }
     outputs = &record->a320Cockpit.HydPanelOutputsA320;
     inputs = &record->a320Cockpit.HydPanelInputsA320;
-    if (!InitialiseButtons(*this, buttons, kButtons, kButtonCount, path, GetOrigin(), kButtonScale)) {
+    if (!InitialiseButtons(*this, buttons, kCHydPanelPanelButtons, kButtonCount, path, GetOrigin(), kButtonScale)) {
         return false;
     }
     for (int32_t index = 0; index < kButtonCount; ++index) {

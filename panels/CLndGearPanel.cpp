@@ -5,13 +5,13 @@
 #include "panels/SwitchEntry.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% LndGearPanel QX-P-0001-03 LndGearPanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% LndGearPanel QX-P-0001-03 LndGearPanel.h $Revision: 1.1 $";
+const char* const kCLndGearPanelSourceIdent = "%Z% LndGearPanel QX-P-0001-03 LndGearPanel.cpp $Revision: 1.1 $";
+const char* const kCLndGearPanelHeaderIdent = "%Z% LndGearPanel QX-P-0001-03 LndGearPanel.h $Revision: 1.1 $";
 
 constexpr SwitchEntry kGearLever = {{"GearHandleUp.bmp", "GearHandleUp.bmp", "GearHandleDown.bmp"}, 60, 230};
 constexpr SwitchEntry kAntiSkid = {{"AsUp.bmp", "AsCenter.bmp", "AsDown.bmp"}, 203, 136};
 
-struct ButtonEntry {
+struct CLndGearPanelButtonEntry {
     const char* imageSet;
     int32_t x;
     int32_t y;
@@ -19,7 +19,7 @@ struct ButtonEntry {
 };
 
 // By id: the gear indicators, the autobrake buttons, then the two latching buttons.
-constexpr ButtonEntry kButtons[CLndGearPanel::kButtonCount] = {
+constexpr CLndGearPanelButtonEntry kCLndGearPanelButtons[CLndGearPanel::kButtonCount] = {
     {"Buttons\\LndgGear", 87, 67, 1},    {"Buttons\\LndgGear", 33, 88, 1},   {"Buttons\\LndgGear", 138, 88, 1},
     {"Buttons\\DecelOn", 30, 167, 1},    {"Buttons\\DecelOn", 80, 167, 1},   {"Buttons\\DecelOn", 140, 167, 1},
     {"Buttons\\DotsOnGreen", 203, 217, 0}, {"Buttons\\HotOn", 203, 50, 0},
@@ -30,7 +30,7 @@ constexpr int32_t kLightId = 99;
 } // namespace
 
 CLndGearPanel::CLndGearPanel()
-    : CBasePanel(kSourceIdent, kHeaderIdent), holdOffCount(0), inputs(nullptr), outputs(nullptr)
+    : CBasePanel(kCLndGearPanelSourceIdent, kCLndGearPanelHeaderIdent), holdOffCount(0), inputs(nullptr), outputs(nullptr)
 {
 }
 
@@ -98,7 +98,7 @@ bool CLndGearPanel::InitialiseLights(const char* path)
 bool CLndGearPanel::InitialiseButtons(const char* path)
 {
     for (int32_t id = 0; id < kButtonCount; ++id) {
-        const ButtonEntry& entry = kButtons[id];
+        const CLndGearPanelButtonEntry& entry = kCLndGearPanelButtons[id];
         const int32_t y = id == 0 && IsA320Type(aircraftType) ? kA320IndicatorY : entry.y;
         const ControlDefinition definition = {id, path, entry.imageSet, originX, originY, entry.x, y,
                                               entry.momentary, 0, scale};

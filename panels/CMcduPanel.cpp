@@ -6,8 +6,8 @@
 #include <cstring>
 
 namespace {
-const char* const kSourceIdent = "%Z% McduPanel QX-P-0001-03-2017 McduPanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% McduPanel QX-P-0001-03-2017 McduPanel.h $Revision: 1.1 $";
+const char* const kCMcduPanelSourceIdent = "%Z% McduPanel QX-P-0001-03-2017 McduPanel.cpp $Revision: 1.1 $";
+const char* const kCMcduPanelHeaderIdent = "%Z% McduPanel QX-P-0001-03-2017 McduPanel.h $Revision: 1.1 $";
 
 struct LampEntry {
     const char* imageSet;
@@ -35,7 +35,7 @@ constexpr int32_t kMaximumHoldDown = 100;
 } // namespace
 
 CMcduPanel::CMcduPanel()
-    : CBasePanel(kSourceIdent, kHeaderIdent),
+    : CBasePanel(kCMcduPanelSourceIdent, kCMcduPanelHeaderIdent),
       rowOffsets{},
       rowTableSet(false),
       keysDisabled(false),

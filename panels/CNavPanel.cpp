@@ -8,21 +8,21 @@
 #include <cstring>
 
 namespace {
-const char* const kSourceIdent = "%Z% NavPanel QX-P-0001-03 NavPanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% NavPanel QX-P-0001-03 NavPanel.h $Revision: 1.1 $";
+const char* const kCNavPanelSourceIdent = "%Z% NavPanel QX-P-0001-03 NavPanel.cpp $Revision: 1.1 $";
+const char* const kCNavPanelHeaderIdent = "%Z% NavPanel QX-P-0001-03 NavPanel.h $Revision: 1.1 $";
 
 struct Place {
     int32_t x;
     int32_t y;
 };
 
-struct ButtonEntry {
+struct CNavPanelButtonEntry {
     const char* imageSet;
     Place at[2]; // by side
 };
 
 // By id; FD and LS latch, the others are momentary.
-constexpr ButtonEntry kButtons[CNavPanel::kButtonCount] = {
+constexpr CNavPanelButtonEntry kButtons[CNavPanel::kButtonCount] = {
     {"Buttons\\Cstr", {{96, 28}, {194, 28}}}, {"Buttons\\Wpt", {{142, 28}, {148, 28}}},
     {"Buttons\\VorD", {{188, 28}, {102, 28}}}, {"Buttons\\Ndb", {{234, 28}, {56, 28}}},
     {"Buttons\\Aprt", {{280, 28}, {10, 28}}}, {"Buttons\\Fd", {{10, 145}, {283, 145}}},
@@ -56,7 +56,7 @@ KnobDefinition SelectorDefinition(const char* path, const char* imageSet, Place 
 } // namespace
 
 CNavPanel::CNavPanel()
-    : CBasePanel(kSourceIdent, kHeaderIdent),
+    : CBasePanel(kCNavPanelSourceIdent, kCNavPanelHeaderIdent),
       side(0),
       hPa(kStdHpa),
       inHg(0),
@@ -117,7 +117,7 @@ bool CNavPanel::Initialise(const char* path, int32_t y, int32_t x, int32_t panel
 bool CNavPanel::InitialiseButtons(const char* path)
 {
     for (int32_t id = 0; id < kButtonCount; ++id) {
-        const ButtonEntry& entry = kButtons[id];
+        const CNavPanelButtonEntry& entry = kButtons[id];
         const uint8_t momentary = id == kFd || id == kLs ? 0 : 1;
         const ControlDefinition definition = {id, path, entry.imageSet, originX, originY, entry.at[side].x,
                                               entry.at[side].y, momentary, 1, scale};

@@ -4,10 +4,10 @@
 #include "panels/PanelStartChecks.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% OxygenPanel QX-P-0001-03 OxygenPanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% OxygenPanel QX-P-0001-03 OxygenPanel.h $Revision: 1.1 $";
+const char* const kCOxygenPanelSourceIdent = "%Z% OxygenPanel QX-P-0001-03 OxygenPanel.cpp $Revision: 1.1 $";
+const char* const kCOxygenPanelHeaderIdent = "%Z% OxygenPanel QX-P-0001-03 OxygenPanel.h $Revision: 1.1 $";
 
-struct ButtonEntry {
+struct COxygenPanelButtonEntry {
     const char* imageSet;
     int32_t a330X;
     int32_t a320X;
@@ -15,16 +15,16 @@ struct ButtonEntry {
 };
 
 // By id; the call button (1) is momentary with one lamp, the others latch with two.
-constexpr ButtonEntry kButtons[COxygenPanel::kButtonCount] = {
+constexpr COxygenPanelButtonEntry kCOxygenPanelButtons[COxygenPanel::kButtonCount] = {
     {"Buttons\\DotsOnBlue", 20, 25, 45},
     {"Buttons\\CallBtn", 105, 90, 55},
     {"Buttons\\SysOnDots", 150, 155, 45},
     {"Buttons\\DotsOff", 220, 225, 45},
 };
-constexpr int32_t kGuardId = 1;
+constexpr int32_t kCOxygenPanelGuardId = 1;
 } // namespace
 
-COxygenPanel::COxygenPanel() : CBasePanel(kSourceIdent, kHeaderIdent), inputs(nullptr), outputs(nullptr) {}
+COxygenPanel::COxygenPanel() : CBasePanel(kCOxygenPanelSourceIdent, kCOxygenPanelHeaderIdent), inputs(nullptr), outputs(nullptr) {}
 
 bool COxygenPanel::CheckAircraftFit()
 {
@@ -47,7 +47,7 @@ bool COxygenPanel::Initialise(const char* path, int32_t y, int32_t x)
     originY = y;
     const bool a330 = IsA330Type(aircraftType);
     for (int32_t id = 0; id < kButtonCount; ++id) {
-        const ButtonEntry& entry = kButtons[id];
+        const COxygenPanelButtonEntry& entry = kCOxygenPanelButtons[id];
         const uint8_t call = id == kCallButton ? 1 : 0;
         const ControlDefinition definition = {id, path, entry.imageSet, originX, originY, a330 ? entry.a330X : entry.a320X,
                                               entry.y, call, call, scale};
@@ -56,7 +56,7 @@ bool COxygenPanel::Initialise(const char* path, int32_t y, int32_t x)
             return false;
         }
     }
-    const ControlDefinition plate = {kGuardId, path, "Guards\\RedPlate", originX, originY, a330 ? 98 : 85,
+    const ControlDefinition plate = {kCOxygenPanelGuardId, path, "Guards\\RedPlate", originX, originY, a330 ? 98 : 85,
                                      a330 ? 29 : 35, 0, 0, scale};
     if (!guard.Initialise(plate)) {
         SetErrorText(guard.GetErrorText());

@@ -5,15 +5,15 @@
 #include "panels/SwitchEntry.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% ParkBrakePanel QX-P-0001-03 ParkBrakePanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% ParkBrakePanel QX-P-0001-03 ParkBrakePanel.h $Revision: 1.1 $";
+const char* const kCParkBrakePanelSourceIdent = "%Z% ParkBrakePanel QX-P-0001-03 ParkBrakePanel.cpp $Revision: 1.1 $";
+const char* const kCParkBrakePanelHeaderIdent = "%Z% ParkBrakePanel QX-P-0001-03 ParkBrakePanel.h $Revision: 1.1 $";
 
 constexpr SwitchEntry kHandleA330 = {{"PBkOff.bmp", "PBkOn.bmp", "PBkOn.bmp"}, 35, 10};
 constexpr SwitchEntry kHandleA320 = {{"PBkOff.bmp", "PBkOn.bmp", "PBkOn.bmp"}, 10, 15};
 constexpr SwitchEntry kGearExtension = {{"LgExtendUp.bmp", "LgExtendDn.bmp", "LgExtendDn.bmp"}, 160, 30};
 } // namespace
 
-CParkBrakePanel::CParkBrakePanel() : CBasePanel(kSourceIdent, kHeaderIdent), outputs(nullptr) {}
+CParkBrakePanel::CParkBrakePanel() : CBasePanel(kCParkBrakePanelSourceIdent, kCParkBrakePanelHeaderIdent), outputs(nullptr) {}
 
 bool CParkBrakePanel::CheckAircraftFit()
 {

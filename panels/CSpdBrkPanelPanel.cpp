@@ -3,8 +3,8 @@
 #include "panels/PanelStartChecks.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% SpdBrkPanelPanel QX-P-0001-03 SpdBrkPanelPanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% SpdBrkPanelPanel QX-P-0001-03 SpdBrkPanelPanel.h $Revision: 1.1 $";
+const char* const kCSpdBrkPanelPanelSourceIdent = "%Z% SpdBrkPanelPanel QX-P-0001-03 SpdBrkPanelPanel.cpp $Revision: 1.1 $";
+const char* const kCSpdBrkPanelPanelHeaderIdent = "%Z% SpdBrkPanelPanel QX-P-0001-03 SpdBrkPanelPanel.h $Revision: 1.1 $";
 
 constexpr LeverDetent kDetents[CSpdBrkPanelPanel::kPositions] = {
     {"SpdBrake\\Gnd.bmp", 0, 100, 0, 15},   {"SpdBrake\\Ret.bmp", 0, 100, 20, 33},
@@ -19,7 +19,7 @@ constexpr int32_t kIndicatorY = 110;
 constexpr int32_t kArmed = 0;
 } // namespace
 
-CSpdBrkPanelPanel::CSpdBrkPanelPanel() : CLeverPanel(kSourceIdent, kHeaderIdent), outputs(nullptr) {}
+CSpdBrkPanelPanel::CSpdBrkPanelPanel() : CLeverPanel(kCSpdBrkPanelPanelSourceIdent, kCSpdBrkPanelPanelHeaderIdent), outputs(nullptr) {}
 
 bool CSpdBrkPanelPanel::CheckAircraftFit()
 {

@@ -8,13 +8,13 @@
 #include <cmath>
 
 namespace {
-const char* const kSourceIdent = "%Z% A330_Stab QX-P-0001-03-2036 A330_Stab.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% A330_Stab QX-P-0001-03-2036 A330_Stab.h $Revision: 1.1 $";
+const char* const kCStabPanelSourceIdent = "%Z% A330_Stab QX-P-0001-03-2036 A330_Stab.cpp $Revision: 1.1 $";
+const char* const kCStabPanelHeaderIdent = "%Z% A330_Stab QX-P-0001-03-2036 A330_Stab.h $Revision: 1.1 $";
 
 constexpr int32_t kWheelUp = 0;
 constexpr int32_t kWheelMiddle = 1;
 constexpr int32_t kWheelDown = 2;
-constexpr int32_t kLightId = 43;
+constexpr int32_t kCStabPanelLightId = 43;
 constexpr double kRedrawStep = 0.01;
 
 // The A320 pointer heights by negated trim position, linear between the points.
@@ -46,7 +46,7 @@ const Layout kLayouts[2] = {
 } // namespace
 
 CStabPanel::CStabPanel()
-    : CBasePanel(kSourceIdent, kHeaderIdent), a320Layout(false), lastDrawnTrim(0.0), redraw(false), scaleRects{},
+    : CBasePanel(kCStabPanelSourceIdent, kCStabPanelHeaderIdent), a320Layout(false), lastDrawnTrim(0.0), redraw(false), scaleRects{},
       scaleHeight(0), pointerRowY(0), outputs(nullptr), inputs(nullptr)
 {
     for (std::unique_ptr<Table>& table : pointerTables) {
@@ -107,7 +107,7 @@ bool CStabPanel::Initialise(const char* path, int32_t y, int32_t x)
         {&pointers[1], layout.pointerImages[1], layout.pointers[1]},
     };
     for (const LightRow& row : lights) {
-        const ControlDefinition definition = {kLightId, path, row.image, originX, originY, row.at.x, row.at.y, 0, 0, scale};
+        const ControlDefinition definition = {kCStabPanelLightId, path, row.image, originX, originY, row.at.x, row.at.y, 0, 0, scale};
         if (!row.light->Initialise(definition)) {
             SetErrorText(row.light->GetErrorText());
             return false;

@@ -4,8 +4,8 @@
 #include "panels/PanelStartChecks.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% ThrustLevers QX-P-0001-03-2032 ThrustLevers.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% ThrustLevers QX-P-0001-03-2032 ThrustLevers.h $Revision: 1.1 $";
+const char* const kCThrustLeverSourceIdent = "%Z% ThrustLevers QX-P-0001-03-2032 ThrustLevers.cpp $Revision: 1.1 $";
+const char* const kCThrustLeverHeaderIdent = "%Z% ThrustLevers QX-P-0001-03-2032 ThrustLevers.h $Revision: 1.1 $";
 
 constexpr int32_t kReverse = 0;
 constexpr int32_t kIdle = 2;
@@ -25,7 +25,7 @@ constexpr PictureRow kPictureRows[CThrustLever::kPicturesPerLever] = {
     {kMct, {"A320ThrL\\Mct", "A320ThrR\\Mct"}},    {kTakeOff, {"A320ThrL\\To", "A320ThrR\\To"}},
     {kReverse, {"A320ThrL\\Rev", "A320ThrR\\Rev"}},
 };
-constexpr int32_t kLeverX[CThrustLever::kLevers] = {0, 100};
+constexpr int32_t kCThrustLeverLeverX[CThrustLever::kLevers] = {0, 100};
 
 // The angle a locked panel gives each detent word.
 constexpr double kDetentAngles[] = {-10.1, 1.9, 1.9, 79.0, 81.0, 97.1};
@@ -34,7 +34,7 @@ constexpr double kClickAngles[] = {97.0, 92.0, 80.0, 0.0};
 } // namespace
 
 CThrustLever::CThrustLever()
-    : CBasePanel(kSourceIdent, kHeaderIdent), a320Layout(false), currentDetent(kIdle), detents{}, detentWords{},
+    : CBasePanel(kCThrustLeverSourceIdent, kCThrustLeverHeaderIdent), a320Layout(false), currentDetent(kIdle), detents{}, detentWords{},
       leverFlags{true, true, true, true}, zoneBoundaries{0, 120, 200, 360, 0}, takeOffSizes{}, lastDrawnDetents{1, 1}
 {
 }
@@ -65,7 +65,7 @@ bool CThrustLever::Initialise(const char* path, int32_t y, int32_t x)
     for (int32_t lever = 0; lever < kLevers; ++lever) {
         for (int32_t picture = 0; picture < kPicturesPerLever; ++picture) {
             const PictureRow& row = kPictureRows[picture];
-            const ControlDefinition definition = {row.id, path, row.images[lever], originX, originY, kLeverX[lever], 0, 0, 0, scale};
+            const ControlDefinition definition = {row.id, path, row.images[lever], originX, originY, kCThrustLeverLeverX[lever], 0, 0, 0, scale};
             if (!pictures[lever][picture].Initialise(definition)) {
                 SetErrorText("CThrustLever::Initialise --> Could not set up thrust lever pictures");
                 return false;

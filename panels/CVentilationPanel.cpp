@@ -3,8 +3,8 @@
 #include "panels/PanelStartChecks.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% A330_VentilationPanel QX-P-0001-03-2035 A330_VentilationPanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% A330_VentilationPanel QX-P-0001-03-2034 A330_VentilationPanel.h $Revision: 1.1 $";
+const char* const kCVentilationPanelSourceIdent = "%Z% A330_VentilationPanel QX-P-0001-03-2035 A330_VentilationPanel.cpp $Revision: 1.1 $";
+const char* const kCVentilationPanelHeaderIdent = "%Z% A330_VentilationPanel QX-P-0001-03-2034 A330_VentilationPanel.h $Revision: 1.1 $";
 
 struct ButtonRow {
     const char* image;
@@ -21,7 +21,7 @@ constexpr ButtonRow kButtonRows[2][CVentilationPanel::kButtons] = {
 } // namespace
 
 CVentilationPanel::CVentilationPanel()
-    : CBasePanel(kSourceIdent, kHeaderIdent), a330Layout(false), a320Layout(false), outputs(nullptr), inputs(nullptr)
+    : CBasePanel(kCVentilationPanelSourceIdent, kCVentilationPanelHeaderIdent), a330Layout(false), a320Layout(false), outputs(nullptr), inputs(nullptr)
 {
 }
 

@@ -1,11 +1,11 @@
 #include "panels/GuardedCover.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% QX-P-0001-03-2109 GuardedCover.h $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-02-1200 GuardedCover.h $Revision: 1.1 $";
+const char* const kGuardedCoverSourceIdent = "%Z% QX-P-0001-03-2109 GuardedCover.h $Revision: 1.1 $";
+const char* const kGuardedCoverHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-02-1200 GuardedCover.h $Revision: 1.1 $";
 } // namespace
 
-GuardedCover::GuardedCover() : GuardedCover(kSourceIdent, kHeaderIdent) {}
+GuardedCover::GuardedCover() : GuardedCover(kGuardedCoverSourceIdent, kGuardedCoverHeaderIdent) {}
 
 GuardedCover::GuardedCover(const char* sourceIdentification, const char* headerIdentification)
     : CBaseCockpitControl(sourceIdentification, headerIdentification), armed(false)

@@ -5,8 +5,8 @@
 #include <cstring>
 
 namespace {
-const char* const kSourceIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2104 KnobClass.cpp $Revision: 1.3 $";
-const char* const kHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2104 BaseDisplay.h $Revision: 1.3 $";
+const char* const kKnobClassSourceIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2104 KnobClass.cpp $Revision: 1.3 $";
+const char* const kKnobClassHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2104 BaseDisplay.h $Revision: 1.3 $";
 
 struct KnobPosition {
     const char* file;
@@ -20,7 +20,7 @@ constexpr KnobPosition kPositions[8] = {
 } // namespace
 
 KnobClass::KnobClass()
-    : CBaseCockpitControl(kSourceIdent, kHeaderIdent),
+    : CBaseCockpitControl(kKnobClassSourceIdent, kKnobClassHeaderIdent),
       verticalMargin(0),
       horizontalMargin(0),
       initialised(false),

@@ -5,8 +5,8 @@
 #include <cstring>
 
 namespace {
-const char* const kSourceIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2108 Lever.cpp $Revision: 1.2 $";
-const char* const kHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2108 BaseDisplay.h $Revision: 1.2 $";
+const char* const kLeverSourceIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2108 Lever.cpp $Revision: 1.2 $";
+const char* const kLeverHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2108 BaseDisplay.h $Revision: 1.2 $";
 
 // A name shorter than this disables its position.
 constexpr size_t kShortestName = 3;
@@ -18,7 +18,7 @@ int32_t PercentOf(double percent, int32_t length)
 } // namespace
 
 Lever::Lever()
-    : CBaseCockpitControl(kSourceIdent, kHeaderIdent), reference{0, 0}, id(-1), zones{}, highestWithPicture(0)
+    : CBaseCockpitControl(kLeverSourceIdent, kLeverHeaderIdent), reference{0, 0}, id(-1), zones{}, highestWithPicture(0)
 {
     memset(&definition, 0, sizeof(definition));
 }

@@ -1,11 +1,11 @@
 #include "panels/LightClass.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2105 LightClass.cpp $Revision: 1.2 $";
-const char* const kHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2105 BaseDisplay.h $Revision: 1.1 $";
+const char* const kLightClassSourceIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2105 LightClass.cpp $Revision: 1.2 $";
+const char* const kLightClassHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2105 BaseDisplay.h $Revision: 1.1 $";
 } // namespace
 
-LightClass::LightClass() : CButtonClass(kSourceIdent, kHeaderIdent) {}
+LightClass::LightClass() : CButtonClass(kLightClassSourceIdent, kLightClassHeaderIdent) {}
 
 bool LightClass::Initialise(const ControlDefinition& definition)
 {

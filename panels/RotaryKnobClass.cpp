@@ -4,8 +4,8 @@
 #include "platform/Dc.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2106 CButtonClass.h $Revision: 1.6 $";
-const char* const kHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2106 RotaryKnobClass.h $Revision: 1.2 $";
+const char* const kRotaryKnobClassSourceIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2106 CButtonClass.h $Revision: 1.6 $";
+const char* const kRotaryKnobClassHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2106 RotaryKnobClass.h $Revision: 1.2 $";
 
 // A pull or push shows its picture, and further wheel events are ignored, for this many calls.
 constexpr int32_t kWheelHoldCalls = 5;
@@ -17,7 +17,7 @@ int32_t CountUp(int32_t counter)
 } // namespace
 
 RotaryKnobClass::RotaryKnobClass()
-    : CBaseCockpitControl(kSourceIdent, kHeaderIdent),
+    : CBaseCockpitControl(kRotaryKnobClassSourceIdent, kRotaryKnobClassHeaderIdent),
       positionX(0),
       positionY(0),
       pointerOverZones(false),

@@ -3,8 +3,8 @@
 #include "base/text/TextFunctions.h"
 
 namespace {
-const char* const kSourceIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2107 SwitchClass.cpp $Revision: 1.3 $";
-const char* const kHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2107 BaseDisplay.h $Revision: 1.2 $";
+const char* const kSwitchClassSourceIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2107 SwitchClass.cpp $Revision: 1.3 $";
+const char* const kSwitchClassHeaderIdent = "%Z% QX-P-0001-02 QX-P-0001-03-2107 BaseDisplay.h $Revision: 1.2 $";
 
 // A spring-loaded switch moved off the middle is reported there for this many GetFlags calls
 // after the countdown restarts, counting 10 down to -1.
@@ -14,7 +14,7 @@ constexpr int32_t kSpringRunOut = -2;
 } // namespace
 
 SwitchClass::SwitchClass()
-    : CBaseCockpitControl(kSourceIdent, kHeaderIdent),
+    : CBaseCockpitControl(kSwitchClassSourceIdent, kSwitchClassHeaderIdent),
       id(-1),
       initialised(false),
       type(0),

@@ -7,8 +7,8 @@
 #include <cstring>
 
 namespace {
-const char* const kSourceIdent = "%Z% TcasPanel QX-P-0001-03-20XX TcasPanel.cpp $Revision: 1.1 $";
-const char* const kHeaderIdent = "%Z% TcasPanel QX-P-0001-03-204 TcasPanel.h $Revision: 1.1 $";
+const char* const kTcasPanelSourceIdent = "%Z% TcasPanel QX-P-0001-03-20XX TcasPanel.cpp $Revision: 1.1 $";
+const char* const kTcasPanelHeaderIdent = "%Z% TcasPanel QX-P-0001-03-204 TcasPanel.h $Revision: 1.1 $";
 
 constexpr char kBlankWindow[] = "    ";
 
@@ -74,7 +74,7 @@ int32_t DecimalValue(const char* text)
 } // namespace
 
 TcasPanel::TcasPanel()
-    : CBasePanel(kSourceIdent, kHeaderIdent), squawkValue(0), digitCount(0), lastKey(kNoKey), squawkText{}, outputs(nullptr),
+    : CBasePanel(kTcasPanelSourceIdent, kTcasPanelHeaderIdent), squawkValue(0), digitCount(0), lastKey(kNoKey), squawkText{}, outputs(nullptr),
       inputs(nullptr)
 {
 }

@@ -4,12 +4,12 @@
 
 namespace {
 // The tables' arrays are constant data that outlive every table made over them.
-constexpr double kFeetPerMinute[] = {0, 500, 1000, 1500, 2000, 3000};
-constexpr double kPercent[] = {0, 40, 55, 75, 90, 100};
-constexpr LfiArray kAxis{kFeetPerMinute, 6};
-constexpr LfiArray kData{kPercent, 6};
+constexpr double kA330VsFeetPerMinute[] = {0, 500, 1000, 1500, 2000, 3000};
+constexpr double kA330VsPercent[] = {0, 40, 55, 75, 90, 100};
+constexpr LfiArray kA330VsAxis{kA330VsFeetPerMinute, 6};
+constexpr LfiArray kA330VsData{kA330VsPercent, 6};
 
-constexpr A320Vs::Graduation kGraduations[] = {
+constexpr A320Vs::Graduation kA330VsGraduations[] = {
     {2000, nullptr},  {1500, nullptr},  {1000, nullptr},  {500, nullptr},
     {-500, nullptr}, {-1000, nullptr}, {-1500, nullptr}, {-2000, nullptr},
 };
@@ -20,7 +20,7 @@ A330Vs::A330Vs() = default;
 // The table is the base's: it releases it once.
 A330Vs::~A330Vs() = default;
 
-void A330Vs::CreateTable() { MakeTable(&kAxis, &kData); }
+void A330Vs::CreateTable() { MakeTable(&kA330VsAxis, &kA330VsData); }
 
 void A330Vs::SetUpLimits()
 {
@@ -31,4 +31,4 @@ void A330Vs::SetUpLimits()
     MarkTo = ScaleValue(7);
 }
 
-void A330Vs::SetUpGraduations() { PlaceGraduations(kGraduations, static_cast<int32_t>(std::size(kGraduations))); }
+void A330Vs::SetUpGraduations() { PlaceGraduations(kA330VsGraduations, static_cast<int32_t>(std::size(kA330VsGraduations))); }

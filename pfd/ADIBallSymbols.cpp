@@ -11,14 +11,14 @@
 #include <cstring>
 
 namespace {
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
-constexpr double kFeetPerMetre = 3.280839895;
+constexpr double kADIBallSymbolsDegree = 3.14159265358979323846 / 180.0;
+constexpr double kADIBallSymbolsFeetPerMetre = 3.280839895;
 constexpr double kLatchHeight = 243.84;          // 800 ft
 constexpr double kLowHeight = 121.92;            // 400 ft
 constexpr double kLatchSpeed = 25.72228166927319; // 50 kt
 constexpr double kReadoutAngle = 0.9250245035569946; // 53 degrees, in radians
 
-int32_t Offset(int32_t a, double offset) { return plat::SaturatingAdd(a, plat::SaturateToInt(offset)); }
+int32_t ADIBallSymbolsOffset(int32_t a, double offset) { return plat::SaturatingAdd(a, plat::SaturateToInt(offset)); }
 int32_t Trunc(double value) { return plat::SaturateToInt(value); }
 } // namespace
 
@@ -98,10 +98,10 @@ void ADIBall::DrawChevron(double arm, double innerTip, double outerTip)
 void ADIBall::DrawRollPointer()
 {
     const int32_t z = Layout.RollPointerSize;
-    const plat::Point apex{Offset(Cx, -R * SinR), Offset(Cy, -R * CosR)};
+    const plat::Point apex{ADIBallSymbolsOffset(Cx, -R * SinR), ADIBallSymbolsOffset(Cy, -R * CosR)};
     const int32_t h = z / 2;
     const int32_t q = z / 4;
-    const plat::Point base{Offset(apex.x, h * SinR), Offset(apex.y, h * CosR)};
+    const plat::Point base{ADIBallSymbolsOffset(apex.x, h * SinR), ADIBallSymbolsOffset(apex.y, h * CosR)};
     const int32_t dx = Trunc(q * CosR);
     const int32_t dy = -Trunc(q * SinR);
     const plat::Point outline[] = {apex, {base.x + dx, base.y + dy}, {base.x - dx, base.y - dy}, apex};
@@ -122,12 +122,12 @@ void ADIBall::DrawSideslipIndex()
         Dc->SelectPen(CyanPen);
         beta = s > 0.0 ? s - 90.0 : s + 90.0;
     }
-    const double t = Roll * kDegree + beta;
+    const double t = Roll * kADIBallSymbolsDegree + beta;
     const int32_t z = Layout.RollPointerSize;
     const double narrow = R - z / 2;
     const double wide = 0.8 * R;
-    const plat::Point top{Offset(Cx, -narrow * std::sin(t)), Offset(Cy, -narrow * std::cos(t))};
-    const plat::Point bottom{Offset(Cx, -wide * std::sin(t)), Offset(Cy, -wide * std::cos(t))};
+    const plat::Point top{ADIBallSymbolsOffset(Cx, -narrow * std::sin(t)), ADIBallSymbolsOffset(Cy, -narrow * std::cos(t))};
+    const plat::Point bottom{ADIBallSymbolsOffset(Cx, -wide * std::sin(t)), ADIBallSymbolsOffset(Cy, -wide * std::cos(t))};
     const int32_t q = z / 4;
     const int32_t w = z / 3;
     const plat::Point n{Trunc(q * CosR), -Trunc(q * SinR)};
@@ -152,7 +152,7 @@ void ADIBall::DrawRadioAltitude()
     }
     char text[11] = "RA";
     if (valid) {
-        const double f = In.RadioAltitude * kFeetPerMetre;
+        const double f = In.RadioAltitude * kADIBallSymbolsFeetPerMetre;
         const double shown = f > 50.0 ? std::trunc(f / 10.0) * 10.0 : f > 10.0 ? std::trunc(f / 5.0) * 5.0 : f;
         SafeSprintf(text, sizeof text, "% 4d", Trunc(shown));
     }
@@ -170,17 +170,17 @@ void ADIBall::DrawRadioAltitude()
 void ADIBall::DrawTurnedText(double distance, const char* text)
 {
     const double half = static_cast<int32_t>(strlen(text)) * (Layout.ReadoutFontSize / 14) / 2.0;
-    Dc->TextOut(Offset(Cx, distance * SinR - half * CosR), Offset(Cy, distance * CosR + half * SinR), text);
+    Dc->TextOut(ADIBallSymbolsOffset(Cx, distance * SinR - half * CosR), ADIBallSymbolsOffset(Cy, distance * CosR + half * SinR), text);
 }
 
 void ADIBall::DrawOwnRollScale()
 {
     Dc->SelectPen(plat::Pen::Solid(2, EcamWhite));
     for (const double a : {0.0, 10.0, 20.0, 30.0, 45.0, 60.0, -10.0, -20.0, -30.0, -45.0, -60.0}) {
-        const double s = std::sin(-a * kDegree);
-        const double c = std::cos(-a * kDegree);
-        Dc->MoveTo(Offset(Cx, R * s), Offset(Cy, -R * c));
-        Dc->LineTo(Offset(Cx, (R + 3) * s), Offset(Cy, -(R + 3) * c));
+        const double s = std::sin(-a * kADIBallSymbolsDegree);
+        const double c = std::cos(-a * kADIBallSymbolsDegree);
+        Dc->MoveTo(ADIBallSymbolsOffset(Cx, R * s), ADIBallSymbolsOffset(Cy, -R * c));
+        Dc->LineTo(ADIBallSymbolsOffset(Cx, (R + 3) * s), ADIBallSymbolsOffset(Cy, -(R + 3) * c));
     }
 }
 

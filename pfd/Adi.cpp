@@ -15,7 +15,7 @@ const char* const kRevisions[] = {
 };
 CRevisionGroup g_revisions("Adi", kRevisions);
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
+constexpr double kAdiDegree = 3.14159265358979323846 / 180.0;
 constexpr int32_t kFlagFont = 213;
 
 // The single-line roll-scale marks: angle from the top (positive left) and length in units.
@@ -94,8 +94,8 @@ void Adi::SetUpPositions()
 
 plat::Point Adi::RimPoint(int32_t radius, double degrees) const
 {
-    return plat::Point{Cx - plat::SaturateToInt(radius * std::sin(degrees * kDegree)),
-                       Cy - plat::SaturateToInt(radius * std::cos(degrees * kDegree))};
+    return plat::Point{Cx - plat::SaturateToInt(radius * std::sin(degrees * kAdiDegree)),
+                       Cy - plat::SaturateToInt(radius * std::cos(degrees * kAdiDegree))};
 }
 
 void Adi::Line(plat::Point a, plat::Point b, int32_t width, plat::Colour colour)
@@ -120,8 +120,8 @@ void Adi::CopyInputs(const PfdDataBlock& b)
     In.NoBird = b.OnGround;
     In.StickVertical = b.SpeedRangeUpperOrSideStickVertical;
     In.StickLateral = b.SpeedRangeLowerOrSideStickLateral;
-    CosRoll = std::cos(In.Roll * kDegree);
-    SinRoll = std::sin(In.Roll * kDegree);
+    CosRoll = std::cos(In.Roll * kAdiDegree);
+    SinRoll = std::sin(In.Roll * kAdiDegree);
 }
 
 BallDrawRecord Adi::BallRecord(const PfdDataBlock& b) const

@@ -10,8 +10,8 @@
 #include <cmath>
 
 namespace {
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
-constexpr int32_t kFlagFont = 213;
+constexpr double kAdiGuidanceDegree = 3.14159265358979323846 / 180.0;
+constexpr int32_t kAdiGuidanceFlagFont = 213;
 constexpr uint16_t kFdFailed = 0x0001;
 constexpr uint16_t kFdBars = 0x0002;
 constexpr uint16_t kNoGuidance = 0x0004;
@@ -21,7 +21,7 @@ constexpr uint16_t kYawBar = 0x0020;
 constexpr uint16_t kSideStick = 0x0040;
 constexpr uint16_t kTrackMode = 0x0080;
 
-int32_t Trunc(double v) { return plat::SaturateToInt(v); }
+int32_t AdiGuidanceTrunc(double v) { return plat::SaturateToInt(v); }
 int32_t Clamp(int32_t lo, int32_t v, int32_t hi) { return Limit(lo, v, hi); }
 } // namespace
 
@@ -32,7 +32,7 @@ void Adi::DrawGuidance()
         return;
     }
     if ((g & kFdFailed) != 0) {
-        Surface->DrawTextAt(FlagPoint.x, FlagPoint.y, "FD", EcamBlack, EcamRed, kFlagFont);
+        Surface->DrawTextAt(FlagPoint.x, FlagPoint.y, "FD", EcamBlack, EcamRed, kAdiGuidanceFlagFont);
         return;
     }
     if ((g & kFdBarsOnly) != 0) {
@@ -62,7 +62,7 @@ void Adi::DrawFdPitchBar()
         return;
     }
     plat::Dc* dc = Surface->GetDC();
-    const int32_t y = plat::SaturatingAdd(Cy, Trunc(-In.FdPitch * W / 100.0));
+    const int32_t y = plat::SaturatingAdd(Cy, AdiGuidanceTrunc(-In.FdPitch * W / 100.0));
     dc->SelectPen(FdPen);
     dc->MoveTo(PitchBarX, y);
     dc->LineTo(PitchBarX + BarLength, y);
@@ -74,7 +74,7 @@ void Adi::DrawFdRollBar()
         return;
     }
     plat::Dc* dc = Surface->GetDC();
-    const int32_t x = Clamp(XL + 3, plat::SaturatingAdd(Cx, Trunc(In.FdRoll * W / 140.0)), XR - 3);
+    const int32_t x = Clamp(XL + 3, plat::SaturatingAdd(Cx, AdiGuidanceTrunc(In.FdRoll * W / 140.0)), XR - 3);
     dc->SelectPen(FdPen);
     dc->MoveTo(x, RollBarY);
     dc->LineTo(x, RollBarY + BarLength);
@@ -84,14 +84,14 @@ void Adi::DrawPathDirector()
 {
     const double p = In.FdPitch;
     const double c = In.FdRoll;
-    const int32_t x = Clamp(Xa, plat::SaturatingAdd(Bird.x, Trunc(-p * SinRoll)), Xb);
-    const int32_t y = Clamp(Ya, plat::SaturatingAdd(Bird.y, Trunc(-p * CosRoll)), Yc);
+    const int32_t x = Clamp(Xa, plat::SaturatingAdd(Bird.x, AdiGuidanceTrunc(-p * SinRoll)), Xb);
+    const int32_t y = Clamp(Ya, plat::SaturatingAdd(Bird.y, AdiGuidanceTrunc(-p * CosRoll)), Yc);
     if (!(c >= -89.0 && c <= 89.0)) {
         return;
     }
     // Screen angle, clockwise positive: a point at distance d along angle a.
     const auto along = [&](double d, double a) {
-        return plat::Point{x + Trunc(d * std::cos(a * kDegree)), y + Trunc(d * std::sin(a * kDegree))};
+        return plat::Point{x + AdiGuidanceTrunc(d * std::cos(a * kAdiGuidanceDegree)), y + AdiGuidanceTrunc(d * std::sin(a * kAdiGuidanceDegree))};
     };
     const int32_t h = DirectorHalf;
     const double inner = 7.0 / 20.0 * U(180);
@@ -111,7 +111,7 @@ void Adi::DrawYawBar()
     if (!(In.YawBar < 90.0)) {
         return;
     }
-    const int32_t x = Clamp(XL + 3, plat::SaturatingAdd(Cx, Trunc(value * W / 140.0)), XR - 3);
+    const int32_t x = Clamp(XL + 3, plat::SaturatingAdd(Cx, AdiGuidanceTrunc(value * W / 140.0)), XR - 3);
     const plat::Rect bar{x - YawHalfWidth, YawTop, x + YawHalfWidth, YawTop + YawHeight};
     Surface->DrawRectangle(&bar, ThickLineWidth, EcamGreen);
 }
@@ -154,8 +154,8 @@ void Adi::DrawBird()
     const int32_t y0 = Ball->GetHorizonY();
     const int32_t y10 = Ball->GetTenDegreeY();
     const double s = (y10 - y0) / 10.0;
-    int32_t y = plat::SaturatingAdd(y0, Trunc(fpa * s));
-    int32_t x = plat::SaturatingAdd(Cx, Trunc(drift * W / 60.0));
+    int32_t y = plat::SaturatingAdd(y0, AdiGuidanceTrunc(fpa * s));
+    int32_t x = plat::SaturatingAdd(Cx, AdiGuidanceTrunc(drift * W / 60.0));
     Bird = {x, y};
     const int32_t band = U(130);
     const int32_t reach = U(150);

@@ -8,7 +8,7 @@ const char* const kRevisions[] = {
     "%Z% StndbyAsi QX-P-0001-03-1181 StndbyAsi.h $Revision: 1.1 $",
 };
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kStndbyAsiRadiansPerDegree = 0.017453292519943295;
 } // namespace
 
 StndbyAsi::StndbyAsi() = default;
@@ -38,7 +38,7 @@ double StndbyAsi::NeedleAngle(double knots)
 {
     const double degrees =
         knots < 230.0 ? 180.0 - kDegreesPerKnot * knots : 0.0 - kDegreesPerKnot * (knots - 230.0);
-    return degrees * kRadiansPerDegree;
+    return degrees * kStndbyAsiRadiansPerDegree;
 }
 
 void StndbyAsi::Draw(const StandbyDataBlock* block)

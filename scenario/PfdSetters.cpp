@@ -1,13 +1,15 @@
 #include "scenario/PfdSetters.h"
 
+#include "base/text/TextFunctions.h"
+
 #include <cmath>
 #include <cstring>
 
 namespace {
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
+constexpr double kPfdSettersKnotsPerMetrePerSecond = 1.94384;
 constexpr double kFeetPerMetre = 3.280839895;
 
-float Ms(double knots) { return static_cast<float>(knots / kKnotsPerMetrePerSecond); }
+float Ms(double knots) { return static_cast<float>(knots / kPfdSettersKnotsPerMetrePerSecond); }
 float Metres(double feet) { return static_cast<float>(feet / kFeetPerMetre); }
 constexpr double kFeetPerMinutePerMetrePerSecond = 196.848;
 } // namespace
@@ -126,7 +128,7 @@ PfdSetters& PfdSetters::BaroReference(const char* text)
 {
     memset(b.BaroReferenceText, 0, sizeof(b.BaroReferenceText));
     if (text != nullptr) {
-        strncpy(b.BaroReferenceText, text, sizeof(b.BaroReferenceText) - 1);
+        SafeCopy(b.BaroReferenceText, text, sizeof(b.BaroReferenceText));
     }
     return *this;
 }

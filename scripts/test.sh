@@ -87,9 +87,16 @@ timed "set-up" bash scripts/setup.sh
 mkdir -p build
 timed "release build" bash scripts/build.sh build/release -DPLANDOR_WERROR=ON
 timed "release tests" release_tests
-timed "fuzz build" env CXX=clang++ bash scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPLANDOR_FUZZ=ON -DPLANDOR_WERROR=ON
+# The fuzz and sanitizer builds keep line tables only (-g1): their reports name every frame's
+# function, file and line, and the compiles take a sixth less. The sanitizer build optimises at
+# -O1, as the sanitizers advise: its compiles take about half the time of -O2 -g. At -O1 g++ knows
+# less of the lengths it checks snprintf's output against and reports bounded messages as cut;
+# the Release build checks the same calls with its exact lengths. The fuzz build
+# compiles every source alone (no unity batches), so each Qt-free source is seen to stand by itself.
+instrumented_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANDOR_WERROR=ON)
+timed "fuzz build" env CXX=clang++ bash scripts/build.sh build/fuzz "${instrumented_flags[@]}" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DPLANDOR_FUZZ=ON -DPLANDOR_UNITY=OFF
 timed "fuzzing" fuzz_targets
-timed "sanitizer build" bash scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANDOR_WERROR=ON \
-  -DPLANDOR_SANITIZE=ON -DPLANDOR_BENCH=OFF
+timed "sanitizer build" bash scripts/build.sh build/sanitize "${instrumented_flags[@]}" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG -Wno-format-truncation" -DPLANDOR_SANITIZE=ON -DPLANDOR_BENCH=OFF
 timed "sanitizer tests" sanitizer_tests

@@ -16,7 +16,7 @@ const char* const kRevisions[] = {
 CRevisionGroup g_revisions("BaseMap", kRevisions);
 
 // Keeps a zero divisor away from the window sizing and the rotated projection.
-constexpr double kGuard = 1e-10;
+constexpr double kMapGuard = 1e-10;
 } // namespace
 
 void BaseMap::RegisterRevision()
@@ -75,8 +75,8 @@ void BaseMap::SetWindow(const MapWindow& w)
 void BaseMap::InitialiseFromCentre(const CentredWindow& w)
 {
     geog->SetPosition(w.Longitude, w.Latitude);
-    const double dLat = 2.0 * w.Range / (geog->MetresPerDegreeLatitude() + kGuard);
-    const double dLon = 2.0 * w.Range / (geog->MetresPerDegreeLongitude() + kGuard);
+    const double dLat = 2.0 * w.Range / (geog->MetresPerDegreeLatitude() + kMapGuard);
+    const double dLon = 2.0 * w.Range / (geog->MetresPerDegreeLongitude() + kMapGuard);
     SetWindow(MapWindow{w.Longitude - dLon, w.Latitude + dLat, w.Longitude + dLon, w.Latitude - dLat, w.Width, w.Height,
                         w.Further1, w.Further2});
 }
@@ -136,7 +136,7 @@ void BaseMap::PositionToScreenRotated(GridPoint& p, double heading) const
     const double dx = px - hw;
     const double dy = hh - py;
     const double r = sqrt(dx * dx + dy * dy);
-    double b = asin(dx / (r + kGuard));
+    double b = asin(dx / (r + kMapGuard));
     if (dx < 0.0 && dy >= 0.0) {
         b += kTwoPi;
     }

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 namespace {
-const SharedRecordKind kKind = {
+const SharedRecordKind kTrnKind = {
     kTrnRecordName,
     TrnShmSpace::kSize,
     kTrnVersionText,
@@ -12,7 +12,7 @@ const SharedRecordKind kKind = {
 };
 } // namespace
 
-CTrnShm::CTrnShm() : CSharedRecord(kKind), record(nullptr)
+CTrnShm::CTrnShm() : CSharedRecord(kTrnKind), record(nullptr)
 {
     Attach();
     record = reinterpret_cast<TrnShmSpace*>(GetSharedMemoryPtr());

@@ -12,7 +12,7 @@ const char* const kRevisions[] = {
 };
 CRevisionGroup g_revisions("QX_P_0001_02_Shm", kRevisions);
 
-const SharedRecordKind kKind = {
+const SharedRecordKind kGenericKind = {
     kGenericSimRecordName,
     GenericSimSharedMemory::kSize,
     kGenericSimVersionText,
@@ -33,7 +33,7 @@ void QX_P_0001_02_Shm::RegisterRevision()
     g_revisions.Register();
 }
 
-QX_P_0001_02_Shm::QX_P_0001_02_Shm() : CSharedRecord(kKind), record(nullptr)
+QX_P_0001_02_Shm::QX_P_0001_02_Shm() : CSharedRecord(kGenericKind), record(nullptr)
 {
     RegisterRevision();
     const bool created = Attach();

@@ -10,7 +10,7 @@ const char* const kRevisions[] = {
     "%Z% A320FuelFlow QX-P-0001-03-9105 A320FuelFlow.h $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("A320FuelFlow", kRevisions);
-constexpr int32_t kFailedStatus = 1;
+constexpr int32_t kA320FuelFlowFailedStatus = 1;
 } // namespace
 
 A320FuelFlow::A320FuelFlow() : BaseDisplayItem(kRevisions[0], kRevisions[1]) {}
@@ -30,7 +30,7 @@ void A320FuelFlow::Update(int32_t engine, float value, int32_t status, uint8_t l
     DrawEngineText(Surface, Label, "F.F.", TextCentred | TextFont213, EcamWhite);
     DrawEngineText(Surface, UnitsPoint, lbs != 0 ? "LBS/HR" : "KG/HR", TextCentred | TextFont160, EcamCyan);
     const plat::Point at = GetValuePoint(engine);
-    if (status == kFailedStatus) {
+    if (status == kA320FuelFlowFailedStatus) {
         DrawEngineText(Surface, at, " XX ", TextCentred | TextFont213, EcamAmber);
         return;
     }

@@ -8,7 +8,7 @@
 #include <cmath>
 
 namespace {
-plat::Colour GreenOrAmber(uint8_t flag)
+plat::Colour ElexUpdateGreenOrAmber(uint8_t flag)
 {
     return flag != 0 ? EcamGreen : EcamAmber;
 }
@@ -211,9 +211,9 @@ void Elex::DrawGenerator(GeneratorId g, const ElecGeneratorRecord& record, bool 
         return;
     }
     GeneratorValues values;
-    values.Rows[0] = SystemBoxRow{record.Load, GreenOrAmber(record.LoadNormal)};
-    values.Rows[1] = SystemBoxRow{record.Voltage, GreenOrAmber(record.VoltageNormal)};
-    values.Rows[2] = SystemBoxRow{record.Frequency, GreenOrAmber(record.FrequencyNormal)};
+    values.Rows[0] = SystemBoxRow{record.Load, ElexUpdateGreenOrAmber(record.LoadNormal)};
+    values.Rows[1] = SystemBoxRow{record.Voltage, ElexUpdateGreenOrAmber(record.VoltageNormal)};
+    values.Rows[2] = SystemBoxRow{record.Frequency, ElexUpdateGreenOrAmber(record.FrequencyNormal)};
     values.FrameColour = EcamWhite;
     values.TitleColour = record.GeneratorNormal != 0 ? EcamWhite : EcamAmber;
     Generators[g].Draw(values);

@@ -15,18 +15,18 @@ const char* const kRevisions[] = {
 };
 
 // ApuEgtLfi: EGT (C) to dial percent.
-constexpr double kEgtAxis[] = {0, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300};
-constexpr double kEgtPercent[] = {0, 10, 18, 30, 42, 53, 58, 64, 66, 70, 74, 80};
+constexpr double kApuEgtEgtAxis[] = {0, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300};
+constexpr double kApuEgtEgtPercent[] = {0, 10, 18, 30, 42, 53, 58, 64, 66, 70, 74, 80};
 // ApuEgtLimitLfi: limit (C) to item angle.
-constexpr double kLimitAxis[] = {0, 625, 650, 675, 700, 750, 800, 850, 900, 1000, 1100, 1175};
-constexpr double kLimitAngle[] = {0, 200, 190, 180, 170, 160, 150, 140, 130, 120, 110, 100};
-const LfiArray kEgtAxisArray{kEgtAxis, 12};
-const LfiArray kEgtPercentArray{kEgtPercent, 12};
-const LfiArray kLimitAxisArray{kLimitAxis, 12};
-const LfiArray kLimitAngleArray{kLimitAngle, 12};
+constexpr double kApuEgtLimitAxis[] = {0, 625, 650, 675, 700, 750, 800, 850, 900, 1000, 1100, 1175};
+constexpr double kApuEgtLimitAngle[] = {0, 200, 190, 180, 170, 160, 150, 140, 130, 120, 110, 100};
+const LfiArray kApuEgtEgtAxisArray{kApuEgtEgtAxis, 12};
+const LfiArray kApuEgtEgtPercentArray{kApuEgtEgtPercent, 12};
+const LfiArray kApuEgtLimitAxisArray{kApuEgtLimitAxis, 12};
+const LfiArray kApuEgtLimitAngleArray{kApuEgtLimitAngle, 12};
 
-constexpr ApuEgt::MarkSpec kMarks[] = {{"3", -35.0, 30}, {"5", -110.0, 30}, {"7", 170.0, 30}, {"11", 110.0, 40}};
-constexpr float kHighestLimit = 1100.0f;
+constexpr ApuEgt::MarkSpec kApuEgtMarks[] = {{"3", -35.0, 30}, {"5", -110.0, 30}, {"7", 170.0, 30}, {"11", 110.0, 40}};
+constexpr float kApuEgtHighestLimit = 1100.0f;
 constexpr double kLowestLimitAngle = 101.0;
 constexpr double kHighestLimitAngle = 205.0;
 constexpr int32_t kLabelFont = 160;
@@ -47,8 +47,8 @@ ApuEgt::~ApuEgt()
     DeleteLimitTable();
 }
 
-void ApuEgt::CreateEgtTable() { EgtTable = std::make_unique<Table>(&kEgtAxisArray, &kEgtPercentArray); }
-void ApuEgt::CreateLimitTable() { LimitTable = std::make_unique<Table>(&kLimitAxisArray, &kLimitAngleArray); }
+void ApuEgt::CreateEgtTable() { EgtTable = std::make_unique<Table>(&kApuEgtEgtAxisArray, &kApuEgtEgtPercentArray); }
+void ApuEgt::CreateLimitTable() { LimitTable = std::make_unique<Table>(&kApuEgtLimitAxisArray, &kApuEgtLimitAngleArray); }
 void ApuEgt::DeleteEgtTable() { EgtTable.reset(); }
 void ApuEgt::DeleteLimitTable() { LimitTable.reset(); }
 
@@ -91,7 +91,7 @@ void ApuEgt::SetUpGauge(const MarkSpec* marks, int32_t count)
     }
 }
 
-void ApuEgt::SetUpPositions() { SetUpGauge(kMarks, 4); }
+void ApuEgt::SetUpPositions() { SetUpGauge(kApuEgtMarks, 4); }
 
 double ApuEgt::EgtToDialPercent(float egt) { return EgtTable->Lookup1D(egt); }
 double ApuEgt::LimitToAngle(float limit) { return LimitTable->Lookup1D(limit); }
@@ -147,7 +147,7 @@ void ApuEgt::DrawValue()
 
 void ApuEgt::DrawLimit()
 {
-    if (!(Record.Limit <= kHighestLimit)) {
+    if (!(Record.Limit <= kApuEgtHighestLimit)) {
         return;
     }
     const double angle = Limit(kLowestLimitAngle, LimitToAngle(Record.Limit), kHighestLimitAngle);

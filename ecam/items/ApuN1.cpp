@@ -12,8 +12,8 @@ const char* const kRevisions[] = {
 CRevisionGroup g_revisions("ApuN1", kRevisions);
 
 constexpr double kTickAngles[] = {-35.0, -125.0, 140.0};
-constexpr int32_t kBandWidth = 5;
-constexpr int32_t kLabelFont = 160;
+constexpr int32_t kApuN1BandWidth = 5;
+constexpr int32_t kApuN1LabelFont = 160;
 } // namespace
 
 ApuN1::ApuN1() : BaseDisplayItem(kRevisions[0], kRevisions[1]) { g_revisions.Register(); }
@@ -36,7 +36,7 @@ void ApuN1::SetUpPositions()
     geometry.Minimum = -17.0;
     geometry.StartAngle = -150.0;
     GaugeDial.Set(geometry);
-    SetUpArcBand(kBandWidth, Radius, CentrePoint.x, CentrePoint.y);
+    SetUpArcBand(kApuN1BandWidth, Radius, CentrePoint.x, CentrePoint.y);
     ItemPercentToPoint(85.0, 55.0, ValuePoint);
     WhiteStart = PointAt(125.0, Radius);
     WhiteEnd = PointAt(-35.0, Radius);
@@ -84,8 +84,8 @@ void ApuN1::DrawScale()
     } else {
         Surface->DrawArc(&ItemRect, &RedStart, &RedEnd, ThinLineWidth, EcamRed);
     }
-    Surface->DrawCentredText(&ZeroLabel, "0", EcamBlack, EcamWhite, kLabelFont);
-    Surface->DrawCentredText(&TenLabel, "10", EcamBlack, EcamWhite, kLabelFont);
+    Surface->DrawCentredText(&ZeroLabel, "0", EcamBlack, EcamWhite, kApuN1LabelFont);
+    Surface->DrawCentredText(&TenLabel, "10", EcamBlack, EcamWhite, kApuN1LabelFont);
     for (const LineRecord& tick : Ticks) {
         Surface->DrawLine(&tick, ThinLineWidth, EcamWhite);
     }

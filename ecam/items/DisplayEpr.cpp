@@ -23,7 +23,7 @@ constexpr double kHighestEpr = 1.9;
 constexpr double kStretchEnd = 1.2;
 constexpr double kStretch = 0.1;
 constexpr double kDialOffset = 0.6;
-constexpr double kTickAngles[DisplayEpr::kTickCount] = {-115.0, -90.0, -45.0, 1.0, 45.0, 90.0};
+constexpr double kDisplayEprTickAngles[DisplayEpr::kTickCount] = {-115.0, -90.0, -45.0, 1.0, 45.0, 90.0};
 constexpr double kLowestCommand = 0.01;
 constexpr double kHighestCommand = 9.0;
 constexpr double kLowestTrend = 0.1;
@@ -56,8 +56,8 @@ void DisplayEpr::SetUpPositions()
     Dial.Set(geometry);
     ItemPercentToPoint(80, 65, Value);
     for (int32_t i = 0; i < kTickCount; ++i) {
-        TickOuter[i] = DialAnglePoint(Centre, Radius - ScaleValue(5), kTickAngles[i]);
-        TickInner[i] = DialAnglePoint(Centre, Radius - ScaleValue(14), kTickAngles[i]);
+        TickOuter[i] = DialAnglePoint(Centre, Radius - ScaleValue(5), kDisplayEprTickAngles[i]);
+        TickInner[i] = DialAnglePoint(Centre, Radius - ScaleValue(14), kDisplayEprTickAngles[i]);
     }
     const int32_t labelRadius = Radius - ScaleValue(16);
     Labels[Label14] = DialAnglePoint(Centre, labelRadius, 1.0);

@@ -18,11 +18,11 @@ CRevisionGroup g_revisions("DisplayN1Data", kRevisions);
 
 constexpr double kA320TickAngles[DisplayN1Data::kA320Ticks] = {-55.0, -35.0, -17.0, 1.0, 20.0, 40.0};
 constexpr int32_t kTransientSteps[DisplayN1Data::kTransients] = {15, 27, 39, 52};
-constexpr double kLowestCommand = 5.0;
+constexpr double kDisplayN1DataLowestCommand = 5.0;
 constexpr double kCommandFrom = 16.0;
 constexpr double kCommandTo = 100.0;
 constexpr double kLowestLimitMark = 20.0;
-constexpr double kLowestTrend = 5.0;
+constexpr double kDisplayN1DataLowestTrend = 5.0;
 } // namespace
 
 DisplayN1Data::DisplayN1Data() : BaseDisplayItem(kRevisions[0], kRevisions[1]) { g_revisions.Register(); }
@@ -152,7 +152,7 @@ void DisplayN1Data::Draw(const N1Record& record)
                        EcamAmber);
         DrawValueBox(EcamAmber);
     }
-    if (record.ThrustCommand > kLowestCommand) {
+    if (record.ThrustCommand > kDisplayN1DataLowestCommand) {
         DrawCommandMark();
     }
     DrawLabel(Label5, "5");
@@ -164,7 +164,7 @@ void DisplayN1Data::Draw(const N1Record& record)
         const int32_t reach = ThinLineWidth * ScaleValue(4);
         DrawDialRadial(Surface, Dial, limit, Radius + reach, Radius - reach, ThickLineWidth, EcamAmber);
     }
-    if (std::fabs(record.Trend) >= kLowestTrend) {
+    if (std::fabs(record.Trend) >= kDisplayN1DataLowestTrend) {
         DrawTrendWedge(*this, Dial, n1, record.Trend, Radius, [](double v) { return v; });
     }
     if (record.AvailShown != 0) {

@@ -9,15 +9,15 @@
 #include <cmath>
 
 namespace {
-constexpr double kLowestCommand = 5.0;
+constexpr double kDisplayN1DataUpdateLowestCommand = 5.0;
 constexpr double kNeedleFrom = 16.0;
 constexpr double kNeedleTo = 100.0;
 constexpr double kLowestTransientN1 = 20.0;
-constexpr double kLowestTarget = 20.0;
+constexpr double kDisplayN1DataUpdateLowestTarget = 20.0;
 // The first target's arcs, one per gap passed (strictly), and the second target's one gap.
 constexpr double kFirstTargetGaps[DisplayN1Data::kTransients] = {2.0, 3.0, 5.0, 8.0};
 constexpr double kSecondTargetGap = 5.0;
-constexpr double kLowestTrend = 5.0;
+constexpr double kDisplayN1DataUpdateLowestTrend = 5.0;
 constexpr double kLimitFlagStep = 1.0;
 } // namespace
 
@@ -39,7 +39,7 @@ void DisplayN1Data::Update(const N1Record& record)
                         EcamBlack, StatusLineColour(record.Status));
         DrawValueBox(EcamWhite);
     }
-    if (AlternateForm || record.ThrustCommand > kLowestCommand) {
+    if (AlternateForm || record.ThrustCommand > kDisplayN1DataUpdateLowestCommand) {
         DrawCommandMark();
     }
     if (AlternateForm) {
@@ -65,7 +65,7 @@ void DisplayN1Data::Update(const N1Record& record)
                        colour);
     }
     if (!AlternateForm) {
-        if (std::fabs(record.Trend) >= kLowestTrend) {
+        if (std::fabs(record.Trend) >= kDisplayN1DataUpdateLowestTrend) {
             DrawTrendWedge(*this, Dial, n1, record.Trend, Radius, [](double v) { return v; });
         }
         return;
@@ -97,7 +97,7 @@ void DisplayN1Data::DrawTransients()
         return;
     }
     const double first = static_cast<double>(Current.FirstTransientTarget);
-    if (first > kLowestTarget) {
+    if (first > kDisplayN1DataUpdateLowestTarget) {
         const double gap = std::fabs(n1 - first);
         for (int32_t i = 0; i < kTransients; ++i) {
             if (gap > kFirstTargetGaps[i]) {
@@ -109,7 +109,7 @@ void DisplayN1Data::DrawTransients()
         }
     }
     const double second = static_cast<double>(Current.SecondTransientTarget);
-    if (second > kLowestTarget && std::fabs(n1 - second) >= kSecondTargetGap) {
+    if (second > kDisplayN1DataUpdateLowestTarget && std::fabs(n1 - second) >= kSecondTargetGap) {
         DrawTransientArc(n1, second, 1);
         DrawDialRadial(Surface, Dial, second, NeedleInner, TransientRadii[1], ThinLineWidth, EcamGreen);
     }

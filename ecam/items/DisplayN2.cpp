@@ -10,7 +10,7 @@ const char* const kRevisions[] = {
     "%Z% DisplayN2 QX-P-0001-03-1140 DisplayN2.h $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("DisplayN2", kRevisions);
-constexpr double kLowestShown = 2.0;
+constexpr double kDisplayN2LowestShown = 2.0;
 constexpr double kGreyLimit = 36.0;
 constexpr double kGreyLimitA320 = 56.0;
 constexpr int32_t kFieldHeight = 35;
@@ -36,7 +36,7 @@ void DisplayN2::DrawOnField(float value, int32_t status, double greyLimit)
 
 void DisplayN2::Draw(float value, int32_t status)
 {
-    if (Surface == nullptr || static_cast<double>(value) < kLowestShown || status == 1) {
+    if (Surface == nullptr || static_cast<double>(value) < kDisplayN2LowestShown || status == 1) {
         return;
     }
     DrawOnField(value, status, kGreyLimit);

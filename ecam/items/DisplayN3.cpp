@@ -10,8 +10,8 @@ const char* const kRevisions[] = {
     "%Z% DisplayN3 QX-P-0001-03-1140 DisplayN3.h $Revision: 1.1 $",
 };
 CRevisionGroup g_revisions("DisplayN3", kRevisions);
-constexpr double kLowestShown = 2.0;
-constexpr double kGreyLimit = 36.0;
+constexpr double kDisplayN3LowestShown = 2.0;
+constexpr double kDisplayN3GreyLimit = 36.0;
 } // namespace
 
 DisplayN3::DisplayN3() : BaseDisplayItem(kRevisions[0], kRevisions[1]) { g_revisions.Register(); }
@@ -39,10 +39,10 @@ void DisplayN3::DrawWithLabel(float value, int32_t status, const char* label)
         DrawEngineText(Surface, Value, "XX", TextCentred | TextFont160, EcamAmber);
         return;
     }
-    if (static_cast<double>(value) < kLowestShown) {
+    if (static_cast<double>(value) < kDisplayN3LowestShown) {
         return;
     }
-    const bool grey = static_cast<double>(value) <= kGreyLimit;
+    const bool grey = static_cast<double>(value) <= kDisplayN3GreyLimit;
     if (grey) {
         Surface->FillRectangle(&GreyBox, EcamDarkGrey);
     }

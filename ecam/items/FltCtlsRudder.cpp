@@ -13,7 +13,7 @@ const char* const kRevisions[] = {
 };
 CRevisionGroup g_revisions("FltCtlsRudder", kRevisions);
 
-constexpr double kDegreesToRadians = 0.017453292519943295;
+constexpr double kFltCtlsRudderDegreesToRadians = 0.017453292519943295;
 constexpr double kOuterFactor = 1.15;
 struct TickSpec {
     double Angle;
@@ -32,7 +32,7 @@ FltCtlsRudder::FltCtlsRudder() : BaseDisplayItem(kRevisions[0], kRevisions[1]) {
 
 plat::Point FltCtlsRudder::RudderPoint(double angle, double radius, double lim) const
 {
-    const double a = Limit(-lim, angle, lim) * kDegreesToRadians;
+    const double a = Limit(-lim, angle, lim) * kFltCtlsRudderDegreesToRadians;
     return plat::Point{plat::SaturatingSubtract(Hinge.x, plat::SaturateToInt(radius * std::sin(a))),
                        plat::SaturatingAdd(Hinge.y, plat::SaturateToInt(radius * std::cos(a)))};
 }

@@ -13,7 +13,7 @@ CRevisionGroup g_revisions("FuelOutline", kRevisions);
 // End points in percent of the item's width and height, inside a margin of 5: the bottom line at
 // 55, its ends rising to 47, the top at 37; the four slanted dividers start 1.5 and 3 off their
 // top points on the bottom line, and the two short marks stand 7 inside the outer ones.
-constexpr double kPoints[FuelOutline::kLines][4] = {
+constexpr double kFuelOutlinePoints[FuelOutline::kLines][4] = {
     {5, 55, 95, 55},       {5, 55, 5, 47},        {95, 55, 95, 47},       {21.5, 55, 20, 42},
     {37, 55, 40, 37},      {63, 55, 60, 37},      {78.5, 55, 80, 42},     {27, 40.9, 27, 45.9},
     {73, 40.9, 73, 45.9},  {5, 47, 20, 42},       {20, 42, 40, 37},       {40, 37, 60, 37},
@@ -28,8 +28,8 @@ void FuelOutline::SetUpPositions()
     for (int i = 0; i < kLines; ++i) {
         plat::Point a;
         plat::Point b;
-        ItemPercentToPoint(kPoints[i][0], kPoints[i][1], a);
-        ItemPercentToPoint(kPoints[i][2], kPoints[i][3], b);
+        ItemPercentToPoint(kFuelOutlinePoints[i][0], kFuelOutlinePoints[i][1], a);
+        ItemPercentToPoint(kFuelOutlinePoints[i][2], kFuelOutlinePoints[i][3], b);
         Lines[i] = LineRecord{a.x, a.y, b.x, b.y};
     }
     plat::Rect rect;

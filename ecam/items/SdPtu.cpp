@@ -18,7 +18,7 @@ constexpr PtuState kFault{{SystemTriangle::OutlineLeft, SystemTriangle::OutlineL
                           false, EcamAmber, EcamAmber};
 
 constexpr double kTriangleX[3] = {19.0, 62.0, 84.0};
-constexpr int32_t kTextFont = 213;
+constexpr int32_t kSdPtuTextFont = 213;
 } // namespace
 
 void SdPtu::SetUpPositions()
@@ -81,5 +81,5 @@ void SdPtu::Draw(int32_t state)
         }
     }
     Surface->DrawArc(&ArcRect, &ArcStart, &ArcEnd, ThinLineWidth, s->Colour);
-    Surface->DrawTextAt(TextPoint.x, TextPoint.y, "PTU", EcamBlack, s->TextColour, kTextFont);
+    Surface->DrawTextAt(TextPoint.x, TextPoint.y, "PTU", EcamBlack, s->TextColour, kSdPtuTextFont);
 }

@@ -10,7 +10,7 @@ const char* const kRevisions[] = {
 };
 CRevisionGroup g_revisions("WheelUnits", kRevisions);
 
-constexpr int32_t kFont = 160;
+constexpr int32_t kWheelUnitsFont = 160;
 } // namespace
 
 WheelUnits::WheelUnits() : BaseDisplayItem(kRevisions[0], kRevisions[1]) { g_revisions.Register(); }
@@ -20,8 +20,8 @@ void WheelUnits::SetUpPositions()
     ItemPercentToPoint(50.0, 10.0, CelsiusPoint);
     ItemPercentToPoint(50.0, 40.0, SecondPoint);
     ItemPercentToPoint(50.0, 70.0, PsiPoint);
-    const int32_t tw = Surface != nullptr ? Surface->GetTextWidth(kFont, "C") : 0;
-    const int32_t th = Surface != nullptr ? Surface->GetTextHeight(kFont, "C") : 0;
+    const int32_t tw = Surface != nullptr ? Surface->GetTextWidth(kWheelUnitsFont, "C") : 0;
+    const int32_t th = Surface != nullptr ? Surface->GetTextHeight(kWheelUnitsFont, "C") : 0;
     DegreeCircle = plat::Rect{CelsiusPoint.x - tw, CelsiusPoint.y, CelsiusPoint.x - tw + tw / 2,
                               CelsiusPoint.y + th / 2};
 }
@@ -29,7 +29,7 @@ void WheelUnits::SetUpPositions()
 void WheelUnits::DrawDegrees()
 {
     Surface->DrawEllipse(&DegreeCircle, 1, EcamBlue);
-    Surface->DrawCentredText(&CelsiusPoint, "C", EcamBlack, EcamCyan, kFont);
+    Surface->DrawCentredText(&CelsiusPoint, "C", EcamBlack, EcamCyan, kWheelUnitsFont);
 }
 
 void WheelUnits::Draw()
@@ -38,8 +38,8 @@ void WheelUnits::Draw()
         return;
     }
     DrawDegrees();
-    Surface->DrawCentredText(&SecondPoint, "R", EcamBlack, EcamWhite, kFont);
-    Surface->DrawCentredText(&PsiPoint, "PSI", EcamBlack, EcamCyan, kFont);
+    Surface->DrawCentredText(&SecondPoint, "R", EcamBlack, EcamWhite, kWheelUnitsFont);
+    Surface->DrawCentredText(&PsiPoint, "PSI", EcamBlack, EcamCyan, kWheelUnitsFont);
 }
 
 void WheelUnits::DrawA320()
@@ -48,12 +48,12 @@ void WheelUnits::DrawA320()
         return;
     }
     DrawDegrees();
-    Surface->DrawCentredText(&SecondPoint, "REL", EcamBlack, EcamCyan, kFont);
+    Surface->DrawCentredText(&SecondPoint, "REL", EcamBlack, EcamCyan, kWheelUnitsFont);
 }
 
 void WheelUnits::DrawPsi()
 {
     if (Surface != nullptr) {
-        Surface->DrawCentredText(&PsiPoint, "PSI", EcamBlack, EcamCyan, kFont);
+        Surface->DrawCentredText(&PsiPoint, "PSI", EcamBlack, EcamCyan, kWheelUnitsFont);
     }
 }

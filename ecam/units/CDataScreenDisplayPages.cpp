@@ -7,7 +7,7 @@
 #include <ctime>
 
 namespace {
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
+constexpr double kCDataScreenDisplayPagesKnotsPerMetrePerSecond = 1.94384;
 constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kPascalsPerHectopascal = 100.0;
 constexpr double kZeroCelsius = 273.15;
@@ -21,7 +21,7 @@ void CDataScreenDisplay::ShowBasicData()
     const AircraftStateBlock& state = Record->aircraftState;
     WriteLine(0, "  BASIC DATA ");
     WriteLine(2, "Altitude ... %7.1f", state.Altitude * kFeetPerMetre);
-    WriteLine(3, "VTAS ... %7.1f", state.TrueAirspeed * kKnotsPerMetrePerSecond);
+    WriteLine(3, "VTAS ... %7.1f", state.TrueAirspeed * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
     WriteLine(4, "PITCH ... %7.1f", state.Pitch);
     WriteLine(5, "ROLL ... %7.1f", state.Roll);
     WriteLine(6, "HDG ... %7.1f", state.Heading);
@@ -57,9 +57,9 @@ void CDataScreenDisplay::ShowBasicData1()
     WriteLine(7, "To... %5.2f", environment.SeaLevelTemperature - kZeroCelsius);
     WriteLine(8, "ALT...%7.1f", state.AltitudeMetres * kFeetPerMetre);
     WriteLine(9, "Terrain...%5.0f", state.TerrainElevation * kFeetPerMetre);
-    WriteLine(11, "Wnd Spd Kts...%4.0f", environment.WindSpeed * kKnotsPerMetrePerSecond);
+    WriteLine(11, "Wnd Spd Kts...%4.0f", environment.WindSpeed * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
     WriteLine(12, "Wnd Dir...%4.0f", environment.WindDirection);
-    WriteLine(14, "Gnd Wnd Kts...%4.0f", environment.GroundWindSpeed * kKnotsPerMetrePerSecond);
+    WriteLine(14, "Gnd Wnd Kts...%4.0f", environment.GroundWindSpeed * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
     WriteLine(15, "Gnd Wnd...%4.0f", environment.GroundWindDirection);
 }
 
@@ -68,12 +68,12 @@ void CDataScreenDisplay::ShowWind()
     const AircraftStateBlock& state = Record->aircraftState;
     const EnvironmentBlock& environment = Record->environment;
     WriteLine(0, "  BASIC  DATA : WIND ");
-    WriteLine(2, "WIND SPEED ... %f", environment.GroundWindSpeed * kKnotsPerMetrePerSecond);
+    WriteLine(2, "WIND SPEED ... %f", environment.GroundWindSpeed * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
     WriteLine(3, "WIND DIR  ... %f", environment.GroundWindDirection);
-    WriteLine(5, "WIND N/S ... %f", environment.WindNorth * kKnotsPerMetrePerSecond);
-    WriteLine(6, "WIND E/W ... %f", environment.WindEast * kKnotsPerMetrePerSecond);
-    WriteLine(7, "WIND Vert ... %f", environment.WindVertical * kKnotsPerMetrePerSecond);
-    WriteLine(8, "N/S Velocity ... %f", state.NorthVelocity * kKnotsPerMetrePerSecond);
-    WriteLine(9, "E/W Velocity ... %f", state.EastVelocity * kKnotsPerMetrePerSecond);
+    WriteLine(5, "WIND N/S ... %f", environment.WindNorth * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
+    WriteLine(6, "WIND E/W ... %f", environment.WindEast * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
+    WriteLine(7, "WIND Vert ... %f", environment.WindVertical * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
+    WriteLine(8, "N/S Velocity ... %f", state.NorthVelocity * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
+    WriteLine(9, "E/W Velocity ... %f", state.EastVelocity * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
     WriteLine(10, "Track Angle ... %f", static_cast<double>(Record->cockpit.NdData[0].Track));
 }

@@ -16,7 +16,7 @@
 #include <iterator>
 
 namespace {
-constexpr double kFeetPerMetre = 3.280839895;
+constexpr double kCDualFmcFmsToHsiFeetPerMetre = 3.280839895;
 constexpr double kKnotsPerMs = 1.94384;
 constexpr double kTenthsNmPerMetre = 10.0 * 0.0005400722438832728;
 constexpr double kOffsetRange = 350000.0;      // m
@@ -309,7 +309,7 @@ void CDualFmc::AltitudeLabel(char* out, int32_t size, double metres, char sign) 
     if (in.ProfileManaged == 0 || in.Expedite != 0) {
         marker = sign == '+' ? '^' : sign == '-' ? '&' : '!';
     }
-    const int32_t feet = plat::SaturateToInt(metres * kFeetPerMetre + 0.5);
+    const int32_t feet = plat::SaturateToInt(metres * kCDualFmcFmsToHsiFeetPerMetre + 0.5);
     if (metres <= ActRecord.TakeOffTransitionAltitude) {
         SafeSprintf(out, size, "%c% 6d", marker, feet);
     } else {

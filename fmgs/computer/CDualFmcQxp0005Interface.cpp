@@ -11,8 +11,8 @@
 namespace {
 constexpr uint16_t kDiagnosticPage = 27;
 constexpr int16_t kLastSubPage = 10;        // 10 shows the title only
-constexpr double kKnotsPerMs = 1.94384;
-constexpr double kFeetPerMetre = 3.280839895;
+constexpr double kCDualFmcQxp0005InterfaceKnotsPerMs = 1.94384;
+constexpr double kCDualFmcQxp0005InterfaceFeetPerMetre = 3.280839895;
 constexpr double kFeetPerMinutePerMs = 196.848;
 constexpr double kTopOfClimbMargin = 500.0; // m below the T/C altitude
 constexpr int32_t kSequenceInhibit = 25;    // frames
@@ -111,11 +111,11 @@ void CDualFmc::SpeedDiagnostics()
     char phase[12] = "";
     FlightPhaseName(Shm->aircraftState.FmgsFlightPhase, phase, static_cast<int32_t>(sizeof phase));
     DiagnosticLine(2, "Phase Of Flight ... %s", phase);
-    DiagnosticLine(5, "Green Dot VCAS ...%3.0f", ActRecord.GreenDotCas * kKnotsPerMs);
-    DiagnosticLine(6, "Green Dot VTAS ...%3.0f", ActRecord.GreenDotTas * kKnotsPerMs);
+    DiagnosticLine(5, "Green Dot VCAS ...%3.0f", ActRecord.GreenDotCas * kCDualFmcQxp0005InterfaceKnotsPerMs);
+    DiagnosticLine(6, "Green Dot VTAS ...%3.0f", ActRecord.GreenDotTas * kCDualFmcQxp0005InterfaceKnotsPerMs);
     DiagnosticLine(7, "Green Dot MACH ...%4.3f", ActRecord.GreenDotMach);
     DiagnosticLine(8, "CMD Mach ...%4.3f", out.FmgsCommandMach / 1000.0);
-    DiagnosticLine(9, "CMD Vcas ...%3.0f", out.FmgsCommandCas * kKnotsPerMs);
+    DiagnosticLine(9, "CMD Vcas ...%3.0f", out.FmgsCommandCas * kCDualFmcQxp0005InterfaceKnotsPerMs);
 }
 
 // The host's actual values beside the performance manager's predictions for them: climb in climb
@@ -130,8 +130,8 @@ void CDualFmc::PerformanceDiagnostics()
     const double actualRate = -host.VerticalSpeedDown * kFeetPerMinutePerMs;
     DiagnosticLine(1, "Pilot units ft, knots etc.");
     DiagnosticLine(2, "Weight ...%7.2f", weight);
-    DiagnosticLine(3, "Alt ...%7.2f", altitude * kFeetPerMetre);
-    DiagnosticLine(4, "Vtas ...%7.2f", tas * kKnotsPerMs);
+    DiagnosticLine(3, "Alt ...%7.2f", altitude * kCDualFmcQxp0005InterfaceFeetPerMetre);
+    DiagnosticLine(4, "Vtas ...%7.2f", tas * kCDualFmcQxp0005InterfaceKnotsPerMs);
     DiagnosticLine(5, "Mach ...%7.2f", mach);
     const uint32_t phase = host.FmgsFlightPhase;
     if (phase == FmgsPhase::Climb || phase == FmgsPhase::Cruise) {
@@ -176,11 +176,11 @@ void CDualFmc::SpeedTargetDiagnostics()
 {
     const CockpitBlock& out = Shm->cockpit;
     DiagnosticLine(2, "SPEEDS IN KNOTS");
-    DiagnosticLine(3, "VLS ... %f", Shm->aircraftState.Vls * kKnotsPerMs);
-    DiagnosticLine(4, "G DOT ... %f", ActRecord.GreenDotCas * kKnotsPerMs);
+    DiagnosticLine(3, "VLS ... %f", Shm->aircraftState.Vls * kCDualFmcQxp0005InterfaceKnotsPerMs);
+    DiagnosticLine(4, "G DOT ... %f", ActRecord.GreenDotCas * kCDualFmcQxp0005InterfaceKnotsPerMs);
     DiagnosticLine(5, "G DOT ... %f", ActRecord.GreenDotMach);
     DiagnosticLine(6, "A/THR TGT ... %f", out.FmgsCommandMach / 1000.0);
-    DiagnosticLine(7, "A/THR TGT ... %f", out.FmgsCommandCas * kKnotsPerMs);
+    DiagnosticLine(7, "A/THR TGT ... %f", out.FmgsCommandCas * kCDualFmcQxp0005InterfaceKnotsPerMs);
     DiagnosticLine(8, "DES UPPER ... %d", out.FmgsDescentUpperSpeed);
     DiagnosticLine(9, "DES LOWER ... %d", out.FmgsDescentLowerSpeed);
     DiagnosticLine(10, "VMO ... %f", VmoUseKnots);
@@ -213,7 +213,7 @@ void CDualFmc::GoAroundDiagnostics()
     DiagnosticLine(6, "GA SPD ... %7.3f", GaSpeed);
     DiagnosticLine(8, "%s", phase < std::size(kPhases) ? kPhases[phase] : "PHASE ... ---");
     DiagnosticLine(9, "O/P APP BUG SPD ... %7.3f", static_cast<double>(out.FmgsApproachBugSpeed));
-    DiagnosticLine(10, "O/P TGT FLT SPD ... %7.3f", out.FmgsCommandCas * kKnotsPerMs);
+    DiagnosticLine(10, "O/P TGT FLT SPD ... %7.3f", out.FmgsCommandCas * kCDualFmcQxp0005InterfaceKnotsPerMs);
 }
 
 void CDualFmc::FlightPlanDiagnostics()

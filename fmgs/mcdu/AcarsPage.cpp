@@ -12,7 +12,7 @@ constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {0, 0, 0, 0, 0, 0, 0, 
 // 6L DATA INDEX, 6R PRINT FUNCTION.
 constexpr int32_t kTargets[CMcduBasePage::kKeyCount] = {0, 0, 0, 0, 0, 0, 14, 0, 0, 0, 0, 0, 60, 0, 0, 0, 0};
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kAcarsPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "                        ", "                        ",
     "                        ", "                        ",
     "                        ", "                        ",
@@ -62,7 +62,7 @@ int32_t AcarsPage::Update(int32_t key, const char* scratchpadText, int32_t pageI
                                    McduColourCode::White, 1, 0, 0));
     // '}' towards 2/2, '{' back to 1/2.
     SendPageArrow(FirstSubPage != 0 ? 1 : 0, McduColourCode::White);
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kAcarsPageLabels, McduColourCode::White);
     ShowSubPage();
     SetScratchPad(scratchpadText);
     const int32_t next = FollowLinkKey(*this, key, KeyReleased, kTargets, pageId);

@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr int32_t kOwnId = 55;
-constexpr int32_t kSecOwnId = 84;
-constexpr int32_t kArrivalKind = 0;
-constexpr int32_t kApproachItem = 0;
+constexpr int32_t kArivalStarPageOwnId = 55;
+constexpr int32_t kArivalStarPageSecOwnId = 84;
+constexpr int32_t kArivalStarPageArrivalKind = 0;
+constexpr int32_t kArivalStarPageApproachItem = 0;
 constexpr int32_t kStarItem = 2;
 constexpr uint8_t kLarge = 1;
-constexpr uint8_t kSmallLine = 1;
+constexpr uint8_t kArivalStarPageSmallLine = 1;
 
 } // namespace
 
@@ -39,12 +39,12 @@ uint32_t ArivalStarPage::Update(uint32_t key, const char* scratchpadText, uint32
         return currentId;
     }
     const int32_t k = KeyOf(key);
-    const bool fresh = StartCycle(kOwnId, kSecOwnId, true);
+    const bool fresh = StartCycle(kArivalStarPageOwnId, kArivalStarPageSecOwnId, true);
     ShowArrivalLabels();
     ShowArrivalTitle();
     ShowArrivalSelections();
     ShowTransSelection();
-    SendText(Item("APPR", McduColourCode::White, 0, 1, 0, kSmallLine));
+    SendText(Item("APPR", McduColourCode::White, 0, 1, 0, kArivalStarPageSmallLine));
     SendText(Item("<VIAS", McduColourCode::White, kLarge, 1, 0));
     if (fresh) {
         record->FoundStarCount = ReadStars();
@@ -69,7 +69,7 @@ int32_t ArivalStarPage::ReadStars()
     SetProcedureFile(request, sharedRecord->control.StarFile);
     SafeCopy(airport, EntryText(r.DestinationIdent, sizeof(r.DestinationIdent)).Get(), sizeof(airport));
     // The approach text without blanks ("ILS26L"): the reader takes its digits and suffix.
-    SafeCopy(runway, EntryText(r.ArrivalProcedureNames[kApproachItem].Text, kSelectionNameLength).Get(),
+    SafeCopy(runway, EntryText(r.ArrivalProcedureNames[kArivalStarPageApproachItem].Text, kSelectionNameLength).Get(),
              sizeof(runway));
     AimProcedureRequest(request, airport, runway, nameBuffers);
     const bool read = RunWithWait([&request](CFltPlanAccess& access) { return access.GetStarList(request); });
@@ -94,7 +94,7 @@ void ArivalStarPage::SelectStar(int32_t key)
     const EntryText name(shared.Stars[entry].Name, sizeof(shared.Stars[entry].Name));
     SetArrivalText(kStarItem, name.Get());
     record->ApproachViaCount = 0;
-    SelectItem(kArrivalKind, kStarItem, name.Get());
+    SelectItem(kArivalStarPageArrivalKind, kStarItem, name.Get());
     shared.SelectedStar = entry;
     entryEnabled[key] = 1;
 }

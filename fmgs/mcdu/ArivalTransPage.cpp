@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr int32_t kOwnId = 57;
-constexpr int32_t kSecOwnId = 97;
-constexpr int32_t kArrivalKind = 0;
-constexpr int32_t kTransitionItem = 3;
+constexpr int32_t kArivalTransPageOwnId = 57;
+constexpr int32_t kArivalTransPageSecOwnId = 97;
+constexpr int32_t kArivalTransPageArrivalKind = 0;
+constexpr int32_t kArivalTransPageTransitionItem = 3;
 constexpr int32_t kTransitionEnd = 23;  // a transition ends in column 22, its arrow stands in 23
 constexpr int32_t kNoTransColumn = 15;
-constexpr uint8_t kLarge = 1;
-constexpr uint8_t kSmallLine = 1;
+constexpr uint8_t kArivalTransPageLarge = 1;
+constexpr uint8_t kArivalTransPageSmallLine = 1;
 
 } // namespace
 
@@ -33,7 +33,7 @@ uint32_t ArivalTransPage::Update(uint32_t key, const char* scratchpadText, uint3
         return currentId;
     }
     const int32_t k = KeyOf(key);
-    if (StartCycle(kOwnId, kSecOwnId, true)) {
+    if (StartCycle(kArivalTransPageOwnId, kArivalTransPageSecOwnId, true)) {
         autoInsert = 1;
     }
     ShowArrivalLabels();
@@ -42,7 +42,7 @@ uint32_t ArivalTransPage::Update(uint32_t key, const char* scratchpadText, uint3
     ShowTransSelection();
     SetUpScroll(k, 0, Shared().StarCount, kShownRows);
     ShowStars(record->FoundStarCount);
-    const SelectionEntry& transition = record->ArrivalSelection[kTransitionItem];
+    const SelectionEntry& transition = record->ArrivalSelection[kArivalTransPageTransitionItem];
     if (!ShowTransitions() && transition.Temporary == 0 && transition.Active == 0 && autoInsert != 0) {
         SelectTransition(0);
         autoInsert = 0;
@@ -57,26 +57,26 @@ uint32_t ArivalTransPage::Update(uint32_t key, const char* scratchpadText, uint3
 
 bool ArivalTransPage::ShowTransitions()
 {
-    SendText(Item(kStarHeader, McduColourCode::White, 0, kFirstListRow, 0, kSmallLine));
-    SendText(Item("TRANS", McduColourCode::White, 0, kFirstListRow, 19, kSmallLine));
+    SendText(Item(kStarHeader, McduColourCode::White, 0, kFirstListRow, 0, kArivalTransPageSmallLine));
+    SendText(Item("TRANS", McduColourCode::White, 0, kFirstListRow, 19, kArivalTransPageSmallLine));
     const ProcedureListEntry* star = SelectedStar();
     if (star == nullptr || star->TransitionCount == 1) {
         return false;
     }
-    SelectProcedureRecords(kArrivalKind);
+    SelectProcedureRecords(kArivalTransPageArrivalKind);
     const int32_t count = star->TransitionCount < 0 ? 0 : star->TransitionCount;
     const int32_t shown = count < kShownRows ? count : kShownRows;
     for (int32_t i = 0; i < shown; ++i) {
         const EntryText name(star->Transitions[i].Name, sizeof(star->Transitions[i].Name));
-        const uint8_t colour = IsSelectedName(kTransitionItem, name.Get()) ? McduColourCode::Green : McduColourCode::Cyan;
+        const uint8_t colour = IsSelectedName(kArivalTransPageTransitionItem, name.Get()) ? McduColourCode::Green : McduColourCode::Cyan;
         const int32_t row = kFirstListRow + i;
-        SendText(Item(name.Get(), colour, kLarge, row, kTransitionEnd - name.Length()));
+        SendText(Item(name.Get(), colour, kArivalTransPageLarge, row, kTransitionEnd - name.Length()));
         if (i != Shared().SelectedTransition) {
-            SendText(Item("}", colour, kLarge, row, kTransitionEnd));
+            SendText(Item("}", colour, kArivalTransPageLarge, row, kTransitionEnd));
         }
     }
     if (count < kShownRows) {
-        SendText(Item("NO TRANS}", McduColourCode::Cyan, kLarge, kFirstListRow + count, kNoTransColumn));
+        SendText(Item("NO TRANS}", McduColourCode::Cyan, kArivalTransPageLarge, kFirstListRow + count, kNoTransColumn));
     }
     return true;
 }
@@ -89,8 +89,8 @@ void ArivalTransPage::SelectTransition(int32_t k)
         return;
     }
     const EntryText name(count == 1 ? "NONE" : star->Transitions[k].Name, sizeof(star->Transitions[k].Name));
-    SetArrivalText(kTransitionItem, name.Get());
-    SelectItem(kArrivalKind, kTransitionItem, name.Get());
+    SetArrivalText(kArivalTransPageTransitionItem, name.Get());
+    SelectItem(kArivalTransPageArrivalKind, kArivalTransPageTransitionItem, name.Get());
     Shared().SelectedTransition = k;
     InsertStarProcedure(star->Transitions[k].Procedure);
 }

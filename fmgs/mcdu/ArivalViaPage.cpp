@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr int32_t kOwnId = 56;
-constexpr int32_t kSecOwnId = 85;
+constexpr int32_t kArivalViaPageOwnId = 56;
+constexpr int32_t kArivalViaPageSecOwnId = 85;
 constexpr int32_t kTransitionPage = 57;
 constexpr int32_t kSecTransitionPage = 97;
-constexpr int32_t kArrivalKind = 0;
+constexpr int32_t kArivalViaPageArrivalKind = 0;
 constexpr int32_t kViaItem = 1;
 constexpr int32_t kViaNameSize = 16;
-constexpr uint8_t kLarge = 1;
-constexpr uint8_t kSmallLine = 1;
+constexpr uint8_t kArivalViaPageLarge = 1;
+constexpr uint8_t kArivalViaPageSmallLine = 1;
 
 } // namespace
 
@@ -37,12 +37,12 @@ uint32_t ArivalViaPage::Update(uint32_t key, const char* scratchpadText, uint32_
         return currentId;
     }
     const int32_t k = KeyOf(key);
-    StartCycle(kOwnId, kSecOwnId, false);
+    StartCycle(kArivalViaPageOwnId, kArivalViaPageSecOwnId, false);
     ShowArrivalLabels();
-    SendTitle(Item(secondaryPlan != 0 ? "SEC APPROACH VIAS" : "APPROACH VIAS", McduColourCode::White, kLarge, 0, 0));
+    SendTitle(Item(secondaryPlan != 0 ? "SEC APPROACH VIAS" : "APPROACH VIAS", McduColourCode::White, kArivalViaPageLarge, 0, 0));
     SendPageArrow(1, McduColourCode::White);
     SendText(Item("APPR   AVAILABLE", McduColourCode::White, 0, 1, 0));
-    SendText(Item("VIAS", McduColourCode::White, kLarge, kFirstListRow, 0, kSmallLine));
+    SendText(Item("VIAS", McduColourCode::White, kArivalViaPageLarge, kFirstListRow, 0, kArivalViaPageSmallLine));
     ShowVias();
     SetScratchPad(scratchpadText);
     int32_t next = static_cast<int32_t>(currentId);
@@ -68,7 +68,7 @@ void ArivalViaPage::ShowVias()
     const int32_t count = ViaCount();
     for (int32_t row = 0; row < kShownRows && row < count; ++row) {
         const EntryText name(record->ApproachVias[row], kViaNameSize);
-        McduTextItem item = Item("", McduColourCode::Cyan, kLarge, kFirstListRow + row, 0);
+        McduTextItem item = Item("", McduColourCode::Cyan, kArivalViaPageLarge, kFirstListRow + row, 0);
         SendFormatted(item, "%c%s", '{', name.Get());
     }
 }
@@ -77,7 +77,7 @@ void ArivalViaPage::SelectVia(int32_t n)
 {
     if (record->ApproachViaCount >= n) {
         SetArrivalText(kViaItem, "NONE");
-        SelectItem(kArrivalKind, kViaItem, "NONE");
+        SelectItem(kArivalViaPageArrivalKind, kViaItem, "NONE");
         return;
     }
     record->ArrivalSelection[kViaItem].Temporary = 0;

@@ -12,13 +12,13 @@ namespace {
 
 constexpr char kSourceIdent[] = "%Z% McduPages QX5120:01 ArrivalTopPage.cpp $Revision: 1.1 $";
 constexpr char kHeaderIdent[] = "%Z% McduPages QX5120:02 ArrivalTopPage.h $Revision: 1.1 $";
-constexpr uint8_t kLarge = 1;
-constexpr uint8_t kSmallLine = 1;
-constexpr int32_t kArrivalKind = 0;  // selection set 0
-constexpr int32_t kApproachItem = 0;
-constexpr int32_t kViaItem = 1;
-constexpr int32_t kStarItem = 2;
-constexpr int32_t kTransitionItem = 3;
+constexpr uint8_t kArrivalTopPageLarge = 1;
+constexpr uint8_t kArrivalTopPageSmallLine = 1;
+constexpr int32_t kArrivalTopPageArrivalKind = 0;  // selection set 0
+constexpr int32_t kArrivalTopPageApproachItem = 0;
+constexpr int32_t kArrivalTopPageViaItem = 1;
+constexpr int32_t kArrivalTopPageStarItem = 2;
+constexpr int32_t kArrivalTopPageTransitionItem = 3;
 constexpr int32_t kTransitionRow = 1;
 constexpr int32_t kRightEnd = 24;        // a right-aligned text ends in the column before
 constexpr int32_t kDashesColumn = 20;
@@ -76,7 +76,7 @@ uint32_t ArrivalTopPage::Update(uint32_t /*key*/, const char* /*scratchpadText*/
 
 void ArrivalTopPage::ClearSelection()
 {
-    InitSelectionLevels(kArrivalKind);
+    InitSelectionLevels(kArrivalTopPageArrivalKind);
     if (record != nullptr) {
         record->IlsApproach = 0;
         record->ApproachKind = 0;
@@ -149,10 +149,10 @@ void ArrivalTopPage::ShowArrivalTitle()
     }
     const EntryText ident(record->DestinationIdent, sizeof(record->DestinationIdent));
     if (secondaryPlan != 0) {
-        SendTitleAt(kSecTitleColumn, Item("SEC ARRIVAL TO ", McduColourCode::White, kLarge, 0, 0));
+        SendTitleAt(kSecTitleColumn, Item("SEC ARRIVAL TO ", McduColourCode::White, kArrivalTopPageLarge, 0, 0));
         AddToTitle(Item(ident.Get(), McduColourCode::Green, 0, 0, kSecTitleIdentColumn));
     } else {
-        SendTitle(Item("ARRIVAL TO ", McduColourCode::White, kLarge, 0, 0));
+        SendTitle(Item("ARRIVAL TO ", McduColourCode::White, kArrivalTopPageLarge, 0, 0));
         AddToTitle(Item(ident.Get(), McduColourCode::Green, 0, 0, kTitleIdentColumn));
     }
     SendPageArrow(1, McduColourCode::White);
@@ -160,10 +160,10 @@ void ArrivalTopPage::ShowArrivalTitle()
 
 void ArrivalTopPage::ShowArrivalSelections()
 {
-    SelectProcedureRecords(kArrivalKind);
-    ShowSelectionName(100, kApproachItem);
-    ShowSelectionName(101, kViaItem);
-    ShowSelectionName(102, kStarItem);
+    SelectProcedureRecords(kArrivalTopPageArrivalKind);
+    ShowSelectionName(100, kArrivalTopPageApproachItem);
+    ShowSelectionName(101, kArrivalTopPageViaItem);
+    ShowSelectionName(102, kArrivalTopPageStarItem);
 }
 
 void ArrivalTopPage::ShowTransSelection()
@@ -171,15 +171,15 @@ void ArrivalTopPage::ShowTransSelection()
     if (record == nullptr) {
         return;
     }
-    SelectProcedureRecords(kArrivalKind);
-    SendText(Item("TRANS", McduColourCode::White, 0, kTransitionRow, 19, kSmallLine));
-    const SelectionEntry& item = record->ArrivalSelection[kTransitionItem];
+    SelectProcedureRecords(kArrivalTopPageArrivalKind);
+    SendText(Item("TRANS", McduColourCode::White, 0, kTransitionRow, 19, kArrivalTopPageSmallLine));
+    const SelectionEntry& item = record->ArrivalSelection[kArrivalTopPageTransitionItem];
     if (item.Temporary == 0 && item.Active == 0) {
-        SendText(Item("----", GetSelectionColour(kTransitionItem), kLarge, kTransitionRow, kDashesColumn));
+        SendText(Item("----", GetSelectionColour(kArrivalTopPageTransitionItem), kArrivalTopPageLarge, kTransitionRow, kDashesColumn));
         return;
     }
     const EntryText name(item.Name, kSelectionNameLength);
-    SendText(Item(name.Get(), GetSelectionColour(kTransitionItem), kLarge, kTransitionRow, kRightEnd - name.Length()));
+    SendText(Item(name.Get(), GetSelectionColour(kArrivalTopPageTransitionItem), kArrivalTopPageLarge, kTransitionRow, kRightEnd - name.Length()));
 }
 
 void ArrivalTopPage::ShowArrivalPrompts()
@@ -246,11 +246,11 @@ void ArrivalTopPage::ShowStars(int32_t found)
 {
     const ArrivalShared& shared = Shared();
     if (found < 1) {
-        SendText(Item("  NO STARS AVAILABLE", McduColourCode::Cyan, 0, 3, 4, kSmallLine));
+        SendText(Item("  NO STARS AVAILABLE", McduColourCode::Cyan, 0, 3, 4, kArrivalTopPageSmallLine));
         return;
     }
-    SelectProcedureRecords(kArrivalKind);
-    SendText(Item(kStarHeader, McduColourCode::White, 0, kFirstListRow, 0, kSmallLine));
+    SelectProcedureRecords(kArrivalTopPageArrivalKind);
+    SendText(Item(kStarHeader, McduColourCode::White, 0, kFirstListRow, 0, kArrivalTopPageSmallLine));
     const int32_t first = FirstShown();
     for (int32_t row = 0; row < kShownRows; ++row) {
         const int32_t entry = first + row;
@@ -258,8 +258,8 @@ void ArrivalTopPage::ShowStars(int32_t found)
             break;
         }
         const EntryText name(shared.Stars[entry].Name, sizeof(shared.Stars[entry].Name));
-        const uint8_t colour = IsSelectedName(kStarItem, name.Get()) ? McduColourCode::Green : McduColourCode::Cyan;
-        McduTextItem item = Item("", colour, kLarge, kFirstListRow + row, 0);
+        const uint8_t colour = IsSelectedName(kArrivalTopPageStarItem, name.Get()) ? McduColourCode::Green : McduColourCode::Cyan;
+        McduTextItem item = Item("", colour, kArrivalTopPageLarge, kFirstListRow + row, 0);
         SendFormatted(item, "%c%s", entry == shared.SelectedStar ? ' ' : '{', name.Get());
     }
     for (int32_t n = 0; n < kShownRows; ++n) {

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int32_t kArrivalKind = 0;
-constexpr int32_t kStarItem = 2;
+constexpr int32_t kArrivalTopPageInsertArrivalKind = 0;
+constexpr int32_t kArrivalTopPageInsertStarItem = 2;
 // The kinds an INSERT replaces: ILS intercept and decel, STAR, and the missed approach.
 constexpr int32_t kReplacedKinds[] = {ILS_INCPT_WAYPOINT, ILS_DECEL_WAYPOINT, STAR_WAYPOINT, MAPPWPT, MAPPHOLD, MAPPFIX};
 // The final-approach point lies this far before the threshold, metres.
@@ -59,20 +59,20 @@ void ArrivalTopPage::InsertArrival()
     if (performanceManager != nullptr) {
         performanceManager->SetSpeedLimitCleared(false);
     }
-    CopySelectionNames(kArrivalKind);
+    CopySelectionNames(kArrivalTopPageInsertArrivalKind);
     if (r.ArrivalSelection[0].Active != 0) {
         InsertApproach(r.ChosenApproach);
     }
     routeManager->InsertTempStar();
     routeManager->JoinStar();
     routeManager->RemoveDoubleDiscontinuities();
-    const EntryText star(r.ArrivalSelection[kStarItem].Name, kSelectionNameLength);
+    const EntryText star(r.ArrivalSelection[kArrivalTopPageInsertStarItem].Name, kSelectionNameLength);
     routeManager->SetProcedureLabel(false, star.Get());
     routeManager->SetCourseLabel(false, r.ApproachCourse);
     r.ApproachKind = r.IlsApproach > 0 ? static_cast<uint32_t>(r.IlsApproach) : 0;
     r.GlidePathAngle = r.ApproachKind == kIlsApproachKind ? GlidePathAngleOf(r.ChosenApproach) : 0.0;
     InsertMissedApproach();
-    StoreSelection(kArrivalKind, r.ArrivalInserted);
+    StoreSelection(kArrivalTopPageInsertArrivalKind, r.ArrivalInserted);
 }
 
 // The runway file's glide slope (its tenth field, degrees), the standard angle where it gives none.
@@ -164,7 +164,7 @@ void ArrivalTopPage::EraseArrival()
     RoutePageInterface& r = *record;
     r.ArrivalPageState = 0;
     r.ArrivalProcedureNames[1].Entered = 0;
-    r.ArrivalProcedureNames[kStarItem].Entered = 0;
+    r.ArrivalProcedureNames[kArrivalTopPageInsertStarItem].Entered = 0;
     r.ChosenStar = kNoSelection;
     r.ApproachViaCount = kNoSelection;
     routeManager->DeleteTempStar();
@@ -172,16 +172,16 @@ void ArrivalTopPage::EraseArrival()
     // An item chosen since the last INSERT goes; the inserted arrival stays. The transition goes
     // with its STAR: left temporary it would keep ERASE and INSERT on the pages with no STAR.
     if (r.ArrivalSelection[0].Active == 0) {
-        ClearSelectionEntry0(kArrivalKind);
+        ClearSelectionEntry0(kArrivalTopPageInsertArrivalKind);
     }
-    if (r.ArrivalSelection[kStarItem].Active == 0) {
-        ClearSelectionEntry2(kArrivalKind);
+    if (r.ArrivalSelection[kArrivalTopPageInsertStarItem].Active == 0) {
+        ClearSelectionEntry2(kArrivalTopPageInsertArrivalKind);
     }
     if (r.ArrivalSelection[1].Active == 0) {
-        ClearSelectionEntry1(kArrivalKind);
+        ClearSelectionEntry1(kArrivalTopPageInsertArrivalKind);
     }
     if (r.ArrivalSelection[3].Active == 0) {
-        ClearSelectionEntry3(kArrivalKind);
+        ClearSelectionEntry3(kArrivalTopPageInsertArrivalKind);
     }
     routeManager->RemoveDoubleDiscontinuities();
     r.IlsApproach = 0;

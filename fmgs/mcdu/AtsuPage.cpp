@@ -11,7 +11,7 @@ constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {0, 0, 0, 0, 0, 0, 0, 
 // 5R FLT PLAN SAVE, 6R COMM MENU.
 constexpr int32_t kTargets[CMcduBasePage::kKeyCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 33, 13, 0, 0, 0, 0};
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kAtsuPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "                        ", "                        ",
     "                        ", "                        ",
     "                        ", "                        ",
@@ -32,7 +32,7 @@ AtsuPage::AtsuPage()
 int32_t AtsuPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
     SendTitle(Item("ATSU DATA LINK", McduColourCode::White, 1, 0, 0));
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kAtsuPageLabels, McduColourCode::White);
     ShowData();
     DoCalculations();
     SetScratchPad(scratchpadText);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int32_t kDepartureKind = 1;
+constexpr int32_t kCDeparturePageInsertDepartureKind = 1;
 // The V2 point: this far beyond the runway's length from the threshold, this high above the
 // runway, at this speed (m/s calibrated).
 constexpr double kV2Beyond = 4300.0;
@@ -23,7 +23,7 @@ constexpr double kV2Height = 131.0;
 constexpr double kV2Speed = 65.0;
 constexpr int32_t kV2Slot = 1;
 constexpr int32_t kComputedPointId = 130000;
-constexpr int32_t kAirportIdentSize = 4;
+constexpr int32_t kCDeparturePageInsertAirportIdentSize = 4;
 
 } // namespace
 
@@ -38,8 +38,8 @@ void CDeparturePage::InsertTheSelection()
     const EntryText label(record->SidProcedureName, sizeof(record->SidProcedureName));
     routeManager->SetProcedureLabel(true, label.Get());
 
-    CopySelectionNames(kDepartureKind);
-    StoreSelection(kDepartureKind, record->DepartureInserted);
+    CopySelectionNames(kCDeparturePageInsertDepartureKind);
+    StoreSelection(kCDeparturePageInsertDepartureKind, record->DepartureInserted);
 
     if (const ListedRunway* const listed = SelectedRunway()) {
         InsertV2Point(*listed);
@@ -59,7 +59,7 @@ void CDeparturePage::InsertV2Point(const ListedRunway& listed)
     if (!(GreatCircleDistance(threshold, point) >= distance)) {
         return;
     }
-    const EntryText origin(record->OriginIdent, kAirportIdentSize);
+    const EntryText origin(record->OriginIdent, kCDeparturePageInsertAirportIdentSize);
     const EntryText designator(runway.Designator, sizeof(runway.Designator));
     char key[16]{};
     SafeSprintf(key, sizeof(key), "%s%s", origin.Get(), designator.Get());

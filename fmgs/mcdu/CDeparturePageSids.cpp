@@ -12,18 +12,18 @@
 
 namespace {
 
-constexpr int32_t kDepartureKind = 1;
-constexpr int32_t kSidEntry = 2;
-constexpr int32_t kTransitionEntry = 3;
+constexpr int32_t kCDeparturePageSidsDepartureKind = 1;
+constexpr int32_t kCDeparturePageSidsSidEntry = 2;
+constexpr int32_t kCDeparturePageSidsTransitionEntry = 3;
 // Places of the names in the inserted block: runway, SID, spare, transition.
 constexpr int32_t kInsertedSid = 1;
 constexpr int32_t kInsertedTransition = 3;
-constexpr int32_t kFirstListRow = 1;
+constexpr int32_t kCDeparturePageSidsFirstListRow = 1;
 constexpr int32_t kPromptRow = 5;
 constexpr int32_t kShownTransitions = 4;
 constexpr int32_t kTransitionEnd = 23;  // the text ends at column 22, the arrow stands at 23
-constexpr uint8_t kLarge = 1;
-constexpr uint8_t kSmall = 0;
+constexpr uint8_t kCDeparturePageSidsLarge = 1;
+constexpr uint8_t kCDeparturePageSidsSmall = 0;
 constexpr int32_t kNameSize = 10;        // a procedure or transition name and its terminator
 constexpr int32_t kMaxTransitions = CSidStarReader::kMaxTransitions;
 
@@ -38,7 +38,7 @@ bool CDeparturePage::DiffersFromInserted(int32_t blockIndex, const char* text) c
 
 void CDeparturePage::ShowSidHeader()
 {
-    SendText(Item(NoSids != 0 ? "NO SIDS" : "SIDS   AVAILABLE   TRANS", McduColourCode::White, kSmall, 1, 0, 1));
+    SendText(Item(NoSids != 0 ? "NO SIDS" : "SIDS   AVAILABLE   TRANS", McduColourCode::White, kCDeparturePageSidsSmall, 1, 0, 1));
 }
 
 void CDeparturePage::ReadSids()
@@ -53,7 +53,7 @@ void CDeparturePage::ReadSids()
     SetScreenByte(side, 0);
     SidReadDone = 1;
     if (!read) {
-        SendText(Item("  NO SID AVAILABLE", McduColourCode::Cyan, kSmall, 2, 4, 1));
+        SendText(Item("  NO SID AVAILABLE", McduColourCode::Cyan, kCDeparturePageSidsSmall, 2, 4, 1));
         LogText(FltPlanAccess.GetErrorText());
         // A file that could not be read leaves the reader's list of an earlier read: that list
         // belongs to another runway, so none is offered.
@@ -81,11 +81,11 @@ void CDeparturePage::ShowSids(int32_t key)
             const EntryText name(Procedures[index].Name, kNameSize - 1);
             char text[kTextSize]{};
             SafeSprintf(text, sizeof(text), "%c%s", index == LastChosenSid ? ' ' : '{', name.Get());
-            const uint8_t colour = IsSelectedName(kSidEntry, name.Get()) ? McduColourCode::Green : McduColourCode::Cyan;
-            SendText(Item(text, colour, kLarge, kFirstListRow + row, 0));
+            const uint8_t colour = IsSelectedName(kCDeparturePageSidsSidEntry, name.Get()) ? McduColourCode::Green : McduColourCode::Cyan;
+            SendText(Item(text, colour, kCDeparturePageSidsLarge, kCDeparturePageSidsFirstListRow + row, 0));
         }
     } else {
-        SendText(Item("  NO SIDS AVAILABLE", McduColourCode::Cyan, kSmall, 1, 4, 1));
+        SendText(Item("  NO SIDS AVAILABLE", McduColourCode::Cyan, kCDeparturePageSidsSmall, 1, 4, 1));
     }
     NoSids = Request.Found < 1 ? 1 : 0;
 }
@@ -105,13 +105,13 @@ bool CDeparturePage::SelectSid(int32_t key)
     SelectedTransition = -1;
     const ProcedureListEntry& entry = Procedures[index];
     const EntryText name(entry.Name, kNameSize - 1);
-    SafeCopy(record->DepartureProcedureNames[kSidEntry].Text, name.Get(),
-             sizeof(record->DepartureProcedureNames[kSidEntry].Text));
-    SelectItem(kDepartureKind, kSidEntry, name.Get());
+    SafeCopy(record->DepartureProcedureNames[kCDeparturePageSidsSidEntry].Text, name.Get(),
+             sizeof(record->DepartureProcedureNames[kCDeparturePageSidsSidEntry].Text));
+    SelectItem(kCDeparturePageSidsDepartureKind, kCDeparturePageSidsSidEntry, name.Get());
     if (entry.TransitionCount == 1) {
-        SafeCopy(record->DepartureProcedureNames[kTransitionEntry].Text, "NONE",
-                 sizeof(record->DepartureProcedureNames[kTransitionEntry].Text));
-        SelectItem(kDepartureKind, kTransitionEntry, "NONE");
+        SafeCopy(record->DepartureProcedureNames[kCDeparturePageSidsTransitionEntry].Text, "NONE",
+                 sizeof(record->DepartureProcedureNames[kCDeparturePageSidsTransitionEntry].Text));
+        SelectItem(kCDeparturePageSidsDepartureKind, kCDeparturePageSidsTransitionEntry, "NONE");
         SelectedTransition = 0;
         GetSid(index, 0);
     }
@@ -130,8 +130,8 @@ void CDeparturePage::ShowTransitions()
         char text[kTextSize]{};
         SafeSprintf(text, sizeof(text), "%s%s", name.Get(), t == SelectedTransition ? "" : "}");
         const uint8_t colour =
-            IsSelectedName(kTransitionEntry, name.Get()) ? McduColourCode::Green : McduColourCode::Cyan;
-        SendText(Item(text, colour, kLarge, kFirstListRow + t, kTransitionEnd - name.Length()));
+            IsSelectedName(kCDeparturePageSidsTransitionEntry, name.Get()) ? McduColourCode::Green : McduColourCode::Cyan;
+        SendText(Item(text, colour, kCDeparturePageSidsLarge, kCDeparturePageSidsFirstListRow + t, kTransitionEnd - name.Length()));
     }
 }
 
@@ -147,9 +147,9 @@ bool CDeparturePage::SelectTransition(int32_t key)
     }
     const EntryText listed(entry.Transitions[t].Name, kNameSize - 1);
     const char* const name = entry.TransitionCount == 1 ? "NONE" : listed.Get();
-    SafeCopy(record->DepartureProcedureNames[kTransitionEntry].Text, name,
-             sizeof(record->DepartureProcedureNames[kTransitionEntry].Text));
-    SelectItem(kDepartureKind, kTransitionEntry, name);
+    SafeCopy(record->DepartureProcedureNames[kCDeparturePageSidsTransitionEntry].Text, name,
+             sizeof(record->DepartureProcedureNames[kCDeparturePageSidsTransitionEntry].Text));
+    SelectItem(kCDeparturePageSidsDepartureKind, kCDeparturePageSidsTransitionEntry, name);
     SelectedTransition = t;
     GetSid(SelectedSid, t);
     TransitionChanged = DiffersFromInserted(kInsertedTransition, name) ? 1 : 0;
@@ -178,7 +178,7 @@ bool CDeparturePage::GetSid(int32_t entry, int32_t transition)
     const bool inserted = FltPlanAccess.InsertSid(number, *routeManager);
     SetScreenByte(side, 0);
     if (!inserted) {
-        SendText(Item("  NO SID FILE AVAILABLE", McduColourCode::Red, kSmall, 1, 2, 1));
+        SendText(Item("  NO SID FILE AVAILABLE", McduColourCode::Red, kCDeparturePageSidsSmall, 1, 2, 1));
     }
     if (number >= 0 && number < kProcedures) {
         const EntryText name(NameBuffers[number], sizeof(record->SidProcedureName) - 1);
@@ -202,6 +202,6 @@ void CDeparturePage::ShowPrompts()
 
 void CDeparturePage::ShowEosid()
 {
-    SendText(Item("EOSID", McduColourCode::White, kSmall, kPromptRow, 9, 1));
-    SendText(Item("NONE", McduColourCode::Yellow, kLarge, kPromptRow, 10));
+    SendText(Item("EOSID", McduColourCode::White, kCDeparturePageSidsSmall, kPromptRow, 9, 1));
+    SendText(Item("NONE", McduColourCode::Yellow, kCDeparturePageSidsLarge, kPromptRow, 10));
 }

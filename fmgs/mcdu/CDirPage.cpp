@@ -22,7 +22,7 @@ constexpr double kDiscontinuityMismatch = 10000.0;  // m
 constexpr const char* kStartLog = "DirPage::CheckForConfirm================= Start DIR To ==========================";
 
 // The label table of states 0 to 2: blank lines clear what another page left.
-constexpr char kBlankLine[CMcduBasePage::kTextSize] = "                        ";
+constexpr char kCDirPageBlankLine[CMcduBasePage::kTextSize] = "                        ";
 
 } // namespace
 
@@ -211,7 +211,7 @@ void CDirPage::ShowCommon()
     SendTitle(Item("DIRECT TO", McduColourCode::White, 0, 0, 0));
     char labels[kLskCount][kTextSize];
     for (auto& line : labels) {
-        std::memcpy(line, kBlankLine, sizeof(line));
+        std::memcpy(line, kCDirPageBlankLine, sizeof(line));
     }
     std::memcpy(labels[0], "DIR TO", 6);
     SendLabels(labels, McduColourCode::White);

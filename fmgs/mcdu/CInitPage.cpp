@@ -21,7 +21,7 @@ constexpr int32_t kPathSize = 1100;
 // Field types of 1L, 1R, 2L, 2R, ... 6R.
 constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {1, 10, 1, 1, 1, 12, 2, 3, 4, 7, 0, 0};
 
-constexpr char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+constexpr char kCInitPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "CO ROUTE         FROM/TO", "                        ",
     "ALTN ROUTE          ALTN", "                        ",
     "FLT NBR                 ", "                        ",
@@ -128,7 +128,7 @@ void CInitPage::ShowPage()
 {
     SendTitle(Item(secondaryPlan != 0 ? "SEC INIT" : "INIT", McduColourCode::White, 0, 0, 0));
     SendPageArrow(1, McduColourCode::White);
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kCInitPageLabels, McduColourCode::White);
     ShowCoRoute();
     ShowCityPair();
     ShowEntries();

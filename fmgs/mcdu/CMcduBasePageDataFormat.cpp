@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint32_t kMessageColour = 0;
+constexpr uint32_t kCMcduBasePageDataFormatMessageColour = 0;
 constexpr const char* kFormatError = "FORMAT ERROR";
 constexpr const char* kOutOfRange = "OUT OF RANGE";
 constexpr const char* kEntryOutOfRange = "ENTRY OUT OF RANGE";
@@ -61,12 +61,12 @@ bool CMcduBasePage::CheckRange(double min, double value, double max)
 {
     if (value > max) {
         FormatHelpText("Beyond Max value of %f", max);
-        SetColourMessage(kOutOfRange, kMessageColour);
+        SetColourMessage(kOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     if (value < min) {
         FormatHelpText("below Min value of %f", min);
-        SetColourMessage(kOutOfRange, kMessageColour);
+        SetColourMessage(kOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     return true;
@@ -160,13 +160,13 @@ bool CMcduBasePage::GetAltitude(const char* text, double* metres, bool high)
     if (!MatchesSet(t.Get(), true, false, nullptr)) {
         SetHelpText(kAltitudeHelp);
         Log("CMcduBasePage::GetAltitude->Format Error %s", t.Get());
-        SetColourMessage(kFormatError, kMessageColour);
+        SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     if (t.Length() > 5) {
         SetHelpText(kAltitudeHelp);
         Log("CMcduBasePage::GetAltitude->Format Error >%s<", t.Get());
-        SetColourMessage(kFormatError, kMessageColour);
+        SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     const int32_t feet = ToInt32(t.Get());
@@ -212,7 +212,7 @@ bool CMcduBasePage::GetFlightLevel(const char* text, double* metres)
     if (!MatchesSet(t.Get(), true, false, "FL") || digits < 1 || digits > 5 || !MatchesSet(number, true, false, nullptr)) {
         SetHelpText(kFlightLevelHelp);
         Log("CMcduBasePage::GetFlightLevel->Format Error %s", t.Get());
-        SetColourMessage(kFormatError, kMessageColour);
+        SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     const int32_t value = ToInt32(number);
@@ -220,13 +220,13 @@ bool CMcduBasePage::GetFlightLevel(const char* text, double* metres)
     if (feet > 41001) {
         SetHelpText("Flight Level entry Max is FL410");
         Log("CMcduBasePage::GetFlightLevel->Above Max FL %s", t.Get());
-        SetColourMessage(kOutOfRange, kMessageColour);
+        SetColourMessage(kOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     if (feet < 4999) {
         SetHelpText("Flight Level entry Min is FL040");
         Log("CMcduBasePage::GetFlightLevel->below Min FL %s", t.Get());
-        SetColourMessage(kOutOfRange, kMessageColour);
+        SetColourMessage(kOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     *metres = feet * kFeetToMetres;
@@ -250,12 +250,12 @@ bool CMcduBasePage::GetSpeedOrMach(const char* text, int32_t* value)
         double mach = 0.0;
         if (!GetDecimal(t.Get(), &mach)) {
             SetHelpText(kMachHelp);
-            SetColourMessage(kFormatError, kMessageColour);
+            SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
             return false;
         }
         if (mach < 0.4 || mach > 0.861) {
             SetHelpText(kMachHelp);
-            SetColourMessage(kEntryOutOfRange, kMessageColour);
+            SetColourMessage(kEntryOutOfRange, kCMcduBasePageDataFormatMessageColour);
             return false;
         }
         *value = plat::SaturateToInt(mach * 1000.0);
@@ -264,12 +264,12 @@ bool CMcduBasePage::GetSpeedOrMach(const char* text, int32_t* value)
     int32_t knots = 0;
     if (!GetInteger(t.Get(), &knots)) {
         SetHelpText(kSpeedHelp);
-        SetColourMessage(kFormatError, kMessageColour);
+        SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     if (knots < 100 || knots > 350) {
         SetHelpText(kSpeedHelp);
-        SetColourMessage(kEntryOutOfRange, kMessageColour);
+        SetColourMessage(kEntryOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     *value = knots;
@@ -286,7 +286,7 @@ bool CMcduBasePage::GetQnh(const char* text, int32_t* hPa)
     if (t.Length() < 3 || t.Length() > (decimal ? 5 : 4)) {
         SetHelpText(kQnhHelp);
         Log("CMcduBasePage::GetFlightLevel->GetQnh Error >%s<", t.Get());
-        SetColourMessage(kFormatError, kMessageColour);
+        SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     int32_t value = 0;
@@ -303,12 +303,12 @@ bool CMcduBasePage::GetQnh(const char* text, int32_t* hPa)
     }
     if (value > 1050) {
         SetHelpText("Beyond Max QNH of 1050, 31.01");
-        SetColourMessage(kOutOfRange, kMessageColour);
+        SetColourMessage(kOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     if (value < 950) {
         SetHelpText("Below Min QNH of 950, 28.06");
-        SetColourMessage(kOutOfRange, kMessageColour);
+        SetColourMessage(kOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     *hPa = value;
@@ -327,7 +327,7 @@ bool CMcduBasePage::GetTemp(const char* text, int32_t* celsius)
     if (t.Length() > 4 || !GetInteger(digits, &number)) {
         SetHelpText(kTempHelp);
         Log("CMcduBasePage::GetTemp->Input  Error >%s<", t.Get());
-        SetColourMessage(kFormatError, kMessageColour);
+        SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     const int32_t value = number * sign;
@@ -347,7 +347,7 @@ bool CMcduBasePage::GetRadial(const char* text, int32_t* degrees)
     if (!IsAllDigits(t.Get())) {
         SetHelpText("Radial entry expected to be 000 - 360, eg 230, 012, 359 ");
         Log("CMcduBasePage::GetTemp->Input  Error >%s<", t.Get());
-        SetColourMessage(kFormatError, kMessageColour);
+        SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     const int32_t value = ToInt32(t.Get());
@@ -369,7 +369,7 @@ bool CMcduBasePage::GetTime(const char* text, TimeEntry* time)
     if (all.Length() < 5) {
         SetHelpText(kTimeHelp);
         Log("CMcduBasePage::GetTime  Error >%s< too short text", all.Get());
-        SetColourMessage(kFormatError, kMessageColour);
+        SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     const EntryText t(text, 7);
@@ -390,7 +390,7 @@ bool CMcduBasePage::GetTime(const char* text, TimeEntry* time)
     if (parts[0] < 0 || parts[0] > 23 || parts[1] < 0 || parts[1] > 59 || parts[2] < 0 || parts[2] > 59) {
         SetHelpText("Expected +/- HHMMS  range 0-235959");
         Log("CMcduBasePage::GetTime   Error >%s< out of range", all.Get());
-        SetColourMessage(kOutOfRange, kMessageColour);
+        SetColourMessage(kOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     time->Sign = sign;
@@ -430,7 +430,7 @@ bool CMcduBasePage::GetWind(const char* text, double* direction, double* speed)
     const char* const slash = std::strchr(t.Get(), '/');
     if (!MatchesSet(t.Get(), true, false, "/FL") || slash == nullptr || std::strchr(slash + 1, '/') != nullptr) {
         SetHelpText(kWindHelp);
-        SetColourMessage(kEntryOutOfRange, kMessageColour);
+        SetColourMessage(kEntryOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     char directionText[kEntryTextSize];
@@ -442,14 +442,14 @@ bool CMcduBasePage::GetWind(const char* text, double* direction, double* speed)
     const double degrees = ToDouble(directionText);
     if (degrees < 0.0 || degrees > 360.0) {
         FormatHelpText("scratch pad entry was >%s< %s", t.Get(), kWindHelp);
-        SetColourMessage(kEntryOutOfRange, kMessageColour);
+        SetColourMessage(kEntryOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     const double knots = ToDouble(speedText);
     if (knots < 0.0 || knots > 200.0) {
         FormatHelpText("scratch pad entry was >%s< %s", t.Get(),
                        "Wind Entry expected to be NNN/NNN that is DIR/SPD, Spd < 200 knts ");
-        SetColourMessage(kEntryOutOfRange, kMessageColour);
+        SetColourMessage(kEntryOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     *direction = degrees;
@@ -481,12 +481,12 @@ bool CMcduBasePage::GetWindComponent(const char* text, double* speed)
     if (!valid) {
         FormatHelpText("scratch pad entry was >%s< %s", t.Get(),
                        "Wind Entry expected to be -XXX, HXXX, HDXXX, +XXX, TXXX or TLXXX");
-        SetColourMessage(kFormatError, kMessageColour);
+        SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     if (knots < 0 || knots > 200) {
         FormatHelpText("scratch pad entry was >%s< %s", t.Get(), "Wind Entry expected to be between 1 and 200 knts");
-        SetColourMessage(kEntryOutOfRange, kMessageColour);
+        SetColourMessage(kEntryOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     const double value = knots * kKnotsToMs;
@@ -519,7 +519,7 @@ bool CMcduBasePage::GetDerate(const char* text, uint8_t* d1, uint8_t* d2)
     }
     SetHelpText("Expected D1 or D2 or CLR");
     Log("CMcduBasePage::GetDerate  Error >%s< not understood", t.Get());
-    SetColourMessage(kFormatError, kMessageColour);
+    SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
     return false;
 }
 
@@ -532,19 +532,19 @@ bool CMcduBasePage::GetCabinRate(const char* text, double* rate)
     double value = 0.0;
     if (!GetDecimal(t.Get(), &value)) {
         FormatHelpText("scratch pad entry was >%s< %s", t.Get(), "Cabin Rate expected to be 100 to 999");
-        SetColourMessage(kFormatError, kMessageColour);
+        SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     if (value < 100.0) {
         SetHelpText("Cabin Rate entry Min is 100 ft/min");
         Log("CMcduBasePage::GetCabinRate->Below min %s", t.Get());
-        SetColourMessage(kOutOfRange, kMessageColour);
+        SetColourMessage(kOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     if (value > 999.0) {
         SetHelpText("Cabin Rate entry Max is 999 ft/min");
         Log("CMcduBasePage::GetCabinRate->Above max %s", t.Get());
-        SetColourMessage(kOutOfRange, kMessageColour);
+        SetColourMessage(kOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     *rate = value;
@@ -560,12 +560,12 @@ bool CMcduBasePage::GetSlashNumber(const char* text, int32_t* n, int32_t limit)
     const int32_t value = ToInt32(t.Get() + 1);
     if (value < 0) {
         SetHelpText("Expected /1 to /90 as entry");
-        SetColourMessage(kFormatError, kMessageColour);
+        SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     if (value > limit) {
         FormatHelpText("Expected /1 to /%d as entry", limit);
-        SetColourMessage(kOutOfRange, kMessageColour);
+        SetColourMessage(kOutOfRange, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     *n = value;
@@ -604,7 +604,7 @@ bool CMcduBasePage::GetFinalFuelOrTime(const char* text, double* value)
     }
     if (HasOneSlash(t.Get())) {
         SetHelpText("Only a Fuel Load OR time can be entered not both");
-        SetColourMessage(kFormatError, kMessageColour);
+        SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     const double tonnes = ConvertWeightUnit(ToDouble(t.Get()));
@@ -632,14 +632,14 @@ bool CMcduBasePage::GetFobEntry(const char* text, int32_t* sensors, double* tonn
             *sensors = 1;
         } else {
             SetHelpText("Expected /FQ or /FF or /FF+FQ or /FQ+FF as entry");
-            SetColourMessage(kFormatError, kMessageColour);
+            SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         }
         return false;
     }
     double value = 0.0;
     if (!GetDecimal(t.Get(), &value)) {
         SetHelpText("Expected NN.N as entry");
-        SetColourMessage(kFormatError, kMessageColour);
+        SetColourMessage(kFormatError, kCMcduBasePageDataFormatMessageColour);
         return false;
     }
     value = ConvertWeightUnit(value);

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int32_t kDestRow = 5;
-constexpr uint8_t kLarge = 1;
+constexpr uint8_t kCMcduBasePageDestLineLarge = 1;
 constexpr int32_t kTimeColumn = 8;
 constexpr int32_t kUnitColumn = 18;
 constexpr int32_t kFuelColumn = 20;
@@ -30,17 +30,17 @@ bool CMcduBasePage::ShowDestLine()
     }
     const uint8_t white = McduColourCode::White;
     const EntryText ident(end.ident, sizeof(end.ident));
-    bool shown = SendText(Item(ident.Get(), white, kLarge, kDestRow, 0));
+    bool shown = SendText(Item(ident.Get(), white, kCMcduBasePageDestLineLarge, kDestRow, 0));
     if (const CWayPoint* destination = routeManager->GetDestinationWayPoint()) {
         char time[kTimeSize] = "-----";
         if (destination->GetEta() != 0) {
             FormatTime(time, kTimeSize, destination->GetEta());
         }
-        shown = SendText(Item(time, white, kLarge, kDestRow, kTimeColumn)) && shown;
+        shown = SendText(Item(time, white, kCMcduBasePageDestLineLarge, kDestRow, kTimeColumn)) && shown;
     }
     const double nm = record->DistanceToDestination * kMetresToNm;
     const int32_t whole = plat::SaturateToInt(nm);
-    McduTextItem distance = Item("----", white, kLarge, kDestRow, 14);
+    McduTextItem distance = Item("----", white, kCMcduBasePageDestLineLarge, kDestRow, 14);
     if (nm < 0.0) {
         shown = SendText(distance) && shown;
     } else if (nm < 99.9) {
@@ -55,7 +55,7 @@ bool CMcduBasePage::ShowDestLine()
     const uint8_t unitColour = secondaryPlan != 0 ? white : McduColourCode::Green;
     shown = SendText(Item("NM", unitColour, 0, kDestRow, kUnitColumn)) && shown;
     const double fuel = record->DestinationEfob / 1000.0 * WeightUnitFactor();
-    McduTextItem efob = Item("", white, kLarge, kDestRow, kFuelColumn);
+    McduTextItem efob = Item("", white, kCMcduBasePageDestLineLarge, kDestRow, kFuelColumn);
     if (fuel >= 10.0) {
         shown = SendFormatted(efob, "% 4d", plat::SaturateToInt(fuel)) && shown;
     } else {

@@ -19,21 +19,21 @@
 
 namespace {
 
-constexpr int32_t kAirportIdentSize = 5;
+constexpr int32_t kCMcduBasePageFlightPlanAirportIdentSize = 5;
 constexpr double kOctantBand = 2.0;        // degrees
 constexpr double kVariationLimit = 99.0;   // degrees; beyond: none in the database
 
 // Copies a char[5] ident, terminated or not, into another one.
-void CopyIdentField(char (&target)[kAirportIdentSize], const char (&source)[kAirportIdentSize])
+void CopyIdentField(char (&target)[kCMcduBasePageFlightPlanAirportIdentSize], const char (&source)[kCMcduBasePageFlightPlanAirportIdentSize])
 {
-    const EntryText t(source, kAirportIdentSize);
-    SafeCopy(target, t.Get(), kAirportIdentSize);
+    const EntryText t(source, kCMcduBasePageFlightPlanAirportIdentSize);
+    SafeCopy(target, t.Get(), kCMcduBasePageFlightPlanAirportIdentSize);
 }
 
-bool SameIdent(const char (&a)[kAirportIdentSize], const char (&b)[kAirportIdentSize])
+bool SameIdent(const char (&a)[kCMcduBasePageFlightPlanAirportIdentSize], const char (&b)[kCMcduBasePageFlightPlanAirportIdentSize])
 {
-    const EntryText x(a, kAirportIdentSize);
-    const EntryText y(b, kAirportIdentSize);
+    const EntryText x(a, kCMcduBasePageFlightPlanAirportIdentSize);
+    const EntryText y(b, kCMcduBasePageFlightPlanAirportIdentSize);
     return IsEqualIgnoringSpaces(x.Get(), y.Get());
 }
 
@@ -74,8 +74,8 @@ void CMcduBasePage::CheckCityPair()
     if (!changed) {
         return;
     }
-    const EntryText originIdent(record->OriginIdent, kAirportIdentSize);
-    const EntryText destinationIdent(record->DestinationIdent, kAirportIdentSize);
+    const EntryText originIdent(record->OriginIdent, kCMcduBasePageFlightPlanAirportIdentSize);
+    const EntryText destinationIdent(record->DestinationIdent, kCMcduBasePageFlightPlanAirportIdentSize);
     AirportRecord origin{};
     AirportRecord destination{};
     if (CityPairEntered(*record) != 0) {
@@ -110,7 +110,7 @@ void CMcduBasePage::CheckCityPair()
 
 bool CMcduBasePage::NewDestinationEntry(const char* ident)
 {
-    const EntryText name(ident, kAirportIdentSize - 1);
+    const EntryText name(ident, kCMcduBasePageFlightPlanAirportIdentSize - 1);
     if (record == nullptr || name.Length() == 0) {
         return false;
     }
@@ -133,7 +133,7 @@ bool CMcduBasePage::NewDestinationEntry(const char* ident)
         return false;
     }
     record->NewDestinationDiscontinuity = static_cast<uint32_t>(id);
-    SafeCopy(record->NewDestinationIdent, name.Get(), kAirportIdentSize);
+    SafeCopy(record->NewDestinationIdent, name.Get(), kCMcduBasePageFlightPlanAirportIdentSize);
     record->NewDestinationAirportIndex = index;
     record->NewDestinationPending = 1;
     record->NewDestinationSlot = plat::SaturatingAdd(revision, 2);
@@ -146,7 +146,7 @@ bool CMcduBasePage::NewDestinationEntry(const char* ident)
 
 double CMcduBasePage::GetMagneticCourse(const RunwayRecord& runway)
 {
-    const EntryText ident(runway.AirportIdentifier, kAirportIdentSize);
+    const EntryText ident(runway.AirportIdentifier, kCMcduBasePageFlightPlanAirportIdentSize);
     AirportRecord airport{};
     const bool known = airportDatabase.GetAirport(ident.Get(), &airport);
     if (known && airport.MagneticVariation > -kVariationLimit && airport.MagneticVariation < kVariationLimit) {
@@ -222,7 +222,7 @@ void CMcduBasePage::ClearAlternate()
 
 double CMcduBasePage::GetHeightAboveElevation(const RunwayRecord& runway)
 {
-    const EntryText ident(runway.AirportIdentifier, kAirportIdentSize);
+    const EntryText ident(runway.AirportIdentifier, kCMcduBasePageFlightPlanAirportIdentSize);
     AirportRecord airport{};
     if (airportDatabase.GetAirport(ident.Get(), &airport)) {
         return runway.Elevation - airport.Elevation;

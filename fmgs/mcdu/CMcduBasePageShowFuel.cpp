@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr uint8_t kLarge = 1;
+constexpr uint8_t kCMcduBasePageShowFuelLarge = 1;
 
 } // namespace
 
@@ -106,7 +106,7 @@ void CMcduBasePage::ShowRouteReserve(int32_t row)
     }
     const double weight = record->RouteReserveFuel * WeightUnitFactor() / 1000.0;
     const double percent = record->RouteReservePercent;
-    McduTextItem item = Item("", McduColourCode::Cyan, kLarge, row, 0);
+    McduTextItem item = Item("", McduColourCode::Cyan, kCMcduBasePageShowFuelLarge, row, 0);
     if (weight > 0.0 && percent > 0.0) {
         SendFormatted(item, "%5.1f/%3.1f", weight, percent);
     } else if (weight > 0.0) {
@@ -124,16 +124,16 @@ void CMcduBasePage::ShowFob(const char* source, int32_t row, int32_t column)
         return;
     }
     const double tonnes = record->FuelOnBoard / 1000.0;
-    McduTextItem item = Item("-----", McduColourCode::Green, kLarge, row, column);
+    McduTextItem item = Item("-----", McduColourCode::Green, kCMcduBasePageShowFuelLarge, row, column);
     if (tonnes > 0.1) {
         FitFigure(item.Text, sizeof(item.Text), tonnes * WeightUnitFactor(), 5);
         SendText(item);
     } else {
         SendText(item);
     }
-    McduTextItem text = Item("", McduColourCode::Green, kLarge, row, column + 6);
+    McduTextItem text = Item("", McduColourCode::Green, kCMcduBasePageShowFuelLarge, row, column + 6);
     SendFormatted(text, "%s", source != nullptr ? source : "");
-    SendText(Item("/", McduColourCode::White, kLarge, row, column + 5));
+    SendText(Item("/", McduColourCode::White, kCMcduBasePageShowFuelLarge, row, column + 5));
 }
 
 void CMcduBasePage::ShowMinDestFob(int32_t row)

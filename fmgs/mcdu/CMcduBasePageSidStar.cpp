@@ -24,7 +24,7 @@ constexpr int32_t kRecordOrder[CMcduBasePage::kSelectionEntries] = {0, 2, 1, 3};
 // CopySelectionNames takes the flight plan's names in this order.
 constexpr int32_t kCopyOrder[CMcduBasePage::kSelectionEntries] = {2, 1, 0, 3};
 constexpr int32_t kNameRow = 0;
-constexpr uint8_t kLarge = 1;
+constexpr uint8_t kCMcduBasePageSidStarLarge = 1;
 constexpr int32_t kRightEdge = 24;
 constexpr int32_t kEmptyNameColumn = 19;
 constexpr int32_t kEndColumn = 11;
@@ -264,12 +264,12 @@ bool CMcduBasePage::ShowSelectionName(int32_t code, int32_t entry)
     default: break;
     }
     const bool shown = chosen->Temporary != 0 || chosen->Active != 0;
-    return SendText(Item(shown ? name.Get() : "----", GetSelectionColour(entry), kLarge, kNameRow, column));
+    return SendText(Item(shown ? name.Get() : "----", GetSelectionColour(entry), kCMcduBasePageSidStarLarge, kNameRow, column));
 }
 
 bool CMcduBasePage::ShowEndOfList(int32_t row)
 {
-    return SendText(Item("END", McduColourCode::White, kLarge, row, kEndColumn));
+    return SendText(Item("END", McduColourCode::White, kCMcduBasePageSidStarLarge, row, kEndColumn));
 }
 
 void CMcduBasePage::DisableAllLskEntries()

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr uint32_t kMessageColour = 0;
-constexpr int32_t kSplitLength = 24;
+constexpr uint32_t kCMcduBasePageWaypointsMessageColour = 0;
+constexpr int32_t kCMcduBasePageWaypointsSplitLength = 24;
 constexpr int32_t kStartLength = 4;
 constexpr int32_t kMaxStep = 20;
 constexpr int32_t kMaxCount = 20;
@@ -32,12 +32,12 @@ bool CMcduBasePage::EnterCrossingPoints(const char* text)
     }
     // An earlier crossing entry exists while a step is kept: its points are replaced.
     const bool replace = record->XingStep != 0;
-    EntryText t(text, kSplitLength);
+    EntryText t(text, kCMcduBasePageWaypointsSplitLength);
     char* fields[3]{};
     const int count = SplitAtChar(t.Get(), "/", fields, 2);
     if (count < 3) {
         SetHelpText(kXingHelp);
-        SetColourMessage("FORMAT ERROR", kMessageColour);
+        SetColourMessage("FORMAT ERROR", kCMcduBasePageWaypointsMessageColour);
         return false;
     }
     const EntryText start(fields[0], kStartLength);
@@ -45,7 +45,7 @@ bool CMcduBasePage::EnterCrossingPoints(const char* text)
     const char* letter = std::strpbrk(start.Get(), "NSEW");
     if (letter == nullptr) {
         SetHelpText(kXingHelp);
-        SetColourMessage("FORMAT ERROR", kMessageColour);
+        SetColourMessage("FORMAT ERROR", kCMcduBasePageWaypointsMessageColour);
         return false;
     }
     const bool latitude = *letter == 'N' || *letter == 'S';
@@ -58,24 +58,24 @@ bool CMcduBasePage::EnterCrossingPoints(const char* text)
     }
     const double value = ToInt32(digits) * (negative ? -1.0 : 1.0);
     if (latitude && (value < -89.9 || value > 89.9)) {
-        SetColourMessage("ENTRY OUT OF RANGE", kMessageColour);
+        SetColourMessage("ENTRY OUT OF RANGE", kCMcduBasePageWaypointsMessageColour);
         SetHelpText("Latitude limited to +/- 90");
         return false;
     }
     if (!latitude && (value < -189.9 || value > 189.9)) {
-        SetColourMessage("ENTRY OUT OF RANGE", kMessageColour);
+        SetColourMessage("ENTRY OUT OF RANGE", kCMcduBasePageWaypointsMessageColour);
         SetHelpText("Longitude limited to +/- 180");
         return false;
     }
     const int32_t step = ToInt32(fields[1]);
     if (step < -kMaxStep || step > kMaxStep) {
-        SetColourMessage("ENTRY OUT OF RANGE", kMessageColour);
+        SetColourMessage("ENTRY OUT OF RANGE", kCMcduBasePageWaypointsMessageColour);
         SetHelpText("For Step size is between 1 and 20 degrees");
         return false;
     }
     const int32_t points = ToInt32(fields[2]);
     if (points < 0 || points > kMaxCount) {
-        SetColourMessage("ENTRY OUT OF RANGE(20)", kMessageColour);
+        SetColourMessage("ENTRY OUT OF RANGE(20)", kCMcduBasePageWaypointsMessageColour);
         SetHelpText("Steps are beteen 1 and 99 but are limited to 20 in this Aid");
         return false;
     }

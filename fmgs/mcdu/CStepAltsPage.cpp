@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t kBackKey = 6;        // LSK 6L
+constexpr int32_t kCStepAltsPageBackKey = 6;        // LSK 6L
 constexpr int32_t kPromptKey = 12;     // LSK 6R
 constexpr int32_t kFirstLevelKey = 7;  // LSK 1R
 constexpr int32_t kPdNameKind = 4;
@@ -57,8 +57,8 @@ int32_t CStepAltsPage::Update(int32_t key, const char* scratchpadText, int32_t p
     if (tablesSet == 0) {
         std::fill(std::begin(fieldTypes), std::end(fieldTypes), 0);
         std::fill(std::begin(targets), std::end(targets), 0);
-        fieldTypes[FieldTypeIndex(kBackKey)] = FieldGoToPageAlways;
-        targets[kBackKey] = 1;
+        fieldTypes[FieldTypeIndex(kCStepAltsPageBackKey)] = FieldGoToPageAlways;
+        targets[kCStepAltsPageBackKey] = 1;
         tablesSet = 1;
     }
     r.MaxStepAltitude = r.RecMaxFl * 100.0;

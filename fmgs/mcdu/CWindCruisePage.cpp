@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {
+constexpr int32_t kCWindCruisePageFieldTypes[CMcduBasePage::kLskCount] = {
     // 1L, 1R, 2L, 2R, ... 6L, 6R
     0, 0, 0, 0, 0, 0, 0, CMcduBasePage::FieldGoToPage, 0, CMcduBasePage::FieldGoToPage,
     CMcduBasePage::FieldGoToPageAlways, 0,
@@ -26,13 +26,13 @@ constexpr int32_t kCruiseRows = 4;
 constexpr int32_t kSatAltRow = 4;
 constexpr int32_t kLowestSat = -99;   // degrees C
 constexpr int32_t kHighestSat = 0;
-constexpr uint32_t kMessageColour = 0;
+constexpr uint32_t kCWindCruisePageMessageColour = 0;
 constexpr const char* kFirstEntryHelp = "First entry must be nn/FLnnn eg -45/FL350";
 constexpr const char* kAltitudeHelp = "First entry must be nn/FLnnn eg -45/FL350, thereafter /FL340 etc";
 constexpr const char* kFormatLog = "CWindCruisePage::UpdateSatAlt->Format Error %s";
 constexpr const char* kRangeLog = "CWindCruisePage::UpdateSatAlt->Range Error %s";
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kCWindCruisePageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     " T.WIND/ALT             ", "                        ", "                   WIND ", "                REQUEST ",
     "                        ", "                        ", "                    PREV", "                  PHASE>",
     " SAT / ALT          NEXT", "                  PHASE>", "                        ", "<RETURN                 ",
@@ -43,7 +43,7 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
 CWindCruisePage::CWindCruisePage()
     : WindPage("%Z% McduPages QX5243:01 CWindCruisePage.cpp $Revision: 1.1 $", CMcduManagement::kHeaderIdent)
 {
-    std::memcpy(fieldTypes, kFieldTypes, sizeof(fieldTypes));
+    std::memcpy(fieldTypes, kCWindCruisePageFieldTypes, sizeof(fieldTypes));
 }
 
 void CWindCruisePage::InitLsk()
@@ -76,7 +76,7 @@ void CWindCruisePage::ShowTitle()
 
 void CWindCruisePage::ShowLabels()
 {
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kCWindCruisePageLabels, McduColourCode::White);
 }
 
 void CWindCruisePage::ShowSatAlt()
@@ -104,7 +104,7 @@ bool CWindCruisePage::UpdateSat(const char* text)
     if (n < kLowestSat || n > kHighestSat) {
         SetHelpText(n < kLowestSat ? "SAT below limit of -99" : "SAT above limit of 0");
         Log(kRangeLog, t.Get());
-        SetColourMessage("OUT OF RANGE", kMessageColour);
+        SetColourMessage("OUT OF RANGE", kCWindCruisePageMessageColour);
         return false;
     }
     sat = n;
@@ -118,7 +118,7 @@ bool CWindCruisePage::UpdateAlt(const char* text)
     if (!GetFlightLevel(t.Get(), &altitude)) {
         SetHelpText(kAltitudeHelp);
         Log(kFormatLog, t.Get());
-        SetColourMessage("FORMAT ERROR", kMessageColour);
+        SetColourMessage("FORMAT ERROR", kCWindCruisePageMessageColour);
         return false;
     }
     // The text as typed is shown; the value is not kept.
@@ -140,7 +140,7 @@ void CWindCruisePage::UpdateSatAlt(const char* entry)
         if (std::strchr(t.Get(), '/') == nullptr || leadingSlash) {
             SetHelpText(kFirstEntryHelp);
             Log(kFormatLog, t.Get());
-            SetColourMessage("FORMAT ERROR", kMessageColour);
+            SetColourMessage("FORMAT ERROR", kCWindCruisePageMessageColour);
             return;
         }
         // A refused altitude leaves the SAT as it was too.

@@ -11,7 +11,7 @@ namespace {
 constexpr int32_t kPredictionCycles = 3;
 
 // Label and data line of each row; the blanks clear what an earlier page left.
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kClimbPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "ACT MODE                ", "                        ", "CI                      ", "                        ",
     "                        ", "                        ", "                        ", "                        ",
     "                        ", "                        ", "                        ", "                        ",
@@ -65,7 +65,7 @@ int32_t ClimbPage::Update(int32_t key, const char* scratchpadText, int32_t curre
         return McduPageId::CrzPage;
     }
     ShowPerfTitle("CLB", FmgsPhase::Climb);
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kClimbPageLabels, McduColourCode::White);
     ShowData();
     DoCalculations();
     ShowDerate();

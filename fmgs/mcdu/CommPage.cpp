@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
+constexpr int32_t kCommPageFieldTypes[CMcduBasePage::kLskCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
 constexpr int32_t kTargets[CMcduBasePage::kKeyCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13, 0, 0, 0, 0};
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kCommPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "COMM                COMM", "<                      >",
     "                 COMPANY", "                       >",
     "VHF 3                   ", "<                       ",
@@ -25,7 +25,7 @@ CommPage::CommPage()
     : CMcduBasePage("%Z% McduPages QX5413:01 CommPage.cpp $Revision: 1.1 $",
                     "%Z% McduPages QX5413:02 CommPage.h $Revision: 1.1 $")
 {
-    std::memcpy(fieldTypes, kFieldTypes, sizeof(fieldTypes));
+    std::memcpy(fieldTypes, kCommPageFieldTypes, sizeof(fieldTypes));
 }
 
 void CommPage::ShowData()
@@ -41,7 +41,7 @@ void CommPage::ShowData()
 int32_t CommPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
     SendTitle(Item("COMM MENU", McduColourCode::White, 1, 0, 0));
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kCommPageLabels, McduColourCode::White);
     ShowData();
     SetScratchPad(scratchpadText);
     return FollowLinkKey(*this, key, KeyReleased, kTargets, pageId);

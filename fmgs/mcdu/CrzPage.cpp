@@ -15,7 +15,7 @@
 namespace {
 
 // Label and data line of each row; the blanks clear what an earlier page left.
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kCrzPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "ACT MODE   UTC DEST     ", "                        ", "CI                      ", "                        ",
     "                        ", "                        ", "                        ", "                        ",
     "                        ", "                        ", "                   NEXT ", "                  PHASE>",
@@ -79,7 +79,7 @@ int32_t CrzPage::Update(int32_t key, const char* scratchpadText, int32_t current
     }
     const char* const text = scratchpadText != nullptr ? scratchpadText : "";
     ShowPerfTitle("CRZ", FmgsPhase::Cruise);
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kCrzPageLabels, McduColourCode::White);
     DisplayMode = ChooseLayout();
     ShowData();
     if (key == 10) {

@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {7, 7, 7, 7, 7, 7, 7, 7, 0, 0, 0, 0};
+constexpr int32_t kData2PageFieldTypes[CMcduBasePage::kLskCount] = {7, 7, 7, 7, 7, 7, 7, 7, 0, 0, 0, 0};
 // 1L to 4L the stored WAYPOINT, NAVAID, RUNWAY and ROUTE pages, 1R to 4R NO FUNCTION, the left
 // arrow DATA INDEX 1/2.
-constexpr int32_t kTargets[CMcduBasePage::kKeyCount] = {0, 15, 38, 39, 40, 0, 0, 41, 41, 41, 41, 0, 0, 0, 0, 14, 0};
+constexpr int32_t kData2PageTargets[CMcduBasePage::kKeyCount] = {0, 15, 38, 39, 40, 0, 0, 41, 41, 41, 41, 0, 0, 0, 0, 14, 0};
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kData2PageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "                  STORED", "<WAYPOINTS    WAYPOINTS>",
     "                  STORED", "<NAVAIDS        NAVAIDS>",
     "                  STORED", "<RUNWAYS        RUNWAYS>",
@@ -32,11 +32,11 @@ Data2Page::Data2Page()
 
 void Data2Page::InitLsk()
 {
-    std::memcpy(fieldTypes, kFieldTypes, sizeof(fieldTypes));
+    std::memcpy(fieldTypes, kData2PageFieldTypes, sizeof(fieldTypes));
     for (McduFieldRef& field : fields) {
         field = McduFieldRef{};
     }
-    std::memcpy(targets, kTargets, sizeof(targets));
+    std::memcpy(targets, kData2PageTargets, sizeof(targets));
 }
 
 // The arrows of the prompts in white over the green ones of the label table.
@@ -53,7 +53,7 @@ int32_t Data2Page::Update(int32_t key, const char* scratchpadText, int32_t pageI
     InitialiseKeysAndSelectionOnce();
     SendTitle(Item("DATA INDEX 2/2", McduColourCode::White, 1, 0, 0));
     SendPageArrow(0, McduColourCode::White);
-    SendLabelsTwoColours(kLabels, McduColourCode::White, McduColourCode::Green);
+    SendLabelsTwoColours(kData2PageLabels, McduColourCode::White, McduColourCode::Green);
     ShowData();
     SetScratchPad(scratchpadText);
     int32_t next = pageId;

@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {7, 0, 7, 0, 7, 0, 7, 0, 7, 0, 7, 7};
+constexpr int32_t kDataPageFieldTypes[CMcduBasePage::kLskCount] = {7, 0, 7, 0, 7, 0, 7, 0, 7, 0, 7, 7};
 // 1L POSITION MONITOR, 2L IRS MONITOR, 3L GPS MONITOR, 4L none, 5L closest airports, 6L EQUI-TIME
 // POINT, 6R PRINT FUNCTION, right arrow DATA INDEX 2/2; 0 leads nowhere.
-constexpr int32_t kTargets[CMcduBasePage::kKeyCount] = {0, 32, 30, 65, 0, 16, 59, 0, 0, 0, 0, 0, 60, 0, 0, 0, 29};
+constexpr int32_t kDataPageTargets[CMcduBasePage::kKeyCount] = {0, 32, 30, 65, 0, 16, 59, 0, 0, 0, 0, 0, 60, 0, 0, 0, 29};
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kDataPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "POSITION                ", "<                       ",
     "IRS                     ", "<                       ",
     "GPS                     ", "<                       ",
@@ -30,11 +30,11 @@ DataPage::DataPage()
 
 void DataPage::InitLsk()
 {
-    std::memcpy(fieldTypes, kFieldTypes, sizeof(fieldTypes));
+    std::memcpy(fieldTypes, kDataPageFieldTypes, sizeof(fieldTypes));
     for (McduFieldRef& field : fields) {
         field = McduFieldRef{};
     }
-    std::memcpy(targets, kTargets, sizeof(targets));
+    std::memcpy(targets, kDataPageTargets, sizeof(targets));
 }
 
 void DataPage::ShowData()
@@ -53,7 +53,7 @@ int32_t DataPage::Update(int32_t key, const char* scratchpadText, int32_t pageId
     InitialiseKeysAndSelectionOnce();
     SendTitle(Item("DATA INDEX   1/2", McduColourCode::White, 1, 0, 0));
     SendPageArrow(1, McduColourCode::White);
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kDataPageLabels, McduColourCode::White);
     ShowData();
     SetScratchPad(scratchpadText);
     int32_t next = pageId;

@@ -16,7 +16,7 @@ namespace {
 constexpr int32_t kMaxCostIndex = 999;
 
 // Label and data line of each row; the blanks clear what an earlier page left.
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kDesPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "ACT MODE   UTC DEST     ", "                        ", "CI                      ", "                        ",
     "                        ", "                        ", "                        ", "                        ",
     "                        ", "                        ", "                        ", "                        ",
@@ -82,7 +82,7 @@ int32_t DesPage::Update(int32_t key, const char* scratchpadText, int32_t current
         return PlanId(McduPageId::PerfGaPage, McduPageId::SecPerfGaPage);
     }
     ShowPerfTitle("DES", FmgsPhase::Descent);
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kDesPageLabels, McduColourCode::White);
     ShowData();
     DoCalculations();
 

@@ -19,7 +19,7 @@ constexpr float kEnginesRunningFuelFlow = 200.0F;
 
 const char* const kFobSourceTexts[3] = {"FF+FQ", "FF   ", "FQ   "};
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kFuelPredLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     " AT      UTC        EFOB", "                        ",
     "                        ", "                        ",
     "GW  /CG       FOB       ", "                        ",
@@ -100,7 +100,7 @@ void FuelPred::ShowTitle()
 
 void FuelPred::ShowLabels()
 {
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kFuelPredLabels, McduColourCode::White);
 }
 
 void FuelPred::ShowPlaceholders()

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kGpsPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "GPS1 POSITION           ", "                        ", "TTRK       UTC        GS", "                        ",
     "MERIT  GPS ALT  MODE/SAT", "                        ", "GPS2 POSITION           ", "                        ",
     "TTRK       UTC        GS", "                        ", "MERIT  GPS ALT  MODE/SAT", "                        ",
@@ -42,7 +42,7 @@ void GpsPage::ShowTitle()
 
 void GpsPage::ShowLabels()
 {
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kGpsPageLabels, McduColourCode::White);
 }
 
 void GpsPage::ShowReceiver(int32_t firstRow)

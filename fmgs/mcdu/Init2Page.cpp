@@ -29,7 +29,7 @@ constexpr uint8_t kSmall = 0;
 constexpr uint8_t kLabelLine = 1;
 
 // Label lines and (blank) data lines, rows 1 to 6.
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kInit2PageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "TAXI           ZFWCG/ZFW", "                        ",
     "TRIP/TIME               ", "                        ",
     "RTE RSV/%               ", "                        ",
@@ -95,7 +95,7 @@ int32_t Init2Page::Update(int32_t key, const char* scratchpadText, int32_t pageI
                 TitlePrefix);
     SendTitle(title);
     SendPageArrow(0, McduColourCode::White);
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kInit2PageLabels, McduColourCode::White);
 
     // The entries read this cycle's text, cut as the scratchpad copy cuts it.
     char text[kTextSize + 1]{};

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kIrsPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "POSITION                ", "                        ",
     "TTRK                  GS", "                        ",
     "THDG                MHDG", "                        ",
@@ -77,7 +77,7 @@ void IrsPage::ShowData()
     }
     const int32_t selected = SelectedIrs();
     ShowTitle(selected);
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kIrsPageLabels, McduColourCode::White);
     if (Snapshot.Frozen == 0) {
         McduTextItem prompt = Item("", McduColourCode::White, kLarge, 5, 0);
         SendFormatted(prompt, "%cFREEZE", '{');

@@ -12,7 +12,7 @@ constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {7, 7, 0, 0, 7, 0, 0, 
 // By key: 1L A/C STATUS, 3L CMS MENUE, 6L ATSU DATA LINK, 1R IN DEVELOPMENT, 6R the page before.
 constexpr int32_t kTargets[CMcduBasePage::kKeyCount] = {0, 0, 0, 10, 0, 0, 9, 11, 0, 0, 0, 0, 1, 0, 0, 0, 0};
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kMcduMenuPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "                        ", "<              NAV B/UP>",
     "                        ", "                        ",
     "                        ", "<CMS                    ",
@@ -35,7 +35,7 @@ McduMenuPage::McduMenuPage()
 int32_t McduMenuPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
     SendTitle(Item("MCDU MENU", McduColourCode::White, 1, 0, 0));
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kMcduMenuPageLabels, McduColourCode::White);
     SendGreenText(0, 1, "FMC");
     SetScratchPad(scratchpadText);
     // The FMC prompt has no effect while neither side's computer is available.

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr int32_t kNavAidDataFieldTypes[CMcduBasePage::kLskCount] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kNavAidDataLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     " IDENT                  ", "                        ",
     " CLASS                  ", "                        ",
     "                        ", "                        ",
@@ -24,7 +24,7 @@ constexpr int32_t kIndexColumn = 20;
 
 NavAidData::NavAidData()
     : StoredDataPage("%Z% McduPages QX5286:01 NavAidData.cpp $Revision: 1.1 $",
-                     "%Z% McduPages QX5286:02 NavAidData.h $Revision: 1.1 $", kFieldTypes)
+                     "%Z% McduPages QX5286:02 NavAidData.h $Revision: 1.1 $", kNavAidDataFieldTypes)
 {
 }
 
@@ -80,7 +80,7 @@ void NavAidData::LookUp()
 
 int32_t NavAidData::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
-    if (RunCycle(key, scratchpadText, pageId, "NAVAID", kLabels)) {
+    if (RunCycle(key, scratchpadText, pageId, "NAVAID", kNavAidDataLabels)) {
         if (key == static_cast<int32_t>(McduKeyCode::Lsk1L)) {
             // A new ident starts at its first result.
             ShownIndex = 0;

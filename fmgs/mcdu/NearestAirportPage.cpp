@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8};
-constexpr int32_t kTargets[CMcduBasePage::kKeyCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+constexpr int32_t kNearestAirportPageFieldTypes[CMcduBasePage::kLskCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8};
+constexpr int32_t kNearestAirportPageTargets[CMcduBasePage::kKeyCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kNearestAirportPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "        BRG   DIST  UTC ", "                        ",
     "                        ", "                        ",
     "                        ", "                        ",
@@ -29,7 +29,7 @@ NearestAirportPage::NearestAirportPage()
     : CMcduBasePage("%Z% McduPages QX5418:01 NearestAirportPage.cpp $Revision: 1.1 $",
                     "%Z% McduPages QX5418:02 NearestAirportPage.h $Revision: 1.1 $")
 {
-    std::memcpy(fieldTypes, kFieldTypes, sizeof(fieldTypes));
+    std::memcpy(fieldTypes, kNearestAirportPageFieldTypes, sizeof(fieldTypes));
 }
 
 void NearestAirportPage::ShowData()
@@ -65,8 +65,8 @@ void NearestAirportPage::ShowData()
 int32_t NearestAirportPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
     SendTitle(Item("AIRPORTS", McduColourCode::White, 1, 0, 0));
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kNearestAirportPageLabels, McduColourCode::White);
     ShowData();
     SetScratchPad(scratchpadText);
-    return FollowLinkKey(*this, key, KeyReleased, kTargets, pageId);
+    return FollowLinkKey(*this, key, KeyReleased, kNearestAirportPageTargets, pageId);
 }

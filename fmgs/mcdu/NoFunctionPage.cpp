@@ -7,7 +7,7 @@
 
 namespace {
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kNoFunctionPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "                        ", "                        ", " FUNCTION NOT AVAILABLE ", "                        ",
     "    AT THIS VERSION     ", "                        ", "                        ", "                        ",
     "                        ", "                        ", "                        ", "                 RETURN>",
@@ -25,6 +25,6 @@ NoFunctionPage::NoFunctionPage()
 // The scratchpad is not taken on this page.
 int32_t NoFunctionPage::Update(int32_t key, const char* /*scratchpadText*/, int32_t pageId)
 {
-    return ShowNotice(*this, Item("NO FUNCTION", McduColourCode::Magenta, 1, 0, 0), kLabels, McduColourCode::Magenta,
+    return ShowNotice(*this, Item("NO FUNCTION", McduColourCode::Magenta, 1, 0, 0), kNoFunctionPageLabels, McduColourCode::Magenta,
                       key, KeyReleased, pageId);
 }

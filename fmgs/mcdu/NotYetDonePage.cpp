@@ -8,7 +8,7 @@
 namespace {
 
 // The notice's spelling is the system's own.
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kNotYetDonePageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "                        ", "                        ", "  SORRY PAGE IS UNDER   ", "                        ",
     "      DEVLEOPMENT       ", "                        ", "                        ", "                        ",
     "WHATCH THIS SPACE THOUGH", "                        ", "                        ", "                 RETURN>",
@@ -26,6 +26,6 @@ NotYetDonePage::NotYetDonePage()
 // The scratchpad is not taken on this page.
 int32_t NotYetDonePage::Update(int32_t key, const char* /*scratchpadText*/, int32_t pageId)
 {
-    return ShowNotice(*this, Item("IN DEVELOPMENT", McduColourCode::Red, 1, 0, 0), kLabels, McduColourCode::Yellow, key,
+    return ShowNotice(*this, Item("IN DEVELOPMENT", McduColourCode::Red, 1, 0, 0), kNotYetDonePageLabels, McduColourCode::Yellow, key,
                       KeyReleased, pageId);
 }

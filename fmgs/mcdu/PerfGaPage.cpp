@@ -9,7 +9,7 @@
 namespace {
 
 // Label and data line of each row.
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kPerfGaPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "       FLP RETR         ", "       F                ", "       SLT RETR         ", "       S                ",
     "       CLEAN            ", "       O                ", "                        ", "                        ",
     "THR RED/ACC  ENG OUT ACC", "                        ", "                        ", "                        ",
@@ -52,7 +52,7 @@ int32_t PerfGaPage::Update(int32_t key, const char* scratchpadText, int32_t curr
     int32_t next = TakeKeys(key, text, currentId);
     Altitudes->ProcessEntries(key == 5, key == 11, text);
     ShowPerfTitle("GO AROUND", FmgsPhase::GoAround);
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kPerfGaPageLabels, McduColourCode::White);
     ShowData();
 
     const bool goAround = FlightPhase() == FmgsPhase::GoAround;

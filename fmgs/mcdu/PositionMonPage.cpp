@@ -5,7 +5,7 @@
 
 namespace {
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kPositionMonPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "FMGEC1                  ", "                        ",
     "FMGEC2                  ", "                        ",
     "GPIRS                   ", "                        ",
@@ -14,8 +14,8 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "                        ", "                        ",
 };
 
-constexpr int32_t kFreezeKey = 6;
-constexpr uint8_t kLarge = 1;
+constexpr int32_t kPositionMonPageFreezeKey = 6;
+constexpr uint8_t kPositionMonPageLarge = 1;
 
 bool IsUsable(const FmgsIrsRecord& irs) { return irs.PositionValid != 0 && irs.NavValid != 0; }
 
@@ -47,7 +47,7 @@ int32_t PositionMonPage::Update(int32_t key, const char* scratchpadText, int32_t
     if (KeyReleased != 0) {
         next = HandleKey(key, fields, targets, pageId);
         // Shown from the next cycle: this one is drawn already.
-        if (key == kFreezeKey) {
+        if (key == kPositionMonPageFreezeKey) {
             Snapshot.Frozen = Snapshot.Frozen != 0 ? 0 : 1;
         }
     }
@@ -64,8 +64,8 @@ void PositionMonPage::ShowData()
         Snapshot.Take(*record);
     }
     ShowTitle();
-    SendLabels(kLabels, McduColourCode::White);
-    McduTextItem prompt = Item("", McduColourCode::White, kLarge, 5, 0);
+    SendLabels(kPositionMonPageLabels, McduColourCode::White);
+    McduTextItem prompt = Item("", McduColourCode::White, kPositionMonPageLarge, 5, 0);
     SendFormatted(prompt, Snapshot.Frozen != 0 ? "%cUNFREEZE" : "%cFREEZE", '{');
     char position[IrsSnapshot::kPositionTextSize];
     IrsSnapshot::FormatPosition(position, Snapshot.Latitude, Snapshot.Longitude);
@@ -79,12 +79,12 @@ void PositionMonPage::ShowData()
 void PositionMonPage::ShowTitle()
 {
     if (Snapshot.Frozen == 0) {
-        SendTitle(Item("POSITION MONITOR", McduColourCode::White, kLarge, 0, 0));
+        SendTitle(Item("POSITION MONITOR", McduColourCode::White, kPositionMonPageLarge, 0, 0));
         return;
     }
-    SendTitleAt(0, Item("POSITION FROZEN", McduColourCode::White, kLarge, 0, 0));
+    SendTitleAt(0, Item("POSITION FROZEN", McduColourCode::White, kPositionMonPageLarge, 0, 0));
     AddToTitle(Item("AT", McduColourCode::White, 0, 0, 16));
-    AddToTitle(Item(FormatHoursMinutes(Snapshot.Time), McduColourCode::Green, kLarge, 0, 19));
+    AddToTitle(Item(FormatHoursMinutes(Snapshot.Time), McduColourCode::Green, kPositionMonPageLarge, 0, 19));
 }
 
 // A plain mean of the degree values of the usable IRSs.
@@ -101,7 +101,7 @@ void PositionMonPage::ShowMixIrs()
         }
     }
     if (usable == 0) {
-        SendText(Item("---- -----", McduColourCode::Cyan, kLarge, 3, 0));
+        SendText(Item("---- -----", McduColourCode::Cyan, kPositionMonPageLarge, 3, 0));
         return;
     }
     char position[IrsSnapshot::kPositionTextSize];
@@ -117,11 +117,11 @@ void PositionMonPage::ShowIrsDistances()
         const int32_t column = 8 * i;
         if (IsUsable(irs)) {
             const double nm = GreatCircleDistance(aircraft, GeoPosition{irs.Longitude, irs.Latitude, 0.0}) * kMetresToNm;
-            McduTextItem item = Item("", McduColourCode::Green, kLarge, 4, column);
+            McduTextItem item = Item("", McduColourCode::Green, kPositionMonPageLarge, 4, column);
             SendFormatted(item, "NAV %3.1f", nm);
         } else {
             SendGreenText(4, column, "NAV");
-            SendText(Item("----", McduColourCode::Cyan, kLarge, 4, column + 4));
+            SendText(Item("----", McduColourCode::Cyan, kPositionMonPageLarge, 4, column + 4));
         }
     }
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kRouteDataLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     " CO RTE        FROM/TO  ", "                   /    ",
     "                        ", "                        ",
     "                        ", "                        ",
@@ -201,7 +201,7 @@ int32_t RouteData::Update(int32_t key, const char* scratchpadText, int32_t pageI
         ResetOnEntry();
     }
     ShowTitle();
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kRouteDataLabels, McduColourCode::White);
     ShowData();
     SetScratchPad(scratchpadText);
     if (TakeKey(key, pageId)) {

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {};
+constexpr int32_t kRtaPageFieldTypes[CMcduBasePage::kLskCount] = {};
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kRtaPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "                        ", "                        ",
     " MANAGED                ", "                        ",
     " ACTUAL MODE            ", "                        ",
@@ -67,7 +67,7 @@ RtaPage::RtaPage()
     : CMcduBasePage("%Z% McduPages QX5280:01 RtaPage.cpp $Revision: 1.1 $",
                     "%Z% McduPages QX5280:02 RtaPage.h $Revision: 1.1 $")
 {
-    std::memcpy(fieldTypes, kFieldTypes, sizeof(fieldTypes));
+    std::memcpy(fieldTypes, kRtaPageFieldTypes, sizeof(fieldTypes));
 }
 
 CWayPoint* RtaPage::RtaWayPoint()
@@ -300,7 +300,7 @@ void RtaPage::EnterTakeOffTime(const char* entry)
 int32_t RtaPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
     SendTitle(Item("RTA", McduColourCode::White, 1, 0, 0));
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kRtaPageLabels, McduColourCode::White);
     ShowData();
     SetScratchPad(scratchpadText);
     int32_t next = pageId;

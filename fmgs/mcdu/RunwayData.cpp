@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr int32_t kRunwayDataFieldTypes[CMcduBasePage::kLskCount] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kRunwayDataLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     " IDENT         LS IDENT ", "                        ",
     "                        ", "                        ",
     "                        ", "                        ",
@@ -27,7 +27,7 @@ constexpr int32_t kIlsColumn = 19;
 
 RunwayData::RunwayData()
     : StoredDataPage("%Z% McduPages QX5284:01 RunwayData.cpp $Revision: 1.1 $",
-                     "%Z% McduPages QX5284:02 RunwayData.h $Revision: 1.1 $", kFieldTypes)
+                     "%Z% McduPages QX5284:02 RunwayData.h $Revision: 1.1 $", kRunwayDataFieldTypes)
 {
 }
 
@@ -73,6 +73,6 @@ void RunwayData::LookUp()
 
 int32_t RunwayData::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
-    RunCycle(key, scratchpadText, pageId, "RUNWAY", kLabels);
+    RunCycle(key, scratchpadText, pageId, "RUNWAY", kRunwayDataLabels);
     return pageId;
 }

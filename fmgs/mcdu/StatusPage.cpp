@@ -26,7 +26,7 @@ const char* const kElementNames[StatusPage::ElementCount] = {
     "FMS SOFTWARE", "NAV DATA BASE", "FM AIRLINE CONFIG", "FM OPTIONS CONFIG", "PERF DATA BASE", "FLT TEST DB",
 };
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kStatusPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "                        ", "                        ", "                        ", "                        ",
     "                        ", "                        ", "                        ", "                        ",
     "                        ", "<A/C STATUS             ", "                        ", "                        ",
@@ -88,7 +88,7 @@ int32_t StatusPage::Update(int32_t key, const char* scratchpadText, int32_t page
     SendTitle(Item("P/N XLOAD", McduColourCode::White, 0, 0, 0));
     const bool known = SubPage >= 0 && SubPage < kSubPages;
     AddToTitle(Item(known ? kSubPageTexts[SubPage] : "---", McduColourCode::White, 0, 0, 19));
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kStatusPageLabels, McduColourCode::White);
     if (SubPage >= 0 && SubPage <= kSubPages - 2) {
         SendText(Item("NEXT PAGE>", McduColourCode::White, 1, 5, 14));
     }

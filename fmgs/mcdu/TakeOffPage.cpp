@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr uint8_t kLarge = 1;
+constexpr uint8_t kTakeOffPageLarge = 1;
 constexpr uint8_t kSmall = 0;
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kTakeOffPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "V1    FLP RETR       RWY", "       F=               ", "VR    SLT RETR  TO SHIFT", "       S=               ",
     "V2    CLEAN    FLAPS/THS", "       O=               ", "TRANS ALT   FLEX TO TEMP", "                        ",
     "THR RED/ACC  ENG OUT ACC", "                        ", "UPLINK              NEXT", "<TO DATA          PHASE>",
@@ -100,8 +100,8 @@ int32_t TakeOffPage::Update(int32_t key, const char* scratchpadText, int32_t cur
     }
 
     const uint8_t colour = phase == FmgsPhase::TakeOff ? McduColourCode::Green : McduColourCode::White;
-    SendTitle(Item(secondaryPlan != 0 ? "SEC TAKE OFF" : "TAKE OFF", colour, kLarge, 0, 0));
-    SendLabels(kLabels, McduColourCode::White);
+    SendTitle(Item(secondaryPlan != 0 ? "SEC TAKE OFF" : "TAKE OFF", colour, kTakeOffPageLarge, 0, 0));
+    SendLabels(kTakeOffPageLabels, McduColourCode::White);
     ShowData();
 
     SetScratchPad(text);
@@ -159,9 +159,9 @@ void TakeOffPage::ShowData()
     McduTextItem item{};
     if (CityPairEntered(*record) != 0) {
         const double feet = record->TakeOffTransitionAltitude * kMetresToFeet;
-        item = Item("", McduColourCode::Cyan, record->TakeOffTransAltEntered != 0 ? kLarge : kSmall, 3, 0);
+        item = Item("", McduColourCode::Cyan, record->TakeOffTransAltEntered != 0 ? kTakeOffPageLarge : kSmall, 3, 0);
         SendFormatted(item, "%5d", plat::SaturateToInt32(int64_t{plat::SaturateToInt(feet / 100.0 + 0.5)} * 100));
-        item = Item("", McduColourCode::Green, kLarge, 0, 21);
+        item = Item("", McduColourCode::Green, kTakeOffPageLarge, 0, 21);
         char runway[sizeof(TakeOffRunwayIdent(*record))]{};
         SafeCopy(runway, TakeOffRunwayIdent(*record), sizeof(runway));
         SendFormatted(item, "%3s", RunwayNameOf(runway, sizeof(runway)));
@@ -169,7 +169,7 @@ void TakeOffPage::ShowData()
     ShowFSpeed(0);
     ShowSSpeed(0);
     ShowGreenDotSpeed(0);
-    item = Item("[  ]", McduColourCode::Cyan, kLarge, 3, 19);
+    item = Item("[  ]", McduColourCode::Cyan, kTakeOffPageLarge, 3, 19);
     if (record->FlexTempEntered != 0) {
         SendFormatted(item, "%3d", record->FlexTemp);
     } else {
@@ -190,13 +190,13 @@ void TakeOffPage::ShowVSpeeds()
             continue;
         }
         if (takeOffPhase || (secondaryPlan != 0 && speed->Entered != 0)) {
-            McduTextItem item = Item("", McduColourCode::Cyan, kLarge, row, 0);
+            McduTextItem item = Item("", McduColourCode::Cyan, kTakeOffPageLarge, row, 0);
             SendFormatted(item, "%3d", speed->IntValue);
         } else if (secondaryPlan != 0) {
-            SendText(Item("[  ]", McduColourCode::Cyan, kLarge, row, 0));
+            SendText(Item("[  ]", McduColourCode::Cyan, kTakeOffPageLarge, row, 0));
         } else {
             McduTextItem item =
-                Item("", speed->Entered != 0 ? McduColourCode::Cyan : McduColourCode::Amber, kLarge, row, 0);
+                Item("", speed->Entered != 0 ? McduColourCode::Cyan : McduColourCode::Amber, kTakeOffPageLarge, row, 0);
             SendIntegerOrBoxes(speed, item, 3);
         }
     }
@@ -204,12 +204,12 @@ void TakeOffPage::ShowVSpeeds()
 
 void TakeOffPage::ShowFlapsThs()
 {
-    McduTextItem item = Item("", McduColourCode::Cyan, kLarge, 2, 15);
+    McduTextItem item = Item("", McduColourCode::Cyan, kTakeOffPageLarge, 2, 15);
     if (record->TakeOffFlapsEntered != 0) {
         SendFormatted(item, " %s /", record->TakeOffFlapsText);
     } else {
         SendFormatted(item, "%s /", FlapsText);
     }
-    item = Item("", McduColourCode::Cyan, kLarge, 2, 19);
+    item = Item("", McduColourCode::Cyan, kTakeOffPageLarge, 2, 19);
     SendFormatted(item, "%s", record->TakeOffThsEntered != 0 ? record->TakeOffThsText : ThsText);
 }

@@ -16,7 +16,7 @@ const char kCycles[TopPage::kCycleCount][TopPage::kCycleTextSize] = {
     "01JAN-03MAR", "04MAR-08JUN", "09JUN-15AUG", "16AUG-01NOV", "02NOV-31DEC",
 };
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kTopPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     " ENG                    ", "                        ",
     " ACTIVE NAV DATA BASE   ", "                        ",
     " SECOND NAV DATA BASE   ", "                        ",
@@ -85,7 +85,7 @@ void TopPage::ChooseCycles()
 void TopPage::ShowTitleAndEngine()
 {
     SendTitle(Item(NameOf(kTypeTitles, GetMcduAircraftType(), "XXX-XXX"), McduColourCode::White, 0, 0, 0));
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kTopPageLabels, McduColourCode::White);
     SendText(Item(NameOf(kEngines, sharedRecord->environment.OptEngine, "CF6-80E1"), McduColourCode::Green, 1, 0, 0));
 }
 

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr int32_t kWayPointDataFieldTypes[CMcduBasePage::kLskCount] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kWayPointDataLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     " IDENT                  ", "                        ",
     "                        ", "                        ",
     "                        ", "                        ",
@@ -19,7 +19,7 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
 
 WayPointData::WayPointData()
     : StoredDataPage("%Z% McduPages QX5285:01 WayPointData.cpp $Revision: 1.1 $",
-                     "%Z% McduPages QX5285:02 WayPointData.h $Revision: 1.1 $", kFieldTypes)
+                     "%Z% McduPages QX5285:02 WayPointData.h $Revision: 1.1 $", kWayPointDataFieldTypes)
 {
 }
 
@@ -47,6 +47,6 @@ void WayPointData::LookUp()
 
 int32_t WayPointData::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
-    RunCycle(key, scratchpadText, pageId, "WAYPOINT", kLabels);
+    RunCycle(key, scratchpadText, pageId, "WAYPOINT", kWayPointDataLabels);
     return pageId;
 }

@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {
+constexpr int32_t kWindClimbPageFieldTypes[CMcduBasePage::kLskCount] = {
     // 1L, 1R, 2L, 2R, ... 6L, 6R
     0, CMcduBasePage::FieldGoToPage, 0, 0, 0, 0, 0, 0, 0, CMcduBasePage::FieldGoToPage, 0, 0,
 };
 constexpr int32_t kHistoryKey = 7;   // LSK 1R
 constexpr int32_t kCruiseKey = 11;   // LSK 5R
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kWindClimbPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     " TRU  WIND/ALT          ", "                        ", "                   WIND ", "                REQUEST ",
     "                        ", "                        ", "                        ", "                        ",
     "                    NEXT", "                  PHASE>", "                        ", "                        ",
@@ -27,7 +27,7 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
 WindClimbPage::WindClimbPage()
     : WindPage("%Z% McduPages QX5241:01 WindClimbPage.cpp $Revision: 1.1 $", CMcduManagement::kHeaderIdent)
 {
-    std::memcpy(fieldTypes, kFieldTypes, sizeof(fieldTypes));
+    std::memcpy(fieldTypes, kWindClimbPageFieldTypes, sizeof(fieldTypes));
 }
 
 bool WindClimbPage::IsReadOnlyPhase(uint32_t phase)
@@ -53,7 +53,7 @@ void WindClimbPage::ShowTitle()
 
 void WindClimbPage::ShowLabels()
 {
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kWindClimbPageLabels, McduColourCode::White);
 }
 
 void WindClimbPage::ShowHistoryPrompt()

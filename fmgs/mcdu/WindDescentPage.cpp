@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {
+constexpr int32_t kWindDescentPageFieldTypes[CMcduBasePage::kLskCount] = {
     // 1L, 1R, 2L, 2R, ... 6L, 6R
     0, 0, 0, 0, 0, 0, 0, CMcduBasePage::FieldGoToPage, 0, 0, 0, 0,
 };
 constexpr int32_t kFirstRightKey = 7;  // LSK 1R
-constexpr int32_t kCruiseKey = 10;     // LSK 4R
+constexpr int32_t kWindDescentPageCruiseKey = 10;     // LSK 4R
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kWindDescentPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     " TRU  WIND/ALT          ", "                        ", "                   WIND ", "                REQUEST ",
     "                        ", "                        ", "                  PREV  ", "                  PHASE>",
     "                        ", "                        ", "                        ", "                        ",
@@ -27,7 +27,7 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
 WindDescentPage::WindDescentPage()
     : WindPage("%Z% McduPages QX5242:01 WindDescentPage.cpp $Revision: 1.1 $", CMcduManagement::kHeaderIdent)
 {
-    std::memcpy(fieldTypes, kFieldTypes, sizeof(fieldTypes));
+    std::memcpy(fieldTypes, kWindDescentPageFieldTypes, sizeof(fieldTypes));
 }
 
 bool WindDescentPage::IsReadOnlyPhase(uint32_t phase)
@@ -40,7 +40,7 @@ void WindDescentPage::InitLsk()
     for (McduFieldRef& field : fields) {
         field = McduFieldRef{};
     }
-    targets[kCruiseKey] = static_cast<int32_t>(IsSecondaryPlan() ? McduPageId::SecCWindCruisePage
+    targets[kWindDescentPageCruiseKey] = static_cast<int32_t>(IsSecondaryPlan() ? McduPageId::SecCWindCruisePage
                                                                  : McduPageId::CWindCruisePage);
     tablesSet = 1;
 }
@@ -52,7 +52,7 @@ void WindDescentPage::ShowTitle()
 
 void WindDescentPage::ShowLabels()
 {
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kWindDescentPageLabels, McduColourCode::White);
 }
 
 void WindDescentPage::ShowPrevPhasePrompt()
@@ -80,9 +80,9 @@ int32_t WindDescentPage::Update(int32_t key, const char* entry, int32_t currentI
     const uint32_t phase = FlightPhase();
     if (phase <= FmgsPhase::Cruise) {
         ShowPrevPhasePrompt();
-        navigationEnabled[kCruiseKey] = 1;
+        navigationEnabled[kWindDescentPageCruiseKey] = 1;
     } else if (phase <= FmgsPhase::Done) {
-        navigationEnabled[kCruiseKey] = 0;
+        navigationEnabled[kWindDescentPageCruiseKey] = 0;
     }
     readOnly = IsReadOnlyPhase(phase) ? 1 : 0;
     EditList(kDescentList, key, entry, readOnly != 0);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {
+constexpr int32_t kWindHistoryPageFieldTypes[CMcduBasePage::kLskCount] = {
     // 1L, 1R, 2L, 2R, ... 6L, 6R
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, CMcduBasePage::FieldGoToPageAlways, CMcduBasePage::FieldGoToPageAlways,
 };
@@ -32,7 +32,7 @@ constexpr DefaultWind kDefaultWinds[] = {
 // As the page has always started: a count one below the three winds still shows all three.
 constexpr int32_t kDefaultCount = 2;
 
-const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
+const char kWindHistoryPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
     "                        ", "                        ", "                        ", "                        ",
     "                        ", "                        ", "                        ", "                        ",
     "                        ", "                        ", "                        ", "<CLIMB WIND      INSERT*",
@@ -43,7 +43,7 @@ const char kLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSize] = {
 WindHistoryPage::WindHistoryPage()
     : WindPage("%Z% McduPages QX5244:01 WindHistoryPage.cpp $Revision: 1.1 $", CMcduManagement::kHeaderIdent)
 {
-    std::memcpy(fieldTypes, kFieldTypes, sizeof(fieldTypes));
+    std::memcpy(fieldTypes, kWindHistoryPageFieldTypes, sizeof(fieldTypes));
     SetDefaultHistory();
 }
 
@@ -93,7 +93,7 @@ void WindHistoryPage::InitLsk()
 
 void WindHistoryPage::ShowLabels()
 {
-    SendLabels(kLabels, McduColourCode::White);
+    SendLabels(kWindHistoryPageLabels, McduColourCode::White);
 }
 
 void WindHistoryPage::ShowData()

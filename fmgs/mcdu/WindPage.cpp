@@ -18,7 +18,7 @@
 namespace {
 
 // Only LSK 6R (back) has a field type.
-constexpr int32_t kFieldTypes[CMcduBasePage::kLskCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+constexpr int32_t kWindPageFieldTypes[CMcduBasePage::kLskCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                                             CMcduBasePage::FieldGoToPageAlways};
 constexpr int32_t kBackKey = 12;
 constexpr double kCruiseWindSpeedFloor = 2.0;  // m/s: below it a waypoint has no wind of its own
@@ -33,7 +33,7 @@ WindPage::WindPage()
 WindPage::WindPage(const char* sourceIdent, const char* headerIdent)
     : CMcduBasePage(sourceIdent, headerIdent)
 {
-    std::memcpy(fieldTypes, kFieldTypes, sizeof(fieldTypes));
+    std::memcpy(fieldTypes, kWindPageFieldTypes, sizeof(fieldTypes));
 }
 
 void WindPage::ShowData() {}

@@ -21,7 +21,7 @@ constexpr double kHighestDirection = 360.0;
 constexpr double kHighestSpeedKnots = 200.0;
 // An empty entry sorts as this altitude (m), above every wind.
 constexpr double kEmptyAltitude = 100000.0;
-constexpr int32_t kBackKey = 6;
+constexpr int32_t kWindPageEntryBackKey = 6;
 
 } // namespace
 
@@ -119,7 +119,7 @@ bool WindPage::InsertWind(int32_t list, double direction, double speed, double a
 void WindPage::DeleteWind(int32_t list, int32_t key, const char* entry)
 {
     if (record == nullptr || !IsList(list) || (side != 0 && side != 1) || record->ClrPressed[side] == 0 ||
-        key == 0 || key == kBackKey || !IsClr(EntryText(entry).Get())) {
+        key == 0 || key == kWindPageEntryBackKey || !IsClr(EntryText(entry).Get())) {
         return;
     }
     if (key >= 1 && key <= 4) {

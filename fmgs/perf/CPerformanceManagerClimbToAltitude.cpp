@@ -10,7 +10,7 @@ namespace {
 constexpr double kMinInput = 1.0;                 // m and kt
 constexpr double kMinClimb = 1.0;                 // m
 constexpr double kMinRate = 0.1;                  // m/s
-constexpr double kCostIndexClimbReduction = 15.0; // m/s at cost index 0
+constexpr double kCPerformanceManagerClimbToAltitudeCostIndexClimbReduction = 15.0; // m/s at cost index 0
 } // namespace
 
 bool CPerformanceManager::PredictClimbToAltitude(double altitude, double speedKt, double& distance, int32_t& seconds)
@@ -21,7 +21,7 @@ bool CPerformanceManager::PredictClimbToAltitude(double altitude, double speedKt
     }
     const RoutePageInterface& r = *FmcRecord;
     const double ci = Limit(0.0, CostIndex(r) / 1000.0, 1.0);
-    const double cas = speedKt * perfunits::kKnotsToMs - (1.0 - ci) * kCostIndexClimbReduction;
+    const double cas = speedKt * perfunits::kKnotsToMs - (1.0 - ci) * kCPerformanceManagerClimbToAltitudeCostIndexClimbReduction;
     const double tas = Atmosphere.CasToTas(cas, CrossoverAltitude);
     double start = 0.0;
     double weight = 0.0;

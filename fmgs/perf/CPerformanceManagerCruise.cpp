@@ -21,7 +21,7 @@ constexpr double kMinCruiseMach = 0.4;
 constexpr double kMaxCruiseMach = 0.86;    // both types
 constexpr double kMinCruiseCas = 108.0336; // m/s (210 kt)
 constexpr double kMaxCruiseCas = 169.7671; // m/s (330 kt)
-constexpr double kMinRtaMach = 0.1;
+constexpr double kCPerformanceManagerCruiseMinRtaMach = 0.1;
 constexpr double kRtaMachStep = 0.01;              // per unit of gain
 constexpr int32_t kFirstCruiseIndex = 2;           // in CRUISE, the range starts here
 constexpr double kA330MaxWeight = 250000.0;        // kg
@@ -182,7 +182,7 @@ void CPerformanceManager::ApplyConstantMach(double mach, const char* startIdent,
 bool CPerformanceManager::AdjustCruiseSpeedForRta(double timeError, double gain)
 {
     CruiseBlock& c = CruiseResults;
-    if (IsInRtaDeadBand(timeError) || c.CruiseMach < kMinRtaMach) {
+    if (IsInRtaDeadBand(timeError) || c.CruiseMach < kCPerformanceManagerCruiseMinRtaMach) {
         c.CruiseMachAdjustment = 0.0;
         return false;
     }

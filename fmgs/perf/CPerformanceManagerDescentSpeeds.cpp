@@ -12,7 +12,7 @@
 
 namespace {
 constexpr double kDescentCrossoverAltitude = 7620.0; // m, 25,000 ft
-constexpr double kCostIndexMachReduction = 0.025;    // at cost index 0
+constexpr double kCPerformanceManagerDescentSpeedsCostIndexMachReduction = 0.025;    // at cost index 0
 constexpr double kCabinRateMach = 0.025;             // per 350 ft/min
 constexpr double kCabinRateReference = 350.0;        // ft/min
 constexpr double kMinCabinRate = 100.0;              // ft/min
@@ -31,7 +31,7 @@ void CPerformanceManager::ComputeDescentSpeeds()
     Table* const table = IsA320Family != 0 ? A320Tables.DescentMachTable : A330Tables.DescentMachTable;
     d.TableDescentMach = table->Lookup2D(GrossWeight, r.CruiseAltitude * perfunits::kMetresToFeet);
     const double ci = Limit(0.0, CostIndex(r) / 1000.0, 1.0);
-    d.EconomyDescentMach = d.TableDescentMach - (1.0 - ci) * kCostIndexMachReduction;
+    d.EconomyDescentMach = d.TableDescentMach - (1.0 - ci) * kCPerformanceManagerDescentSpeedsCostIndexMachReduction;
     const double cabinRate = Limit(kMinCabinRate, static_cast<double>(r.DescentCabinRate), kMaxCabinRate);
     d.CabinRateMachIncrement = kCabinRateMach * cabinRate / kCabinRateReference;
     d.DescentMach = DescentSpeedSelected != 0 ? d.SelectedDescentMach

@@ -15,8 +15,8 @@ const char* const kRevisions[] = {
 CRevisionGroup g_revisions("GreenDot", kRevisions);
 
 constexpr double kCelsiusToKelvin = 273.15;
-constexpr double kVlsMargin = 2.0;      // m/s
-constexpr double kMaxSpeed = 500.0;     // m/s
+constexpr double kGreenDotVlsMargin = 2.0;      // m/s
+constexpr double kGreenDotMaxSpeed = 500.0;     // m/s
 } // namespace
 
 void GreenDot::RegisterRevision()
@@ -48,8 +48,8 @@ double GreenDot::Compute(const Input& input)
     const bool usable = std::isfinite(rho) && rho > 0.0 && input.Weight >= 0.0;
     WeightTerm = usable ? k * std::sqrt(input.Weight / rho) : 0.0;
     AltitudeTerm = 0.45 * (Limit(0.0, input.Altitude - 6500.0, 8000.0) / 330.0);
-    const double floor = Atmosphere.CasToTas(std::min(input.Vls + kVlsMargin, kMaxSpeed), input.Altitude);
-    Tas = Limit(floor, WeightTerm + AltitudeTerm, kMaxSpeed);
+    const double floor = Atmosphere.CasToTas(std::min(input.Vls + kGreenDotVlsMargin, kGreenDotMaxSpeed), input.Altitude);
+    Tas = Limit(floor, WeightTerm + AltitudeTerm, kGreenDotMaxSpeed);
     Cas = Atmosphere.TasToCas(Tas, input.Altitude);
     Mach = Atmosphere.TasToMach(Tas, input.Altitude);
     ResultCas = Cas;

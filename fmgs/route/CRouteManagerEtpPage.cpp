@@ -11,12 +11,12 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kMinimumGroundSpeed = 1.0;  // m/s: no time at or below it
 constexpr double kNoBearing = -1.0;
 
-bool IsReference(int32_t reference)
+bool CRouteManagerEtpPageIsReference(int32_t reference)
 {
     return reference >= 0 && reference < 2;
 }
 
-GeoPosition PositionOf(const EtpReference& reference)
+GeoPosition CRouteManagerEtpPagePositionOf(const EtpReference& reference)
 {
     return GeoPosition{reference.Longitude, reference.Latitude, 0.0};
 }
@@ -35,7 +35,7 @@ double CRouteManager::TimeAtGroundSpeed(double distance) const
 
 EtpReference* CRouteManager::PageReference(int32_t reference, double EtpReference::*unsetValue)
 {
-    if (FmcRecord == nullptr || !IsReference(reference)) {
+    if (FmcRecord == nullptr || !CRouteManagerEtpPageIsReference(reference)) {
         return nullptr;
     }
     EtpReference& ref = FmcRecord->EtpReferences[reference];
@@ -55,9 +55,9 @@ void CRouteManager::ComputeEtpRefBearing(int32_t reference, bool fromEtp)
         return;
     }
     if (fromEtp) {
-        FmcRecord->EtpToReference[reference].Bearing = InitialCourse(EtpPosition(), PositionOf(*ref), 0) * kDegreesPerRadian;
+        FmcRecord->EtpToReference[reference].Bearing = InitialCourse(EtpPosition(), CRouteManagerEtpPagePositionOf(*ref), 0) * kDegreesPerRadian;
     } else {
-        ref->Bearing = GetCourseFromAircraft(PositionOf(*ref)) * kDegreesPerRadian;
+        ref->Bearing = GetCourseFromAircraft(CRouteManagerEtpPagePositionOf(*ref)) * kDegreesPerRadian;
     }
 }
 
@@ -68,9 +68,9 @@ void CRouteManager::ComputeEtpRefDistance(int32_t reference, bool fromEtp)
         return;
     }
     if (fromEtp) {
-        FmcRecord->EtpToReference[reference].Distance = GreatCircleDistance(EtpPosition(), PositionOf(*ref));
+        FmcRecord->EtpToReference[reference].Distance = GreatCircleDistance(EtpPosition(), CRouteManagerEtpPagePositionOf(*ref));
     } else {
-        ref->Distance = GetDistanceFromAircraft(PositionOf(*ref));
+        ref->Distance = GetDistanceFromAircraft(CRouteManagerEtpPagePositionOf(*ref));
     }
 }
 

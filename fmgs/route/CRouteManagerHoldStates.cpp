@@ -11,7 +11,7 @@
 #include <cmath>
 
 namespace {
-constexpr double kRadiansToDegrees = 57.29577951308232;
+constexpr double kCRouteManagerHoldStatesRadiansToDegrees = 57.29577951308232;
 constexpr double kAlignedTolerance = 15.0;      // degrees: the heading is on the course
 constexpr double kExitFoldLimit = 30.0;         // degrees
 constexpr double kFirstTurnMaxTime = 28.0;      // s
@@ -254,7 +254,7 @@ bool CRouteManager::FlyOntoInbound()
     }
     const CWayPoint* const to = GetToWayPoint();
     const GeoPosition fix = to != nullptr ? GeoPosition{to->GetLongitude(false), to->GetLatitude(false), 0.0} : HoldFix;
-    const double bearing = WrapCourse(GreatCircleCourse(AircraftPosition(), fix) * kRadiansToDegrees);
+    const double bearing = WrapCourse(GreatCircleCourse(AircraftPosition(), fix) * kCRouteManagerHoldStatesRadiansToDegrees);
     HoldBearingDeviation = FoldAngleDifference(data.InboundCourse, bearing);
     if (std::fabs(HoldBearingDeviation) >= Limit(5.0, HoldWindW2 / 5.0 + 20.0, 40.0)) {
         return false;

@@ -7,8 +7,8 @@
 #include <cmath>
 
 namespace {
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 1.0 / kDegreesPerRadian;
+constexpr double kCRouteManagerTurnsDegreesPerRadian = 57.29577951308232;
+constexpr double kRadiansPerDegree = 1.0 / kCRouteManagerTurnsDegreesPerRadian;
 constexpr double kNoTurnChange = 1.1;       // degrees of track change flown without a turn
 constexpr double kMinTurnAngle = 2.0;       // degrees between the legs: below it a reversal
 constexpr double kMaxBank = 30.0;           // degrees
@@ -24,7 +24,7 @@ constexpr double kMinAnticipation = 800.0;  // m
 constexpr double kDirectedTurnSpeed = 2.0;  // m/s without a sensor speed
 constexpr double kNoCentre = -99.0;
 
-GeoPosition PositionOf(const CWayPoint& point)
+GeoPosition CRouteManagerTurnsPositionOf(const CWayPoint& point)
 {
     return GeoPosition{point.GetLong(), point.GetLat(), 0.0};
 }
@@ -93,7 +93,7 @@ void CRouteManager::ClearLegTurn(CWayPoint* point, CWayPoint* previous)
     if (point == nullptr || previous == nullptr) {
         return;
     }
-    const GeoPosition at = PositionOf(*point);
+    const GeoPosition at = CRouteManagerTurnsPositionOf(*point);
     previous->SetLegStartPoint(at);
     previous->SetTurnExitPoint(at);
     previous->SetTurnCentre(GeoPosition{kNoCentre, kNoCentre, 0.0});
@@ -107,7 +107,7 @@ void CRouteManager::ClearWayPointTurn(CWayPoint* point)
     if (point == nullptr) {
         return;
     }
-    const GeoPosition at = PositionOf(*point);
+    const GeoPosition at = CRouteManagerTurnsPositionOf(*point);
     point->SetLegStartPoint(at);
     point->SetTurnCentre(at);
     point->SetTurnExitPoint(at);
@@ -149,7 +149,7 @@ void CRouteManager::ComputeLegTurn(CWayPoint* point, CWayPoint* previous, bool p
         ClearLegTurn(point, previous);
         return;
     }
-    GeoPosition turnPoint = PositionOf(*point);
+    GeoPosition turnPoint = CRouteManagerTurnsPositionOf(*point);
     const bool flyOver = point->IsMarked();
     if (flyOver) {
         if (!Reach(turnPoint, in, anticipation, turnPoint)) {
@@ -158,7 +158,7 @@ void CRouteManager::ComputeLegTurn(CWayPoint* point, CWayPoint* previous, bool p
         }
         const CWayPoint* const next = UsedSlot(point->GetSlot() + 1);
         if (next != nullptr) {
-            out = GreatCircleCourse(turnPoint, PositionOf(*next)) * kDegreesPerRadian;
+            out = GreatCircleCourse(turnPoint, CRouteManagerTurnsPositionOf(*next)) * kCRouteManagerTurnsDegreesPerRadian;
         }
     }
     GeoPosition start{};
@@ -187,7 +187,7 @@ bool CRouteManager::ComputeDirectedTurn(bool left, CWayPoint* point, CWayPoint* 
     if (point->IsTurnFromPpos()) {
         return true;
     }
-    GeoPosition start = PositionOf(*previous);
+    GeoPosition start = CRouteManagerTurnsPositionOf(*previous);
     if (FmcRecord != nullptr && point->GetUniqueId() == FmcRecord->SequencedToId) {
         const GeoPosition aircraft = AircraftPosition();
         if (!Reach(aircraft, FmcRecord->HostInputs.AircraftTrack, kDirectedTurnLead, start)) {
@@ -208,13 +208,13 @@ bool CRouteManager::ComputeDirectedTurn(bool left, CWayPoint* point, CWayPoint* 
     if (!Reach(start, Normalise360(left ? inbound - 90.0 : inbound + 90.0), radius, centre)) {
         return false;
     }
-    const GeoPosition target = PositionOf(*point);
+    const GeoPosition target = CRouteManagerTurnsPositionOf(*point);
     const double d = GreatCircleDistance(centre, target);
     const double c = InitialCourse(centre, target, 0);
     // atan, not acos: the flown paths of stored plans follow this tangent.
     const double a = d > 0.0 ? std::atan(radius / d) : c / 2.0;
     GeoPosition exit{};
-    if (!Reach(centre, Normalise360((left ? c + a : c - a) * kDegreesPerRadian), radius, exit)) {
+    if (!Reach(centre, Normalise360((left ? c + a : c - a) * kCRouteManagerTurnsDegreesPerRadian), radius, exit)) {
         return false;
     }
     point->SetLegStartPoint(start);

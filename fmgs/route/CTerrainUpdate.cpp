@@ -17,7 +17,7 @@ constexpr double kNearAirport = 6000.0;  // m: the external branch follows the a
 constexpr double kNoDistance = 1000000.0;
 
 // std::clamp with NaN left as NaN would poison the filters: a NaN coordinate counts as 0.
-double Limit(double value, double low, double high)
+double CTerrainUpdateLimit(double value, double low, double high)
 {
     return std::isnan(value) ? 0.0 : std::clamp(value, low, high);
 }
@@ -65,8 +65,8 @@ void CTerrain::UpdateElevation()
         lon = Host->InitLongitude;
         PositionReceived = 1;
     }
-    lat = Limit(lat, -kMaxLatitude, kMaxLatitude);
-    lon = Limit(lon, -kMaxLongitude, kMaxLongitude);
+    lat = CTerrainUpdateLimit(lat, -kMaxLatitude, kMaxLatitude);
+    lon = CTerrainUpdateLimit(lon, -kMaxLongitude, kMaxLongitude);
 
     if (PositionReceived == 0) {
         ElevationFilter->Initialise(Elevation);

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kFeetPerMetre = 3.280839895;
+constexpr double kCWayPointAccessFeetPerMetre = 3.280839895;
 constexpr double kMaxFlightLevelAlt = 22000.0;  // m
 constexpr double kMinTurnDistance = 250.0;      // m
 constexpr double kMaxTurnDistance = 1000000.0;  // m
@@ -81,12 +81,12 @@ void CWayPoint::SetAccelDecelAlt(double alt)
 void CWayPoint::SetFlightLevel(double alt)
 {
     Nav.fl_alt = Limit(0.0, alt, kMaxFlightLevelAlt);
-    Nav.alt_int = plat::SaturateToInt((Nav.fl_alt + 0.5) * kFeetPerMetre) / 100;
+    Nav.alt_int = plat::SaturateToInt((Nav.fl_alt + 0.5) * kCWayPointAccessFeetPerMetre) / 100;
 }
 
 int32_t CWayPoint::GetTgtAltFeet()
 {
-    Nav.alt_int = plat::SaturateToInt(Nav.tgt_alt * kFeetPerMetre + 0.5);
+    Nav.alt_int = plat::SaturateToInt(Nav.tgt_alt * kCWayPointAccessFeetPerMetre + 0.5);
     return Nav.alt_int;
 }
 

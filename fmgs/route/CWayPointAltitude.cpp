@@ -2,7 +2,7 @@
 #include "fmgs/route/CWayPoint.h"
 
 namespace {
-constexpr double kFeetPerMetre = 3.280839895;
+constexpr double kCWayPointAltitudeFeetPerMetre = 3.280839895;
 
 // The code without its speed part: 8, 9, 10, 11 give 2, 3, 4, 5; other codes stay.
 int32_t WithoutSpeed(int32_t code)
@@ -26,7 +26,7 @@ void CWayPoint::LogTgtAlt(const char* format)
 {
     char kind[kTextBufferSize];
     FormatTypeName(kind, sizeof(kind), Nav.type);
-    Log.Log(format, GetName(), kind, Nav.tgt_alt * kFeetPerMetre);
+    Log.Log(format, GetName(), kind, Nav.tgt_alt * kCWayPointAltitudeFeetPerMetre);
 }
 
 void CWayPoint::SetTgtAlt(double alt)

@@ -27,7 +27,7 @@ constexpr double kAltTerminationCode = 200.0;
 constexpr double kLeftTurnCode = 210.0;
 constexpr double kRightTurnCode = 220.0;
 constexpr double kLongHoldAltitude = 4267.2;  // m (14,000 ft): 90 s legs above, 60 s below
-constexpr double kFeetPerMetre = 3.280839895;
+constexpr double kCWayPointSnapshotFeetPerMetre = 3.280839895;
 constexpr double kKnotsPerMps = 1.94384;
 // The order in which the HOLD line writes the twelve display-block point values (points 1, 3, 2,
 // then 4, 6, 5); the turn character sits between the two halves.
@@ -245,8 +245,8 @@ void CWayPoint::Dump()
     SafeCopy(phase, GetPhaseName(), sizeof(phase));
     SafeCopy(constraint, GetConstraintName(), sizeof(constraint));
     SafeCopy(kind, GetTypeName(), sizeof(kind));
-    const int32_t predFeet = plat::SaturateToInt<int32_t>(PredAlt * kFeetPerMetre);
-    const int32_t tgtFeet = plat::SaturateToInt<int32_t>(Nav.tgt_alt * kFeetPerMetre);
+    const int32_t predFeet = plat::SaturateToInt<int32_t>(PredAlt * kCWayPointSnapshotFeetPerMetre);
+    const int32_t tgtFeet = plat::SaturateToInt<int32_t>(Nav.tgt_alt * kCWayPointSnapshotFeetPerMetre);
     if (Nav.tgt_ias_spd <= 1.0) {
         Log.Log("%-8s %-20s %-30s %-20s %5d ft %5d ft %4s Mach", GetName(), phase, kind, constraint, predFeet,
                 tgtFeet, FixedText(Nav.tgt_ias_spd, 3).c_str());

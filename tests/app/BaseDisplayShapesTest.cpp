@@ -10,12 +10,12 @@ namespace {
 using plat::DcOp;
 using plat::Pen;
 
-struct WidthCase {
+struct BaseDisplayShapesTestWidthCase {
     int32_t width;
     int32_t pixels;
 };
 
-class LineWidthTest : public DisplayFixture, public ::testing::WithParamInterface<WidthCase> {};
+class LineWidthTest : public DisplayFixture, public ::testing::WithParamInterface<BaseDisplayShapesTestWidthCase> {};
 
 TEST_P(LineWidthTest, WidthClassGivesThePen)
 {
@@ -32,8 +32,8 @@ TEST_P(LineWidthTest, WidthClassGivesThePen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, LineWidthTest,
-                         ::testing::Values(WidthCase{2, 1}, WidthCase{4, 3}, WidthCase{9, 5}, WidthCase{0, 1},
-                                           WidthCase{5, 3}, WidthCase{6, 5}));
+                         ::testing::Values(BaseDisplayShapesTestWidthCase{2, 1}, BaseDisplayShapesTestWidthCase{4, 3}, BaseDisplayShapesTestWidthCase{9, 5}, BaseDisplayShapesTestWidthCase{0, 1},
+                                           BaseDisplayShapesTestWidthCase{5, 3}, BaseDisplayShapesTestWidthCase{6, 5}));
 
 struct SpecialCase {
     plat::Colour colour;

@@ -8,10 +8,10 @@ namespace {
 
 using claw_test::kTolerance;
 using claw_test::PitchInput;
-using Probe = claw_test::ClawProbe<A320_PitchAlternate>;
+using A320_PitchAlternateTestProbe = claw_test::ClawProbe<A320_PitchAlternate>;
 
 // The command into the attitude hold (m); with no rates the shaped error is m x error gain 1.
-double MixedCommand(const Probe& law)
+double MixedCommand(const A320_PitchAlternateTestProbe& law)
 {
     PitchLawRecord r;
     law.GetRecord(r);
@@ -32,7 +32,7 @@ TEST(A320_PitchAlternate, LimitTermsAreATenthOfTheLimitedCommandWhileTheirFlagIs
         {nullptr, -1000.0, 0.5, false, false},
     };
     for (const auto& c : kCases) {
-        Probe law;
+        A320_PitchAlternateTestProbe law;
         PitchLawInput in = PitchInput(0.5, 40.0);
         in.AlphaSpeeds = c.speeds;
         in.HighSpeedTerm = c.highSpeed;
@@ -47,7 +47,7 @@ TEST(A320_PitchAlternate, LimitTermsAreATenthOfTheLimitedCommandWhileTheirFlagIs
 TEST(A320_PitchAlternate, InhibitPassesTheCommandAndClearsBothFlags)
 {
     const AlphaSpeedRecord computed = claw_test::SpeedsWithEntry4(60.0);
-    Probe law;
+    A320_PitchAlternateTestProbe law;
     PitchLawInput in = PitchInput(0.5, 40.0);
     in.AlphaSpeeds = &computed;
     in.HighSpeedTerm = 1.0;
@@ -59,7 +59,7 @@ TEST(A320_PitchAlternate, InhibitPassesTheCommandAndClearsBothFlags)
 
 TEST(A320_PitchAlternate, LimitTermsAloneAreZeroWithoutTheirFlag)
 {
-    Probe law;
+    A320_PitchAlternateTestProbe law;
     EXPECT_EQ(law.ApplyLowSpeedLimit(0.5, -20.0), 0.0);  // protection not enabled
     EXPECT_EQ(law.ApplyHighSpeedLimit(0.5, -1.0), 0.0);
     EXPECT_NEAR(law.ApplyHighSpeedLimit(-2.0, -1.0), -0.1, kTolerance);
@@ -67,7 +67,7 @@ TEST(A320_PitchAlternate, LimitTermsAloneAreZeroWithoutTheirFlag)
 
 TEST(A320_PitchAlternate, WiderAttitudeLimitsAndTheSameRecord)
 {
-    Probe law;
+    A320_PitchAlternateTestProbe law;
     law.Compute(PitchInput(-0.5, 100.0, 50.0), false);  // a moved stick: the references follow
     PitchLawRecord r;
     law.GetRecord(r);
@@ -86,7 +86,7 @@ TEST(A320_PitchAlternate, WiderAttitudeLimitsAndTheSameRecord)
 TEST(A320_PitchAlternate, NoAttitudeFadeNearTheLimits)
 {
     // Unlike the normal law, the command is not faded at 28 degrees.
-    Probe law;
+    A320_PitchAlternateTestProbe law;
     const double out = law.Compute(PitchInput(0.5, 100.0, 28.0), false);
     EXPECT_NEAR(MixedCommand(law), 0.5, kTolerance);
     EXPECT_LT(out, 0.0);  // nose-up stick, negative elevator command

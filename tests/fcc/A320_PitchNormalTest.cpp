@@ -8,14 +8,14 @@ namespace {
 
 using claw_test::kTolerance;
 using claw_test::PitchInput;
-using Probe = claw_test::ClawProbe<A320_PitchNormal>;
+using A320_PitchNormalTestProbe = claw_test::ClawProbe<A320_PitchNormal>;
 
 constexpr double k40Feet = 12.192;
 constexpr double k20Feet = 6.096;
 
 // The command c of the last step, recovered from the record: with no limit binding,
 // c = shaped error + damping + attitude-rate gain x attitude rate.
-double CommandOf(const Probe& law)
+double CommandOf(const A320_PitchNormalTestProbe& law)
 {
     PitchLawRecord record;
     law.GetRecord(record);
@@ -24,7 +24,7 @@ double CommandOf(const Probe& law)
 
 TEST(A320_PitchNormal, CommandInsideTheDeadBandHoldsAttitudeReferenceOne)
 {
-    Probe law;
+    A320_PitchNormalTestProbe law;
     law.SetAttitudeReference(5.0);
     PitchLawInput in = PitchInput(0.005, 100.0, 3.0);
     in.DeadBand = 0.01;
@@ -52,7 +52,7 @@ TEST(A320_PitchNormal, PitchRateFadesANoseUpCommand)
         double rate, passed;
     } kCases[] = {{0.0, 1.0}, {11.0, 1.0}, {11.5, 0.5}, {12.0, 0.0}, {-11.5, 0.5}};
     for (const auto& c : kCases) {
-        Probe law;
+        A320_PitchNormalTestProbe law;
         PitchLawInput in = PitchInput(0.5);
         in.PitchRate = c.rate;
         law.Compute(in);
@@ -62,7 +62,7 @@ TEST(A320_PitchNormal, PitchRateFadesANoseUpCommand)
 
 TEST(A320_PitchNormal, NoseUpNearTheUpperAttitudeLimitIsFaded)
 {
-    Probe law;
+    A320_PitchNormalTestProbe law;
     law.Compute(PitchInput(0.5, 100.0, 28.0));
     EXPECT_NEAR(CommandOf(law), 0.2, kTolerance);
     law.Compute(PitchInput(-0.5, 100.0, 28.0));
@@ -75,13 +75,13 @@ TEST(A320_PitchNormal, LowSpeedLimitOnlyOnceTheAlphaSpeedsAreComputed)
     const AlphaSpeedRecord computed = claw_test::SpeedsWithEntry4(60.0);
     PitchLawInput in = PitchInput(0.5, 40.0);
     for (const AlphaSpeedRecord* record : {static_cast<const AlphaSpeedRecord*>(nullptr), &notComputed}) {
-        Probe law;
+        A320_PitchNormalTestProbe law;
         in.AlphaSpeeds = record;
         law.Compute(in);
         EXPECT_FALSE(law.IsUpperLimitActive());
         EXPECT_NEAR(CommandOf(law), 0.5, kTolerance);
     }
-    Probe law;
+    A320_PitchNormalTestProbe law;
     in.AlphaSpeeds = &computed;
     law.Compute(in);
     // Low-speed term (60 - 40) x -1 = -20 bounds the command.
@@ -95,7 +95,7 @@ TEST(A320_PitchNormal, LowSpeedLimitOnlyOnceTheAlphaSpeedsAreComputed)
 
 TEST(A320_PitchNormal, HighSpeedTermBoundsTheCommandFromBelow)
 {
-    Probe law;
+    A320_PitchNormalTestProbe law;
     PitchLawInput in = PitchInput(-0.5);
     in.HighSpeedTerm = 1.5;
     law.Compute(in);
@@ -107,7 +107,7 @@ TEST(A320_PitchNormal, HighSpeedTermBoundsTheCommandFromBelow)
 
 TEST(A320_PitchNormal, FlareAttitudeFollowsAboveThirtyFeetAndFallsBelow)
 {
-    Probe law;
+    A320_PitchNormalTestProbe law;
     PitchLawInput in = PitchInput(0.0, 70.0, 5.0);
     law.ComputeFlare(5.0, k40Feet, in);
     EXPECT_TRUE(law.GetFlareFlag());
@@ -144,7 +144,7 @@ TEST(A320_PitchNormal, FlareLimitTestsTheAttitudeFirst)
         double flare, attitude, result;
     } kCases[] = {{1.5, 1.0, 1.0}, {0.5, 1.0, 2.0}, {3.0, 5.0, 3.0}, {1.0, 5.0, 2.0}, {6.0, 5.0, 5.0}};
     for (const auto& c : kCases) {
-        Probe law;
+        A320_PitchNormalTestProbe law;
         const PitchLawInput in = PitchInput(0.0);
         law.ComputeFlare(c.flare, k40Feet, in);  // the flare attitude takes c.flare
         law.ComputeFlare(c.attitude, 0.0, in);   // on the ground: the flare attitude does not move
@@ -154,7 +154,7 @@ TEST(A320_PitchNormal, FlareLimitTestsTheAttitudeFirst)
 
 TEST(A320_PitchNormal, FlareBelowTwoDegreesAlternatesBetweenTwoAndTheAttitude)
 {
-    Probe law;
+    A320_PitchNormalTestProbe law;
     const PitchLawInput in = PitchInput(0.0);
     law.ComputeFlare(1.0, k40Feet, in);
     const double expected[] = {2.0, 1.0, 2.0, 1.0};

@@ -8,7 +8,7 @@ namespace {
 
 using claw_test::kTolerance;
 using claw_test::RollInput;
-using Probe = claw_test::ClawProbe<A320_RollAlternate>;
+using A320_RollAlternateTestProbe = claw_test::ClawProbe<A320_RollAlternate>;
 
 RollLawInput At(double airspeed)
 {
@@ -20,11 +20,11 @@ RollLawInput At(double airspeed)
 TEST(A320_RollAlternate, BankCommandIsTakenAsEightyEightAtMost)
 {
     for (double command : {88.0, 100.0, 1.0e6}) {
-        Probe direct;
+        A320_RollAlternateTestProbe direct;
         EXPECT_NEAR(direct.ComputeDirect(command, At(100.0)), -44.0, kTolerance) << command;
         EXPECT_NEAR(direct.ComputeDirect(-command, At(100.0)), 44.0, kTolerance) << command;
 
-        Probe hold;
+        A320_RollAlternateTestProbe hold;
         // e = 88, integrator 88 x 0.002, roll speed gain 0.5.
         EXPECT_NEAR(hold.ComputeWithBankHold(command, At(100.0)), -(88.0 + 0.176) * 0.5, kTolerance) << command;
         EXPECT_EQ(hold.GetLastValues()[0], command);
@@ -34,11 +34,11 @@ TEST(A320_RollAlternate, BankCommandIsTakenAsEightyEightAtMost)
 
 TEST(A320_RollAlternate, OutputNeverExceedsSixtySevenInEitherForm)
 {
-    Probe direct;
+    A320_RollAlternateTestProbe direct;
     EXPECT_EQ(direct.ComputeDirect(100.0, At(0.0)), -67.0);
     EXPECT_EQ(direct.ComputeDirect(-100.0, At(0.0)), 67.0);
 
-    Probe hold;
+    A320_RollAlternateTestProbe hold;
     RollLawInput in = At(0.0);
     EXPECT_EQ(hold.ComputeWithBankHold(100.0, in), -67.0);
     // Stored unlimited.
@@ -49,7 +49,7 @@ TEST(A320_RollAlternate, OutputNeverExceedsSixtySevenInEitherForm)
 
 TEST(A320_RollAlternate, RollIntegratorStaysWithinFive)
 {
-    Probe law;
+    A320_RollAlternateTestProbe law;
     for (int i = 0; i < 40; ++i) {
         law.ComputeWithBankHold(88.0, At(100.0));
     }
@@ -64,7 +64,7 @@ TEST(A320_RollAlternate, RollIntegratorStaysWithinFive)
 
 TEST(A320_RollAlternate, FilteredRollRateFeedsTheBankError)
 {
-    Probe law;
+    A320_RollAlternateTestProbe law;
     law.FilterRollRate(1.0, 0.05);
     // Washout with gain 0.1 and 0.1 s (each guarded by 1e-10).
     const double state = 1.0 * 0.05 / (0.1 + 1e-10);
@@ -81,7 +81,7 @@ TEST(A320_RollAlternate, FilteredRollRateFeedsTheBankError)
 
 TEST(A320_RollAlternate, SecondSetUpLeavesOneFilterInItsInitialState)
 {
-    Probe law;
+    A320_RollAlternateTestProbe law;
     ASSERT_TRUE(law.rollRateFilter);
     law.FilterRollRate(5.0, 0.05);
     EXPECT_NE(law.rollRateFilter->GetOutput(), 0.0);

@@ -19,7 +19,7 @@
 namespace {
 
 using claw_test::kTolerance;
-using Probe = claw_test::ClawProbe<BaseClaw>;
+using BaseClawTestProbe = claw_test::ClawProbe<BaseClaw>;
 
 TEST(BaseClaw, SpeedGainsByAirspeed)
 {
@@ -39,7 +39,7 @@ TEST(BaseClaw, SpeedGainsByAirspeed)
         {400.0, 0.1, 0.5, 0.1},
     };
     for (const auto& c : kCases) {
-        Probe law;
+        BaseClawTestProbe law;
         law.airspeed = c.airspeed;
         EXPECT_NEAR(law.GetSpeedGain(), c.speed, kTolerance) << c.airspeed;
         EXPECT_NEAR(law.GetDirectLawSpeedGain(), c.direct, kTolerance) << c.airspeed;
@@ -49,7 +49,7 @@ TEST(BaseClaw, SpeedGainsByAirspeed)
 
 TEST(BaseClaw, UnitGainIsOneWhateverItsArguments)
 {
-    Probe law;
+    BaseClawTestProbe law;
     EXPECT_EQ(law.GetUnitGain(0.0, 0.0, 0.0), 1.0);
     EXPECT_EQ(law.GetUnitGain(0.2, -7.0, 1000.0), 1.0);
 }
@@ -60,7 +60,7 @@ TEST(BaseClaw, PitchRateLimitGain)
         double rate, gain;
     } kCases[] = {{0.0, 1.0}, {11.0, 1.0}, {11.5, 0.5}, {-11.5, 0.5}, {12.0, 0.0}, {-12.0, 0.0}, {40.0, 0.0}};
     for (const auto& c : kCases) {
-        Probe law;
+        BaseClawTestProbe law;
         law.pitchRate = c.rate;
         EXPECT_NEAR(law.GetPitchRateLimitGain(), c.gain, kTolerance) << c.rate;
     }
@@ -79,12 +79,12 @@ TEST(BaseClaw, AttitudeLimitGain)
         {false, 28.0, 0.5, 0.4},
     };
     for (const auto& c : kCases) {
-        Probe law;
+        BaseClawTestProbe law;
         law.pitchAttitude = c.attitude;
         EXPECT_NEAR(law.GetAttitudeLimitGain(c.lawLimit, c.command), c.gain, kTolerance)
             << c.lawLimit << " " << c.attitude << " " << c.command;
     }
-    Probe law;
+    BaseClawTestProbe law;
     EXPECT_EQ(law.GetLowerAttitudeLimit(true), -15.0);
     EXPECT_EQ(law.GetLowerAttitudeLimit(false), -4.0);
 }
@@ -104,7 +104,7 @@ TEST(BaseClaw, DeadBandShaping)
 
 TEST(BaseClaw, PitchAttitudeRateResolvesThroughTheBank)
 {
-    Probe law;
+    BaseClawTestProbe law;
     law.pitchRate = 2.0;
     law.yawRate = 1.0;
     law.bankAngle = 30.0;
@@ -115,7 +115,7 @@ TEST(BaseClaw, PitchAttitudeRateResolvesThroughTheBank)
 
 TEST(BaseClaw, ExactlyStickThresholdOneIsNeutral)
 {
-    Probe law;
+    BaseClawTestProbe law;
     law.attitudeReference1 = 3.0;
     law.pitchAttitude = 1.0;
     EXPECT_NEAR(law.GetAttitudeError(0.001), 2.0, kTolerance);
@@ -128,7 +128,7 @@ TEST(BaseClaw, ExactlyStickThresholdOneIsNeutral)
 
 TEST(BaseClaw, AttitudeErrorIsLimitedAndHeldOffByTheUpperLimit)
 {
-    Probe law;
+    BaseClawTestProbe law;
     law.attitudeReference1 = 20.0;
     law.pitchAttitude = -20.0;
     EXPECT_EQ(law.GetAttitudeError(0.0), 30.0);
@@ -144,7 +144,7 @@ TEST(BaseClaw, AlphaSpeedsNotComputedDisableTheUpperLimit)
 {
     const AlphaSpeedRecord notComputed = claw_test::SpeedsWithEntry4(-1.0);
     for (const AlphaSpeedRecord* record : {&notComputed, static_cast<const AlphaSpeedRecord*>(nullptr)}) {
-        Probe law;
+        BaseClawTestProbe law;
         law.airspeed = 50.0;
         law.SetSpeedTrend(2.0);
         EXPECT_EQ(law.GetLowSpeedTerm(0.1, record), 0.0);
@@ -165,7 +165,7 @@ TEST(BaseClaw, LowSpeedTermIsTheSpeedErrorLessTheLimitedTrend)
         {60.0, 80.0, -4.0, -12.0}, {0.0, 80.0, 0.0, 80.0},
     };
     for (const auto& c : kCases) {
-        Probe law;
+        BaseClawTestProbe law;
         const AlphaSpeedRecord record = claw_test::SpeedsWithEntry4(c.entry);
         law.airspeed = c.airspeed;
         law.SetSpeedTrend(c.trend);
@@ -178,7 +178,7 @@ TEST(BaseClaw, LowSpeedTermIsTheSpeedErrorLessTheLimitedTrend)
 
 TEST(BaseClaw, UpperLimitActsOnlyWithProtectionLowerLimitAlways)
 {
-    Probe law;
+    BaseClawTestProbe law;
     const AlphaSpeedRecord record = claw_test::SpeedsWithEntry4(60.0);
     law.GetLowSpeedTerm(0.1, &record);
     const struct {
@@ -195,7 +195,7 @@ TEST(BaseClaw, UpperLimitActsOnlyWithProtectionLowerLimitAlways)
         bool flag;
     } kLower[] = {{-5.0, -1.0, -1.0, true}, {-1.0, -1.0, -1.0, true}, {0.0, -1.0, 0.0, false}, {3.0, 4.0, 4.0, true}};
     for (const auto& c : kLower) {
-        Probe fresh;  // no protection enabled: the lower limit acts all the same
+        BaseClawTestProbe fresh;  // no protection enabled: the lower limit acts all the same
         EXPECT_EQ(fresh.ApplyLowerLimit(c.value, c.limit), c.result) << c.value;
         EXPECT_EQ(fresh.IsLowerLimitActive(), c.flag) << c.value;
     }
@@ -203,7 +203,7 @@ TEST(BaseClaw, UpperLimitActsOnlyWithProtectionLowerLimitAlways)
 
 TEST(BaseClaw, IntegratorWithAMovedStickFallsByATenthPerSecond)
 {
-    Probe law;
+    BaseClawTestProbe law;
     law.attitudeIntegrator = 4.0;
     law.pitchAttitude = 5.0;
     for (int second = 1; second <= 3; ++second) {
@@ -222,7 +222,7 @@ TEST(BaseClaw, IntegratorWithAMovedStickFallsByATenthPerSecond)
 
 TEST(BaseClaw, NeutralIntegratorHoldsTheReferenceWithinFour)
 {
-    Probe law;
+    BaseClawTestProbe law;
     law.SetAttitudeReference(10.0);
     law.pitchAttitude = 8.0;
     EXPECT_NEAR(law.UpdateAttitudeIntegrator(0.0, 0.125), 0.25, kTolerance);
@@ -246,7 +246,7 @@ TEST(BaseClaw, NeutralIntegratorHoldsTheReferenceWithinFour)
 
 TEST(BaseClaw, ReferencesStayWithinTheAttitudeLimits)
 {
-    Probe law;
+    BaseClawTestProbe law;
     law.pitchAttitude = 40.0;
     law.UpdateAttitudeReference(true);
     EXPECT_EQ(law.attitudeReference1, 30.0);
@@ -264,7 +264,7 @@ TEST(BaseClaw, ReferencesStayWithinTheAttitudeLimits)
 
 TEST(BaseClaw, BankIntegratorAndBankHoldAreLimited)
 {
-    Probe law;
+    BaseClawTestProbe law;
     law.bankGain = 1.0;
     law.bankIntegralGain = 1.0;
     const struct {
@@ -287,7 +287,7 @@ TEST(BaseClaw, BankLimitGainFadesNearTheBankLimits)
         {-30.0, -1.0, -0.5, 0.5}, {0.0, 0.0, -0.5, 1.0}, {10.0, 0.0, 0.5, 1.0},
     };
     for (const auto& c : kCases) {
-        Probe law;
+        BaseClawTestProbe law;
         law.upperBankLimit = 33.5;
         law.lowerBankLimit = -33.5;
         law.lag.TimeConstant1 = 0.3;

@@ -8,7 +8,6 @@ namespace {
 
 using elac_test::Bus;
 using elac_test::ElacSecTest;
-using elac_test::kTolerance;
 using elac_test::WriteSignal;
 
 void WriteGroundBit(HeapSimRecord& heap, int bit, uint8_t value)
@@ -55,7 +54,7 @@ TEST_F(ElacSecTest, Signal43RuleAndMaximumSpeed)
     WriteSignal(heap, 1, 41, 11000.0);
     Step();
     const CAtmosphere atmosphere;
-    EXPECT_NEAR(Fcc().GetMaximumSpeed(), atmosphere.MachToCas(0.82, 11000.0), kTolerance);
+    EXPECT_NEAR(Fcc().GetMaximumSpeed(), atmosphere.MachToCas(0.82, 11000.0), elac_test::kTolerance);
     EXPECT_LT(Fcc().GetMaximumSpeed(), 180.0);
 }
 

@@ -5,7 +5,6 @@
 namespace {
 
 using elac_test::ElacSecTest;
-using elac_test::kTolerance;
 using elac_test::WriteSignal;
 
 class ElacSecModesTest : public ElacSecTest {
@@ -45,8 +44,8 @@ TEST_F(ElacSecModesTest, TakeOffInNormalLaw)
     WriteSignal(heap, 1, 21, 9.0);
     Step();
     EXPECT_EQ(Fcc().GetModeState(), 1);
-    EXPECT_NEAR(Set(true).W0, 0.975, kTolerance);
-    EXPECT_NEAR(Set(true).W2, 0.025, kTolerance);
+    EXPECT_NEAR(Set(true).W0, 0.975, elac_test::kTolerance);
+    EXPECT_NEAR(Set(true).W2, 0.025, elac_test::kTolerance);
     Step(38);
     EXPECT_EQ(Fcc().GetModeState(), 1);
     Step();
@@ -188,14 +187,14 @@ TEST_F(ElacSecModesTest, HighSpeedProtection)
     Fcc().ResetHighSpeedIntegrator();
     Fcc().SetTimeStep(0.1);
     ASSERT_EQ(Fcc().GetMaximumSpeed(), 180.05597168491232);
-    EXPECT_NEAR(Fcc().GetOverspeedError(1.0), -10.055971684912322, kTolerance);
-    EXPECT_NEAR(Fcc().ComputeHighSpeedProtection(), -12.558770269157938, kTolerance);
-    EXPECT_NEAR(Fcc().GetHighSpeedIntegrator(), -0.5027985842456161, kTolerance);
+    EXPECT_NEAR(Fcc().GetOverspeedError(1.0), -10.055971684912322, elac_test::kTolerance);
+    EXPECT_NEAR(Fcc().ComputeHighSpeedProtection(), -12.558770269157938, elac_test::kTolerance);
+    EXPECT_NEAR(Fcc().GetHighSpeedIntegrator(), -0.5027985842456161, elac_test::kTolerance);
 
     cycle->System().HighSpeedWeight = 0.5;
     for (int i = 0; i < 3; ++i) {
         Fcc().ComputeHighSpeedProtection();
-        EXPECT_NEAR(Fcc().GetHighSpeedIntegrator(), -10.055971684912322 * 0.5 * 0.5 * 0.1, kTolerance);
+        EXPECT_NEAR(Fcc().GetHighSpeedIntegrator(), -10.055971684912322 * 0.5 * 0.5 * 0.1, elac_test::kTolerance);
     }
 }
 

@@ -8,7 +8,6 @@ namespace {
 
 using elac_test::Bus;
 using elac_test::ElacSecTest;
-using elac_test::kTolerance;
 using elac_test::WriteSignal;
 
 // Stall speeds.
@@ -16,11 +15,11 @@ using elac_test::WriteSignal;
 TEST(CElacSecSpeeds, StallSpeedFromTheTableAlsoUnsetUp)
 {
     CElacSec fcc;
-    EXPECT_NEAR(fcc.GetStallSpeed(20.0, 60000.0), 56.589019672401015, kTolerance);
-    EXPECT_NEAR(fcc.GetStallSpeed(40.0, 65000.0), 55.81735122232282, kTolerance);
-    EXPECT_NEAR(fcc.GetStallSpeed(20.0, 10000.0), 69.0 * kKnotsToMetresPerSecond, kTolerance);
-    EXPECT_NEAR(fcc.GetStallSpeed(20.0, 120000.0), 135.0 * kKnotsToMetresPerSecond, kTolerance);
-    EXPECT_NEAR(fcc.GetStallSpeed(60.0, 60000.0), 105.0 * kKnotsToMetresPerSecond, kTolerance);
+    EXPECT_NEAR(fcc.GetStallSpeed(20.0, 60000.0), 56.589019672401015, elac_test::kTolerance);
+    EXPECT_NEAR(fcc.GetStallSpeed(40.0, 65000.0), 55.81735122232282, elac_test::kTolerance);
+    EXPECT_NEAR(fcc.GetStallSpeed(20.0, 10000.0), 69.0 * kKnotsToMetresPerSecond, elac_test::kTolerance);
+    EXPECT_NEAR(fcc.GetStallSpeed(20.0, 120000.0), 135.0 * kKnotsToMetresPerSecond, elac_test::kTolerance);
+    EXPECT_NEAR(fcc.GetStallSpeed(60.0, 60000.0), 105.0 * kKnotsToMetresPerSecond, elac_test::kTolerance);
     fcc.ReleaseAlphaSpeeds();
     EXPECT_EQ(fcc.GetStallSpeed(20.0, 60000.0), 0.0);
 }
@@ -58,26 +57,26 @@ TEST_F(ElacSecTest, NormalLawAndBackupSpeeds)
     ASSERT_EQ(Fcc().GetPitchLaw(), 2);
     AlphaSpeedRecord record;
     Fcc().GetAlphaSpeeds(record);
-    EXPECT_NEAR(record.Speed[6], 56.589019672401015, kTolerance);
-    EXPECT_NEAR(record.Speed[4], 62.24792163964112, kTolerance);
-    EXPECT_NEAR(record.Speed[0], 69.60449419705324, kTolerance);
+    EXPECT_NEAR(record.Speed[6], 56.589019672401015, elac_test::kTolerance);
+    EXPECT_NEAR(record.Speed[4], 62.24792163964112, elac_test::kTolerance);
+    EXPECT_NEAR(record.Speed[0], 69.60449419705324, elac_test::kTolerance);
     EXPECT_EQ(record.Speed[1], 0.0);
     EXPECT_EQ(record.Speed[8], -1.0);
     EXPECT_EQ(record.Speed[9], -1.0);
     EXPECT_EQ(record.Computed, 1);
-    EXPECT_NEAR(Fcc().GetAlphaSpeed(), 56.589019672401015, kTolerance);
+    EXPECT_NEAR(Fcc().GetAlphaSpeed(), 56.589019672401015, elac_test::kTolerance);
 
     cycle->System().LawHold1 = 0;
     cycle->System().LawHold2 = 0;
     Step();
     ASSERT_EQ(Fcc().GetPitchLaw(), 1);
     Fcc().GetAlphaSpeeds(record);
-    EXPECT_NEAR(record.Speed[8], 58.85258045929706, kTolerance);
-    EXPECT_NEAR(record.Speed[2], 72.38867396493538, kTolerance);
-    EXPECT_NEAR(record.Speed[4], 64.73783850522678, kTolerance);
+    EXPECT_NEAR(record.Speed[8], 58.85258045929706, elac_test::kTolerance);
+    EXPECT_NEAR(record.Speed[2], 72.38867396493538, elac_test::kTolerance);
+    EXPECT_NEAR(record.Speed[4], 64.73783850522678, elac_test::kTolerance);
     EXPECT_EQ(record.Speed[3], 0.0);
     // Both halves hold values after the law change.
-    EXPECT_NEAR(record.Speed[0], 69.60449419705324, kTolerance);
+    EXPECT_NEAR(record.Speed[0], 69.60449419705324, elac_test::kTolerance);
 }
 
 TEST_F(ElacSecTest, EffectiveFlapAngleAndVlsFactor)
@@ -100,8 +99,8 @@ TEST_F(ElacSecTest, EffectiveFlapAngleAndVlsFactor)
         SetSurfaces(heap, c.flaps, c.slats, c.lever);
         Fcc().SetAircraftType(c.type);
         Step();
-        EXPECT_NEAR(Fcc().GetEffectiveFlapAngle(), c.angle, kTolerance);
-        EXPECT_NEAR(Fcc().GetVlsFactor(), c.factor, kTolerance);
+        EXPECT_NEAR(Fcc().GetEffectiveFlapAngle(), c.angle, elac_test::kTolerance);
+        EXPECT_NEAR(Fcc().GetVlsFactor(), c.factor, elac_test::kTolerance);
     }
 }
 
@@ -115,10 +114,10 @@ TEST_F(ElacSecTest, AltitudeIncrementAndCorrection)
     heap->aircraftState.SpeedCorrection1 = 0.0;
     heap->aircraftState.SpeedCorrection2 = 50.0;
     Step();
-    EXPECT_NEAR(Fcc().GetAlphaSpeed(), 56.589019672401015, kTolerance);
+    EXPECT_NEAR(Fcc().GetAlphaSpeed(), 56.589019672401015, elac_test::kTolerance);
     heap->aircraftState.SpeedCorrection1 = 10.0;
     Step();
-    EXPECT_NEAR(Fcc().GetAlphaSpeed(), 56.589019672401015 + 6.0, kTolerance);
+    EXPECT_NEAR(Fcc().GetAlphaSpeed(), 56.589019672401015 + 6.0, elac_test::kTolerance);
 }
 
 // Law selection.

@@ -213,7 +213,7 @@ TEST_F(FccTest, OverspeedIntegralFallsToItsFloor)
 }
 
 // Everything the host writes, at random, including values no sensor sends.
-double HostileDouble(std::mt19937& random)
+double QXP0001_02_FlightControlComputerTestHostileDouble(std::mt19937& random)
 {
     const double kSpecial[] = {std::nan(""), INFINITY, -INFINITY, 1e308, -1e308, 5e-324, 0.0, -0.0};
     std::uniform_int_distribution<int> pick(0, 11);
@@ -259,7 +259,7 @@ TEST(FccHostile, RandomRecordsStayFiniteAndInBounds)
                     ArincSourceSlot& s = image.Signal[signal].Source[random() % 3];
                     s.Used = static_cast<uint8_t>(random());
                     s.Lri = static_cast<int32_t>(random() % 200) - 50;
-                    const double value = HostileDouble(random);
+                    const double value = QXP0001_02_FlightControlComputerTestHostileDouble(random);
                     memcpy(s.Value, &value, sizeof value);
                 }
                 image.Signal[56].Source[0].Value[random() % 8] = static_cast<uint8_t>(random());
@@ -270,11 +270,11 @@ TEST(FccHostile, RandomRecordsStayFiniteAndInBounds)
                                       &state.YawSurfacePosition, &state.SpeedCorrection1, &state.SpeedCorrection2,
                                       &state.StabTrimPosition, &state.LeftFlapPosition, &state.RightFlapPosition};
             for (double* field : fields) {
-                *field = HostileDouble(random);
+                *field = QXP0001_02_FlightControlComputerTestHostileDouble(random);
             }
-            heap->cockpit.PfdData[random() % 2].PfdMaxSpeed = static_cast<float>(HostileDouble(random));
+            heap->cockpit.PfdData[random() % 2].PfdMaxSpeed = static_cast<float>(QXP0001_02_FlightControlComputerTestHostileDouble(random));
             heap->cockpit.PfdData[random() % 2].PfdMaxSpeedInvalid = random() % 2;
-            heap->cockpit.SdControl.StandardArea.SdGrossWeight = static_cast<float>(HostileDouble(random));
+            heap->cockpit.SdControl.StandardArea.SdGrossWeight = static_cast<float>(QXP0001_02_FlightControlComputerTestHostileDouble(random));
             heap->cockpit.SdControl.StandardArea.SdGrossWeightStatus = static_cast<int32_t>(random() % 8);
             heap->control.SimFreeze = random() % 16 == 0;
             heap->control.FccDiscreteInhibit = random() % 4 == 0;
@@ -284,7 +284,7 @@ TEST(FccHostile, RandomRecordsStayFiniteAndInBounds)
             double* const doubles[] = {&in.PitchStick,    &in.RollStick,   &in.Pedal,           &in.ExternalPitch,
                                        &in.ExternalRoll,  &in.ExternalYaw, &in.UpperPitchLimit, &in.LowerPitchLimit};
             for (double* d : doubles) {
-                *d = HostileDouble(random);
+                *d = QXP0001_02_FlightControlComputerTestHostileDouble(random);
             }
             in.Powered = random() % 8 != 0;
             in.Discrete1 = static_cast<uint8_t>(random());

@@ -21,7 +21,14 @@ std::string Candidates(int n)
 {
     std::string text;
     for (int k = 0; k < n; ++k) {
-        text += (k > 0 ? "|" : "") + std::string("C") + std::to_string(k) + "|0.0|" + std::to_string(k) + ".0";
+        if (k > 0) {
+            text += '|';
+        }
+        text += 'C';
+        text += std::to_string(k);
+        text += "|0.0|";
+        text += std::to_string(k);
+        text += ".0";
     }
     return text;
 }

@@ -11,17 +11,17 @@
 
 namespace {
 
-const std::string kFolder = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
+const std::string kSampleDataTestFolder = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
 
 class SampleDataTest : public NavDataTest {
 protected:
     void SetUp() override
     {
         NavDataTest::SetUp();
-        ASSERT_TRUE(runways.ReadDataBase((kFolder + "/Runways.dat").c_str())) << runways.GetErrorText();
-        ASSERT_TRUE(airports.ReadDataBase((kFolder + "/Airports.dat").c_str())) << airports.GetErrorText();
-        ASSERT_TRUE(fixes.ReadFixDataBase((kFolder + "/Fixes.dat").c_str())) << fixes.GetErrorText();
-        ASSERT_TRUE(navaids.ReadDataBase(kFolder.c_str())) << navaids.GetErrorText();
+        ASSERT_TRUE(runways.ReadDataBase((kSampleDataTestFolder + "/Runways.dat").c_str())) << runways.GetErrorText();
+        ASSERT_TRUE(airports.ReadDataBase((kSampleDataTestFolder + "/Airports.dat").c_str())) << airports.GetErrorText();
+        ASSERT_TRUE(fixes.ReadFixDataBase((kSampleDataTestFolder + "/Fixes.dat").c_str())) << fixes.GetErrorText();
+        ASSERT_TRUE(navaids.ReadDataBase(kSampleDataTestFolder.c_str())) << navaids.GetErrorText();
     }
 
     CRunwayManager runways;

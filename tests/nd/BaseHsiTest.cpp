@@ -4,7 +4,7 @@
 
 #include "base/text/ConfigControl.h"
 #include "nd/HsiSharedState.h"
-#include "support/BuildPaths.h"
+#include "support/TempFolder.h"
 #include "scenario/RouteFeed.h"
 
 #include <cstring>
@@ -347,7 +347,8 @@ namespace {
 TEST(BaseHsiRevision, RegistersItsOwnAndItsSubItemsStrings)
 {
     ResetRevisionRegistry();
-    const std::string path = std::string(buildpaths::BuildFolder()) + "/base-hsi-revisions.txt";
+    const TempFolder folder;
+    const std::string path = folder.Path("base-hsi-revisions.txt");
     ASSERT_TRUE(OpenConfigReport(path.c_str()));
     BaseHsi hsi;
     hsi.RegisterRevision();

@@ -4,7 +4,6 @@
 
 #include "base/text/ConfigControl.h"
 #include "nd/TerrainPatterns.h"
-#include "support/BuildPaths.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -194,7 +193,8 @@ TEST_F(DisplayMapUpdateTest, WithoutATerrainPatternTableTheMapStillDraws)
 TEST_F(DisplayMapUpdateTest, RegistersItsFilesOnceThenTheMapBase)
 {
     ResetRevisionRegistry();
-    const std::string path = std::string(buildpaths::BuildFolder()) + "/display-map-revisions.txt";
+    const TempFolder folder;
+    const std::string path = folder.Path("display-map-revisions.txt");
     ASSERT_TRUE(OpenConfigReport(path.c_str()));
     map->RegisterRevision();
     map->RegisterRevision();

@@ -4,7 +4,7 @@
 #include "app/EcamColours.h"
 #include "base/text/ConfigControl.h"
 #include "nd/DisplayNavPointer.h"
-#include "support/BuildPaths.h"
+#include "support/TempFolder.h"
 
 #include <cmath>
 #include <cstdio>
@@ -147,7 +147,8 @@ TEST_F(DisplayNavPointerTest, ReadsTheFrequencyOfTheLastUpdate)
 TEST_F(DisplayNavPointerTest, RegistersItsFourStrings)
 {
     ResetRevisionRegistry();
-    const std::string path = std::string(buildpaths::BuildFolder()) + "/nav-pointer-revisions.txt";
+    const TempFolder folder;
+    const std::string path = folder.Path("nav-pointer-revisions.txt");
     ASSERT_TRUE(OpenConfigReport(path.c_str()));
     DisplayNavPointer::RegisterRevision();
     DisplayNavPointer::RegisterRevision();

@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int32_t kSide = 370;
+constexpr int32_t kNavDisplayGoldenTestSide = 370;
 // Paints that take the ARC map past its range change and the terrain picture past its sweep.
 constexpr int kSettledPaints = 220;
 const std::string kData = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
@@ -72,7 +72,7 @@ protected:
         DisplayMap::ResetFromPoints();
         DisplayMap::ResetHoldEntry();
         BitmapResources::SetFolder(buildpaths::GeneratedBitmaps());
-        picture.Create(kSide, kSide, EcamBlack);
+        picture.Create(kNavDisplayGoldenTestSide, kNavDisplayGoldenTestSide, EcamBlack);
         target = plat::CreateMemoryDc(picture);
         EXPECT_TRUE(airports.ReadDataBase((kData + "/Airports.dat").c_str()));
         EXPECT_TRUE(fixes.ReadFixDataBase((kData + "/Fixes.dat").c_str()));
@@ -130,9 +130,9 @@ protected:
         unit.LoadBackgroundBitmap(BitmapResources::kNdBackground);
         SideDisplayContext context;
         context.Side = side;
-        context.Scale = kSide / 800.0;
-        context.Right = kSide;
-        context.Bottom = kSide;
+        context.Scale = kNavDisplayGoldenTestSide / 800.0;
+        context.Right = kNavDisplayGoldenTestSide;
+        context.Bottom = kNavDisplayGoldenTestSide;
         context.SharedMemory = record.Get();
         context.Terrain = terrain.Get();
         unit.Initialise(&context);

@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr int32_t kPlace = 34;
+constexpr int32_t kCA320CargoHeatTestPlace = 34;
 
 class CA320CargoHeatTest : public PanelRecordFixture {
 protected:
     void SetUp() override { WriteOverheadBitmaps(); }
-    void Start() { StartAtPlace(panel, kPlace); }
+    void Start() { StartAtPlace(panel, kCA320CargoHeatTestPlace); }
     bool Drawn(const plat::RecordingDc& dc, const CBaseCockpitControl& control)
     {
         for (int32_t index = 0; index < dc.Count(); ++index) {
@@ -58,7 +58,7 @@ TEST_F(CA320CargoHeatTest, SectionModesDrawTheirControls)
         CA320CargoHeat heat;
         Bytes()[129437] = c.forward;
         Bytes()[129438] = c.aft;
-        StartAtPlace(heat, kPlace);
+        StartAtPlace(heat, kCA320CargoHeatTestPlace);
         plat::RecordingDc dc(3000, 5000);
         heat.Draw(&dc);
         EXPECT_EQ(dc.Count(), c.count) << int(c.forward) << int(c.aft);
@@ -108,7 +108,7 @@ TEST_F(CA320CargoHeatTest, TextsPlacesAndHostileRecord)
     Start();
     ExpectNoOverlap({RectOf(panel.GetButton(0)), RectOf(panel.GetButton(2)), RectOf(panel.GetButton(3)),
                      RectOf(panel.GetKnob(0)), RectOf(panel.GetKnob(1))});
-    ExpectInsidePlace({RectOf(panel.GetForwardLight()), RectOf(panel.GetAftLight())}, kPlace);
+    ExpectInsidePlace({RectOf(panel.GetForwardLight()), RectOf(panel.GetAftLight())}, kCA320CargoHeatTestPlace);
     const std::vector<uint32_t> changed = HostileRun(panel, {{130215, 130218}, {130220, 130227}});
     EXPECT_TRUE(changed.empty()) << changed.front();
 }

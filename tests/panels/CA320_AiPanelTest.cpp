@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr int32_t kPlace = 49;
-constexpr uint32_t kButton0 = 130135;
-constexpr uint32_t kButton5 = 130140;
+constexpr int32_t kCA320_AiPanelTestPlace = 49;
+constexpr uint32_t kCA320_AiPanelTestButton0 = 130135;
+constexpr uint32_t kCA320_AiPanelTestButton5 = 130140;
 constexpr uint32_t kUp = 130141;
 constexpr uint32_t kDown = 130142;
 constexpr uint32_t kKnob = 130144;
@@ -18,9 +18,9 @@ protected:
     void SetUp() override { WriteOverheadBitmaps(); }
     void Initialise()
     {
-        ASSERT_TRUE(panel.Initialise(Folder(), kPanelLayout[kPlace].y, kPanelLayout[kPlace].x)) << panel.GetErrorText();
+        ASSERT_TRUE(panel.Initialise(Folder(), kPanelLayout[kCA320_AiPanelTestPlace].y, kPanelLayout[kCA320_AiPanelTestPlace].x)) << panel.GetErrorText();
     }
-    void Start() { StartAtPlace(panel, kPlace); }
+    void Start() { StartAtPlace(panel, kCA320_AiPanelTestPlace); }
     void ToggleCover()
     {
         PointAtControl(panel.GetCover());
@@ -37,13 +37,13 @@ TEST_F(CA320_AiPanelTest, AFailedInitialiseWritesNothing)
     EXPECT_STREQ(panel.GetErrorText(), "CA320_AiPanel::Initialise --> SharedMemory ptr not set");
     CBasePanel::SetSharedMemory(record.get());
     UpdateWith(panel, kMouseReleased);
-    EXPECT_EQ(Digits(kButton0, kKnob + 3), std::string(13, '0'));
+    EXPECT_EQ(Digits(kCA320_AiPanelTestButton0, kKnob + 3), std::string(13, '0'));
     RemoveBitmap("Switches/RoundSwMid.bmp");
     CA320_AiPanel noSwitch;
     EXPECT_FALSE(noSwitch.Initialise(Folder(), 0, 0));
     EXPECT_STREQ(noSwitch.GetErrorText(), "CA320_AiPanel::Initialise --> Unable to set up switches");
     UpdateWith(noSwitch, kMouseReleased);
-    EXPECT_EQ(Digits(kButton0, kKnob + 3), std::string(13, '0'));
+    EXPECT_EQ(Digits(kCA320_AiPanelTestButton0, kKnob + 3), std::string(13, '0'));
     WriteOverheadBitmaps();
     RemoveBitmap("Knobs/LndElevKnob/Knob000.bmp");
     CA320_AiPanel noKnob;
@@ -92,22 +92,22 @@ TEST_F(CA320_AiPanelTest, CoverActsOnItsButtonFromTheNextUpdate)
     Start();
     ToggleCover();
     ClickOn(panel, panel.GetButton(5));
-    EXPECT_EQ(Bytes()[kButton5], 1);
+    EXPECT_EQ(Bytes()[kCA320_AiPanelTestButton5], 1);
     ToggleCover();
     ClickOn(panel, panel.GetButton(5));
-    EXPECT_EQ(Bytes()[kButton5], 1) << "closed again: the click changes nothing";
+    EXPECT_EQ(Bytes()[kCA320_AiPanelTestButton5], 1) << "closed again: the click changes nothing";
     ClickOn(panel, panel.GetButton(0));
-    EXPECT_EQ(Bytes()[kButton0], 1);
+    EXPECT_EQ(Bytes()[kCA320_AiPanelTestButton0], 1);
 }
 
 TEST_F(CA320_AiPanelTest, ResetRequestChangesNothing)
 {
     Start();
     ClickOn(panel, panel.GetButton(1));
-    const std::string before = Digits(kButton0, kKnob + 3);
+    const std::string before = Digits(kCA320_AiPanelTestButton0, kKnob + 3);
     Bytes()[kReset] = 1;
     UpdateWith(panel, kMouseReleased);
-    EXPECT_EQ(Digits(kButton0, kKnob + 3), before);
+    EXPECT_EQ(Digits(kCA320_AiPanelTestButton0, kKnob + 3), before);
 }
 
 TEST_F(CA320_AiPanelTest, DrawOrderOverlapAndHostileRecord)
@@ -124,8 +124,8 @@ TEST_F(CA320_AiPanelTest, DrawOrderOverlapAndHostileRecord)
         rects.push_back(RectOf(panel.GetButton(position)));
     }
     ExpectNoOverlap(rects);
-    ExpectInsidePlace(rects, kPlace);
-    const std::vector<uint32_t> changed = HostileRun(panel, {{kButton0, kDown}, {kKnob, kKnob + 3}});
+    ExpectInsidePlace(rects, kCA320_AiPanelTestPlace);
+    const std::vector<uint32_t> changed = HostileRun(panel, {{kCA320_AiPanelTestButton0, kDown}, {kKnob, kKnob + 3}});
     EXPECT_TRUE(changed.empty()) << changed.front();
 }
 

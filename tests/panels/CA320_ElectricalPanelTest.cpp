@@ -7,25 +7,25 @@
 
 namespace {
 
-constexpr int32_t kPlace = 0;
-constexpr uint32_t kButton0 = 129955;
+constexpr int32_t kCA320_ElectricalPanelTestPlace = 0;
+constexpr uint32_t kCA320_ElectricalPanelTestButton0 = 129955;
 constexpr uint32_t kButton10 = 129965;
 constexpr uint32_t kPreset = 129167;
-constexpr uint32_t kReset = 129168;
+constexpr uint32_t kCA320_ElectricalPanelTestReset = 129168;
 
 class CA320_ElectricalPanelTest : public PanelRecordFixture {
 protected:
     void SetUp() override { WriteOverheadBitmaps(); }
-    void Start() { StartAtPlace(panel, kPlace); }
+    void Start() { StartAtPlace(panel, kCA320_ElectricalPanelTestPlace); }
 
     CA320_ElectricalPanel panel;
 };
 
 TEST_F(CA320_ElectricalPanelTest, InitialiseLeavesThePreset)
 {
-    ASSERT_TRUE(panel.Initialise(Folder(), kPanelLayout[kPlace].y, kPanelLayout[kPlace].x));
+    ASSERT_TRUE(panel.Initialise(Folder(), kPanelLayout[kCA320_ElectricalPanelTestPlace].y, kPanelLayout[kCA320_ElectricalPanelTestPlace].x));
     EXPECT_STREQ(panel.GetErrorText(), "Initialising Electrical Panel Items");
-    EXPECT_EQ(Digits(kButton0, kButton10), "00000111100");
+    EXPECT_EQ(Digits(kCA320_ElectricalPanelTestButton0, kButton10), "00000111100");
 }
 
 TEST_F(CA320_ElectricalPanelTest, CoveredButtonTakesNoClick)
@@ -61,10 +61,10 @@ TEST_F(CA320_ElectricalPanelTest, ReadoutTexts)
 TEST_F(CA320_ElectricalPanelTest, ResetAndPresetRequests)
 {
     Start();
-    Bytes()[kReset] = 1;
+    Bytes()[kCA320_ElectricalPanelTestReset] = 1;
     for (int32_t id = 0; id < CA320_ElectricalPanel::kButtonCount; ++id) {
         ClickOn(panel, panel.GetButton(id));
-        EXPECT_EQ(Digits(kButton0, kButton0 + 9), "1111111111") << id;
+        EXPECT_EQ(Digits(kCA320_ElectricalPanelTestButton0, kCA320_ElectricalPanelTestButton0 + 9), "1111111111") << id;
     }
     PointAt(0, 0);
     UpdateWith(panel, kMouseReleased);
@@ -72,11 +72,11 @@ TEST_F(CA320_ElectricalPanelTest, ResetAndPresetRequests)
     PointAtControl(panel.GetButton(10));
     UpdateWith(panel, kMouseReleased);
     EXPECT_EQ(Bytes()[kButton10], 1);
-    Bytes()[kReset] = 0;
+    Bytes()[kCA320_ElectricalPanelTestReset] = 0;
     Bytes()[kPreset] = 1;
     PointAt(0, 0);
     UpdateWith(panel, kMouseReleased);
-    EXPECT_EQ(Digits(kButton0, kButton10), "00111111110");
+    EXPECT_EQ(Digits(kCA320_ElectricalPanelTestButton0, kButton10), "00111111110");
 }
 
 TEST_F(CA320_ElectricalPanelTest, MomentaryButtonTenWhileHeld)
@@ -109,12 +109,12 @@ TEST_F(CA320_ElectricalPanelTest, TextsPlacesAndHostileRecord)
     rects.push_back({origin.x + 192, origin.y + 28, origin.x + 192 + 4 * cellWidth, origin.y + 28 + cellHeight});
     rects.push_back({origin.x + 368, origin.y + 28, origin.x + 368 + 4 * cellWidth, origin.y + 28 + cellHeight});
     ExpectNoOverlap(rects);
-    ExpectInsidePlace(rects, kPlace);
+    ExpectInsidePlace(rects, kCA320_ElectricalPanelTestPlace);
     Put<float>(129136, 12.34F);
     plat::RecordingDc dc(3000, 5000);
     panel.Draw(&dc);
     EXPECT_EQ(ShownInCells(dc, origin.x + 192, origin.y + 28, 4).substr(0, 2), "12");
-    const std::vector<uint32_t> changed = HostileRun(panel, {{kButton0, kButton10}});
+    const std::vector<uint32_t> changed = HostileRun(panel, {{kCA320_ElectricalPanelTestButton0, kButton10}});
     EXPECT_TRUE(changed.empty()) << changed.front();
 }
 

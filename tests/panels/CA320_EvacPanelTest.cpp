@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr int32_t kPlace = 47;
+constexpr int32_t kCA320_EvacPanelTestPlace = 47;
 
 class CA320_EvacPanelTest : public PanelRecordFixture {
 protected:
     void SetUp() override { WriteOverheadBitmaps(); }
-    void Start() { StartAtPlace(panel, kPlace); }
+    void Start() { StartAtPlace(panel, kCA320_EvacPanelTestPlace); }
 
     CA320_EvacPanel panel;
 };
@@ -68,7 +68,7 @@ TEST_F(CA320_EvacPanelTest, TextsDrawOrderPlacesAndHostileRecord)
     const std::vector<PanelRect> rects = {RectOf(panel.GetCommandButton()), RectOf(panel.GetHornButton()),
                                           RectOf(panel.GetSwitch())};
     ExpectNoOverlap(rects);
-    ExpectInsidePlace(rects, kPlace);
+    ExpectInsidePlace(rects, kCA320_EvacPanelTestPlace);
     const std::vector<uint32_t> changed = HostileRun(panel, {{130075, 130077}});
     EXPECT_TRUE(changed.empty()) << changed.front();
 }

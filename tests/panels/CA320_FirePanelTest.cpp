@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr int32_t kPlace = 15;
+constexpr int32_t kCA320_FirePanelTestPlace = 15;
 
 class CA320_FirePanelTest : public PanelRecordFixture {
 protected:
     void SetUp() override { WriteOverheadBitmaps(); }
-    void Start() { StartAtPlace(panel, kPlace); }
+    void Start() { StartAtPlace(panel, kCA320_FirePanelTestPlace); }
 
     CA320_FirePanel panel;
 };
@@ -80,7 +80,7 @@ TEST_F(CA320_FirePanelTest, TextsDrawOrderPlacesAndHostileRecord)
     ExpectNoOverlap(rects);
     // Test button 10 (30 pixels tall) ends above the hydraulic panel's place, which takes the
     // bottom rows of this one (229 to 231).
-    ExpectInsidePlace(rects, kPlace);
+    ExpectInsidePlace(rects, kCA320_FirePanelTestPlace);
     EXPECT_LE(RectOf(panel.GetButton(10)).bottom, 229);
     const std::vector<uint32_t> changed = HostileRun(panel, {{130118, 130128}});
     EXPECT_TRUE(changed.empty()) << changed.front();

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 765;
-constexpr int32_t kOriginY = 3228;
+constexpr int32_t kCA330_AcpTestOriginX = 765;
+constexpr int32_t kCA330_AcpTestOriginY = 3228;
 constexpr uint32_t kPowered = 129708;
 constexpr uint32_t kAllUpper = 129712;
 constexpr uint32_t kLock = 130796;
@@ -24,7 +24,7 @@ protected:
     {
         panel.SetSide(side);
         panel.SetAircraftType(type);
-        ASSERT_TRUE(panel.Initialise(Folder(), kOriginY, kOriginX)) << panel.GetErrorText();
+        ASSERT_TRUE(panel.Initialise(Folder(), kCA330_AcpTestOriginY, kCA330_AcpTestOriginX)) << panel.GetErrorText();
         UpdateWith(panel, kMouseReleased);
     }
     uint16_t Selected(uint32_t offset = kSelected) { return static_cast<uint16_t>(Bytes()[offset] | Bytes()[offset + 1] << 8); }
@@ -136,7 +136,7 @@ TEST_F(CA330_AcpTest, BlocksBySideAndFit)
         CA330_Acp acp;
         acp.SetSide(c.side);
         acp.SetAircraftType(c.type);
-        ASSERT_TRUE(acp.Initialise(Folder(), kOriginY, kOriginX)) << acp.GetErrorText();
+        ASSERT_TRUE(acp.Initialise(Folder(), kCA330_AcpTestOriginY, kCA330_AcpTestOriginX)) << acp.GetErrorText();
         UpdateWith(acp, kMouseReleased);
         EXPECT_EQ(Selected(c.selected), AcpOutputsBlock::kNoKey) << c.type << " " << c.side;
         Bytes()[c.powered] = 1;
@@ -155,17 +155,17 @@ TEST_F(CA330_AcpTest, InitialiseFailures)
 {
     CA330_Acp fit;
     fit.SetAircraftType(14);
-    EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(fit.Initialise(Folder(), kCA330_AcpTestOriginY, kCA330_AcpTestOriginX));
     EXPECT_STREQ(fit.GetErrorText(), "CA330_Acp::Initialise --> Incorrect aircraft fit");
     // A missing picture of a key fails; the rows are all set up all the same.
     CA330_Acp missing;
     missing.SetAircraftType(13);
     TempFolder empty;
-    EXPECT_FALSE(missing.Initialise(empty.Root().c_str(), kOriginY, kOriginX));
+    EXPECT_FALSE(missing.Initialise(empty.Root().c_str(), kCA330_AcpTestOriginY, kCA330_AcpTestOriginX));
     EXPECT_NE(std::string(missing.GetErrorText()).find("AcpCall"), std::string::npos) << missing.GetErrorText();
     CBasePanel::SetSharedMemory(nullptr);
     CA330_Acp noRecord;
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCA330_AcpTestOriginY, kCA330_AcpTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CA330_Acp::Initialise --> SharedMemory ptr not set");
 }
 

@@ -6,14 +6,14 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 813;
-constexpr int32_t kOriginY = 1794;
+constexpr int32_t kCA330_ClockTestOriginX = 813;
+constexpr int32_t kCA330_ClockTestOriginY = 1794;
 constexpr uint32_t kButton0Lamp = 129830;
 constexpr uint32_t kReadoutC = 129831;
 constexpr uint32_t kReadoutA = 129838;
 constexpr uint32_t kCageRequest = 129845;
 constexpr uint32_t kButton1 = 130511;
-constexpr uint32_t kButton0 = 130512;
+constexpr uint32_t kCA330_ClockTestButton0 = 130512;
 constexpr uint32_t kCage = 130513;
 constexpr uint32_t kBaro = 130516;
 constexpr uint32_t kDmc = 130520;
@@ -29,7 +29,7 @@ protected:
     void Start(int32_t type = 13)
     {
         panel.SetAircraftType(type);
-        ASSERT_TRUE(panel.Initialise(Folder(), kOriginY, kOriginX)) << panel.GetErrorText();
+        ASSERT_TRUE(panel.Initialise(Folder(), kCA330_ClockTestOriginY, kCA330_ClockTestOriginX)) << panel.GetErrorText();
         UpdateWith(panel, kMouseReleased);
     }
     uint32_t Baro()
@@ -89,7 +89,7 @@ TEST_F(CA330_ClockTest, Button0WritesItsOwnLowerLamp)
     PointAtControl(panel.GetButton(0));
     UpdateWith(panel, kMouseLeftDown);
     EXPECT_EQ(Bytes()[kButton0Lamp], 1);
-    EXPECT_EQ(Bytes()[kButton0], 1);
+    EXPECT_EQ(Bytes()[kCA330_ClockTestButton0], 1);
     EXPECT_EQ(panel.GetButton(0).GetLampState(), kLampNone);
     UpdateWith(panel, kMouseReleased);
     EXPECT_EQ(panel.GetButton(0).GetLampState(), kLampBottom);
@@ -129,7 +129,7 @@ TEST_F(CA330_ClockTest, SelectorsDrawnOnlyInTheA330Fit)
     }
     CA330_Clock a330;
     a330.SetAircraftType(8);
-    ASSERT_TRUE(a330.Initialise(Folder(), kOriginY, kOriginX));
+    ASSERT_TRUE(a330.Initialise(Folder(), kCA330_ClockTestOriginY, kCA330_ClockTestOriginX));
     UpdateWith(a330, kMouseReleased);
     dc.Clear();
     a330.Draw(&dc);
@@ -152,9 +152,9 @@ TEST_F(CA330_ClockTest, ReadoutsReadNoFurtherThanTheirFields)
     Bytes()[129842] = '9';
     plat::RecordingDc dc;
     panel.Draw(&dc);
-    EXPECT_EQ(ShownInCells(dc, kOriginX + 160, kOriginY + 340, 2), "12");
-    EXPECT_EQ(ShownInCells(dc, kOriginX + 195, kOriginY + 340, 2), "34");
-    EXPECT_EQ(ShownInCells(dc, kOriginX + 150, kOriginY + 290, 6), "123456");
+    EXPECT_EQ(ShownInCells(dc, kCA330_ClockTestOriginX + 160, kCA330_ClockTestOriginY + 340, 2), "12");
+    EXPECT_EQ(ShownInCells(dc, kCA330_ClockTestOriginX + 195, kCA330_ClockTestOriginY + 340, 2), "34");
+    EXPECT_EQ(ShownInCells(dc, kCA330_ClockTestOriginX + 150, kCA330_ClockTestOriginY + 290, 6), "123456");
     // The first four cells are glyphs, the last two text.
     int32_t texts = 0;
     for (int32_t index = 0; index < dc.Count(); ++index) {
@@ -164,13 +164,13 @@ TEST_F(CA330_ClockTest, ReadoutsReadNoFurtherThanTheirFields)
     memcpy(Bytes() + kReadoutC, "98\0\0\0\0", 6);
     dc.Clear();
     panel.Draw(&dc);
-    EXPECT_EQ(ShownInCells(dc, kOriginX + 150, kOriginY + 290, 6), "98    ");
+    EXPECT_EQ(ShownInCells(dc, kCA330_ClockTestOriginX + 150, kCA330_ClockTestOriginY + 290, 6), "98    ");
 }
 
 TEST_F(CA330_ClockTest, RefreshSetsTheButtonsFromTheOutputs)
 {
     Start();
-    Bytes()[kButton0] = 1;
+    Bytes()[kCA330_ClockTestButton0] = 1;
     Bytes()[kButton1] = 1;
     panel.RefreshFromSharedMemory();
     EXPECT_TRUE(panel.GetButton(0).GetState());
@@ -178,7 +178,7 @@ TEST_F(CA330_ClockTest, RefreshSetsTheButtonsFromTheOutputs)
     EXPECT_EQ(panel.GetButton(0).GetLampState(), kLampBottom);
     // Locked, an update only refreshes.
     panel.SetLocked(true);
-    Bytes()[kButton0] = 0;
+    Bytes()[kCA330_ClockTestButton0] = 0;
     UpdateWith(panel, kMouseReleased);
     EXPECT_FALSE(panel.GetButton(0).GetState());
 }
@@ -187,17 +187,17 @@ TEST_F(CA330_ClockTest, InitialiseFailures)
 {
     CA330_Clock fit;
     fit.SetAircraftType(6);
-    EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(fit.Initialise(Folder(), kCA330_ClockTestOriginY, kCA330_ClockTestOriginX));
     EXPECT_STREQ(fit.GetErrorText(), "CA330_Clock::Initialise --> Incorrect aircraft fit");
     RemoveBitmap("Knobs/DmcSw/Knob135.bmp");
     CA330_Clock missing;
     missing.SetAircraftType(13);
-    EXPECT_FALSE(missing.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(missing.Initialise(Folder(), kCA330_ClockTestOriginY, kCA330_ClockTestOriginX));
     // A knob names no file in its error.
     EXPECT_STREQ(missing.GetErrorText(), "CBaseCockpitControl::Initialise ... No image was loaded ");
     CBasePanel::SetSharedMemory(nullptr);
     CA330_Clock noRecord;
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCA330_ClockTestOriginY, kCA330_ClockTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CA330_Clock::Initialise --> SharedMemory ptr not set");
 }
 
@@ -208,7 +208,7 @@ TEST_F(CA330_ClockTest, ControlsDoNotOverlap)
     int32_t cellHeight = 0;
     ASSERT_TRUE(FindBitmapFile("DigitalDisplay\\zero.bmp", cellWidth, cellHeight));
     const auto readout = [&](int32_t x, int32_t y, int32_t cells) {
-        return PanelRect{kOriginX + x, kOriginY + y, kOriginX + x + cells * cellWidth, kOriginY + y + cellHeight};
+        return PanelRect{kCA330_ClockTestOriginX + x, kCA330_ClockTestOriginY + y, kCA330_ClockTestOriginX + x + cells * cellWidth, kCA330_ClockTestOriginY + y + cellHeight};
     };
     const std::vector<PanelRect> rects = {readout(160, 340, 2),          readout(195, 340, 2),
                                           readout(150, 290, 6),          RectOf(panel.GetButton(0)),

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr int32_t kOriginX[2] = {0, 2320};
-constexpr int32_t kOriginY[2] = {2205, 2200};
+constexpr int32_t kCA330_EfisDmcTestOriginX[2] = {0, 2320};
+constexpr int32_t kCA330_EfisDmcTestOriginY[2] = {2205, 2200};
 constexpr uint32_t kTransfer = 130527;
 constexpr uint32_t kUpperOn = 130528;
 constexpr uint32_t kSelector = 130531;
@@ -19,7 +19,7 @@ protected:
     void Start(CA330_EfisDmc& panel, int32_t type, int32_t side)
     {
         panel.SetAircraftType(type);
-        ASSERT_TRUE(panel.Initialise(Folder(), kOriginY[side], kOriginX[side], side)) << panel.GetErrorText();
+        ASSERT_TRUE(panel.Initialise(Folder(), kCA330_EfisDmcTestOriginY[side], kCA330_EfisDmcTestOriginX[side], side)) << panel.GetErrorText();
         UpdateWith(panel, kMouseReleased);
     }
 
@@ -69,10 +69,10 @@ TEST_F(CA330_EfisDmcTest, FirstOfficerSideInTheA320Fit)
     Start(panel, 13, 1);
     EXPECT_EQ(panel.GetSide(), 1);
     const PanelRect transfer = RectOf(panel.GetTransferButton());
-    EXPECT_EQ(transfer.left, kOriginX[1] + 90);
-    EXPECT_EQ(transfer.top, kOriginY[1] + 85);
-    EXPECT_EQ(RectOf(panel.GetGsButton()).left, kOriginX[1] + 12);
-    EXPECT_EQ(RectOf(panel.GetGsButton()).top, kOriginY[1] + 8);
+    EXPECT_EQ(transfer.left, kCA330_EfisDmcTestOriginX[1] + 90);
+    EXPECT_EQ(transfer.top, kCA330_EfisDmcTestOriginY[1] + 85);
+    EXPECT_EQ(RectOf(panel.GetGsButton()).left, kCA330_EfisDmcTestOriginX[1] + 12);
+    EXPECT_EQ(RectOf(panel.GetGsButton()).top, kCA330_EfisDmcTestOriginY[1] + 8);
     plat::RecordingDc dc;
     panel.Draw(&dc);
     // The transfer button, both display knobs and the G/S button; no selector.
@@ -112,21 +112,21 @@ TEST_F(CA330_EfisDmcTest, InitialiseFailures)
 {
     CA330_EfisDmc fit;
     fit.SetAircraftType(14);
-    EXPECT_FALSE(fit.Initialise(Folder(), kOriginY[0], kOriginX[0], 0));
+    EXPECT_FALSE(fit.Initialise(Folder(), kCA330_EfisDmcTestOriginY[0], kCA330_EfisDmcTestOriginX[0], 0));
     EXPECT_STREQ(fit.GetErrorText(), "CA330_EfisDmc::Initialise --> Incorrect aircraft fit");
     RemoveBitmap("Knobs/EfisDmcR/Knob135.bmp");
     CA330_EfisDmc missing;
     missing.SetAircraftType(13);
-    EXPECT_TRUE(missing.Initialise(Folder(), kOriginY[0], kOriginX[0], 0)) << missing.GetErrorText();
+    EXPECT_TRUE(missing.Initialise(Folder(), kCA330_EfisDmcTestOriginY[0], kCA330_EfisDmcTestOriginX[0], 0)) << missing.GetErrorText();
     CA330_EfisDmc right;
     right.SetAircraftType(13);
-    EXPECT_FALSE(right.Initialise(Folder(), kOriginY[1], kOriginX[1], 5));
+    EXPECT_FALSE(right.Initialise(Folder(), kCA330_EfisDmcTestOriginY[1], kCA330_EfisDmcTestOriginX[1], 5));
     EXPECT_EQ(right.GetSide(), 1);
     // A knob names no file in its error.
     EXPECT_STREQ(right.GetErrorText(), "CBaseCockpitControl::Initialise ... No image was loaded ");
     CBasePanel::SetSharedMemory(nullptr);
     CA330_EfisDmc noRecord;
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY[0], kOriginX[0], 0));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCA330_EfisDmcTestOriginY[0], kCA330_EfisDmcTestOriginX[0], 0));
     EXPECT_STREQ(noRecord.GetErrorText(), "CA330_EfisDmc::Initialise --> SharedMemory ptr not set");
 }
 

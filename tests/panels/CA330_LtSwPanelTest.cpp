@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 898;
-constexpr int32_t kOriginY = 1077;
-constexpr uint32_t kLock = 130028;
-constexpr uint32_t kButton0 = 130031;
+constexpr int32_t kCA330_LtSwPanelTestOriginX = 898;
+constexpr int32_t kCA330_LtSwPanelTestOriginY = 1077;
+constexpr uint32_t kCA330_LtSwPanelTestLock = 130028;
+constexpr uint32_t kCA330_LtSwPanelTestButton0 = 130031;
 constexpr uint32_t kSwitch0 = 130034;
 
 class CA330_LtSwPanelTest : public PanelRecordFixture {
@@ -21,7 +21,7 @@ protected:
     }
     void Start(int32_t type = 13)
     {
-        ASSERT_TRUE(panel.Initialise(Folder(), kOriginY, kOriginX, type)) << panel.GetErrorText();
+        ASSERT_TRUE(panel.Initialise(Folder(), kCA330_LtSwPanelTestOriginY, kCA330_LtSwPanelTestOriginX, type)) << panel.GetErrorText();
     }
     // The pair of switch id as two digits (at position 0, at position 2).
     std::string Pair(int32_t id, uint32_t first = kSwitch0)
@@ -40,12 +40,12 @@ TEST_F(CA330_LtSwPanelTest, SwitchesStartDownAndButton2IsHeldIn)
     for (int32_t id = 0; id < CA330_LtSwPanel::kSwitches; ++id) {
         EXPECT_EQ(Pair(id), "01") << id;
     }
-    EXPECT_EQ(Bytes()[kButton0 + 2], 0);
+    EXPECT_EQ(Bytes()[kCA330_LtSwPanelTestButton0 + 2], 0);
     UpdateWith(panel, kMouseReleased);
-    EXPECT_EQ(Bytes()[kButton0 + 2], 1);
+    EXPECT_EQ(Bytes()[kCA330_LtSwPanelTestButton0 + 2], 1);
     PointAtControl(panel.GetButton(2));
     Click(panel);
-    EXPECT_EQ(Bytes()[kButton0 + 2], 1);
+    EXPECT_EQ(Bytes()[kCA330_LtSwPanelTestButton0 + 2], 1);
 }
 
 TEST_F(CA330_LtSwPanelTest, ThreePositionSwitchMiddleWritesNeither)
@@ -85,8 +85,8 @@ TEST_F(CA330_LtSwPanelTest, ResetIsPresetBWithButtons0And1In)
     Start();
     UpdateWith(panel, kMouseReleased);
     panel.ResetToDefault();
-    EXPECT_EQ(Bytes()[kButton0], 1);
-    EXPECT_EQ(Bytes()[kButton0 + 1], 1);
+    EXPECT_EQ(Bytes()[kCA330_LtSwPanelTestButton0], 1);
+    EXPECT_EQ(Bytes()[kCA330_LtSwPanelTestButton0 + 1], 1);
     EXPECT_EQ(panel.GetSwitch(8).GetPosition(), 0);
     EXPECT_EQ(panel.GetSwitch(10).GetPosition(), 1);
 }
@@ -99,7 +99,7 @@ TEST_F(CA330_LtSwPanelTest, SetButtonsInLatchesButtons0And1)
     EXPECT_TRUE(panel.GetButton(1).GetState());
     EXPECT_FALSE(panel.GetButton(2).GetState());
     UpdateWith(panel, kMouseReleased);
-    EXPECT_EQ(Bytes()[kButton0], 1);
+    EXPECT_EQ(Bytes()[kCA330_LtSwPanelTestButton0], 1);
 }
 
 TEST_F(CA330_LtSwPanelTest, Switch6WorksUndrawnInTheA330Fit)
@@ -114,7 +114,7 @@ TEST_F(CA330_LtSwPanelTest, Switch6WorksUndrawnInTheA330Fit)
     panel.Draw(&dc);
     EXPECT_EQ(dc.Count(), 3 + 14);
     CA330_LtSwPanel a320;
-    ASSERT_TRUE(a320.Initialise(Folder(), kOriginY, kOriginX, 13));
+    ASSERT_TRUE(a320.Initialise(Folder(), kCA330_LtSwPanelTestOriginY, kCA330_LtSwPanelTestOriginX, 13));
     dc.Clear();
     a320.Draw(&dc);
     ASSERT_EQ(dc.Count(), 3 + 15);
@@ -127,7 +127,7 @@ TEST_F(CA330_LtSwPanelTest, HostLockOnlyRefreshes)
 {
     Start();
     UpdateWith(panel, kMouseReleased);
-    Bytes()[kLock] = 1;
+    Bytes()[kCA330_LtSwPanelTestLock] = 1;
     Bytes()[kSwitch0 + 2 * 4] = 1;
     Bytes()[kSwitch0 + 2 * 4 + 1] = 0;
     PointAtControl(panel.GetSwitch(0), 0.1);
@@ -139,15 +139,15 @@ TEST_F(CA330_LtSwPanelTest, HostLockOnlyRefreshes)
 TEST_F(CA330_LtSwPanelTest, InitialiseFailures)
 {
     CA330_LtSwPanel fit;
-    EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX, 14));
+    EXPECT_FALSE(fit.Initialise(Folder(), kCA330_LtSwPanelTestOriginY, kCA330_LtSwPanelTestOriginX, 14));
     EXPECT_STREQ(fit.GetErrorText(), "");
     RemoveBitmap("Switches/AsCenter.bmp");
     CA330_LtSwPanel missing;
-    EXPECT_FALSE(missing.Initialise(Folder(), kOriginY, kOriginX, 13));
+    EXPECT_FALSE(missing.Initialise(Folder(), kCA330_LtSwPanelTestOriginY, kCA330_LtSwPanelTestOriginX, 13));
     EXPECT_NE(std::string(missing.GetErrorText()).find("AsCenter"), std::string::npos) << missing.GetErrorText();
     CBasePanel::SetSharedMemory(nullptr);
     CA330_LtSwPanel noRecord;
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX, 13));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCA330_LtSwPanelTestOriginY, kCA330_LtSwPanelTestOriginX, 13));
     EXPECT_STREQ(noRecord.GetErrorText(), "CEcamCntlPanel::Initialise --> SharedMemory ptr not set");
 }
 
@@ -168,7 +168,7 @@ TEST_F(CA330_LtSwPanelTest, ControlsDoNotOverlap)
 TEST_F(CA330_LtSwPanelTest, HostileRecordWritesOnlyItsOutputs)
 {
     Start();
-    EXPECT_EQ(HostileRun(panel, {{kButton0, kSwitch0 + 29}}), std::vector<uint32_t>{});
+    EXPECT_EQ(HostileRun(panel, {{kCA330_LtSwPanelTestButton0, kSwitch0 + 29}}), std::vector<uint32_t>{});
 }
 
 } // namespace

@@ -25,11 +25,11 @@ constexpr Group kKeptGroups[] = {
 // ... and the EFIS control panels' buttons, which their next update writes from their own states.
 constexpr Group kNavGroups[] = {{130432, 7}, {130468, 7}};
 
-constexpr uint32_t kSquawk = 131012;
+constexpr uint32_t kCCockpitManagerStateTestSquawk = 131012;
 constexpr uint32_t kLeftStdText = 130423;
 constexpr uint32_t kLeftBaro = 130428;
 constexpr uint32_t kRightStdText = 130459;
-constexpr uint32_t kLeftFd = 130437;
+constexpr uint32_t kCCockpitManagerStateTestLeftFd = 130437;
 
 std::string ReadWhole(const std::string& path)
 {
@@ -98,7 +98,7 @@ TEST_F(CCockpitManagerStateTest, SavesTheKnownCockpitInTheFileForm)
     heap->aircraftState.SlatsPosition = 18.25f;
     FcuState fcu = {250, 90, 12000, 12000, 0, 0, 1, 0};
     manager->GetFcuPanel().SetState(&fcu);
-    heap.Poke<uint32_t>(kSquawk, 1234);
+    heap.Poke<uint32_t>(kCCockpitManagerStateTestSquawk, 1234);
 
     const std::string saved = ReadWhole(Save());
     EXPECT_EQ(saved, ReadWhole(std::string(buildpaths::SourceFolder()) + "/tests/panels/data/KnownCockpit.state"));
@@ -139,7 +139,7 @@ TEST_F(CCockpitManagerStateTest, ASavedCockpitLoadsIntoOneInOtherStates)
     const std::vector<uint8_t> first = GroupBytes(kKeptGroups);
     const std::vector<uint8_t> firstNav = NavBytes();
     const FcuState firstFcu = Fcu();
-    ASSERT_EQ(heap.At<uint32_t>(kSquawk), 4521u);
+    ASSERT_EQ(heap.At<uint32_t>(kCCockpitManagerStateTestSquawk), 4521u);
     const std::string path = Save();
 
     // The other cockpit: the plain reset's states.
@@ -159,7 +159,7 @@ TEST_F(CCockpitManagerStateTest, ASavedCockpitLoadsIntoOneInOtherStates)
     EXPECT_EQ(Fcu().Altitude, firstFcu.Altitude);
     EXPECT_EQ(Fcu().Altitude100, firstFcu.Altitude100);
     UpdateAll();
-    EXPECT_EQ(heap.At<uint32_t>(kSquawk), 4521u);
+    EXPECT_EQ(heap.At<uint32_t>(kCCockpitManagerStateTestSquawk), 4521u);
     // The light-switch bytes among them.
     EXPECT_EQ(GroupBytes(kKeptGroups), first);
     EXPECT_EQ(BytesAt(130031, 3), std::vector<uint8_t>(first.begin() + 71, first.begin() + 74));
@@ -178,14 +178,14 @@ TEST_F(CCockpitManagerStateTest, AFileWithOnlyTheSquawkKeepsThePanels)
     const FcuState after = Fcu();
     EXPECT_EQ(memcmp(&fcu, &after, sizeof(fcu)), 0);
     UpdateAll();
-    EXPECT_EQ(heap.At<uint32_t>(kSquawk), 7000u);
+    EXPECT_EQ(heap.At<uint32_t>(kCCockpitManagerStateTestSquawk), 7000u);
 }
 
 TEST_F(CCockpitManagerStateTest, AMissingSquawkLoadsAs2020)
 {
     manager->LoadCockpitState(files.Write("empty.state", "[COCKPIT]\n").c_str());
     UpdateAll();
-    EXPECT_EQ(heap.At<uint32_t>(kSquawk), 2020u);
+    EXPECT_EQ(heap.At<uint32_t>(kCCockpitManagerStateTestSquawk), 2020u);
 }
 
 TEST_F(CCockpitManagerStateTest, TheBaroValueChoosesStdOrHpa)

@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 756;
-constexpr int32_t kOriginY = 2190;
+constexpr int32_t kCDataScreenTestOriginX = 756;
+constexpr int32_t kCDataScreenTestOriginY = 2190;
 constexpr int32_t kUp = 0;
 constexpr int32_t kDown = 1;
-constexpr int32_t kLeft = 2;
-constexpr int32_t kRight = 3;
+constexpr int32_t kCDataScreenTestLeft = 2;
+constexpr int32_t kCDataScreenTestRight = 3;
 
 class CDataScreenTest : public PanelRecordFixture {
 protected:
@@ -19,7 +19,7 @@ protected:
     {
         WriteMcduBitmaps();
         panel.SetAircraftType(13);
-        ASSERT_TRUE(panel.Initialise(Folder(), kOriginY, kOriginX)) << panel.GetErrorText();
+        ASSERT_TRUE(panel.Initialise(Folder(), kCDataScreenTestOriginY, kCDataScreenTestOriginX)) << panel.GetErrorText();
     }
     void Turn(int32_t code)
     {
@@ -55,7 +55,7 @@ TEST_F(CDataScreenTest, PagingKeysPulseForOneTurn)
         EXPECT_EQ(Byte(key), 0);
         EXPECT_EQ(A330Byte(key), 0);
     }
-    PointAtKey(kRight);
+    PointAtKey(kCDataScreenTestRight);
     Turn(kMouseLeftDown);
     EXPECT_EQ(A330Byte(CDataScreen::kSubPageStep), 1);
     Turn(kMouseReleased);
@@ -66,7 +66,7 @@ TEST_F(CDataScreenTest, TheA330LayoutWritesItsOwnBlockOnly)
 {
     CDataScreen a330;
     a330.SetAircraftType(9);
-    ASSERT_TRUE(a330.Initialise(Folder(), kOriginY, kOriginX));
+    ASSERT_TRUE(a330.Initialise(Folder(), kCDataScreenTestOriginY, kCDataScreenTestOriginX));
     PanelRect rect;
     a330.GetKey(kUp)->GetRect(rect);
     PointAt(rect.left + 3, rect.top + 3);
@@ -81,7 +81,7 @@ TEST_F(CDataScreenTest, SubPageStepHeldWhileItsKeyIs)
     struct Case {
         int32_t key;
         uint8_t step;
-    } const cases[] = {{kRight, 1}, {kLeft, CDataScreen::kStepBack}};
+    } const cases[] = {{kCDataScreenTestRight, 1}, {kCDataScreenTestLeft, CDataScreen::kStepBack}};
     for (const Case& c : cases) {
         PointAtKey(c.key);
         for (int32_t i = 0; i < 4; ++i) {
@@ -96,8 +96,8 @@ TEST_F(CDataScreenTest, SubPageStepHeldWhileItsKeyIs)
 TEST_F(CDataScreenTest, RightWinsWhenBothGoDownTogether)
 {
     // One pointer cannot hold two keys: both are set in and a turn without an event follows.
-    CButtonClass& right = const_cast<CButtonClass&>(*panel.GetKey(kRight));
-    CButtonClass& left = const_cast<CButtonClass&>(*panel.GetKey(kLeft));
+    CButtonClass& right = const_cast<CButtonClass&>(*panel.GetKey(kCDataScreenTestRight));
+    CButtonClass& left = const_cast<CButtonClass&>(*panel.GetKey(kCDataScreenTestLeft));
     right.SetState(true);
     left.SetState(true);
     panel.Update(nullptr);
@@ -112,17 +112,17 @@ TEST_F(CDataScreenTest, InitialiseFitsAndErrors)
     record->a320Cockpit.DataScreenKeysA320.Keys[2] = 9;
     CDataScreen a330;
     a330.SetAircraftType(8);
-    ASSERT_TRUE(a330.Initialise(Folder(), kOriginY, kOriginX));
+    ASSERT_TRUE(a330.Initialise(Folder(), kCDataScreenTestOriginY, kCDataScreenTestOriginX));
     EXPECT_EQ(record->cockpit.DataScreenKeys.Keys[2], 0);
     EXPECT_EQ(record->a320Cockpit.DataScreenKeysA320.Keys[2], 0);
 
     CDataScreen wrong;
     wrong.SetAircraftType(14);
-    EXPECT_FALSE(wrong.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(wrong.Initialise(Folder(), kCDataScreenTestOriginY, kCDataScreenTestOriginX));
     EXPECT_STREQ(wrong.GetErrorText(), "CDataScreen::Initialise --> Incorrect aircraft fit");
     CBasePanel::SetSharedMemory(nullptr);
     CDataScreen none;
-    EXPECT_FALSE(none.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(none.Initialise(Folder(), kCDataScreenTestOriginY, kCDataScreenTestOriginX));
     EXPECT_STREQ(none.GetErrorText(), "CDataScreen::Initialise --> SharedMemory ptr not set");
 }
 

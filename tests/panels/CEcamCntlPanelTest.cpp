@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 1079;
-constexpr int32_t kOriginY = 2711;
+constexpr int32_t kCEcamCntlPanelTestOriginX = 1079;
+constexpr int32_t kCEcamCntlPanelTestOriginY = 2711;
 constexpr uint32_t kHostPage = 129552;
 constexpr uint32_t kLitButton = 129554;
 constexpr uint32_t kClrLamp = 129556;
@@ -29,7 +29,7 @@ protected:
     {
         Put<int16_t>(kHostPage, -1);
         Put<int16_t>(kLitButton, 99);
-        ASSERT_TRUE(panel.Initialise(Folder(), kOriginY, kOriginX)) << panel.GetErrorText();
+        ASSERT_TRUE(panel.Initialise(Folder(), kCEcamCntlPanelTestOriginY, kCEcamCntlPanelTestOriginX)) << panel.GetErrorText();
         UpdateWith(panel, kMouseReleased);
     }
     void PressKey(int32_t id)
@@ -59,24 +59,24 @@ protected:
 TEST_F(CEcamCntlPanelTest, InitialiseClearsThePageRequest)
 {
     Put<int32_t>(kPageRequest, 7);
-    ASSERT_TRUE(panel.Initialise(Folder(), kOriginY, kOriginX));
+    ASSERT_TRUE(panel.Initialise(Folder(), kCEcamCntlPanelTestOriginY, kCEcamCntlPanelTestOriginX));
     EXPECT_EQ(PageRequest(), -1);
     EXPECT_STREQ(panel.GetErrorText(), "Initialising Electrical Panel Items");
-    EXPECT_EQ(panel.GetOrigin().x, kOriginX);
+    EXPECT_EQ(panel.GetOrigin().x, kCEcamCntlPanelTestOriginX);
 }
 
 TEST_F(CEcamCntlPanelTest, InitialiseFailsWithItsTexts)
 {
     CBasePanel::SetSharedMemory(nullptr);
     CEcamCntlPanel bare;
-    EXPECT_FALSE(bare.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(bare.Initialise(Folder(), kCEcamCntlPanelTestOriginY, kCEcamCntlPanelTestOriginX));
     EXPECT_STREQ(bare.GetErrorText(), "CEcamCntlPanel::Initialise --> SharedMemory ptr not set");
     bare.Update(nullptr);
     CBasePanel::SetSharedMemory(record.get());
     for (const char* missing : {"Buttons/EcamRcl/OffOut.bmp", "Guards/EmerCancel/Down.bmp", "Buttons/DuKnob/OnIn.bmp"}) {
         RemoveBitmap(missing);
         CEcamCntlPanel panelWithout;
-        EXPECT_FALSE(panelWithout.Initialise(Folder(), kOriginY, kOriginX)) << missing;
+        EXPECT_FALSE(panelWithout.Initialise(Folder(), kCEcamCntlPanelTestOriginY, kCEcamCntlPanelTestOriginX)) << missing;
         EXPECT_NE(std::string(panelWithout.GetErrorText()).find("No image was loaded"), std::string::npos)
             << panelWithout.GetErrorText();
         WriteEcamCntlBitmaps();
@@ -140,7 +140,7 @@ TEST_F(CEcamCntlPanelTest, SelectPageWithdrawsTheReportedPage)
 
 TEST_F(CEcamCntlPanelTest, LitKeyFollowsTheHostAndZeroLightsTo)
 {
-    ASSERT_TRUE(panel.Initialise(Folder(), kOriginY, kOriginX));
+    ASSERT_TRUE(panel.Initialise(Folder(), kCEcamCntlPanelTestOriginY, kCEcamCntlPanelTestOriginX));
     UpdateWith(panel, kMouseReleased);
     // A zeroed record names key 0 (TO) as lit until the host writes 99.
     EXPECT_EQ(panel.GetKey(0).GetLampState(), kLampTop);

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 1079;
-constexpr int32_t kOriginY = 2587;
+constexpr int32_t kCEfisSwPanelTestOriginX = 1079;
+constexpr int32_t kCEfisSwPanelTestOriginY = 2587;
 constexpr uint32_t kWordsA320 = 130580;
 constexpr uint32_t kWordsA330 = 75984;
 
@@ -17,7 +17,7 @@ protected:
     void Start(CEfisSwPanel& each, int32_t type)
     {
         each.SetAircraftType(type);
-        ASSERT_TRUE(each.Initialise(Folder(), kOriginY, kOriginX)) << each.GetErrorText();
+        ASSERT_TRUE(each.Initialise(Folder(), kCEfisSwPanelTestOriginY, kCEfisSwPanelTestOriginX)) << each.GetErrorText();
         UpdateWith(each, kMouseReleased);
     }
     uint32_t Word(uint32_t first, int32_t knob) { return At<uint32_t>(first + 4 * static_cast<uint32_t>(knob)); }
@@ -120,13 +120,13 @@ TEST_F(CEfisSwPanelTest, InitialiseFailures)
     CBasePanel::SetSharedMemory(nullptr);
     CEfisSwPanel noRecord;
     noRecord.SetAircraftType(13);
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCEfisSwPanelTestOriginY, kCEfisSwPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CEfisSwPanel::Initialise --> SharedMemory ptr not set");
     CBasePanel::SetSharedMemory(record.get());
     for (const int32_t type : {6, 14}) {
         CEfisSwPanel fit;
         fit.SetAircraftType(type);
-        EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
+        EXPECT_FALSE(fit.Initialise(Folder(), kCEfisSwPanelTestOriginY, kCEfisSwPanelTestOriginX));
         EXPECT_STREQ(fit.GetErrorText(), "CEfisSwPanel::Initialise --> Incorrect aircraft fit");
     }
     // Only the A330 fit's third knob shows "Knobs\FmKnob".
@@ -135,7 +135,7 @@ TEST_F(CEfisSwPanelTest, InitialiseFailures)
     Start(a320, 13);
     CEfisSwPanel missing;
     missing.SetAircraftType(8);
-    EXPECT_FALSE(missing.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(missing.Initialise(Folder(), kCEfisSwPanelTestOriginY, kCEfisSwPanelTestOriginX));
     EXPECT_EQ(strncmp(missing.GetErrorText(), "CBaseCockpitControl::", 21), 0) << missing.GetErrorText();
 }
 

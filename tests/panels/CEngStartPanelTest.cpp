@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 1079;
-constexpr int32_t kOriginY = 3377;
+constexpr int32_t kCEngStartPanelTestOriginX = 1079;
+constexpr int32_t kCEngStartPanelTestOriginY = 3377;
 constexpr uint32_t kLamps = 129544;
 constexpr uint32_t kRunning = 129550;
 constexpr uint32_t kMaster1 = 130568;
@@ -20,7 +20,7 @@ protected:
     void Start(int32_t type = 13)
     {
         panel.SetAircraftType(type);
-        ASSERT_TRUE(panel.Initialise(Folder(), kOriginY, kOriginX)) << panel.GetErrorText();
+        ASSERT_TRUE(panel.Initialise(Folder(), kCEngStartPanelTestOriginY, kCEngStartPanelTestOriginX)) << panel.GetErrorText();
     }
     // Master 1, master 2, CRANK, NORM, IGN/START as five digits.
     std::string Outputs(uint32_t first = kMaster1)
@@ -46,7 +46,7 @@ TEST_F(CEngStartPanelTest, StartsWithTheEnginesOff)
     EXPECT_EQ(Outputs(), "00010");
     CEngStartPanel a330;
     a330.SetAircraftType(8);
-    ASSERT_TRUE(a330.Initialise(Folder(), kOriginY, kOriginX));
+    ASSERT_TRUE(a330.Initialise(Folder(), kCEngStartPanelTestOriginY, kCEngStartPanelTestOriginX));
     EXPECT_EQ(Outputs(75973), "00010");
 }
 
@@ -133,17 +133,17 @@ TEST_F(CEngStartPanelTest, InitialiseFailures)
 {
     CEngStartPanel fit;
     fit.SetAircraftType(14);
-    EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(fit.Initialise(Folder(), kCEngStartPanelTestOriginY, kCEngStartPanelTestOriginX));
     EXPECT_STREQ(fit.GetErrorText(), "CEngStartPanel::Initialise --> Incorrect aircraft fit");
     RemoveBitmap("Knobs/StarterKnob/Knob315.bmp");
     CEngStartPanel missing;
     missing.SetAircraftType(13);
-    EXPECT_FALSE(missing.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(missing.Initialise(Folder(), kCEngStartPanelTestOriginY, kCEngStartPanelTestOriginX));
     // A knob names no file in its error.
     EXPECT_STREQ(missing.GetErrorText(), "CBaseCockpitControl::Initialise ... No image was loaded ");
     CBasePanel::SetSharedMemory(nullptr);
     CEngStartPanel noRecord;
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCEngStartPanelTestOriginY, kCEngStartPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CEngStartPanel::Initialise --> SharedMemory ptr not set");
 }
 
@@ -152,7 +152,7 @@ TEST_F(CEngStartPanelTest, ControlsDoNotOverlapInEitherFit)
     for (const int32_t type : {8, 13}) {
         CEngStartPanel each;
         each.SetAircraftType(type);
-        ASSERT_TRUE(each.Initialise(Folder(), kOriginY, kOriginX));
+        ASSERT_TRUE(each.Initialise(Folder(), kCEngStartPanelTestOriginY, kCEngStartPanelTestOriginX));
         const std::vector<PanelRect> rects = {RectOf(each.GetMaster(0)), RectOf(each.GetMaster(1)), RectOf(each.GetSelector()),
                                               RectOf(each.GetAnnunciator(0)), RectOf(each.GetAnnunciator(1))};
         ExpectNoOverlap(rects);

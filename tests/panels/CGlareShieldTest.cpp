@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr int32_t kOriginX[2] = {0, 1875};
-constexpr int32_t kOriginY[2] = {1610, 1597};
-constexpr uint32_t kLamps = 129799;
+constexpr int32_t kCGlareShieldTestOriginX[2] = {0, 1875};
+constexpr int32_t kCGlareShieldTestOriginY[2] = {1610, 1597};
+constexpr uint32_t kCGlareShieldTestLamps = 129799;
 constexpr uint32_t kTest = 129811;
 constexpr uint32_t kLock = 130492;
 constexpr uint32_t kButton0 = 130495;
@@ -21,7 +21,7 @@ protected:
     void Start(CGlareShield& panel, int32_t type = 13, int32_t side = 0)
     {
         panel.SetAircraftType(type);
-        ASSERT_TRUE(panel.Initialise(Folder(), kOriginY[side], kOriginX[side], side)) << panel.GetErrorText();
+        ASSERT_TRUE(panel.Initialise(Folder(), kCGlareShieldTestOriginY[side], kCGlareShieldTestOriginX[side], side)) << panel.GetErrorText();
         UpdateWith(panel, kMouseReleased);
     }
     static bool Drawn(const plat::RecordingDc& dc, const CBaseCockpitControl& control)
@@ -70,10 +70,10 @@ TEST_F(CGlareShieldTest, LampTestLightsEveryDrawnButton)
     EXPECT_EQ(panel.GetButton(CGlareShield::kSingleLampButton).GetLampState(), kLampTop);
     EXPECT_EQ(panel.GetAutoLandLight().GetImageIndex(), 0);
     Bytes()[kTest] = 0;
-    Bytes()[kLamps + 10] = 1;
+    Bytes()[kCGlareShieldTestLamps + 10] = 1;
     UpdateWith(panel, kMouseReleased);
     EXPECT_EQ(panel.GetAutoLandLight().GetImageIndex(), 0);
-    Bytes()[kLamps + 10] = 0;
+    Bytes()[kCGlareShieldTestLamps + 10] = 0;
     UpdateWith(panel, kMouseReleased);
     EXPECT_EQ(panel.GetAutoLandLight().GetImageIndex(), 1);
 }
@@ -81,7 +81,7 @@ TEST_F(CGlareShieldTest, LampTestLightsEveryDrawnButton)
 TEST_F(CGlareShieldTest, Button3UnlitOnUpdateLitByARefresh)
 {
     Start(panel);
-    Bytes()[kLamps + 6] = 1;
+    Bytes()[kCGlareShieldTestLamps + 6] = 1;
     UpdateWith(panel, kMouseReleased);
     EXPECT_EQ(panel.GetButton(CGlareShield::kSingleLampButton).GetLampState(), kLampNone);
     Bytes()[kLock] = 1;
@@ -127,7 +127,7 @@ TEST_F(CGlareShieldTest, HostLockOnlyRefreshes)
 TEST_F(CGlareShieldTest, FirstOfficerSide)
 {
     Start(panel, 13, 1);
-    EXPECT_EQ(RectOf(panel.GetButton(1)).left, kOriginX[1] + 240);
+    EXPECT_EQ(RectOf(panel.GetButton(1)).left, kCGlareShieldTestOriginX[1] + 240);
     Bytes()[129814 + 12] = 1;
     PointAtControl(panel.GetButton(2));
     UpdateWith(panel, kMouseLeftDown);
@@ -139,17 +139,17 @@ TEST_F(CGlareShieldTest, InitialiseFailures)
 {
     CGlareShield fit;
     fit.SetAircraftType(14);
-    EXPECT_FALSE(fit.Initialise(Folder(), kOriginY[0], kOriginX[0], 0));
+    EXPECT_FALSE(fit.Initialise(Folder(), kCGlareShieldTestOriginY[0], kCGlareShieldTestOriginX[0], 0));
     EXPECT_STREQ(fit.GetErrorText(), "CGlareShield::Initialise --> Incorrect aircraft fit");
     EXPECT_FALSE(fit.CheckAircraftFit());
     RemoveBitmap("Buttons/MasterCaut/TopIn.bmp");
     CGlareShield missing;
     missing.SetAircraftType(13);
-    EXPECT_FALSE(missing.Initialise(Folder(), kOriginY[0], kOriginX[0], 0));
+    EXPECT_FALSE(missing.Initialise(Folder(), kCGlareShieldTestOriginY[0], kCGlareShieldTestOriginX[0], 0));
     EXPECT_STREQ(missing.GetErrorText(), "CGlareSheildLeft::Initialise --> Failed to set up Buttons");
     CBasePanel::SetSharedMemory(nullptr);
     CGlareShield noRecord;
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY[0], kOriginX[0], 0));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCGlareShieldTestOriginY[0], kCGlareShieldTestOriginX[0], 0));
     EXPECT_STREQ(noRecord.GetErrorText(), "CGlareSheildLeft::Initialise --> SharedMemory ptr not set");
 }
 

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 1484;
-constexpr int32_t kOriginY = 1889;
+constexpr int32_t kCLndGearPanelTestOriginX = 1484;
+constexpr int32_t kCLndGearPanelTestOriginY = 1889;
 constexpr uint32_t kHold = 129743;
 constexpr uint32_t kUpCopy = 130343;
 constexpr uint32_t kZeros = 130344;
@@ -26,7 +26,7 @@ protected:
     void Start(int32_t type = 13)
     {
         panel.SetAircraftType(type);
-        ASSERT_TRUE(panel.Initialise(Folder(), kOriginY, kOriginX)) << panel.GetErrorText();
+        ASSERT_TRUE(panel.Initialise(Folder(), kCLndGearPanelTestOriginY, kCLndGearPanelTestOriginX)) << panel.GetErrorText();
     }
     static void PointAtHalf(const CBaseCockpitControl& control, bool upper)
     {
@@ -154,9 +154,9 @@ TEST_F(CLndGearPanelTest, IndicatorsHeldInAndPlacedByFit)
     EXPECT_EQ(first.top, second.top);
     CLndGearPanel a330;
     a330.SetAircraftType(8);
-    ASSERT_TRUE(a330.Initialise(Folder(), kOriginY, kOriginX));
+    ASSERT_TRUE(a330.Initialise(Folder(), kCLndGearPanelTestOriginY, kCLndGearPanelTestOriginX));
     a330.GetButton(0).GetRect(first);
-    EXPECT_EQ(first.top, kOriginY + 67);
+    EXPECT_EQ(first.top, kCLndGearPanelTestOriginY + 67);
 }
 
 TEST_F(CLndGearPanelTest, A330LayoutWritesItsBlock)
@@ -192,11 +192,11 @@ TEST_F(CLndGearPanelTest, InitialiseFailures)
 {
     CLndGearPanel fit;
     fit.SetAircraftType(14);
-    EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(fit.Initialise(Folder(), kCLndGearPanelTestOriginY, kCLndGearPanelTestOriginX));
     EXPECT_STREQ(fit.GetErrorText(), "CLndGearPanel::Initialise --> Incorrect aircraft fit");
     CBasePanel::SetSharedMemory(nullptr);
     CLndGearPanel noRecord;
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCLndGearPanelTestOriginY, kCLndGearPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CLndGearPanel::Initialise --> SharedMemory ptr not set");
 }
 

@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 1567;
-constexpr int32_t kOriginY = 990;
+constexpr int32_t kCManEngPanelTestOriginX = 1567;
+constexpr int32_t kCManEngPanelTestOriginY = 990;
 constexpr uint32_t kFourEngines = 129358;
 constexpr uint32_t kClear = 129369;
-constexpr uint32_t kButton0 = 130151;
+constexpr uint32_t kCManEngPanelTestButton0 = 130151;
 
 class CManEngPanelTest : public PanelRecordFixture {
 protected:
@@ -16,7 +16,7 @@ protected:
     void Start(int32_t type = 13)
     {
         panel.SetAircraftType(type);
-        ASSERT_TRUE(panel.Initialise(Folder(), kOriginY, kOriginX)) << panel.GetErrorText();
+        ASSERT_TRUE(panel.Initialise(Folder(), kCManEngPanelTestOriginY, kCManEngPanelTestOriginX)) << panel.GetErrorText();
         UpdateWith(panel, kMouseReleased);
     }
     // Opens guard n with a right press and clicks its button.
@@ -54,29 +54,29 @@ TEST_F(CManEngPanelTest, ButtonsWorkOnlyUnderAnOpenGuard)
     Start();
     PointAtControl(panel.GetButton(0));
     Click(panel);
-    EXPECT_EQ(Bytes()[kButton0], 0);
+    EXPECT_EQ(Bytes()[kCManEngPanelTestButton0], 0);
     OpenAndClick(0);
-    EXPECT_EQ(Bytes()[kButton0], 1);
+    EXPECT_EQ(Bytes()[kCManEngPanelTestButton0], 1);
     Click(panel);
-    EXPECT_EQ(Bytes()[kButton0], 0);
+    EXPECT_EQ(Bytes()[kCManEngPanelTestButton0], 0);
 }
 
 TEST_F(CManEngPanelTest, TwinLeavesButtons2And3Alone)
 {
     Start();
-    Bytes()[kButton0 + 2] = 1;
-    Bytes()[kButton0 + 3] = 1;
+    Bytes()[kCManEngPanelTestButton0 + 2] = 1;
+    Bytes()[kCManEngPanelTestButton0 + 3] = 1;
     OpenAndClick(2);
     EXPECT_FALSE(panel.GetButton(2).GetState());
-    EXPECT_EQ(Bytes()[kButton0 + 2], 0);
-    EXPECT_EQ(Bytes()[kButton0 + 3], 0);
+    EXPECT_EQ(Bytes()[kCManEngPanelTestButton0 + 2], 0);
+    EXPECT_EQ(Bytes()[kCManEngPanelTestButton0 + 3], 0);
     plat::RecordingDc dc;
     panel.Draw(&dc);
     EXPECT_EQ(DrawnAt(dc, panel.GetButton(2)), 0);
     EXPECT_EQ(DrawnAt(dc, panel.GetButton(0)), 1);
     Bytes()[kFourEngines] = 1;
     OpenAndClick(2);
-    EXPECT_EQ(Bytes()[kButton0 + 2], 1);
+    EXPECT_EQ(Bytes()[kCManEngPanelTestButton0 + 2], 1);
 }
 
 TEST_F(CManEngPanelTest, ClearRequestPutsButtons0And1Out)
@@ -84,13 +84,13 @@ TEST_F(CManEngPanelTest, ClearRequestPutsButtons0And1Out)
     Start();
     OpenAndClick(0);
     OpenAndClick(1);
-    EXPECT_EQ(Bytes()[kButton0 + 1], 1);
+    EXPECT_EQ(Bytes()[kCManEngPanelTestButton0 + 1], 1);
     Bytes()[kClear] = 1;
     UpdateWith(panel, kMouseReleased);
-    EXPECT_EQ(Bytes()[kButton0], 0);
-    EXPECT_EQ(Bytes()[kButton0 + 1], 0);
+    EXPECT_EQ(Bytes()[kCManEngPanelTestButton0], 0);
+    EXPECT_EQ(Bytes()[kCManEngPanelTestButton0 + 1], 0);
     Bytes()[kClear] = 0;
-    Bytes()[kButton0 + 1] = 1;
+    Bytes()[kCManEngPanelTestButton0 + 1] = 1;
     panel.RefreshFromSharedMemory();
     EXPECT_TRUE(panel.GetButton(1).GetState());
     panel.ResetToDefault();
@@ -119,13 +119,13 @@ TEST_F(CManEngPanelTest, N1ModeLightLitOnceWhenTheFourEngineFlagRises)
 TEST_F(CManEngPanelTest, A320FitShiftsTheButtons)
 {
     Start();
-    EXPECT_EQ(RectOf(panel.GetButton(0)).left, kOriginX + 40);
-    EXPECT_EQ(RectOf(panel.GetButton(0)).top, kOriginY + 41);
+    EXPECT_EQ(RectOf(panel.GetButton(0)).left, kCManEngPanelTestOriginX + 40);
+    EXPECT_EQ(RectOf(panel.GetButton(0)).top, kCManEngPanelTestOriginY + 41);
     CManEngPanel a330;
     a330.SetAircraftType(8);
-    ASSERT_TRUE(a330.Initialise(Folder(), kOriginY, kOriginX));
-    EXPECT_EQ(RectOf(a330.GetButton(3)).left, kOriginX + 210);
-    EXPECT_EQ(RectOf(a330.GetButton(3)).top, kOriginY + 67);
+    ASSERT_TRUE(a330.Initialise(Folder(), kCManEngPanelTestOriginY, kCManEngPanelTestOriginX));
+    EXPECT_EQ(RectOf(a330.GetButton(3)).left, kCManEngPanelTestOriginX + 210);
+    EXPECT_EQ(RectOf(a330.GetButton(3)).top, kCManEngPanelTestOriginY + 67);
     Bytes()[74784] = 1;
     PointAtControl(a330.GetButton(3));
     RightPress(a330);
@@ -137,21 +137,21 @@ TEST_F(CManEngPanelTest, InitialiseFailures)
 {
     CManEngPanel fit;
     fit.SetAircraftType(14);
-    EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(fit.Initialise(Folder(), kCManEngPanelTestOriginY, kCManEngPanelTestOriginX));
     EXPECT_STREQ(fit.GetErrorText(), "CManEngPanel::Initialise --> Incorrect aircraft fit");
     // A missing guard piece does not fail; a missing button picture does.
     RemoveBitmap("Guards/StandardBlack/top.bmp");
     CManEngPanel guard;
     guard.SetAircraftType(13);
-    EXPECT_TRUE(guard.Initialise(Folder(), kOriginY, kOriginX)) << guard.GetErrorText();
+    EXPECT_TRUE(guard.Initialise(Folder(), kCManEngPanelTestOriginY, kCManEngPanelTestOriginX)) << guard.GetErrorText();
     RemoveBitmap("Buttons/DotsOnBlue/BothOut.bmp");
     CManEngPanel missing;
     missing.SetAircraftType(13);
-    EXPECT_FALSE(missing.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(missing.Initialise(Folder(), kCManEngPanelTestOriginY, kCManEngPanelTestOriginX));
     EXPECT_NE(std::string(missing.GetErrorText()).find("DotsOnBlue"), std::string::npos) << missing.GetErrorText();
     CBasePanel::SetSharedMemory(nullptr);
     CManEngPanel noRecord;
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCManEngPanelTestOriginY, kCManEngPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CManEngPanel::Initialise --> SharedMemory ptr not set");
 }
 
@@ -160,7 +160,7 @@ TEST_F(CManEngPanelTest, ControlsDoNotOverlapInEitherFit)
     for (const int32_t type : {8, 13}) {
         CManEngPanel each;
         each.SetAircraftType(type);
-        ASSERT_TRUE(each.Initialise(Folder(), kOriginY, kOriginX));
+        ASSERT_TRUE(each.Initialise(Folder(), kCManEngPanelTestOriginY, kCManEngPanelTestOriginX));
         std::vector<PanelRect> rects = {RectOf(each.GetN1ModeLight())};
         for (int32_t n = 0; n < CManEngPanel::kButtons; ++n) {
             rects.push_back(RectOf(each.GetButton(n)));
@@ -176,7 +176,7 @@ TEST_F(CManEngPanelTest, ControlsDoNotOverlapInEitherFit)
 TEST_F(CManEngPanelTest, HostileRecordWritesOnlyItsOutputs)
 {
     Start();
-    EXPECT_EQ(HostileRun(panel, {{kButton0, kButton0 + 3}}), std::vector<uint32_t>{});
+    EXPECT_EQ(HostileRun(panel, {{kCManEngPanelTestButton0, kCManEngPanelTestButton0 + 3}}), std::vector<uint32_t>{});
 }
 
 } // namespace

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 770;
-constexpr int32_t kOriginY = 2580;
+constexpr int32_t kCMcduPanelTestOriginX = 770;
+constexpr int32_t kCMcduPanelTestOriginY = 2580;
 constexpr int32_t kL3 = 2;
 constexpr int32_t kR1 = 6;
 constexpr int32_t kSlewUp = 13;
@@ -38,7 +38,7 @@ protected:
     bool Start(int32_t type = 13, int32_t side = 0)
     {
         panel.SetAircraftType(type);
-        return panel.Initialise(Folder(), kOriginY, kOriginX, side);
+        return panel.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, side);
     }
     void Begin(int32_t type = 13, int32_t side = 0)
     {
@@ -107,7 +107,7 @@ TEST_F(CMcduPanelTest, PlacesFollowTheFitAndSide)
     for (const Case& c : cases) {
         CMcduPanel one;
         one.SetAircraftType(c.type);
-        ASSERT_TRUE(one.Initialise(Folder(), kOriginY, kOriginX, c.side)) << one.GetErrorText();
+        ASSERT_TRUE(one.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, c.side)) << one.GetErrorText();
         EXPECT_EQ(reinterpret_cast<const uint8_t*>(one.GetKeyRecord()) - Bytes(), c.keys) << c.type;
         EXPECT_EQ(reinterpret_cast<const uint8_t*>(one.GetScreenBlock()) - Bytes(), c.screen) << c.type;
     }
@@ -469,13 +469,13 @@ TEST_F(CMcduPanelTest, InitialiseErrors)
     for (const Case& c : cases) {
         CMcduPanel one;
         one.SetAircraftType(c.type);
-        EXPECT_FALSE(one.Initialise(Folder(), kOriginY, kOriginX, c.side));
+        EXPECT_FALSE(one.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, c.side));
         EXPECT_STREQ(one.GetErrorText(), c.text);
     }
     CBasePanel::SetSharedMemory(nullptr);
     CMcduPanel none;
     none.SetAircraftType(13);
-    EXPECT_FALSE(none.Initialise(Folder(), kOriginY, kOriginX, 0));
+    EXPECT_FALSE(none.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, 0));
     EXPECT_STREQ(none.GetErrorText(), "CMcduPanel::Initialise --> SharedMemory ptr not set");
 }
 
@@ -486,7 +486,7 @@ TEST_F(CMcduPanelMissingBitmapTest, MissingKeyBitmapFailsWithThatKey)
     WriteMcduBitmaps("Buttons\\McduOvfy\\OnIn.bmp");
     CMcduPanel panel;
     panel.SetAircraftType(13);
-    EXPECT_FALSE(panel.Initialise(Folder(), kOriginY, kOriginX, 0));
+    EXPECT_FALSE(panel.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, 0));
     EXPECT_NE(std::string(panel.GetErrorText()).find("McduOvfy"), std::string::npos) << panel.GetErrorText();
 }
 
@@ -497,7 +497,7 @@ TEST_F(CMcduPanelTest, HostileRecordBytes)
     Begin(13, 0);
     CMcduPanel other;
     other.SetAircraftType(13);
-    ASSERT_TRUE(other.Initialise(Folder(), kOriginY, kOriginX + 760, 1));
+    ASSERT_TRUE(other.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX + 760, 1));
     plat::RecordingDc dc;
     BaseDisplay surface;
     surface.SetDC(&dc);
@@ -526,7 +526,7 @@ TEST_F(CMcduPanelTest, HostileRecordBytes)
             }
         }
         std::vector<uint8_t> before(Bytes(), Bytes() + sizeof(GenericSimSharedMemory));
-        PointAt(kOriginX + static_cast<int32_t>(random() % 320), kOriginY + static_cast<int32_t>(random() % 500));
+        PointAt(kCMcduPanelTestOriginX + static_cast<int32_t>(random() % 320), kCMcduPanelTestOriginY + static_cast<int32_t>(random() % 500));
         mouse.type = static_cast<uint32_t>(random() % 3);
         panel.Update(&mouse);
         other.Update(&mouse);

@@ -17,9 +17,9 @@ constexpr int32_t kOrigins[2][2] = {{641, 1594}, {1536, 1594}};
 // Side 0, type 13.
 constexpr uint32_t kInputs = 129763;
 constexpr uint32_t kFdLamp = 129775;
-constexpr uint32_t kTest = 129778;
+constexpr uint32_t kCNavPanelTestTest = 129778;
 constexpr uint32_t kBaroDark = 129779;
-constexpr uint32_t kLock = 130420;
+constexpr uint32_t kCNavPanelTestLock = 130420;
 constexpr uint32_t kText = 130423;
 constexpr uint32_t kBaro = 130428;
 constexpr uint32_t kButtons = 130432;
@@ -126,7 +126,7 @@ TEST_F(CNavPanelTest, RightPressOnTheKnobSwitchesToInHg)
     UpdateWith(kMouseReleased);
     EXPECT_EQ(panel.GetBaroLight().GetLampState(), kLampNone);
     // Under test the light is lit all the same.
-    Bytes()[kTest] = 1;
+    Bytes()[kCNavPanelTestTest] = 1;
     UpdateWith(kMouseReleased);
     EXPECT_EQ(panel.GetBaroLight().GetLampState(), kLampTop);
 }
@@ -192,7 +192,7 @@ TEST_F(CNavPanelTest, BaroDarkBlanksTheDisplayAndKeepsTheText)
 TEST_F(CNavPanelTest, TestShowsEights)
 {
     Start();
-    Bytes()[kTest] = 1;
+    Bytes()[kCNavPanelTestTest] = 1;
     UpdateWith(kMouseReleased);
     EXPECT_EQ(Shown(), "8888");
     EXPECT_EQ(Text(), "8888");
@@ -263,7 +263,7 @@ TEST_F(CNavPanelTest, FdLatchesAndToggles)
 TEST_F(CNavPanelTest, LockedPanelOnlyRefreshesAndShowsFourCharactersOfTheHostsText)
 {
     Start();
-    Bytes()[kLock] = 1;
+    Bytes()[kCNavPanelTestLock] = 1;
     memcpy(Bytes() + kText, "10201", 5);
     Bytes()[kRange] = 6;
     Bytes()[kSwitch1] = 0;
@@ -275,7 +275,7 @@ TEST_F(CNavPanelTest, LockedPanelOnlyRefreshesAndShowsFourCharactersOfTheHostsTe
     EXPECT_EQ(const_cast<SwitchClass&>(panel.GetSwitch(0)).GetPosition(), 2);
     EXPECT_EQ(Shown(), "1020");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(Bytes() + kText), 5), "10201");
-    Bytes()[kLock] = 0;
+    Bytes()[kCNavPanelTestLock] = 0;
     UpdateWith(kMouseReleased);
     EXPECT_FALSE(panel.IsLocked());
 }

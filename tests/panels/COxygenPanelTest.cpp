@@ -10,7 +10,7 @@ constexpr int32_t kOriginY = 870;
 constexpr uint32_t kButton0 = 130104;
 constexpr uint32_t kCall = 130105;
 constexpr uint32_t kButton2 = 130106;
-constexpr uint32_t kButton3 = 130107;
+constexpr uint32_t kCOxygenPanelTestButton3 = 130107;
 
 class COxygenPanelTest : public PanelRecordFixture {
 protected:
@@ -120,7 +120,7 @@ TEST_F(COxygenPanelTest, LampsAndRefresh)
     Bytes()[129296 + 6] = 1; // button 3's upper lamp
     UpdateWith(kMouseReleased);
     EXPECT_EQ(panel.GetButton(3).GetLampState(), kLampTop);
-    Bytes()[kButton3] = 1;
+    Bytes()[kCOxygenPanelTestButton3] = 1;
     panel.RefreshFromSharedMemory();
     EXPECT_TRUE(panel.GetButton(3).GetState());
     Bytes()[129304] = 1;
@@ -143,7 +143,7 @@ TEST_F(COxygenPanelTest, InitialiseFailures)
 TEST_F(COxygenPanelTest, HostileRecordWritesOnlyItsButtonBytes)
 {
     Start();
-    EXPECT_EQ(HostileRun(panel, {{kButton0, kButton3}}), std::vector<uint32_t>{});
+    EXPECT_EQ(HostileRun(panel, {{kButton0, kCOxygenPanelTestButton3}}), std::vector<uint32_t>{});
 }
 
 } // namespace

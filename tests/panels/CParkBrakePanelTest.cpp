@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 1133;
-constexpr int32_t kOriginY = 3780;
+constexpr int32_t kCParkBrakePanelTestOriginX = 1133;
+constexpr int32_t kCParkBrakePanelTestOriginY = 3780;
 constexpr uint32_t kHandleA320 = 130555;
 constexpr uint32_t kExtensionA320 = 130556;
 constexpr uint32_t kHandleA330 = 75960;
@@ -18,7 +18,7 @@ protected:
     void Start(int32_t type = 13)
     {
         panel.SetAircraftType(type);
-        ASSERT_TRUE(panel.Initialise(Folder(), kOriginY, kOriginX)) << panel.GetErrorText();
+        ASSERT_TRUE(panel.Initialise(Folder(), kCParkBrakePanelTestOriginY, kCParkBrakePanelTestOriginX)) << panel.GetErrorText();
     }
     // The pointer on the upper or lower quarter of a switch.
     static void PointAtHalf(const SwitchClass& control, bool upper)
@@ -67,7 +67,7 @@ TEST_F(CParkBrakePanelTest, A330ExtensionSwitchTakesClicksButIsNotDrawn)
     EXPECT_EQ(Bytes()[kExtensionA320], 0);
     PanelRect rect;
     panel.GetHandle().GetRect(rect);
-    EXPECT_EQ(rect.left, kOriginX + 35);
+    EXPECT_EQ(rect.left, kCParkBrakePanelTestOriginX + 35);
     plat::RecordingDc dc;
     panel.Draw(&dc);
     EXPECT_EQ(dc.Count(), 1);
@@ -84,10 +84,10 @@ TEST_F(CParkBrakePanelTest, A320DrawsHandleThenExtensionSwitch)
     PanelRect extension;
     panel.GetHandle().GetRect(handle);
     panel.GetGearExtensionSwitch().GetRect(extension);
-    EXPECT_EQ(handle.left, kOriginX + 10);
+    EXPECT_EQ(handle.left, kCParkBrakePanelTestOriginX + 10);
     EXPECT_EQ(dc.At(0).box.left, handle.left);
     EXPECT_EQ(dc.At(1).box.left, extension.left);
-    EXPECT_EQ(extension.left, kOriginX + 160);
+    EXPECT_EQ(extension.left, kCParkBrakePanelTestOriginX + 160);
 }
 
 TEST_F(CParkBrakePanelTest, SetOffLeavesTheExtensionByteSetOnWritesHandle)
@@ -123,17 +123,17 @@ TEST_F(CParkBrakePanelTest, InitialiseFailures)
 {
     CParkBrakePanel fit;
     fit.SetAircraftType(14);
-    EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(fit.Initialise(Folder(), kCParkBrakePanelTestOriginY, kCParkBrakePanelTestOriginX));
     EXPECT_STREQ(fit.GetErrorText(), "CParkBrakePanel::Initialise --> Incorrect aircraft fit");
     CBasePanel::SetSharedMemory(nullptr);
     CParkBrakePanel noRecord;
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCParkBrakePanelTestOriginY, kCParkBrakePanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CParkBrakePanel::Initialise --> SharedMemory ptr not set");
     CBasePanel::SetSharedMemory(record.get());
     TempFolder other;
     CParkBrakePanel missing;
     missing.SetAircraftType(13);
-    EXPECT_FALSE(missing.Initialise(other.Root().c_str(), kOriginY, kOriginX));
+    EXPECT_FALSE(missing.Initialise(other.Root().c_str(), kCParkBrakePanelTestOriginY, kCParkBrakePanelTestOriginX));
     EXPECT_STRNE(missing.GetErrorText(), "Initialising Parking Brake Panel Items");
 }
 

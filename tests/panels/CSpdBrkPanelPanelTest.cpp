@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 809;
-constexpr int32_t kOriginY = 3577;
+constexpr int32_t kCSpdBrkPanelPanelTestOriginX = 809;
+constexpr int32_t kCSpdBrkPanelPanelTestOriginY = 3577;
 constexpr uint32_t kLeverA320 = 130616;
 constexpr uint32_t kLeverA330 = 76020;
 
@@ -22,7 +22,7 @@ protected:
     void Start(int32_t type = 13)
     {
         panel.SetAircraftType(type);
-        ASSERT_TRUE(panel.Initialise(Folder(), kOriginY, kOriginX)) << panel.GetErrorText();
+        ASSERT_TRUE(panel.Initialise(Folder(), kCSpdBrkPanelPanelTestOriginY, kCSpdBrkPanelPanelTestOriginX)) << panel.GetErrorText();
     }
     // The pointer at the centre of a position's zone.
     void PointAtPosition(int32_t position)
@@ -126,11 +126,11 @@ TEST_F(CSpdBrkPanelPanelTest, InitialiseFailures)
 {
     CSpdBrkPanelPanel fit;
     fit.SetAircraftType(14);
-    EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(fit.Initialise(Folder(), kCSpdBrkPanelPanelTestOriginY, kCSpdBrkPanelPanelTestOriginX));
     EXPECT_STREQ(fit.GetErrorText(), "CSpdBrkPanelPanel::Initialise --> Incorrect aircraft fit");
     CBasePanel::SetSharedMemory(nullptr);
     CSpdBrkPanelPanel noRecord;
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCSpdBrkPanelPanelTestOriginY, kCSpdBrkPanelPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CSpdBrkPanelPanel::Initialise --> SharedMemory ptr not set");
 }
 
@@ -139,7 +139,7 @@ TEST_F(CSpdBrkPanelPanelTest, MissingIndicatorImageFails)
     TempFolder other;
     CSpdBrkPanelPanel missing;
     missing.SetAircraftType(13);
-    EXPECT_FALSE(missing.Initialise(other.Root().c_str(), kOriginY, kOriginX));
+    EXPECT_FALSE(missing.Initialise(other.Root().c_str(), kCSpdBrkPanelPanelTestOriginY, kCSpdBrkPanelPanelTestOriginX));
     EXPECT_STRNE(missing.GetErrorText(), "Initialising Speed Brake panel items");
 }
 
@@ -154,7 +154,7 @@ TEST_F(CSpdBrkPanelPanelTest, DrawsLeverThenIndicator)
     PanelRect rect;
     panel.GetIndicator().GetRect(rect);
     EXPECT_EQ(dc.At(1).box.left, rect.left);
-    EXPECT_EQ(rect.left, kOriginX + 100);
+    EXPECT_EQ(rect.left, kCSpdBrkPanelPanelTestOriginX + 100);
 }
 
 } // namespace

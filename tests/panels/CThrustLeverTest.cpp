@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 1200;
-constexpr int32_t kOriginY = 2920;
+constexpr int32_t kCThrustLeverTestOriginX = 1200;
+constexpr int32_t kCThrustLeverTestOriginY = 2920;
 constexpr uint32_t kAngle1 = 67416;
 constexpr uint32_t kAngle2 = 67424;
 constexpr uint32_t kAngle3 = 67432;
@@ -32,9 +32,9 @@ protected:
     void Start(CThrustLever& each, int32_t type = 13)
     {
         each.SetAircraftType(type);
-        ASSERT_TRUE(each.Initialise(Folder(), kOriginY, kOriginX)) << each.GetErrorText();
+        ASSERT_TRUE(each.Initialise(Folder(), kCThrustLeverTestOriginY, kCThrustLeverTestOriginX)) << each.GetErrorText();
     }
-    static void PointAtLever(int32_t lever, int32_t x, int32_t y) { PointAt(kOriginX + kLeverX[lever] + x, kOriginY + y); }
+    static void PointAtLever(int32_t lever, int32_t x, int32_t y) { PointAt(kCThrustLeverTestOriginX + kLeverX[lever] + x, kCThrustLeverTestOriginY + y); }
     // The levers' pictures drawn, as (lever, detent) pairs in drawing order.
     std::vector<std::pair<int32_t, int32_t>> Drawn(CThrustLever& each)
     {
@@ -100,7 +100,7 @@ TEST_F(CThrustLeverTest, OutsideTheLeversAndOtherCodesNothingHappens)
     } cases[] = {{91, 10, kMouseLeftDown}, {99, 10, kMouseLeftDown}, {191, 10, kMouseLeftDown}, {45, 421, kMouseLeftDown},
                  {45, -1, kMouseLeftDown}, {45, 10, kMouseReleased}, {45, 10, kMouseWheelAway}, {45, 10, kMouseDoubleClick}};
     for (const auto& c : cases) {
-        PointAt(kOriginX + c.x, kOriginY + c.y);
+        PointAt(kCThrustLeverTestOriginX + c.x, kCThrustLeverTestOriginY + c.y);
         UpdateWith(panel, c.code);
         EXPECT_EQ(At<double>(kAngle1), 50.0) << c.x << " " << c.y;
         EXPECT_EQ(At<uint32_t>(kDetentsA320), 0U);
@@ -226,20 +226,20 @@ TEST_F(CThrustLeverTest, InitialiseFailures)
     CBasePanel::SetSharedMemory(nullptr);
     CThrustLever noRecord;
     noRecord.SetAircraftType(13);
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCThrustLeverTestOriginY, kCThrustLeverTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CThrustLever::Initialise --> SharedMemory ptr not set");
     CBasePanel::SetSharedMemory(record.get());
     for (const int32_t type : {6, 14}) {
         CThrustLever fit;
         fit.SetAircraftType(type);
-        EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
+        EXPECT_FALSE(fit.Initialise(Folder(), kCThrustLeverTestOriginY, kCThrustLeverTestOriginX));
         EXPECT_STREQ(fit.GetErrorText(), "CThrustLever::Initialise --> Incorrect aircraft fit");
     }
     RemoveBitmap("A320ThrR/Rev/On.bmp");
     RemoveBitmap("A320ThrR/Rev/Off.bmp");
     CThrustLever missing;
     missing.SetAircraftType(13);
-    EXPECT_FALSE(missing.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(missing.Initialise(Folder(), kCThrustLeverTestOriginY, kCThrustLeverTestOriginX));
     EXPECT_STREQ(missing.GetErrorText(), "CThrustLever::Initialise --> Could not set up thrust lever pictures");
 }
 

@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 1567;
-constexpr int32_t kOriginY = 920;
+constexpr int32_t kCVentilationPanelTestOriginX = 1567;
+constexpr int32_t kCVentilationPanelTestOriginY = 920;
 
-struct Offsets {
+struct CVentilationPanelTestOffsets {
     uint32_t inputs;
     uint32_t buttonIn;
 };
-constexpr Offsets kA320 = {129426, 130207};
-constexpr Offsets kA330 = {74763, 75570};
+constexpr CVentilationPanelTestOffsets kCVentilationPanelTestA320 = {129426, 130207};
+constexpr CVentilationPanelTestOffsets kCVentilationPanelTestA330 = {74763, 75570};
 
 class CVentilationPanelTest : public PanelRecordFixture {
 protected:
@@ -26,10 +26,10 @@ protected:
     void Start(CVentilationPanel& each, int32_t type)
     {
         each.SetAircraftType(type);
-        ASSERT_TRUE(each.Initialise(Folder(), kOriginY, kOriginX)) << each.GetErrorText();
+        ASSERT_TRUE(each.Initialise(Folder(), kCVentilationPanelTestOriginY, kCVentilationPanelTestOriginX)) << each.GetErrorText();
         UpdateWith(each, kMouseReleased);
     }
-    static const Offsets& At(int32_t type) { return type <= 9 ? kA330 : kA320; }
+    static const CVentilationPanelTestOffsets& At(int32_t type) { return type <= 9 ? kCVentilationPanelTestA330 : kCVentilationPanelTestA320; }
     std::vector<int32_t> ButtonsIn(int32_t type)
     {
         std::vector<int32_t> in;
@@ -97,9 +97,9 @@ TEST_F(CVentilationPanelTest, LampsAndTheTest)
     const Case cases[] = {{0, 0, 0, kLampNone}, {1, 0, 0, kLampTop}, {0, 1, 0, kLampBottom}, {1, 1, 0, kLampBoth},
                           {0, 0, 1, kLampBoth}};
     for (const Case& c : cases) {
-        Bytes()[kA320.inputs + 2] = c.upper;
-        Bytes()[kA320.inputs + 3] = c.lower;
-        Bytes()[kA320.inputs + 8] = c.test;
+        Bytes()[kCVentilationPanelTestA320.inputs + 2] = c.upper;
+        Bytes()[kCVentilationPanelTestA320.inputs + 3] = c.lower;
+        Bytes()[kCVentilationPanelTestA320.inputs + 8] = c.test;
         UpdateWith(panel, kMouseReleased);
         EXPECT_EQ(panel.GetButton(1).GetLampState(), c.lamps) << int(c.upper) << int(c.lower) << int(c.test);
     }
@@ -139,15 +139,15 @@ TEST_F(CVentilationPanelTest, RefreshTakesTheButtonBytes)
 {
     Start(panel, 13);
     const uint8_t in[] = {1, 0, 7, 1};
-    memcpy(Bytes() + kA320.buttonIn, in, sizeof(in));
-    Bytes()[kA320.inputs] = 1;
+    memcpy(Bytes() + kCVentilationPanelTestA320.buttonIn, in, sizeof(in));
+    Bytes()[kCVentilationPanelTestA320.inputs] = 1;
     panel.RefreshFromSharedMemory();
     for (int32_t button = 0; button < 4; ++button) {
         EXPECT_EQ(panel.GetButton(button).GetState(), in[button] != 0) << button;
     }
     EXPECT_EQ(panel.GetButton(0).GetLampState(), kLampTop);
     panel.SetLocked(true);
-    Bytes()[kA320.buttonIn + 1] = 1;
+    Bytes()[kCVentilationPanelTestA320.buttonIn + 1] = 1;
     PointAtControl(panel.GetButton(0));
     Click(panel);
     EXPECT_TRUE(panel.GetButton(0).GetState());
@@ -159,13 +159,13 @@ TEST_F(CVentilationPanelTest, InitialiseFailures)
     CBasePanel::SetSharedMemory(nullptr);
     CVentilationPanel noRecord;
     noRecord.SetAircraftType(13);
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kCVentilationPanelTestOriginY, kCVentilationPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CVentilationPanel::Initialise --> SharedMemory ptr not set");
     CBasePanel::SetSharedMemory(record.get());
     for (const int32_t type : {6, 14}) {
         CVentilationPanel fit;
         fit.SetAircraftType(type);
-        EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
+        EXPECT_FALSE(fit.Initialise(Folder(), kCVentilationPanelTestOriginY, kCVentilationPanelTestOriginX));
         EXPECT_STREQ(fit.GetErrorText(), "CVentilationPanel::Initialise --> Incorrect aircraft fit");
     }
     RemoveBitmap("Buttons/SmokeDots/TopIn.bmp");
@@ -173,7 +173,7 @@ TEST_F(CVentilationPanelTest, InitialiseFailures)
     Start(a320, 13);
     CVentilationPanel missing;
     missing.SetAircraftType(7);
-    EXPECT_FALSE(missing.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(missing.Initialise(Folder(), kCVentilationPanelTestOriginY, kCVentilationPanelTestOriginX));
     EXPECT_EQ(strncmp(missing.GetErrorText(), "CBaseCockpitControl::", 21), 0) << missing.GetErrorText();
 }
 

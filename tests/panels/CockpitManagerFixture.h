@@ -53,7 +53,12 @@ public:
         CBasePanel::SetAircraftType(type);
         Note("t");
     }
-    void SetSide(int32_t side) { Note("s", ":" + std::to_string(side)); }
+    void SetSide(int32_t side)
+    {
+        std::string detail = ":";
+        detail += std::to_string(side);
+        Note("s", detail);
+    }
 
     int32_t index;
     int32_t givenSide = -2;
@@ -62,7 +67,10 @@ public:
 private:
     void Note(const char* what, const std::string& detail = "")
     {
-        log += what + std::to_string(index) + detail + " ";
+        log += what;
+        log += std::to_string(index);
+        log += detail;
+        log += ' ';
     }
     std::string& log;
 };

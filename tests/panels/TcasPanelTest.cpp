@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 1530;
-constexpr int32_t kOriginY = 3465;
+constexpr int32_t kTcasPanelTestOriginX = 1530;
+constexpr int32_t kTcasPanelTestOriginY = 3465;
 constexpr uint32_t kTransponderOn = 129727;
 constexpr uint32_t kResetRequest = 129730;
 constexpr uint32_t kSquawk = 131012;
@@ -26,7 +26,7 @@ protected:
     }
     void Start(TcasPanel& each)
     {
-        ASSERT_TRUE(each.Initialise(Folder(), kOriginY, kOriginX)) << each.GetErrorText();
+        ASSERT_TRUE(each.Initialise(Folder(), kTcasPanelTestOriginY, kTcasPanelTestOriginX)) << each.GetErrorText();
         UpdateWith(each, kMouseReleased);
     }
     // Key index of a keypad character ('C' for CLR).
@@ -49,7 +49,7 @@ protected:
     {
         plat::RecordingDc dc(3000, 5000);
         each.Draw(&dc);
-        return ShownInCells(dc, kOriginX + 220, kOriginY + 18, TcasPanel::kDigits);
+        return ShownInCells(dc, kTcasPanelTestOriginX + 220, kTcasPanelTestOriginY + 18, TcasPanel::kDigits);
     }
     uint32_t Word(uint32_t offset) { return At<uint32_t>(offset); }
     bool Drew(const plat::RecordingDc& dc, const LightClass& light)
@@ -142,7 +142,7 @@ TEST_F(TcasPanelTest, TransponderOffBlanksTheWindowAndRepeatsAHeldKey)
     Bytes()[kTransponderOn] = 0;
     plat::RecordingDc dc(3000, 5000);
     panel.Draw(&dc);
-    EXPECT_EQ(ShownInCells(dc, kOriginX + 220, kOriginY + 18, 4), "    ");
+    EXPECT_EQ(ShownInCells(dc, kTcasPanelTestOriginX + 220, kTcasPanelTestOriginY + 18, 4), "    ");
     EXPECT_TRUE(Drew(dc, panel.GetOffLight()));
     EXPECT_FALSE(Drew(dc, panel.GetSysLight()));
     PointAtControl(panel.GetKey(2));
@@ -157,7 +157,7 @@ TEST_F(TcasPanelTest, TransponderOffBlanksTheWindowAndRepeatsAHeldKey)
     panel.Draw(&on);
     EXPECT_TRUE(Drew(on, panel.GetSysLight()));
     EXPECT_FALSE(Drew(on, panel.GetOffLight()));
-    EXPECT_EQ(ShownInCells(on, kOriginX + 220, kOriginY + 18, 4), "1233");
+    EXPECT_EQ(ShownInCells(on, kTcasPanelTestOriginX + 220, kTcasPanelTestOriginY + 18, 4), "1233");
 }
 
 TEST_F(TcasPanelTest, LightsFollowTheirLampsAndTheTest)
@@ -250,18 +250,18 @@ TEST_F(TcasPanelTest, InitialiseFailures)
 {
     CBasePanel::SetSharedMemory(nullptr);
     TcasPanel noRecord;
-    EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noRecord.Initialise(Folder(), kTcasPanelTestOriginY, kTcasPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "TcasPanel::Initialise --> SharedMemory ptr not set");
     CBasePanel::SetSharedMemory(record.get());
     RemoveBitmap("Lights/AtcOff/On.bmp");
     RemoveBitmap("Lights/AtcOff/Off.bmp");
     TcasPanel missing;
-    EXPECT_FALSE(missing.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(missing.Initialise(Folder(), kTcasPanelTestOriginY, kTcasPanelTestOriginX));
     EXPECT_EQ(strncmp(missing.GetErrorText(), "CBaseCockpitControl::", 21), 0) << missing.GetErrorText();
     RemoveBitmap("DigitalDisplay/one.bmp");
     ResetGlyphTable();
     TcasPanel noGlyph;
-    EXPECT_FALSE(noGlyph.Initialise(Folder(), kOriginY, kOriginX));
+    EXPECT_FALSE(noGlyph.Initialise(Folder(), kTcasPanelTestOriginY, kTcasPanelTestOriginX));
     EXPECT_STRNE(noGlyph.GetErrorText(), "Initialising Tcas Panel Items");
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 class TempFolder {
@@ -11,7 +12,11 @@ public:
     {
         char pattern[] = "/tmp/plandor-test-XXXXXX";
         const char* made = mkdtemp(pattern);
-        root = made != nullptr ? made : "/tmp";
+        // Without a folder of its own a test has nowhere safe to write, and removing a shared
+        // folder at its end would take other programs' files with it.
+        if (made == nullptr)
+            throw std::runtime_error("cannot make a temporary folder under /tmp");
+        root = made;
     }
     ~TempFolder()
     {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr plat::Rect kDataScreenArea{838, 2240, 1048, 2490};
+constexpr plat::Rect kDisplayManagerDataScreenTestDataScreenArea{838, 2240, 1048, 2490};
 // A view over the captain's PFD alone: the data screen has no turn of its own there.
 constexpr plat::Rect kPfdView{0, 1800, 400, 2180};
 
@@ -55,17 +55,17 @@ protected:
 TEST_F(DisplayManagerDataScreenTest, PlacedOnAreaEightWithTheA330Keys)
 {
     EXPECT_TRUE(screen.IsInitialised());
-    EXPECT_EQ(screen.GetArea().left, kDataScreenArea.left);
-    EXPECT_EQ(screen.GetArea().bottom, kDataScreenArea.bottom);
+    EXPECT_EQ(screen.GetArea().left, kDisplayManagerDataScreenTestDataScreenArea.left);
+    EXPECT_EQ(screen.GetArea().bottom, kDisplayManagerDataScreenTestDataScreenArea.bottom);
     EXPECT_EQ(screen.GetKeyBlock(), &record->cockpit.DataScreenKeys);
     EXPECT_EQ(record->environment.DataScreenSubPage, 1);
-    EXPECT_EQ(DrawsInPaint(kDataScreenArea), 1) << "its turn in a view of area 8 alone";
+    EXPECT_EQ(DrawsInPaint(kDisplayManagerDataScreenTestDataScreenArea), 1) << "its turn in a view of area 8 alone";
     EXPECT_EQ(DrawsInPaint(kPfdView), 0);
 }
 
 TEST_F(DisplayManagerDataScreenTest, TheThirdKeyRedrawsOnceAndTheFirstOnEveryPaint)
 {
-    DrawsInPaint(kDataScreenArea);
+    DrawsInPaint(kDisplayManagerDataScreenTestDataScreenArea);
     Keys()[2] = 1;
     EXPECT_EQ(DrawsInPaint(kPfdView), 1);
     EXPECT_EQ(record->environment.DataScreenSubPage, 2);
@@ -94,7 +94,7 @@ TEST_F(DisplayManagerDataScreenTest, TheFlightManagementComputerIsHandedOn)
     } fmc;
     manager.SetDataScreenParameter(&fmc);
     EXPECT_EQ(screen.GetParameter(), &fmc);
-    DrawsInPaint(kDataScreenArea);
+    DrawsInPaint(kDisplayManagerDataScreenTestDataScreenArea);
     EXPECT_STREQ(record->environment.DataScreenText[2], "RNWY ... 09L");
     manager.SetDataScreenParameter(nullptr);
     EXPECT_EQ(screen.GetParameter(), nullptr);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr plat::Rect kSdArea{1107, 2197, 1477, 2567};
 constexpr plat::Rect kEwdArea{1107, 1807, 1477, 2177};
-constexpr plat::Rect kView{1100, 1800, 1480, 2570};
+constexpr plat::Rect kDisplayManagerEcamGoldenTestView{1100, 1800, 1480, 2570};
 constexpr int kMaxPaints = 12;
 
 class DisplayManagerEcamGolden : public ::testing::Test {
@@ -51,7 +51,7 @@ protected:
         manager.SetAircraftType(fit);
         manager.Initialise(terrain.Get(), record.Get(), &cockpit.display);
     }
-    void Paint() { manager.Draw(kView, cockpit.dc.get()); }
+    void Paint() { manager.Draw(kDisplayManagerEcamGoldenTestView, cockpit.dc.get()); }
     // Paints until the lower screen's SD head has drawn twice (past its "PLEASE WAIT").
     void PaintSdPage()
     {

@@ -17,11 +17,11 @@
 namespace {
 
 // Display areas of the cockpit picture.
-constexpr plat::Rect kSdArea{1107, 2197, 1477, 2567};
-constexpr plat::Rect kEwdArea{1107, 1807, 1477, 2177};
+constexpr plat::Rect kDisplayManagerEcamTestSdArea{1107, 2197, 1477, 2567};
+constexpr plat::Rect kDisplayManagerEcamTestEwdArea{1107, 1807, 1477, 2177};
 constexpr plat::Rect kCaptainNdArea{420, 1807, 790, 2177};
 // A view over the ECAM areas and the captain ND.
-constexpr plat::Rect kView{400, 1700, 1500, 2600};
+constexpr plat::Rect kDisplayManagerEcamTestView{400, 1700, 1500, 2600};
 
 class DisplayManagerEcamTest : public ::testing::Test {
 protected:
@@ -48,14 +48,14 @@ protected:
     // records two more rounds, in which every visible area has had its turn twice.
     void Paint()
     {
-        manager.Draw(kView, &dc);
+        manager.Draw(kDisplayManagerEcamTestView, &dc);
         const int32_t round = manager.GetVisibleCount();
         for (int i = 0; i < 2 * round; ++i) {
-            manager.Draw(kView, &dc);
+            manager.Draw(kDisplayManagerEcamTestView, &dc);
         }
         dc.Clear();
         for (int i = 0; i < 2 * round; ++i) {
-            manager.Draw(kView, &dc);
+            manager.Draw(kDisplayManagerEcamTestView, &dc);
         }
     }
     bool Inside(const plat::Point& p, const plat::Rect& r) const
@@ -91,10 +91,10 @@ protected:
 TEST_F(DisplayManagerEcamTest, WithEveryBitSetEachEcamAreaShowsItsOwnPicture)
 {
     Paint();
-    EXPECT_TRUE(ShowsEwd(kEwdArea));
-    EXPECT_TRUE(ShowsSd(kSdArea));
-    EXPECT_FALSE(ShowsSd(kEwdArea));
-    EXPECT_FALSE(ShowsEwd(kSdArea));
+    EXPECT_TRUE(ShowsEwd(kDisplayManagerEcamTestEwdArea));
+    EXPECT_TRUE(ShowsSd(kDisplayManagerEcamTestSdArea));
+    EXPECT_FALSE(ShowsSd(kDisplayManagerEcamTestEwdArea));
+    EXPECT_FALSE(ShowsEwd(kDisplayManagerEcamTestSdArea));
     EXPECT_EQ(Block().EwdData.Header.UnitSource, 5);
     EXPECT_EQ(Block().SdControl.Header.UnitSource, 4);
     EXPECT_EQ(dc.Dropped(), 0);
@@ -105,15 +105,15 @@ TEST_F(DisplayManagerEcamTest, AHeldPageKeyBringsTheSdOntoTheEwdAreaWhenTheSdUni
     SetBits(Block().SdControl.Header, 0x10);
     Block().EcamControlPanelMirror.HoldCount = 12;
     Paint();
-    EXPECT_TRUE(ShowsSd(kEwdArea));
-    EXPECT_FALSE(ShowsSd(kSdArea));
+    EXPECT_TRUE(ShowsSd(kDisplayManagerEcamTestEwdArea));
+    EXPECT_FALSE(ShowsSd(kDisplayManagerEcamTestSdArea));
     // Drawn by the SD head of unit 4; unit 5's never drew.
     EXPECT_EQ(sd[2].GetLatchedPage(), static_cast<int32_t>(kApuSdPage));
     EXPECT_EQ(sd[3].GetLatchedPage(), -1);
 
     Block().EcamControlPanelMirror.HoldCount = 5;
     Paint();
-    EXPECT_TRUE(ShowsEwd(kEwdArea));
+    EXPECT_TRUE(ShowsEwd(kDisplayManagerEcamTestEwdArea));
 }
 
 TEST_F(DisplayManagerEcamTest, TheSdAreaShowsTheEwdWhenTheEwdUnitIsOff)
@@ -122,11 +122,11 @@ TEST_F(DisplayManagerEcamTest, TheSdAreaShowsTheEwdWhenTheEwdUnitIsOff)
     SetBits(Block().EwdData.Header, 0x20);
     Block().EcamControlPanelMirror.HoldCount = 5;
     Paint();
-    EXPECT_TRUE(ShowsEwd(kSdArea));
+    EXPECT_TRUE(ShowsEwd(kDisplayManagerEcamTestSdArea));
     // Drawn by the E/WD head of unit 5, which alone took the blocks in turn.
     EXPECT_STREQ(ewd[3].GetMemoArea().GetCopy(0).LineSlot[6].Text, "SEAT BELTS");
     EXPECT_EQ(ewd[2].GetMemoArea().GetCopy(0).LineSlot[6].Text[0], '\0');
-    EXPECT_FALSE(ShowsEwd(kEwdArea));
+    EXPECT_FALSE(ShowsEwd(kDisplayManagerEcamTestEwdArea));
 }
 
 TEST_F(DisplayManagerEcamTest, TheEcamSelectorPutsTheEcamOnTheCaptainNd)

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr uint8_t kAllUnits = 0x3F;
+constexpr uint8_t kDisplayManagerHeadsTestAllUnits = 0x3F;
 constexpr plat::Colour kSky = 0xC97636;
 
 class DisplayManagerHeads : public ::testing::Test {
@@ -40,9 +40,9 @@ protected:
         CockpitBlock& block = record.Get()->cockpit;
         for (DisplayBlockHeader* header : {&block.PfdData[0].Header, &block.PfdData[1].Header, &block.NdData[0].Header,
                                            &block.NdData[1].Header, &block.EwdData.Header, &block.SdControl.Header}) {
-            header->PowerBits = kAllUnits;
-            header->OnBits = kAllUnits;
-            header->ValidBits = kAllUnits;
+            header->PowerBits = kDisplayManagerHeadsTestAllUnits;
+            header->OnBits = kDisplayManagerHeadsTestAllUnits;
+            header->ValidBits = kDisplayManagerHeadsTestAllUnits;
         }
         // The default ini's font sizes, as the program's start-up writes them.
         const int32_t kIniFonts[] = {90, 70, 90, 120, 80, 60};
@@ -108,7 +108,7 @@ TEST_F(DisplayManagerHeads, FirstOfficerSideInViewIsDrawnOnTheFirstPaintWithoutF
 
 TEST_F(DisplayManagerHeads, CaptainPfdWithoutPowerMovesToTheNdUnit)
 {
-    record.Get()->cockpit.PfdData[0].Header.PowerBits = kAllUnits & ~0x01;
+    record.Get()->cockpit.PfdData[0].Header.PowerBits = kDisplayManagerHeadsTestAllUnits & ~0x01;
     Paint();
     EXPECT_EQ(CountIn(0, kSky), 0);
     EXPECT_GT(CountIn(2, kSky), 10000);
@@ -179,7 +179,7 @@ TEST_F(DisplayManagerHeads, HostileBlocksPaintSafely)
 TEST_F(DisplayManagerHeads, NothingIsDrawnBeyondTheAreasFrames)
 {
     constexpr plat::Colour kMarker = 0x123456;
-    for (const uint8_t bits : {uint8_t{0}, kAllUnits}) {
+    for (const uint8_t bits : {uint8_t{0}, kDisplayManagerHeadsTestAllUnits}) {
         CockpitBlock& block = record.Get()->cockpit;
         for (DisplayBlockHeader* header : {&block.PfdData[0].Header, &block.PfdData[1].Header,
                                            &block.NdData[0].Header, &block.NdData[1].Header}) {

@@ -37,9 +37,9 @@
 
 namespace {
 
-constexpr uint8_t kAllUnits = 0x3F;
-constexpr int32_t kA330 = 9;
-constexpr int32_t kA320Family = 13;
+constexpr uint8_t kDisplayManagerNdGoldenTestAllUnits = 0x3F;
+constexpr int32_t kDisplayManagerNdGoldenTestA330 = 9;
+constexpr int32_t kDisplayManagerNdGoldenTestA320Family = 13;
 const std::string kData = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
 
 class DisplayManagerNdGolden : public ::testing::TestWithParam<int32_t> {
@@ -98,9 +98,9 @@ TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
     CockpitBlock& block = record.Get()->cockpit;
     for (DisplayBlockHeader* header : {&block.PfdData[0].Header, &block.PfdData[1].Header, &block.NdData[0].Header,
                                        &block.NdData[1].Header}) {
-        header->PowerBits = kAllUnits;
-        header->OnBits = kAllUnits;
-        header->ValidBits = kAllUnits;
+        header->PowerBits = kDisplayManagerNdGoldenTestAllUnits;
+        header->OnBits = kDisplayManagerNdGoldenTestAllUnits;
+        header->ValidBits = kDisplayManagerNdGoldenTestAllUnits;
     }
     WriteDefaultIniFonts(*record.Get());
     record.Get()->environment.OptFullUpdate = 1;
@@ -129,13 +129,13 @@ TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
     }
 
     const std::string folder = std::string(buildpaths::SourceFolder()) + "/tests/app/shell/golden";
-    const std::string fit = GetParam() == kA330 ? "a330" : "a320";
+    const std::string fit = GetParam() == kDisplayManagerNdGoldenTestA330 ? "a330" : "a320";
     const struct {
         int32_t area;
         const char* name;
     } kParts[] = {{2, "captain-nd"}, {3, "officer-nd"}, {0, "captain-pfd"}};
     for (const auto& part : kParts) {
-        if (part.area == 0 && GetParam() != kA330) {
+        if (part.area == 0 && GetParam() != kDisplayManagerNdGoldenTestA330) {
             continue;
         }
         plat::Bitmap crop;
@@ -144,9 +144,9 @@ TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fits, DisplayManagerNdGolden, ::testing::Values(kA330, kA320Family),
+INSTANTIATE_TEST_SUITE_P(Fits, DisplayManagerNdGolden, ::testing::Values(kDisplayManagerNdGoldenTestA330, kDisplayManagerNdGoldenTestA320Family),
                          [](const ::testing::TestParamInfo<int32_t>& info) {
-                             return std::string(info.param == kA330 ? "A330" : "A320Family");
+                             return std::string(info.param == kDisplayManagerNdGoldenTestA330 ? "A330" : "A320Family");
                          });
 
 } // namespace

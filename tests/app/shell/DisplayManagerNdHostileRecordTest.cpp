@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr plat::Rect kView{0, 1600, 2730, 2700};
+constexpr plat::Rect kDisplayManagerNdHostileRecordTestView{0, 1600, 2730, 2700};
 constexpr uint32_t kModes[] = {0, 1, 2, 3, 4, 5, 6, 32, 33, 0x80000000u, 0xFFFFFFFFu};
 
 class DisplayManagerNdHostileRecord : public ::testing::Test {
@@ -99,7 +99,7 @@ TEST_F(DisplayManagerNdHostileRecord, ThousandsOfRandomPaintsAreSurvived)
         record->environment.OptFullUpdate = static_cast<uint8_t>(paint % 2);
         c.EfisDmcOutputs[0].TransferFlag = static_cast<uint8_t>(paint % 7 == 0);
         c.EfisDmcOutputs[1].TransferFlag = static_cast<uint8_t>(paint % 11 == 0);
-        manager.Draw(kView, dc.get());
+        manager.Draw(kDisplayManagerNdHostileRecordTestView, dc.get());
     }
     for (const NavDisplay& unit : nd) {
         EXPECT_TRUE(unit.IsInitialised());

@@ -32,10 +32,10 @@
 
 namespace {
 
-constexpr uint8_t kAllUnits = 0x3F;
-constexpr plat::Colour kSky = 0xC97636;
+constexpr uint8_t kDisplayManagerNdTestAllUnits = 0x3F;
+constexpr plat::Colour kDisplayManagerNdTestSky = 0xC97636;
 // The main instrument panel: every display area of it in view.
-constexpr plat::Rect kView{0, 1600, 2730, 2700};
+constexpr plat::Rect kDisplayManagerNdTestView{0, 1600, 2730, 2700};
 
 class DisplayManagerNd : public ::testing::Test {
 protected:
@@ -57,9 +57,9 @@ protected:
         CockpitBlock& block = record.Get()->cockpit;
         for (DisplayBlockHeader* header : {&block.PfdData[0].Header, &block.PfdData[1].Header, &block.NdData[0].Header,
                                            &block.NdData[1].Header, &block.EwdData.Header, &block.SdControl.Header}) {
-            header->PowerBits = kAllUnits;
-            header->OnBits = kAllUnits;
-            header->ValidBits = kAllUnits;
+            header->PowerBits = kDisplayManagerNdTestAllUnits;
+            header->OnBits = kDisplayManagerNdTestAllUnits;
+            header->ValidBits = kDisplayManagerNdTestAllUnits;
         }
         WriteDefaultIniFonts(*record.Get());
     }
@@ -83,7 +83,7 @@ protected:
     void Paint(int times = 1)
     {
         for (int i = 0; i < times; ++i) {
-            manager.Draw(kView, dc.get());
+            manager.Draw(kDisplayManagerNdTestView, dc.get());
         }
     }
     int CountIn(int32_t area, plat::Colour colour) const
@@ -144,26 +144,26 @@ TEST_F(DisplayManagerNd, EachNdScreenShowsItsSidesNd)
 TEST_F(DisplayManagerNd, CaptainPfdWithoutPowerShowsOnTheNdScreen)
 {
     Start();
-    record.Get()->cockpit.PfdData[0].Header.PowerBits = kAllUnits & ~0x01;
+    record.Get()->cockpit.PfdData[0].Header.PowerBits = kDisplayManagerNdTestAllUnits & ~0x01;
     Paint();
-    EXPECT_GT(CountIn(2, kSky), 10000);
+    EXPECT_GT(CountIn(2, kDisplayManagerNdTestSky), 10000);
 }
 
 TEST_F(DisplayManagerNd, TransferPutsNdSideZeroOnUnitZeroWhenItsSelectionBitIsSet)
 {
     Start();
     record.Get()->cockpit.EfisDmcOutputs[0].TransferFlag = 1;
-    Nd(0).Header.PowerBits = kAllUnits & ~0x01;
+    Nd(0).Header.PowerBits = kDisplayManagerNdTestAllUnits & ~0x01;
     Paint(0, kUntouched);
     Paint();
     EXPECT_EQ(manager.GetUnitSource(0), DisplayManager::kSourceNd0);
     EXPECT_EQ(CountIn(0, kUntouched), 0) << "the buffer is copied";
     EXPECT_EQ(LitIn(0), 0) << "black only: unit 0's bit is clear";
-    EXPECT_EQ(CountIn(0, kSky), 0);
-    Nd(0).Header.PowerBits = kAllUnits;
+    EXPECT_EQ(CountIn(0, kDisplayManagerNdTestSky), 0);
+    Nd(0).Header.PowerBits = kDisplayManagerNdTestAllUnits;
     Paint();
     EXPECT_GT(LitIn(0), 2000);
-    EXPECT_EQ(CountIn(0, kSky), 0);
+    EXPECT_EQ(CountIn(0, kDisplayManagerNdTestSky), 0);
 }
 
 TEST_F(DisplayManagerNd, WithoutPowerTheNdIsBlankAndAfterALongLossItShowsTheSelfTest)
@@ -171,10 +171,10 @@ TEST_F(DisplayManagerNd, WithoutPowerTheNdIsBlankAndAfterALongLossItShowsTheSelf
     Start();
     Paint();
     ASSERT_GT(LitIn(2), 2000);
-    Nd(0).Header.PowerBits = kAllUnits & ~0x04;
+    Nd(0).Header.PowerBits = kDisplayManagerNdTestAllUnits & ~0x04;
     Paint(300);
     EXPECT_EQ(LitIn(2), 0);
-    Nd(0).Header.PowerBits = kAllUnits;
+    Nd(0).Header.PowerBits = kDisplayManagerNdTestAllUnits;
     int selfTests = 0;
     for (int i = 0; i < 200; ++i) {
         Paint();

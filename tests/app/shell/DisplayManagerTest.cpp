@@ -109,7 +109,7 @@ public:
     void Draw(const StandbyDataBlock*) override { Note("Draw"); }
 };
 
-constexpr uint8_t kAllUnits = 0x3F;
+constexpr uint8_t kDisplayManagerTestAllUnits = 0x3F;
 
 class DisplayManagerTest : public ::testing::Test {
 protected:
@@ -212,7 +212,7 @@ TEST_F(DisplayManagerTest, InitialisesEveryHeadOnItsUnitsAreaInOrder)
 
 TEST_F(DisplayManagerTest, AllPoweredGivesEachUnitItsOwnPicture)
 {
-    PowerAll(kAllUnits);
+    PowerAll(kDisplayManagerTestAllUnits);
     Paint();
     EXPECT_EQ(UnitSourceBytes(), (std::vector<int>{0, 1, 2, 3, 5, 4}));
     // The captain's side is drawn on every paint: its PFD and ND heads on their own units.
@@ -221,8 +221,8 @@ TEST_F(DisplayManagerTest, AllPoweredGivesEachUnitItsOwnPicture)
 
 TEST_F(DisplayManagerTest, CaptainPfdOffMovesThePfdToTheNdUnit)
 {
-    PowerAll(kAllUnits);
-    record->cockpit.PfdData[0].Header.PowerBits = kAllUnits & ~0x01;
+    PowerAll(kDisplayManagerTestAllUnits);
+    record->cockpit.PfdData[0].Header.PowerBits = kDisplayManagerTestAllUnits & ~0x01;
     Paint();
     EXPECT_EQ(UnitSourceBytes(), (std::vector<int>{0, 1, 0, 3, 5, 4}));
     EXPECT_EQ(calls, (Calls{"pfd0.Blank", "pfd2.Draw"}));
@@ -230,7 +230,7 @@ TEST_F(DisplayManagerTest, CaptainPfdOffMovesThePfdToTheNdUnit)
 
 TEST_F(DisplayManagerTest, TransferSwapsPfdAndNd)
 {
-    PowerAll(kAllUnits);
+    PowerAll(kDisplayManagerTestAllUnits);
     record->cockpit.EfisDmcOutputs[0].TransferFlag = 1;
     Paint();
     EXPECT_EQ(UnitSourceBytes(), (std::vector<int>{2, 1, 0, 3, 5, 4}));
@@ -239,7 +239,7 @@ TEST_F(DisplayManagerTest, TransferSwapsPfdAndNd)
 
 TEST_F(DisplayManagerTest, EcamTransferPutsTheSdOnTheNdUnit)
 {
-    PowerAll(kAllUnits);
+    PowerAll(kDisplayManagerTestAllUnits);
     record->cockpit.ClockPanelOutputs.SwitchingSelector = 7;
     Paint();
     EXPECT_EQ(manager.GetUnitSource(2), DisplayManager::kSourceSd);
@@ -257,8 +257,8 @@ TEST_F(DisplayManagerTest, EcamTransferPutsTheSdOnTheNdUnit)
 
 TEST_F(DisplayManagerTest, HeldSdPageKeyBringsTheSdOntoTheEwdUnit)
 {
-    PowerAll(kAllUnits);
-    record->cockpit.SdControl.Header.PowerBits = kAllUnits & ~0x20;
+    PowerAll(kDisplayManagerTestAllUnits);
+    record->cockpit.SdControl.Header.PowerBits = kDisplayManagerTestAllUnits & ~0x20;
     record->cockpit.EcamControlPanelMirror.HoldCount = 12;
     Paint();
     EXPECT_EQ(manager.GetUnitSource(4), DisplayManager::kSourceSd);
@@ -269,7 +269,7 @@ TEST_F(DisplayManagerTest, HeldSdPageKeyBringsTheSdOntoTheEwdUnit)
 
 TEST_F(DisplayManagerTest, EveryVisibleAreaIsDrawnOnEveryPaint)
 {
-    PowerAll(kAllUnits);
+    PowerAll(kDisplayManagerTestAllUnits);
     const plat::Rect ecamOnly{1140, 1807, 1477, 2567};
     for (int paint = 0; paint < 3; ++paint) {
         Paint(ecamOnly);
@@ -305,7 +305,7 @@ TEST_F(DisplayManagerTest, EdgesTouchingTheViewCountAsVisible)
 
 TEST_F(DisplayManagerTest, OptionsDrawBothSidesOrTheStandbysEveryPaint)
 {
-    PowerAll(kAllUnits);
+    PowerAll(kDisplayManagerTestAllUnits);
     record->environment.OptFullUpdate = 1;
     Paint();
     EXPECT_EQ(calls, (Calls{"att.Draw", "asi.Draw", "alt.Draw", "pfd0.Draw", "nd2.Draw", "pfd1.Draw", "nd3.Draw"}));
@@ -318,13 +318,13 @@ TEST_F(DisplayManagerTest, OptionsDrawBothSidesOrTheStandbysEveryPaint)
 
 TEST_F(DisplayManagerTest, SelfTestAfterLongPowerLossThenPictureOrDiagonal)
 {
-    PowerAll(kAllUnits);
+    PowerAll(kDisplayManagerTestAllUnits);
     record->cockpit.PfdData[0].Header.PowerBits = 0;
     for (int i = 0; i < 300; ++i) {
         Paint();
     }
     EXPECT_EQ(calls.front(), "pfd0.Blank");
-    record->cockpit.PfdData[0].Header.PowerBits = kAllUnits;
+    record->cockpit.PfdData[0].Header.PowerBits = kDisplayManagerTestAllUnits;
     int selfTests = 0;
     for (int i = 0; i < 200; ++i) {
         Paint();
@@ -332,14 +332,14 @@ TEST_F(DisplayManagerTest, SelfTestAfterLongPowerLossThenPictureOrDiagonal)
     }
     EXPECT_EQ(selfTests, 299 - 210);
     EXPECT_TRUE(Called("pfd0.Draw"));
-    record->cockpit.PfdData[0].Header.ValidBits = kAllUnits & ~0x01;
+    record->cockpit.PfdData[0].Header.ValidBits = kDisplayManagerTestAllUnits & ~0x01;
     Paint();
     EXPECT_EQ(calls.front(), "pfd0.Diagonal");
 }
 
 TEST_F(DisplayManagerTest, NdUnitUsesTheNdsOwnFallbackPictures)
 {
-    PowerAll(kAllUnits);
+    PowerAll(kDisplayManagerTestAllUnits);
     record->cockpit.NdData[0].Header.ValidBits = 0;
     Paint();
     EXPECT_EQ(calls, (Calls{"pfd0.Draw", "nd2.NdFrame"}));
@@ -350,7 +350,7 @@ TEST_F(DisplayManagerTest, NdUnitUsesTheNdsOwnFallbackPictures)
 
 TEST_F(DisplayManagerTest, DataScreenKeysRedrawTheDataScreen)
 {
-    PowerAll(kAllUnits);
+    PowerAll(kDisplayManagerTestAllUnits);
     Paint();
     EXPECT_FALSE(Called("data.Draw"));
     record->cockpit.DataScreenKeys.Keys[2] = 3;
@@ -369,7 +369,7 @@ TEST_F(DisplayManagerTest, A320TypeReadsTheA320SwitchingBlocks)
     manager.SetAircraftType(13);
     EXPECT_TRUE(manager.IsA320Layout());
     EXPECT_EQ(Count("pfd0.A320"), 1);
-    PowerAll(kAllUnits);
+    PowerAll(kDisplayManagerTestAllUnits);
     record->cockpit.EfisDmcOutputs[0].TransferFlag = 1; // the A330 block is no longer read
     Paint();
     EXPECT_EQ(manager.GetUnitSource(0), 0);
@@ -446,7 +446,7 @@ protected:
         DisplayHeads withMap = heads;
         withMap.mapExtras = &mapBase;
         manager.SetHeads(withMap);
-        PowerAll(kAllUnits);
+        PowerAll(kDisplayManagerTestAllUnits);
     }
     ~DisplayManagerMapExtrasTest() override { BaseHsi::ResetShared(); }
 

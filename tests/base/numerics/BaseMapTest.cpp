@@ -9,7 +9,7 @@
 #include <cstring>
 
 namespace {
-constexpr double kPiValue = 3.141592653589793;
+constexpr double kBaseMapTestPiValue = 3.141592653589793;
 constexpr double kNauticalMile = 1852.0;
 
 ScreenPoint Point(double range, double longitude, double latitude, double heading)
@@ -52,8 +52,8 @@ TEST(BaseMap, PolarProjectionUsesTheBearingFromTheCentre)
 {
     struct Case { double centreLon, centreLat, longitude, latitude, heading; };
     const Case cases[] = {
-        {0, 50, 300.0 / (60 * std::cos(50 * kPiValue / 180)), 50, 0}, // 300 NM along the parallel
-        {0, 50, 300.0 / (60 * std::cos(50 * kPiValue / 180)), 50, 90},
+        {0, 50, 300.0 / (60 * std::cos(50 * kBaseMapTestPiValue / 180)), 50, 0}, // 300 NM along the parallel
+        {0, 50, 300.0 / (60 * std::cos(50 * kBaseMapTestPiValue / 180)), 50, 90},
         {-3, 52, 2, 48, 237},
         {179, 10, -178, 12, 45},   // across 180
         {0, 85, 180, 86, 0},       // over the pole: straight ahead
@@ -67,7 +67,7 @@ TEST(BaseMap, PolarProjectionUsesTheBearingFromTheCentre)
         ScreenPoint p = Point(range, c.longitude, c.latitude, c.heading);
         ASSERT_TRUE(map.PositionToScreen(p));
         const GeodesicInverse ref = SphereInverse(6378137.0, c.centreLon, c.centreLat, c.longitude, c.latitude);
-        const double relative = (ref.Departure - c.heading) * kPiValue / 180;
+        const double relative = (ref.Departure - c.heading) * kBaseMapTestPiValue / 180;
         const double metresPerPixel = range / 1000;
         EXPECT_NEAR(p.X, 2000 + ref.Distance * std::sin(relative) / metresPerPixel, 1.01) << c.longitude;
         EXPECT_NEAR(p.Y, 2000 - ref.Distance * std::cos(relative) / metresPerPixel, 1.01) << c.longitude;

@@ -10,7 +10,7 @@
 #include <cstring>
 
 namespace {
-constexpr double kPiValue = 3.141592653589793;
+constexpr double kCGeogPosTestPiValue = 3.141592653589793;
 
 MotionRecord Motion(double north, double east, double step)
 {
@@ -34,8 +34,8 @@ TEST(GeogPos, MetresPerDegreeOnWgs84)
         geog.SetPosition(10, latitude);
         const double m = wgs84.MeridionalCurvatureRadius(latitude);
         const double n = wgs84.TransverseCurvatureRadius(latitude);
-        EXPECT_NEAR(geog.MetresPerDegreeLatitude(), 2 * kPiValue * m / 360, 1e-6) << latitude;
-        EXPECT_NEAR(geog.MetresPerDegreeLongitude(), 2 * kPiValue * n * std::cos(latitude * kPiValue / 180) / 360, 1e-6)
+        EXPECT_NEAR(geog.MetresPerDegreeLatitude(), 2 * kCGeogPosTestPiValue * m / 360, 1e-6) << latitude;
+        EXPECT_NEAR(geog.MetresPerDegreeLongitude(), 2 * kCGeogPosTestPiValue * n * std::cos(latitude * kCGeogPosTestPiValue / 180) / 360, 1e-6)
             << latitude;
     }
     EXPECT_NEAR(geog.GetSemiMinorAxis(), GeographicLib::Constants::WGS84_a() * (1 - GeographicLib::Constants::WGS84_f()),
@@ -45,7 +45,7 @@ TEST(GeogPos, MetresPerDegreeOnWgs84)
 TEST(GeogPos, EllipsoidsAndAxes)
 {
     CGeogPos sphere(CGeogPos::kSphere1000Km);
-    EXPECT_NEAR(sphere.MetresPerDegreeLatitude(), 2 * kPiValue * 1e6 / 360, 1e-6);
+    EXPECT_NEAR(sphere.MetresPerDegreeLatitude(), 2 * kCGeogPosTestPiValue * 1e6 / 360, 1e-6);
     CGeogPos fallback(42);
     EXPECT_EQ(fallback.GetSemiMajorAxis(), 1000.0);
     EXPECT_EQ(fallback.GetEccentricitySquared(), 0.0);

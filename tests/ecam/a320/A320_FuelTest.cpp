@@ -5,7 +5,7 @@
 #include "base/text/ConfigControl.h"
 #include "ecam/a320/A320_Fuel.h"
 #include "platform/qt/QtDc.h"
-#include "support/BuildPaths.h"
+#include "support/TempFolder.h"
 
 #include <cmath>
 #include <fstream>
@@ -60,7 +60,8 @@ TEST_F(A320_FuelTest, TheLayoutByteSwitchesTheWholePictureFromFrameToFrame)
 TEST_F(A320_FuelTest, RegisteringRegistersBothBodiesOnce)
 {
     ResetRevisionRegistry();
-    const std::string path = std::string(buildpaths::BuildFolder()) + "/a320-fuel-revisions.txt";
+    const TempFolder folder;
+    const std::string path = folder.Path("a320-fuel-revisions.txt");
     ASSERT_TRUE(OpenConfigReport(path.c_str()));
     page.RegisterRevision();
     page.RegisterRevision();

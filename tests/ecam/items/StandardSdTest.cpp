@@ -4,7 +4,7 @@
 #include "base/text/ConfigControl.h"
 #include "ecam/items/StandardSd.h"
 #include "support/HeapRecord.h"
-#include "support/BuildPaths.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -163,11 +163,13 @@ TEST_F(StandardSdTest, NothingWithoutARecordOrASurface)
 
 TEST_F(StandardSdTest, RegistersItsStringsAtEveryCall)
 {
-    ASSERT_TRUE(OpenConfigReport((std::string(buildpaths::BuildFolder()) + "/standard-sd-revisions.txt").c_str()));
+    const TempFolder folder;
+    const std::string report = folder.Path("standard-sd-revisions.txt");
+    ASSERT_TRUE(OpenConfigReport(report.c_str()));
     strip.RegisterRevision();
     strip.RegisterRevision();
     CloseConfigReport();
-    FILE* file = fopen((std::string(buildpaths::BuildFolder()) + "/standard-sd-revisions.txt").c_str(), "r");
+    FILE* file = fopen(report.c_str(), "r");
     ASSERT_NE(file, nullptr);
     int rows = 0;
     char line[512];

@@ -6,7 +6,7 @@
 #include "app/EcamColours.h"
 #include "base/text/ConfigControl.h"
 #include "ecam/units/CDataScreenDisplay.h"
-#include "support/BuildPaths.h"
+#include "support/TempFolder.h"
 
 #include <cstring>
 #include <fstream>
@@ -330,7 +330,8 @@ TEST_F(CDataScreenDisplayTest, UtcDigitsAreReadAsFourCharacters)
 TEST_F(CDataScreenDisplayTest, RegistersItsThreeSourcesOnce)
 {
     ResetRevisionRegistry();
-    const std::string path = std::string(buildpaths::BuildFolder()) + "/data-screen-revisions.txt";
+    const TempFolder folder;
+    const std::string path = folder.Path("data-screen-revisions.txt");
     ASSERT_TRUE(OpenConfigReport(path.c_str()));
     CDataScreenDisplay::RegisterRevision();
     screen.Initialise(&context, 9);

@@ -4,7 +4,7 @@
 
 #include "base/text/ConfigControl.h"
 #include "ecam/units/SystemDisplay.h"
-#include "support/BuildPaths.h"
+#include "support/TempFolder.h"
 
 #include <cmath>
 #include <cstring>
@@ -220,7 +220,8 @@ TEST_F(SystemDisplayTest, TheA320FamilyPagesAreReachedByTheirNumbers)
 TEST_F(SystemDisplayTest, RegisteringTheUnitRegistersEveryPageOnce)
 {
     ResetRevisionRegistry();
-    const std::string path = std::string(buildpaths::BuildFolder()) + "/system-display-revisions.txt";
+    const TempFolder folder;
+    const std::string path = folder.Path("system-display-revisions.txt");
     ASSERT_TRUE(OpenConfigReport(path.c_str()));
     sd.RegisterRevision();
     sd.RegisterRevision();

@@ -11,7 +11,7 @@
 
 namespace {
 constexpr double kKt = 0.5144456333854638;
-constexpr double kFeet = 0.3048;
+constexpr double kCDualFmcAtsCommandsTestFeet = 0.3048;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class DualFmcAtsCommandsTest : public StartedDualFmcKit {
@@ -21,9 +21,9 @@ protected:
         StartedDualFmcKit::SetUp();
         shared->aircraftState.Vls = 60.0;
         Record().TakeOffAccAltitude = 460.0;
-        Record().ClimbSpeedLimitAltitude = 10000 * kFeet;
+        Record().ClimbSpeedLimitAltitude = 10000 * kCDualFmcAtsCommandsTestFeet;
         Record().ClimbSpeedLimitSpeed = 250 * kKt;
-        Record().DescentSpeedLimitAltitude = 10000 * kFeet;
+        Record().DescentSpeedLimitAltitude = 10000 * kCDualFmcAtsCommandsTestFeet;
         Record().DescentSpeedLimitSpeed = 250 * kKt;
     }
     FmgsHostInputs& Host() { return Record().HostInputs; }
@@ -117,7 +117,7 @@ TEST_F(DualFmcAtsCommandsTest, SpeedLimitRuleByPhaseAndAltitude)
         {9, 5000, 1000.0},
     };
     for (const Case& c : cases) {
-        At(c.Phase, c.AltitudeFeet * kFeet);
+        At(c.Phase, c.AltitudeFeet * kCDualFmcAtsCommandsTestFeet);
         EXPECT_NEAR(fmc->SpeedLimitRule(), c.Limit, 1e-9) << c.Phase << " " << c.AltitudeFeet;
     }
     At(3, kNaN);
@@ -127,12 +127,12 @@ TEST_F(DualFmcAtsCommandsTest, SpeedLimitRuleByPhaseAndAltitude)
 TEST_F(DualFmcAtsCommandsTest, ClimbTargetIsLimitedBySpeedLimitAndConfiguration)
 {
     CWayPoint* to = MakeLeg(300 * kKt);
-    At(3, 5000 * kFeet);
+    At(3, 5000 * kCDualFmcAtsCommandsTestFeet);
     fmc->UpdateSpeedTargets();
     EXPECT_EQ(Out().FmgsCommandMach, 0);
     EXPECT_EQ(Out().FmgsCommandCas, static_cast<uint16_t>(250 * kKt + 0.5));
     // Above the speed-limit altitude the waypoint's own target.
-    At(3, 12000 * kFeet);
+    At(3, 12000 * kCDualFmcAtsCommandsTestFeet);
     fmc->UpdateSpeedTargets();
     EXPECT_EQ(Out().FmgsCommandCas, static_cast<uint16_t>(300 * kKt + 0.5));
     // Slats out: the configuration maximum of 242.5 kt.
@@ -150,7 +150,7 @@ TEST_F(DualFmcAtsCommandsTest, MachTargetIsACasBelow25000FeetAndAMachAbove)
 {
     MakeLeg(0.78);
     Record().ClimbSpeedLimitAltitude = 0.0;
-    At(3, 20000 * kFeet);
+    At(3, 20000 * kCDualFmcAtsCommandsTestFeet);
     fmc->UpdateSpeedTargets();
     const double cas = air.MachToCas(0.78, 7620.00000003048);
     ASSERT_LT(cas, fmc->GetVmoMs());
@@ -159,18 +159,18 @@ TEST_F(DualFmcAtsCommandsTest, MachTargetIsACasBelow25000FeetAndAMachAbove)
 
     // MmoUse comes from the limits of the step before: two steps at each altitude.
     for (const double feet : {35000.0, 27000.0}) {
-        At(3, feet * kFeet);
+        At(3, feet * kCDualFmcAtsCommandsTestFeet);
         fmc->UpdateSpeedTargets();
         fmc->UpdateSpeedTargets();
         const double mmoUse = fmc->GetMmoUse();
         EXPECT_EQ(Out().FmgsCommandCas, 0) << feet;
         EXPECT_EQ(Out().FmgsCommandMach, static_cast<uint16_t>(std::fmin(0.78, mmoUse) * 1000.0)) << feet;
     }
-    At(3, 35000 * kFeet);
+    At(3, 35000 * kCDualFmcAtsCommandsTestFeet);
     fmc->UpdateSpeedTargets();
     EXPECT_EQ(Out().FmgsCommandMach, 780);
     // Just above 25,000 ft VMO is the limit: its Mach there is below the 0.85 target.
-    At(3, 26000 * kFeet);
+    At(3, 26000 * kCDualFmcAtsCommandsTestFeet);
     fmc->UpdateSpeedTargets();
     fmc->UpdateSpeedTargets();
     ASSERT_LT(fmc->GetMmoUse(), 0.85);
@@ -182,7 +182,7 @@ TEST_F(DualFmcAtsCommandsTest, MachTargetIsACasBelow25000FeetAndAMachAbove)
 TEST_F(DualFmcAtsCommandsTest, EndOfRouteFliesTheAircraftCasUnmanagedAndANanCasStaysDefined)
 {
     MakeLeg(280 * kKt, END_RWY_WAYPOINT);
-    At(3, 2000 * kFeet);
+    At(3, 2000 * kCDualFmcAtsCommandsTestFeet);
     Managed(1);
     Host().CalibratedAirspeed = 140.7F;
     fmc->UpdateSpeedTargets();
@@ -217,7 +217,7 @@ TEST_F(DualFmcAtsCommandsTest, ExpediteByTheSelectedAltitude)
     };
     const Case cases[] = {{30000, 200, true}, {20000, 100, false}, {20000, 250, false}};
     for (const Case& c : cases) {
-        At(3, c.AltitudeFeet * kFeet);
+        At(3, c.AltitudeFeet * kCDualFmcAtsCommandsTestFeet);
         In().AircraftAltitude = Host().AircraftAltitude;
         In().CruiseFlNumber = c.SelectedHundreds;
         fmc->UpdateBelowLevelFlag();
@@ -226,7 +226,7 @@ TEST_F(DualFmcAtsCommandsTest, ExpediteByTheSelectedAltitude)
         if (c.Mach) {
             EXPECT_EQ(Out().FmgsCommandMach, static_cast<uint16_t>(fmc->GetMmo() * 1000.0));
             EXPECT_EQ(Out().FmgsCommandCas, 0);
-            EXPECT_DOUBLE_EQ(value, fmc->CasOfMach(fmc->GetMmo(), c.AltitudeFeet * kFeet));
+            EXPECT_DOUBLE_EQ(value, fmc->CasOfMach(fmc->GetMmo(), c.AltitudeFeet * kCDualFmcAtsCommandsTestFeet));
         } else if (fmc->IsAboveSelectedAltitude()) {
             EXPECT_DOUBLE_EQ(value, fmc->GetVmoMs() - 0.5);
             EXPECT_EQ(Out().FmgsCommandCas, static_cast<uint16_t>(fmc->GetVmoMs() - 0.5));
@@ -408,7 +408,7 @@ TEST_F(DualFmcAtsCommandsTest, DescentCorrectionIntegratesThePathErrorOutsideIts
 TEST_F(DualFmcAtsCommandsTest, DescentWindowWithTheMinimumDescentSpeedFloor)
 {
     Record().DescentSpeedLimitSpeed = 250.5 * kKt;
-    At(5, 9000 * kFeet);
+    At(5, 9000 * kCDualFmcAtsCommandsTestFeet);
     // Without a TO waypoint the floor is taken: 210 kt, or VLS when higher.
     fmc->UpdateSpeedTargets();
     fmc->UpdateDescentSpeed();
@@ -433,13 +433,13 @@ TEST_F(DualFmcAtsCommandsTest, DescentWindowWithTheMinimumDescentSpeedFloor)
         ExpectManaged(1);
     }
     // A Mach target is flown at its CAS; VLS raises the lower end.
-    At(5, 30000 * kFeet);
+    At(5, 30000 * kCDualFmcAtsCommandsTestFeet);
     fmc->UpdateSpeedTargets();
     to->SetTgtIASSpd(0.78);
     shared->aircraftState.Vls = 150.0;
     fmc->UpdateSpeedTargets();
     fmc->UpdateDescentSpeed();
-    const double casKnots = fmc->CasOfMach(0.78, 30000 * kFeet) * 1.94384;
+    const double casKnots = fmc->CasOfMach(0.78, 30000 * kCDualFmcAtsCommandsTestFeet) * 1.94384;
     EXPECT_EQ(Out().FmgsDescentUpperSpeed, static_cast<uint16_t>(casKnots + 15));
     EXPECT_EQ(Out().FmgsDescentLowerSpeed, static_cast<uint16_t>(150 * 1.94384));
     // Expedite: the window closes to a knot around the expedite speed.

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace {
-constexpr double kFeet = 0.3048;
+constexpr double kCDualFmcFmsToHsiTestFeet = 0.3048;
 
 class DualFmcFmsToHsiTest : public StartedDualFmcKit {
 protected:
@@ -124,7 +124,7 @@ TEST_F(DualFmcFmsToHsiTest, AltitudeAndSpeedLabelsOfTheToWayPoint)
     MakeAct(3);
     CWayPoint* to = fmc->GetActRoute().GetWayPoint(1);
     RoutePageInterface& r = Record();
-    r.TakeOffTransitionAltitude = 5000 * kFeet;
+    r.TakeOffTransitionAltitude = 5000 * kCDualFmcFmsToHsiTestFeet;
     r.HostInputs.ProfileManaged = 1;
     r.HostInputs.SpeedManaged = 1;
     struct Case {
@@ -137,7 +137,7 @@ TEST_F(DualFmcFmsToHsiTest, AltitudeAndSpeedLabelsOfTheToWayPoint)
     const Case cases[] = {
         {3000, 0, 0.78, "   3000", " .78"}, {3000, 1, 128.6, "!  3000", " 250"}, {12000, 0, 0.0, " FL120", "---"}};
     for (const Case& c : cases) {
-        to->SetTgtAlt(c.Feet * kFeet);
+        to->SetTgtAlt(c.Feet * kCDualFmcFmsToHsiTestFeet);
         to->SetTgtIASSpd(c.Speed);
         r.HostInputs.Expedite = c.Expedite;
         fmc->SendToWayPoint();
@@ -161,15 +161,15 @@ TEST_F(DualFmcFmsToHsiTest, ConstraintLabelsInTheMailbox)
 {
     MakeAct(4);
     RoutePageInterface& r = Record();
-    r.TakeOffTransitionAltitude = 5000 * kFeet;
+    r.TakeOffTransitionAltitude = 5000 * kCDualFmcFmsToHsiTestFeet;
     r.HostInputs.ProfileManaged = 1;
     CWayPoint* above = fmc->GetActRoute().GetWayPoint(1);
     above->SetAltConstraint(2);
-    above->SetTgtAlt(3000 * kFeet);
+    above->SetTgtAlt(3000 * kCDualFmcFmsToHsiTestFeet);
     CWayPoint* unable = fmc->GetActRoute().GetWayPoint(2);
     unable->SetAltConstraint(4);
     unable->SetAltConstraint(6);
-    unable->SetTgtAlt(4000 * kFeet);
+    unable->SetTgtAlt(4000 * kCDualFmcFmsToHsiTestFeet);
     EXPECT_EQ(Text(MailOf(1).Altitude, 8), "+  3000");
     EXPECT_EQ(Text(MailOf(1).Speed, 8), "");
     EXPECT_EQ(Text(MailOf(2).Altitude, 8), "~  4000") << "a missed BELOW constraint";

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace {
-constexpr double kFeet = 0.3048;
+constexpr double kCDualFmcScheduleTestFeet = 0.3048;
 constexpr int kFrames = 12;
 constexpr int kPlanWayPoints = 20;
 constexpr uint32_t kSecFlightPlanPage = 78;
@@ -240,7 +240,7 @@ protected:
         shared->aircraftState.Vls = 120.0 + n;
         if (CWayPoint* to = fmc->GetActRoute().GetToWayPoint(); to != nullptr) {
             to->SetLat(51.1 + 0.001 * n);
-            to->SetTgtAlt((n % 2 == 1 ? 500.0 : 30000.0) * kFeet);
+            to->SetTgtAlt((n % 2 == 1 ? 500.0 : 30000.0) * kCDualFmcScheduleTestFeet);
             to->SetTgtIASSpd(100.0 + n);
         }
         for (int32_t slot = 0; slot < fmc->GetActRoute().GetWayPointCount(); ++slot) {
@@ -249,7 +249,7 @@ protected:
         // Cruise level well above the low target for six frames, then at or below it: the
         // short-route flag of step 4, which reads the levels of the frame before, differs between
         // its two frames.
-        r.CruiseAltitude = (n < 6 ? 25000.0 + 100.0 * n : 100.0 * (n - 5)) * kFeet;
+        r.CruiseAltitude = (n < 6 ? 25000.0 + 100.0 * n : 100.0 * (n - 5)) * kCDualFmcScheduleTestFeet;
         for (int side = 0; side < 2; ++side) {
             r.VorRadio[side].Manual = 1;
             r.VorRadio[side].Course = static_cast<uint16_t>(10 * side + n);
@@ -295,7 +295,9 @@ protected:
     {
         const auto* bytes = reinterpret_cast<const uint8_t*>(shared.Get());
         std::vector<uint8_t> area(bytes + kCockpitOutputs, bytes + kCockpitOutputsEnd);
-        area.insert(area.end(), bytes + kNdWayPoint, bytes + kNdWayPointEnd);
+        for (auto at = kNdWayPoint; at < kNdWayPointEnd; ++at) {
+            area.push_back(bytes[at]);
+        }
         return area;
     }
     static size_t AreaIndex(uint32_t offset)

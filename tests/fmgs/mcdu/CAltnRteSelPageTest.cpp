@@ -16,7 +16,7 @@
 namespace {
 
 constexpr uint32_t kSelection = CAltnRteSelPage::kPageId;
-constexpr uint32_t kAlternate = CAltnRteSelPage::kAlternateId;
+constexpr uint32_t kCAltnRteSelPageTestAlternate = CAltnRteSelPage::kAlternateId;
 
 std::string RouteFile(const std::string& name)
 {
@@ -41,7 +41,7 @@ void SetAlternatePair(RoutePageInterface& r, GenericSimSharedMemory& shared, con
     SafeCopy(shared.control.CompanyRoutesPath, folder.c_str(), sizeof(shared.control.CompanyRoutesPath));
 }
 
-class CAltnRteSelPageTest : public RouteSelectionKit<CAltnRteSelPage, kSelection, kAlternate> {
+class CAltnRteSelPageTest : public RouteSelectionKit<CAltnRteSelPage, kSelection, kCAltnRteSelPageTestAlternate> {
 protected:
     void SetUp() override
     {
@@ -99,13 +99,13 @@ TEST_F(CAltnRteSelPageTest, InsertNamesTheRouteForTheAlternatePageForOneCycle)
 {
     Enter();
     stepper.Press(16);
-    EXPECT_EQ(stepper.Step(12), kAlternate);
+    EXPECT_EQ(stepper.Step(12), kCAltnRteSelPageTestAlternate);
     EXPECT_STREQ(record->AlternateRouteName, "ALT2");
     EXPECT_EQ(record->AlternateRouteRequested, 1);
     stepper.Step();
     EXPECT_EQ(record->AlternateRouteRequested, 0);
     EXPECT_STREQ(record->AlternateRouteName, "ALT2");
-    EXPECT_EQ(stepper.Press(6), kAlternate);
+    EXPECT_EQ(stepper.Press(6), kCAltnRteSelPageTestAlternate);
     EXPECT_EQ(record->AlternateRouteRequested, 0);
 }
 
@@ -150,7 +150,7 @@ TEST_F(CAltnRteSelPageManagerTest, TheManagerRunsItUnderSeventyAndItLeadsToTheAl
     EXPECT_EQ(Trimmed(DataLine(0)), "ALT1");
     Press(16);
     Cycle(0, 12);
-    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), kAlternate);
+    EXPECT_EQ(mcdu[0]->GetCurrentPageId(), kCAltnRteSelPageTestAlternate);
     EXPECT_STREQ(record->AlternateRouteName, "ALT2");
     EXPECT_EQ(record->AlternateRouteRequested, 1);
 }

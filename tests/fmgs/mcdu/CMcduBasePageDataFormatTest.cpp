@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kFt = CMcduBasePage::kFeetToMetres;
+constexpr double kCMcduBasePageDataFormatTestFt = CMcduBasePage::kFeetToMetres;
 constexpr double kKt = CMcduBasePage::kKnotsToMs;
 constexpr double kUntouched = -12345.0;
 
@@ -57,12 +57,12 @@ TEST_F(CMcduBasePageDataFormatTest, FlightLevels)
     Check({
               {"FL040", false, kUntouched, "OUT OF RANGE", "Flight Level entry Min is FL040"},
               {"040", false, kUntouched, "OUT OF RANGE", "Flight Level entry Min is FL040"},
-              {"FL050", true, 5000 * kFt, "", ""},
-              {"FL410", true, 41000 * kFt, "", ""},
+              {"FL050", true, 5000 * kCMcduBasePageDataFormatTestFt, "", ""},
+              {"FL410", true, 41000 * kCMcduBasePageDataFormatTestFt, "", ""},
               {"FL411", false, kUntouched, "OUT OF RANGE", "Flight Level entry Max is FL410"},
               {"3500", false, kUntouched, "OUT OF RANGE", "Flight Level entry Min is FL040"},
-              {"350", true, 35000 * kFt, "", ""},
-              {"12000", true, 12000 * kFt, "", ""},
+              {"350", true, 35000 * kCMcduBasePageDataFormatTestFt, "", ""},
+              {"12000", true, 12000 * kCMcduBasePageDataFormatTestFt, "", ""},
               {"FL", false, kUntouched, "FORMAT ERROR", "Flight Level entry expected to be FLNNN"},
               {"F350", false, kUntouched, "FORMAT ERROR", "Flight Level entry expected"},
               {"FL3L0", false, kUntouched, "FORMAT ERROR", "Flight Level entry expected"},
@@ -75,20 +75,20 @@ TEST_F(CMcduBasePageDataFormatTest, FlightLevels)
 TEST_F(CMcduBasePageDataFormatTest, AltitudesAndDecisionHeights)
 {
     Check({
-              {"12345", true, 12350 * kFt, "", ""},
-              {"41001", true, 41000 * kFt, "", ""},
+              {"12345", true, 12350 * kCMcduBasePageDataFormatTestFt, "", ""},
+              {"41001", true, 41000 * kCMcduBasePageDataFormatTestFt, "", ""},
               {"41002", false, kUntouched, "OUT OF RANGE", "Beyond Max value of 41001.000000"},
               {"123456", false, kUntouched, "FORMAT ERROR", "Altitude entry expected to be NNNN"},
               {"12A", false, kUntouched, "FORMAT ERROR", "Altitude entry expected"},
               {"0", true, 0.0, "", ""},
           },
           [&](const char* t, double* m) { return page.GetAltitude(t, m); });
-    Check({{"41002", true, 41000 * kFt, "", ""}, {"60001", false, kUntouched, "OUT OF RANGE", "Beyond Max"}},
+    Check({{"41002", true, 41000 * kCMcduBasePageDataFormatTestFt, "", ""}, {"60001", false, kUntouched, "OUT OF RANGE", "Beyond Max"}},
           [&](const char* t, double* m) { return page.GetAltitude(t, m, true); });
     Check({
               {"NO", true, 0.0, "", ""},
               {"NOPE", true, 0.0, "", ""},
-              {"700", true, 700 * kFt, "", ""},
+              {"700", true, 700 * kCMcduBasePageDataFormatTestFt, "", ""},
               {"710", false, kUntouched, "OUT OF RANGE", "Beyond Max value of 700.000000"},
               {"", false, kUntouched, "", ""},
           },

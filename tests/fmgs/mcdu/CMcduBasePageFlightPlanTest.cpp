@@ -1,6 +1,7 @@
 // The page base's flight-plan operations over a small test airport database (read in place of the
 // sample table for these cases, and the sample table read back afterwards).
 #include "McduPageKit.h"
+#include "support/TempFolder.h"
 
 #include "base/numerics/AngleNormalisation.h"
 #include "base/record/GenericSimSharedMemory.h"
@@ -8,7 +9,6 @@
 #include "fmgs/route/WaypointVocabulary.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,9 +19,8 @@ protected:
     void SetUp() override
     {
         McduPageKit::SetUp();
-        path = ::testing::TempDir() + "/mcdu_flight_plan_airports.dat";
-        std::ofstream file(path);
-        file << "Airports: identifier|latitude|longitude|elevation ft|magnetic variation degrees|name\n"
+        const std::string path = folder.Write("airports.dat",
+            "Airports: identifier|latitude|longitude|elevation ft|magnetic variation degrees|name\n"
                 "; $Version$ = 1\n"
                 "AAAA|40.0|10.0|1000|2.0|ORIGIN\n"
                 "BBBB|45.0|9.0|0|0.0|NORTH WEST A LITTLE\n"
@@ -29,8 +28,7 @@ protected:
                 "DDDD|41.0|7.0|0|0.0|WEST\n"
                 "EEEE|37.0|7.0|0|0.0|SOUTH WEST\n"
                 "FFFF|41.0|11.0|0|0.0|NEAR\n"
-                "GGGG|39.0|9.0|0|-999.9|NO VARIATION\n";
-        file.close();
+                "GGGG|39.0|9.0|0|-999.9|NO VARIATION\n");
         CAirportManager::ClearTable();
         CAirportManager table;
         ASSERT_TRUE(table.ReadDataBase(path.c_str())) << table.GetErrorText();
@@ -50,7 +48,7 @@ protected:
     }
     // The message raised last: shown at once, or waiting behind another.
     std::string Message() { return ShownMessage().empty() ? PendingText() : ShownMessage(); }
-    std::string path;
+    TempFolder folder;
 };
 
 TEST_F(CMcduBasePageFlightPlanTest, CityPairOctants)

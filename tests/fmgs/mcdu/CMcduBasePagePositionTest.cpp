@@ -6,7 +6,7 @@
 namespace {
 
 constexpr double kNm = CMcduBasePage::kNmToMetres;
-constexpr double kUntouched = -12345.0;
+constexpr double kCMcduBasePagePositionTestUntouched = -12345.0;
 
 struct CoordinateCase {
     const char* text;
@@ -21,16 +21,16 @@ protected:
     {
         PbdEntry entry{};
         entry.Flag = 0x5A;
-        entry.Bearing = kUntouched;
-        entry.Distance = kUntouched;
+        entry.Bearing = kCMcduBasePagePositionTestUntouched;
+        entry.Distance = kCMcduBasePagePositionTestUntouched;
         std::strcpy(entry.Place, "OLD");
         return entry;
     }
     static void ExpectUntouched(const PbdEntry& entry, const char* text)
     {
         EXPECT_EQ(entry.Flag, 0x5A) << text;
-        EXPECT_EQ(entry.Bearing, kUntouched) << text;
-        EXPECT_EQ(entry.Distance, kUntouched) << text;
+        EXPECT_EQ(entry.Bearing, kCMcduBasePagePositionTestUntouched) << text;
+        EXPECT_EQ(entry.Distance, kCMcduBasePagePositionTestUntouched) << text;
         EXPECT_STREQ(entry.Place, "OLD") << text;
     }
 };
@@ -68,17 +68,17 @@ TEST_F(CMcduBasePagePositionTest, LatitudesAndLongitudes)
         {"S4530.5", true, -(45.0 + 30.5 / 60.0), ""},
         {"N0000.0", true, 0.0, ""},
         {"N8959.9", true, 89.0 + 59.9 / 60.0, ""},
-        {"N9000.0", false, kUntouched, "FORMAT ERROR"},
-        {"N4560.0", false, kUntouched, "FORMAT ERROR"},
-        {"N4530", false, kUntouched, "FORMAT ERROR"},
-        {"N453", false, kUntouched, "FORMAT ERROR"},
-        {"4530.5", false, kUntouched, "FORMAT ERROR"},
-        {"E4530.5", false, kUntouched, "FORMAT ERROR"},
-        {"", false, kUntouched, "FORMAT ERROR"},
+        {"N9000.0", false, kCMcduBasePagePositionTestUntouched, "FORMAT ERROR"},
+        {"N4560.0", false, kCMcduBasePagePositionTestUntouched, "FORMAT ERROR"},
+        {"N4530", false, kCMcduBasePagePositionTestUntouched, "FORMAT ERROR"},
+        {"N453", false, kCMcduBasePagePositionTestUntouched, "FORMAT ERROR"},
+        {"4530.5", false, kCMcduBasePagePositionTestUntouched, "FORMAT ERROR"},
+        {"E4530.5", false, kCMcduBasePagePositionTestUntouched, "FORMAT ERROR"},
+        {"", false, kCMcduBasePagePositionTestUntouched, "FORMAT ERROR"},
     };
     for (const CoordinateCase& c : latitudes) {
         ClearHelp();
-        double out = kUntouched;
+        double out = kCMcduBasePagePositionTestUntouched;
         EXPECT_EQ(page.GetLatitude(&out, c.text), c.accepted) << c.text;
         EXPECT_NEAR(out, c.degrees, 1e-9) << c.text;
         EXPECT_EQ(TakeMessage(), c.message) << c.text;
@@ -89,12 +89,12 @@ TEST_F(CMcduBasePagePositionTest, LatitudesAndLongitudes)
         {"E00530.0", true, 5.5, ""},
         {"12030.0E", true, 120.5, ""},
         {"E18959.9", true, 189.0 + 59.9 / 60.0, ""},
-        {"E19000.0", false, kUntouched, "FORMAT ERROR"},
-        {"N12030.0", false, kUntouched, "FORMAT ERROR"},
+        {"E19000.0", false, kCMcduBasePagePositionTestUntouched, "FORMAT ERROR"},
+        {"N12030.0", false, kCMcduBasePagePositionTestUntouched, "FORMAT ERROR"},
     };
     for (const CoordinateCase& c : longitudes) {
         ClearHelp();
-        double out = kUntouched;
+        double out = kCMcduBasePagePositionTestUntouched;
         EXPECT_EQ(page.GetLongitude(&out, c.text), c.accepted) << c.text;
         EXPECT_NEAR(out, c.degrees, 1e-9) << c.text;
         EXPECT_EQ(TakeMessage(), c.message) << c.text;
@@ -104,16 +104,16 @@ TEST_F(CMcduBasePagePositionTest, LatitudesAndLongitudes)
 
 TEST_F(CMcduBasePagePositionTest, LatLongPairWritesBothOrNeither)
 {
-    double lat = kUntouched;
-    double lon = kUntouched;
+    double lat = kCMcduBasePagePositionTestUntouched;
+    double lon = kCMcduBasePagePositionTestUntouched;
     EXPECT_TRUE(page.GetLatLong("N4530.0/W12030.0", &lat, &lon));
     EXPECT_DOUBLE_EQ(lat, 45.5);
     EXPECT_DOUBLE_EQ(lon, -120.5);
     for (const char* bad : {"N4530.0/W19030.0", "N4530.0", "N4530.0/W12030.0/X", ""}) {
-        lat = lon = kUntouched;
+        lat = lon = kCMcduBasePagePositionTestUntouched;
         EXPECT_FALSE(page.GetLatLong(bad, &lat, &lon)) << bad;
-        EXPECT_EQ(lat, kUntouched) << bad;
-        EXPECT_EQ(lon, kUntouched) << bad;
+        EXPECT_EQ(lat, kCMcduBasePagePositionTestUntouched) << bad;
+        EXPECT_EQ(lon, kCMcduBasePagePositionTestUntouched) << bad;
     }
     // Only a malformed half raises a message; a wrong count of fields is refused silently.
     TakeMessage();
@@ -200,14 +200,14 @@ TEST_F(CMcduBasePagePositionTest, Offsets)
         {"R10", true, -ten, ""},
         {"5R", true, -5.0 * kNm, ""},
         {"L50", true, 50.0 * kNm, ""},
-        {"L0", false, kUntouched, "OUT OF RANGE"},
-        {"L51", false, kUntouched, "OUT OF RANGE"},
-        {"L100", false, kUntouched, "FORMAT ERROR"},
-        {"X10", false, kUntouched, "FORMAT ERROR"},
-        {"", false, kUntouched, ""},
+        {"L0", false, kCMcduBasePagePositionTestUntouched, "OUT OF RANGE"},
+        {"L51", false, kCMcduBasePagePositionTestUntouched, "OUT OF RANGE"},
+        {"L100", false, kCMcduBasePagePositionTestUntouched, "FORMAT ERROR"},
+        {"X10", false, kCMcduBasePagePositionTestUntouched, "FORMAT ERROR"},
+        {"", false, kCMcduBasePagePositionTestUntouched, ""},
     };
     for (const CoordinateCase& c : cases) {
-        double out = kUntouched;
+        double out = kCMcduBasePagePositionTestUntouched;
         EXPECT_EQ(page.GetOffset(c.text, &out), c.accepted) << c.text;
         EXPECT_NEAR(out, c.degrees, 1e-6) << c.text;
         EXPECT_EQ(TakeMessage(), c.message) << c.text;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kNm = CMcduBasePage::kNmToMetres;
+constexpr double kCVerticalRevisionPageTestNm = CMcduBasePage::kNmToMetres;
 constexpr double kFt = CMcduBasePage::kFeetToMetres;
 
 class CVerticalRevisionPageTest : public McduManagedPageKit {
@@ -17,12 +17,12 @@ protected:
     {
         McduManagedPageKit::SetUp();
         PlacePlan({{"RW27", RUNWAY_WAYPOINT, 0.0, POF_RUNWAY, NO_CSTR, 0.0, 0.0, 0.0},
-                   {"CLB1", STANDARD_WAYPOINT, 20 * kNm, POF_CLIMB, ABOVE_ALT, 5000 * kFt, 5000 * kFt, 150.0},
-                   {"CLB2", STANDARD_WAYPOINT, 20 * kNm, POF_CLIMB, AT_ALT, 6000 * kFt, 6000 * kFt, 150.0},
-                   {"CRZ1", STANDARD_WAYPOINT, 50 * kNm, POF_CRUISE, NO_CSTR, 0.0, 35000 * kFt, 230.0},
-                   {"CRZ2", STANDARD_WAYPOINT, 50 * kNm, POF_CRUISE, NO_CSTR, 0.0, 35000 * kFt, 230.0},
-                   {"DES1", STANDARD_WAYPOINT, 50 * kNm, POF_DESCENT, BELOW_ALT, 10000 * kFt, 10000 * kFt, 150.0},
-                   {"END", END_WAYPOINT, 20 * kNm, POF_APPROACH, NO_CSTR, 0.0, 100.0, 0.0}});
+                   {"CLB1", STANDARD_WAYPOINT, 20 * kCVerticalRevisionPageTestNm, POF_CLIMB, ABOVE_ALT, 5000 * kFt, 5000 * kFt, 150.0},
+                   {"CLB2", STANDARD_WAYPOINT, 20 * kCVerticalRevisionPageTestNm, POF_CLIMB, AT_ALT, 6000 * kFt, 6000 * kFt, 150.0},
+                   {"CRZ1", STANDARD_WAYPOINT, 50 * kCVerticalRevisionPageTestNm, POF_CRUISE, NO_CSTR, 0.0, 35000 * kFt, 230.0},
+                   {"CRZ2", STANDARD_WAYPOINT, 50 * kCVerticalRevisionPageTestNm, POF_CRUISE, NO_CSTR, 0.0, 35000 * kFt, 230.0},
+                   {"DES1", STANDARD_WAYPOINT, 50 * kCVerticalRevisionPageTestNm, POF_DESCENT, BELOW_ALT, 10000 * kFt, 10000 * kFt, 150.0},
+                   {"END", END_WAYPOINT, 20 * kCVerticalRevisionPageTestNm, POF_APPROACH, NO_CSTR, 0.0, 100.0, 0.0}});
         record->TakeOffTransitionAltitude = 5000 * kFt;
         record->ClimbSpeedLimitSpeed = 250.0 / 1.94384;
         record->ClimbSpeedLimitAltitude = 10000 * kFt;

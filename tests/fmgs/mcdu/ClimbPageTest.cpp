@@ -9,7 +9,7 @@ namespace {
 
 constexpr int32_t kId = 19;
 constexpr int32_t kSecId = 91;
-constexpr double kFt = CMcduBasePage::kFeetToMetres;
+constexpr double kClimbPageTestFt = CMcduBasePage::kFeetToMetres;
 
 class ClimbPageTest : public PerfPageKit {
 protected:
@@ -18,7 +18,7 @@ protected:
         PerfPageKit::SetUp();
         SetPhase(1);
         record->HostInputs.CruiseFlNumber = 350;
-        record->ClimbPredToLimit = 39000.0 * kFt;
+        record->ClimbPredToLimit = 39000.0 * kClimbPageTestFt;
         record->OriginElevation = 100.0;
         record->HostInputs.CurrentTime = 36000;
         performance->SetZfw(150.0);
@@ -31,7 +31,7 @@ TEST_F(ClimbPageTest, FirstVisitTakesTheCruiseLevelAndPredToIsLimited)
 {
     Cycle(climb, kId);
     EXPECT_EQ(Data(1, 19, 5), "FL350");
-    EXPECT_NEAR(record->ClimbPredToAltitude, 35000.0 * kFt, 1e-6);
+    EXPECT_NEAR(record->ClimbPredToAltitude, 35000.0 * kClimbPageTestFt, 1e-6);
     Press(climb, kId, 8, "FL410");
     EXPECT_DOUBLE_EQ(record->ClimbPredToAltitude, record->ClimbPredToLimit);
     EXPECT_EQ(Data(1, 19, 5), "FL390");
@@ -153,7 +153,7 @@ TEST_F(ClimbPageTest, EachPredictionIsRefreshedEveryThirdCycle)
 
     double distance = 0.0;
     int32_t seconds = 0;
-    ASSERT_TRUE(performance->PredictClimbToAltitude(35000.0 * kFt, 280.0, distance, seconds));
+    ASSERT_TRUE(performance->PredictClimbToAltitude(35000.0 * kClimbPageTestFt, 280.0, distance, seconds));
     EXPECT_NEAR(record->ClimbManagedPrediction.Distance, distance, 1e-6);
     EXPECT_EQ(record->ClimbManagedPrediction.Time, seconds + 36000);
     const McduDecodedScreen s = Screen();

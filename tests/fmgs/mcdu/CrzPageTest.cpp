@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int32_t kId = 20;
-constexpr int32_t kSecId = 92;
+constexpr int32_t kCrzPageTestId = 20;
+constexpr int32_t kCrzPageTestSecId = 92;
 
 class CrzPageTest : public PerfPageKit {
 protected:
@@ -62,14 +62,14 @@ TEST_F(CrzPageTest, ANonFiniteEfobShowsTheEmptyField)
 TEST_F(CrzPageTest, CabinRateClrRestoresTheDefaultAndEveryEntryAsksForPredictions)
 {
     EXPECT_FALSE(performance->IsRouteChanged());
-    Press(crz, kId, 10, "5000");  // refused, and still new predictions
+    Press(crz, kCrzPageTestId, 10, "5000");  // refused, and still new predictions
     EXPECT_EQ(record->DescentCabinRate, 350);
     EXPECT_TRUE(performance->IsRouteChanged());
-    Press(crz, kId, 10, "500");
+    Press(crz, kCrzPageTestId, 10, "500");
     EXPECT_EQ(record->DescentCabinRate, 500);
     EXPECT_EQ(Data(3, 15, 9), "-500FT/MN");
     EXPECT_EQ(Label(3, 10, 14), "DES CABIN RATE");
-    Press(crz, kId, 10, "CLR");
+    Press(crz, kCrzPageTestId, 10, "CLR");
     EXPECT_EQ(record->DescentCabinRate, 350);
     EXPECT_EQ(Data(3, 15, 4), "-350");
 
@@ -83,17 +83,17 @@ TEST_F(CrzPageTest, CabinRateClrRestoresTheDefaultAndEveryEntryAsksForPrediction
 TEST_F(CrzPageTest, LayoutsByPhaseAndStepSlots)
 {
     SetPhase(1);
-    Cycle(crz, kId);
+    Cycle(crz, kCrzPageTestId);
     EXPECT_EQ(crz.DisplayMode, CrzPage::kPreviewLayout);
     EXPECT_EQ(Data(3, 0, 4), "*[ ]");
     EXPECT_EQ(Data(5, 0, 6), "<PHASE");
     SetPhase(4);
-    Cycle(crz, kId);
+    Cycle(crz, kCrzPageTestId);
     EXPECT_EQ(crz.DisplayMode, CrzPage::kCruiseLayout);
     EXPECT_EQ(Data(5, 0, 11), "{APPR PHASE");
 
     PlanStep(1, manager->GetWayPoint(1), "FL370");
-    Cycle(crz, kId);
+    Cycle(crz, kCrzPageTestId);
     EXPECT_EQ(crz.DisplayMode, CrzPage::kStepLayout);
     EXPECT_EQ(Data(1, 11, 13), std::string(13, ' '));  // only the first slot is shown
     EXPECT_EQ(Data(4, 14, 10), "STEP ALTS>");
@@ -105,7 +105,7 @@ TEST_F(CrzPageTest, StepToShowsTheFirstStep)
     big->SetEta(15 * 3600 + 7 * 60);
     big->SetDistToGo(123.4 * CMcduBasePage::kNmToMetres);
     PlanStep(0, big, "FL370");
-    Cycle(crz, kId);
+    Cycle(crz, kCrzPageTestId);
     EXPECT_EQ(Label(1, 15, 6), "AT BIG");
     EXPECT_EQ(Data(1, 11, 13), "STEP TO FL370");
     EXPECT_EQ(Label(2, 12, 11), "UTC    DIST");
@@ -114,7 +114,7 @@ TEST_F(CrzPageTest, StepToShowsTheFirstStep)
 
     record->StepAlts[0].PlaceUid = 9999;  // no longer in the plan
     ClearScreen();
-    Cycle(crz, kId);
+    Cycle(crz, kCrzPageTestId);
     EXPECT_EQ(Data(1, 11, 7), "       ");
 }
 
@@ -122,38 +122,38 @@ TEST_F(CrzPageTest, PhaseChangeConfirmationAndPageKeys)
 {
     SetPhase(5);
     ClearScreen();
-    EXPECT_EQ(Cycle(crz, kId), 21);
-    EXPECT_EQ(Cycle(secCrz, kSecId), 21);
+    EXPECT_EQ(Cycle(crz, kCrzPageTestId), 21);
+    EXPECT_EQ(Cycle(secCrz, kCrzPageTestSecId), 21);
     EXPECT_TRUE(ScreenIsEmpty());
 
     SetPhase(4);
-    EXPECT_EQ(Press(crz, kId, 6), kId);
+    EXPECT_EQ(Press(crz, kCrzPageTestId, 6), kCrzPageTestId);
     EXPECT_EQ(Data(5), "*CONFIRM APPR PHASEHASE>");
-    EXPECT_EQ(Press(crz, kId, 12), kId);
-    EXPECT_EQ(Press(crz, kId, 6), 22);
+    EXPECT_EQ(Press(crz, kCrzPageTestId, 12), kCrzPageTestId);
+    EXPECT_EQ(Press(crz, kCrzPageTestId, 6), 22);
     EXPECT_EQ(record->ApproachPhaseRequest, 1);
 
-    EXPECT_EQ(Press(crz, kId, 11), 51);
-    EXPECT_EQ(Press(secCrz, kSecId, 11), 101);
-    EXPECT_EQ(Press(secCrz, kSecId, 12), 93);
+    EXPECT_EQ(Press(crz, kCrzPageTestId, 11), 51);
+    EXPECT_EQ(Press(secCrz, kCrzPageTestSecId, 11), 101);
+    EXPECT_EQ(Press(secCrz, kCrzPageTestSecId, 12), 93);
     SetPhase(1);
-    EXPECT_EQ(Press(crz, kId, 6), 19);
-    EXPECT_EQ(Press(secCrz, kSecId, 6), 91);
-    EXPECT_EQ(Press(crz, kId, 12), 21);
+    EXPECT_EQ(Press(crz, kCrzPageTestId, 6), 19);
+    EXPECT_EQ(Press(secCrz, kCrzPageTestSecId, 6), 91);
+    EXPECT_EQ(Press(crz, kCrzPageTestId, 12), 21);
 }
 
 TEST_F(CrzPageTest, PreselectionBeforeTheCruiseWithTheStarOnTheMach)
 {
     SetPhase(3);
     record->ManagedCruiseMach = 0.80;
-    Press(crz, kId, 4, ".79");
+    Press(crz, kCrzPageTestId, 4, ".79");
     EXPECT_EQ(record->CruisePresel, 790);
     EXPECT_EQ(Data(3, 0, 3), ".79");
     EXPECT_EQ(Data(2, 0, 4), "*.80");
-    Press(crz, kId, 3);
+    Press(crz, kCrzPageTestId, 3);
     EXPECT_EQ(record->CruisePreselEntered, 0);
     SetPhase(4);
-    Press(crz, kId, 4, "300");
+    Press(crz, kCrzPageTestId, 4, "300");
     EXPECT_EQ(record->CruisePreselEntered, 0);
     EXPECT_EQ(Screen().Title.Text(0, 14), "           CRZ");
 }

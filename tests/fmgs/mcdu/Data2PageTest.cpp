@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int32_t kId = 29;
+constexpr int32_t kData2PageTestId = 29;
 
 class Data2PageTest : public McduServicePageKit {
 protected:
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(Data2PageTest, DrawsTheStoredDataPrompts)
 {
-    Cycle(page, kId);
+    Cycle(page, kData2PageTestId);
     const McduDecodedScreen s = Screen();
     EXPECT_EQ(Trimmed(s.Title.Text(0, 23)), "DATA INDEX 2/2");
     EXPECT_EQ(s.Title.Cells[23].Character, '{');
@@ -44,9 +44,9 @@ TEST_F(Data2PageTest, KeysLeadToTheStoredDataPages)
         int32_t Next;
     };
     const Case cases[] = {{1, 15}, {2, 38}, {3, 39}, {4, 40}, {7, 41}, {8, 41}, {9, 41}, {10, 41},
-                          {15, 14}, {5, kId}, {6, kId}, {11, kId}, {12, kId}, {13, kId}, {14, kId}, {16, kId}};
+                          {15, 14}, {5, kData2PageTestId}, {6, kData2PageTestId}, {11, kData2PageTestId}, {12, kData2PageTestId}, {13, kData2PageTestId}, {14, kData2PageTestId}, {16, kData2PageTestId}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Press(page, kId, c.Key), c.Next) << c.Key;
+        EXPECT_EQ(Press(page, kData2PageTestId, c.Key), c.Next) << c.Key;
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int32_t kId = 14;
+constexpr int32_t kDataPageTestId = 14;
 
 class DataPageTest : public McduServicePageKit {
 protected:
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(DataPageTest, DrawsTheIndex)
 {
-    Cycle(page, kId);
+    Cycle(page, kDataPageTestId);
     const McduDecodedScreen s = Screen();
     EXPECT_EQ(Trimmed(s.Title.Text(0, 23)), "DATA INDEX   1/2");
     EXPECT_EQ(s.Title.Cells[23].Character, '}');
@@ -41,13 +41,13 @@ TEST_F(DataPageTest, KeysLeadByTheTargetTable)
         int32_t Next;
     };
     // 4L (A/C STATUS) and the left arrow lead nowhere.
-    const Case cases[] = {{1, 32}, {2, 30}, {3, 65}, {4, kId}, {5, 16}, {6, 59}, {12, 60},
-                          {16, 29}, {15, kId}, {13, kId}, {14, kId}, {7, kId}, {11, kId}};
+    const Case cases[] = {{1, 32}, {2, 30}, {3, 65}, {4, kDataPageTestId}, {5, 16}, {6, 59}, {12, 60},
+                          {16, 29}, {15, kDataPageTestId}, {13, kDataPageTestId}, {14, kDataPageTestId}, {7, kDataPageTestId}, {11, kDataPageTestId}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Press(page, kId, c.Key), c.Next) << c.Key;
+        EXPECT_EQ(Press(page, kDataPageTestId, c.Key), c.Next) << c.Key;
     }
-    EXPECT_EQ(Cycle(page, kId, 1), 32);
-    EXPECT_EQ(Cycle(page, kId, 1), kId);
+    EXPECT_EQ(Cycle(page, kDataPageTestId, 1), 32);
+    EXPECT_EQ(Cycle(page, kDataPageTestId, 1), kDataPageTestId);
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int32_t kId = 17;
-constexpr int32_t kSecId = 79;
+constexpr int32_t kInit2PageTestId = 17;
+constexpr int32_t kInit2PageTestSecId = 79;
 constexpr double kKnot = CMcduBasePage::kKnotsToMs;
 
 class Init2PageTest : public McduServicePageKit {
@@ -51,7 +51,7 @@ protected:
 TEST_F(Init2PageTest, FirstCycleResetsAndDrawsTheFixedPage)
 {
     record->TaxiFuel = 0.0;
-    EXPECT_EQ(Cycle(page, kId), kId);
+    EXPECT_EQ(Cycle(page, kInit2PageTestId), kInit2PageTestId);
     EXPECT_EQ(page.GetPageState(), Init2Page::kStateInit);
     // The reset sets the taxi field only: the performance manager's taxi fuel stays.
     EXPECT_EQ(TaxiFuelFieldEntered(*record), 1);
@@ -77,7 +77,7 @@ TEST_F(Init2PageTest, FirstCycleResetsAndDrawsTheFixedPage)
     EXPECT_EQ(s.Data[0].ColourAt(17), McduColourCode::White);
 
     // The left arrow leads back to INIT A.
-    EXPECT_EQ(Cycle(page, kId, 15), 2);
+    EXPECT_EQ(Cycle(page, kInit2PageTestId, 15), 2);
 }
 
 TEST_F(Init2PageTest, HandsOverToFuelPredOnceAirborneOrWithEnginesRunning)
@@ -89,15 +89,15 @@ TEST_F(Init2PageTest, HandsOverToFuelPredOnceAirborneOrWithEnginesRunning)
         int32_t Expected;
     };
     const Case cases[] = {
-        {1, 0.0f, 0, kId},  {1, 200.0f, 0, kId}, {1, 250.0f, 0, 42}, {1, 250.0f, 1, kId},
-        {2, 0.0f, 1, 42},   {4, 0.0f, 0, 42},    {7, 0.0f, 0, 42},   {8, 0.0f, 0, kId},
-        {0, 0.0f, 0, kId},
+        {1, 0.0f, 0, kInit2PageTestId},  {1, 200.0f, 0, kInit2PageTestId}, {1, 250.0f, 0, 42}, {1, 250.0f, 1, kInit2PageTestId},
+        {2, 0.0f, 1, 42},   {4, 0.0f, 0, 42},    {7, 0.0f, 0, 42},   {8, 0.0f, 0, kInit2PageTestId},
+        {0, 0.0f, 0, kInit2PageTestId},
     };
     for (const Case& c : cases) {
         HostIn().FlightPhase = c.Phase;
         HostIn().TotalFuelFlow = c.FuelFlow;
         shared->environment.OptInitEngines = c.InitEngines;
-        EXPECT_EQ(Cycle(page, kId), c.Expected) << c.Phase << " " << c.FuelFlow << " " << int{c.InitEngines};
+        EXPECT_EQ(Cycle(page, kInit2PageTestId), c.Expected) << c.Phase << " " << c.FuelFlow << " " << int{c.InitEngines};
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(Init2PageTest, PoundsShowEveryWeightTimesTheFactor)
     record->TripTime = 45;
     record->TakeOffWeight = 70000.0;
     record->LandingWeight = 60000.0;
-    Cycle(page, kId);
+    Cycle(page, kInit2PageTestId);
     EXPECT_DOUBLE_EQ(CMcduBasePage::WeightUnitFactor(), 2.204622622);
     EXPECT_EQ(Data(0, 0, 3), "2.2");
     EXPECT_EQ(Data(1, 18, 5), " 22.0");
@@ -122,7 +122,7 @@ TEST_F(Init2PageTest, PoundsShowEveryWeightTimesTheFactor)
     EXPECT_EQ(Data(0, 18, 6), "264.6 ") << "in the five columns of its boxes";
 
     shared->environment.OptUnitsKg = 1;
-    Cycle(page, kId);
+    Cycle(page, kInit2PageTestId);
     EXPECT_EQ(Data(0, 0, 3), "1.0");
     EXPECT_EQ(Data(1, 18, 5), " 10.0");
     EXPECT_EQ(Data(1, 0, 8), " 5.0/004");
@@ -146,7 +146,7 @@ TEST_F(Init2PageTest, TripTimeAndWeightsTakeTheirForms)
     for (const Case& c : cases) {
         record->TripFuel = c.TripFuel;
         record->TripTime = c.Time;
-        Cycle(page, kId);
+        Cycle(page, kInit2PageTestId);
         EXPECT_EQ(Trimmed(Data(1, 0, 12)), Trimmed(c.Shown)) << c.Time;
     }
     WeightsEntered(*record) = 1;
@@ -154,7 +154,7 @@ TEST_F(Init2PageTest, TripTimeAndWeightsTakeTheirForms)
     for (const double w : weights) {
         record->TakeOffWeight = w;
         record->LandingWeight = w;
-        Cycle(page, kId);
+        Cycle(page, kInit2PageTestId);
         EXPECT_EQ(Data(3, 19, 4), "--.-") << w;
         EXPECT_EQ(Data(4, 19, 4), "--.-") << w;
         EXPECT_EQ(Screen().Data[4].ColourAt(19), McduColourCode::White);
@@ -166,17 +166,17 @@ TEST_F(Init2PageTest, TripWindGoesToEveryCruiseLegAsAHeadOrTailComponent)
     manager->GetWayPoint(1)->SetPhase(POF_CRUISE);
     manager->GetWayPoint(2)->SetPhase(POF_CRUISE);
     manager->GetWayPoint(3)->SetPhase(POF_DESCENT);
-    Cycle(page, kId);
+    Cycle(page, kInit2PageTestId);
     // Without a city pair no TRIP WIND field and no entry.
     EXPECT_EQ(Data(5, 19, 5), "     ");
-    Press(page, kId, 12, "H020");
+    Press(page, kInit2PageTestId, 12, "H020");
     EXPECT_EQ(TripWindEntered(*record), 0);
 
     CityPairEntered(*record) = 1;
-    Cycle(page, kId);
+    Cycle(page, kInit2PageTestId);
     EXPECT_EQ(Data(5, 19, 5), "HD000");
     EXPECT_FALSE(Screen().Data[5].LargeAt(19));
-    Press(page, kId, 12, "H020");
+    Press(page, kInit2PageTestId, 12, "H020");
     EXPECT_EQ(TripWindEntered(*record), 1);
     EXPECT_NEAR(TripWind(*record), -20.0 * kKnot, 1e-9);
     EXPECT_EQ(Data(5, 19, 5), "HD020");
@@ -189,14 +189,14 @@ TEST_F(Init2PageTest, TripWindGoesToEveryCruiseLegAsAHeadOrTailComponent)
     EXPECT_DOUBLE_EQ(manager->GetWayPoint(3)->GetWindSpd(), 0.0);
     EXPECT_DOUBLE_EQ(manager->GetWayPoint(0)->GetWindSpd(), 0.0);
 
-    Press(page, kId, 12, "T015");
+    Press(page, kInit2PageTestId, 12, "T015");
     EXPECT_EQ(Data(5, 19, 5), "TL015");
     EXPECT_NEAR(manager->GetWayPoint(1)->GetWindSpd(), 15.0 * kKnot, 1e-9);
     EXPECT_NEAR(manager->GetWayPoint(1)->GetWindDir(), manager->GetWayPoint(1)->GetCourse(), 1e-9);
 
     // An entered wind list wins: the entry is taken, the waypoints keep their winds.
     CruiseWindListEntered(*record) = 1;
-    Press(page, kId, 12, "H040");
+    Press(page, kInit2PageTestId, 12, "H040");
     EXPECT_EQ(Data(5, 19, 5), "HD040");
     EXPECT_NEAR(manager->GetWayPoint(1)->GetWindSpd(), 15.0 * kKnot, 1e-9);
 }
@@ -207,18 +207,18 @@ TEST_F(Init2PageTest, TripWindSkipsAnEmptySlotAndShowsAnyStoredValueSafely)
     CWayPoint* const taken = manager->GetWayPoint(1);
     manager->SetSlot(1, nullptr);
     CityPairEntered(*record) = 1;
-    Press(page, kId, 12, "T010");
+    Press(page, kInit2PageTestId, 12, "T010");
     EXPECT_NEAR(manager->GetWayPoint(2)->GetWindSpd(), 10.0 * kKnot, 1e-9);
     manager->SetSlot(1, taken);  // the route manager owns its waypoints again
 
     // Snapshot values: NaN reads as 0 kt, huge values saturate (and are too wide to show).
     TripWind(*record) = std::nan("");
-    Cycle(page, kId);
+    Cycle(page, kInit2PageTestId);
     EXPECT_EQ(Data(5, 19, 5), "TL000");
     TripWind(*record) = -1e300;
-    Cycle(page, kId);
+    Cycle(page, kInit2PageTestId);
     TripWind(*record) = -0.3;  // less than a knot of headwind
-    Cycle(page, kId);
+    Cycle(page, kInit2PageTestId);
     EXPECT_EQ(Data(5, 19, 5), "TL000");
 }
 
@@ -226,7 +226,7 @@ TEST_F(Init2PageTest, EmptyBlockShowsBoxesOrBracketsOnTheSecPage)
 {
     WeightsEntered(*record) = 1;
     record->BlockFuelKg = 500.0;
-    Cycle(page, kId);
+    Cycle(page, kInit2PageTestId);
     EXPECT_EQ(Label(1, 19, 5), "BLOCK");
     EXPECT_EQ(Data(1, 18, 5), "@@@.@");
     EXPECT_EQ(Screen().Data[1].ColourAt(18), McduColourCode::Amber);
@@ -235,23 +235,23 @@ TEST_F(Init2PageTest, EmptyBlockShowsBoxesOrBracketsOnTheSecPage)
 
     Init2Page sec;
     InitialiseFull(sec, true);
-    Cycle(sec, kSecId);
+    Cycle(sec, kInit2PageTestSecId);
     EXPECT_EQ(Title(), "SEC INIT");
     EXPECT_EQ(Data(1, 18, 5), "[   ]");
     EXPECT_EQ(Screen().Data[1].ColourAt(18), McduColourCode::Cyan);
-    EXPECT_EQ(Cycle(sec, kSecId, 15), 76);
+    EXPECT_EQ(Cycle(sec, kInit2PageTestSecId, 15), 76);
 }
 
 TEST_F(Init2PageTest, BlockIsRefusedBeforeAZfwAndTakenAfter)
 {
-    Cycle(page, kId);
-    Press(page, kId, 8, "20.0");
+    Cycle(page, kInit2PageTestId);
+    Press(page, kInit2PageTestId, 8, "20.0");
     EXPECT_EQ(BlockFuelEntered(*record), 0);
     EXPECT_EQ(page.GetPageState(), Init2Page::kStateInit);
 
-    Press(page, kId, 7, "/150.0");
+    Press(page, kInit2PageTestId, 7, "/150.0");
     ASSERT_EQ(WeightsEntered(*record), 1);
-    Press(page, kId, 8, "20.0");
+    Press(page, kInit2PageTestId, 8, "20.0");
     EXPECT_EQ(BlockFuelEntered(*record), 1);
     EXPECT_DOUBLE_EQ(record->BlockFuelKg, 20000.0);
     EXPECT_TRUE(performance->IsWeightChanged());
@@ -260,42 +260,42 @@ TEST_F(Init2PageTest, BlockIsRefusedBeforeAZfwAndTakenAfter)
     EXPECT_EQ(Data(1, 18, 5), " 20.0");
     EXPECT_TRUE(Screen().Data[1].LargeAt(18));
     // A refused entry changes nothing.
-    Press(page, kId, 8, "ABC");
+    Press(page, kInit2PageTestId, 8, "ABC");
     EXPECT_EQ(TakeMessage(), "FORMAT ERROR");
     EXPECT_DOUBLE_EQ(record->BlockFuelKg, 20000.0);
 }
 
 TEST_F(Init2PageTest, FuelEntriesReachThePerformanceManager)
 {
-    Cycle(page, kId);
-    Press(page, kId, 1, "0.5");
+    Cycle(page, kInit2PageTestId);
+    Press(page, kInit2PageTestId, 1, "0.5");
     EXPECT_DOUBLE_EQ(record->TaxiFuel, 500.0);
     EXPECT_EQ(Data(0, 0, 3), "0.5");
     EXPECT_TRUE(Screen().Data[0].LargeAt(0));
 
     record->TripFuel = 10000.0;
-    Press(page, kId, 3, "/5");
+    Press(page, kInit2PageTestId, 3, "/5");
     EXPECT_EQ(record->RouteReserveAsPercent, 1);
     EXPECT_DOUBLE_EQ(record->RouteReserveFuel, 500.0);
-    Press(page, kId, 3, "1.2");
+    Press(page, kInit2PageTestId, 3, "1.2");
     EXPECT_EQ(record->RouteReserveAsPercent, 0);
 
     SafeCopy(record->AlternateIdent, "LFPO", sizeof(record->AlternateIdent));
-    Press(page, kId, 4, "3.0");
+    Press(page, kInit2PageTestId, 4, "3.0");
     EXPECT_DOUBLE_EQ(record->AlternateFuelRecord.Fuel, 3000.0);
-    Press(page, kId, 4, "CLR");
+    Press(page, kInit2PageTestId, 4, "CLR");
     EXPECT_DOUBLE_EQ(record->AlternateFuelRecord.Fuel, 0.0);
 
-    Press(page, kId, 5, "2.0");
+    Press(page, kInit2PageTestId, 5, "2.0");
     EXPECT_EQ(record->FinalFuelRecord.FuelLarge, 1);
     EXPECT_DOUBLE_EQ(record->FinalFuelRecord.Fuel, 2000.0);
-    Press(page, kId, 5, "/30");
+    Press(page, kInit2PageTestId, 5, "/30");
     EXPECT_EQ(record->FinalFuelRecord.TimeLarge, 1);
 
     // Keys without an entry leave the page and the records alone.
     const double taxi = record->TaxiFuel;
     for (const int32_t key : {2, 6, 10, 11, 13, 14, 16}) {
-        EXPECT_EQ(Press(page, kId, key, "1.0"), kId) << key;
+        EXPECT_EQ(Press(page, kInit2PageTestId, key, "1.0"), kInit2PageTestId) << key;
     }
     EXPECT_DOUBLE_EQ(record->TaxiFuel, taxi);
 }
@@ -304,9 +304,9 @@ TEST_F(Init2PageTest, FailedStateTakesThePageBackWithoutANewRequest)
 {
     WeightsEntered(*record) = 1;
     record->FuelPlanningState = 4;
-    Cycle(page, kId);
+    Cycle(page, kInit2PageTestId);
     ASSERT_TRUE(page.IsFuelPlanningAvailable());
-    Press(page, kId, 9);
+    Press(page, kInit2PageTestId, 9);
     EXPECT_EQ(record->FuelPlanningState, 4u);
     EXPECT_EQ(page.GetPageState(), Init2Page::kStateFuelPrediction);
     EXPECT_EQ(Title(), "INIT FUEL PREDICTION");
@@ -316,7 +316,7 @@ TEST_F(Init2PageTest, PlanningStatesShowDashesThenTheSmallProposal)
 {
     WeightsEntered(*record) = 1;
     record->FuelPlanningState = 2;
-    Cycle(page, kId);
+    Cycle(page, kInit2PageTestId);
     EXPECT_EQ(Data(1, 18, 5), "---.-");
     EXPECT_TRUE(Screen().Data[1].LargeAt(18));
     EXPECT_EQ(Data(2, 13, 11), "  PLANNING}");
@@ -324,7 +324,7 @@ TEST_F(Init2PageTest, PlanningStatesShowDashesThenTheSmallProposal)
 
     record->FuelPlanningState = 3;
     record->PlannedBlockFuel = 23456.0;
-    Cycle(page, kId);
+    Cycle(page, kInit2PageTestId);
     EXPECT_EQ(Data(1, 18, 5), " 23.5");
     EXPECT_FALSE(Screen().Data[1].LargeAt(18));
     EXPECT_EQ(Screen().Data[1].ColourAt(19), McduColourCode::Cyan);
@@ -334,27 +334,27 @@ TEST_F(Init2PageTest, PlanningStatesShowDashesThenTheSmallProposal)
 
     // A discontinuity in the plan takes the planning keys away.
     Append("DISC", DISC_WAYPOINT);
-    Cycle(page, kId);
+    Cycle(page, kInit2PageTestId);
     EXPECT_FALSE(page.IsFuelPlanningAvailable());
-    Press(page, kId, 9);
+    Press(page, kInit2PageTestId, 9);
     EXPECT_EQ(record->FuelPlanningState, 3u);
 }
 
 TEST_F(Init2PageTest, PlanningExchangeWithThePerformanceManager)
 {
     PrepareFlownPlan();
-    Cycle(page, kId);
-    Press(page, kId, 9);
+    Cycle(page, kInit2PageTestId);
+    Press(page, kInit2PageTestId, 9);
     EXPECT_EQ(record->FuelPlanningState, 1u);
     EXPECT_EQ(Title(), "INIT FUEL PLANING");
     EXPECT_EQ(Screen().Data[2].ColourAt(15), McduColourCode::Green);
     // A second press while the request waits changes nothing.
-    Press(page, kId, 9);
+    Press(page, kInit2PageTestId, 9);
     EXPECT_EQ(page.GetPageState(), Init2Page::kStateFuelPlanning);
 
     for (int32_t cycle = 0; cycle < 100 && record->FuelPlanningState != 3u; ++cycle) {
         performance->PlanFuel();
-        Cycle(page, kId);
+        Cycle(page, kInit2PageTestId);
     }
     ASSERT_EQ(record->FuelPlanningState, 3u);
     const double proposal = record->PlannedBlockFuel;
@@ -366,7 +366,7 @@ TEST_F(Init2PageTest, PlanningExchangeWithThePerformanceManager)
     EXPECT_EQ(Data(2, 14, 10), "  CONFIRM*");
 
     record->BlockFuelKg = 0.0;
-    Press(page, kId, 9);
+    Press(page, kInit2PageTestId, 9);
     EXPECT_EQ(record->FuelPlanningState, 0u);
     EXPECT_DOUBLE_EQ(record->BlockFuelKg, proposal);
     EXPECT_EQ(BlockFuelEntered(*record), 1);
@@ -379,23 +379,23 @@ TEST_F(Init2PageTest, AFailedPlanReturnsToFuelPrediction)
 {
     PrepareFlownPlan();
     manager->GetWayPoint(2)->SetType(TEMP_HOLD_WAYPOINT);
-    Cycle(page, kId);
-    Press(page, kId, 9);
+    Cycle(page, kInit2PageTestId);
+    Press(page, kInit2PageTestId, 9);
     for (int32_t cycle = 0; cycle < 20 && record->FuelPlanningState != 4u; ++cycle) {
         performance->PlanFuel();
-        Cycle(page, kId);
+        Cycle(page, kInit2PageTestId);
     }
     ASSERT_EQ(record->FuelPlanningState, 4u);
-    Press(page, kId, 9);
+    Press(page, kInit2PageTestId, 9);
     EXPECT_EQ(record->FuelPlanningState, 0u);
     EXPECT_EQ(Title(), "INIT FUEL PREDICTION");
     EXPECT_EQ(Data(1, 18, 5), "@@@.@");
 
     // A request that has gone (the state back at idle) also ends the planning title.
-    Press(page, kId, 9);
+    Press(page, kInit2PageTestId, 9);
     ASSERT_EQ(page.GetPageState(), Init2Page::kStateFuelPlanning);
     record->FuelPlanningState = 0;
-    Press(page, kId, 9);
+    Press(page, kInit2PageTestId, 9);
     EXPECT_EQ(page.GetPageState(), Init2Page::kStateFuelPrediction);
     EXPECT_EQ(record->FuelPlanningState, 0u);
 }
@@ -419,14 +419,14 @@ TEST_P(Init2PageZfwTest, EntersZfwAndCgByLayout)
     if (c.Type >= 10) {
         CMcduBasePage::SetA320FamilyLimits();
     }
-    Cycle(page, kId);
+    Cycle(page, kInit2PageTestId);
     // Weights settled and the change flag taken, so that only this entry can raise it again.
     for (int32_t pass = 0; pass < 3; ++pass) {
         performance->ComputeWeights();
     }
     performance->RefreshWeightsFromFob();
     ASSERT_FALSE(performance->IsWeightChanged());
-    Press(page, kId, 7, c.Text);
+    Press(page, kInit2PageTestId, 7, c.Text);
     EXPECT_EQ(WeightsEntered(*record), c.Zfw ? 1 : 0);
     EXPECT_EQ(CgEntered(*record), c.Cg ? 1 : 0);
     // Only a weight counts as a weight change.

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int32_t kId = 12;
+constexpr int32_t kMcduMenuPageTestId = 12;
 
 class McduMenuPageTest : public McduServicePageKit {
 protected:
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(McduMenuPageTest, DrawsTheMenu)
 {
-    Cycle(page, kId);
+    Cycle(page, kMcduMenuPageTestId);
     const McduDecodedScreen s = Screen();
     EXPECT_EQ(Trimmed(s.Title.Text()), "MCDU MENU");
     EXPECT_EQ(s.Data[0].Text(), "<FMC           NAV B/UP>");
@@ -33,15 +33,15 @@ TEST_F(McduMenuPageTest, DrawsTheMenu)
 
 TEST_F(McduMenuPageTest, FmcPromptNeedsAnAvailableComputer)
 {
-    Cycle(page, kId);
-    EXPECT_EQ(Press(page, kId, 1), kId);
+    Cycle(page, kMcduMenuPageTestId);
+    EXPECT_EQ(Press(page, kMcduMenuPageTestId, 1), kMcduMenuPageTestId);
     // The prompt stays drawn while it has no effect.
     EXPECT_EQ(Screen().Data[0].Text(1, 3), "FMC");
     record->FmgcAvailable[1] = 1;
-    EXPECT_EQ(Press(page, kId, 1), 0);
+    EXPECT_EQ(Press(page, kMcduMenuPageTestId, 1), 0);
     record->FmgcAvailable[1] = 0;
     record->FmgcAvailable[0] = 1;
-    EXPECT_EQ(Press(page, kId, 1), 0);
+    EXPECT_EQ(Press(page, kMcduMenuPageTestId, 1), 0);
 }
 
 TEST_F(McduMenuPageTest, KeysLeadToTheirPagesOnTheFirstCycleOnly)
@@ -50,18 +50,18 @@ TEST_F(McduMenuPageTest, KeysLeadToTheirPagesOnTheFirstCycleOnly)
         int32_t Key;
         int32_t Next;
     };
-    const Case cases[] = {{3, 10}, {6, 9}, {7, 11}, {12, 1}, {2, kId}, {8, kId}, {11, kId},
-                          {13, kId}, {14, kId}, {15, kId}, {16, kId}};
+    const Case cases[] = {{3, 10}, {6, 9}, {7, 11}, {12, 1}, {2, kMcduMenuPageTestId}, {8, kMcduMenuPageTestId}, {11, kMcduMenuPageTestId},
+                          {13, kMcduMenuPageTestId}, {14, kMcduMenuPageTestId}, {15, kMcduMenuPageTestId}, {16, kMcduMenuPageTestId}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Press(page, kId, c.Key), c.Next) << c.Key;
+        EXPECT_EQ(Press(page, kMcduMenuPageTestId, c.Key), c.Next) << c.Key;
     }
     // Held: the second and later cycles of the press stay.
-    EXPECT_EQ(Cycle(page, kId, 3), 10);
-    EXPECT_EQ(Cycle(page, kId, 3), kId);
-    EXPECT_EQ(Cycle(page, kId, 3), kId);
-    Cycle(page, kId, 0);
-    Cycle(page, kId, 0);
-    EXPECT_EQ(Cycle(page, kId, 3), 10);
+    EXPECT_EQ(Cycle(page, kMcduMenuPageTestId, 3), 10);
+    EXPECT_EQ(Cycle(page, kMcduMenuPageTestId, 3), kMcduMenuPageTestId);
+    EXPECT_EQ(Cycle(page, kMcduMenuPageTestId, 3), kMcduMenuPageTestId);
+    Cycle(page, kMcduMenuPageTestId, 0);
+    Cycle(page, kMcduMenuPageTestId, 0);
+    EXPECT_EQ(Cycle(page, kMcduMenuPageTestId, 3), 10);
 }
 
 } // namespace

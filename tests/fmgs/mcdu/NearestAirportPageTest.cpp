@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t kId = 16;
+constexpr int32_t kNearestAirportPageTestId = 16;
 
 class NearestAirportPageTest : public McduServicePageKit {
 protected:
@@ -33,7 +33,7 @@ TEST_F(NearestAirportPageTest, ShowsTheLandedSearchWithBearingsDistancesAndTimes
     PlaceAircraft(40.70, -74.00);
     HostIn().GroundSpeed = 100.0f;
     HostIn().CurrentTime = 12 * 3600;
-    Cycle(page, kId);
+    Cycle(page, kNearestAirportPageTestId);
     CAirportManager search;
     NearbyAirport found[4]{};
     ASSERT_EQ(search.FindNearestAirports(40.70, -74.00, found, 4), 3);
@@ -61,7 +61,7 @@ TEST_F(NearestAirportPageTest, FourAtMostAndIndexZeroIsAnAirport)
 {
     // London: five sample airports, four shown; EGLL is the table's first record.
     PlaceAircraft(51.47, -0.46);
-    Cycle(page, kId);
+    Cycle(page, kNearestAirportPageTestId);
     const McduDecodedScreen s = Screen();
     EXPECT_EQ(s.Data[0].Text(0, 4), "EGLL");
     EXPECT_EQ(s.Data[0].Text(19, 5), "---  ");
@@ -70,22 +70,22 @@ TEST_F(NearestAirportPageTest, FourAtMostAndIndexZeroIsAnAirport)
     }
     // Nothing within reach: the lines stay blank, the brackets remain.
     PlaceAircraft(0.0, -30.0);
-    Cycle(page, kId);
+    Cycle(page, kNearestAirportPageTestId);
     EXPECT_EQ(Screen().Data[0].Text(), std::string(24, ' '));
     EXPECT_EQ(Screen().Data[4].Text(0, 6), "[    ]");
     // Host values beyond the search: no search, no crash.
     PlaceAircraft(std::nan(""), 1e300);
-    Cycle(page, kId);
+    Cycle(page, kNearestAirportPageTestId);
     EXPECT_EQ(Screen().Data[0].Text(), std::string(24, ' '));
 }
 
 TEST_F(NearestAirportPageTest, ReturnLeadsBackOnTheFirstCycleOnly)
 {
-    EXPECT_EQ(Cycle(page, kId, 12), 1);
-    EXPECT_EQ(Cycle(page, kId, 12), kId);
-    Cycle(page, kId);
+    EXPECT_EQ(Cycle(page, kNearestAirportPageTestId, 12), 1);
+    EXPECT_EQ(Cycle(page, kNearestAirportPageTestId, 12), kNearestAirportPageTestId);
+    Cycle(page, kNearestAirportPageTestId);
     for (const int32_t key : {1, 6, 7, 11, 13, 16}) {
-        EXPECT_EQ(Press(page, kId, key), kId) << key;
+        EXPECT_EQ(Press(page, kNearestAirportPageTestId, key), kNearestAirportPageTestId) << key;
     }
 }
 

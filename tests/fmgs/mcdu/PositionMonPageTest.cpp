@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t kId = 32;
+constexpr int32_t kPositionMonPageTestId = 32;
 
 class PositionMonPageTest : public McduServicePageKit {
 protected:
@@ -21,7 +21,7 @@ protected:
         HostIn().AircraftLatitude = 51.47;
         HostIn().AircraftLongitude = -0.46;
         HostIn().CurrentTime = 10 * 3600 + 25 * 60;
-        record->DisplayedPageId[0] = kId;
+        record->DisplayedPageId[0] = kPositionMonPageTestId;
     }
     void SetIrs(int i, double latitude, double longitude, bool position, bool nav)
     {
@@ -44,7 +44,7 @@ TEST_F(PositionMonPageTest, NoUsableIrsShowsPlaceholders)
 {
     SetIrs(0, 51.0, -0.4, true, false);
     SetIrs(1, 51.0, -0.4, false, true);
-    Cycle(page, kId);
+    Cycle(page, kPositionMonPageTestId);
     const McduDecodedScreen s = Screen();
     EXPECT_EQ(Trimmed(s.Title.Text()), "POSITION MONITOR");
     EXPECT_EQ(s.Labels[0].Text(0, 6), "FMGEC1");
@@ -64,7 +64,7 @@ TEST_F(PositionMonPageTest, UpperLinesAreTheAircraftPositionAndMixIsTheMeanOfUsa
     SetIrs(0, 51.40, -0.40, true, true);
     SetIrs(1, 51.60, -0.60, true, true);
     SetIrs(2, 10.0, 10.0, true, false);
-    Cycle(page, kId);
+    Cycle(page, kPositionMonPageTestId);
     const McduDecodedScreen s = Screen();
     const std::string aircraft = Position(51.47, -0.46);
     for (int row = 0; row < 3; ++row) {
@@ -81,14 +81,14 @@ TEST_F(PositionMonPageTest, UpperLinesAreTheAircraftPositionAndMixIsTheMeanOfUsa
 TEST_F(PositionMonPageTest, FreezingKeepsTimeAndPositionsUntilUnfrozen)
 {
     SetIrs(0, 51.40, -0.40, true, true);
-    Cycle(page, kId);
-    Cycle(page, kId, 6);
+    Cycle(page, kPositionMonPageTestId);
+    Cycle(page, kPositionMonPageTestId, 6);
     // The new state shows from the next cycle.
     EXPECT_EQ(Trimmed(Screen().Title.Text()), "POSITION MONITOR");
     HostIn().AircraftLatitude = 52.0;
     HostIn().Irs[0].Latitude = 52.1;
     HostIn().CurrentTime += 600;
-    Cycle(page, kId);
+    Cycle(page, kPositionMonPageTestId);
     McduDecodedScreen s = Screen();
     EXPECT_TRUE(page.IsFrozen());
     EXPECT_EQ(s.Title.Text(0, 15), "POSITION FROZEN");
@@ -100,10 +100,10 @@ TEST_F(PositionMonPageTest, FreezingKeepsTimeAndPositionsUntilUnfrozen)
     EXPECT_EQ(s.Data[3].Text(0, 16), Position(51.40, -0.40));
     EXPECT_EQ(s.Data[5].Text(0, 9), "{UNFREEZE");
 
-    Cycle(page, kId);
-    Cycle(page, kId, 6);
+    Cycle(page, kPositionMonPageTestId);
+    Cycle(page, kPositionMonPageTestId, 6);
     EXPECT_EQ(Screen().Title.Text(0, 15), "POSITION FROZEN");
-    Cycle(page, kId);
+    Cycle(page, kPositionMonPageTestId);
     s = Screen();
     EXPECT_EQ(Trimmed(s.Title.Text()), "POSITION MONITOR");
     EXPECT_EQ(s.Data[0].Text(0, 16), Position(52.0, -0.46));
@@ -112,17 +112,17 @@ TEST_F(PositionMonPageTest, FreezingKeepsTimeAndPositionsUntilUnfrozen)
 
 TEST_F(PositionMonPageTest, LeavingAndReturningUnfreezes)
 {
-    Cycle(page, kId, 6);
-    Cycle(page, kId);
+    Cycle(page, kPositionMonPageTestId, 6);
+    Cycle(page, kPositionMonPageTestId);
     ASSERT_TRUE(page.IsFrozen());
     record->DisplayedPageId[0] = 14;
     HostIn().AircraftLatitude = 50.0;
-    Cycle(page, kId);
+    Cycle(page, kPositionMonPageTestId);
     EXPECT_FALSE(page.IsFrozen());
     EXPECT_EQ(Screen().Data[0].Text(0, 16), Position(50.0, -0.46));
     // The page leads nowhere itself.
     for (const int32_t key : {1, 7, 12, 13, 16}) {
-        EXPECT_EQ(Press(page, kId, key), kId) << key;
+        EXPECT_EQ(Press(page, kPositionMonPageTestId, key), kPositionMonPageTestId) << key;
     }
 }
 

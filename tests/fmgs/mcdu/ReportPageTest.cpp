@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int32_t kId = 47;
+constexpr int32_t kReportPageTestId = 47;
 
 class ReportPageTest : public McduServicePageKit {
 protected:
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ReportPageTest, WithoutAReportOnlyTheLabelsAndTheSlashRemain)
 {
-    Cycle(page, kId);
+    Cycle(page, kReportPageTestId);
     const McduDecodedScreen s = Screen();
     EXPECT_EQ(Trimmed(s.Title.Text()), "----");
     EXPECT_EQ(s.Labels[0].Text(), " OVHD        UTC   ALT  ");
@@ -53,7 +53,7 @@ TEST_F(ReportPageTest, WithoutAReportOnlyTheLabelsAndTheSlashRemain)
     EXPECT_EQ(s.Data[2].Text(0, 17), "DET         --:--");
     // No key leads anywhere.
     for (const int32_t key : {1, 6, 12, 15, 16}) {
-        EXPECT_EQ(Press(page, kId, key), kId) << key;
+        EXPECT_EQ(Press(page, kReportPageTestId, key), kReportPageTestId) << key;
     }
 }
 
@@ -63,7 +63,7 @@ TEST_F(ReportPageTest, ShowsTheOverheadReport)
     SafeCopy(record->FlightNumberField.Text, "AB1234", sizeof(record->FlightNumberField.Text));
     record->FlightNumberField.Entered = 1;
     manager->GetWayPoint(1)->SetEta(11 * 3600 + 5 * 60);
-    Cycle(page, kId);
+    Cycle(page, kReportPageTestId);
     const McduDecodedScreen s = Screen();
     EXPECT_EQ(Trimmed(s.Title.Text()), "AB1234");
     EXPECT_EQ(s.Data[0].Text(), "BIG         10:42 10000 ");
@@ -78,7 +78,7 @@ TEST_F(ReportPageTest, ShowsTheOverheadReport)
     report.Sat = -123.0;
     report.WindDirection = std::nan("");
     report.WindSpeed = 1e9;
-    Cycle(page, kId);
+    Cycle(page, kReportPageTestId);
     const McduDecodedScreen cut = Screen();
     EXPECT_EQ(cut.Data[0].Text(17, 7), " 32808 ");
     EXPECT_EQ(cut.Data[3].Text(0, 4), "-123");
@@ -100,7 +100,7 @@ TEST_F(ReportPageTest, ShortPlansLeaveNextAndToEmpty)
     Place(kHeathrow);
     Place(kBiggin);
     InitialiseFull(two);
-    Cycle(two, kId);
+    Cycle(two, kReportPageTestId);
     EXPECT_EQ(Screen().Data[1].Text(0, 3), "BIG");
     // The altitude field as the F-PLN page draws it: dashes before a cruise level is entered.
     EXPECT_EQ(Screen().Data[1].Text(19, 5), "-----");
@@ -110,7 +110,7 @@ TEST_F(ReportPageTest, ShortPlansLeaveNextAndToEmpty)
     ReportPage one;
     Place(kHeathrow);
     InitialiseFull(one);
-    Cycle(one, kId);
+    Cycle(one, kReportPageTestId);
     EXPECT_EQ(Screen().Data[1].Text(), std::string(24, ' '));
     EXPECT_EQ(Screen().Data[2].Text(), std::string(24, ' '));
 }
@@ -121,12 +121,12 @@ TEST_F(ReportPageTest, TopOfDescentOnlyInCruise)
     descent->SetFlightLevel(10670.0);  // FL350
     descent->SetEta(12 * 3600);
     HostIn().FlightPhase = 3;
-    Cycle(page, kId);
+    Cycle(page, kReportPageTestId);
     EXPECT_EQ(Screen().Labels[4].Text(), std::string(24, ' '));
     EXPECT_EQ(Screen().Data[4].Text(), std::string(24, ' '));
 
     HostIn().FlightPhase = 4;
-    Cycle(page, kId);
+    Cycle(page, kReportPageTestId);
     const McduDecodedScreen s = Screen();
     EXPECT_EQ(s.Labels[4].Text(0, 16), "T/D    UTC  DIST");
     EXPECT_EQ(s.Labels[4].ColourAt(0), McduColourCode::Cyan);

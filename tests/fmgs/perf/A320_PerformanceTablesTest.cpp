@@ -1,3 +1,4 @@
+#include "fmgs/perf/PerformanceUnits.h"
 #include "fmgs/perf/A320_PerformanceTables.h"
 
 #include "base/numerics/Table.h"
@@ -7,7 +8,7 @@
 #include <memory>
 
 namespace {
-constexpr double kKnotsToMs = 0.5144456333854638;
+using perfunits::kKnotsToMs;
 constexpr double kFeetToMetres = 0.3048;
 const double kWeights[] = {40000, 50000, 60000, 70000, 80000, 90000};
 const double kRateAltitudes[] = {0, 10000, 20000, 25000, 30000, 35000, 40000};

@@ -1,3 +1,4 @@
+#include "fmgs/perf/PerformanceUnits.h"
 #include "fmgs/perf/A330_PerformanceTables.h"
 
 #include "base/numerics/Table.h"
@@ -8,11 +9,11 @@
 #include <vector>
 
 namespace {
-constexpr double kKnotsToMs = 0.5144456333854638;
-constexpr double kFeetToMetres = 0.3048;
+using perfunits::kKnotsToMs;
+constexpr double kA330_PerformanceTablesTestFeetToMetres = 0.3048;
 constexpr double kFpmToMs = 0.00508000000002032;
-const double kWeights[] = {40000, 80000, 100000, 150000, 200000, 250000};
-const double kRateAltitudes[] = {0, 10000, 20000, 25000, 30000, 35000, 40000};
+const double kA330_PerformanceTablesTestWeights[] = {40000, 80000, 100000, 150000, 200000, 250000};
+const double kA330_PerformanceTablesTestRateAltitudes[] = {0, 10000, 20000, 25000, 30000, 35000, 40000};
 const double kFuelAltitudes[] = {29000, 31000, 33000, 35000, 37000, 39000};
 const double kFuelMachs[] = {0.75, 0.79, 0.81, 0.83, 0.85};
 
@@ -22,7 +23,7 @@ protected:
     double Band(int band, double feet, double mach) { return tables->FuelFlowTables[band]->Lookup2D(feet, mach); }
     double FuelFlow(double weight, double feet, double mach)
     {
-        return tables->GetCruiseFuelFlow(weight, feet * kFeetToMetres, mach);
+        return tables->GetCruiseFuelFlow(weight, feet * kA330_PerformanceTablesTestFeetToMetres, mach);
     }
     static double Total(double perEngine) { return perEngine * 2.0 / 3600.0 * 1.05; }
 
@@ -78,7 +79,7 @@ TEST_F(A330_PerformanceTablesTest, RateBandsBySpeed)
     auto climb = [&](int band) { return tables->ClimbRateTables[band]->Lookup2D(weight, feet) * kFpmToMs; };
     auto descent = [&](int band) { return tables->DescentRateTables[band]->Lookup2D(weight, feet) * kFpmToMs; };
     auto query = [&](double knots, double factor) {
-        return RateQuery{feet * kFeetToMetres, knots * kKnotsToMs, weight, factor};
+        return RateQuery{feet * kA330_PerformanceTablesTestFeetToMetres, knots * kKnotsToMs, weight, factor};
     };
     EXPECT_NEAR(tables->GetClimbRate(query(100, 1.0)), climb(0), 1e-6);
     EXPECT_NEAR(tables->GetClimbRate(query(500, 1.0)), climb(5), 1e-6);
@@ -110,7 +111,7 @@ TEST_F(A330_PerformanceTablesTest, GivenRowsReadBackAtTheirBreakPoints)
     };
     for (const Row& row : rows) {
         for (size_t i = 0; i < row.Values.size(); ++i) {
-            EXPECT_DOUBLE_EQ((tables.get()->*row.Member)->Lookup2D(kWeights[i], row.Y), row.Values[i]) << row.Y;
+            EXPECT_DOUBLE_EQ((tables.get()->*row.Member)->Lookup2D(kA330_PerformanceTablesTestWeights[i], row.Y), row.Values[i]) << row.Y;
         }
     }
     const double climb200[7][6] = {
@@ -127,16 +128,16 @@ TEST_F(A330_PerformanceTablesTest, GivenRowsReadBackAtTheirBreakPoints)
     };
     for (int j = 0; j < 7; ++j) {
         for (int i = 0; i < 6; ++i) {
-            EXPECT_DOUBLE_EQ(tables->ClimbRateTables[0]->Lookup2D(kWeights[i], kRateAltitudes[j]), climb200[j][i]);
-            EXPECT_DOUBLE_EQ(tables->DescentRateTables[0]->Lookup2D(kWeights[i], kRateAltitudes[j]), descent200[j][i]);
+            EXPECT_DOUBLE_EQ(tables->ClimbRateTables[0]->Lookup2D(kA330_PerformanceTablesTestWeights[i], kA330_PerformanceTablesTestRateAltitudes[j]), climb200[j][i]);
+            EXPECT_DOUBLE_EQ(tables->DescentRateTables[0]->Lookup2D(kA330_PerformanceTablesTestWeights[i], kA330_PerformanceTablesTestRateAltitudes[j]), descent200[j][i]);
         }
     }
     const double climb450[2][6] = {{3200, 3000, 9000, 8000, 6000, 3500}, {2000, 1800, 1600, 1100, 100, 50}};
     const double descent450[2][6] = {{3200, 3000, 2000, 1800, 1900, 1600}, {2000, 1800, 2450, 2150, 2200, 1800}};
     for (int j = 0; j < 2; ++j) {
         for (int i = 0; i < 6; ++i) {
-            EXPECT_DOUBLE_EQ(tables->ClimbRateTables[5]->Lookup2D(kWeights[i], j * 40000.0), climb450[j][i]);
-            EXPECT_DOUBLE_EQ(tables->DescentRateTables[5]->Lookup2D(kWeights[i], j * 40000.0), descent450[j][i]);
+            EXPECT_DOUBLE_EQ(tables->ClimbRateTables[5]->Lookup2D(kA330_PerformanceTablesTestWeights[i], j * 40000.0), climb450[j][i]);
+            EXPECT_DOUBLE_EQ(tables->DescentRateTables[5]->Lookup2D(kA330_PerformanceTablesTestWeights[i], j * 40000.0), descent450[j][i]);
         }
     }
     const double fuel180[5][6] = {
@@ -165,7 +166,7 @@ TEST_F(A330_PerformanceTablesTest, OneDimensionalTables)
     };
     for (const Row& row : rows) {
         for (size_t i = 0; i < row.Values.size(); ++i) {
-            EXPECT_DOUBLE_EQ((tables.get()->*row.Member)->Lookup1D(kWeights[i]), row.Values[i]);
+            EXPECT_DOUBLE_EQ((tables.get()->*row.Member)->Lookup1D(kA330_PerformanceTablesTestWeights[i]), row.Values[i]);
         }
     }
     const double flaps[] = {0, 17, 22, 26, 32};
@@ -180,11 +181,11 @@ TEST_F(A330_PerformanceTablesTest, OneDimensionalTables)
 
 TEST_F(A330_PerformanceTablesTest, FilledValuesFollowTheRule)
 {
-    for (const double weight : kWeights) {
+    for (const double weight : kA330_PerformanceTablesTestWeights) {
         EXPECT_DOUBLE_EQ(tables->ClimbRateTables[5]->Lookup2D(weight, 20000),
                          (tables->ClimbRateTables[5]->Lookup2D(weight, 0) +
                           tables->ClimbRateTables[5]->Lookup2D(weight, 40000)) / 2.0);
-        for (const double feet : kRateAltitudes) {
+        for (const double feet : kA330_PerformanceTablesTestRateAltitudes) {
             const double low = tables->ClimbRateTables[0]->Lookup2D(weight, feet);
             const double high = tables->ClimbRateTables[5]->Lookup2D(weight, feet);
             EXPECT_NEAR(tables->ClimbRateTables[2]->Lookup2D(weight, feet), low + 0.4 * (high - low), 1e-9);
@@ -204,8 +205,8 @@ TEST_F(A330_PerformanceTablesTest, FilledValuesFollowTheRule)
 TEST_F(A330_PerformanceTablesTest, EveryRateIsPositiveOnItsGrid)
 {
     for (int band = 0; band < A330_PerformanceTables::kRateBands; ++band) {
-        for (const double weight : kWeights) {
-            for (const double feet : kRateAltitudes) {
+        for (const double weight : kA330_PerformanceTablesTestWeights) {
+            for (const double feet : kA330_PerformanceTablesTestRateAltitudes) {
                 EXPECT_GT(tables->ClimbRateTables[band]->Lookup2D(weight, feet), 0.0) << band;
                 EXPECT_GT(tables->DescentRateTables[band]->Lookup2D(weight, feet), 0.0) << band;
             }

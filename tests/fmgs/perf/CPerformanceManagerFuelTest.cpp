@@ -11,7 +11,7 @@
 namespace {
 using CPerformanceManagerFuelTest = PerformanceManagerFixture;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kCPerformanceManagerFuelTestNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST_F(CPerformanceManagerFuelTest, FuelToTimeByTypeAndKind)
 {
@@ -33,7 +33,7 @@ TEST_F(CPerformanceManagerFuelTest, FuelToTimeByTypeAndKind)
         {true, 1.0e30, true, 700},
         // Below 1 kg, NaN: no time.
         {false, 0.9, true, 0},
-        {true, kNaN, false, 0},
+        {true, kCPerformanceManagerFuelTestNaN, false, 0},
         {false, -500.0, false, 0},
     };
     for (const Case& c : cases) {
@@ -200,7 +200,7 @@ TEST_F(CPerformanceManagerFuelTest, ComputedAlternateFuelByDistance)
 
     performance->ComputeAlternateFuel(9.0);
     EXPECT_DOUBLE_EQ(record->AlternateFuelRecord.Fuel, 0.0);
-    performance->ComputeAlternateFuel(kNaN);
+    performance->ComputeAlternateFuel(kCPerformanceManagerFuelTestNaN);
     EXPECT_DOUBLE_EQ(record->AlternateFuelRecord.Fuel, 0.0);
 
     struct Case {
@@ -293,7 +293,7 @@ TEST_F(CPerformanceManagerFuelTest, HoldExitTime)
     record->ExtraFuelRecord.Fuel = 1.0e300;
     performance->ComputeHoldExitTime();
     EXPECT_EQ(record->HoldExitTime, std::numeric_limits<uint32_t>::max());
-    record->ExtraFuelRecord.Fuel = kNaN;
+    record->ExtraFuelRecord.Fuel = kCPerformanceManagerFuelTestNaN;
     performance->ComputeHoldExitTime();
     EXPECT_EQ(record->HoldExitTime, 0u);
     record->ExtraFuelRecord.Fuel = -1.0;
@@ -309,7 +309,7 @@ TEST_F(CPerformanceManagerFuelTest, FuelBurnStep)
     record->HostInputs.TotalFuelFlow = 3600.0f;
     EXPECT_FALSE(performance->FuelBurnStep(0.00009, 1.0));
     EXPECT_DOUBLE_EQ(record->FuelOnBoard, 1000.0);
-    EXPECT_FALSE(performance->FuelBurnStep(kNaN, 1.0));
+    EXPECT_FALSE(performance->FuelBurnStep(kCPerformanceManagerFuelTestNaN, 1.0));
     ASSERT_TRUE(performance->FuelBurnStep(10.0, 2.0));
     EXPECT_DOUBLE_EQ(record->FuelOnBoard, 980.0);
     EXPECT_DOUBLE_EQ(record->HostFuelValue, 987.0);

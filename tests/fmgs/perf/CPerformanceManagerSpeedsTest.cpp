@@ -1,3 +1,4 @@
+#include "fmgs/perf/PerformanceUnits.h"
 #include "fmgs/perf/CPerformanceManager.h"
 
 #include "PerformanceManagerFixture.h"
@@ -8,7 +9,7 @@
 #include <limits>
 
 namespace {
-constexpr double kKnotsToMs = 0.5144456333854638;
+using perfunits::kKnotsToMs;
 
 using CPerformanceManagerSpeedsTest = PerformanceManagerFixture;
 

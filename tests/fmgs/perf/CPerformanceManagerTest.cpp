@@ -1,3 +1,4 @@
+#include "fmgs/perf/PerformanceUnits.h"
 #include "fmgs/perf/CPerformanceManager.h"
 
 #include "PerformanceManagerFixture.h"
@@ -14,7 +15,7 @@
 #include <string>
 
 namespace {
-constexpr double kKnotsToMs = 0.5144456333854638;
+using perfunits::kKnotsToMs;
 
 using CPerformanceManagerTest = PerformanceManagerFixture;
 

@@ -1,3 +1,4 @@
+#include "fmgs/perf/PerformanceUnits.h"
 #include "fmgs/perf/CPerformanceManager.h"
 
 #include "PerformanceManagerFixture.h"
@@ -8,7 +9,7 @@
 #include <iterator>
 
 namespace {
-constexpr double kKnotsToMs = 0.5144456333854638;
+using perfunits::kKnotsToMs;
 constexpr uint32_t kPreflight = 1;
 constexpr uint32_t kClimb = 3;
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-const plat::ProgressDialogTemplate kLayout = {"Caption", "item", "message", {"line one", "line two"}};
+const plat::ProgressDialogTemplate kQtProgressDialogTestLayout = {"Caption", "item", "message", {"line one", "line two"}};
 
-class Handler final : public plat::ProgressDialogHandler {
+class QtProgressDialogTestHandler final : public plat::ProgressDialogHandler {
 public:
     void OnInitDialog() override { events += 'I'; }
     void OnTimer() override
@@ -33,8 +33,8 @@ public:
 
 TEST(QtProgressDialog, RunsInitTimerAndDestroyAndReturnsTheEndResult)
 {
-    const auto dialog = plat::CreateQtProgressDialog(kLayout);
-    Handler handler;
+    const auto dialog = plat::CreateQtProgressDialog(kQtProgressDialogTestLayout);
+    QtProgressDialogTestHandler handler;
     handler.onTimer = [&](int tick) {
         dialog->SetTitle("title");
         dialog->SetItemText("item text");
@@ -52,8 +52,8 @@ TEST(QtProgressDialog, RunsInitTimerAndDestroyAndReturnsTheEndResult)
 
 TEST(QtProgressDialog, ATerminateSignalClosesItAsTheUserWould)
 {
-    const auto dialog = plat::CreateQtProgressDialog(kLayout);
-    Handler handler;
+    const auto dialog = plat::CreateQtProgressDialog(kQtProgressDialogTestLayout);
+    QtProgressDialogTestHandler handler;
     handler.onTimer = [&](int tick) {
         if (tick == 1) {
             raise(SIGTERM);
