@@ -3,6 +3,7 @@
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
 #include "base/text/CRevisionGroup.h"
+#include "platform/SegmentClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,21 +186,8 @@ bool DisplayMap::CutLineToClipBox(LineRecord& line) const
     const double dy = static_cast<double>(line.Y2) - y0;
     double t0 = 0.0;
     double t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - ClipBox.left, ClipBox.right - x0, y0 - ClipBox.top, ClipBox.bottom - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) {
-                return false;
-            }
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) {
-            t0 = std::max(t0, t);
-        } else {
-            t1 = std::min(t1, t);
-        }
+    if (!plat::NarrowSegmentToBox(x0, y0, dx, dy, ClipBox.left, ClipBox.top, ClipBox.right, ClipBox.bottom, t0, t1)) {
+        return false;
     }
     if (PlanMode == 0 && Radius > 0) {
         const double ox = x0 - CentreX;
