@@ -3,6 +3,7 @@
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
 #include "base/text/CRevisionGroup.h"
+#include "platform/SegmentClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,18 +159,69 @@ void DisplayMap::SetClipBox(int32_t left, int32_t top, int32_t right, int32_t bo
 
 bool DisplayMap::IsPointInClipBox(int32_t x, int32_t y) const
 {
-    if (ClipSwitch == 0) {
+    if (x < ClipBox.left || x > ClipBox.right || y < ClipBox.top || y > ClipBox.bottom) {
+        return false;
+    }
+    if (PlanMode != 0 || Radius <= 0) {
         return true;
     }
-    return x >= ClipBox.left && x <= ClipBox.right && y >= ClipBox.top && y <= ClipBox.bottom;
+    const double dx = static_cast<double>(x) - CentreX;
+    const double dy = static_cast<double>(y) - CentreY;
+    return dx * dx + dy * dy <= static_cast<double>(Radius) * Radius;
 }
 
-bool DisplayMap::IsLineInClipBox(const LineRecord& line) const
+bool DisplayMap::IsBoxInClipBox(const plat::Rect& box) const
 {
-    return IsPointInClipBox(line.X1, line.Y1) && IsPointInClipBox(line.X2, line.Y2);
+    // The map area is convex: a box is inside when its four corners are.
+    return IsPointInClipBox(box.left, box.top) && IsPointInClipBox(box.right, box.top) &&
+           IsPointInClipBox(box.left, box.bottom) && IsPointInClipBox(box.right, box.bottom);
+}
+
+bool DisplayMap::CutLineToClipBox(LineRecord& line) const
+{
+    // The part of the segment, as parameters t0..t1 of 0..1, inside the box and then the circle.
+    const double x0 = line.X1;
+    const double y0 = line.Y1;
+    const double dx = static_cast<double>(line.X2) - x0;
+    const double dy = static_cast<double>(line.Y2) - y0;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    if (!plat::NarrowSegmentToBox(x0, y0, dx, dy, ClipBox.left, ClipBox.top, ClipBox.right, ClipBox.bottom, t0, t1)) {
+        return false;
+    }
+    if (PlanMode == 0 && Radius > 0) {
+        const double ox = x0 - CentreX;
+        const double oy = y0 - CentreY;
+        const double a = dx * dx + dy * dy;
+        const double b = 2.0 * (ox * dx + oy * dy);
+        const double c = ox * ox + oy * oy - static_cast<double>(Radius) * Radius;
+        if (a == 0.0) {
+            if (c > 0.0) {
+                return false;
+            }
+        } else {
+            const double disc = b * b - 4.0 * a * c;
+            if (disc < 0.0) {
+                return false;
+            }
+            const double root = std::sqrt(disc);
+            t0 = std::max(t0, (-b - root) / (2.0 * a));
+            t1 = std::min(t1, (-b + root) / (2.0 * a));
+        }
+    }
+    if (t0 > t1) {
+        return false;
+    }
+    const auto at = [&](double t, double from, double d) { return static_cast<int32_t>(std::trunc(from + t * d)); };
+    line = LineRecord{at(t0, x0, dx), at(t0, y0, dy), at(t1, x0, dx), at(t1, y0, dy)};
+    return true;
 }
 
 void DisplayMap::Text(int32_t x, int32_t y, const char* text, plat::Colour colour, int32_t font)
 {
+    const plat::Rect box{x, y, x + MapSurface->GetTextWidth(font, text), y + MapSurface->GetFontHeight(font)};
+    if (!IsBoxInClipBox(box)) {
+        return;
+    }
     MapSurface->DrawTextAt(x, y, text, EcamBlack, colour, font);
 }

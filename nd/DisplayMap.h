@@ -116,9 +116,10 @@ public:
     // Route data and legs.
     void UpdateFromPoint(double latitude, double longitude);
     void DrawRoute();
-    void DrawLegLine(const RoutePointRecord& point, const LineRecord& line);
-    void DrawActiveLeg(const LineRecord& line, plat::Colour colour);
-    void DrawSolidLeg(const LineRecord& line, plat::Colour colour);
+    // Each draws the part of the line inside the map's area.
+    void DrawLegLine(const RoutePointRecord& point, LineRecord line);
+    void DrawActiveLeg(LineRecord line, plat::Colour colour);
+    void DrawSolidLeg(LineRecord line, plat::Colour colour);
     static bool IsValidLatitude(double value);
     static bool IsValidLongitude(double value);
     static MapFromState& FromState();
@@ -169,11 +170,18 @@ public:
     // Nothing for a point outside the clip box.
     void DrawDiamondLabel(const char* text, plat::Colour colour, int32_t x, int32_t y);
 
-    // The box inside the rectangle by 5 % of its width on every side.
+    // The box inside the rectangle by 5 % of its width on every side. The map's area is that box
+    // and, but for the PLAN map, the disc of the map's radius around its centre: the compass rose
+    // and the texts around it stay clear of the map.
     void SetClipBox(int32_t left, int32_t top, int32_t right, int32_t bottom);
-    // Every point is inside while the clip switch is off, as it always is in the program.
     bool IsPointInClipBox(int32_t x, int32_t y) const;
-    bool IsLineInClipBox(const LineRecord& line) const;
+    bool IsBoxInClipBox(const plat::Rect& box) const;
+    bool IsSymbolInClipBox(int32_t x, int32_t y, int32_t half) const
+    {
+        return IsBoxInClipBox(plat::Rect{x - half, y - half, x + half, y + half});
+    }
+    // Cuts the line to the part inside the map's area; false when no part is inside.
+    bool CutLineToClipBox(LineRecord& line) const;
     // The text colour of a diamond label of the colour.
     static plat::Colour LabelColourOf(plat::Colour diamond);
 
@@ -205,9 +213,6 @@ public:
     uint32_t GetApproachType() const;
     // The approach name: at most three printable characters.
     void GetApproachName(char out[4]) const;
-
-protected:
-    uint8_t ClipSwitch = 0;
 
 private:
     // Route helpers.

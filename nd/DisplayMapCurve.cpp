@@ -136,6 +136,10 @@ void DisplayMap::DrawArcRecord(const ArcRecord& arc)
         return;
     }
     const int32_t r = plat::SaturateToInt(std::trunc(Radius * arc.RadiusMetres / RangeMetres));
+    // A turn is short: it stays on the map while both its ends do.
+    if (!IsPointInClipBox(arc.Start.x, arc.Start.y) || !IsPointInClipBox(arc.End.x, arc.End.y)) {
+        return;
+    }
     const plat::Rect square{centre.X - r, centre.Y - r, centre.X + r, centre.Y + r};
     MapSurface->DrawArc(&square, &arc.Start, &arc.End, 2, arc.Colour);
 }

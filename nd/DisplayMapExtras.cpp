@@ -66,8 +66,10 @@ void DisplayMap::DrawReferencePoint(const uint8_t* data)
             if (GetRoutePoint(i, point) && point.UniqueId == id) {
                 plat::Point q;
                 GeoToScreen(point.Latitude, point.Longitude, q);
-                const LineRecord line{p.X, p.Y, q.x, q.y};
-                MapSurface->DrawDashedLine(&line, 1, EcamBlue);
+                LineRecord line{p.X, p.Y, q.x, q.y};
+                if (CutLineToClipBox(line)) {
+                    MapSurface->DrawDashedLine(&line, 1, EcamBlue);
+                }
             }
         }
     }
@@ -84,8 +86,10 @@ void DisplayMap::DrawReferenceLine(const uint8_t* data)
     if (!Projection.PositionToScreen(p1) || !Projection.PositionToScreen(p2)) {
         return;
     }
-    const LineRecord line{p1.X, p1.Y, p2.X, p2.Y};
-    MapSurface->DrawDashedLine(&line, 1, EcamBlue);
+    LineRecord line{p1.X, p1.Y, p2.X, p2.Y};
+    if (CutLineToClipBox(line)) {
+        MapSurface->DrawDashedLine(&line, 1, EcamBlue);
+    }
     char label[12] = {};
     memcpy(label, data + 1, 11);
     DrawDiamondLabel(label, EcamBlue, p1.X, p1.Y);

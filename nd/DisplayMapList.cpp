@@ -123,7 +123,7 @@ void DisplayMap::DrawObject(int kind, const MapObjectEntry& entry)
     memcpy(ident, entry.Ident, sizeof(entry.Ident));
     const plat::Point label{entry.LabelX, entry.LabelY};
     if (kind == kAirport) {
-        MapSurface->DrawTextAtPoint(&label, ident, EcamBlack, EcamMagenta, kLabelFont);
+        Text(label.x, label.y, ident, EcamMagenta);
         DrawAirportSymbol(label.x, label.y, EcamMagenta);
         return;
     }
@@ -133,7 +133,7 @@ void DisplayMap::DrawObject(int kind, const MapObjectEntry& entry)
 bool DisplayMap::DrawListItem(int kind, const plat::Point& label, int32_t symbolX, int32_t symbolY, const char* ident)
 {
     if (MapSurface != nullptr && ident != nullptr) {
-        MapSurface->DrawTextAtPoint(&label, ident, EcamBlack, EcamMagenta, kLabelFont);
+        Text(label.x, label.y, ident, EcamMagenta);
         if (kind == kNdb || kind == kFix) {
             DrawNdbSymbol(symbolX, symbolY, EcamMagenta);
         } else if (kind == kVor) {

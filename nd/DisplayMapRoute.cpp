@@ -181,9 +181,9 @@ void DisplayMap::DrawRoute()
     }
 }
 
-void DisplayMap::DrawActiveLeg(const LineRecord& line, plat::Colour colour)
+void DisplayMap::DrawActiveLeg(LineRecord line, plat::Colour colour)
 {
-    if (!IsLineInClipBox(line)) {
+    if (!CutLineToClipBox(line)) {
         return;
     }
     if (IsLateralManaged()) {
@@ -193,22 +193,22 @@ void DisplayMap::DrawActiveLeg(const LineRecord& line, plat::Colour colour)
     }
 }
 
-void DisplayMap::DrawSolidLeg(const LineRecord& line, plat::Colour colour)
+void DisplayMap::DrawSolidLeg(LineRecord line, plat::Colour colour)
 {
-    if (IsLineInClipBox(line)) {
+    if (CutLineToClipBox(line)) {
         MapSurface->DrawLine(&line, 2, colour);
     }
 }
 
-void DisplayMap::DrawLegLine(const RoutePointRecord& point, const LineRecord& line)
+void DisplayMap::DrawLegLine(const RoutePointRecord& point, LineRecord line)
 {
     const uint32_t kind = point.Kind;
     if (IsTemporary(kind) || kind == kTemporaryDestination) {
-        if (IsLineInClipBox(line)) {
+        if (CutLineToClipBox(line)) {
             MapSurface->DrawDashedLine(&line, 1, EcamAmber);
         }
     } else if (kind == kAlternate || kind == kAlternateOrigin || kind == kAlternateRoute) {
-        if (TemporaryAlternate == 0 && IsLineInClipBox(line)) {
+        if (TemporaryAlternate == 0 && CutLineToClipBox(line)) {
             MapSurface->DrawDashedLine(&line, 1, EcamBlue);
         }
     } else if (kind >= 35 && kind <= kSecondaryPseudo) {

@@ -5,6 +5,8 @@
 #include "base/numerics/Limit.h"
 #include "platform/Saturate.h"
 
+#include <algorithm>
+
 void DisplayMap::SetUpSymbols(const SideDisplayContext& context)
 {
     const double s = Limit(0.0, context.Scale, 1.0);
@@ -46,7 +48,7 @@ void DisplayMap::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, plat::Colo
 
 void DisplayMap::DrawAirportSymbol(int32_t x, int32_t y, plat::Colour colour)
 {
-    if (MapSurface == nullptr) {
+    if (MapSurface == nullptr || !IsSymbolInClipBox(x, y, std::max(AirportHalf, AirportDiagonal))) {
         return;
     }
     const int32_t a = AirportHalf;
@@ -59,7 +61,7 @@ void DisplayMap::DrawAirportSymbol(int32_t x, int32_t y, plat::Colour colour)
 
 void DisplayMap::DrawNdbSymbol(int32_t x, int32_t y, plat::Colour colour)
 {
-    if (MapSurface == nullptr) {
+    if (MapSurface == nullptr || !IsSymbolInClipBox(x, y, TriangleHalf)) {
         return;
     }
     const int32_t c = TriangleHalf;
@@ -70,7 +72,7 @@ void DisplayMap::DrawNdbSymbol(int32_t x, int32_t y, plat::Colour colour)
 
 void DisplayMap::DrawVorSymbol(int32_t x, int32_t y, plat::Colour colour)
 {
-    if (MapSurface == nullptr) {
+    if (MapSurface == nullptr || !IsSymbolInClipBox(x, y, std::max(VorCross, VorCircle))) {
         return;
     }
     const int32_t d = VorCross;
@@ -89,14 +91,19 @@ plat::Colour DisplayMap::LabelColourOf(plat::Colour diamond)
 
 void DisplayMap::DrawDiamondLabel(const char* text, plat::Colour colour, int32_t x, int32_t y)
 {
-    if (MapSurface == nullptr || !IsPointInClipBox(x, y)) {
+    const int32_t h = LabelDiamond;
+    if (MapSurface == nullptr || !IsSymbolInClipBox(x, y, h)) {
         return;
     }
-    const int32_t h = LabelDiamond;
     MapSurface->DrawDiamond(x, y, 2, h, h, colour);
     if (text == nullptr) {
         return;
     }
     const plat::Point at{x + h, y + h};
+    const plat::Rect box{at.x, at.y, at.x + MapSurface->GetTextWidth(kLabelFont, text),
+                         at.y + MapSurface->GetFontHeight(kLabelFont)};
+    if (!IsBoxInClipBox(box)) {
+        return;
+    }
     MapSurface->DrawTextAtPoint(&at, text, EcamBlack, LabelColourOf(colour), kLabelFont);
 }

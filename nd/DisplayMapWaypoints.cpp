@@ -122,7 +122,9 @@ void DisplayMap::DrawWaypoint(const RoutePointRecord& point, bool circle)
     if (point.Index > 0) {
         const int32_t h = LabelDiamond;
         if (circle) {
-            MapSurface->DrawCircle(p.x, p.y, 2 * h, 2, colour);
+            if (IsSymbolInClipBox(p.x, p.y, 2 * h)) {
+                MapSurface->DrawCircle(p.x, p.y, 2 * h, 2, colour);
+            }
             Text(p.x + 2 * h, p.y + 2 * h, ident, LabelColourOf(colour));
         } else if (point.Kind != 27) {
             DrawDiamondLabel(ident, colour, p.x, p.y);
@@ -133,8 +135,10 @@ void DisplayMap::DrawWaypoint(const RoutePointRecord& point, bool circle)
     }
     if (point.ConnectFlag != 0 && point.Kind != 7) {
         const plat::Point from = PreviousWaypoint.x >= 1 ? PreviousWaypoint : p;
-        const LineRecord line{from.x, from.y, p.x, p.y};
-        MapSurface->DrawDashedLine(&line, 1, EcamGreen);
+        LineRecord line{from.x, from.y, p.x, p.y};
+        if (CutLineToClipBox(line)) {
+            MapSurface->DrawDashedLine(&line, 1, EcamGreen);
+        }
     }
     if (std::fabs(point.LabelLatitude) < 0.1f) {
         PreviousWaypoint = plat::Point{0, 0};
@@ -173,10 +177,10 @@ void DisplayMap::DrawRunway(const RoutePointRecord& point)
     if (width < 1) {
         width = 1;
     }
-    if (!IsPointInClipBox(p1.x, p1.y) || !IsPointInClipBox(p2.x, p2.y)) {
+    LineRecord line{p1.x, p1.y, p2.x, p2.y};
+    if (!CutLineToClipBox(line)) {
         return;
     }
-    const LineRecord line{p1.x, p1.y, p2.x, p2.y};
     MapSurface->DrawWideLine(&line, width, EcamDarkGrey);
     char ident[11];
     Bounded(ident, point.Ident, sizeof(point.Ident));
@@ -188,6 +192,9 @@ void DisplayMap::DrawDescentSymbol(int32_t x, int32_t y, plat::Colour colour)
     const LineRecord lines[] = {
         {x, y, x + 20, y}, {x + 20, y, x + 35, y + 15}, {x + 35, y + 15, x + 32, y + 8}, {x + 35, y + 15, x + 30, y + 13},
     };
+    if (!IsBoxInClipBox(plat::Rect{x, y, x + 35, y + 15})) {
+        return;
+    }
     for (const LineRecord& line : lines) {
         MapSurface->DrawLine(&line, 2, colour);
     }
@@ -195,12 +202,12 @@ void DisplayMap::DrawDescentSymbol(int32_t x, int32_t y, plat::Colour colour)
 
 void DisplayMap::DrawClimbSymbol(int32_t x, int32_t y, plat::Colour colour)
 {
-    if (!IsPointInClipBox(x, y)) {
-        return;
-    }
     const int32_t mx = x + ScaleValue(30);
     const int32_t my = y - ScaleValue(25);
     const int32_t ex = mx + ScaleValue(20);
+    if (!IsBoxInClipBox(plat::Rect{x, my - 3, ex, y})) {
+        return;
+    }
     const LineRecord lines[] = {{x, y, mx, my}, {mx, my, ex, my}, {ex, my, ex - 5, my - 3}, {ex, my, ex - 5, my + 3}};
     for (const LineRecord& line : lines) {
         MapSurface->DrawLine(&line, 2, colour);
@@ -226,6 +233,9 @@ void DisplayMap::DrawDecelPoint(const RoutePointRecord& point)
     plat::Point p;
     GeoToScreen(TurnStartLatitude, TurnStartLongitude, p);
     const plat::Colour colour = HsiSharedState::Instance().DecelColour != 0 ? EcamMagenta : EcamWhite;
+    if (!IsSymbolInClipBox(p.x, p.y, ScaleValue(18))) {
+        return;
+    }
     MapSurface->DrawCircle(p.x, p.y, ScaleValue(18), 1, colour);
     Text(p.x - ScaleValue(8), p.y - ScaleValue(12), "D", colour);
 }
@@ -293,7 +303,7 @@ void DisplayMap::DrawConstraints()
             Text(p.x + x, p.y + y, text, last);
             y += 14;
         }
-        if (last != kNoColour) {
+        if (last != kNoColour && IsSymbolInClipBox(p.x, p.y, ScaleValue(16))) {
             MapSurface->DrawCircle(p.x, p.y, ScaleValue(16), 1, last);
         }
     }
@@ -370,6 +380,9 @@ void DisplayMap::DrawLevelOffSymbol()
     const int32_t x = p.x;
     const int32_t y = p.y;
     const int32_t rise = kind == 0 ? 10 : -10;
+    if (!IsBoxInClipBox(plat::Rect{x - 30, y - 10, x, y + 10})) {
+        return;
+    }
     const LineRecord lines[] = {{x, y, x - 15, y}, {x - 30, y + rise, x - 15, y}, {x, y, x - 3, y - 3}, {x, y, x - 3, y + 3}};
     for (const LineRecord& line : lines) {
         MapSurface->DrawLine(&line, 2, EcamBlue);

@@ -5,6 +5,7 @@
 #include "base/text/CRevisionGroup.h"
 #include "platform/Saturate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -92,6 +93,13 @@ void DisplayEcam::PlaceLines(const DisplayContext& context)
     if (end > kLastLineEnd) {
         pitch -= (end - kLastLineEnd) / 8.0;
     }
+    // The right column starts clear of the STS box centred on the separator (its half width and
+    // its pen), whatever the font sizes.
+    double rightGap = 3.0 * s;
+    if (context.Surface != nullptr && DisplayWidth > 0.0) {
+        const double half = context.Surface->GetTextWidth(160, "STS") / 2 + 4;
+        rightGap = std::max(rightGap, half * 100.0 / DisplayWidth);
+    }
     ItemPlacement p;
     p.Scale = s;
     p.OriginX = context.Left;
@@ -105,7 +113,7 @@ void DisplayEcam::PlaceLines(const DisplayContext& context)
         Lines[0][k].SetMaxChars(kLeftChars);
         Lines[0][k].SetPlacement(p);
         p.WidthPercent = 35.0;
-        p.XPercent = 65.0 + 3.0 * s;
+        p.XPercent = 65.0 + rightGap;
         Lines[1][k].SetMaxChars(kRightChars);
         Lines[1][k].SetPlacement(p);
     }

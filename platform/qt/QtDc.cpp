@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Saturate.h"
+#include "platform/SegmentClip.h"
 
 #include <QPainterPath>
 #include <QVarLengthArray>
@@ -60,29 +61,13 @@ int64_t FloorDiv(__int128 num, int64_t den)
     return static_cast<int64_t>(q);
 }
 
-// Liang-Barsky clip of the segment to the box; false when nothing of it is inside.
+// The segment clipped to the box; false when nothing of it is inside.
 bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double lo_x, double lo_y, double hi_x, double hi_y)
 {
     double t0 = 0.0, t1 = 1.0;
     const double dx = x1 - x0, dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - lo_x, hi_x - x0, y0 - lo_y, hi_y - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) {
-                return false;
-            }
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) {
-            t0 = std::max(t0, t);
-        } else {
-            t1 = std::min(t1, t);
-        }
-        if (t0 > t1) {
-            return false;
-        }
+    if (!plat::NarrowSegmentToBox(x0, y0, dx, dy, lo_x, lo_y, hi_x, hi_y, t0, t1)) {
+        return false;
     }
     const double sx = x0, sy = y0;
     x0 = sx + t0 * dx;

@@ -193,3 +193,35 @@ TEST_F(DisplayMapRouteTest, TheFinalApproachLineJoinsTheIlsPointToTheRunwayEnd)
 }
 
 } // namespace
+
+// A leg to a point beyond the range is cut at the edge of the map's area, not dropped; nothing of
+// the map is drawn outside that area, the far point's label neither.
+TEST_F(DisplayMapRouteTest, ALegToAPointBeyondTheRangeIsCutAtTheEdgeOfTheMap)
+{
+    Managed(true);
+    const auto p0 = OnLine(0, 3, -0.5);
+    const auto p1 = OnLine(1, 0, -0.45, "NEAR");
+    const auto far = OnLine(2, 0, 3.0, "FAR");
+    SetRoute({p0, p1, far, OnLine(3, 0, 3.2, "END")});
+    SettledFrame();
+    const plat::Point start = EndOf(p1);
+    const plat::DcRecord* leg = nullptr;
+    for (int32_t i = 0; i < dc.Count(); ++i) {
+        const plat::DcRecord& r = dc.At(i);
+        if (r.op != plat::DcOp::LineTo || r.pen.colour != PenColourOf(EcamGreen)) {
+            continue;
+        }
+        if (r.from.x == start.x && r.from.y == start.y) {
+            leg = &r;
+        }
+        const double dx = r.to.x - 400.0;
+        const double dy = r.to.y - 400.0;
+        EXPECT_LE(dx * dx + dy * dy, 400.0 * 400.0 + 1.0) << r.to.x << "," << r.to.y;
+        EXPECT_GE(r.to.x, 40);
+        EXPECT_LE(r.to.x, 760);
+    }
+    ASSERT_NE(leg, nullptr) << "the leg towards the far point is drawn";
+    EXPECT_GT(leg->to.x, start.x);
+    EXPECT_EQ(CountText("FAR"), 0);
+    EXPECT_EQ(CountText("NEAR"), 1);
+}

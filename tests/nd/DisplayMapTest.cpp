@@ -6,12 +6,6 @@
 
 namespace {
 
-// The clip switch is off in the program; a test may turn it on.
-class ClippedMap : public DisplayMap {
-public:
-    void SwitchClipOn() { ClipSwitch = 1; }
-};
-
 class DisplayMapTest : public NdFixture {
 protected:
     void SetUp(double scale)
@@ -22,9 +16,10 @@ protected:
         context.Top = 20;
         context.Surface = &display;
         map.SetUpSymbols(context);
+        map.SetClipBox(0, 0, 800, 800);
     }
 
-    ClippedMap map;
+    DisplayMap map;
 };
 
 struct SizeCase {
@@ -111,18 +106,29 @@ TEST_F(DisplayMapTest, TheClipBoxKeepsFivePercentOfTheWidth)
     EXPECT_EQ(map.GetClipBox().top, 40);
     EXPECT_EQ(map.GetClipBox().right, 760);
     EXPECT_EQ(map.GetClipBox().bottom, 560);
-    // Off: everything counts as inside.
-    EXPECT_TRUE(map.IsPointInClipBox(-1000, 5000));
-    map.DrawDiamondLabel("OUT", EcamWhite, 10, 10);
-    EXPECT_EQ(Texts().size(), 1u);
-    dc.Clear();
-    map.SwitchClipOn();
     EXPECT_TRUE(map.IsPointInClipBox(40, 560));
     EXPECT_FALSE(map.IsPointInClipBox(39, 100));
-    EXPECT_FALSE(map.IsLineInClipBox(LineRecord{100, 100, 770, 100}));
-    EXPECT_TRUE(map.IsLineInClipBox(LineRecord{100, 100, 700, 500}));
+    EXPECT_FALSE(map.IsPointInClipBox(-1000, 5000));
     map.DrawDiamondLabel("OUT", EcamWhite, 10, 10);
     EXPECT_EQ(dc.Count(), 0);
+}
+
+// A line leaving the map's area is cut at its edge, not dropped; one wholly outside is dropped.
+TEST_F(DisplayMapTest, ALineIsCutAtTheEdgeOfTheBox)
+{
+    SetUp(1.0);
+    map.SetClipBox(0, 0, 800, 600);
+    LineRecord across{100, 100, 900, 100};
+    ASSERT_TRUE(map.CutLineToClipBox(across));
+    EXPECT_EQ(across.X1, 100);
+    EXPECT_EQ(across.X2, 760);
+    EXPECT_EQ(across.Y2, 100);
+    LineRecord inside{100, 100, 700, 500};
+    ASSERT_TRUE(map.CutLineToClipBox(inside));
+    EXPECT_EQ(inside.X2, 700);
+    EXPECT_EQ(inside.Y2, 500);
+    LineRecord outside{0, 0, 800, 10};
+    EXPECT_FALSE(map.CutLineToClipBox(outside));
 }
 
 TEST_F(DisplayMapTest, DrawsNothingBeforeItsSymbolsAreSetUp)

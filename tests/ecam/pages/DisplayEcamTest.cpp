@@ -4,7 +4,10 @@
 
 #include "ecam/pages/DisplayEcam.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -216,6 +219,48 @@ TEST_F(DisplayEcamTest, NothingIsDrawnBeforeInitialise)
     EXPECT_FALSE(fresh.IsInitialised());
     EXPECT_EQ(dc.Count(), 0);
     EXPECT_STREQ(fresh.GetCopy(0).LineSlot[0].Text, "A");
+}
+
+} // namespace
+
+namespace {
+
+// The STS box leaves the right column's texts clear, its last line too, on an E/WD drawn small.
+TEST_F(DisplayEcamTest, TheStsBoxLeavesTheMemoLinesClear)
+{
+    context.Scale = 0.46;
+    context.Right = 370;
+    context.Bottom = 370;
+    memo.Initialise(context);
+    for (int k = 0; k < DisplayEcam::kShownLines; ++k) {
+        SetSlot(right, k, "MASTER WARN");
+    }
+    left.StatusReminder = 1;
+    Show(left, right);
+    const plat::DcRecord sts = Text("STS");
+    int32_t boxRight = sts.from.x;
+    int32_t boxTop = sts.from.y;
+    int32_t boxBottom = sts.from.y;
+    for (int32_t i = 0; i < dc.Count(); ++i) {
+        const plat::DcRecord& r = dc.At(i);
+        if (r.op == DcOp::LineTo && r.from.x != r.to.x && r.from.y == r.to.y && std::abs(r.to.y - sts.from.y) < 60 &&
+            std::min(r.from.x, r.to.x) < sts.from.x && std::max(r.from.x, r.to.x) > sts.from.x) {
+            boxRight = std::max({boxRight, r.from.x, r.to.x});
+            boxTop = std::min(boxTop, r.to.y);
+            boxBottom = std::max(boxBottom, r.to.y);
+        }
+    }
+    ASSERT_GT(boxRight, sts.from.x) << "the box is drawn";
+    for (const plat::DcRecord& t : Texts()) {
+        if (t.from.x < sts.from.x || std::string(t.text) == "STS") {
+            continue;
+        }
+        const int32_t textBottom = t.from.y + display.GetTextHeight(213, t.text);
+        const bool besideBox = textBottom > boxTop && t.from.y < boxBottom;
+        EXPECT_FALSE(besideBox && t.from.x <= boxRight)
+            << t.text << " at " << t.from.x << "," << t.from.y << " under the box to " << boxRight << " from "
+            << boxTop << " to " << boxBottom;
+    }
 }
 
 } // namespace
