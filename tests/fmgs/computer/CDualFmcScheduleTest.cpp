@@ -237,6 +237,9 @@ protected:
         in.AircraftLongitude = 1.0;
         in.AircraftTrack = 0.0F;
         in.AircraftAltitude = static_cast<float>(7000.0 + 10.0 * n);
+        // No true airspeed: the route cycle would give it to the TO waypoint, whose speed targets
+        // then stop following the frames' changes.
+        in.HostTrueAirspeed = 0.0F;
         shared->aircraftState.Vls = 120.0 + n;
         if (CWayPoint* to = fmc->GetActRoute().GetToWayPoint(); to != nullptr) {
             to->SetLat(51.1 + 0.001 * n);

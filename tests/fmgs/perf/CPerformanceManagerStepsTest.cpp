@@ -52,7 +52,9 @@ protected:
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(SlotOfStep(n), manager->FindSlotByName(ident) + 1);
         EXPECT_NEAR(GreatCircleDistance(PositionOf(before), PositionOf(step)), distance, 0.003 * distance);
-        EXPECT_GT(step->GetLong(), before->GetLong());
+        // On the leg to the next waypoint, north along the meridian.
+        EXPECT_NEAR(step->GetLong(), before->GetLong(), 1e-9);
+        EXPECT_GT(step->GetLat(), before->GetLat());
     }
 };
 
