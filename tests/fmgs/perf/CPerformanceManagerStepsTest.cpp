@@ -52,9 +52,12 @@ protected:
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(SlotOfStep(n), manager->FindSlotByName(ident) + 1);
         EXPECT_NEAR(GreatCircleDistance(PositionOf(before), PositionOf(step)), distance, 0.003 * distance);
-        // On the leg to the next waypoint, north along the meridian.
-        EXPECT_NEAR(step->GetLong(), before->GetLong(), 1e-9);
-        EXPECT_GT(step->GetLat(), before->GetLat());
+        // On the leg to the next waypoint.
+        const CWayPoint* const after = manager->GetWayPoint(SlotOfStep(n) + 1);
+        ASSERT_NE(after, nullptr);
+        EXPECT_NEAR(GreatCircleDistance(PositionOf(before), PositionOf(step)) +
+                        GreatCircleDistance(PositionOf(step), PositionOf(after)),
+                    GreatCircleDistance(PositionOf(before), PositionOf(after)), 1.0);
     }
 };
 
