@@ -21,7 +21,11 @@ protected:
         std::vector<std::string> tos;
         std::vector<std::string> computed;
         for (size_t i = 0; i < pass.Tos.size(); ++i) {
-            (IsComputedKind(pass.ToKinds[i]) ? computed : tos).push_back(pass.Tos[i]);
+            std::vector<std::string>& list = IsComputedKind(pass.ToKinds[i]) ? computed : tos;
+            // A computed point placed again before the TO waypoint makes it the TO waypoint twice.
+            if (list.empty() || list.back() != pass.Tos[i]) {
+                list.push_back(pass.Tos[i]);
+            }
         }
         EXPECT_EQ(tos, planned);
         // Each TO waypoint before the destination became the FROM waypoint: it was sequenced.

@@ -164,7 +164,7 @@ protected:
         PageKey(McduPageKeyCode::FPlan);
         int line = FindLine("(ETP)");
         for (int scroll = 0; scroll < 20 && line < 0; ++scroll) {
-            LineKey(McduKeyCode::SlewUp);
+            LineKey(scroll < 10 ? McduKeyCode::SlewUp : McduKeyCode::SlewDown);
             line = FindLine("(ETP)");
         }
         ASSERT_GE(line, 1) << "no (ETP) line on F-PLN";
