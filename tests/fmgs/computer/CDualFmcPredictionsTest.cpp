@@ -131,7 +131,7 @@ TEST_F(DualFmcPredictionsTest, FirstTopOfClimbShownIsTheSettledOne)
     ASSERT_GT(first, 0.0);
     Frames(400);
     EXPECT_NEAR(first, TopOfClimbNm(), 1.0);
-    EXPECT_GT(first, 100.0);
+    EXPECT_GT(first, 120.0);
 }
 
 // On 240 NM the climb to FL350 and the descent from it overlap: T/C and T/D are placed where the
