@@ -7,11 +7,14 @@
 
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/CWayPoint.h"
+#include "platform/Saturate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr double kLevelStep = 30.48; // m (100 ft)
+constexpr double kMaxLevels = 1000.0; // 100,000 ft
 }
 
 // The route manager places T/C only away from the echo of the level: the echo follows the level
@@ -41,9 +44,10 @@ void CPerformanceManager::PredictClimbAndDescent()
     double start = 0.0;
     double weight = 0.0;
     ClimbStartState(start, weight);
-    // Whole hundreds of feet above the start, below the cruise level.
-    int32_t low = static_cast<int32_t>(std::floor(start / kLevelStep)) + 1;
-    int32_t high = static_cast<int32_t>(std::ceil(cruise / kLevelStep)) - 1;
+    // Whole hundreds of feet above the start, below the cruise level; a host altitude that is not
+    // a number counts as 0.
+    int32_t low = plat::SaturateToInt(std::clamp(std::floor(start / kLevelStep), 0.0, kMaxLevels)) + 1;
+    int32_t high = plat::SaturateToInt(std::clamp(std::ceil(cruise / kLevelStep), 0.0, kMaxLevels)) - 1;
     int32_t best = -1;
     int32_t tried = -1;
     while (low <= high) {
