@@ -130,10 +130,12 @@ TEST_F(CDualFmcHostInputsTest, EfobsAreComputedInPreflightOnly)
     fmc->CopyHostInputs();
     fmc->GetActPerformance().UpdateEfob();
     EXPECT_EQ(r.DestinationEfob, 0.0);
+    // Before the take-off the EFOBs start from the block less the taxi fuel still to burn.
+    r.BlockFuelKg = 5000.0;
     In().FlightPhase = 1;
     fmc->CopyHostInputs();
     fmc->GetActPerformance().UpdateEfob();
-    EXPECT_EQ(r.DestinationEfob, 5000.0);
+    EXPECT_EQ(r.DestinationEfob, 5000.0 - r.TaxiFuel);
 }
 
 TEST_F(CDualFmcHostInputsTest, TheAlignmentOfferStaysUpWhileTheRequestStays)
