@@ -245,6 +245,9 @@ protected:
             to->SetLat(51.1 + 0.001 * n);
             to->SetTgtAlt((n % 2 == 1 ? 500.0 : 30000.0) * kFeet);
             to->SetTgtIASSpd(100.0 + n);
+            // The predictions give the TO waypoint a target speed of their own: the frame's
+            // target replaces it, so that the speed command follows the frames.
+            to->SetTgtCas(130.0 + n);
         }
         for (int32_t slot = 0; slot < fmc->GetActRoute().GetWayPointCount(); ++slot) {
             fmc->GetActRoute().GetWayPoint(slot)->SetEta(3600 + 60 * n);
