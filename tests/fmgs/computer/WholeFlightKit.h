@@ -427,6 +427,8 @@ protected:
             irs.PositionValid = irs.NavValid = irs.TrackValid = 1;
             irs.Aligning = 0;
         }
+        // Real time: the frame's time is the flight's (the computer's burn between host fuel values).
+        shared->environment.SimSpeedFactor = 1.0;
         shared->aircraftState.AltitudeMetres = altitude;
         shared->aircraftState.FmgsFlightPhase = phase;
     }
