@@ -15,6 +15,7 @@
 
 #include "base/numerics/GreatCircle.h"
 #include "fmgs/route/WaypointVocabulary.h"
+#include "navdata/CRunwayManager.h"
 #include "support/McduScreenDecoder.h"
 
 #include <algorithm>
@@ -52,6 +53,15 @@ protected:
         DualFmcKit::SetUp();
         const std::string routes = std::string(buildpaths::SourceFolder()) + "/assets/Routes";
         HeapSimRecord::SetText(shared->control.CompanyRoutesPath, routes.c_str());
+        // The runways of the sample data, as the runner loads them, for the take-off runway.
+        CRunwayManager::ClearTable();
+        CRunwayManager runways;
+        ASSERT_TRUE(runways.ReadDataBase((Folder() + "/Runways.dat").c_str())) << runways.GetErrorText();
+    }
+    void TearDown() override
+    {
+        DualFmcKit::TearDown();
+        CRunwayManager::ClearTable();
     }
 
     // The computer of the fit, powered, at the gate of Heathrow in preflight.
@@ -133,8 +143,27 @@ protected:
         LineKey(McduKeyCode::LskR1, type.Weights);      // R1 ZFW and ZFWCG in the fit's order
         LineKey(McduKeyCode::LskR1 + 1, type.Block);    // R2 BLOCK
         EXPECT_EQ(BlockFuelEntered(Record()), 1);
+        KeyDepartureRunway();
         ClearDiscontinuities();
         Hold(120);
+    }
+
+    // The take-off runway: the origin's lateral revision on F-PLN, DEPARTURES, the first runway
+    // listed, then INSERT (6R).
+    void KeyDepartureRunway()
+    {
+        PageKey(McduPageKeyCode::FPlan);
+        const int line = FindLine("EGLL");
+        ASSERT_GE(line, 0) << "no origin line on F-PLN";
+        LineKey(McduKeyCode::LskL1 + static_cast<uint32_t>(line));
+        LineKey(McduKeyCode::LskL1);                    // 1L DEPARTURES
+        ASSERT_EQ(PageId(), 28U);
+        LineKey(McduKeyCode::LskL1 + 1);                // 2L: the first runway listed
+        LineKey(McduKeyCode::LskR1 + 5);                // 6R INSERT
+        Hold(30);
+        ASSERT_NE(Route().GetWayPoint(0), nullptr);
+        const std::string origin = Ident(Route().GetWayPoint(0));
+        ASSERT_GT(origin.size(), 4U) << "no take-off runway: the origin is " << origin;
     }
 
     void ClearDiscontinuities()
