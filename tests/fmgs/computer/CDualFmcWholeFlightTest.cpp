@@ -20,6 +20,9 @@ protected:
         ASSERT_TRUE(pass.Arrived) << "after " << pass.Frames << " frames, TO " << (pass.Tos.empty() ? "" : pass.Tos.back());
         std::vector<std::string> tos;
         std::vector<std::string> computed;
+        // The profile's points by their kind: their idents differ on F-PLN ("T/C", "(T/D)").
+        const bool climbPassed = std::find(pass.ToKinds.begin(), pass.ToKinds.end(), TOC_WAYPOINT) != pass.ToKinds.end();
+        const bool descentPassed = std::find(pass.ToKinds.begin(), pass.ToKinds.end(), TOD_WAYPOINT) != pass.ToKinds.end();
         for (size_t i = 0; i < pass.Tos.size(); ++i) {
             std::vector<std::string>& list = IsComputedKind(pass.ToKinds[i]) ? computed : tos;
             // A computed point placed again before the TO waypoint makes it the TO waypoint twice.
@@ -38,8 +41,8 @@ protected:
         EXPECT_EQ(froms, sequenced);
         EXPECT_TRUE(pass.TopOfClimbSeen);
         EXPECT_TRUE(pass.TopOfDescentSeen);
-        EXPECT_NE(std::find(computed.begin(), computed.end(), "T/C"), computed.end()) << "T/C never passed";
-        EXPECT_NE(std::find(computed.begin(), computed.end(), "T/D"), computed.end()) << "T/D never passed";
+        EXPECT_TRUE(climbPassed) << "T/C never passed";
+        EXPECT_TRUE(descentPassed) << "T/D never passed";
         EXPECT_EQ(pass.NdMismatches, 0);
 
         // The computer's fuel on board is the host's, and lower than the block.
