@@ -187,12 +187,13 @@ protected:
         LineKey(McduKeyCode::LskL1);
     }
 
-    // The crew's cut of the ETP on F-PLN: CLR on its line, scrolling the plan up to it.
+    // The crew's cut of the ETP on F-PLN: CLR on its line, scrolling the plan until it is below the
+    // top line (the FROM waypoint, which CLR does not remove).
     void RemoveEtp()
     {
         PageKey(McduPageKeyCode::FPlan);
         int line = FindLine("(ETP)");
-        for (int scroll = 0; scroll < 20 && line < 0; ++scroll) {
+        for (int scroll = 0; scroll < 20 && line < 1; ++scroll) {
             LineKey(scroll < 10 ? McduKeyCode::SlewUp : McduKeyCode::SlewDown);
             line = FindLine("(ETP)");
         }
