@@ -367,7 +367,7 @@ protected:
             ++pass.Frames;
 
             if (phase == FmgsPhase::Cruise && pass.FobAtCruise < 0.0 && altitude >= cruise) {
-                pass.FobAtCruise = fmc->GetFuelOnBoard();
+                pass.FobAtCruise = Record().FuelOnBoard;
                 pass.HostFobAtCruise = fob;
                 pass.EfobsAtCruise = Efobs();
             }
