@@ -44,9 +44,9 @@ protected:
         EXPECT_TRUE(climbPassed) << "T/C never passed";
         EXPECT_TRUE(descentPassed) << "T/D never passed";
         EXPECT_EQ(pass.NdMismatches, 0);
+
         // The fuel on board the pages show (the record's; the performance keeps a copy refreshed each
         // pass) is the host's, and lower than the block.
-        // The computer's fuel on board is the host's, and lower than the block.
         EXPECT_NEAR(pass.FobAtCruise, pass.HostFobAtCruise, 50.0);
         EXPECT_LT(pass.FobAtCruise, type.BlockKg);
         EXPECT_NEAR(Record().FuelOnBoard, fob, 50.0);
