@@ -1,10 +1,13 @@
 // The flight-management computer's frame, as its owner steps it: DoModel in cruise with ACT and
 // SEC plans of 249 waypoints each, the most a route manager holds (sample navaids and lat/long
-// points from EGLL towards EDDF), and both MCDUs on their F-PLN pages, one figure per schedule step
-// (each frame runs one of the six, every output job real); one pass of the route mailbox for the
+// points from EGLL towards EDDF), both MCDUs on their F-PLN pages and the crew's entries made (ZFW
+// 60 t, 5 t of fuel, cost index 30, FL350) so that the predictions run: one figure per schedule
+// step (each frame runs one of the six, every output job real); the median and the slowest frame
+// of a run of frames in which the predictions are recomputed, with the full plan (no room for a
+// T/D) and with a plan of 200 waypoints (T/D placed); one pass of the route mailbox for the
 // navigation display over both plans; and the snapshot file of both plans saved and read back.
-// Targets: every step well under 1 ms (the worst step's median at most 0.5 ms), save plus restore
-// at most 20 ms.
+// Targets: every step well under 1 ms (the worst step's median at most 0.5 ms), the median frame
+// under 0.1 ms and the slowest (the recomputation) under 2 ms, save plus restore at most 20 ms.
 #include "base/files/LogFileClass.h"
 #include "base/files/SettingsFileClass.h"
 #include "base/numerics/GreatCircle.h"
@@ -17,11 +20,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,11 +77,24 @@ void FillPlan(CRouteManager& route, int32_t count)
     route.RecalculateRoute();
 }
 
+// What the crew has entered on INIT A and INIT B by the time the aircraft cruises.
+void EnterFlightData(RoutePageInterface& record, CPerformanceManager& performance)
+{
+    CityPairEntered(record) = 1;
+    CostIndex(record) = 30;
+    CostIndexEntered(record) = 1;
+    record.CruiseAltitude = 350.0 * 100.0 * 0.3048;
+    CruiseFlEntered(record) = 1;
+    performance.SetZfw(60.0);
+    WeightsEntered(record) = 1;
+    performance.SetFuelOnBoard(5.0);
+}
+
 struct BenchFmgs {
     std::unique_ptr<GenericSimSharedMemory> shared = std::make_unique<GenericSimSharedMemory>();
     std::unique_ptr<CDualFmc> fmc;
 
-    BenchFmgs()
+    explicit BenchFmgs(int32_t waypoints = CRouteManager::kLastSlot)
     {
         LogFileClass::EnableLogging(false);
         ResetMcduPageGlobals();
@@ -91,12 +110,19 @@ struct BenchFmgs {
         for (int i = 0; i < 4; ++i) {  // past the power debounce: the computer runs powered
             fmc->DoModel(kDt);
         }
-        FillPlan(fmc->GetActRoute(), CRouteManager::kLastSlot);
-        FillPlan(fmc->GetSecRoute(), CRouteManager::kLastSlot);
+        FillPlan(fmc->GetActRoute(), waypoints);
+        FillPlan(fmc->GetSecRoute(), waypoints);
+        EnterFlightData(fmc->GetActRecord(), fmc->GetActPerformance());
+        EnterFlightData(fmc->GetSecRecord(), fmc->GetSecPerformance());
         for (int32_t side = 0; side < 2; ++side) {
             fmc->GetMcdu(side).SetCurrentPageId(CDualFmc::kRestoredPageId);  // F-PLN
         }
+        // Long enough for the predictions to have been computed once.
+        for (int i = 0; i < kSettleFrames; ++i) {
+            fmc->DoModel(kDt);
+        }
     }
+    static constexpr int kSettleFrames = 300;
     // Frames until the next one runs the step.
     void RunUntilBefore(int32_t step)
     {
@@ -123,6 +149,39 @@ BENCHMARK(BM_FrameOfScheduleStep)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// Runs of 90 frames (3 s), each after a route change that the performance cycles of both plans
+// recompute in one of its frames: the median and the slowest frame over all runs, in microseconds,
+// and whether the active plan holds a T/D.
+void BM_FramesWithRecompute(benchmark::State& state)
+{
+    static BenchFmgs full;
+    static BenchFmgs shorter(200);
+    BenchFmgs& bench = state.range(0) == CRouteManager::kLastSlot ? full : shorter;
+    constexpr int kFrames = 90;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        bench.fmc->GetActPerformance().SetRouteChanged();
+        bench.fmc->GetSecPerformance().SetRouteChanged();
+        for (int i = 0; i < kFrames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            bench.fmc->DoModel(kDt);
+            frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(frames.begin(), frames.end());
+    CRouteManager& route = bench.fmc->GetActRoute();
+    const int32_t tod = route.GetTopOfDescentSlot();
+    state.counters["waypoints"] = route.GetWayPointCount();
+    state.counters["tod"] = tod > 0 && route.GetWayPoint(tod)->GetType() == TOD_WAYPOINT ? 1 : 0;
+    state.counters["median_us"] = frames.empty() ? 0.0 : frames[frames.size() / 2];
+    state.counters["slowest_us"] = frames.empty() ? 0.0 : frames.back();
+}
+BENCHMARK(BM_FramesWithRecompute)
+    ->Arg(CRouteManager::kLastSlot)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // One pass of the route mailbox: each index is streamed on two calls running, 0 up to and including
 // the ACT plus SEC count, so any 2 x (count + 1) calls in a row stream every entry at least once.

@@ -3,44 +3,65 @@
 // databases from the record's data-file paths as Plandor's start-up does, builds one computer for
 // the A320-family MCDU panels (keys from McduKeysA320, screens into McduScreenCopy) and steps it
 // once per frame at the record's iteration rate until SIGTERM, SIGINT or SIGHUP, then detaches.
+// An options block the host left empty is read from the run folder's Options.ini first; a snapshot
+// of both flight plans can be restored at the start and saved at the end.
 #include "FmgsRunStart.h"
+#include "base/files/SettingsFileClass.h"
 #include "base/loop/RTLoop.h"
 #include "base/shm/QX_P_0001_02_Shm.h"
+#include "base/startup/CIniRead.h"
 #include "fmgs/computer/CDualFmc.h"
 #include "navdata/NavDataBaseSet.h"
 #include "platform/MonotonicClock.h"
 #include "platform/SharedMemory.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace {
 
 const char kUsage[] =
-    "Usage: fmgsrun [--run-folder DIR] [--help]\n"
+    "Usage: fmgsrun [--help] [--run-folder DIR] [--restore FILE] [--save FILE]\n"
     "\n"
     "Runs the flight-management computer (both MCDUs, both flight plans) over the existing\n"
     "GenericSimSharedMemory record of a running Plandor (the name followed by the value of\n"
     "PLANDOR_SHM_SUFFIX). It attaches to the record, never creates one, loads the navigation\n"
     "databases from the record's data-file paths, reads the MCDU keys of the A320-family panels\n"
     "and writes their screens, one frame at the record's IterationRate (a rate outside 1 to 1000\n"
-    "runs at 1 frame a second). SIGTERM, SIGINT or SIGHUP end it; it then detaches. It saves and\n"
-    "restores no snapshot.\n"
+    "runs at 1 frame a second). SIGTERM, SIGINT or SIGHUP end it; it then detaches.\n"
     "\n"
     "The record's data paths (navdata/Runways.dat ...) are relative to the run folder: DIR with\n"
     "--run-folder, else the folder the Plandor on that record runs in, else the current folder.\n"
     "One fmgsrun runs per record: a second one on a record a live one holds is refused.\n"
+    "The computer is the A320-family fit of Plandor's MCDU panels (type 13). When the host has left\n"
+    "the record's options block empty (all zero), the runner first reads Options.ini of the run\n"
+    "folder into it, as a host would; an Options.ini that names an A330 or A340 is run as\n"
+    "the A320-family fit all the same.\n"
+    "\n"
+    "  --run-folder DIR  the folder the record's relative data paths are taken from\n"
+    "  --restore FILE    start from the flight plans of a snapshot file (a file that cannot be read\n"
+    "                    or holds no [FMGS_ACT] section is reported, and the computer starts clean)\n"
+    "  --save FILE       write both flight plans into a snapshot file when the runner ends\n"
     "\n"
     "Exit status: 0 ended by a signal, 1 the record, its lock, the run folder or the databases could\n"
-    "not be used, 2 a usage\n"
-    "error.\n";
+    "not be used or the snapshot could not be written, 2 a usage error.\n";
 
 constexpr int32_t kA320FamilyPanels = 13;  // the aircraft type of Plandor's MCDU panels
+constexpr int32_t kLastWideBodyType = 9;    // types 5 to 9 are the A340 and the A330
+constexpr int32_t kFirstWideBodyType = 5;
+
+struct RunOptions {
+    const char* runFolder = nullptr;  // none: the Plandor's run folder, else the current folder
+    std::string restore;  // empty: none
+    std::string save;
+};
 
 std::atomic<bool> g_stop{false};
 
@@ -102,7 +123,85 @@ bool RecordExists(char* name, size_t nameSize, char* error, size_t errorSize)
     return true;
 }
 
-int Run(const char* runFolder)
+// An options block the host left all zero is filled from Options.ini of the current folder. A
+// wide-body model there is run as the A320-family fit of Plandor's panels.
+void FillEmptyOptions(GenericSimSharedMemory& record)
+{
+    EnvironmentBlock& environment = record.environment;
+    const auto* first = reinterpret_cast<const uint8_t*>(&environment.OptAircraft);
+    const auto* end = reinterpret_cast<const uint8_t*>(&environment.PanelLockCounter);
+    if (std::any_of(first, end, [](uint8_t byte) { return byte != 0; })) {
+        return;
+    }
+    CIniRead options(&record, "Options.ini");
+    if (!options.ReadOptionFile()) {
+        fprintf(stderr, "fmgsrun: the options block is empty and Options.ini could not be read: %s\n",
+                options.GetLastError());
+        return;
+    }
+    printf("fmgsrun: the options block was empty: read Options.ini (aircraft %d, %s)\n", environment.OptAircraft,
+           environment.OptUnitsKg != 0 ? "kg" : "lbs");
+    if (environment.OptAircraft >= kFirstWideBodyType && environment.OptAircraft <= kLastWideBodyType) {
+        printf("fmgsrun: Options.ini names an A330 or A340 (aircraft %d), but Plandor's panels are the "
+               "A320-family fit: running as type %d\n",
+               environment.OptAircraft, kA320FamilyPanels);
+        environment.OptAircraft = kA320FamilyPanels;
+    }
+    fflush(stdout);
+}
+
+// A snapshot file that cannot be opened or holds no ACT plan leaves the computer as it started.
+void RestoreSnapshot(CDualFmc& fmc, const std::string& path)
+{
+    SettingsFileClass file(path, SettingsFileClass::kRead);
+    std::string line;
+    bool found = false;
+    while (file.IsOpen() && !found && file.ReadFromSettingsFile(line)) {
+        found = line.find("[FMGS_ACT]") != std::string::npos;
+    }
+    if (!found) {
+        fprintf(stderr, "fmgsrun: --restore %s: %s: starting with empty flight plans\n", path.c_str(),
+                file.IsOpen() ? "not a snapshot file (no [FMGS_ACT] section)" : "cannot open the file");
+        return;
+    }
+    file.Rewind();
+    fmc.RestoreFlightPlans(&file);
+    printf("fmgsrun: restored the flight plans of %s\n", path.c_str());
+    fflush(stdout);
+}
+
+bool SaveSnapshot(CDualFmc& fmc, const std::string& path)
+{
+    SettingsFileClass file(path, SettingsFileClass::kWrite);
+    if (!file.IsOpen()) {
+        fprintf(stderr, "fmgsrun: --save %s: cannot write the file\n", path.c_str());
+        return false;
+    }
+    fmc.SaveFlightPlans(&file);
+    file.CloseSettingsFile();
+    printf("fmgsrun: saved the flight plans into %s\n", path.c_str());
+    return true;
+}
+
+// false, with the message, for an unknown option or an option without its file.
+bool ParseArguments(int argc, char** argv, RunOptions& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const bool restore = strcmp(argv[i], "--restore") == 0;
+        if (!restore && strcmp(argv[i], "--save") != 0) {
+            fprintf(stderr, "fmgsrun: unknown option %s\n\n%s", argv[i], kUsage);
+            return false;
+        }
+        if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+            fprintf(stderr, "fmgsrun: %s needs a file name\n\n%s", argv[i], kUsage);
+            return false;
+        }
+        (restore ? options.restore : options.save) = argv[++i];
+    }
+    return true;
+}
+
+int Run(const RunOptions& options)
 {
     char name[256];
     char error[512];
@@ -110,7 +209,7 @@ int Run(const char* runFolder)
         return Fail("record", error);
     }
     plat::RecordLock lock;
-    if (!fmgsrun_start::LockComputer(name, lock) || !fmgsrun_start::EnterRunFolder(name, runFolder)) {
+    if (!fmgsrun_start::LockComputer(name, lock) || !fmgsrun_start::EnterRunFolder(name, options.runFolder)) {
         return 1;
     }
     auto shm = std::make_unique<QX_P_0001_02_Shm>();
@@ -136,12 +235,16 @@ int Run(const char* runFolder)
     if (!loaded) {
         return 1;
     }
+    FillEmptyOptions(*record);
     auto fmc = std::make_unique<CDualFmc>(record, 0);
     if (!fmc->IsInitialised()) {
         // The parts that did set up still run; say what did not.
         fprintf(stderr, "fmgsrun: set-up incomplete: %s\n", fmc->GetErrorText());
     }
     fmc->SetAircraftType(kA320FamilyPanels);
+    if (!options.restore.empty()) {
+        RestoreSnapshot(*fmc, options.restore);
+    }
     IdlePump pump;
     const int32_t rate = static_cast<int32_t>(record->control.IterationRate <= RTLoop::kMaximumRate
                                                   ? record->control.IterationRate
@@ -153,10 +256,11 @@ int Run(const char* runFolder)
         loop.Start();
         loop.Run();
     }
+    const bool saved = options.save.empty() || SaveSnapshot(*fmc, options.save);
     fmc->SwitchOffScreens();
     fmc.reset();
     shm.reset();  // detaches: the last program to detach removes the record
-    return 0;
+    return saved ? 0 : 1;
 }
 
 } // namespace
@@ -167,13 +271,12 @@ int main(int argc, char** argv)
         fputs(kUsage, stdout);
         return 0;
     }
-    const char* runFolder = nullptr;
-    if (!fmgsrun_start::TakeRunFolderOption(argc, argv, runFolder)) {
+    RunOptions options;
+    if (!fmgsrun_start::TakeRunFolderOption(argc, argv, options.runFolder)) {
         fprintf(stderr, "fmgsrun: %s needs a folder\n\n%s", fmgsrun_start::kRunFolderOption, kUsage);
         return 2;
     }
-    if (argc > 1) {
-        fprintf(stderr, "fmgsrun: unknown option %s\n\n%s", argv[1], kUsage);
+    if (!ParseArguments(argc, argv, options)) {
         return 2;
     }
     struct sigaction action {};
@@ -182,5 +285,5 @@ int main(int argc, char** argv)
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         sigaction(signal, &action, nullptr);
     }
-    return Run(runFolder);
+    return Run(options);
 }

@@ -159,6 +159,7 @@ public:
     // ---- Host inputs and IRS output (CDualFmcHostInputs.cpp) ----
 
     void CopyHostInputs();                     // also CopyFmgsInputs
+    void FeedTakeOffSpeeds();                  // each plan's take-off speed: V2 or that of the weight
     void SendIrsAlignPosition();               // also SendFmsToIrs
 
     // ---- The snapshot file (CDualFmcSnapshot.cpp) ----

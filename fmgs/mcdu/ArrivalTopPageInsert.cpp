@@ -105,16 +105,9 @@ void ArrivalTopPage::InsertApproach(int32_t entry)
     end.lat = runway.Latitude;
     end.lon = runway.Longitude;
     end.course = runway.Course;
-    // The leg end: the point at the runway's course and length from the threshold, zero when it
-    // cannot be computed.
-    const GeoPoint threshold{runway.Longitude, runway.Latitude};
-    GeoPoint legEnd{};
-    if (!PositionFromCourseAndDistance(threshold, runway.Course, runway.Length, legEnd)) {
-        legEnd = GeoPoint{};
-    }
-    end.tail.RunwayValues[0] = legEnd.Longitude;
-    end.tail.RunwayValues[1] = legEnd.Latitude;
+    CRouteManager::FillRunwayEnds(end, runway.Length);
     routeManager->UpdateEndWayPoint(end);
+    const GeoPoint threshold{runway.Longitude, runway.Latitude};
 
     GeoPoint finalApproach{};
     if (!PositionFromCourseAndDistance(threshold, runway.Course, -kFinalApproachDistance, finalApproach)) {

@@ -1,7 +1,6 @@
 // The DEPARTURES page: construction, resets, the cycle, the state machine and the runway list.
 #include "fmgs/mcdu/CDeparturePage.h"
 
-#include "base/numerics/GreatCircle.h"
 #include "base/record/McduRecords.h"
 #include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/McduEntryText.h"
@@ -375,12 +374,7 @@ void CDeparturePage::SetStartWayPoint(const ListedRunway& listed)
     start.lat = start.orig_lat = runway.Latitude;
     start.lon = start.orig_lon = runway.Longitude;
     start.course = runway.Course;
-    // The leg end, longitude first: the far end of the runway.
-    GeoPoint end{};
-    if (PositionFromCourseAndDistance(GeoPoint{runway.Longitude, runway.Latitude}, runway.Course, runway.Length, end)) {
-        start.tail.RunwayValues[0] = end.Longitude;
-        start.tail.RunwayValues[1] = end.Latitude;
-    }
+    CRouteManager::FillRunwayEnds(start, runway.Length);
     routeManager->UpdateStartWayPoint(start);
 
     SafeCopy(record->DepartureRunwayIdent, designator.Get(), sizeof(record->DepartureRunwayIdent));

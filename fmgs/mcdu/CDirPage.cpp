@@ -316,8 +316,10 @@ void CDirPage::UpdateFromWaypoint()
     // Both set the original (unoffset) position as well.
     from->SetLat(aircraft.Latitude);
     from->SetLong(aircraft.Longitude);
+    // The turning point is a plain point, whatever the FROM waypoint was (the origin runway).
     if (KeepFromName == 0) {
         from->SetName("T.P");
+        from->MakePlain();
     }
     from->SetAirway("DIRECT");
 }

@@ -134,6 +134,8 @@ void CPerformanceManager::ResetPerformance()
     ClimbAltitude = 0.0;
     TakeOffAltitude = 0.0;
     ClimbSpeedLimitPassed = 0;
+    DescentMetClimb = 0;
+    CruiseLevelReduced = 0;
     CruiseResults = CruiseBlock{};
     DescentResults = DescentBlock{};
     TodDistanceBack = 0.0;

@@ -248,9 +248,15 @@ public:
     // HHMM (hours x 100 + minutes) that the fuel lasts, by the trip or the reserve rule.
     int32_t FuelToTime(double fuel, bool reserve);
     double FuelFlow(const FuelFlowRequest& request);
-    // The fuel flow of the leg that starts at the waypoint; 0 without one.
-    double LegFuelFlow(const CWayPoint* point);
+    // The fuel flow of the leg that starts at the waypoint and ends at next; 0 without one.
+    double LegFuelFlow(const CWayPoint* point, const CWayPoint* next = nullptr);
+    // The same leg flown in the given phase; next is the waypoint at its end, null for none.
+    double LegFuelFlowIn(const CWayPoint* point, const CWayPoint* next, int32_t phase);
     void TripFromLegs();
+    // HHMM of the predicted flight time from the plan's first waypoint to the destination.
+    int32_t TripTimeOfPlan(double tripFuel);
+    // The fuel on board at take-off: before the roll the taxi fuel is still to burn.
+    double TakeOffFuel() const;
     void RequiredFuel();
     void ComputeExtraFuel();
     void UpdateEfob();
@@ -307,7 +313,8 @@ public:
     void ComputeMaxClimbDistance();
     double ClimbCeilingAt(int32_t index, int32_t count);
     double ClimbAltitudeAtWaypoint(const ClimbLegRequest& request);
-    void ComputeClimbProfile(bool write);
+    // The largest change of a target speed the pass made, m/s.
+    double ComputeClimbProfile(bool write);
     // True when the adjustment is at its limit.
     bool AdjustClimbSpeedForRta(double timeError, double gain);
     // The FCU altitude in hundreds of feet.
@@ -589,6 +596,15 @@ private:
     void RunPhaseJob(uint32_t phase);
     void RunPhaseCalculations(uint32_t phase);
     void PredictClimbToApproach(bool climb);
+    // The climb and descent to the cruise level, or to the highest level a short plan holds.
+    void PredictClimbAndDescent();
+    // The climb and descent to the level (m); true when both T/C and T/D are placed.
+    bool PredictClimbAndDescentTo(double level);
+    // The last descent ran into the climb: its search met the T/C or a departure waypoint, or its
+    // T/D was refused beside the T/C.
+    uint8_t DescentMetClimb{};
+    // The predictions fly below the entered cruise level.
+    uint8_t CruiseLevelReduced{};
 
     QX_ErrorReport ErrorReport;
     double AircraftVls{};

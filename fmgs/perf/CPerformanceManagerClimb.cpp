@@ -35,6 +35,8 @@ constexpr double kRtaCasStep = 1.0;          // m/s per unit of gain
 constexpr double kMinLevelOffChange = 60.96; // m (200 ft)
 constexpr double kNoLevelOffLongitude = -181.9;
 constexpr double kNoLevelOffLatitude = -99.9;
+constexpr int kMaxDryClimbPasses = 8;
+constexpr double kSettledSpeedChange = 0.05; // m/s
 
 // Kinds that keep their own target speed in the climb.
 bool KeepsClimbSpeed(int32_t kind)
@@ -57,7 +59,13 @@ void CPerformanceManager::DoClimbPredictions()
 {
     Log.Log("<---------- START ------------ CPerformanceManager::DoClimbPredictions ----------------->");
     Log.Log("CPerformanceManager::DoClimbPredictions --> Re-doing Perf Calcs CLIMB");
-    ComputeClimbProfile(false);
+    // Each leg is flown at the target speed the pass before set from the altitude reached: the dry
+    // passes run until those speeds settle, so that the first profile written is the settled one.
+    for (int pass = 0; pass < kMaxDryClimbPasses; ++pass) {
+        if (ComputeClimbProfile(false) <= kSettledSpeedChange) {
+            break;
+        }
+    }
     ComputeClimbProfile(true);
     Log.Log("<----------- FINISH ---------- CPerformanceManager::DoClimbPredictions ----------------->");
 }
@@ -115,8 +123,10 @@ void CPerformanceManager::SetClimbTargetSpeed(int32_t index, double altitude)
         IsOneOf(point->GetPhase(), {POF_CLIMB_LEVEL, POF_APPROACH}) || point->HasSpdConstraint()) {
         return;
     }
+    // The altitude this climb predicts at the waypoint: the one stored there is the last
+    // recomputation's, or none before the first.
     const RoutePageInterface& r = *FmcRecord;
-    const double predicted = point->GetPredAlt();
+    const double predicted = altitude;
     if (predicted >= r.TakeOffAccAltitude) {
         if (altitude < r.CruiseAltitude) {
             point->SetTgtVtas(ClimbTasAt(altitude));
@@ -198,10 +208,10 @@ double CPerformanceManager::ClimbAltitudeAtWaypoint(const ClimbLegRequest& reque
     return Limit(0.0, ClimbAltitude, ClimbProfile[request.Index].FloorAltitude);
 }
 
-void CPerformanceManager::ComputeClimbProfile(bool write)
+double CPerformanceManager::ComputeClimbProfile(bool write)
 {
     if (RouteManager == nullptr || FmcRecord == nullptr) {
-        return;
+        return 0.0;
     }
     const RoutePageInterface& r = *FmcRecord;
     ClimbSpeedLimitPassed = 0;
@@ -219,7 +229,7 @@ void CPerformanceManager::ComputeClimbProfile(bool write)
 
     const CWayPoint* const from = RouteManager->GetFromWayPoint();
     if (from == nullptr) {
-        return;
+        return 0.0;
     }
     const bool preflight = r.HostInputs.FlightPhase == FmgsPhase::Preflight;
     double tas = from->GetTgtVtas();
@@ -228,6 +238,7 @@ void CPerformanceManager::ComputeClimbProfile(bool write)
     CWayPoint* prev = RouteManager->GetWayPoint(0);
     int32_t tcIndex = 0;
     double back = 0.0;
+    double speedChange = 0.0;
     for (int32_t i = 1; i < count; ++i) {
         CWayPoint* const point = RouteManager->GetWayPoint(i);
         if (point == nullptr || point->IsDiscOrEnd()) {
@@ -239,7 +250,9 @@ void CPerformanceManager::ComputeClimbProfile(bool write)
             tas = point->GetTgtVtas();
             weight = point->GetEfob() + Zfw;
             start = h;
+            const double before = point->GetTgtVtasRaw();
             SetClimbTargetSpeed(i, h);
+            speedChange = std::max(speedChange, std::fabs(point->GetTgtVtasRaw() - before));
             prev = point;
             continue;
         }
@@ -253,7 +266,7 @@ void CPerformanceManager::ComputeClimbProfile(bool write)
         break;
     }
     if (!write) {
-        return;
+        return speedChange;
     }
     for (int32_t i = 1; i < count; ++i) {
         CWayPoint* const point = RouteManager->GetWayPoint(i);
@@ -280,7 +293,7 @@ void CPerformanceManager::ComputeClimbProfile(bool write)
         }
     }
     if (tcIndex <= 0) {
-        return;
+        return speedChange;
     }
     for (int32_t i = tcIndex; i < count; ++i) {
         CWayPoint* const point = RouteManager->GetWayPoint(i);
@@ -289,7 +302,7 @@ void CPerformanceManager::ComputeClimbProfile(bool write)
         }
     }
     if (prev == nullptr) {
-        return;
+        return speedChange;
     }
     // A host altitude that is not a number gives a distance that is not one either: no T/C then.
     const GeoPoint prevPosition{prev->GetLong(), prev->GetLat()};
@@ -300,6 +313,7 @@ void CPerformanceManager::ComputeClimbProfile(bool write)
             tcIndex, at.Latitude, at.Longitude, LastCruiseAltitude, prev->GetCourse(), ClimbTasAt(LastCruiseAltitude)});
         ClimbPredicted = 1;
     }
+    return speedChange;
 }
 
 bool CPerformanceManager::AdjustClimbSpeedForRta(double timeError, double gain)

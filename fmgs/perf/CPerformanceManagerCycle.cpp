@@ -286,6 +286,8 @@ bool CPerformanceManager::DoPerformanceCalculations(const CycleInputBlock& input
     RouteManager->DeleteTopOfDescent();
     RefreshLegFuel();
     RunPhaseCalculations(input.Phase);
+    // The leg fuel of the profile just computed, not of the one before it.
+    RefreshLegFuel();
     RouteManager->DumpWayPoints();
     return true;
 }
@@ -349,16 +351,6 @@ void CPerformanceManager::RunPhaseCalculations(uint32_t phase)
 }
 
 // Climb (when asked), descent, cruise and approach predictions, in that order.
-void CPerformanceManager::PredictClimbToApproach(bool climb)
-{
-    if (climb) {
-        DoClimbPredictions();
-    }
-    DoDescentPredictions2();
-    DoCruisePredictions();
-    ApproachPredictions();
-}
-
 void CPerformanceManager::RefreshPseudoWaypoints()
 {
     if (RouteManager == nullptr || !RouteManager->IsRouteComputed()) {

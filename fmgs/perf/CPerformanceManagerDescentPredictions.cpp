@@ -202,7 +202,9 @@ void CPerformanceManager::PlaceTopOfDescent(int32_t tod, CWayPoint* before)
         return;
     }
     const double tas = before->GetTgtVtasRaw();
-    if (CheckTopOfDescent(ToGeoPosition(at), tod, tas)) {
+    const bool accepted = CheckTopOfDescent(ToGeoPosition(at), tod, tas);
+    DescentMetClimb = !accepted && tas > 0.0 ? 1 : 0;
+    if (accepted) {
         RouteManager->InsertTopOfDescent(
             CRouteManager::PseudoPointEntry{tod, at.Latitude, at.Longitude, DescentCruiseAltitude, course, tas});
         // The route manager refuses a slot outside the plan; then there is no T/D to find.
@@ -280,6 +282,7 @@ void CPerformanceManager::DoDescentPredictions2()
     }
     Log.Log("        Waypoint Before TOD is %s ", before->GetName());
     if (tod < 1) {
+        DescentMetClimb = DescentActive == 0 ? 1 : 0;
         SetHelpText("No descent profile::Slot <1");
     } else {
         PlaceTopOfDescent(tod, before);

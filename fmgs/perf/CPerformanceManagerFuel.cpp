@@ -9,6 +9,7 @@
 #include "fmgs/route/CRouteManager.h"
 #include "platform/Saturate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -37,6 +38,14 @@ constexpr double kAlternateDescentSpeedFactor = 1.2;
 constexpr double kA330ReferenceWeight = 250000.0; // kg
 constexpr double kA320ReferenceWeight = 90000.0;  // kg
 constexpr double kReferenceTas = 200.0;           // m/s
+// Both engines at flight idle: no phase burns less.
+constexpr double kA320IdleFlow = 0.1111; // kg/s (400 kg/h)
+constexpr double kA330IdleFlow = 0.25;   // kg/s (900 kg/h)
+// The A330 altitude factor falls from 1 at sea level by a fiftieth per thousand feet, to 0.4 from
+// 30,000 ft up.
+constexpr double kA330FactorFeet = 50000.0; // ft
+constexpr double kA330MinFactor = 0.4;
+constexpr double kFeetPerMetre = 3.280839895;
 
 // The A330 time of a fuel: offsets a and b and the base time c, in hours, by kind.
 struct A330TimeRule {
@@ -263,7 +272,9 @@ int32_t CPerformanceManager::FuelToTime(double fuel, bool reserve)
 }
 
 // The A330 model uses the figures of its constant row as fixed numbers; only the A320-family
-// model reads the loaded constants.
+// model reads the loaded constants. The A320-family altitude term reaches 0 at 6304 m, and the
+// A330 factor is taken in thousands of feet (in metres it would never fall below 1): every flow
+// is held at the type's idle flow at least.
 double CPerformanceManager::FuelFlow(const FuelFlowRequest& request)
 {
     const bool a320 = IsA320Family != 0;
@@ -298,23 +309,34 @@ double CPerformanceManager::FuelFlow(const FuelFlowRequest& request)
         case POF_DESCENT_LEVEL: base = 60.0 * k; break;
         default: break;
         }
-        const double a = Limit(0.4, 50.0 - request.Altitude / 1000.0, 1.0);
+        const double a = Limit(kA330MinFactor, 1.0 - request.Altitude * kFeetPerMetre / kA330FactorFeet, 1.0);
         flow = base / 100.0 * 7.0 * a;
     }
     if (request.Phase == POF_CRUISE) {
         flow = a320 ? A320Tables.GetCruiseFuelFlow(request.Weight, request.Altitude, request.SpeedOrMach)
                     : A330Tables.GetCruiseFuelFlow(request.Weight, request.Altitude, request.SpeedOrMach);
     }
-    return flow;
+    // A NaN flow stays NaN: the fuel burn refuses it.
+    const double idle = a320 ? kA320IdleFlow : kA330IdleFlow;
+    return flow < idle ? idle : flow;
 }
 
-double CPerformanceManager::LegFuelFlow(const CWayPoint* point)
+double CPerformanceManager::LegFuelFlow(const CWayPoint* point, const CWayPoint* next)
 {
-    if (point == nullptr || FmcRecord == nullptr) {
+    return point != nullptr ? LegFuelFlowIn(point, next, point->GetPhase()) : 0.0;
+}
+
+// A climbing or descending leg burns at the altitude of its middle: the flows change most with
+// altitude where the legs climb or descend most.
+double CPerformanceManager::LegFuelFlowIn(const CWayPoint* point, const CWayPoint* next, int32_t phase)
+{
+    if (FmcRecord == nullptr) {
         return 0.0;
     }
-    return FuelFlow(FuelFlowRequest{point->GetPhase(), point->GetEfob() + FmcRecord->ZeroFuelWeightKg,
-                                    point->GetTgtVtas(), point->GetPredAlt(), point->GetTgtIASSpd()});
+    const double start = point->GetPredAlt();
+    const double end = next != nullptr && next->GetPredAlt() >= 0.0 ? next->GetPredAlt() : start;
+    return FuelFlow(FuelFlowRequest{phase, point->GetEfob() + FmcRecord->ZeroFuelWeightKg, point->GetTgtVtas(),
+                                    (start + end) / 2.0, point->GetTgtIASSpd()});
 }
 
 void CPerformanceManager::TripFromLegs()
@@ -331,7 +353,22 @@ void CPerformanceManager::TripFromLegs()
         }
     }
     FmcRecord->TripFuel = Limit(0.0, sum, kMaxFuel);
-    FmcRecord->TripTime = FuelToTime(sum, false);
+    FmcRecord->TripTime = TripTimeOfPlan(sum);
+}
+
+// The flight time the flight plan predicts to the destination, as F-PLN shows it; the fuel's
+// time only while the plan holds no times yet.
+int32_t CPerformanceManager::TripTimeOfPlan(double tripFuel)
+{
+    const CWayPoint* const origin = RouteManager->GetWayPoint(0);
+    const CWayPoint* const destination = RouteManager->GetDestinationWayPoint();
+    const int32_t seconds =
+        origin != nullptr && destination != nullptr ? plat::SaturatingSubtract(destination->GetEta(), origin->GetEta()) : 0;
+    if (seconds <= 0) {
+        return FuelToTime(tripFuel, false);
+    }
+    const int32_t minutes = seconds / 60;
+    return minutes / 60 * 100 + minutes % 60;
 }
 
 void CPerformanceManager::RequiredFuel()
@@ -339,8 +376,10 @@ void CPerformanceManager::RequiredFuel()
     if (FmcRecord == nullptr) {
         return;
     }
+    // The final reserve is carried too: a block without it would land below the final reserve.
     RoutePageInterface& r = *FmcRecord;
-    r.PlannedBlockFuel = r.TripFuel + r.TaxiFuel + r.RouteReserveFuel + r.AlternateFuelRecord.Fuel;
+    r.PlannedBlockFuel =
+        r.TripFuel + r.TaxiFuel + r.RouteReserveFuel + r.AlternateFuelRecord.Fuel + r.FinalFuelRecord.Fuel;
 }
 
 void CPerformanceManager::ComputeExtraFuel()
@@ -348,10 +387,14 @@ void CPerformanceManager::ComputeExtraFuel()
     if (FmcRecord == nullptr) {
         return;
     }
+    // On the ground the whole trip and the taxi fuel lie ahead; in flight only the trip still to fly,
+    // the fuel on board less the EFOB at the destination, so that the extra fuel is what the
+    // destination EFOB holds above the reserves.
     RoutePageInterface& r = *FmcRecord;
-    const double base = r.OnGround != 0 ? r.BlockFuelKg : r.FuelOnBoard;
-    const double extra =
-        base - r.TripFuel - r.TaxiFuel - r.RouteReserveFuel - r.AlternateFuelRecord.Fuel - r.FinalFuelRecord.Fuel;
+    const bool onGround = r.OnGround != 0;
+    const double base = onGround ? r.BlockFuelKg - r.TaxiFuel : r.FuelOnBoard;
+    const double trip = onGround ? r.TripFuel : std::max(0.0, r.FuelOnBoard - r.DestinationEfob);
+    const double extra = base - trip - r.RouteReserveFuel - r.AlternateFuelRecord.Fuel - r.FinalFuelRecord.Fuel;
     r.ExtraFuelRecord.Fuel = extra;
     r.ExtraFuelRecord.Time = FuelToTime(extra, true);
 }
@@ -368,7 +411,7 @@ void CPerformanceManager::CalculateEfob()
     if (FmcRecord == nullptr || RouteManager == nullptr) {
         return;
     }
-    double efob = FmcRecord->FuelOnBoard;
+    double efob = TakeOffFuel();
     const int32_t count = CountPredictionWaypoints();
     for (int32_t i = 0; i < count; ++i) {
         CWayPoint* const point = RouteManager->GetWayPoint(i);
@@ -383,6 +426,22 @@ void CPerformanceManager::CalculateEfob()
     }
     PerfRecord->DestinationEfob = efob;
     FmcRecord->DestinationEfob = efob;
+    // The landing weight follows the EFOB it is made of, whenever that changes.
+    if (destination != nullptr) {
+        FmcRecord->LandingWeight = efob + FmcRecord->ZeroFuelWeightKg;
+        LandingWeight = FmcRecord->LandingWeight;
+    }
+}
+
+// Before the take-off roll the taxi fuel still to burn is left out: the block less the taxi fuel,
+// or what is left on board when that is less.
+double CPerformanceManager::TakeOffFuel() const
+{
+    const RoutePageInterface& r = *FmcRecord;
+    if (r.HostInputs.FlightPhase != FmgsPhase::Preflight) {
+        return r.FuelOnBoard;
+    }
+    return std::max(0.0, std::min(r.FuelOnBoard, r.BlockFuelKg - r.TaxiFuel));
 }
 
 void CPerformanceManager::RefreshLegFuel()

@@ -20,6 +20,7 @@ constexpr double kFirstTripGuess = 10000.0; // kg
 constexpr double kMinTripFuel = 100.0;      // kg
 constexpr double kMaxLegTime = 7000.0;      // s
 constexpr double kMaxTripFuel = 111000.0;   // kg
+constexpr double kTakeOffTime = 60.0;       // s at take-off thrust
 
 // The kinds that end the plan (false) and the kinds whose leg counts for nothing (true).
 bool StopsPlan(int32_t kind)
@@ -123,9 +124,15 @@ bool CPerformanceManager::LegFuelStep(int32_t index, bool legFuelOnly)
     if (HasNoLegFuel(point->GetType())) {
         return true;
     }
-    const double flow = LegFuelFlow(point);
+    const double flow = LegFuelFlow(point, RouteManager->GetWayPoint(index + 1));
     const double time = Limit(0.0, point->GetTimeToNext(), kMaxLegTime);
-    const double legFuel = flow * time;
+    double legFuel = flow * time;
+    if (IsOneOf(point->GetPhase(), {POF_TAKEOFF, POF_RUNWAY}) && time > kTakeOffTime) {
+        // Take-off thrust is held for the take-off itself; the rest of a leg from the runway is
+        // flown at the climb flow.
+        legFuel = flow * kTakeOffTime + LegFuelFlowIn(point, RouteManager->GetWayPoint(index + 1), POF_CLIMB) *
+                                             (time - kTakeOffTime);
+    }
     point->SetLegFuel(legFuel);
     if (legFuelOnly) {
         return true;

@@ -129,8 +129,9 @@ void CPerformanceManager::WriteWeightEchoes(double cg)
     FmcRecord->WeightsEchoCg = cg;
 }
 
-// Step 4 takes the record's gross weight before rewriting it, so a new ZFW or FOB reaches the
-// take-off weight one computation later.
+// The gross weight is rewritten before the take-off weight is taken from it, so that a new ZFW or
+// block reaches the take-off and landing weights in the same computation (the landing weight is
+// the take-off weight less the trip: the EFOBs start from the block less the taxi fuel).
 void CPerformanceManager::ComputeWeights()
 {
     if (FmcRecord == nullptr || RouteManager == nullptr || FmcRecord->HostInputs.FlightPhase != FmgsPhase::Preflight) {
@@ -148,12 +149,12 @@ void CPerformanceManager::ComputeWeights()
     GrossWeight = Zfw + FuelOnBoard;
     WriteWeightEchoes(r.HostCg);
 
+    r.GrossWeight = r.ZeroFuelWeightKg + r.FuelOnBoard;
     r.TakeOffWeight = r.GrossWeight - r.TaxiFuel;
     const CWayPoint* const destination = RouteManager->GetDestinationWayPoint();
     if (destination != nullptr) {
         r.LandingWeight = destination->GetEfob() + r.ZeroFuelWeightKg;
     }
-    r.GrossWeight = r.ZeroFuelWeightKg + r.FuelOnBoard;
 
     TakeWeightsFromRecord();
     WriteWeightEchoes(kCgEcho);

@@ -225,6 +225,7 @@ public:
     bool OpenSlot(int32_t slot);
     // Slots from firstKept on move down by n; the vacated slots become empty.
     void CutSlots(int32_t firstKept, int32_t n);
+    // Destroys the slot's waypoint and moves the slots above it down by one.
     void CloseSlot(int32_t slot);
     void ClearSlotsFromCount();
     void IncrementWayPointIndex();
@@ -525,6 +526,19 @@ public:
     void SetEndWayPoint(const waypoint& record);
     void SetEndWayPointEta(int32_t time);
     void UpdateStartWayPoint(const waypoint& runway);
+    // A runway point's four runway values from its threshold (lat, lon) and course: the far end
+    // (the leg end) at the runway's length, then the threshold, each longitude first. A far end
+    // that cannot be computed is the threshold.
+    static void FillRunwayEnds(waypoint& runway, double length);
+    // Points placed forward along a leg (CRouteManagerLegPoints.cpp), all on the 6378137 m sphere
+    // of GreatCircleDistance: the course (degrees, 0 to 360) at the start of the great circle from
+    // one point to another; the point at a distance (metres) along a course; the point at a
+    // distance from a position on the leg that starts at the slot, along the course at that
+    // position toward the next waypoint (the slot's stored course without one, or when the next
+    // waypoint lies within 1 m).
+    static double CourseAtLegStart(const GeoPoint& from, const GeoPoint& to);
+    static bool PointOnCourse(const GeoPoint& from, double course, double distance, GeoPoint& out);
+    bool PlaceAlongLeg(int32_t slot, const GeoPoint& from, double distance, GeoPoint& out) const;
     int32_t UpdateEndWayPoint(const waypoint& runway);
     void ImportStartWayPoint(const waypoint& record);
     void ImportEndWayPoint(const waypoint& record);
@@ -817,6 +831,10 @@ public:
     uint32_t GetEtpRefEta(int32_t reference);
     // The ETP removed and placed again; nothing while EtpRemoved is set.
     void UpdateEtp();
+    // True while no ETP is placed or the plan (its waypoints other than computed points) or the
+    // references have changed since the last placement: only then does a pass place it again.
+    bool IsEtpOutOfDate() const;
+    uint64_t EtpInputsSignature() const;
     // Deletes the ETP waypoint unless it is the FROM waypoint.
     void RemoveEtp();
     void EstimateEtpDistance();
@@ -1078,6 +1096,7 @@ private:
     PositionBlock StartBlock{};
     PositionBlock EndBlock{};
     int32_t SequencingSuppression{};
+    uint64_t EtpSignature{};       // EtpInputsSignature at the last placement
     CAtmosphere Atmosphere;
     uint8_t RouteChange{};
     int32_t CompletedPasses{};

@@ -27,9 +27,14 @@ void CRouteManager::ConsumeWaypoint()
     Log.Log("%s", kConsumeRow);
     RecordSequencedWayPoint(to);
 
+    // Leaving the FROM waypoint behind is no plan change for which the ETP is placed again.
+    const bool etpCurrent = !IsEtpOutOfDate();
     if (GetWayPointCount() > 0) {
         DeleteSlotWaypoint(0);
         CutSlots(1, 1);
+    }
+    if (etpCurrent) {
+        EtpSignature = EtpInputsSignature();
     }
     if (std::strstr(to->GetName(), "(LOC)") != nullptr) {
         Log.Log("CRouteManager::ConsumeWaypoint->Sequencing LOC waypoint");

@@ -59,12 +59,12 @@ int32_t CRouteManager::ComputeXingPoint(double value, bool latitude)
             continue;
         }
         const double tolerance = latitude ? kLatitudeTolerance : LongitudeTolerance(point->GetLat());
-        const GeoPosition from{point->GetLong(), point->GetLat(), 0.0};
+        const GeoPoint from{point->GetLong(), point->GetLat()};
         int32_t steps = 0;
         for (double d = kStep; d < point->GetDistToNext() && steps < kMaxSteps; d += kStep) {
             ++steps;
             GeoPoint at{};
-            if (!PositionFromCourseAndDistance(from, point->GetCourse(), d, at)) {
+            if (!PlaceAlongLeg(slot, from, d, at)) {
                 Log.Log("CRouteManager::ComputeXingPoint->Could not compute Xing position for Slot %d and %f", slot, value);
                 break;
             }

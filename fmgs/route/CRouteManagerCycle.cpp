@@ -158,7 +158,7 @@ void CRouteManager::StepPassCounter()
         SetEndWayPointEta(last->GetEta());
     }
     // The ETP placed again on the new predictions (CRouteManagerEtp.cpp).
-    if (FmcRecord->PredictionsComplete == 0 && (RouteChange != 0 || FmcRecord->EtpHold == 0)) {
+    if (FmcRecord->PredictionsComplete == 0 && (RouteChange != 0 || FmcRecord->EtpHold == 0) && IsEtpOutOfDate()) {
         UpdateEtp();
     }
 }
@@ -169,6 +169,10 @@ void CRouteManager::SequenceToWayPoint()
         return;
     }
     FmcRecord->WayPointSequenced = ToWayPoint->GetType() == DISC_WAYPOINT ? 0 : (AtNextWaypoint() ? 1 : 0);
+    // The latch stays up until a go-around or a reset clears it.
+    if (FmcRecord->WayPointSequenced != 0) {
+        FmcRecord->WayPointSequencedLatch = 1;
+    }
 }
 
 void CRouteManager::WriteCycleResults()

@@ -111,6 +111,13 @@ void CRouteManager::ClearFlightPlan()
     FromSlot = 0;
     ToSlot = 0;
     OriginEntered = 0;
+    // The stored ends go with the plan; the next route cycle builds them again from the city pair.
+    StartWayPoint.Reset();
+    EndWayPoint.Reset();
+    OriginLatch.SetValue(-1);
+    OriginLatch.Accept();
+    DestinationLatch.SetValue(-1);
+    DestinationLatch.Accept();
     if (FmcRecord != nullptr) {
         for (RoutePageEntry& entry : FmcRecord->RoutePageTable) {
             entry.UniqueId = -1;

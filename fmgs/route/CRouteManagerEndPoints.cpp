@@ -1,5 +1,6 @@
 #include "fmgs/route/CRouteManager.h"
 
+#include "base/numerics/GreatCircle.h"
 #include "base/text/TextFunctions.h"
 
 namespace {
@@ -32,6 +33,20 @@ void CRouteManager::SetEndWayPoint(const waypoint& record)
 void CRouteManager::SetEndWayPointEta(int32_t time)
 {
     EndWayPoint.SetEta(time);
+}
+
+void CRouteManager::FillRunwayEnds(waypoint& runway, double length)
+{
+    const GeoPoint threshold{runway.lon, runway.lat};
+    GeoPoint farEnd = threshold;
+    if (!PositionFromCourseAndDistance(threshold, runway.course, length, farEnd)) {
+        farEnd = threshold;
+    }
+    double* values = runway.tail.RunwayValues;
+    values[0] = farEnd.Longitude;
+    values[1] = farEnd.Latitude;
+    values[2] = threshold.Longitude;
+    values[3] = threshold.Latitude;
 }
 
 void CRouteManager::UpdateStartWayPoint(const waypoint& runway)

@@ -150,6 +150,40 @@ void CRouteManager::UpdateEtp()
         EstimateEtpDistance();
         ComputeEpt();
     }
+    EtpSignature = EtpInputsSignature();
+}
+
+bool CRouteManager::IsEtpOutOfDate() const
+{
+    return FmcRecord != nullptr && (FmcRecord->EtpComputed == 0 || EtpInputsSignature() != EtpSignature);
+}
+
+// FNV-1a over the unique ids of the plan's waypoints (computed points left out) and the references.
+uint64_t CRouteManager::EtpInputsSignature() const
+{
+    uint64_t hash = 14695981039346656037ULL;
+    const auto mix = [&hash](int64_t value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash = (hash ^ (static_cast<uint64_t>(value) >> (8 * byte) & 0xFFU)) * 1099511628211ULL;
+        }
+    };
+    const int32_t count = GetWayPointCount();
+    for (int32_t slot = 0; slot < count; ++slot) {
+        const CWayPoint* const point = Slots[slot];
+        if (point != nullptr && !IsComputedKind(point->GetType())) {
+            mix(point->GetUniqueId());
+        }
+    }
+    if (FmcRecord != nullptr) {
+        for (const EtpReference& ref : FmcRecord->EtpReferences) {
+            mix(ref.Valid);
+            mix(ref.UniqueId);
+            for (const char c : ref.Ident) {
+                mix(c);
+            }
+        }
+    }
+    return hash;
 }
 
 void CRouteManager::RemoveEtp()
@@ -238,6 +272,11 @@ bool CRouteManager::ComputeEpt()
         return false;
     }
     FmcRecord->EtpEtaTime = static_cast<uint32_t>(start + (end - start) / 2);
+    // An ETP whose time has passed in flight is behind the aircraft: it is not placed again.
+    if (FmcRecord->HostInputs.FlightPhase > FmgsPhase::Preflight && FmcRecord->EtpEtaTime < FmcRecord->HostInputs.CurrentTime) {
+        Log.Log("  XXXX CRouteManager::ComputeEpt->ETP time passed");
+        return false;
+    }
     double beyond = 0.0;
     const int32_t before = FindEtpLeg(static_cast<int32_t>(FmcRecord->EtpEtaTime), beyond);
     return before >= 0 && PlaceEtp(before, beyond);
@@ -272,10 +311,12 @@ bool CRouteManager::PlaceEtp(int32_t before, double beyond)
 {
     const CWayPoint* const from = Slots[before];
     Log.Log("  CRouteManager::ComputeEpt->Slot before ETP is %s", from->Record().ident);
-    if (!MovePosition(from->GetLat(), from->GetLong(), from->GetCourse(), from->ClampLegDistance(beyond))) {
+    GeoPoint at{};
+    if (!PlaceAlongLeg(before, GeoPoint{from->GetLong(), from->GetLat()}, from->ClampLegDistance(beyond), at)) {
         Log.Log("   XXXX CRouteManager::ComputeEpt->Could not compute a position to insert ETP for offset %f", beyond);
         return false;
     }
+    ComputedPosition = ToGeoPosition(at);
     Log.Log("  CRouteManager::ComputeEpt->ETP is Lat %9.6f Long %9.6f ", ComputedPosition.Latitude,
             ComputedPosition.Longitude);
     FmcRecord->EtpLat = ComputedPosition.Latitude;

@@ -7,7 +7,6 @@
 #include "platform/Saturate.h"
 
 namespace {
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kMinimumGroundSpeed = 1.0;  // m/s: no time at or below it
 constexpr double kNoBearing = -1.0;
 
@@ -19,6 +18,12 @@ bool CRouteManagerEtpPageIsReference(int32_t reference)
 GeoPosition CRouteManagerEtpPagePositionOf(const EtpReference& reference)
 {
     return GeoPosition{reference.Longitude, reference.Latitude, 0.0};
+}
+
+// The bearing shown is the course at the start of the great circle, degrees.
+double BearingTo(const GeoPosition& from, const GeoPosition& to)
+{
+    return CRouteManager::CourseAtLegStart(GeoPoint{from.Longitude, from.Latitude}, GeoPoint{to.Longitude, to.Latitude});
 }
 } // namespace
 
@@ -55,9 +60,9 @@ void CRouteManager::ComputeEtpRefBearing(int32_t reference, bool fromEtp)
         return;
     }
     if (fromEtp) {
-        FmcRecord->EtpToReference[reference].Bearing = InitialCourse(EtpPosition(), CRouteManagerEtpPagePositionOf(*ref), 0) * kDegreesPerRadian;
+        FmcRecord->EtpToReference[reference].Bearing = BearingTo(EtpPosition(), CRouteManagerEtpPagePositionOf(*ref));
     } else {
-        ref->Bearing = GetCourseFromAircraft(CRouteManagerEtpPagePositionOf(*ref)) * kDegreesPerRadian;
+        ref->Bearing = BearingTo(AircraftPosition(), CRouteManagerEtpPagePositionOf(*ref));
     }
 }
 
@@ -97,7 +102,7 @@ void CRouteManager::ComputeEtpBearing()
         return;
     }
     FmcRecord->EtpBearing =
-        FmcRecord->EtpComputed != 0 ? GetCourseFromAircraft(EtpPosition()) * kDegreesPerRadian : kNoBearing;
+        FmcRecord->EtpComputed != 0 ? BearingTo(AircraftPosition(), EtpPosition()) : kNoBearing;
 }
 
 void CRouteManager::ComputeEtpDistance()

@@ -67,8 +67,8 @@ void CRouteManager::InsertIlsDecelAtLegMidpoint(int32_t slot)
         return;
     }
     GeoPoint midpoint{};
-    if (!PositionFromCourseAndDistance(GeoPoint{previous->GetLong(), previous->GetLat()}, previous->GetCourse(),
-                                       previous->GetDistToNext() / 2.0, midpoint)) {
+    if (!PlaceAlongLeg(slot - 1, GeoPoint{previous->GetLong(), previous->GetLat()}, previous->GetDistToNext() / 2.0,
+                       midpoint)) {
         return;
     }
     NamedPointEntry entry{};

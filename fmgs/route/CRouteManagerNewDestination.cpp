@@ -51,10 +51,13 @@ void CRouteManager::ApplyNewDestination(int32_t /*value*/)
     SafeCopy(FmcRecord->NewDestinationIdent, "", sizeof(FmcRecord->NewDestinationIdent));
     RemoveEtp();
     const int32_t destination = FindSlotOfKinds({END_RWY_WAYPOINT, END_WAYPOINT}, 0, false, -1);
+    // The alternate route goes into the plan once: in front of the new destination when the crew
+    // keeps it, else as plain waypoints where the old route was cut.
     if (FmcRecord->NewDestKeepAltn != 0 && FmcRecord->AltnRouteEntered != 0 && destination >= 0) {
         CopyAltRouteAsPrimary(destination);
+    } else {
+        ConvertAltRouteToPlain(s - 1);
     }
-    ConvertAltRouteToPlain(s - 1);
     DeleteAlternateRoute();
     RecalculateRoute();
     FmcRecord->RouteRebuilt = 1;

@@ -109,9 +109,18 @@ bool CRouteManager::InsertPdWaypint(int32_t slot, const char* name, const PbdEnt
         Log.Log("CRouteManager::InsertPdWaypint->Wpt %s returned NULL pointer", placeName);
         return false;
     }
-    if (!MovePosition(place->GetLatitude(true), place->GetLongitude(true), place->GetCourse(), entry.Distance)) {
+    // Forward along the leg that starts at the place; a point before it goes back along the leg
+    // that ends there, on that leg's course at its end.
+    GeoPoint point{};
+    const GeoPoint from{place->GetLongitude(true), place->GetLatitude(true)};
+    const CWayPoint* const before = GetWayPoint(at - 1);
+    const bool placed = entry.Distance >= 0.0 || before == nullptr
+                            ? PlaceAlongLeg(at, from, entry.Distance, point)
+                            : PointOnCourse(from, before->GetCourse(), entry.Distance, point);
+    if (!placed) {
         ReportPlacePositionFailure(entry.Distance, placeName);
         return false;
     }
+    ComputedPosition = ToGeoPosition(point);
     return InsertPlacePoint(slot, name, temporary, place);
 }

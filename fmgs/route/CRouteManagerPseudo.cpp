@@ -10,6 +10,19 @@ constexpr double kIlsPathDistance = 14000.0;     // m out on the glide path
 constexpr double kIlsPathAngle = 3.0;            // degrees
 constexpr double kDecelHeight = 650.0;           // m above the destination
 constexpr double kDegreesToRadians = 0.017453292519943295;
+
+// A point placed between two predictions (in flight the performance gives EFOBs only with a new
+// plan) carries the fuel on board interpolated by distance between its neighbours.
+void PseudoPointEfobBetween(CWayPoint* point, const CWayPoint* before, const CWayPoint* after)
+{
+    if (before == nullptr || after == nullptr || !(before->GetEfob() > 0.0) || !(after->GetEfob() > 0.0)) {
+        return;
+    }
+    const double span = after->GetDistFromStart() - before->GetDistFromStart();
+    const double part = span > 0.0 ? (point->GetDistFromStart() - before->GetDistFromStart()) / span : 0.0;
+    const double share = std::fmin(1.0, std::fmax(0.0, std::isfinite(part) ? part : 0.0));
+    point->SetEfob(before->GetEfob() + (after->GetEfob() - before->GetEfob()) * share);
+}
 } // namespace
 
 void CRouteManager::ApplyPseudoTargets(CWayPoint* point, double altitude, double speed)
@@ -39,6 +52,9 @@ int32_t CRouteManager::InsertPesudoWaypint(const char* name, int32_t kind, const
     const int32_t id = point->GetUniqueId();
     if (!InsertAndRecalculate(entry.Slot, point)) {
         return -1;
+    }
+    if (GetWayPoint(entry.Slot) == point && entry.Slot >= 1) {
+        PseudoPointEfobBetween(point, UsedSlot(entry.Slot - 1), UsedSlot(entry.Slot + 1));
     }
     SetRouteChange("InsertPesudoWaypint", false);
     return id;

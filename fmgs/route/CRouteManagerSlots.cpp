@@ -272,15 +272,20 @@ void CRouteManager::CutSlots(int32_t firstKept, int32_t n)
     UpDateToFrom();
 }
 
+// The slot's waypoint, if any, is destroyed and the slots above it move down by one.
 void CRouteManager::CloseSlot(int32_t slot)
 {
-    if (slot < 1 || slot > kLastSlot) {
+    if (slot < 0 || slot > kLastSlot) {
         return;
     }
-    for (int32_t i = slot; i <= kLastSlot; ++i) {
-        Slots[i - 1] = Slots[i];
+    DeleteSlotWaypoint(slot);
+    for (int32_t i = slot; i < kLastSlot; ++i) {
+        Slots[i] = Slots[i + 1];
     }
     Slots[kLastSlot] = nullptr;
+    if (slot < WayPointIndex) {
+        DecrementWayPointIndex();
+    }
     UpDateToFrom();
 }
 

@@ -59,9 +59,8 @@ bool CRouteManager::InsertGeograqphicStep(int32_t index, bool climb, int32_t slo
         return false;
     }
     GeoPoint at{};
-    const GeoPosition from{previous->GetLongitude(false), previous->GetLatitude(false), 0.0};
-    if (!PositionFromCourseAndDistance(from, WrapCourse(previous->GetCourse()), distance, at) ||
-        !std::isfinite(at.Latitude) || !std::isfinite(at.Longitude)) {
+    const GeoPoint from{previous->GetLongitude(false), previous->GetLatitude(false)};
+    if (!PlaceAlongLeg(slot, from, distance, at)) {
         Log.Log("CRouteManager::InsertGeograqphicStep->Could not compute a position to insert S/C for offset %f",
                 distance);
         return false;
@@ -141,8 +140,8 @@ bool CRouteManager::InsertOptimum(double distanceFromEnd, double altitude)
     const double routeDistance = GetRouteDistance();
     const double offset = routeDistance - distanceFromEnd - previous->GetDistFromStart();
     GeoPoint at{};
-    const GeoPosition from{previous->GetLongitude(false), previous->GetLatitude(false), 0.0};
-    if (routeDistance < 0.0 || !PositionFromCourseAndDistance(from, WrapCourse(previous->GetCourse()), offset, at)) {
+    const GeoPoint from{previous->GetLongitude(false), previous->GetLatitude(false)};
+    if (routeDistance < 0.0 || !PlaceAlongLeg(slot, from, offset, at)) {
         Log.Log("InsertStepPoint->Could not compute a position to insert S/C for offset %f", offset);
         return false;
     }

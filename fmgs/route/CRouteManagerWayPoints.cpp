@@ -56,7 +56,9 @@ CWayPoint* CRouteManager::CreateNewWayPoint(waypoint& record)
             point->GetUniqueId());
     AdjustForOffset(point, false);
     point->SetMagVar(Terrain.GetMagVar(point->GetLat(), point->GetLong()));
-    SequencingSuppression = kCreationSuppression;
+    if (!IsComputedKind(record.type)) {
+        SequencingSuppression = kCreationSuppression;
+    }
     return point;
 }
 
@@ -186,6 +188,10 @@ void CRouteManager::DeleteAllWayPoints()
         DeleteSlotWaypoint(slot);
         ResetLatch(slot);
     }
+    // Nothing is left for the index, the FROM or the TO waypoint to point at.
+    WayPointIndex = 0;
+    FromWayPoint = nullptr;
+    ToWayPoint = nullptr;
     NextUniqueId = IsSecondary != 0 ? kFirstSecondaryId : kFirstPrimaryId;
 }
 

@@ -112,6 +112,12 @@ void CWayPoint::SetFromNavRecord(const waypoint& record)
     Nav.orig_lon = Nav.lon;
 }
 
+void CWayPoint::MakePlain()
+{
+    Nav.type = STANDARD_WAYPOINT;
+    memset(&Nav.tail, 0, sizeof(Nav.tail));
+}
+
 void CWayPoint::SetFromRunway(bool isEnd, const waypoint& record)
 {
     SafeCopy(Nav.ident, record.ident, kIdentSize);

@@ -196,6 +196,8 @@ public:
     void SetUniqueId(uint16_t id) { Nav.unique_id = id; }
     void SetSlot(uint16_t slot) { Nav.slot = slot; }
     void SetType(int32_t kind) { Nav.type = kind; }
+    // A plain STANDARD point: the kind-dependent tail (runway ends, hold block) goes with the kind.
+    void MakePlain();
     void SetDistFromPrev(double d) { Nav.dist_from_prev = d; }
     void SetDistToNext(double d) { Nav.dist_to_next = d; }
     void SetDistFromStart(double d) { Nav.dist_from_start = d; }

@@ -152,6 +152,20 @@ constexpr bool IsPseudoOrTemporaryKind(int32_t kind)
     return kind == TEMPORAY_WAYPOINT || kind == TOD_WAYPOINT || kind == TOC_WAYPOINT || kind == STEP_CLIMB_WAYPOINT ||
            kind == STEP_DESCENT_WAYPOINT || kind == DES_DECCEL_WAYPOINT || kind == CLB_ACCELL_WAYPOINT;
 }
+// The points the computer places itself from its predictions and settings; their creation never
+// holds sequencing up, and they are no part of the plan the ETP is placed on.
+constexpr bool IsComputedKind(int32_t kind)
+{
+    switch (kind) {
+    case TOD_WAYPOINT: case TOC_WAYPOINT: case ILS_INCPT_WAYPOINT: case STEP_CLIMB_WAYPOINT:
+    case STEP_DESCENT_WAYPOINT: case TEMP_DECCEL_WAYPOINT: case DECCEL_WAYPOINT: case DES_DECCEL_WAYPOINT:
+    case CLB_ACCELL_WAYPOINT: case ETP_WAYPOINT: case SPEED_LIMIT_WAYPOINT: case V2_WAYPOINT:
+    case ILS_DECEL_WAYPOINT:
+        return true;
+    default:
+        return false;
+    }
+}
 // The kinds that may carry a step altitude.
 constexpr bool CanCarryStepKind(int32_t kind)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a built program of the tree (tools' tests): argument vector, no shell; standard output and
-// error go to files of the test's folder and come back as texts with the exit status.
+// error go to files of the test's folder and come back as texts with the exit status. A program
+// may also be started and finished apart, to be signalled while it runs.
 #include "support/TempFolder.h"
 
 #include <fcntl.h>
@@ -17,7 +18,9 @@ struct ProgramRun {
     std::string errors;
 };
 
-inline ProgramRun RunProgram(std::vector<std::string> args, const TempFolder& folder)
+// Starts the program with its output going to the folder's files, in the folder itself when
+// asked (a program that reads files of its current folder); the child's id, -1 when none.
+inline pid_t StartProgram(std::vector<std::string> args, const TempFolder& folder, bool inFolder = false)
 {
     std::vector<char*> argv;
     for (std::string& a : args) {
@@ -26,25 +29,36 @@ inline ProgramRun RunProgram(std::vector<std::string> args, const TempFolder& fo
     argv.push_back(nullptr);
     const std::string out = folder.Path("out");
     const std::string err = folder.Path("err");
-    ProgramRun run;
     const pid_t child = fork();
     if (child == 0) {
         const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) {
+        if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || (inFolder && chdir(folder.Root().c_str()) != 0)) {
             _exit(100);
         }
         execv(argv[0], argv.data());
         _exit(101);
     }
+    return child;
+}
+
+// Waits for the started program and reads back its status and output.
+inline ProgramRun FinishProgram(pid_t child, const TempFolder& folder)
+{
+    ProgramRun run;
     int status = 0;
     if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
         run.status = WEXITSTATUS(status);
     }
     std::stringstream o, e;
-    o << std::ifstream(out).rdbuf();
-    e << std::ifstream(err).rdbuf();
+    o << std::ifstream(folder.Path("out")).rdbuf();
+    e << std::ifstream(folder.Path("err")).rdbuf();
     run.output = o.str();
     run.errors = e.str();
     return run;
+}
+
+inline ProgramRun RunProgram(std::vector<std::string> args, const TempFolder& folder)
+{
+    return FinishProgram(StartProgram(std::move(args), folder), folder);
 }

@@ -1,8 +1,10 @@
-// The host's input block in both data records, the on-ground flag from the copied phase, and the
-// IRS alignment output of the crew's position update.
+// The host's input block in both data records with the values derived from it (on ground, true
+// airspeed and track, gross-weight CG, take-off speed), and the IRS alignment output of the crew's
+// position update.
 #include "StartedDualFmcKit.h"
 
 #include <cstring>
+#include <limits>
 
 namespace {
 class CDualFmcHostInputsTest : public StartedDualFmcKit {};
@@ -33,16 +35,91 @@ TEST_F(CDualFmcHostInputsTest, APhaseWrittenByTheOwnerLastsUntilTheNextCopy)
     EXPECT_EQ(fmc->GetActRecord().HostInputs.FlightPhase, 3U);
 }
 
-TEST_F(CDualFmcHostInputsTest, OnGroundFollowsTheCopiedPhase)
+TEST_F(CDualFmcHostInputsTest, OnGroundFollowsThePhaseAndTheTakeOffRoll)
 {
-    for (uint32_t phase = 0; phase <= 8; ++phase) {
-        In().FlightPhase = phase;
+    struct Case {
+        uint32_t phase;
+        int32_t origin;       // origin airport index, -1 none
+        float height;         // m above the origin's elevation of 25 m
+        float verticalSpeed;  // m/s
+        uint8_t onGround;
+    };
+    const Case cases[] = {
+        {0, 5, 0.0F, 0.0F, 1},   {1, 5, 0.0F, 0.0F, 1},   {8, 5, 0.0F, 0.0F, 1},
+        {2, 5, 0.0F, 0.0F, 1},   // the take-off roll
+        {2, 5, 10.0F, 5.0F, 1},  // below 35 ft
+        {2, 5, 11.0F, 5.0F, 0},  // above 35 ft: airborne
+        {2, -1, 0.0F, 0.5F, 1},  // no origin: the vertical speed decides
+        {2, -1, 0.0F, 2.0F, 0},
+        {3, 5, 0.0F, 0.0F, 0},   {4, 5, 0.0F, 0.0F, 0},   {7, 5, 0.0F, 0.0F, 0},
+    };
+    for (const Case& c : cases) {
+        for (RoutePageInterface* r : {&fmc->GetActRecord(), &fmc->GetSecRecord()}) {
+            r->OriginAirportIndex = c.origin;
+            r->OriginElevation = 25.0;
+        }
+        In().FlightPhase = c.phase;
+        In().AircraftAltitude = 25.0F + c.height;
+        In().VerticalSpeed = c.verticalSpeed;
         fmc->CopyHostInputs();
-        const uint8_t expected = phase == 0 || phase == 1 || phase == 8 ? 1 : 0;
-        EXPECT_EQ(fmc->GetActRecord().OnGround, expected) << phase;
-        EXPECT_EQ(fmc->GetSecRecord().OnGround, expected) << phase;
-        EXPECT_EQ(fmc->GetActRecord().HostCg, 0.0);
+        EXPECT_EQ(fmc->GetActRecord().OnGround, c.onGround) << c.phase << " " << c.height << " " << c.verticalSpeed;
+        EXPECT_EQ(fmc->GetSecRecord().OnGround, c.onGround);
     }
+}
+
+TEST_F(CDualFmcHostInputsTest, TrueAirspeedAndTrackReachTheRecordsAndNonFiniteValuesDoNot)
+{
+    In().HostTrueAirspeed = 231.5F;
+    In().AircraftTrack = -120.25F;
+    fmc->CopyHostInputs();
+    for (RoutePageInterface* r : {&fmc->GetActRecord(), &fmc->GetSecRecord()}) {
+        EXPECT_FLOAT_EQ(r->AircraftTas, 231.5F);
+        EXPECT_DOUBLE_EQ(r->AircraftCourse, -120.25);
+    }
+    In().HostTrueAirspeed = std::numeric_limits<float>::quiet_NaN();
+    In().AircraftTrack = std::numeric_limits<float>::infinity();
+    fmc->CopyHostInputs();
+    EXPECT_EQ(fmc->GetActRecord().AircraftTas, 0.0F);
+    EXPECT_EQ(fmc->GetActRecord().AircraftCourse, 0.0);
+}
+
+// With no host CG the gross weight's is that of the ZFW at its CG and the fuel at the type's fuel
+// CG (27 % MAC for the A320 family, 30 % for the A330); nothing without a ZFW and its CG.
+TEST_F(CDualFmcHostInputsTest, GrossWeightCgFromTheZfwItsCgAndTheFuel)
+{
+    RoutePageInterface& r = fmc->GetActRecord();
+    fmc->CopyHostInputs();
+    EXPECT_EQ(r.HostCg, 0.0);
+    r.ZeroFuelWeightKg = 60000.0;
+    ZfwCg(r) = 25.0;
+    r.FuelOnBoard = 0.0;
+    fmc->CopyHostInputs();
+    EXPECT_DOUBLE_EQ(r.HostCg, 25.0);
+    r.FuelOnBoard = 20000.0;
+    fmc->CopyHostInputs();
+    EXPECT_DOUBLE_EQ(r.HostCg, (60000.0 * 25.0 + 20000.0 * 30.0) / 80000.0);  // the A330 of set-up
+    fmc->SetAircraftType(13);
+    fmc->CopyHostInputs();
+    EXPECT_DOUBLE_EQ(r.HostCg, (60000.0 * 25.0 + 20000.0 * 27.0) / 80000.0);
+    fmc->GetActPerformance().ComputeGrossWeightCg();
+    EXPECT_NEAR(fmc->GetActPerformance().GetGrossWeightCg(), 25.5, 1e-9);
+}
+
+// The first leg's speed: the V2 of PERF TAKE OFF, else that of the take-off weight (0.95 of its F
+// speed), in m/s; nothing without either.
+TEST_F(CDualFmcHostInputsTest, TakeOffSpeedFromV2OrTheWeight)
+{
+    RoutePageInterface& r = fmc->GetActRecord();
+    fmc->CopyHostInputs();
+    EXPECT_EQ(fmc->GetActRoutePerf().TakeOffSpeed, 0.0);
+    r.TakeOffWeight = 65000.0;
+    fmc->CopyHostInputs();
+    EXPECT_NEAR(fmc->GetActRoutePerf().TakeOffSpeed, 0.95 * fmc->GetActPerformance().GetFSpeed(65000.0), 1e-9);
+    EXPECT_GT(fmc->GetActRoutePerf().TakeOffSpeed, 60.0);
+    r.V2 = 145;
+    r.V2Entered = 1;
+    fmc->CopyHostInputs();
+    EXPECT_NEAR(fmc->GetActRoutePerf().TakeOffSpeed, 145 * CDualFmc::kKnotsToMs, 1e-9);
 }
 
 TEST_F(CDualFmcHostInputsTest, EfobsAreComputedInPreflightOnly)
@@ -53,10 +130,12 @@ TEST_F(CDualFmcHostInputsTest, EfobsAreComputedInPreflightOnly)
     fmc->CopyHostInputs();
     fmc->GetActPerformance().UpdateEfob();
     EXPECT_EQ(r.DestinationEfob, 0.0);
+    // Before the take-off the EFOBs start from the block less the taxi fuel still to burn.
+    r.BlockFuelKg = 5000.0;
     In().FlightPhase = 1;
     fmc->CopyHostInputs();
     fmc->GetActPerformance().UpdateEfob();
-    EXPECT_EQ(r.DestinationEfob, 5000.0);
+    EXPECT_EQ(r.DestinationEfob, 5000.0 - r.TaxiFuel);
 }
 
 TEST_F(CDualFmcHostInputsTest, TheAlignmentOfferStaysUpWhileTheRequestStays)

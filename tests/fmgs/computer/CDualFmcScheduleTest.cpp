@@ -237,11 +237,17 @@ protected:
         in.AircraftLongitude = 1.0;
         in.AircraftTrack = 0.0F;
         in.AircraftAltitude = static_cast<float>(7000.0 + 10.0 * n);
+        // No true airspeed: the route cycle would give it to the TO waypoint, whose speed targets
+        // then stop following the frames' changes.
+        in.HostTrueAirspeed = 0.0F;
         shared->aircraftState.Vls = 120.0 + n;
         if (CWayPoint* to = fmc->GetActRoute().GetToWayPoint(); to != nullptr) {
             to->SetLat(51.1 + 0.001 * n);
             to->SetTgtAlt((n % 2 == 1 ? 500.0 : 30000.0) * kCDualFmcScheduleTestFeet);
             to->SetTgtIASSpd(100.0 + n);
+            // The predictions give the TO waypoint a target speed of their own: the frame's
+            // target replaces it, so that the speed command follows the frames.
+            to->SetTgtCas(130.0 + n);
         }
         for (int32_t slot = 0; slot < fmc->GetActRoute().GetWayPointCount(); ++slot) {
             fmc->GetActRoute().GetWayPoint(slot)->SetEta(3600 + 60 * n);

@@ -1,5 +1,6 @@
-// The runner as a second process: its usage, its refusal without a record, and a run over a
-// record that a test program holds, as Plandor would, with the sample navigation data.
+// The runner as a second process: its usage, its refusal without a record, a run over a record
+// that a test program holds, as Plandor would, with the sample navigation data, the options block
+// it fills from Options.ini, and its snapshot options.
 #include "base/shm/QX_P_0001_02_Shm.h"
 #include "platform/Process.h"
 #include "scenario/FmgsStates.h"
@@ -14,6 +15,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -35,6 +38,38 @@ protected:
         return RunProgram(std::move(args), folder);
     }
 
+    // The record as Plandor leaves it: the sample data's paths, 30 frames a second, the preflight
+    // host inputs.
+    static void PrepareRecord(GenericSimSharedMemory& record)
+    {
+        const std::string data = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
+        auto setPath = [](char* field, const std::string& path) { path.copy(field, ControlBlock::kPathSize - 1); };
+        setPath(record.control.RunwaysFile, data + "/Runways.dat");
+        setPath(record.control.AirportsFile, data + "/Airports.dat");
+        setPath(record.control.FixDataFile, data + "/Fixes.dat");
+        setPath(record.control.NavDataPath, data);
+        record.control.IterationRate = 30;
+        WriteFmgsState(record, FmgsState::FmgsPreflight);
+    }
+    // Runs the runner in the test's folder over the live record until it says it runs, then ends it.
+    ProgramRun RunBriefly(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), Program());
+        const pid_t child = StartProgram(std::move(args), folder, true);
+        for (int i = 0; i < 200 && Output().find("fmgsrun: running") == std::string::npos; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        kill(child, SIGTERM);
+        return FinishProgram(child, folder);
+    }
+    std::string Output() const
+    {
+        std::stringstream text;
+        text << std::ifstream(folder.Path("out")).rdbuf();
+        return text.str();
+    }
+
     TempFolder folder;
 };
 
@@ -42,14 +77,19 @@ TEST_F(FmgsRunTest, HelpAndUnknownOptions)
 {
     const ProgramRun help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.output.rfind("Usage: fmgsrun [--run-folder DIR] [--help]\n", 0), 0u) << help.output;
+    EXPECT_EQ(help.output.rfind("Usage: fmgsrun [--help] [--run-folder DIR] [--restore FILE] [--save FILE]
+", 0), 0u)
+        << help.output;
     const ProgramRun unknown = Run({"--record"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.errors.find("unknown option --record"), std::string::npos) << unknown.errors;
-    EXPECT_NE(unknown.errors.find("Usage: fmgsrun [--run-folder DIR] [--help]"), std::string::npos);
+    EXPECT_NE(unknown.errors.find("Usage: fmgsrun [--help]"), std::string::npos);
     const ProgramRun noFolder = Run({"--run-folder"});
     EXPECT_EQ(noFolder.status, 2);
     EXPECT_NE(noFolder.errors.find("--run-folder needs a folder"), std::string::npos) << noFolder.errors;
+    const ProgramRun noFile = Run({"--save"});
+    EXPECT_EQ(noFile.status, 2);
+    EXPECT_NE(noFile.errors.find("--save needs a file name"), std::string::npos) << noFile.errors;
     EXPECT_FALSE(Exists(GenericName()));
 }
 
@@ -75,22 +115,14 @@ TEST_F(FmgsRunTest, WithoutARecordItFailsAndCreatesNone)
     EXPECT_FALSE(Exists(GenericName()));
 }
 
-// The record as Plandor leaves it: the sample data's paths, 30 frames a second, the preflight
-// host inputs. The runner's MCDU pages appear in the A320 panels' screen copy; a key of the
+// The runner's MCDU pages appear in the A320 panels' screen copy; a key of the
 // A320 panels' key record changes the page; SIGTERM ends it and it detaches.
 TEST_F(FmgsRunTest, RunsTheComputerOverALiveRecordUntilTerminated)
 {
     QX_P_0001_02_Shm shm;
     ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
     GenericSimSharedMemory& record = *shm.GetRecord();
-    const std::string data = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
-    auto setPath = [](char* field, const std::string& path) { path.copy(field, ControlBlock::kPathSize - 1); };
-    setPath(record.control.RunwaysFile, data + "/Runways.dat");
-    setPath(record.control.AirportsFile, data + "/Airports.dat");
-    setPath(record.control.FixDataFile, data + "/Fixes.dat");
-    setPath(record.control.NavDataPath, data);
-    record.control.IterationRate = 30;
-    WriteFmgsState(record, FmgsState::FmgsPreflight);
+    PrepareRecord(record);
 
     const std::string program = Program();
     const char* const argv[] = {program.c_str(), nullptr};
@@ -126,6 +158,78 @@ TEST_F(FmgsRunTest, RunsTheComputerOverALiveRecordUntilTerminated)
             EXPECT_EQ(DecodeMcduLine(screens[side].Title).Text(), std::string(24, ' ')) << side;
         }
     }
+}
+
+// A host that left the options block empty: the runner reads Options.ini of its folder into it
+// and says so; an A330 there is run as the A320-family fit of the panels.
+TEST_F(FmgsRunTest, AnEmptyOptionsBlockIsFilledFromOptionsIni)
+{
+    QX_P_0001_02_Shm shm;
+    ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
+    GenericSimSharedMemory& record = *shm.GetRecord();
+    PrepareRecord(record);
+    folder.Write("Options.ini", "[MAIN_OPTIONS]\nUNITS = LBS\n\n[OPTIONS]\nIterationRate = 30\nAIRCRAFT = A330_200\n");
+    const ProgramRun run = RunBriefly({});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.output.find("fmgsrun: the options block was empty: read Options.ini (aircraft 8, lbs)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Plandor's panels are the A320-family fit: running as type 13"), std::string::npos);
+    EXPECT_EQ(record.environment.OptAircraft, 13);
+    EXPECT_EQ(record.environment.OptUnitsKg, 0);
+
+    // A filled block is the host's: it stays as it is, and nothing is said.
+    record.environment.OptAircraft = 12;
+    const ProgramRun filled = RunBriefly({});
+    EXPECT_EQ(filled.output.find("Options.ini"), std::string::npos) << filled.output;
+    EXPECT_EQ(record.environment.OptAircraft, 12);
+}
+
+TEST_F(FmgsRunTest, WithoutOptionsIniAnEmptyBlockIsReportedAndTheRunGoesOn)
+{
+    QX_P_0001_02_Shm shm;
+    ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
+    PrepareRecord(*shm.GetRecord());
+    const ProgramRun run = RunBriefly({});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.errors.find("the options block is empty and Options.ini could not be read"), std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.output.find("fmgsrun: running"), std::string::npos);
+}
+
+// --save writes both plans when the runner ends and --restore starts from them; a missing or a
+// foreign file is reported and the computer starts clean.
+TEST_F(FmgsRunTest, SavesAndRestoresASnapshotAndReportsABadOne)
+{
+    QX_P_0001_02_Shm shm;
+    ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
+    PrepareRecord(*shm.GetRecord());
+    const std::string snapshot = folder.Path("plans.qxf");
+    const ProgramRun saved = RunBriefly({"--save", snapshot});
+    EXPECT_EQ(saved.status, 0) << saved.errors;
+    EXPECT_NE(saved.output.find("fmgsrun: saved the flight plans into " + snapshot), std::string::npos) << saved.output;
+    std::stringstream text;
+    text << std::ifstream(snapshot).rdbuf();
+    EXPECT_NE(text.str().find("[FMGS_ACT]"), std::string::npos);
+    EXPECT_NE(text.str().find("[FMGS_SEC]"), std::string::npos);
+
+    const ProgramRun restored = RunBriefly({"--restore", snapshot});
+    EXPECT_EQ(restored.status, 0);
+    EXPECT_NE(restored.output.find("fmgsrun: restored the flight plans of " + snapshot), std::string::npos)
+        << restored.output << restored.errors;
+
+    const ProgramRun missing = RunBriefly({"--restore", folder.Path("none.qxf")});
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_NE(missing.errors.find("none.qxf: cannot open the file: starting with empty flight plans"), std::string::npos)
+        << missing.errors;
+    folder.Write("foreign.qxf", "[COCKPIT]\nHYD0 = TRUE\n");
+    const ProgramRun foreign = RunBriefly({"--restore", folder.Path("foreign.qxf")});
+    EXPECT_NE(foreign.errors.find("not a snapshot file (no [FMGS_ACT] section)"), std::string::npos) << foreign.errors;
+    EXPECT_NE(foreign.output.find("fmgsrun: running"), std::string::npos);
+
+    const ProgramRun unwritable = RunBriefly({"--save", folder.Path("no/such/folder/plans.qxf")});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.errors.find("cannot write the file"), std::string::npos) << unwritable.errors;
 }
 
 } // namespace

@@ -63,6 +63,14 @@ TEST_F(ArrivalTopPageTest, InsertWithAnIlsApproachPutsTheRunwayTheFinalApproachP
     EXPECT_STREQ(Find("WILLO")->Record().airway, "WILLO1");
     // The runway is the end waypoint, the CF point lies 14000 m before its threshold on its course.
     EXPECT_STREQ(manager->GetEndWayPointName(), "EGKK26L");
+    // Its runway values: the far end 3316 m along the course, then the threshold.
+    waypoint end{};
+    ASSERT_TRUE(manager->GetEndWayPoint(end));
+    EXPECT_DOUBLE_EQ(end.tail.RunwayValues[2], -0.16231);
+    EXPECT_DOUBLE_EQ(end.tail.RunwayValues[3], 51.15090);
+    EXPECT_GT(GreatCircleDistance(GeoPoint{end.tail.RunwayValues[2], end.tail.RunwayValues[3]},
+                                  GeoPoint{end.tail.RunwayValues[0], end.tail.RunwayValues[1]}),
+              1000.0);
     CWayPoint* cf = Find("CF26L");
     ASSERT_NE(cf, nullptr);
     EXPECT_EQ(cf->GetType(), ILS_INCPT_WAYPOINT);

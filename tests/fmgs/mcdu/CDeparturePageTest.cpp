@@ -223,6 +223,9 @@ TEST_F(CDeparturePageTest, ChoosingARunwaySetsTheStartWaypointAndTheTakeOffRunwa
     const GeoPoint threshold{-0.43181, 51.46491};
     const GeoPoint end{r.tail.RunwayValues[0], r.tail.RunwayValues[1]};
     EXPECT_NEAR(GreatCircleDistance(threshold, end), 3660.0 * 6378137.0 / 6365346.136, 5.0);
+    // Then the threshold, which the ND draws the runway from.
+    EXPECT_DOUBLE_EQ(r.tail.RunwayValues[2], -0.43181);
+    EXPECT_DOUBLE_EQ(r.tail.RunwayValues[3], 51.46491);
     // The take-off runway the computer shows, and the runway text PERF TAKE OFF reads.
     EXPECT_STREQ(record->DepartureRunwayIdent, "27L");
     EXPECT_EQ(record->DepartureRunwayLength, 3660.0);

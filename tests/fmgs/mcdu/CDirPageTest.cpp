@@ -113,13 +113,24 @@ TEST_F(CDirPageTest, PickedWaypointSetsTheInboundRadial)
     EXPECT_EQ(Screen().Data[0].Text(18, 4), "028*");
 }
 
+// The FROM waypoint, here the origin runway with its runway ends, becomes T.P, a plain point.
 TEST_F(CDirPageTest, DirectToAFlightPlanWaypointNamesTheFromWaypoint)
 {
+    waypoint runway = manager->GetWayPoint(0)->Record();
+    runway.type = RUNWAY_WAYPOINT;
+    for (double& value : runway.tail.RunwayValues) {
+        value = 51.0;
+    }
+    manager->GetWayPoint(0)->SetRunway(false, runway);
     Cycle(0);
     Cycle(4);  // slot 3
     ExpectComplete(Cycle(1));
     EXPECT_EQ(Names(), "T.P W3 W4 ");
     CWayPoint* from = manager->GetWayPoint(0);
+    EXPECT_EQ(from->GetType(), STANDARD_WAYPOINT);
+    for (const double value : from->Record().tail.RunwayValues) {
+        EXPECT_EQ(value, 0.0);
+    }
     EXPECT_STREQ(from->Record().airway, "DIRECT");
     EXPECT_NEAR(from->GetLat(), 50.4, 1e-9);
     EXPECT_NEAR(from->GetLongitude(true), 0.0, 1e-9);

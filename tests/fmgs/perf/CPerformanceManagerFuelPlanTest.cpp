@@ -58,12 +58,14 @@ TEST_F(CPerformanceManagerFuelPlanTest, ACompletedPlanGivesTheBlockFuel)
 
     const RoutePageInterface& r = *record;
     EXPECT_GT(r.TripFuel, 100.0);
-    EXPECT_DOUBLE_EQ(r.PlannedBlockFuel, r.TripFuel + r.TaxiFuel + r.RouteReserveFuel + r.AlternateFuelRecord.Fuel);
+    // The planned block carries the final reserve too: it lands with the final reserve, no extra.
+    EXPECT_DOUBLE_EQ(r.PlannedBlockFuel, r.TripFuel + r.TaxiFuel + r.RouteReserveFuel + r.AlternateFuelRecord.Fuel +
+                                             r.FinalFuelRecord.Fuel);
     EXPECT_DOUBLE_EQ(r.BlockFuelKg, r.PlannedBlockFuel);
     EXPECT_DOUBLE_EQ(r.FuelOnBoard, r.PlannedBlockFuel);
     performance->ComputeExtraFuel();
-    EXPECT_NEAR(r.ExtraFuelRecord.Fuel, -r.FinalFuelRecord.Fuel, 1e-6);
-    // The EFOBs run down from the block fuel to the destination.
+    EXPECT_NEAR(r.ExtraFuelRecord.Fuel, 0.0, 1e-6);
+    // In flight the EFOBs run down from the fuel on board to the destination.
     EXPECT_NEAR(r.DestinationEfob, r.PlannedBlockFuel - r.TripFuel, 1e-6);
 
     const std::string text = log.Text();
@@ -125,7 +127,8 @@ TEST_F(CPerformanceManagerFuelPlanTest, PlansThatFail)
 TEST_F(CPerformanceManagerFuelPlanTest, TripSumAboveTheLimitFails)
 {
     BuildFlownPlan();
-    // 7000 s legs at the take-off flow of 7 kg/s.
+    // 7000 s legs, the first 60 s at the take-off flow of 7 kg/s and the rest at the climb flow
+    // at sea level, 5.95 kg/s.
     for (int32_t i = 0; i < 4; ++i) {
         CWayPoint* const point = manager->GetWayPoint(i);
         point->SetPhase(POF_TAKEOFF);
@@ -139,7 +142,7 @@ TEST_F(CPerformanceManagerFuelPlanTest, TripSumAboveTheLimitFails)
     performance->PlanFuel();
     EXPECT_EQ(record->FuelPlanningState, 4u);
     EXPECT_DOUBLE_EQ(record->TripFuelSum, 111000.0);
-    EXPECT_DOUBLE_EQ(manager->GetWayPoint(0)->GetLegFuel(), 49000.0);
+    EXPECT_NEAR(manager->GetWayPoint(0)->GetLegFuel(), 7.0 * 60.0 + 5.95 * 6940.0, 1e-6);
 }
 
 TEST_F(CPerformanceManagerFuelPlanTest, IdleAndUnknownStatesDoNothing)

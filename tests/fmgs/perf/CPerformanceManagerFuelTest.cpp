@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -46,16 +47,24 @@ TEST_F(CPerformanceManagerFuelTest, FuelToTimeByTypeAndKind)
     }
 }
 
+// The A330 altitude factor: 1 at sea level, a fiftieth less per 1000 ft, 0.4 from 30,000 ft.
+double A330AltitudeFactor(double metres)
+{
+    return std::max(0.4, 1.0 - metres * 3.280839895 / 50000.0);
+}
+
 TEST_F(CPerformanceManagerFuelTest, FuelFlowModels)
 {
     using Request = CPerformanceManager::FuelFlowRequest;
     // The A330 model uses its row's figures as numbers: changing the loaded constants changes nothing.
     FuelConstants().C[4] = 0.0;
-    EXPECT_NEAR(performance->FuelFlow(Request{POF_CLIMB, 200000.0, 200.0, 3000.0, 0.5}), 85.0 / 100.0 * 7.0, 1e-12);
+    EXPECT_NEAR(performance->FuelFlow(Request{POF_CLIMB, 200000.0, 200.0, 3000.0, 0.5}),
+                85.0 / 100.0 * 7.0 * A330AltitudeFactor(3000.0), 1e-12);
     // k = 0.75 x 0.5 for 150 m/s and 125 t.
-    EXPECT_NEAR(performance->FuelFlow(Request{POF_APPROACH, 125000.0, 150.0, 1000.0, 0.3}), 66.0 * 0.375 / 100.0 * 7.0,
-                1e-12);
-    EXPECT_NEAR(performance->FuelFlow(Request{POF_UNKNOWN, 125000.0, 150.0, 1000.0, 0.3}), 20.0 / 100.0 * 7.0, 1e-12);
+    EXPECT_NEAR(performance->FuelFlow(Request{POF_APPROACH, 125000.0, 150.0, 1000.0, 0.3}),
+                66.0 * 0.375 / 100.0 * 7.0 * A330AltitudeFactor(1000.0), 1e-12);
+    EXPECT_NEAR(performance->FuelFlow(Request{POF_UNKNOWN, 125000.0, 150.0, 1000.0, 0.3}),
+                20.0 / 100.0 * 7.0 * A330AltitudeFactor(1000.0), 1e-12);
     EXPECT_DOUBLE_EQ(performance->FuelFlow(Request{POF_CRUISE, 200000.0, 230.0, 10000.0, 0.8}),
                      performance->GetA330Tables().GetCruiseFuelFlow(200000.0, 10000.0, 0.8));
 
@@ -65,11 +74,66 @@ TEST_F(CPerformanceManagerFuelTest, FuelFlowModels)
     // k takes at least 0.4 x 0.2; the descent base has no k.
     EXPECT_NEAR(performance->FuelFlow(Request{POF_TAKEOFF, 1000.0, 10.0, 0.0, 0.0}), 0.08 * 100.0 * 58.0 * 2.0 / 3600.0,
                 1e-12);
-    EXPECT_NEAR(performance->FuelFlow(Request{POF_DESCENT, 1000.0, 10.0, 5000.0, 0.0}),
-                (15.0 * 58.0 - 0.138 * 5000.0) * 2.0 / 3600.0, 1e-12);
+    EXPECT_NEAR(performance->FuelFlow(Request{POF_DESCENT, 1000.0, 10.0, 3000.0, 0.0}),
+                (15.0 * 58.0 - 0.138 * 3000.0) * 2.0 / 3600.0, 1e-12);
     EXPECT_DOUBLE_EQ(performance->FuelFlow(Request{POF_CRUISE, 70000.0, 230.0, 10000.0, 0.78}),
                      performance->GetA320Tables().GetCruiseFuelFlow(70000.0, 10000.0, 0.78));
     EXPECT_DOUBLE_EQ(performance->LegFuelFlow(nullptr), 0.0);
+}
+
+// The A320-family descent term reaches 0 at 6304 m and the A330's factor in metres never fell below
+// 1: no flow is below the type's idle flow (400 and 900 kg/h), and the A330 flows fall with altitude.
+TEST_F(CPerformanceManagerFuelTest, FlowsNeverBelowIdleAndTheA330FlowsFallWithAltitude)
+{
+    using Request = CPerformanceManager::FuelFlowRequest;
+    struct Case {
+        bool A320;
+        int32_t Phase;
+        double Altitude; // m
+        double Flow;     // kg/s
+    };
+    const double a320Idle = 0.1111;
+    const double a330Idle = 0.25;
+    const Case cases[] = {
+        {true, POF_DESCENT, 5000.0, a320Idle},   // (870 - 690) x 2 / 3600 = 0.1
+        {true, POF_DESCENT, 6304.35, a320Idle},  // 0
+        {true, POF_DESCENT, 10668.0, a320Idle},  // negative
+        {true, POF_DESCENT, 12500.0, a320Idle},
+        {false, POF_CLIMB, 0.0, 5.95},
+        {false, POF_CLIMB, 3048.0, 5.95 * 0.8},    // 10,000 ft
+        {false, POF_CLIMB, 6096.0, 5.95 * 0.6},    // 20,000 ft
+        {false, POF_CLIMB, 10668.0, 5.95 * 0.4},   // 35,000 ft
+        {false, POF_DESCENT, 0.0, 1.47},
+        {false, POF_DESCENT, 10668.0, 1.47 * 0.4},
+        {false, POF_UNKNOWN, 10668.0, 1.4 * 0.4},
+    };
+    for (const Case& c : cases) {
+        if (c.A320) {
+            performance->SetA320FamilyConstants();
+        } else {
+            performance->SetA330Constants();
+        }
+        EXPECT_NEAR(performance->FuelFlow(Request{c.Phase, 60000.0, 200.0, c.Altitude, 0.5}), c.Flow, 1e-4)
+            << c.A320 << " " << c.Phase << " " << c.Altitude;
+    }
+    for (const bool a320 : {true, false}) {
+        if (a320) {
+            performance->SetA320FamilyConstants();
+        } else {
+            performance->SetA330Constants();
+        }
+        for (int32_t phase = POF_TAKEOFF; phase <= POF_DESCENT_LEVEL; ++phase) {
+            double previous = 1e9;
+            for (double altitude = 0.0; altitude <= 12500.0; altitude += 500.0) {
+                const double flow = performance->FuelFlow(Request{phase, 40000.0, 100.0, altitude, 0.5});
+                EXPECT_GE(flow, a320 ? a320Idle : a330Idle) << a320 << " " << phase << " " << altitude;
+                if (phase != POF_CRUISE) {
+                    EXPECT_LE(flow, previous) << a320 << " " << phase << " " << altitude;
+                }
+                previous = flow;
+            }
+        }
+    }
 }
 
 TEST_F(CPerformanceManagerFuelTest, DiagnosticReadOutsUseTheA320Rates)
@@ -78,7 +142,7 @@ TEST_F(CPerformanceManagerFuelTest, DiagnosticReadOutsUseTheA320Rates)
     EXPECT_DOUBLE_EQ(performance->FuelFlowAt(200000.0, 10000.0, 230.0, 0.8),
                      performance->GetA330Tables().GetCruiseFuelFlow(200000.0, 10000.0, 0.8));
     record->HostInputs.FlightPhase = FmgsPhase::Climb;
-    EXPECT_NEAR(performance->FuelFlowAt(200000.0, 3000.0, 200.0, 0.5), 5.95, 1e-12);
+    EXPECT_NEAR(performance->FuelFlowAt(200000.0, 3000.0, 200.0, 0.5), 5.95 * A330AltitudeFactor(3000.0), 1e-12);
     const RateQuery query{3000.0, 150.0, 70000.0, 1.0};
     EXPECT_DOUBLE_EQ(performance->ClimbRateAt(70000.0, 3000.0, 150.0, 0.5),
                      performance->GetA320Tables().GetClimbRate(query));
@@ -237,11 +301,19 @@ TEST_F(CPerformanceManagerFuelTest, ExtraFuelAndRequiredFuel)
     record->FinalFuelRecord.Fuel = 2000.0;
     record->BlockFuelKg = 30000.0;
     record->FuelOnBoard = 25000.0;
+    record->DestinationEfob = 9000.0;
+    // Trip, taxi, route reserve, alternate and final.
     performance->RequiredFuel();
-    EXPECT_DOUBLE_EQ(record->PlannedBlockFuel, 24200.0);
+    EXPECT_DOUBLE_EQ(record->PlannedBlockFuel, 26200.0);
+    // In flight: the destination EFOB above the route reserve, the alternate and the final.
     performance->ComputeExtraFuel();
-    EXPECT_DOUBLE_EQ(record->ExtraFuelRecord.Fuel, -1200.0);
+    EXPECT_DOUBLE_EQ(record->ExtraFuelRecord.Fuel, 9000.0 - 1000.0 - 3000.0 - 2000.0);
+    EXPECT_EQ(record->ExtraFuelRecord.Time, performance->FuelToTime(3000.0, true));
+    record->DestinationEfob = 5000.0;
+    performance->ComputeExtraFuel();
+    EXPECT_DOUBLE_EQ(record->ExtraFuelRecord.Fuel, -1000.0);
     EXPECT_EQ(record->ExtraFuelRecord.Time, 0);
+    // On the ground: the block less taxi, trip and the reserves.
     record->OnGround = 1;
     performance->ComputeExtraFuel();
     EXPECT_DOUBLE_EQ(record->ExtraFuelRecord.Fuel, 3800.0);

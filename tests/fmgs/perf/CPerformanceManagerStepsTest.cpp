@@ -52,7 +52,12 @@ protected:
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(SlotOfStep(n), manager->FindSlotByName(ident) + 1);
         EXPECT_NEAR(GreatCircleDistance(PositionOf(before), PositionOf(step)), distance, 0.003 * distance);
-        EXPECT_GT(step->GetLong(), before->GetLong());
+        // On the leg to the next waypoint.
+        const CWayPoint* const after = manager->GetWayPoint(SlotOfStep(n) + 1);
+        ASSERT_NE(after, nullptr);
+        EXPECT_NEAR(GreatCircleDistance(PositionOf(before), PositionOf(step)) +
+                        GreatCircleDistance(PositionOf(step), PositionOf(after)),
+                    GreatCircleDistance(PositionOf(before), PositionOf(after)), 1.0);
     }
 };
 

@@ -36,12 +36,14 @@ TEST_F(CPerformanceManagerWeightsTest, ResetKeepsTheDefaultZfwWhileTheRecordIsCl
     EXPECT_EQ(record->GrossWeightLarge, 0);
 }
 
-TEST_F(CPerformanceManagerWeightsTest, ZfwEntryReachesTheTakeOffWeightOneComputationLater)
+// The take-off weight was taken from the gross weight before it was rewritten: -200 kg after the
+// first ZFW entry.
+TEST_F(CPerformanceManagerWeightsTest, ZfwEntryReachesTheTakeOffWeightAtOnce)
 {
     record->TaxiFuel = 200.0;
     performance->SetZfw(120.0);
     EXPECT_DOUBLE_EQ(record->GrossWeight, 130000.0);
-    EXPECT_DOUBLE_EQ(record->TakeOffWeight, -200.0);
+    EXPECT_DOUBLE_EQ(record->TakeOffWeight, 130000.0 - 200.0);
     EXPECT_DOUBLE_EQ(performance->GetGrossWeight(), 130000.0);
     EXPECT_DOUBLE_EQ(record->WeightsEchoCg, 23.8);
     performance->SetZfwCg(25.0);

@@ -127,6 +127,26 @@ TEST_F(CRouteManagerDeletionsTest, ClearFlightPlanStartsAnEmptyPlan)
     EXPECT_EQ(record->RoutePageTable[3].UniqueId, -1);
     EXPECT_EQ(record->ActualWaypointCount, 0);
     EXPECT_EQ(manager->CreateDiscontinuity(0, true), 1);
+}
+
+// The stored origin and destination go with the plan: no name of the last flight is left, and the
+// next route cycle builds them again from the city pair of the record.
+TEST_F(CRouteManagerDeletionsTest, ClearFlightPlanForgetsTheStoredEnds)
+{
+    waypoint end = Record("LFPG", END_WAYPOINT, 49.0, 2.5);
+    manager->SetEndWayPoint(end);
+    waypoint start = Record("EGLL", FIRST_WAYPOINT, 51.5, -0.5);
+    manager->SetStartWayPoint(start);
+    ASSERT_STREQ(manager->GetEndWayPointName(), "LFPG");
+    manager->ClearFlightPlan();
+    EXPECT_STREQ(manager->GetEndWayPointName(), "");
+    EXPECT_STREQ(manager->GetStartWayPointName(), "");
+    waypoint none{};
+    EXPECT_FALSE(manager->GetEndWayPoint(none));
+}
+
+TEST_F(CRouteManagerDeletionsTest, ClearFlightPlanRestartsTheSecondaryIds)
+{
 
     CRouteManager secondary;
     secondary.MakeSecondary();

@@ -1,5 +1,6 @@
 // The equi-time point in the route cycle: the references follow the origin and destination, a
-// pass places the point, and a passed reference keeps its ETA.
+// pass places the point, it is placed again only for a new plan or new references, and a passed
+// reference keeps its ETA.
 #include "AlternatePlanKit.h"
 
 namespace {
@@ -68,19 +69,48 @@ TEST_F(CRouteManagerEtpCycleTest, SequencingTheReferenceZeroWaypointFreezesItsEt
     EXPECT_GT(eta, kClock);
     EXPECT_GT(end, eta);
 
-    // The predictions are complete, so the passes leave the point where it is while B is flown.
-    record->PredictionsComplete = 1;
+    // Neither the plan nor the references change while B is flown and sequenced: the passes
+    // leave the point where it is, and its creation held no sequencing up.
+    const int32_t etpId = record->EtpWayPointId;
     BeforeB(15000.0);
     FlySteps(3000, [] { return 0.0; }, [&] { return refs[0].Sequenced != 0; });
     ASSERT_EQ(refs[0].Sequenced, 1);
     EXPECT_EQ(refs[1].Sequenced, 0);
     EXPECT_EQ(CountOfKind(ETP_WAYPOINT), 1);
+    EXPECT_EQ(record->EtpWayPointId, etpId);
+    EXPECT_EQ(record->PredictionsComplete, 0);
 
-    record->PredictionsComplete = 0;
+    // A new reference places it again: the passed reference keeps its ETA.
     record->HostInputs.CurrentTime = kClock + 5000;
+    manager->SetReferenceWaypoint("C", 1);
     RunPasses(2);
     EXPECT_EQ(refs[0].Eta, eta);
     EXPECT_GT(refs[1].Eta, end);
+}
+
+// Placed once, the ETP stays the same point over many passes; a plan change places it again.
+TEST_F(CRouteManagerEtpCycleTest, TheEtpIsPlacedAgainOnlyWhenThePlanChanges)
+{
+    BuildMeridian();
+    for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
+        manager->GetWayPoint(slot)->SetTgtVtas(kGroundSpeed);
+    }
+    record->HostInputs.CurrentTime = kClock;
+    AircraftAt(0.0);
+    Settle();
+    manager->SetReferenceWaypoint("A", 0);
+    manager->SetReferenceWaypoint("D", 1);
+    RunPasses(2);
+    const int32_t etpId = record->EtpWayPointId;
+    ASSERT_EQ(CountOfKind(ETP_WAYPOINT), 1);
+    RunPasses(5);
+    EXPECT_EQ(record->EtpWayPointId, etpId);
+    EXPECT_LE(manager->GetSequencingSuppression(), 0);
+
+    manager->DeleteThisWayPoint(manager->GetSlotUniqueId(manager->FindSlotByName("C")));
+    RunPasses(2);
+    EXPECT_EQ(CountOfKind(ETP_WAYPOINT), 1);
+    EXPECT_NE(record->EtpWayPointId, etpId);
 }
 
 } // namespace

@@ -39,12 +39,19 @@ TEST_F(CRouteManagerEtpTest, TheEtpLiesOnTheLegAfterBeforeAtTheTimeHalfWayBetwee
     EXPECT_STREQ(etp->GetName(), "(ETP)");
     EXPECT_EQ(record->EtpComputed, 1);
     EXPECT_EQ(record->EtpWayPointId, etp->GetUniqueId());
-    // 1100 s at DET's 30 m/s along DET's course.
+    // 1100 s at DET's 30 m/s along the DET-DVR leg, on the course at its start.
+    const CWayPoint* dvr = manager->GetWayPoint(4);
+    const GeoPoint from{det.Longitude, det.Latitude};
     GeoPoint expected{};
-    ASSERT_TRUE(PositionFromCourseAndDistance(det, detCourse, 33000.0, expected));
+    ASSERT_TRUE(CRouteManager::PointOnCourse(
+        from, CRouteManager::CourseAtLegStart(from, GeoPoint{dvr->GetLong(), dvr->GetLat()}), 33000.0, expected));
     EXPECT_NEAR(etp->GetLat(), expected.Latitude, 1e-9);
     EXPECT_NEAR(etp->GetLong(), expected.Longitude, 1e-9);
-    EXPECT_NEAR(GreatCircleDistance(det, PositionOf(etp)), 33000.0, 150.0);
+    EXPECT_NEAR(GreatCircleDistance(det, PositionOf(etp)), 33000.0, 0.1);
+    // The leg's stored course, its course on arrival at DVR, would have put it off the leg.
+    GeoPoint stored{};
+    ASSERT_TRUE(PositionFromCourseAndDistance(det, detCourse, 33000.0, stored));
+    EXPECT_GT(GreatCircleDistance(expected, stored), 100.0);
     EXPECT_DOUBLE_EQ(record->EtpLat, etp->GetLat());
     EXPECT_DOUBLE_EQ(record->EtpLong, etp->GetLong());
     EXPECT_STREQ(record->EtpLocationIdent, "DVR");
@@ -250,7 +257,9 @@ TEST_F(CRouteManagerEtpTest, PageValuesFromTheAircraftAndFromTheEtp)
     manager->ComputeEtpDistance();
     manager->ComputeEtpTime();
     EXPECT_DOUBLE_EQ(record->EtpDistance, GreatCircleDistance(aircraft, etp));
-    EXPECT_NEAR(record->EtpBearing, InitialCourse(aircraft, etp, 0) * 57.29577951308232, 1e-9);
+    // Bearings are the courses at the start of the great circles.
+    EXPECT_NEAR(record->EtpBearing, CRouteManager::CourseAtLegStart(GeoPoint{aircraft.Longitude, aircraft.Latitude}, GeoPoint{etp.Longitude, etp.Latitude}), 1e-9);
+    EXPECT_GT(std::fabs(record->EtpBearing - InitialCourse(aircraft, etp, 0) * 57.29577951308232), 0.1);
     EXPECT_EQ(record->EtpTime, kClock + static_cast<uint32_t>(record->EtpDistance / 200.0));
 
     for (const bool fromEtp : {false, true}) {
@@ -262,7 +271,7 @@ TEST_F(CRouteManagerEtpTest, PageValuesFromTheAircraftAndFromTheEtp)
     const EtpToReferenceRecord& via = record->EtpToReference[1];
     EXPECT_DOUBLE_EQ(ref.Distance, GreatCircleDistance(aircraft, paris));
     EXPECT_DOUBLE_EQ(via.Distance, GreatCircleDistance(etp, paris));
-    EXPECT_NEAR(via.Bearing, InitialCourse(etp, paris, 0) * 57.29577951308232, 1e-9);
+    EXPECT_NEAR(via.Bearing, CRouteManager::CourseAtLegStart(GeoPoint{etp.Longitude, etp.Latitude}, GeoPoint{paris.Longitude, paris.Latitude}), 1e-9);
     EXPECT_EQ(ref.ArrivalTime, static_cast<uint32_t>(ref.Distance / 200.0));  // a duration
     EXPECT_EQ(via.ArrivalTime, kClock + static_cast<uint32_t>(via.Distance / 200.0));
 

@@ -40,8 +40,12 @@ TEST_F(CRouteManagerIlsDecelTest, TheDecelPointGoesHalfWayAlongTheLastLongLegBef
     BuildApproach({kHeathrow, kBiggin, kDetling, kDover, kIntercept, kDeGaulle}, 0.0);
     CWayPoint* dover = manager->GetWayPoint(3);
     const double half = dover->GetDistToNext() / 2.0;
+    // Along the course at Dover toward the intercept, on the route's distance sphere.
+    const CWayPoint* intercept = manager->GetWayPoint(4);
+    const GeoPoint from{dover->GetLong(), dover->GetLat()};
     GeoPoint expected{};
-    ASSERT_TRUE(PositionFromCourseAndDistance(PositionOf(dover), dover->GetCourse(), half, expected));
+    ASSERT_TRUE(CRouteManager::PointOnCourse(
+        from, CRouteManager::CourseAtLegStart(from, GeoPoint{intercept->GetLong(), intercept->GetLat()}), half, expected));
     const double toIntercept = GreatCircleDistance(ToGeoPosition(expected), PositionOf(manager->GetWayPoint(4)));
     manager->UpdateIlsDecelWayPoint();
 
@@ -49,8 +53,8 @@ TEST_F(CRouteManagerIlsDecelTest, TheDecelPointGoesHalfWayAlongTheLastLongLegBef
     CWayPoint* decel = manager->GetWayPoint(4);
     EXPECT_STREQ(decel->GetName(), "(DECEL)");
     EXPECT_NEAR(GreatCircleDistance(ToGeoPosition(expected), PositionOf(decel)), 0.0, 1.0);
-    // Half way up to the navigation sphere's scale, 0.2 % longer than the distance sphere's.
-    EXPECT_NEAR(toIntercept / half, 1.0, 0.005);
+    // Half way: the other half of the leg is left.
+    EXPECT_NEAR(toIntercept / half, 1.0, 0.0001);
     EXPECT_EQ(manager->GetWayPoint(5)->GetType(), ILS_INCPT_WAYPOINT);
 
     // Placed again, the point is still there once.

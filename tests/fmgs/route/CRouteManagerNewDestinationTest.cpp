@@ -95,6 +95,8 @@ TEST_F(CRouteManagerNewDestinationTest, OnlyTwentyEightAlternatePointsBecomePlai
     EXPECT_EQ(manager->GetAlternateSlot(), -1);
 }
 
+// Kept, the alternate route is copied once, in front of the new destination, and not also made
+// plain where the old route was cut.
 TEST_F(CRouteManagerNewDestinationTest, TheAlternateRouteIsKeptInFrontOfTheNewDestinationWhenAsked)
 {
     BuildPlanWithAlternate();
@@ -104,9 +106,9 @@ TEST_F(CRouteManagerNewDestinationTest, TheAlternateRouteIsKeptInFrontOfTheNewDe
     record->HostInputs.GroundSpeed = 140.0F;
     Request(4);
     manager->ApplyNewDestination(0);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"EGLL", "BIG", "DET", "R00", "R01", "DVR", "R00", "R01", "EHAM",
-                                                 "---"}));
-    EXPECT_DOUBLE_EQ(manager->GetWayPoint(6)->Record().tgt_ias_spd, 140.0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"EGLL", "BIG", "DET", "DVR", "R00", "R01", "EHAM", "---"}));
+    EXPECT_DOUBLE_EQ(manager->GetWayPoint(4)->Record().tgt_ias_spd, 140.0);
+    EXPECT_EQ(CountOfKind(ALTNRTE), 0);
 }
 
 TEST_F(CRouteManagerNewDestinationTest, TheEtpIsGoneUntilTheNextPass)

@@ -89,9 +89,12 @@ TEST_F(CRouteManagerPlacePointsTest, AFailedPositionPutsTheInternalErrorIntoTheH
 TEST_F(CRouteManagerPlacePointsTest, APlaceDistancePointFollowsThePlaceCourse)
 {
     CWayPoint* detling = manager->GetWayPoint(2);
-    // The leg update after the insertion turns DET's course onto the new point: take it before.
+    // Along the course at DET toward the next waypoint, on the route's distance sphere.
+    const CWayPoint* next = manager->GetWayPoint(3);
+    const GeoPoint from{detling->GetLongitude(true), detling->GetLatitude(true)};
     GeoPoint expected{};
-    ASSERT_TRUE(PositionFromCourseAndDistance(PositionOf(detling), detling->GetCourse(), 15000.0, expected));
+    ASSERT_TRUE(CRouteManager::PointOnCourse(
+        from, CRouteManager::CourseAtLegStart(from, GeoPoint{next->GetLong(), next->GetLat()}), 15000.0, expected));
     detling->SetTgtAlt(3500.0);
     ASSERT_TRUE(manager->InsertPdWaypint(3, "PD01", PlaceDistance("DET", 15000.0), false));
     CWayPoint* point = manager->GetWayPoint(3);

@@ -40,6 +40,21 @@ TEST_F(CRouteManagerSequencingTest, TheSequencingDistanceIsAtLeast1100Metres)
     EXPECT_EQ(record->SequencedToId, manager->GetToWayPoint()->GetUniqueId());
 }
 
+// The latch rises with the first sequencing and stays up while the flag falls again.
+TEST_F(CRouteManagerSequencingTest, SequencingSetsTheLatch)
+{
+    FlyMeridian();
+    BeforeB(5000.0);
+    EXPECT_FALSE(CycleSequenced());
+    EXPECT_EQ(record->WayPointSequencedLatch, 0);
+    BeforeB(1000.0);
+    EXPECT_TRUE(CycleSequenced());
+    EXPECT_EQ(record->WayPointSequencedLatch, 1);
+    record->WayPointSequenced = 0;
+    EXPECT_FALSE(CycleSequenced());
+    EXPECT_EQ(record->WayPointSequencedLatch, 1);
+}
+
 TEST_F(CRouteManagerSequencingTest, HoldKindsAndAHoldExitSequenceFromTheirOwnDistance)
 {
     FlyMeridian(DECCEL_WAYPOINT);

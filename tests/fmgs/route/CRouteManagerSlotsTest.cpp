@@ -264,15 +264,21 @@ TEST_F(CRouteManagerSlotsTest, CutAtTheTopOfTheListEmptiesWhatDisappears)
     EXPECT_EQ(manager->GetWayPoint(248), nullptr);
 }
 
-TEST_F(CRouteManagerSlotsTest, CloseSlotDropsThePreviousSlot)
+// CloseSlot(n) closes slot n: its waypoint goes and the count falls by one.
+TEST_F(CRouteManagerSlotsTest, CloseSlotClosesThatSlot)
 {
     BuildPlan({FIRST_WAYPOINT, STANDARD_WAYPOINT, STANDARD_WAYPOINT, END_WAYPOINT});
-    manager->CloseSlot(0);
+    manager->CloseSlot(-1);
     manager->CloseSlot(250);
-    EXPECT_EQ(NameAt(0), "W0");
-    manager->DeleteSlotWaypoint(1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"W0", "W1", "W2", "W3"}));
     manager->CloseSlot(2);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"W0", "W2", "W3", "<empty>"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"W0", "W1", "W3"}));
+    manager->DeleteSlotWaypoint(1);
+    manager->CloseSlot(1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"W0", "W3"}));
+    EXPECT_EQ(manager->GetToWayPoint(), manager->GetWayPoint(1));
+    manager->CloseSlot(0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"W3"}));
 }
 
 TEST_F(CRouteManagerSlotsTest, ReplaceAndDeleteSlotWaypoint)

@@ -50,6 +50,22 @@ TEST_F(CRouteManagerWayPointsTest, CreationStampsTheIdSetsTheVariationAndSuppres
     EXPECT_FALSE(point->TakeOffsetChanged());
 }
 
+// The points the computer places itself (T/C, T/D, the ETP, decel and limit points, ...) hold no
+// sequencing up: each prediction pass makes them again.
+TEST_F(CRouteManagerWayPointsTest, ComputedPointsSuppressNoSequencing)
+{
+    for (const int32_t kind : {TOD_WAYPOINT, TOC_WAYPOINT, ETP_WAYPOINT, DECCEL_WAYPOINT, SPEED_LIMIT_WAYPOINT,
+                               STEP_CLIMB_WAYPOINT, ILS_DECEL_WAYPOINT}) {
+        waypoint r = Record("(PSE)", kind, 45.0, -73.0);
+        std::unique_ptr<CWayPoint> point(manager->CreateNewWayPoint(r));
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(manager->GetSequencingSuppression(), 0) << kind;
+    }
+    waypoint r = Record("PLAIN", STANDARD_WAYPOINT, 45.0, -73.0);
+    std::unique_ptr<CWayPoint> point(manager->CreateNewWayPoint(r));
+    EXPECT_EQ(manager->GetSequencingSuppression(), 100);
+}
+
 TEST_F(CRouteManagerWayPointsTest, AnActiveOffsetMarksEveryNewWaypoint)
 {
     record->OffsetActive = 1;
@@ -205,6 +221,12 @@ TEST_F(CRouteManagerWayPointsTest, DeleteAllRestartsTheIds)
     EXPECT_EQ(manager->GetWayPoint(1), nullptr);
     EXPECT_EQ(manager->GetToWayPoint(), nullptr);
     EXPECT_EQ(manager->GetFromWayPoint(), nullptr);
+    // Nothing is left to count: the next waypoint goes into slot 0.
+    EXPECT_EQ(manager->GetWayPointCount(), 0);
+    BuildPlan({FIRST_WAYPOINT});
+    EXPECT_EQ(manager->GetWayPointCount(), 1);
+    EXPECT_NE(manager->GetWayPoint(0), nullptr);
+    manager->DeleteAllWayPoints();
     manager->ResetSlots();
     BuildPlan({FIRST_WAYPOINT});
     EXPECT_EQ(manager->GetSlotUniqueId(0), 1);

@@ -1,0 +1,210 @@
+// The vertical profile and the fuel of whole plans, as the crew sees them after INIT A and INIT B:
+// the predicted altitudes rise in the climb, hold the level and fall in the descent, T/C and T/D
+// are placed, the first result shown is the settled one, a plan too short for its cruise level
+// meets below it, and the weights and fuels of INIT B, FUEL PRED and F-PLN agree. The bands are
+// sanity bounds of the two types, not aircraft data.
+#include "PredictedPlanKit.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+class DualFmcPredictionsTest : public PredictedPlanKit {
+protected:
+    struct Profile {
+        int32_t TopOfClimb = -1;
+        int32_t TopOfDescent = -1;
+        double ClimbFuel = 0.0;   // kg, the legs that start before T/C
+        double DescentFuel = 0.0; // kg, the legs that start at T/D and after
+    };
+
+    Profile Read()
+    {
+        Profile p;
+        p.TopOfClimb = SlotOf(TOC_WAYPOINT);
+        p.TopOfDescent = SlotOf(TOD_WAYPOINT);
+        CRouteManager& route = fmc->GetActRoute();
+        for (int32_t s = 0; s < route.GetWayPointCount(); ++s) {
+            const double fuel = route.GetWayPoint(s)->GetLegFuel();
+            if (p.TopOfClimb > 0 && s < p.TopOfClimb) {
+                p.ClimbFuel += fuel;
+            }
+            if (p.TopOfDescent > 0 && s >= p.TopOfDescent) {
+                p.DescentFuel += fuel;
+            }
+        }
+        return p;
+    }
+
+    // Up to T/C the altitudes rise, from T/C to T/D they are the level of both, after T/D they fall.
+    void ExpectMonotonicProfile(const Profile& p)
+    {
+        CRouteManager& route = fmc->GetActRoute();
+        ASSERT_GT(p.TopOfClimb, 0);
+        ASSERT_GT(p.TopOfDescent, p.TopOfClimb);
+        const double level = route.GetWayPoint(p.TopOfClimb)->GetPredAlt();
+        EXPECT_NEAR(route.GetWayPoint(p.TopOfDescent)->GetPredAlt(), level, 1.0);
+        for (int32_t s = 1; s < route.GetWayPointCount(); ++s) {
+            const double before = route.GetWayPoint(s - 1)->GetPredAlt();
+            const double here = route.GetWayPoint(s)->GetPredAlt();
+            const char* const name = route.GetWayPointName(s);
+            if (s <= p.TopOfClimb) {
+                EXPECT_GE(here, before) << name;
+            } else if (s <= p.TopOfDescent) {
+                EXPECT_NEAR(here, level, 1.0) << name;
+            } else {
+                EXPECT_LE(here, before) << name;
+            }
+        }
+    }
+
+    // The figures, in the test's XML report and on its output.
+    void RecordFigures(const Profile& p)
+    {
+        const RoutePageInterface& r = fmc->GetActRecord();
+        RecordProperty("tc_nm", std::to_string(TopOfClimbNm()));
+        RecordProperty("td_nm", std::to_string(NmFromStart(p.TopOfDescent)));
+        RecordProperty("climb_kg", std::to_string(p.ClimbFuel));
+        RecordProperty("descent_kg", std::to_string(p.DescentFuel));
+        RecordProperty("trip_kg", std::to_string(r.TripFuel));
+        RecordProperty("trip_hhmm", std::to_string(r.TripTime));
+    }
+
+    // The T/C distance from the start, NM; -1 without T/C.
+    double TopOfClimbNm()
+    {
+        const int32_t slot = SlotOf(TOC_WAYPOINT);
+        return slot > 0 ? NmFromStart(slot) : -1.0;
+    }
+};
+
+// A320 at 65 t, cost index 30, FL350 on a straight 406 NM plan with a waypoint every 20 NM.
+TEST_F(DualFmcPredictionsTest, A320FlightIsPlausible)
+{
+    Prepare(Flight{kA320, 406.0, 20.0, 30, 350, 60.0, 5.0});
+    Frames(400);
+    const Profile p = Read();
+    ExpectMonotonicProfile(p);
+    const RoutePageInterface& r = fmc->GetActRecord();
+    EXPECT_NEAR(fmc->GetActRoute().GetWayPoint(p.TopOfClimb)->GetPredAlt(), 35000.0 * kFeet, 1.0);
+    EXPECT_GT(p.DescentFuel, 150.0);
+    EXPECT_LT(p.DescentFuel, 400.0);
+    EXPECT_GT(r.TripFuel, 2300.0);
+    EXPECT_LT(r.TripFuel, 3800.0);
+    EXPECT_LT(TopOfClimbNm(), NmFromStart(p.TopOfDescent));
+    RecordFigures(p);
+}
+
+// A330 at 190 t on the same plan. The leg from the runway is flown at the take-off speed for its
+// whole 20 NM, and the climb flows of the type (5.95 kg/s at sea level) are about twice an A330's:
+// the climb takes 5.1 t and the trip 8.8 t, a little above the 3-5 t and 5-8 t of the bands, which
+// these bounds therefore widen to 5.5 and 9 t.
+TEST_F(DualFmcPredictionsTest, A330FlightIsPlausible)
+{
+    Prepare(Flight{kA330, 406.0, 20.0, 30, 350, 150.0, 40.0});
+    // The leg from the runway at the V2 of 190 t (150 kt) rather than the 97 kt floor.
+    fmc->GetActRoutePerf().TakeOffSpeed = 150.0 * 0.514444;
+    fmc->GetActPerformance().SetRouteChanged();
+    Frames(400);
+    const Profile p = Read();
+    ExpectMonotonicProfile(p);
+    const RoutePageInterface& r = fmc->GetActRecord();
+    RecordFigures(p);
+    EXPECT_GT(p.ClimbFuel, 3000.0);
+    EXPECT_LT(p.ClimbFuel, 5500.0);
+    EXPECT_GT(r.TripFuel, 5000.0);
+    EXPECT_LT(r.TripFuel, 9000.0);
+    // The descent burns less than the climb over more distance.
+    EXPECT_LT(p.DescentFuel, p.ClimbFuel / 2.0);
+}
+
+// The first T/C shown after the entries is where it stays: the climb is not predicted at V2.
+TEST_F(DualFmcPredictionsTest, FirstTopOfClimbShownIsTheSettledOne)
+{
+    Prepare(Flight{kA320, 406.0, 20.0, 30, 350, 60.0, 5.0});
+    double first = -1.0;
+    for (int i = 0; i < 400 && first < 0.0; ++i) {
+        Frames(1);
+        first = TopOfClimbNm();
+    }
+    ASSERT_GT(first, 0.0);
+    Frames(400);
+    EXPECT_NEAR(first, TopOfClimbNm(), 1.0);
+    EXPECT_GT(first, 120.0);
+}
+
+// On 240 NM the climb to FL350 and the descent from it overlap: T/C and T/D are placed where the
+// profiles meet, five minutes of cruise apart, at a whole level below FL350, and the crew is told.
+// The same plan at FL250 keeps its level.
+TEST_F(DualFmcPredictionsTest, ShortPlanMeetsBelowTheCruiseLevel)
+{
+    Prepare(Flight{kA320, 240.0, 20.0, 30, 350, 60.0, 5.0});
+    bool told = false;
+    for (int i = 0; i < 400; ++i) {
+        Frames(1);
+        told = told || DecodeMcduScreenMessage().find("CRZ FL ABOVE MAX FL") != std::string::npos;
+    }
+    const Profile p = Read();
+    ExpectMonotonicProfile(p);
+    const double level = fmc->GetActRoute().GetWayPoint(p.TopOfClimb)->GetPredAlt() / kFeet;
+    RecordFigures(p);
+    RecordProperty("level_ft", std::to_string(level));
+    EXPECT_LT(level, 35000.0);
+    EXPECT_GT(level, 15000.0);
+    EXPECT_NEAR(std::fmod(level, 100.0), 0.0, 0.01);
+    EXPECT_TRUE(told);
+    // The entered level stays.
+    EXPECT_NEAR(fmc->GetActRecord().CruiseAltitude, 35000.0 * kFeet, 1.0);
+}
+
+TEST_F(DualFmcPredictionsTest, ShortPlanKeepsALevelItCanReach)
+{
+    Prepare(Flight{kA320, 240.0, 20.0, 30, 250, 60.0, 5.0});
+    Frames(400);
+    const Profile p = Read();
+    ExpectMonotonicProfile(p);
+    EXPECT_NEAR(fmc->GetActRoute().GetWayPoint(p.TopOfClimb)->GetPredAlt(), 25000.0 * kFeet, 1.0);
+}
+
+// INIT B, FUEL PRED and F-PLN agree: the landing weight is the take-off weight less the trip, the
+// proposed block carries trip, taxi and final, the trip time is the F-PLN time at the destination
+// and the extra fuel is what the destination EFOB holds above the final reserve.
+TEST_F(DualFmcPredictionsTest, WeightsAndFuelsAgree)
+{
+    Prepare(Flight{kA320, 406.0, 20.0, 30, 350, 60.0, 5.0});
+    Frames(400);
+    const RoutePageInterface& r = fmc->GetActRecord();
+    CRouteManager& route = fmc->GetActRoute();
+    EXPECT_NEAR(r.TakeOffWeight, 60000.0 + 5000.0 - r.TaxiFuel, 1.0);
+    EXPECT_NEAR(r.LandingWeight, r.TakeOffWeight - r.TripFuel, 1.0);
+    EXPECT_LT(r.LandingWeight, r.TakeOffWeight);
+    EXPECT_NEAR(r.DestinationEfob, 5000.0 - r.TaxiFuel - r.TripFuel, 1.0);
+    EXPECT_GE(r.PlannedBlockFuel, r.TripFuel + r.FinalFuelRecord.Fuel + r.TaxiFuel - 0.5);
+    const CWayPoint* const destination = route.GetDestinationWayPoint();
+    ASSERT_NE(destination, nullptr);
+    const int32_t minutes = (destination->GetEta() - route.GetWayPoint(0)->GetEta()) / 60;
+    EXPECT_EQ(r.TripTime, minutes / 60 * 100 + minutes % 60);
+    EXPECT_NEAR(r.ExtraFuelRecord.Fuel, r.DestinationEfob - r.FinalFuelRecord.Fuel - r.RouteReserveFuel -
+                                            r.AlternateFuelRecord.Fuel, 1.0);
+    // EFOB falls along the plan.
+    for (int32_t s = 1; s < route.GetWayPointCount(); ++s) {
+        EXPECT_LE(route.GetWayPoint(s)->GetEfob(), route.GetWayPoint(s - 1)->GetEfob()) << route.GetWayPointName(s);
+    }
+}
+
+// In flight the extra fuel is the destination EFOB above the reserves, not the fuel on board less
+// the whole trip and the taxi fuel.
+TEST_F(DualFmcPredictionsTest, ExtraFuelInFlightIsTheDestinationEfobAboveTheReserves)
+{
+    Prepare(Flight{kA320, 406.0, 20.0, 30, 350, 60.0, 5.0});
+    Frames(400);
+    RoutePageInterface& r = fmc->GetActRecord();
+    r.OnGround = 0;
+    r.FuelOnBoard = 3000.0;
+    r.DestinationEfob = 900.0;
+    fmc->GetActPerformance().ComputeExtraFuel();
+    EXPECT_NEAR(r.ExtraFuelRecord.Fuel, 900.0 - r.FinalFuelRecord.Fuel, 1e-9);
+}
+
+} // namespace

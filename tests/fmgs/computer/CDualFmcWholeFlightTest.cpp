@@ -1,0 +1,134 @@
+// Whole flights from Heathrow to Charles de Gaulle on company route RTE1 (cost index 30, FL290)
+// over the real computer, keyed by the crew and flown by a host (WholeFlightKit.h): every waypoint
+// becomes the TO waypoint in order and is sequenced up to the destination, T/C and T/D are placed
+// and passed, the fuel on board follows the host's, the EFOBs fall and the predicted altitudes rise
+// and fall along the plan, and the ND's TO block follows the computer's TO waypoint.
+#include "WholeFlightKit.h"
+
+namespace {
+
+class CDualFmcWholeFlightTest : public WholeFlightKit {
+protected:
+    // The checks every flight shares: planned, the waypoints that become the TO waypoint in turn;
+    // sequenced, those that become the FROM waypoint (all but the destination by default).
+    void CheckFlight(const Pass& pass, const std::vector<std::string>& planned,
+                     std::vector<std::string> sequenced = {})
+    {
+        if (sequenced.empty()) {
+            sequenced.assign(planned.begin(), planned.end() - 1);
+        }
+        ASSERT_TRUE(pass.Arrived) << "after " << pass.Frames << " frames, TO " << (pass.Tos.empty() ? "" : pass.Tos.back());
+        std::vector<std::string> tos;
+        std::vector<std::string> computed;
+        // The profile's points by their kind: their idents differ on F-PLN ("T/C", "(T/D)").
+        const bool climbPassed = std::find(pass.ToKinds.begin(), pass.ToKinds.end(), TOC_WAYPOINT) != pass.ToKinds.end();
+        const bool descentPassed = std::find(pass.ToKinds.begin(), pass.ToKinds.end(), TOD_WAYPOINT) != pass.ToKinds.end();
+        for (size_t i = 0; i < pass.Tos.size(); ++i) {
+            std::vector<std::string>& list = IsComputedKind(pass.ToKinds[i]) ? computed : tos;
+            // A computed point placed again before the TO waypoint makes it the TO waypoint twice.
+            if (list.empty() || list.back() != pass.Tos[i]) {
+                list.push_back(pass.Tos[i]);
+            }
+        }
+        EXPECT_EQ(tos, planned);
+        // Each TO waypoint before the destination became the FROM waypoint: it was sequenced.
+        std::vector<std::string> froms;
+        for (const std::string& from : pass.Froms) {
+            if (std::find(planned.begin(), planned.end(), from) != planned.end()) {
+                froms.push_back(from);
+            }
+        }
+        EXPECT_EQ(froms, sequenced);
+        EXPECT_TRUE(pass.TopOfClimbSeen);
+        EXPECT_TRUE(pass.TopOfDescentSeen);
+        EXPECT_TRUE(climbPassed) << "T/C never passed";
+        EXPECT_TRUE(descentPassed) << "T/D never passed";
+        EXPECT_EQ(pass.NdMismatches, 0);
+
+        // The fuel on board the pages show (the record's; the performance keeps a copy refreshed each
+        // pass) is the host's, and lower than the block.
+        EXPECT_NEAR(pass.FobAtCruise, pass.HostFobAtCruise, 50.0);
+        EXPECT_LT(pass.FobAtCruise, type.BlockKg);
+        EXPECT_NEAR(Record().FuelOnBoard, fob, 50.0);
+        ASSERT_FALSE(pass.EfobsAtCruise.empty());
+        for (size_t i = 1; i < pass.EfobsAtCruise.size(); ++i) {
+            EXPECT_LE(pass.EfobsAtCruise[i], pass.EfobsAtCruise[i - 1] + 1.0) << "EFOB rises at " << i;
+        }
+        EXPECT_LT(pass.EfobsAtCruise.back(), pass.FobAtCruise);
+        EXPECT_GT(pass.EfobsAtCruise.back(), 0.0);
+
+        // Up to the highest predicted altitude they rise, then they fall.
+        const std::vector<double>& altitudes = pass.AltitudesInClimb;
+        ASSERT_FALSE(altitudes.empty());
+        const size_t top = static_cast<size_t>(std::max_element(altitudes.begin(), altitudes.end()) - altitudes.begin());
+        for (size_t i = 1; i < altitudes.size(); ++i) {
+            if (i <= top) {
+                EXPECT_GE(altitudes[i], altitudes[i - 1] - 1.0) << "predicted altitude falls in the climb at " << i;
+            } else {
+                EXPECT_LE(altitudes[i], altitudes[i - 1] + 1.0) << "predicted altitude rises in the descent at " << i;
+            }
+        }
+    }
+};
+
+TEST_F(CDualFmcWholeFlightTest, A320AsLoadedWithItsEquiTimePoint)
+{
+    Start(A320());
+    KeyThePreflight();
+    EXPECT_TRUE(HasKind(ETP_WAYPOINT));
+    const std::vector<std::string> planned = PlannedIdents();
+    EXPECT_EQ(planned, (std::vector<std::string>{"LON", "OCK", "BIG", "DET", "DVR", "MOPAR", "PON", "LFPG"}));
+    const Pass pass = Fly();
+    CheckFlight(pass, planned);
+}
+
+TEST_F(CDualFmcWholeFlightTest, A320WithTheEquiTimePointRemovedByTheCrew)
+{
+    Start(A320());
+    KeyThePreflight();
+    RemoveEtp();
+    EXPECT_FALSE(HasKind(ETP_WAYPOINT));
+    EXPECT_EQ(Record().EtpRemoved, 1);
+    const std::vector<std::string> planned = PlannedIdents();
+    ASSERT_EQ(planned.size(), 8U);
+    const Pass pass = Fly();
+    CheckFlight(pass, planned);
+    EXPECT_FALSE(HasKind(ETP_WAYPOINT));
+}
+
+// The A330 fit in process: its type, its key records, its INIT B order (ZFWCG/ZFW).
+TEST_F(CDualFmcWholeFlightTest, A330AsLoaded)
+{
+    Start(A330());
+    EXPECT_EQ(fmc->IsA320Family(), 0);
+    EXPECT_EQ(fmc->GetKeyRecord(0), &shared->cockpit.McduKeys[0]);
+    KeyThePreflight();
+    EXPECT_NEAR(Record().ZeroFuelWeightKg, 170000.0, 1.0);
+    const std::vector<std::string> planned = PlannedIdents();
+    ASSERT_EQ(planned.size(), 8U);
+    const Pass pass = Fly();
+    CheckFlight(pass, planned);
+}
+
+// DIR TO DVR with BIG the TO waypoint: DET leaves the plan, T.P becomes the FROM waypoint, a
+// plain point, and the flight goes on to the destination.
+TEST_F(CDualFmcWholeFlightTest, A320WithADirectTo)
+{
+    Start(A320());
+    KeyThePreflight();
+    bool done = false;
+    const Pass pass = Fly([&] {
+        const CWayPoint* to = Route().GetToWayPoint();
+        if (!done && to != nullptr && Ident(to) == "BIG" && phase >= FmgsPhase::Climb) {
+            done = true;
+            DirectTo("DVR");
+            ASSERT_STREQ(Route().GetWayPoint(0)->GetName(), "T.P");
+            EXPECT_EQ(Route().GetWayPoint(0)->GetType(), STANDARD_WAYPOINT);
+            EXPECT_EQ(Ident(Route().GetToWayPoint()), "DVR");
+        }
+    });
+    EXPECT_TRUE(done);
+    CheckFlight(pass, {"LON", "OCK", "BIG", "DVR", "MOPAR", "PON", "LFPG"}, {"LON", "OCK", "DVR", "MOPAR", "PON"});
+}
+
+} // namespace
