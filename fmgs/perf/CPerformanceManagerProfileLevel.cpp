@@ -13,7 +13,7 @@
 #include <cmath>
 
 namespace {
-constexpr double kLevelStep = 30.48; // m (100 ft)
+constexpr double kCPerformanceManagerProfileLevelLevelStep = 30.48; // m (100 ft)
 constexpr double kMaxLevels = 1000.0; // 100,000 ft
 }
 
@@ -46,14 +46,14 @@ void CPerformanceManager::PredictClimbAndDescent()
     ClimbStartState(start, weight);
     // Whole hundreds of feet above the start, below the cruise level; a host altitude that is not
     // a number counts as 0.
-    int32_t low = plat::SaturateToInt(std::clamp(std::floor(start / kLevelStep), 0.0, kMaxLevels)) + 1;
-    int32_t high = plat::SaturateToInt(std::clamp(std::ceil(cruise / kLevelStep), 0.0, kMaxLevels)) - 1;
+    int32_t low = plat::SaturateToInt(std::clamp(std::floor(start / kCPerformanceManagerProfileLevelLevelStep), 0.0, kMaxLevels)) + 1;
+    int32_t high = plat::SaturateToInt(std::clamp(std::ceil(cruise / kCPerformanceManagerProfileLevelLevelStep), 0.0, kMaxLevels)) - 1;
     int32_t best = -1;
     int32_t tried = -1;
     while (low <= high) {
         const int32_t middle = low + (high - low) / 2;
         tried = middle;
-        if (PredictClimbAndDescentTo(middle * kLevelStep)) {
+        if (PredictClimbAndDescentTo(middle * kCPerformanceManagerProfileLevelLevelStep)) {
             best = middle;
             low = middle + 1;
         } else {
@@ -67,7 +67,7 @@ void CPerformanceManager::PredictClimbAndDescent()
         return;
     }
     if (tried != best) {
-        PredictClimbAndDescentTo(best * kLevelStep);
+        PredictClimbAndDescentTo(best * kCPerformanceManagerProfileLevelLevelStep);
     }
     if (CruiseLevelReduced == 0) {
         SetMessage("CRZ FL ABOVE MAX FL");

@@ -77,8 +77,7 @@ TEST_F(FmgsRunTest, HelpAndUnknownOptions)
 {
     const ProgramRun help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.output.rfind("Usage: fmgsrun [--help] [--run-folder DIR] [--restore FILE] [--save FILE]
-", 0), 0u)
+    EXPECT_EQ(help.output.rfind("Usage: fmgsrun [--help] [--run-folder DIR] [--restore FILE] [--save FILE]\n", 0), 0u)
         << help.output;
     const ProgramRun unknown = Run({"--record"});
     EXPECT_EQ(unknown.status, 2);

@@ -88,7 +88,7 @@ TEST_F(ReportPageTest, ShowsTheOverheadReport)
     // Fuel on board keeps to its four columns from 10 t on (" 10.5" once ran past the line).
     for (const auto& [fob, shown] : {std::pair{10500.0, "10.5"}, std::pair{99400.0, "99.4"}, std::pair{123000.0, " 123"}}) {
         report.Fob = fob;
-        Cycle(page, kId);
+        Cycle(page, kReportPageTestId);
         EXPECT_EQ(Screen().Data[3].Text(20, 4), shown) << fob;
     }
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kCrossover = 7620.0; // m
+constexpr double kCPerformanceManagerDescentSpeedsTestCrossover = 7620.0; // m
 constexpr double kCruise = 11277.6;   // m, FL370
 constexpr double kTableMach = 0.724;  // A330 descent Mach at 200 t, 37,000 ft (0.72 .. 0.73)
 
@@ -44,8 +44,8 @@ TEST_F(CPerformanceManagerDescentSpeedsTest, TheMachCombinesTableCostIndexCabinR
         EXPECT_NEAR(d.TableDescentMach, kTableMach, 1e-9);
         EXPECT_NEAR(d.DescentMach, c.Mach, 1e-9) << c.CostIndex << " " << c.CabinRate;
         const CAtmosphere atmosphere;
-        EXPECT_NEAR(d.DescentCrossoverTas, atmosphere.MachToTas(c.Mach, kCrossover), 1e-9);
-        EXPECT_NEAR(d.DescentCas, atmosphere.TasToCas(d.DescentCrossoverTas, kCrossover), 1e-9);
+        EXPECT_NEAR(d.DescentCrossoverTas, atmosphere.MachToTas(c.Mach, kCPerformanceManagerDescentSpeedsTestCrossover), 1e-9);
+        EXPECT_NEAR(d.DescentCas, atmosphere.TasToCas(d.DescentCrossoverTas, kCPerformanceManagerDescentSpeedsTestCrossover), 1e-9);
         EXPECT_NEAR(record->ManagedDescentMach, c.Mach, 1e-9);
         EXPECT_NEAR(record->ManagedDescentSpeed, d.DescentCas, 1e-9);
         EXPECT_NEAR(record->DescentTasAtCruise, atmosphere.MachToTas(c.Mach, kCruise), 1e-9);

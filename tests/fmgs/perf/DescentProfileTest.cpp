@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace {
-constexpr double kLeg = 40000.0;  // m
+constexpr double kDescentProfileTestLeg = 40000.0;  // m
 
 class DescentProfileTest : public PerformanceManagerFixture {
 protected:
@@ -28,9 +28,9 @@ protected:
     {
         PlacePlan({{"EGLL", RUNWAY_WAYPOINT, 0.0, POF_RUNWAY, NO_CSTR, 0.0, 0.0, 0.0}});
         for (int i = 0; i < n; ++i) {
-            PlacePlan({{"WPT", STANDARD_WAYPOINT, kLeg, POF_DESCENT, constraint, constraintAltitude, 0.0, 150.0}});
+            PlacePlan({{"WPT", STANDARD_WAYPOINT, kDescentProfileTestLeg, POF_DESCENT, constraint, constraintAltitude, 0.0, 150.0}});
         }
-        PlacePlan({{"LFPG", END_WAYPOINT, kLeg, POF_APPROACH, NO_CSTR, 0.0, 0.0, 120.0}});
+        PlacePlan({{"LFPG", END_WAYPOINT, kDescentProfileTestLeg, POF_APPROACH, NO_CSTR, 0.0, 0.0, 120.0}});
     }
 
     std::unique_ptr<DescentProfile> profile = std::make_unique<DescentProfile>();
@@ -127,7 +127,7 @@ TEST_F(DescentProfileTest, PointsDescendFromTheStartAltitude)
         EXPECT_LT(profile->GetPoint(k).ComputedAltitude, profile->GetPoint(k - 1).ComputedAltitude) << k;
     }
     EXPECT_STREQ(profile->GetPoint(0).Name, "WPT");
-    EXPECT_DOUBLE_EQ(profile->GetPoint(1).LegDistance, kLeg);
+    EXPECT_DOUBLE_EQ(profile->GetPoint(1).LegDistance, kDescentProfileTestLeg);
 }
 
 TEST_F(DescentProfileTest, ConstraintBelowTheProfileMovesTheStartForward)
