@@ -89,14 +89,13 @@ void CPerformanceManager::UpdatePerformance(const CycleInputBlock& input)
     CycleInput = input;
     PlanFuel();
     CheckTakeOffAltitudes(input.Values[2]);
+    const bool routeChange = RouteManager->CheckRouteChange();
     const bool complete = CityPairEntered(r) != 0 && CruiseFlEntered(r) != 0 && CostIndexEntered(r) != 0 &&
                           WeightsEntered(r) != 0;
     if (r.FuelPlanningActive != 0 || r.NearNextWaypoint != 0 || !RouteManager->IsRouteComputed()) {
         LastPhase = phase;
         return;
     }
-    // Taken only on a pass that can recompute: a plan changed near a waypoint is recomputed after it.
-    const bool routeChange = RouteManager->CheckRouteChange();
 
     uint32_t reasons = kNoReason;
     if (RouteManager->IsSequencePerfUpdate()) {
