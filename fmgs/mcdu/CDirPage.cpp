@@ -47,6 +47,7 @@ void CDirPage::EnterPage(const char* scratchpadText)
     NavAidChooser.SetReferencePosition(record->HostInputs.AircraftLatitude, record->HostInputs.AircraftLongitude);
     SelectedFound = 0;
     SelectedSlot = -1;
+    SelectedUid = -1;
     ChosenId = -1;
     DatabaseTarget = 0;
     FlightPlanLines.SetLabelsEnabled(0);
@@ -182,6 +183,13 @@ void CDirPage::StateStep(int32_t key)
         if (key != kLsk1L && key != kLsk2L && key != kLsk1R && key != kLsk2R) {
             break;
         }
+        // The plan may have changed since the selection (computed points placed again, a waypoint
+        // sequenced): the selected waypoint is found again by its id, and one no longer ahead is
+        // not flown to.
+        SelectedSlot = routeManager->FindSlotByUniqueId(SelectedUid);
+        if (SelectedSlot < 1) {
+            break;
+        }
         LogText(kStartLog);
         const bool done = key == kLsk1L   ? DoDirectToWaypoint()
                           : key == kLsk2L ? DoAbeamWaypoint()
@@ -276,6 +284,7 @@ void CDirPage::SelectPlanWaypoint(int32_t key)
     SafeCopy(DirToText(*record), ident, sizeof(DirToText(*record)));
     DirToEntered(*record) = 1;
     SelectedSlot = found.slot;
+    SelectedUid = routeManager->GetSlotUniqueId(slot);
     record->RadialIn = 0;
     if (found.slot != 1) {
         if (const CWayPoint* const before = routeManager->GetWayPoint(found.slot - 1)) {

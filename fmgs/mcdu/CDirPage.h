@@ -62,6 +62,7 @@ private:
     waypoint SelectedRecord{};
     uint8_t SelectedFound{};
     int32_t SelectedSlot{-1};
+    int32_t SelectedUid{-1};
     uint8_t DatabaseTarget{};
     uint8_t KeepFromName{};
     double AircraftTrack{};  // degrees true

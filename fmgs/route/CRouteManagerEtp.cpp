@@ -145,10 +145,16 @@ void CRouteManager::UpdateEtp()
     if (FmcRecord == nullptr || FmcRecord->EtpRemoved != 0) {
         return;
     }
+    // Placing the point again is no change of the plan, and must not drop one that is pending (a
+    // DIR TO's, which the predictions have not yet taken).
+    const bool changePending = RouteChange != 0;
     RemoveEtp();
     if (FmcRecord->EtpReferences[0].Valid != 0 && FmcRecord->EtpReferences[1].Valid != 0) {
         EstimateEtpDistance();
         ComputeEpt();
+    }
+    if (changePending) {
+        SetRouteChange("UpdateEtp", true);
     }
     EtpSignature = EtpInputsSignature();
 }

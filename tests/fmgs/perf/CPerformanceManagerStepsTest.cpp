@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kNm = 1851.60413505;  // m
 constexpr double kLeg = 50.0 * kNm;
+constexpr double kMeridianDegree = 111319.49079327357;  // m a degree of latitude on the 6378137 m sphere
 
 // Seven cruise waypoints 50 NM apart and the destination; the step entries refer to them by
 // unique id.
@@ -24,8 +25,13 @@ protected:
                    {"F", STANDARD_WAYPOINT, kLeg, POF_CRUISE, NO_CSTR, 0.0, 10000.0, 230.0},
                    {"G", STANDARD_WAYPOINT, kLeg, POF_CRUISE, NO_CSTR, 0.0, 10000.0, 230.0},
                    {"END", END_WAYPOINT, kLeg, POF_DESCENT, NO_CSTR, 0.0, 100.0, 0.0}});
+        // North along a meridian, each waypoint where its leg distance puts it, so that a point
+        // placed along a leg can be measured against the leg's ends.
         for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
-            manager->GetWayPoint(slot)->SetCourse(1.5707963267948966);  // east
+            CWayPoint* const point = manager->GetWayPoint(slot);
+            point->SetLat(45.0 + point->GetDistFromStart() / kMeridianDegree);
+            point->SetLong(1.0);
+            point->SetCourse(0.0);  // north
         }
         SetCycleState(10000.0, true, true);
         record->CurrentCruiseAltitude = 10000.0;
