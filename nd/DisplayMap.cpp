@@ -107,7 +107,7 @@ void DisplayMap::ComputeWindow()
     Window[0] = Latitude + d;
     Window[1] = Latitude - d;
     // A degree of longitude is cos(latitude) of a degree of latitude: the east-west reach widens so
-    // that the window covers the range ring at every latitude (Part 7.111 keeps it square).
+    // that the window covers the range ring at every latitude (a window square in degrees does not).
     const double c = std::cos(Latitude / kDegreesPerRadian);
     const double east = c * 180.0 > d ? std::min(180.0, d / c) : 180.0;
     Window[2] = Longitude - east;

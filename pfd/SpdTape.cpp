@@ -198,8 +198,8 @@ void SpdTape::DrawMajorTicks(bool withLabels)
     }
 }
 
-// One minor tick between consecutive major ticks, each tested at its own value (Part 6.108
-// tests F+10i+10 against the drawn range and draws F+20i+10).
+// One minor tick between consecutive major ticks, each tested at its own value (testing F+10i+10
+// against the drawn range and drawing F+20i+10 lost the 30 kt tick and drew one past the end).
 void SpdTape::DrawMinorTicks()
 {
     const int32_t n = plat::SaturateToInt((DrawnTop - FirstValue) / (2.0 * ScaleRecord.MinorStep));

@@ -123,9 +123,9 @@ void Tape::DrawMajorTicks(bool withLabels)
 void Tape::DrawMinorTicks()
 {
     // Each tick sits at its own value: whole major steps as the major ticks are drawn, then its
-    // share of a major step rounded (Part 6.107 step G moves each drawn tick one pixel further up
-    // from the truncated minor step, which leaves the ticks 2.5 to 3.6 pixels low and the one at
-    // a major value off its major tick).
+    // share of a major step rounded (moving each drawn tick one pixel further up from the
+    // truncated minor step left the ticks 2.5 to 3.6 pixels low and the one at a major value off
+    // its major tick).
     const int32_t n = plat::SaturateToInt((DrawnTop - FirstValue) / ScaleRecord.MinorStep);
     const int32_t perMajor = std::max(1, plat::SaturateToInt(std::round(ScaleRecord.MajorStep / ScaleRecord.MinorStep)));
     for (int32_t i = 0; i <= n; ++i) {

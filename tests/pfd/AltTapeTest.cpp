@@ -42,8 +42,8 @@ protected:
 };
 
 // Each minor tick sits at its own altitude: a fifth of the way between its major ticks, and the
-// one at a major altitude on the major tick (Part 6.107 step G moves each drawn tick one pixel
-// further up, which leaves them 2.5 to 3.6 pixels low and the 10,000 ft tick below its own major
+// one at a major altitude on the major tick (moving each drawn tick one pixel further up from the
+// truncated minor step left them 2.5 to 3.6 pixels low and the 10,000 ft tick below its own major
 // tick).
 TEST_F(AltitudeTape, EachMinorTickSitsAtItsOwnAltitude)
 {

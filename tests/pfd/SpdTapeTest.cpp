@@ -240,7 +240,7 @@ TEST_F(SpeedTape, TicksAndLabelsStayAboveZeroAndBelowTheDrawnTop)
     EXPECT_TRUE(HasText(" 60"));
 }
 
-// Each minor tick is tested at its own value (Part 6.108 tests F+10i+10 and draws F+20i+10): at
+// Each minor tick is tested at its own value (testing F+10i+10 and drawing F+20i+10 lost some): at
 // 30 kt the 30 kt tick shows, at 480 kt no 510 kt tick stands above the 500 kt end.
 TEST_F(SpeedTape, EachMinorTickIsTestedAtItsOwnValue)
 {
