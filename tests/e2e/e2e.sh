@@ -70,7 +70,11 @@ e2e_cleanup() {
     children+=($(pgrep -P "$pid"))
   done
   for pid in $(e2e_other_window_pids) $(e2e_banner_pids) "${E2E_PIDS[@]}" "${children[@]}"; do
-    if kill -0 "$pid" 2> /dev/null; then
+    # Process ids come round again quickly on a busy machine (every record read is a process): a
+    # process is ended only while it still carries this run's record suffix, so another test's
+    # display or program that took over an id of ours lives on.
+    if kill -0 "$pid" 2> /dev/null &&
+      { grep -qzx "PLANDOR_SHM_SUFFIX=$PLANDOR_SHM_SUFFIX" "/proc/$pid/environ"; } 2> /dev/null; then
       kill -KILL "$pid" 2> /dev/null
       wait "$pid" 2> /dev/null
     fi
