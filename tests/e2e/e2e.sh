@@ -15,7 +15,7 @@
 # Picture points are cockpit-picture pixels; the kit turns them into window points with the view
 # position that Plandor traces (PLANDOR_TRACE_VIEW=1 is set for every program it starts). Every
 # function returns non-zero on failure; e2e_fail ends the test with a message and the log.
-# Needs xvfb-run, xdotool, ImageMagick and pgrep; without them e2e_init skips the test (exit 77).
+# Needs Xvfb with xauth and xvfb-run, xdotool, ImageMagick and pgrep; without them e2e_init skips the test (exit 77).
 
 # The picture area's top-left corner in the window's client area: two pixels right of the window's
 # marker box (12 wide) and two below its one-pixel border.
@@ -36,7 +36,7 @@ E2E_STATUS=
 # build's assets/, and a record suffix of this run alone.
 e2e_init() {
   local tool
-  for tool in xvfb-run xdotool import compare convert pgrep; do
+  for tool in xvfb-run Xvfb xauth xdotool import compare convert pgrep; do
     if ! command -v "$tool" > /dev/null; then
       echo "skipped: $tool is not installed (scripts/setup.sh installs it)"
       exit 77
@@ -46,7 +46,7 @@ e2e_init() {
   unset QT_QPA_PLATFORM PLANDOR_HEADLESS
   if [ -z "${E2E_IN_DISPLAY:-}" ]; then
     export E2E_IN_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 $E2E_SCREEN" bash "$0" "$@"
+    e2e_in_own_display bash "$0" "$@"
   fi
   E2E_BUILD=$(cd "$1" && pwd) || exit 1
   E2E_BIN=$E2E_BUILD/bin
@@ -60,6 +60,40 @@ e2e_init() {
   trap e2e_cleanup EXIT
   cp -r "$E2E_BUILD/assets" "$E2E_RUN" || e2e_fail "cannot copy $E2E_BUILD/assets"
   [ -f "$E2E_PICTURE" ] || e2e_fail "no cockpit picture at $E2E_PICTURE"
+}
+
+# e2e_in_own_display COMMAND...: runs the command in an Xvfb display of its own and exits with its
+# status. Xvfb takes the first free display number itself (-displayfd), so tests started at the
+# same moment never share a display: xvfb-run -a looks for a free number before its server starts,
+# and two runs that look at once take the same one, the second then talking to the first one's
+# server without its cookie. The server accepts every cookie in its authority file, whatever
+# display the entry names, so the cookie is written before the number is known.
+e2e_in_own_display() {
+  local auth number_file cookie number server status tries=300
+  auth=$(mktemp /tmp/plandor-e2e-auth-XXXXXX) && number_file=$(mktemp /tmp/plandor-e2e-display-XXXXXX) ||
+    { echo "FAILED: no scratch file for the display"; exit 1; }
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  xauth -q -f "$auth" add :0 . "$cookie"
+  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp -auth "$auth" 3> "$number_file" > /dev/null 2>&1 &
+  server=$!
+  trap 'kill "$server" 2> /dev/null; rm -f "$auth" "$number_file"; exit 143' TERM INT HUP
+  until number=$(head -n 1 "$number_file") && [ -n "$number" ]; do
+    tries=$((tries - 1))
+    if [ "$tries" -le 0 ] || ! kill -0 "$server" 2> /dev/null; then
+      kill "$server" 2> /dev/null
+      rm -f "$auth" "$number_file"
+      echo "FAILED: Xvfb did not start"
+      exit 1
+    fi
+    sleep 0.05
+  done
+  xauth -q -f "$auth" add ":$number" . "$cookie"
+  DISPLAY=":$number" XAUTHORITY=$auth "$@"
+  status=$?
+  kill "$server" 2> /dev/null
+  wait "$server" 2> /dev/null
+  rm -f "$auth" "$number_file"
+  exit "$status"
 }
 
 # Ends whatever the test left running (by process id, with the children of those programs),
@@ -261,6 +295,14 @@ e2e_view_count() { grep -c '^view ' "$E2E_LOG" 2> /dev/null; }
 e2e_frames_at_least() {
   local n
   n=$(e2e_field FrameCounter) && [ -n "$n" ] && [ "$n" -ge "$1" ]
+}
+
+# e2e_wait_frames N: waits (up to 20 s) until Plandor has run N more frames, so that what the host
+# wrote into the record before is in force, however slowly a loaded machine runs the frames.
+e2e_wait_frames() {
+  local start
+  start=$(e2e_field FrameCounter) && [ -n "$start" ] || return 1
+  e2e_wait_for 20 e2e_frames_at_least $((start + $1))
 }
 
 # e2e_start_frames: the first left click (on the window's left strip, outside the picture area,

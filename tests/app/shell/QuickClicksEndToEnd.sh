@@ -43,9 +43,13 @@ go_to() {
   esac
 }
 
-# watch OFFSET SECONDS: prints the byte's first new value, or fails when it keeps its value.
+# watch OFFSET SECONDS: prints the byte's first new value, or fails when it keeps its value. A
+# momentary button's byte is set for one frame only, so the watcher runs at a real-time priority
+# where it may (as root, in CI): on a loaded machine an ordinary process can sleep through a frame.
 watch() {
-  python3 - "$record" "$1" "$2" << 'EOF'
+  local priority=()
+  chrt -f 10 true 2> /dev/null && priority=(chrt -f 10)
+  "${priority[@]}" python3 - "$record" "$1" "$2" << 'EOF'
 import mmap, sys, time
 path, offset, seconds = sys.argv[1], int(sys.argv[2]), float(sys.argv[3])
 with open(path, "rb") as f:
@@ -84,6 +88,9 @@ fd=$(e2e_field --at 130437 u8)
 fd_changed() { [ "$(e2e_field --at 130437 u8)" != "$fd" ]; }
 counter=$(e2e_field PanelLockCounter)
 e2e_set --at 77640 u8 1 > /dev/null && e2e_set PanelLockCounter $((counter + 1)) > /dev/null || e2e_fail "cannot lock"
+# The lock is in force from the first frame after the host's write; a click the window took
+# before that frame is the crew's, not locked out.
+e2e_wait_frames 2 || e2e_fail "no frames after the lock"
 start=$(e2e_field FrameCounter)
 while [ $(( $(e2e_field FrameCounter) - start )) -lt 100 ]; do
   quick_click "$fd_x" "$fd_y" || e2e_fail "cannot click on FD"
@@ -91,7 +98,7 @@ while [ $(( $(e2e_field FrameCounter) - start )) -lt 100 ]; do
   [ "$(e2e_field --at 130437 u8)" = "$fd" ] || e2e_fail "a click on FD changed it while the panel was locked"
 done
 e2e_set --at 77640 u8 0 > /dev/null && e2e_set PanelLockCounter $((counter + 2)) > /dev/null || e2e_fail "cannot unlock"
-sleep 0.3
+e2e_wait_frames 2 || e2e_fail "no frames after the unlock"
 quick_click "$fd_x" "$fd_y" || e2e_fail "cannot click on FD"
 e2e_wait_for 2 fd_changed || e2e_fail "FD does not take a click once the lock is cleared"
 
