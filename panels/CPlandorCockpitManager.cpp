@@ -16,7 +16,8 @@ constexpr int32_t kFrontRevisionPanels[] = {4, 20, 21, 23, 25, 43};
 } // namespace
 
 CPlandorCockpitManager::CPlandorCockpitManager()
-    : pending{}, pendingCount(0), deliveredType(kMouseReleased), changedThisFrame(false), delivered{}
+    : pending{}, pendingCount(0), deliveredType(kMouseReleased), changedThisFrame(false), heldOverNextFrame(false),
+      delivered{}, roundRobinEvent{}
 {
     RegisterRevision();
     ResetRoundRobin();
@@ -59,6 +60,10 @@ void CPlandorCockpitManager::OnMouseEvent(const CockpitMouseEvent& at)
     }
     if (pendingCount == 0 && !changedThisFrame) {
         Deliver(point);
+        // Between two frames: the change holds through the next frame as well, or a press just
+        // before a frame would be in for no time at all and the host, reading once a frame,
+        // would miss it.
+        heldOverNextFrame = true;
         return;
     }
     // Past the capacity the oldest waiting change gives way: the newest state of the button wins.
@@ -75,9 +80,11 @@ void CPlandorCockpitManager::OnMouseEvent(const CockpitMouseEvent& at)
 void CPlandorCockpitManager::Update(int32_t left, int32_t top, int32_t right, int32_t bottom,
                                     CockpitMouseEvent* mouseEvent)
 {
-    changedThisFrame = false;
+    const bool held = heldOverNextFrame;
+    heldOverNextFrame = false;
+    changedThisFrame = held;
     event = mouseEvent;
-    if (pendingCount > 0) {
+    if (pendingCount > 0 && !held) {
         const CockpitMouseEvent next = pending[0];
         for (int32_t slot = 1; slot < pendingCount; ++slot) {
             pending[slot - 1] = pending[slot];
@@ -89,7 +96,17 @@ void CPlandorCockpitManager::Update(int32_t left, int32_t top, int32_t right, in
         Deliver(next);
         CScreenPosition::SetViewOffset(0, 0, pointer.x, pointer.y);
     }
-    CCockpitManager::Update(left, top, right, bottom, mouseEvent);
+    if (mouseEvent == nullptr) {
+        CCockpitManager::Update(left, top, right, bottom, mouseEvent);
+        return;
+    }
+    // The round robin sees the button as the panels were last given it: while a change waits,
+    // the dialog's record already holds a later state, which would press or release a control
+    // ahead of its turn. Messages keep reading the dialog's record.
+    roundRobinEvent = *mouseEvent;
+    roundRobinEvent.type = deliveredType;
+    CCockpitManager::Update(left, top, right, bottom, &roundRobinEvent);
+    event = mouseEvent;
 }
 
 void CPlandorCockpitManager::Deliver(const CockpitMouseEvent& message)

@@ -7,8 +7,9 @@
 // A click goes at once to the panel under the pointer, whichever it is: a panel that waited for
 // its round-robin turn would miss every click shorter than a round. One change of the button
 // (a press or a release) reaches the panels per frame: a change that comes after another in the
-// same frame waits for the next frame, with the point it was made at, so that a press and its
-// release within one frame still leave a momentary button in for a frame, and two clicks between
+// same frame waits for the next frame, with the point it was made at, and one that reached the
+// panels between two frames holds through the next frame too, so that a press and its release
+// within one frame leave a momentary button in for at least a whole frame, and two clicks between
 // two frames are two clicks. Moves between changes only move the pointer of the message waiting.
 #include "panels/CCockpitManager.h"
 #include "panels/CockpitManagerInterface.h"
@@ -55,5 +56,7 @@ private:
     int32_t pendingCount;
     uint32_t deliveredType;   // the type of the message delivered last
     bool changedThisFrame;    // a press or release has reached the panels since the last frame
+    bool heldOverNextFrame;   // that change came between frames: the next frame delivers none
     CockpitMouseEvent delivered;
+    CockpitMouseEvent roundRobinEvent;  // the dialog's record with the type delivered last
 };

@@ -57,8 +57,12 @@ TEST_F(CPlandorCockpitManagerClicksTest, TwoClicksBetweenFramesAreTwoClicks)
     ASSERT_EQ(state, 0);
     ClickOn(fd);
     ClickOn(fd);
-    // The first press at once, the rest one change a frame.
+    // The first press at once and through the next frame, then one change a frame.
     EXPECT_EQ(state, 1);
+    EXPECT_EQ(manager->GetPendingCount(), 3);
+    Frame();
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(manager->GetNavPanel(0).GetButton(CNavPanel::kFd).GetPressedState(), kButtonPressed);
     EXPECT_EQ(manager->GetPendingCount(), 3);
     Frame();
     EXPECT_EQ(state, 1);
@@ -71,12 +75,15 @@ TEST_F(CPlandorCockpitManagerClicksTest, TwoClicksBetweenFramesAreTwoClicks)
     EXPECT_EQ(manager->GetNavPanel(0).GetButton(CNavPanel::kFd).GetPressedState(), kButtonOut);
 }
 
-// A click within one frame on a momentary button (MASTER CAUTION): the button is in until the
-// next frame, long enough for the host to see it, then out.
-TEST_F(CPlandorCockpitManagerClicksTest, AQuickClickHoldsAMomentaryButtonInForAFrame)
+// A click within one frame on a momentary button (MASTER CAUTION): the button is in through the
+// whole next frame, however close to that frame the click came, so the host, reading the record
+// once a frame, sees it; then out.
+TEST_F(CPlandorCockpitManagerClicksTest, AQuickClickHoldsAMomentaryButtonInForAWholeFrame)
 {
     const uint8_t& state = heap.Get()->a320Cockpit.GlareShieldPanelOutputsA320[0].ButtonState[2];
     ClickOn(manager->GetGlareShield(0).GetButton(2));
+    EXPECT_EQ(state, 1);
+    Frame();
     EXPECT_EQ(state, 1);
     Frame();
     EXPECT_EQ(state, 0);
@@ -131,9 +138,12 @@ TEST_F(CPlandorCockpitManagerClicksTest, AHostLockOnTheEfisControlPanelHoldsUnti
     Frame();
     EXPECT_NE(fdState, before);
     Frame();
+    Frame();
     PressOn(manager->GetGlareShield(0).GetButton(2));
     EXPECT_EQ(cautionState, 1);
     Release();
+    Frame();
+    EXPECT_EQ(cautionState, 1);
     Frame();
     EXPECT_EQ(cautionState, 0);
 }
@@ -155,6 +165,7 @@ TEST_F(CPlandorCockpitManagerClicksTest, ThePanelsOwnLockByteAddsToTheHostLock)
     EXPECT_TRUE(manager->GetNavPanel(0).IsLocked());
     EXPECT_EQ(block.NavPanelOutputsA320[0].ButtonState[CNavPanel::kFd], 0);
     SetHostLocks(0, 0);
+    Frame();
     Frame();
     Frame();
     ClickOn(fd);

@@ -134,8 +134,10 @@ TEST_F(CPlandorCockpitManagerTest, EverySwitchPanelActsOnAClickAtOnce)
                           {manager.GetAcpPanel(2).GetKey(3), 130320, 3}};
     Bytes()[129528] = 1;
     for (const Case& c : cases) {
-        // Each click after two frames: the release of the one before waits for the next frame,
-        // and it is that frame's one change of the button.
+        // Each click after three frames: the press of the one before holds through the next
+        // frame, its release waits for the frame after, and it is that frame's one change of the
+        // button.
+        Frame(0, 0, 100, 100);
         Frame(0, 0, 100, 100);
         Frame(0, 0, 100, 100);
         PanelRect rect;
@@ -184,6 +186,7 @@ TEST_F(CPlandorCockpitManagerTest, ClicksOnFdAndOnARadioButtonActAtOnce)
     EXPECT_EQ(Bytes()[130437], 1);
     mouse.type = kMouseReleased;
     manager.OnMouseEvent(Point(rect.left + 20, rect.top + 14));
+    Frame(0, 1600, 1000, 2600);
     Frame(0, 1600, 1000, 2600);
     Frame(0, 1600, 1000, 2600);
     manager.GetRmp(2).GetButton(1).GetRect(rect);
@@ -288,7 +291,9 @@ TEST_F(CPlandorCockpitManagerTest, ClicksOnFrontEmptyAndNoPlaces)
     EXPECT_EQ(manager.GetSelectedPanel(), 20);
     mouse.type = kMouseReleased;
     manager.OnMouseEvent(Point(900, 400)); // the fuel panel's place, empty
-    // The release follows the press at the next frame.
+    // The press holds through the next frame; the release follows at the frame after.
+    EXPECT_EQ(manager.GetPendingCount(), 1);
+    Frame(0, 1600, 2730, 2610);
     EXPECT_EQ(manager.GetPendingCount(), 1);
     Frame(0, 1600, 2730, 2610);
     EXPECT_EQ(TakeLog(), "");
