@@ -169,7 +169,6 @@ private:
                                SubCellCorners& out) const;
     // The bounding box of sub-cell (a, b)'s four corners; false without a projection or off the clip.
     bool SubCellBox(const SubCellCorners& corners, int a, int b, plat::Rect& out) const;
-    int32_t Resolution() const;
     const TerrainGridRecord& SnapshotGrid(int32_t i, int32_t j) const { return Snap->Grid[i][j]; }
 
     bool Disabled = false;
