@@ -170,14 +170,19 @@ void EgpwsMap::Update(const EgpwsMapRecord* map, const EgpwsInputRecord* input)
         const uint32_t range = map->RangeNm;
         FineRange = range == 5 || range == 10 || range == 20 || range == 40;
         ComputeBands();
-        if (FineRange) {
+        // A change to a fine range (not the first update, nor the one after a gap: nothing is
+        // drawn at another range then) scans a whole pass at once.
+        if (FineRange && LastRange != 0 && range != LastRange) {
+            ScanWholeWindow();
+        } else if (FineRange) {
             ScanWindow();
-            if (Terrain != nullptr) {
-                LastTerrainUpdate = Terrain->TerrainUpdateCounter;
-            }
         } else {
             ScanGrid();
+        }
+        if (!FineRange) {
             LastTerrainUpdate = 0;
+        } else if (Terrain != nullptr) {
+            LastTerrainUpdate = Terrain->TerrainUpdateCounter;
         }
         DrawCellLists();
         Changed = range != LastRange || input->Restart != 0;

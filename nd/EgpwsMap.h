@@ -99,6 +99,8 @@ public:
     bool ScanGrid();
     // One step of the fine scan.
     void ScanWindow();
+    // A whole pass of the fine scan at once, published: after a change to a fine range.
+    void ScanWholeWindow();
     bool GridCellRect(int32_t i, int32_t j, plat::Rect& out) const;
     bool WindowToGrid(int32_t r, int32_t c, int32_t& i, int32_t& j) const;
     bool SubCellRect(const TerrainGridRecord& p0, const TerrainGridRecord& p1, const TerrainGridRecord& p2, int a,
