@@ -1,7 +1,8 @@
 #pragma once
-// A bitmap item that fills a rectangle with a jittered grid of copies of its bitmap: the dot
-// patterns the terrain map draws its terrain classes with. The number of copies per side follows
-// the ND range.
+// A bitmap item that fills rectangles with its bitmap: the dot patterns the terrain map draws its
+// terrain classes with, laid from the surface's origin so that neighbouring cells join. It also
+// keeps the jittered dot grid whose copies per side follow the ND range, which the terrain map no
+// longer uses (each copy restarted the pattern and the grid left gutters between the cells).
 #include "nd/QxBitMap.h"
 
 #include <cstdint>
