@@ -23,9 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <iterator>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -226,30 +224,14 @@ TEST_P(NavDisplayHostileValue, NoOverflowTextOnTheNd)
             }
             continue;
         }
-        for (const Extreme& extreme : ExtremesOf(field)) {
-            const uint32_t elementSize = static_cast<uint32_t>(extreme.bytes.size());
-            for (uint32_t element = 0; element < field.count; ++element) {
-                WriteState();
-                std::memcpy(bytes + field.offset + element * elementSize, extreme.bytes.data(), elementSize);
-                ++cases;
-                for (const std::string& artefact : PaintAndLook()) {
-                    ADD_FAILURE() << field.name << "[" << element << "] = " << extreme.name << ": " << artefact;
-                }
-            }
-        }
+        cases += hostile::TryEveryExtreme(field, bytes, [this] { WriteState(); }, [this] { return PaintAndLook(); });
     }
     EXPECT_GT(cases, 0) << GetParam().prefix;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, NavDisplayHostileValue, ::testing::ValuesIn(kNdFamilies),
                          [](const ::testing::TestParamInfo<NdFamily>& info) {
-                             std::string name;
-                             for (const char* c = info.param.prefix; *c != '\0'; ++c) {
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) {
-                                     name += *c;
-                                 }
-                             }
-                             return name + NdMapSceneName(info.param.scene);
+                             return hostile::NameOfPrefix(info.param.prefix) + NdMapSceneName(info.param.scene);
                          });
 
 // The ND's own buffers: a route point of the stream (the TO waypoint, with a non-finite latitude

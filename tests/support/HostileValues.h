@@ -4,6 +4,8 @@
 // is made of an overflow.
 #include "base/record/RecordFields.h"
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -75,6 +77,39 @@ inline std::string ArtefactIn(const char* text, int longestRun)
         }
     }
     return {};
+}
+
+// Each extreme of the field written into each of its elements in turn, over a state written
+// afresh before each: look() paints and gives the artefacts found, each then reported as a
+// failure with the field, element and extreme. The number of cases tried.
+template <typename WriteState, typename Look>
+int TryEveryExtreme(const RecordField& field, uint8_t* record, WriteState writeState, Look look)
+{
+    int cases = 0;
+    for (const Extreme& extreme : ExtremesOf(field)) {
+        const uint32_t elementSize = static_cast<uint32_t>(extreme.bytes.size());
+        for (uint32_t element = 0; element < field.count; ++element) {
+            writeState();
+            std::memcpy(record + field.offset + element * elementSize, extreme.bytes.data(), elementSize);
+            ++cases;
+            for (const std::string& artefact : look()) {
+                ADD_FAILURE() << field.name << "[" << element << "] = " << extreme.name << ": " << artefact;
+            }
+        }
+    }
+    return cases;
+}
+
+// A test name from a field prefix: its letters and digits.
+inline std::string NameOfPrefix(const char* prefix)
+{
+    std::string name;
+    for (const char* c = prefix; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += *c;
+        }
+    }
+    return name;
 }
 
 } // namespace hostile

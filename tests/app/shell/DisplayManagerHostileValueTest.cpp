@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -28,8 +27,6 @@
 namespace {
 
 using hostile::ArtefactIn;
-using hostile::Extreme;
-using hostile::ExtremesOf;
 
 constexpr uint8_t kAllUnits = 0x3F;
 constexpr int32_t kA330 = 9;
@@ -163,17 +160,7 @@ TEST_P(DisplayManagerHostileValue, NoOverflowTextOnAnyDisplay)
         if (std::strncmp(field.name, GetParam().prefix, std::strlen(GetParam().prefix)) != 0) {
             continue;
         }
-        for (const Extreme& extreme : ExtremesOf(field)) {
-            const uint32_t elementSize = static_cast<uint32_t>(extreme.bytes.size());
-            for (uint32_t element = 0; element < field.count; ++element) {
-                WriteState();
-                std::memcpy(bytes + field.offset + element * elementSize, extreme.bytes.data(), elementSize);
-                ++cases;
-                for (const std::string& artefact : PaintAndLook()) {
-                    ADD_FAILURE() << field.name << "[" << element << "] = " << extreme.name << ": " << artefact;
-                }
-            }
-        }
+        cases += hostile::TryEveryExtreme(field, bytes, [this] { WriteState(); }, [this] { return PaintAndLook(); });
     }
     EXPECT_GT(cases, 0) << GetParam().prefix;
 }
@@ -232,13 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Fits, DisplayManagerHostilePfd,
 
 INSTANTIATE_TEST_SUITE_P(Fields, DisplayManagerHostileValue, ::testing::ValuesIn(kFamilies),
                          [](const ::testing::TestParamInfo<Family>& info) {
-                             std::string name;
-                             for (const char* c = info.param.prefix; *c != '\0'; ++c) {
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) {
-                                     name += *c;
-                                 }
-                             }
-                             return name + (info.param.fit == kA330 ? "A330" : "A320");
+                             return hostile::NameOfPrefix(info.param.prefix) + (info.param.fit == kA330 ? "A330" : "A320");
                          });
 
 } // namespace
