@@ -212,7 +212,11 @@ void BaseDisplay::DrawDashedArc(const plat::Rect* rect, const plat::Point* start
     case EcamWhite: SelectSpecialPen(DashedWhite); break;
     default: Dc->SelectPen(PalettePens[SetRed][0]); break;
     }
+    // The gaps show what lies under the arc (the map, the terrain picture), not the background
+    // colour some earlier text left in the context.
+    const plat::BackgroundMode mode = Dc->SetBackgroundMode(plat::BackgroundMode::Transparent);
     Dc->Arc(*rect, *start, *end);
+    Dc->SetBackgroundMode(mode);
 }
 
 void BaseDisplay::DrawChord(const plat::Rect* rect, plat::Point start, plat::Point end, int32_t, int32_t)

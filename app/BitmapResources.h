@@ -16,10 +16,11 @@ constexpr int32_t kNdBackgroundSide = 750;
 // The ten dot patterns of the terrain picture, ids 140 to 149 in the order of the navigation
 // display's terrain pattern table (nd/TerrainPatterns.h): warning, caution, the five elevation
 // bands from the highest down, no data, water, low terrain. Each is kTerrainPatternSide square,
-// which covers the terrain picture's largest clip rectangle at the display manager's scale.
+// a whole number of the patterns' 16-pixel period, so that a pattern laid side by side with
+// itself runs on without a seam.
 constexpr int32_t kTerrainPatternFirst = 140;
 constexpr int32_t kTerrainPatternCount = 10;
-constexpr int32_t kTerrainPatternSide = 370;
+constexpr int32_t kTerrainPatternSide = 384;
 
 struct Entry {
     int32_t id;

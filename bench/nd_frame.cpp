@@ -421,6 +421,32 @@ void UnitFrameOf(benchmark::State& state, NdMapScene scene, uint32_t mode, bool 
     state.counters["routePoints"] = frame.unit.GetArc().GetMap().GetNumberOfRoutePoints();
 }
 
+// One paint of the ARC page with terrain in the frame of a range change: the range is toggled
+// between the two values on every paint. A change to a fine range scans a whole terrain pass in
+// that paint; the coarse ranges keep their steps.
+void UnitRangeChangeOf(benchmark::State& state, uint16_t first, uint16_t second)
+{
+    StartGui();
+    BaseHsi::ResetShared();
+    Databases databases(false);
+    UnitFrame frame(NdMapScene::ArcTerrain, NavDisplay::kModeArc, false);
+    uint16_t& range = frame.record.Get()->cockpit.NdData[0].Modes.Map.Range;
+    for (auto _ : state) {
+        range = range == first ? second : first;
+        frame.Draw();
+        benchmark::DoNotOptimize(frame.picture.Pixels());
+    }
+}
+
+BENCHMARK_CAPTURE(UnitRangeChangeOf, Fine40And20, 40, 20)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(UnitRangeChangeOf, Coarse160And320, 160, 320)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 #define PLANDOR_UNIT_BENCH(name, scene, mode, stress)                                                                  \
     BENCHMARK_CAPTURE(UnitFrameOf, name, scene, mode, stress)                                                          \
         ->Unit(benchmark::kMicrosecond)                                                                                \

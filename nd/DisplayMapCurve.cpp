@@ -140,7 +140,9 @@ void DisplayMap::DrawArcRecord(const ArcRecord& arc)
     if (!IsPointInClipBox(arc.Start.x, arc.Start.y) || !IsPointInClipBox(arc.End.x, arc.End.y)) {
         return;
     }
-    const plat::Rect square{centre.X - r, centre.Y - r, centre.X + r, centre.Y + r};
+    // A host radius far beyond the map saturates the square instead of overflowing it.
+    const plat::Rect square{plat::SaturatingSubtract(centre.X, r), plat::SaturatingSubtract(centre.Y, r),
+                            plat::SaturatingAdd(centre.X, r), plat::SaturatingAdd(centre.Y, r)};
     MapSurface->DrawArc(&square, &arc.Start, &arc.End, 2, arc.Colour);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/TextFunctions.h"
 #include "nd/HsiSharedState.h"
 #include "platform/Saturate.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr double kNmPerMetre = 0.0005400722438832728;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr plat::Colour kNoColour = 0xFFFFFFFF;
+constexpr double kLargestCrossTrackNm = 99.94;
 
 template <size_t N>
 void Bounded(char (&out)[N], const char* field, size_t size)
@@ -315,6 +317,11 @@ void DisplayMap::DrawCrossTrackError()
         return;
     }
     const double xtk = GetCrossTrackError();
+    // The text holds two whole digits: a cross-track error that is no number or 100 NM or more
+    // draws none.
+    if (!HostValue::InRange(xtk, -kLargestCrossTrackNm, kLargestCrossTrackNm)) {
+        return;
+    }
     const double size = std::fabs(xtk);
     const int32_t y = CentreY + CrossTrackY;
     const int32_t x = xtk > 0.0 ? CentreX + CrossTrackX : CentreX - CrossTrackX;

@@ -131,11 +131,6 @@ uint32_t EgpwsMap::SecondsNow() const { return Record != nullptr ? Record->contr
 
 bool EgpwsMap::FlashPhase() const { return Record != nullptr && Record->control.FlashPhase != 0; }
 
-int32_t EgpwsMap::Resolution() const
-{
-    return FineRange ? plat::SaturateToInt32(int64_t{Input->Resolution}) : 25;
-}
-
 void EgpwsMap::Update(const EgpwsMapRecord* map, const EgpwsInputRecord* input)
 {
     if (Disabled || map == nullptr || input == nullptr || Surface == nullptr || !IsInitialised()) {
@@ -175,14 +170,19 @@ void EgpwsMap::Update(const EgpwsMapRecord* map, const EgpwsInputRecord* input)
         const uint32_t range = map->RangeNm;
         FineRange = range == 5 || range == 10 || range == 20 || range == 40;
         ComputeBands();
-        if (FineRange) {
+        // A change to a fine range (not the first update, nor the one after a gap: nothing is
+        // drawn at another range then) scans a whole pass at once.
+        if (FineRange && LastRange != 0 && range != LastRange) {
+            ScanWholeWindow();
+        } else if (FineRange) {
             ScanWindow();
-            if (Terrain != nullptr) {
-                LastTerrainUpdate = Terrain->TerrainUpdateCounter;
-            }
         } else {
             ScanGrid();
+        }
+        if (!FineRange) {
             LastTerrainUpdate = 0;
+        } else if (Terrain != nullptr) {
+            LastTerrainUpdate = Terrain->TerrainUpdateCounter;
         }
         DrawCellLists();
         Changed = range != LastRange || input->Restart != 0;
@@ -200,21 +200,18 @@ void EgpwsMap::DrawCellLists()
     // Draw order: class, and the pattern that draws it.
     constexpr int kOrder[kClasses][2] = {{kNoData, 5}, {kWater, 6}, {kLowTerrain, 9}, {6, 4}, {5, 3},
                                          {4, 2},       {3, 1},      {2, 0},           {kCaution, 8}, {kWarning, 7}};
-    const int32_t resolution = Resolution();
     for (const auto& step : kOrder) {
         const TerrainCellList& list = Published->Lists[step[0]];
         if (list.Count <= 0) {
             continue;
         }
         PatternBitMap& pattern = Patterns[step[1]];
-        pattern.SetArea(list.Entries[0].Rect, Map->RangeNm);
+        // Each cell is filled whole with its pattern, laid from the surface's origin. (A grid
+        // of jittered copies, each starting the pattern at its own corner and leaving the
+        // cell's first row and column and every multiple-of-four position empty, drew black
+        // gutters between the cells at 5 and 10 NM and a black lattice at the coarse ranges.)
         for (int32_t n = 0; n < list.Count; ++n) {
-            const TerrainCellList::Entry& entry = list.Entries[n];
-            if (step[0] == kNoData) {
-                pattern.DrawCoverage(entry.Rect, resolution);
-            } else {
-                pattern.DrawPattern(entry.Rect, entry.Density, resolution);
-            }
+            pattern.DrawAligned(list.Entries[n].Rect);
         }
     }
 }

@@ -99,6 +99,8 @@ public:
     bool ScanGrid();
     // One step of the fine scan.
     void ScanWindow();
+    // A whole pass of the fine scan at once, published: after a change to a fine range.
+    void ScanWholeWindow();
     bool GridCellRect(int32_t i, int32_t j, plat::Rect& out) const;
     bool WindowToGrid(int32_t r, int32_t c, int32_t& i, int32_t& j) const;
     bool SubCellRect(const TerrainGridRecord& p0, const TerrainGridRecord& p1, const TerrainGridRecord& p2, int a,
@@ -169,7 +171,6 @@ private:
                                SubCellCorners& out) const;
     // The bounding box of sub-cell (a, b)'s four corners; false without a projection or off the clip.
     bool SubCellBox(const SubCellCorners& corners, int a, int b, plat::Rect& out) const;
-    int32_t Resolution() const;
     const TerrainGridRecord& SnapshotGrid(int32_t i, int32_t j) const { return Snap->Grid[i][j]; }
 
     bool Disabled = false;

@@ -319,6 +319,29 @@ void EgpwsMap::ScanWindow()
     }
 }
 
+// The cells of the last pass were placed at the old range: drawn for the frames a pass of steps
+// takes, they showed the terrain at the wrong scale, about 0.2 s at 20 frames a second. At 5 to
+// 40 NM a whole pass costs about 1.5 ms, so a change to one of these ranges scans it at once and
+// the new range's terrain shows in the frame of the change. (A coarse pass costs about 20 ms; the
+// coarse ranges keep their steps, under the sweep that the change restarts.)
+void EgpwsMap::ScanWholeWindow()
+{
+    if (Terrain == nullptr || Working == nullptr) {
+        return;
+    }
+    for (TerrainCellList& list : Working->Lists) {
+        list.Count = 0;
+    }
+    if (Terrain->TerrainUpdateCounter != LastTerrainUpdate) {
+        ScanWindow(); // the snapshot, which this frame's pass then reads
+        LastTerrainUpdate = Terrain->TerrainUpdateCounter;
+    }
+    WindowCursor = 0;
+    do {
+        ScanWindow();
+    } while (WindowCursor != 0);
+}
+
 void EgpwsMap::TakeSnapshot()
 {
     if (Terrain == nullptr || Snap == nullptr) {

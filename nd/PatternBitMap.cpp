@@ -3,6 +3,8 @@
 #include "base/numerics/Limit.h"
 #include "platform/Saturate.h"
 
+#include <algorithm>
+
 namespace {
 const char kIdent[] = "%Z% QxBitMap QX-P-0001-03-XXXX QxBitMap.cpp $Revision: 1.1 $ ";
 
@@ -94,6 +96,39 @@ void PatternBitMap::DrawPattern(const plat::Rect& rect, int32_t density, int32_t
             Copy(left - widenX, top - widenY, left + cw + widenX, top + ch + widenY);
         }
         ++t;
+    }
+}
+
+namespace {
+// a mod m in 0..m-1, for a negative a too.
+int64_t Wrapped(int64_t a, int64_t m) { return ((a % m) + m) % m; }
+} // namespace
+
+void PatternBitMap::DrawAligned(const plat::Rect& rect)
+{
+    const plat::Dc* to = Destination();
+    const int64_t w = GetSourceRect().right;
+    const int64_t h = GetSourceRect().bottom;
+    if (to == nullptr || w <= 0 || h <= 0) {
+        return;
+    }
+    // Only the part on the surface: a hostile rectangle must not cost a copy per bitmap size.
+    const int64_t left = std::max<int64_t>(rect.left, 0);
+    const int64_t top = std::max<int64_t>(rect.top, 0);
+    const int64_t right = std::min<int64_t>(rect.right, to->Width());
+    const int64_t bottom = std::min<int64_t>(rect.bottom, to->Height());
+    for (int64_t y = top; y < bottom;) {
+        const int64_t sy = Wrapped(y, h);
+        const int64_t rows = std::min(bottom - y, h - sy);
+        for (int64_t x = left; x < right;) {
+            const int64_t sx = Wrapped(x, w);
+            const int64_t columns = std::min(right - x, w - sx);
+            DrawBitmapFrom(plat::Rect{static_cast<int32_t>(x), static_cast<int32_t>(y),
+                                      static_cast<int32_t>(x + columns), static_cast<int32_t>(y + rows)},
+                           static_cast<int32_t>(sx), static_cast<int32_t>(sy));
+            x += columns;
+        }
+        y += rows;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A bitmap item that fills a rectangle with a jittered grid of copies of its bitmap: the dot
-// patterns the terrain map draws its terrain classes with. The number of copies per side follows
-// the ND range.
+// A bitmap item that fills rectangles with its bitmap: the dot patterns the terrain map draws its
+// terrain classes with, laid from the surface's origin so that neighbouring cells join. It also
+// keeps the jittered dot grid whose copies per side follow the ND range, which the terrain map no
+// longer uses (each copy restarted the pattern and the grid left gutters between the cells).
 #include "nd/QxBitMap.h"
 
 #include <cstdint>
@@ -20,6 +21,10 @@ public:
     void SetArea(const plat::Rect& rect, uint32_t range);
     // The dot grid of the stored range over the rectangle; density in percent of a cell added.
     void DrawPattern(const plat::Rect& rect, int32_t density, int32_t resolution);
+    // The rectangle filled with the bitmap laid from the surface's origin, repeated: rectangles
+    // side by side join into one continuous pattern, whatever their sizes. The terrain map draws
+    // its cells with it.
+    void DrawAligned(const plat::Rect& rect);
     // One, two or three layers of whole-bitmap copies: level 100 three, 50 two, others one.
     void DrawCoverage(const plat::Rect& rect, int32_t level);
     // Whole copies side by side from the top-left corner, as many as cover the rectangle.

@@ -2,6 +2,7 @@
 
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"
@@ -14,6 +15,8 @@ const char* const kRevisions[] = {
     "%Z% QX-P-0001-02 QX-P-0001-02-1309 StationData.h $Revision: 1.2 $",
 };
 CRevisionGroup g_revisions("StationData", kRevisions);
+
+constexpr double kHighestFrequency = 999.994;
 
 // Percent of the item's width and height, in the order of StationData::TextPoint.
 constexpr double kPoints[StationData::kTextPoints][2] = {
@@ -87,12 +90,15 @@ void StationData::DrawStation(int32_t firstOfficer, const StationRecord& station
         SafeSprintf(text, sizeof(text), label, firstOfficer != 0 ? 2 : 1);
         Text(ReceiverLabel, text, EcamWhite);
     }
-    const double frequency = std::isnan(station.Frequency) ? 0.0 : station.Frequency;
-    const int32_t whole = plat::SaturateToInt(frequency);
-    if (whole < 1) {
+    // The readout holds three whole digits and two decimals: a frequency outside it (no number,
+    // an infinity, 1000 MHz or more) is no frequency, like one below 1. Rounded in hundredths, so
+    // that 108.996 shows "109." "00", not "108." "100".
+    if (!HostValue::InRange(station.Frequency, 1.0, kHighestFrequency)) {
         return;
     }
-    const int32_t decimals = plat::SaturateToInt((frequency - whole) * 100.0 + 0.5);
+    const int32_t hundredths = static_cast<int32_t>(std::lround(station.Frequency * 100.0));
+    const int32_t whole = hundredths / 100;
+    const int32_t decimals = hundredths % 100;
     SafeSprintf(text, sizeof(text), "%3d.", whole);
     Text(FrequencyWhole, text, first);
     SafeSprintf(text, sizeof(text), "%02d", decimals);

@@ -9,6 +9,11 @@ namespace {
 
 constexpr double kAircraftLatitude = 51.47;
 constexpr double kAircraftLongitude = -0.40;
+constexpr double kPlanAircraftHeading = 270.0;
+// The localiser course of runway 27R, degrees.
+constexpr float kRunwayCourse = 271.0f;
+// The unique id of WOD, the TO waypoint: the second point of the sample route, counted from 700.
+constexpr uint16_t kToWaypointId = 702;
 
 void Text(char* field, size_t size, const char* text) { memcpy(field, text, strnlen(text, size)); }
 
@@ -189,16 +194,38 @@ void WriteNdMapScene(ScenarioRecord& record, int side, NdMapScene scene, RouteFe
     const int s = side == 1 ? 1 : 0;
     const NdMapCentre centre = NdMapCentreOf(scene);
     const bool rose = scene == NdMapScene::RoseTraffic || scene == NdMapScene::RoseVor || scene == NdMapScene::RoseIls;
+    const bool plan = scene == NdMapScene::PlanSample;
     WriteNdState(record, s,
                  scene == NdMapScene::RoseIls ? NdState::RoseIls : rose ? NdState::RoseVor : NdState::ArcMap);
     GenericSimSharedMemory& r = *record.Get();
-    NdSetters nd(r.cockpit.NdData[s], r.cockpit.NdCommonData[s]);
-    nd.Heading(centre.Heading).Track(centre.Heading).Range(centre.Range).Position(centre.Latitude, centre.Longitude);
+    NdDataBlock& block = r.cockpit.NdData[s];
+    NdSetters nd(block, r.cockpit.NdCommonData[s]);
+    // On the PLAN page the aircraft flies the route westbound out of Heathrow while the map is
+    // centred, north up, on the TO waypoint that the flight-management computer names.
+    const double latitude = plan ? kAircraftLatitude : centre.Latitude;
+    const double longitude = plan ? kAircraftLongitude : centre.Longitude;
+    const double heading = plan ? kPlanAircraftHeading : centre.Heading;
+    nd.Heading(heading).Track(heading);
+    // From +80 each mode reads its own layout of the block: the rose pages take their range and
+    // position there, the map pages further on.
+    if (rose) {
+        nd.RosePosition(latitude, longitude, centre.Range);
+    } else {
+        nd.Range(centre.Range).Position(latitude, longitude);
+    }
     nd.MapAvailable(scene != NdMapScene::MapNotAvailable).Mode(NdMapSceneMode(scene)).Time("1435");
+    // The localiser of the runway of the sample route, 27R, is tuned in every scene.
+    block.IlsCourse = kRunwayCourse;
+    block.IlsCourseStatus = 0;
+    if (scene == NdMapScene::RoseIls) {
+        nd.IlsStation("ILL", 109.50, kRunwayCourse, 0.4, -0.3, true, true);
+    } else if (rose) {
+        nd.VorStation("LON", 113.60, 275.0, 3.0, true, true);
+    }
     // The map turns with the heading the rose shows; the other side's number asks for no
     // offside selection.
-    r.cockpit.NdData[s].MapOrientation = static_cast<float>(centre.Heading);
-    r.cockpit.NdData[s].MapOrientationStatus = 0;
+    block.MapOrientation = static_cast<float>(heading);
+    block.MapOrientationStatus = 0;
     NdCommonBlock& common = r.cockpit.NdCommonData[s];
     common.SideNumber = static_cast<uint8_t>(1 - s);
     common.Tcas.TcasDisplay = 1;
@@ -210,8 +237,9 @@ void WriteNdMapScene(ScenarioRecord& record, int side, NdMapScene scene, RouteFe
     if (scene == NdMapScene::ArcTerrain) {
         nd.Terrain(true);
     }
-    memset(r.cockpit.NdData[s].Modes.Map.MapOptions, 1, sizeof(r.cockpit.NdData[s].Modes.Map.MapOptions));
+    memset(block.Modes.Map.MapOptions, 1, sizeof(block.Modes.Map.MapOptions));
     r.cockpit.FmgsRouteForNd.NdSecPageShown[s] = 0;
+    r.cockpit.FmgsRouteForNd.NdFirstWayPointId[s] = plan ? kToWaypointId : 0;
     WriteRouteSymbols(r);
     AddSampleRoute(route);
 }

@@ -1,9 +1,13 @@
 // Lines, rectangles, circles, arcs and needles as the surface hands them to the device context.
 #include "DisplayFixture.h"
 
+#include "platform/Bitmap.h"
+#include "platform/qt/MemoryDc.h"
+
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -99,6 +103,34 @@ TEST_F(DisplayFixture, DashedArcFallsBackToSolidRed)
     EXPECT_EQ(Nth(DcOp::Arc, 1).pen, Pen::Dashed(EcamAmber));
     EXPECT_EQ(Nth(DcOp::Arc, 1).start.x, 100);
     EXPECT_EQ(Nth(DcOp::Arc, 1).end.y, 0);
+}
+
+// A dashed arc's gaps show what lies under it, whatever background colour and mode an earlier
+// text left in the context (a grey background once painted the range arcs' gaps grey, so that
+// they looked solid over a black map).
+TEST_F(DisplayFixture, DashedArcGapsShowWhatLiesUnderThem)
+{
+    plat::Bitmap picture;
+    picture.Create(120, 120, EcamGreen);
+    const std::unique_ptr<plat::Dc> pixels = plat::CreateMemoryDc(picture);
+    display.SetDC(pixels.get());
+    pixels->SetBackgroundColour(EcamDarkGrey);
+    pixels->SetBackgroundMode(plat::BackgroundMode::Opaque);
+    const plat::Rect box{10, 10, 110, 110};
+    const plat::Point at{110, 60};
+    display.DrawDashedArc(&box, &at, &at, 1, EcamWhite);
+    int white = 0;
+    int other = 0;
+    for (int32_t y = 0; y < 120; ++y) {
+        for (int32_t x = 0; x < 120; ++x) {
+            const plat::Colour c = picture.GetPixel(x, y);
+            white += c == EcamWhite ? 1 : 0;
+            other += c != EcamWhite && c != EcamGreen ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 100) << "the dashes are drawn";
+    EXPECT_EQ(other, 0) << "no gap painted in the background colour";
+    EXPECT_EQ(pixels->GetBackgroundMode(), plat::BackgroundMode::Opaque) << "the context's mode is given back";
 }
 
 TEST_F(DisplayFixture, RectanglesAndFillsKeepTheirBrushRules)

@@ -555,4 +555,54 @@ TEST_F(EgpwsMapTest, AHostileTerrainRecordAndHostileInputsCauseNoHarm)
     }
 }
 
+// A change to a fine range shows the terrain of the new range in the frame of the change: the
+// cells a pass of steps had placed at the old range were drawn for several frames at the wrong
+// scale (about 0.2 s). After the one frame the published cells are those of a map that has run at
+// the new range all along, from another fine range and from a coarse one (new snapshot).
+struct RangeChangeCase {
+    bool arc;
+    uint32_t from;
+    uint32_t to;
+    uint32_t resolution;
+    double spacingNm;
+};
+
+class EgpwsMapRangeChangeTest : public EgpwsMapFixture, public ::testing::WithParamInterface<RangeChangeCase> {};
+
+TEST_P(EgpwsMapRangeChangeTest, TheNewRangesTerrainShowsInTheFrameOfTheChange)
+{
+    const RangeChangeCase& c = GetParam();
+    Prepare(c.arc, c.spacingNm);
+    Input().Resolution = c.resolution;
+    SetRange(c.from);
+    Frames(70);
+    SetRange(c.to);
+    Frame();
+
+    TerrainPage settled(c.arc, 1.0);
+    settled.SetUp(display, terrain.Get(), record.Get());
+    settled.Input = Input();
+    settled.SetRange(c.to);
+    for (int i = 0; i < 70; ++i) {
+        settled.Update();
+    }
+    for (int k = 0; k < EgpwsMap::kClasses; ++k) {
+        const TerrainCellList& changed = *map->GetPublished(k);
+        const TerrainCellList& expected = *settled.Map->GetPublished(k);
+        ASSERT_EQ(changed.Count, expected.Count) << "class " << k;
+        for (int32_t n = 0; n < changed.Count; ++n) {
+            const plat::Rect& a = changed.Entries[n].Rect;
+            const plat::Rect& b = expected.Entries[n].Rect;
+            ASSERT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom)
+                << "class " << k << " cell " << n;
+        }
+    }
+    EXPECT_GT(PublishedTotal(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, EgpwsMapRangeChangeTest,
+                         ::testing::Values(RangeChangeCase{true, 10, 20, 25, 1.0}, RangeChangeCase{true, 20, 10, 50, 1.0},
+                                           RangeChangeCase{false, 10, 40, 25, 2.0},
+                                           RangeChangeCase{true, 80, 40, 50, 2.0}));
+
 } // namespace

@@ -143,12 +143,18 @@ TEST_F(NdStation, LabelNamesTheSideAndAloneBelowOneMegahertz)
 
 TEST_F(NdStation, HostileFrequenciesDrawNoValue)
 {
-    for (const double f : {std::nan(""), -1e30, -static_cast<double>(INFINITY)}) {
+    // Beyond the readout's three whole digits too: 1e30 and +inf once showed "2147483647.".
+    for (const double f : {std::nan(""), -1e30, -static_cast<double>(INFINITY), 1e30,
+                           static_cast<double>(INFINITY), 1000.0}) {
         dc.Clear();
         station.DrawStation(0, Record(1, f, 0));
-        EXPECT_EQ(Texts(), (std::vector<std::string>{"ILS 1"}));
+        EXPECT_EQ(Texts(), (std::vector<std::string>{"ILS 1"})) << f;
     }
-    StationRecord r = Record(1, 1e30, 0);
+    dc.Clear();
+    station.DrawStation(0, Record(1, 108.996, 0));
+    EXPECT_TRUE(HasText("109.")) << "rounded in hundredths";
+    EXPECT_TRUE(HasText("00"));
+    StationRecord r = Record(1, 109.5, 0);
     memset(r.Ident, 'X', sizeof(r.Ident));
     dc.Clear();
     station.DrawStation(0, r);

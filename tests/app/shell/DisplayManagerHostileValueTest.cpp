@@ -7,6 +7,8 @@
 #include "app/BaseDisplay.h"
 #include "app/shell/DisplayManager.h"
 #include "app/shell/ProgramDisplayHeads.h"
+#include "support/HostileValues.h"
+
 #include "base/record/RecordFields.h"
 #include "platform/RecordingDc.h"
 #include "scenario/EcamStates.h"
@@ -17,13 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 namespace {
+
+using hostile::ArtefactIn;
 
 constexpr uint8_t kAllUnits = 0x3F;
 constexpr int32_t kA330 = 9;
@@ -80,68 +83,6 @@ const Family kFamilies[] = {
     {"SdPageData.A320Press.", kA320Family, false, EcamState::A320CabPressAuto, kSdView},
 };
 
-// The extremes of a kind as the bytes the host would write.
-struct Extreme {
-    const char* name;
-    std::vector<uint8_t> bytes;
-};
-
-template <typename T>
-Extreme ExtremeOf(const char* name, T value)
-{
-    std::vector<uint8_t> bytes(sizeof(T));
-    std::memcpy(bytes.data(), &value, sizeof(T));
-    return Extreme{name, bytes};
-}
-
-template <typename T>
-std::vector<Extreme> LimitsOf()
-{
-    std::vector<Extreme> out = {ExtremeOf("largest", std::numeric_limits<T>::max()),
-                                ExtremeOf("smallest", std::numeric_limits<T>::lowest())};
-    if constexpr (std::is_floating_point_v<T>) {
-        out.push_back(ExtremeOf("NaN", std::numeric_limits<T>::quiet_NaN()));
-        out.push_back(ExtremeOf("+inf", std::numeric_limits<T>::infinity()));
-        out.push_back(ExtremeOf("-inf", -std::numeric_limits<T>::infinity()));
-    }
-    return out;
-}
-
-std::vector<Extreme> ExtremesOf(const RecordField& field)
-{
-    switch (field.kind) {
-    case RecordFieldKind::U8: return LimitsOf<uint8_t>();
-    case RecordFieldKind::I8: return LimitsOf<int8_t>();
-    case RecordFieldKind::U16: return LimitsOf<uint16_t>();
-    case RecordFieldKind::I16: return LimitsOf<int16_t>();
-    case RecordFieldKind::U32: return LimitsOf<uint32_t>();
-    case RecordFieldKind::I32: return LimitsOf<int32_t>();
-    case RecordFieldKind::F32: return LimitsOf<float>();
-    case RecordFieldKind::F64: return LimitsOf<double>();
-    case RecordFieldKind::Bytes: return field.size == 8 ? LimitsOf<float>() : std::vector<Extreme>{};
-    case RecordFieldKind::Text: break;
-    }
-    return {};
-}
-
-// What in a drawn text is made of an overflow; empty when nothing is.
-std::string ArtefactIn(const char* text)
-{
-    for (const char* word : {"nan", "inf", "2147483647", "2147483648", "4294967295"}) {
-        if (std::strstr(text, word) != nullptr) {
-            return word;
-        }
-    }
-    int run = 0;
-    for (const char* c = text; *c != '\0'; ++c) {
-        run = std::isdigit(static_cast<unsigned char>(*c)) ? run + 1 : 0;
-        if (run > kLongestDigitRun) {
-            return "a run of more than six digits";
-        }
-    }
-    return {};
-}
-
 class DisplayManagerHostileValue : public ::testing::TestWithParam<Family> {
 protected:
     DisplayManagerHostileValue() : dc(2730, 3960)
@@ -189,7 +130,7 @@ protected:
                 if (r.op != plat::DcOp::TextOut) {
                     continue;
                 }
-                if (const std::string artefact = ArtefactIn(r.text); !artefact.empty()) {
+                if (const std::string artefact = ArtefactIn(r.text, kLongestDigitRun); !artefact.empty()) {
                     found.push_back(std::string("\"") + r.text + "\" (" + artefact + ")");
                 }
             }
@@ -219,17 +160,7 @@ TEST_P(DisplayManagerHostileValue, NoOverflowTextOnAnyDisplay)
         if (std::strncmp(field.name, GetParam().prefix, std::strlen(GetParam().prefix)) != 0) {
             continue;
         }
-        for (const Extreme& extreme : ExtremesOf(field)) {
-            const uint32_t elementSize = static_cast<uint32_t>(extreme.bytes.size());
-            for (uint32_t element = 0; element < field.count; ++element) {
-                WriteState();
-                std::memcpy(bytes + field.offset + element * elementSize, extreme.bytes.data(), elementSize);
-                ++cases;
-                for (const std::string& artefact : PaintAndLook()) {
-                    ADD_FAILURE() << field.name << "[" << element << "] = " << extreme.name << ": " << artefact;
-                }
-            }
-        }
+        cases += hostile::TryEveryExtreme(field, bytes, [this] { WriteState(); }, [this] { return PaintAndLook(); });
     }
     EXPECT_GT(cases, 0) << GetParam().prefix;
 }
@@ -288,13 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Fits, DisplayManagerHostilePfd,
 
 INSTANTIATE_TEST_SUITE_P(Fields, DisplayManagerHostileValue, ::testing::ValuesIn(kFamilies),
                          [](const ::testing::TestParamInfo<Family>& info) {
-                             std::string name;
-                             for (const char* c = info.param.prefix; *c != '\0'; ++c) {
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) {
-                                     name += *c;
-                                 }
-                             }
-                             return name + (info.param.fit == kA330 ? "A330" : "A320");
+                             return hostile::NameOfPrefix(info.param.prefix) + (info.param.fit == kA330 ? "A330" : "A320");
                          });
 
 } // namespace

@@ -2,7 +2,8 @@
 // paints them with the program's heads into a copy of the generated cockpit picture, set up as
 // Plandor sets it up (the fit given before Initialise, the default ini file's fonts, the ND
 // backgrounds and terrain patterns), in both fits: the ARC scene with terrain over the sample
-// navigation data, on both sides. (The A320-family PFD and standby pictures are
+// navigation data, on both sides, and the captain ND's other pages: ROSE ILS, ROSE VOR, ROSE NAV
+// and PLAN. (The A320-family PFD and standby pictures are
 // DisplayManagerGoldenTest's, the E/WD, SD and data screen DisplayManagerEcamGoldenTest's and
 // DisplayManagerDataScreenGoldenTest's.)
 #include "DefaultIniFonts.h"
@@ -34,6 +35,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -42,7 +44,18 @@ constexpr int32_t kDisplayManagerNdGoldenTestA330 = 9;
 constexpr int32_t kDisplayManagerNdGoldenTestA320Family = 13;
 const std::string kData = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
 
-class DisplayManagerNdGolden : public ::testing::TestWithParam<int32_t> {
+struct NdGoldenPage {
+    NdMapScene scene;
+    const char* suffix; // after "manager-<fit>-captain-nd"; the ARC page has none
+};
+
+const NdGoldenPage kNdGoldenPages[] = {{NdMapScene::ArcTerrain, ""},
+                                      {NdMapScene::RoseIls, "-rose-ils"},
+                                      {NdMapScene::RoseVor, "-rose-vor"},
+                                      {NdMapScene::RoseNavSample, "-rose-nav"},
+                                      {NdMapScene::PlanSample, "-plan"}};
+
+class DisplayManagerNdGolden : public ::testing::TestWithParam<std::tuple<int32_t, NdGoldenPage>> {
 protected:
     DisplayManagerNdGolden()
     {
@@ -76,6 +89,9 @@ protected:
 
 TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
 {
+    const int32_t fitType = std::get<0>(GetParam());
+    const NdGoldenPage& page = std::get<1>(GetParam());
+    const bool arc = page.scene == NdMapScene::ArcTerrain;
     plat::Bitmap picture;
     char error[512];
     const std::string build = buildpaths::BuildFolder();
@@ -89,7 +105,7 @@ TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
     WritePfdState(record, 0, PfdState::Climb);
     WritePfdState(record, 1, PfdState::Climb);
     RouteFeed route(*record.Get());
-    WriteNdMapScene(record, 0, NdMapScene::ArcTerrain, route);
+    WriteNdMapScene(record, 0, page.scene, route);
     {
         ScenarioRecord other;
         RouteFeed ignored(*other.Get());
@@ -116,7 +132,7 @@ TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
     ProgramDisplayHeads heads;
     DisplayManager manager;
     manager.SetHeads(heads.Heads());
-    manager.SetAircraftType(GetParam());
+    manager.SetAircraftType(fitType);
     manager.Initialise(terrain.Get(), record.Get(), &surface);
     BitmapResources::SetFolder((build + "/assets/Bitmaps").c_str());
     manager.LoadAltitudeDigitBitmaps(BitmapResources::kAltitudeDigits, BitmapResources::kAltitudeTwoDigits);
@@ -129,24 +145,31 @@ TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
     }
 
     const std::string folder = std::string(buildpaths::SourceFolder()) + "/tests/app/shell/golden";
-    const std::string fit = GetParam() == kDisplayManagerNdGoldenTestA330 ? "a330" : "a320";
+    const std::string fit = fitType == kDisplayManagerNdGoldenTestA330 ? "a330" : "a320";
     const struct {
         int32_t area;
         const char* name;
     } kParts[] = {{2, "captain-nd"}, {3, "officer-nd"}, {0, "captain-pfd"}};
     for (const auto& part : kParts) {
-        if (part.area == 0 && GetParam() != kDisplayManagerNdGoldenTestA330) {
+        // The other pages: the captain ND only.
+        if ((part.area == 0 && fitType != kDisplayManagerNdGoldenTestA330) || (!arc && part.area != 2)) {
             continue;
         }
         plat::Bitmap crop;
         golden::Crop(picture, manager.GetArea(part.area).rect, crop);
-        EXPECT_TRUE(golden::MatchesGolden(crop, folder, "manager-" + fit + "-" + part.name + ".png")) << part.name;
+        const std::string name = "manager-" + fit + "-" + part.name + (part.area == 2 ? page.suffix : "") + ".png";
+        EXPECT_TRUE(golden::MatchesGolden(crop, folder, name)) << name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fits, DisplayManagerNdGolden, ::testing::Values(kDisplayManagerNdGoldenTestA330, kDisplayManagerNdGoldenTestA320Family),
-                         [](const ::testing::TestParamInfo<int32_t>& info) {
-                             return std::string(info.param == kDisplayManagerNdGoldenTestA330 ? "A330" : "A320Family");
+INSTANTIATE_TEST_SUITE_P(FitsAndPages, DisplayManagerNdGolden,
+                         ::testing::Combine(::testing::Values(kDisplayManagerNdGoldenTestA330,
+                                                              kDisplayManagerNdGoldenTestA320Family),
+                                            ::testing::ValuesIn(kNdGoldenPages)),
+                         [](const ::testing::TestParamInfo<std::tuple<int32_t, NdGoldenPage>>& info) {
+                             return std::string(std::get<0>(info.param) == kDisplayManagerNdGoldenTestA330 ? "A330"
+                                                                                                      : "A320Family") +
+                                    NdMapSceneName(std::get<1>(info.param).scene);
                          });
 
 } // namespace
