@@ -30,7 +30,10 @@ constexpr Place kN2SetA = {10, 10, {7, 43}, 62};
 constexpr Place kN2SetB = {10, 10, {7, 43}, 50};
 constexpr Place kFuelFlow = {10, 10, {7, 43}, 60};
 constexpr Place kEpr = {20, 20, {2, 38}, 2};
-constexpr Place kLabelledN2 = {10, 10, {3, 87}, 48};
+// Layout B's labelled N2 readouts sit where layout A has its N2 readouts, under each engine's N1
+// gauge: the A330 block's outer places (x 3 and 87 at 48 %) lie in engine 1's N1 gauge and in the
+// flap/slat indicator on this screen.
+constexpr Place kLabelledN2 = kN2SetA;
 
 // Page units of the anchors.
 constexpr int32_t kIdleBelowTop = 40;
@@ -40,7 +43,7 @@ constexpr float kIdleFuelFlow = 10.0f;
 constexpr float kN1LayoutThreshold = 23.0f;
 constexpr float kEprBThreshold = 22.0f;
 constexpr uint32_t kN1LayoutType = 5;
-constexpr uint32_t kEprBType = 6;
+constexpr uint32_t kEprBType = EwdCenter::kLabelledN2Mode;
 } // namespace
 
 A320EngDisplay::A320EngDisplay()

@@ -1,0 +1,211 @@
+// The ECAM screens as a pilot reads them: every text the display manager paints on the E/WD and
+// the SD in a scenario state keeps its cell clear of the other texts and of the screen's
+// separator lines. The cells are the recording surface's fixed metrics (a character half the
+// font's pixel height wide, the cell a fifth taller than the font), so the check does not depend
+// on the machine's fonts; blanks at either end of a text are not part of its cell.
+#include "DefaultIniFonts.h"
+
+#include "app/BaseDisplay.h"
+#include "app/shell/DisplayManager.h"
+#include "app/shell/ProgramDisplayHeads.h"
+#include "platform/RecordingDc.h"
+#include "scenario/EcamStates.h"
+#include "scenario/ScenarioRecord.h"
+#include "support/HeapRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kLayoutA330 = 9;
+constexpr int32_t kLayoutA320Family = 13;
+constexpr uint8_t kLayoutAllUnits = 0x3F;
+constexpr plat::Rect kEwdScreen{1107, 1807, 1477, 2177};
+constexpr plat::Rect kSdScreen{1107, 2197, 1477, 2567};
+
+struct LayoutCase {
+    EcamState state;
+    int32_t fit;
+    plat::Rect screen;
+};
+
+struct Cell {
+    std::string text;
+    plat::Rect box;
+};
+
+int32_t FontPixels(const plat::Font& font) { return std::abs(font.height); }
+
+// The box a drawn text's letters take, without its leading and trailing blanks: below the cell's
+// internal leading (the fifth above the letters), as wide as its characters; empty text gives an
+// empty box.
+Cell CellOf(const plat::DcRecord& r)
+{
+    const std::string all(r.text);
+    const size_t first = all.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return Cell{all, plat::Rect{}};
+    }
+    const size_t last = all.find_last_not_of(' ');
+    const int32_t h = FontPixels(r.font);
+    const int32_t advance = std::max(h / 2, 1);
+    const int32_t left = r.from.x + static_cast<int32_t>(first) * advance;
+    const int32_t right = r.from.x + static_cast<int32_t>(last + 1) * advance;
+    return Cell{all.substr(first, last + 1 - first), plat::Rect{left, r.from.y + h / 5, right, r.from.y + h + h / 5}};
+}
+
+bool Empty(const plat::Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+bool Inside(const plat::Rect& inner, const plat::Rect& outer)
+{
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+// Boxes that share more than a pixel each way: the recording's advance is an approximation of a
+// real font's, and a value set against a dot leader may touch the last dot.
+bool Overlap(const plat::Rect& a, const plat::Rect& b)
+{
+    constexpr int32_t kTouch = 1;
+    return a.left + kTouch < b.right && b.left + kTouch < a.right && a.top + kTouch < b.bottom &&
+           b.top + kTouch < a.bottom;
+}
+
+// A straight line that runs right through the cell: across its full width (or height) and past
+// both of its edges. An underline, which spans its text exactly, does not.
+bool Crosses(const plat::DcRecord& line, const plat::Rect& cell)
+{
+    const int32_t x1 = std::min(line.from.x, line.to.x);
+    const int32_t x2 = std::max(line.from.x, line.to.x);
+    const int32_t y1 = std::min(line.from.y, line.to.y);
+    const int32_t y2 = std::max(line.from.y, line.to.y);
+    if (y1 == y2) {
+        return y1 > cell.top && y1 < cell.bottom && x1 < cell.left && x2 > cell.right;
+    }
+    if (x1 == x2) {
+        return x1 > cell.left && x1 < cell.right && y1 < cell.top && y2 > cell.bottom;
+    }
+    return false;
+}
+
+class DisplayManagerEcamLayout : public ::testing::TestWithParam<LayoutCase> {
+protected:
+    DisplayManagerEcamLayout() : dc(2730, 3960)
+    {
+        BaseDisplay::ResetRotatedFonts();
+        display.SetDC(&dc);
+        WriteEcamState(record, GetParam().state);
+        CockpitBlock& c = record.Get()->cockpit;
+        for (DisplayBlockHeader* h : {&c.EwdData.Header, &c.SdControl.Header}) {
+            h->PowerBits = kLayoutAllUnits;
+            h->OnBits = kLayoutAllUnits;
+            h->ValidBits = kLayoutAllUnits;
+        }
+        WriteDefaultIniFonts(*record.Get());
+        manager.SetHeads(heads.Heads());
+        manager.SetAircraftType(GetParam().fit);
+        manager.Initialise(terrain.Get(), record.Get(), &display);
+    }
+    ~DisplayManagerEcamLayout() override
+    {
+        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplay::ResetRotatedFonts();
+    }
+
+    // Past the SD's "PLEASE WAIT" and through both message blocks; a STATUS state then sends the
+    // left column's record after the INOP SYS one, as the host does.
+    void PaintState()
+    {
+        for (int paint = 0; paint < 4; ++paint) {
+            manager.Draw(GetParam().screen, &dc);
+        }
+        CockpitBlock& c = record.Get()->cockpit;
+        if (c.SdControl.Page.SdPageNumber == kStatusSdPage) {
+            WriteStatusRecord(c.SdPageData, GetParam().state, SdStatusView::kStatusKind);
+            manager.Draw(GetParam().screen, &dc);
+        }
+        dc.Clear();
+        manager.Draw(GetParam().screen, &dc);
+        ASSERT_EQ(dc.Dropped(), 0);
+    }
+
+    // The texts drawn on the screen, each with its cell.
+    std::vector<Cell> Cells() const
+    {
+        std::vector<Cell> out;
+        for (int32_t i = 0; i < dc.Count(); ++i) {
+            if (dc.At(i).op == plat::DcOp::TextOut) {
+                const Cell cell = CellOf(dc.At(i));
+                if (!Empty(cell.box) && Inside(cell.box, GetParam().screen)) {
+                    out.push_back(cell);
+                }
+            }
+        }
+        return out;
+    }
+
+    plat::RecordingDc dc;
+    ScenarioRecord record;
+    HeapTerrainRecord terrain;
+    BaseDisplay display;
+    ProgramDisplayHeads heads;
+    DisplayManager manager;
+};
+
+TEST_P(DisplayManagerEcamLayout, NoSeparatorCrossesAText)
+{
+    PaintState();
+    const std::vector<Cell> cells = Cells();
+    ASSERT_FALSE(cells.empty());
+    for (int32_t i = 0; i < dc.Count(); ++i) {
+        const plat::DcRecord& line = dc.At(i);
+        if (line.op != plat::DcOp::LineTo) {
+            continue;
+        }
+        for (const Cell& cell : cells) {
+            EXPECT_FALSE(Crosses(line, cell.box))
+                << "\"" << cell.text << "\" at (" << cell.box.left << ", " << cell.box.top << ") cut by the line ("
+                << line.from.x << ", " << line.from.y << ") to (" << line.to.x << ", " << line.to.y << ")";
+        }
+    }
+}
+
+TEST_P(DisplayManagerEcamLayout, NoTextOverlapsAnother)
+{
+    PaintState();
+    const std::vector<Cell> cells = Cells();
+    for (size_t a = 0; a < cells.size(); ++a) {
+        for (size_t b = a + 1; b < cells.size(); ++b) {
+            // The same text drawn twice in one place (a flashing or boxed value) is one text.
+            const bool same = cells[a].text == cells[b].text && cells[a].box.left == cells[b].box.left &&
+                              cells[a].box.top == cells[b].box.top;
+            EXPECT_FALSE(!same && Overlap(cells[a].box, cells[b].box))
+                << "\"" << cells[a].text << "\" at (" << cells[a].box.left << ", " << cells[a].box.top << ") and \""
+                << cells[b].text << "\" at (" << cells[b].box.left << ", " << cells[b].box.top << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, DisplayManagerEcamLayout,
+    ::testing::Values(LayoutCase{EcamState::StatusOverflow, kLayoutA330, kSdScreen},
+                      LayoutCase{EcamState::StatusDualHyd, kLayoutA330, kSdScreen},
+                      LayoutCase{EcamState::StatusNormal, kLayoutA320Family, kSdScreen},
+                      LayoutCase{EcamState::A320EwdApproachIdle, kLayoutA320Family, kEwdScreen},
+                      LayoutCase{EcamState::A320EwdTakeOff, kLayoutA320Family, kEwdScreen},
+                      LayoutCase{EcamState::A320EwdClimb, kLayoutA320Family, kEwdScreen},
+                      LayoutCase{EcamState::A320EwdAlphaFloor, kLayoutA320Family, kEwdScreen},
+                      LayoutCase{EcamState::Cruise, kLayoutA330, kEwdScreen},
+                      LayoutCase{EcamState::Cruise, kLayoutA320Family, kEwdScreen}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) {
+        return std::string(EcamStateName(info.param.state)) + (info.param.fit == kLayoutA330 ? "A330" : "A320") +
+               (info.param.screen.top == kSdScreen.top ? "Sd" : "Ewd");
+    });
+
+} // namespace
