@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <string>
 
 namespace {
@@ -311,6 +312,61 @@ TEST_F(CDataScreenDisplayTest, BasicDataPages)
     EXPECT_EQ(Line(2), "WIND SPEED ... 9.719200");
     EXPECT_EQ(Line(3), "WIND DIR  ... 270.00000") << "cut to 23 characters";
     EXPECT_EQ(Line(10), "Track Angle ... 90.5000");
+}
+
+// A host value that is no number, an overflow or outside its angle's range reads "---", where
+// the pages printed "nan", "inf" and the digits of the limits; a value in range stays a number.
+TEST_F(CDataScreenDisplayTest, AValueOutOfItsRangeReadsDashes)
+{
+    Start();
+    AircraftStateBlock& state = heap->aircraftState;
+    EnvironmentBlock& environment = heap->environment;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    state.Altitude = nan;
+    state.TrueAirspeed = inf;
+    state.Pitch = 91.0;
+    state.Roll = -180.0;
+    state.Heading = std::numeric_limits<double>::max();
+    state.Latitude = -inf;
+    state.Longitude = 181.0;
+    environment.SeaLevelPressure = nan;
+    environment.GroundWindSpeed = -inf;
+    environment.GroundWindDirection = 1.0e9;
+    heap->cockpit.NdData[0].Track = std::numeric_limits<float>::quiet_NaN();
+    heap->aircraftState.EcamFlightPhase = std::numeric_limits<int32_t>::max();
+
+    environment.DataScreenSubPage = 10;
+    DrawOnce();
+    EXPECT_EQ(Line(2), "Altitude ... ---");
+    EXPECT_EQ(Line(3), "VTAS ... ---");
+    EXPECT_EQ(Line(4), "PITCH ... ---");
+    EXPECT_EQ(Line(5), "ROLL ...  -180.0");
+    EXPECT_EQ(Line(6), "HDG ... ---");
+    EXPECT_EQ(Line(17), "POF:ECAM [---]...UNKNOW");
+
+    environment.DataScreenSubPage = 11;
+    DrawOnce();
+    EXPECT_EQ(Line(2), "LAT...---");
+    EXPECT_EQ(Line(3), "LONG...---");
+    EXPECT_EQ(Line(6), "Po... ---");
+    EXPECT_EQ(Line(14), "Gnd Wnd Kts...---");
+    EXPECT_EQ(Line(15), "Gnd Wnd...---");
+
+    environment.DataScreenSubPage = 12;
+    DrawOnce();
+    EXPECT_EQ(Line(2), "WIND SPEED ... ---");
+    EXPECT_EQ(Line(10), "Track Angle ... ---");
+
+    environment.DataScreenSubPage = 1;
+    DrawOnce();
+    EXPECT_EQ(Line(4), "WIND SPD ... ---");
+    EXPECT_EQ(Line(5), "WIND DIR (---)... ---");
+    environment.GroundWindSpeed = -0.1;
+    environment.GroundWindDirection = 90.0;
+    DrawOnce();
+    EXPECT_EQ(Line(4), "WIND SPD ... 0");
+    EXPECT_EQ(Line(5), "WIND DIR (90)... 270");
 }
 
 TEST_F(CDataScreenDisplayTest, UtcDigitsAreReadAsFourCharacters)
