@@ -42,6 +42,7 @@ constexpr int32_t kAlphaFloorAboveIdle = 15;
 constexpr float kIdleFuelFlow = 10.0f;
 constexpr float kN1LayoutThreshold = 23.0f;
 constexpr float kEprBThreshold = 22.0f;
+constexpr uint32_t kEprAType = 4;
 constexpr uint32_t kN1LayoutType = 5;
 constexpr uint32_t kEprBType = EwdCenter::kLabelledN2Mode;
 } // namespace
@@ -164,8 +165,10 @@ void A320EngDisplay::Update(const EwdDataBlock* block)
         return;
     }
     const uint32_t type = block->EwdEngineMode;
-    Centre.DrawForMode(type, block->EwdFuelFlowUnitsLbs);
     const Layout layout = LayoutOf(type);
+    // The column names the gauges of the layout drawn: every type but 5 and 6 is layout A, whose
+    // column is type 4's (types 1 and 3 would name the A330 N1 layout's gauges and fuel flows).
+    Centre.DrawForMode(layout == Layout::EprA ? kEprAType : type, block->EwdFuelFlowUnitsLbs);
     EprLayout = layout != Layout::N1;
     if (layout == Layout::N1) {
         DrawN1Layout(*block);

@@ -84,6 +84,21 @@ TEST_F(A320EngDisplayTest, TheItemsSitOnTheEngineCentres)
     EXPECT_EQ(engines.GetAlphaFloorPoint(), (plat::Point{240, 25}));
 }
 
+// Every engine type that draws layout A (EPR, EGT and N1 gauges, N2 readouts) has the column that
+// names them, also the A330's N1-layout types 1 and 3: no "FF" over missing fuel flows, no "N1"
+// beside the EPR gauges.
+TEST_F(A320EngDisplayTest, LayoutAHasTheColumnOfItsGauges)
+{
+    for (const uint32_t type : {0u, 1u, 2u, 3u, 4u, 7u, 0xFFFFFFFFu}) {
+        Block().EwdEngineMode = type;
+        Frame(1);
+        EXPECT_TRUE(HasText("EPR")) << type;
+        EXPECT_FALSE(HasText("FF")) << type;
+        EXPECT_FALSE(HasText("KG/HR")) << type;
+        EXPECT_EQ(Text("N1").from.y, engines.GetN1Gauge(2).GetRect().top + 64) << type;
+    }
+}
+
 // Layout B's labelled N2 readouts sit under their own engine's N1 gauge, clear of the gauge and of
 // the flap/slat indicator on the right of the screen.
 TEST_F(A320EngDisplayTest, LayoutBLabelsEachN2UnderItsN1Gauge)
