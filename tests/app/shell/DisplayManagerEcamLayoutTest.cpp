@@ -1,8 +1,9 @@
 // The ECAM screens as a pilot reads them: every text the display manager paints on the E/WD and
-// the SD in a scenario state keeps its cell clear of the other texts and of the screen's
-// separator lines. The cells are the recording surface's fixed metrics (a character half the
-// font's pixel height wide, the cell a fifth taller than the font), so the check does not depend
-// on the machine's fonts; blanks at either end of a text are not part of its cell.
+// the SD in a scenario state keeps its cell clear of the other texts, and no separator line drawn
+// over it (after it, or under a text without a background of its own) runs through it. The cells
+// are the recording surface's fixed metrics (a character half the font's pixel height wide, the
+// cell a fifth taller than the font), so the check does not depend on the machine's fonts; blanks
+// at either end of a text are not part of its cell.
 #include "DefaultIniFonts.h"
 
 #include "app/BaseDisplay.h"
@@ -38,9 +39,16 @@ struct LayoutCase {
 struct Cell {
     std::string text;
     plat::Rect box;
+    // The record's index, and whether the text was drawn on its own background, which hides the
+    // lines drawn before it.
+    int32_t index = 0;
+    bool opaque = true;
 };
 
-int32_t FontPixels(const plat::Font& font) { return std::abs(font.height); }
+int32_t FontPixels(const plat::Font& font)
+{
+    return std::abs(font.height);
+}
 
 // The box a drawn text's letters take, without its leading and trailing blanks: below the cell's
 // internal leading (the fifth above the letters), as wide as its characters; empty text gives an
@@ -60,7 +68,10 @@ Cell CellOf(const plat::DcRecord& r)
     return Cell{all.substr(first, last + 1 - first), plat::Rect{left, r.from.y + h / 5, right, r.from.y + h + h / 5}};
 }
 
-bool Empty(const plat::Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool Empty(const plat::Rect& r)
+{
+    return r.right <= r.left || r.bottom <= r.top;
+}
 
 bool Inside(const plat::Rect& inner, const plat::Rect& outer)
 {
@@ -141,7 +152,9 @@ protected:
         std::vector<Cell> out;
         for (int32_t i = 0; i < dc.Count(); ++i) {
             if (dc.At(i).op == plat::DcOp::TextOut) {
-                const Cell cell = CellOf(dc.At(i));
+                Cell cell = CellOf(dc.At(i));
+                cell.index = i;
+                cell.opaque = dc.At(i).backgroundMode == plat::BackgroundMode::Opaque;
                 if (!Empty(cell.box) && Inside(cell.box, GetParam().screen)) {
                     out.push_back(cell);
                 }
@@ -158,7 +171,26 @@ protected:
     DisplayManager manager;
 };
 
-TEST_P(DisplayManagerEcamLayout, NoSeparatorCrossesAText)
+// A text that takes part of another over the same characters (a name's number drawn again in
+// its own colour), and release marks set against a wheel number, whose bars the recording's
+// advance makes as wide as digits, are not two texts in each other's way.
+bool DrawnTogether(const Cell& a, const Cell& b)
+{
+    const auto bars = [](const std::string& t) { return t.find_first_not_of('|') == std::string::npos; };
+    if (bars(a.text) || bars(b.text)) {
+        return true;
+    }
+    const Cell& whole = a.text.size() >= b.text.size() ? a : b;
+    const Cell& part = &whole == &a ? b : a;
+    if (whole.text.find(part.text) == std::string::npos || whole.box.top != part.box.top) {
+        return false;
+    }
+    // The part is placed on its own point, which the recording's advance puts a few pixels off.
+    const int32_t advance = (whole.box.right - whole.box.left) / static_cast<int32_t>(whole.text.size());
+    return part.box.left >= whole.box.left - advance && part.box.right <= whole.box.right + advance;
+}
+
+TEST_P(DisplayManagerEcamLayout, TextsStayClearOfLinesAndOfEachOther)
 {
     PaintState();
     const std::vector<Cell> cells = Cells();
@@ -169,43 +201,45 @@ TEST_P(DisplayManagerEcamLayout, NoSeparatorCrossesAText)
             continue;
         }
         for (const Cell& cell : cells) {
-            EXPECT_FALSE(Crosses(line, cell.box))
+            const bool hidden = cell.opaque && cell.index > i;
+            EXPECT_FALSE(!hidden && Crosses(line, cell.box))
                 << "\"" << cell.text << "\" at (" << cell.box.left << ", " << cell.box.top << ") cut by the line ("
                 << line.from.x << ", " << line.from.y << ") to (" << line.to.x << ", " << line.to.y << ")";
         }
     }
-}
-
-TEST_P(DisplayManagerEcamLayout, NoTextOverlapsAnother)
-{
-    PaintState();
-    const std::vector<Cell> cells = Cells();
     for (size_t a = 0; a < cells.size(); ++a) {
         for (size_t b = a + 1; b < cells.size(); ++b) {
-            // The same text drawn twice in one place (a flashing or boxed value) is one text.
-            const bool same = cells[a].text == cells[b].text && cells[a].box.left == cells[b].box.left &&
-                              cells[a].box.top == cells[b].box.top;
-            EXPECT_FALSE(!same && Overlap(cells[a].box, cells[b].box))
+            EXPECT_FALSE(!DrawnTogether(cells[a], cells[b]) && Overlap(cells[a].box, cells[b].box))
                 << "\"" << cells[a].text << "\" at (" << cells[a].box.left << ", " << cells[a].box.top << ") and \""
                 << cells[b].text << "\" at (" << cells[b].box.left << ", " << cells[b].box.top << ")";
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, DisplayManagerEcamLayout,
-    ::testing::Values(LayoutCase{EcamState::StatusOverflow, kLayoutA330, kSdScreen},
-                      LayoutCase{EcamState::StatusDualHyd, kLayoutA330, kSdScreen},
-                      LayoutCase{EcamState::StatusNormal, kLayoutA320Family, kSdScreen},
-                      LayoutCase{EcamState::A320EwdApproachIdle, kLayoutA320Family, kEwdScreen},
-                      LayoutCase{EcamState::A320EwdTakeOff, kLayoutA320Family, kEwdScreen},
-                      LayoutCase{EcamState::A320EwdClimb, kLayoutA320Family, kEwdScreen},
-                      LayoutCase{EcamState::A320EwdAlphaFloor, kLayoutA320Family, kEwdScreen},
-                      LayoutCase{EcamState::Cruise, kLayoutA330, kEwdScreen},
-                      LayoutCase{EcamState::Cruise, kLayoutA320Family, kEwdScreen}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) {
-        return std::string(EcamStateName(info.param.state)) + (info.param.fit == kLayoutA330 ? "A330" : "A320") +
-               (info.param.screen.top == kSdScreen.top ? "Sd" : "Ewd");
-    });
+// Every ECAM state in its fit, on the screen it is about: the E/WD states and the cruise E/WD (in
+// both fits) on the upper screen, every other state's SD page on the lower one.
+std::vector<LayoutCase> EveryState()
+{
+    std::vector<LayoutCase> out = {{EcamState::Cruise, kLayoutA330, kEwdScreen},
+                                   {EcamState::Cruise, kLayoutA320Family, kEwdScreen}};
+    // The names end with the enumeration: "?" is the name of a value outside it.
+    for (int i = 0; std::strcmp(EcamStateName(static_cast<EcamState>(i)), "?") != 0; ++i) {
+        const EcamState state = static_cast<EcamState>(i);
+        const std::string name = EcamStateName(state);
+        const bool a320 = name.rfind("A32", 0) == 0 || name == "FltCtlsA320Normal" || name == "FltCtlsA320Fault";
+        const bool ewd = name.rfind("A320Ewd", 0) == 0;
+        if (state != EcamState::Cruise) {
+            out.push_back(LayoutCase{state, a320 ? kLayoutA320Family : kLayoutA330, ewd ? kEwdScreen : kSdScreen});
+        }
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, DisplayManagerEcamLayout, ::testing::ValuesIn(EveryState()),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             return std::string(EcamStateName(info.param.state)) +
+                                    (info.param.fit == kLayoutA330 ? "A330" : "A320") +
+                                    (info.param.screen.top == kSdScreen.top ? "Sd" : "Ewd");
+                         });
 
 } // namespace
