@@ -5,14 +5,10 @@
 // cell a fifth taller than the font), so the check does not depend on the machine's fonts; blanks
 // at either end of a text are not part of its cell.
 #include "DefaultIniFonts.h"
+#include "RecordingDeck.h"
 
-#include "app/BaseDisplay.h"
-#include "app/shell/DisplayManager.h"
-#include "app/shell/ProgramDisplayHeads.h"
 #include "platform/RecordingDc.h"
 #include "scenario/EcamStates.h"
-#include "scenario/ScenarioRecord.h"
-#include "support/HeapRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +22,6 @@ namespace {
 
 constexpr int32_t kLayoutA330 = 9;
 constexpr int32_t kLayoutA320Family = 13;
-constexpr uint8_t kLayoutAllUnits = 0x3F;
 constexpr plat::Rect kEwdScreen{1107, 1807, 1477, 2177};
 constexpr plat::Rect kSdScreen{1107, 2197, 1477, 2567};
 
@@ -105,28 +100,14 @@ bool Crosses(const plat::DcRecord& line, const plat::Rect& cell)
     return false;
 }
 
-class DisplayManagerEcamLayout : public ::testing::TestWithParam<LayoutCase> {
+class DisplayManagerEcamLayout : public ::testing::TestWithParam<LayoutCase>, protected RecordingDeck {
 protected:
-    DisplayManagerEcamLayout() : dc(2730, 3960)
+    DisplayManagerEcamLayout()
     {
-        BaseDisplay::ResetRotatedFonts();
-        display.SetDC(&dc);
         WriteEcamState(record, GetParam().state);
-        CockpitBlock& c = record.Get()->cockpit;
-        for (DisplayBlockHeader* h : {&c.EwdData.Header, &c.SdControl.Header}) {
-            h->PowerBits = kLayoutAllUnits;
-            h->OnBits = kLayoutAllUnits;
-            h->ValidBits = kLayoutAllUnits;
-        }
+        PowerEveryDisplay();
         WriteDefaultIniFonts(*record.Get());
-        manager.SetHeads(heads.Heads());
-        manager.SetAircraftType(GetParam().fit);
-        manager.Initialise(terrain.Get(), record.Get(), &display);
-    }
-    ~DisplayManagerEcamLayout() override
-    {
-        BaseDisplayHead::ResetSharedMemory();
-        BaseDisplay::ResetRotatedFonts();
+        InitialiseManager(GetParam().fit);
     }
 
     // Past the SD's "PLEASE WAIT" and through both message blocks; a STATUS state then sends the
@@ -162,13 +143,6 @@ protected:
         }
         return out;
     }
-
-    plat::RecordingDc dc;
-    ScenarioRecord record;
-    HeapTerrainRecord terrain;
-    BaseDisplay display;
-    ProgramDisplayHeads heads;
-    DisplayManager manager;
 };
 
 // A text that takes part of another over the same characters (a name's number drawn again in

@@ -4,16 +4,12 @@
 // made of the overflow ("nan", "inf", the digits of a 32-bit limit, a run of digits no field of
 // these displays holds). The fields come from the record's own field list; a value and status
 // pair (8 bytes) is given the extremes in its f32 value.
-#include "app/BaseDisplay.h"
-#include "app/shell/DisplayManager.h"
-#include "app/shell/ProgramDisplayHeads.h"
+#include "RecordingDeck.h"
+
 #include "base/record/RecordFields.h"
-#include "platform/RecordingDc.h"
 #include "scenario/DataScreenStates.h"
 #include "scenario/EcamStates.h"
 #include "scenario/PfdStates.h"
-#include "scenario/ScenarioRecord.h"
-#include "support/HeapRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +23,6 @@
 
 namespace {
 
-constexpr uint8_t kAllUnits = 0x3F;
 constexpr int32_t kA330 = 9;
 constexpr int32_t kA320Family = 13;
 // The longest run of digits any of these displays shows (fuel quantities: six).
@@ -234,21 +229,9 @@ std::string ArtefactIn(const char* text)
     return {};
 }
 
-class DisplayManagerHostileValue : public ::testing::TestWithParam<Family> {
+class DisplayManagerHostileValue : public ::testing::TestWithParam<Family>, protected RecordingDeck {
 protected:
-    DisplayManagerHostileValue() : dc(2730, 3960)
-    {
-        BaseDisplay::ResetRotatedFonts();
-        display.SetDC(&dc);
-        manager.SetHeads(heads.Heads());
-        manager.SetAircraftType(GetParam().fit);
-        manager.Initialise(terrain.Get(), record.Get(), &display);
-    }
-    ~DisplayManagerHostileValue() override
-    {
-        BaseDisplayHead::ResetSharedMemory();
-        BaseDisplay::ResetRotatedFonts();
-    }
+    DisplayManagerHostileValue() { InitialiseManager(GetParam().fit); }
 
     void WriteState()
     {
@@ -267,13 +250,7 @@ protected:
             record.Get()->environment.DataScreenPage = 0;
             record.Get()->environment.DataScreenSubPage = GetParam().dataScreenSubPage;
         }
-        CockpitBlock& c = record.Get()->cockpit;
-        for (DisplayBlockHeader* h : {&c.PfdData[0].Header, &c.PfdData[1].Header, &c.NdData[0].Header,
-                                      &c.NdData[1].Header, &c.EwdData.Header, &c.SdControl.Header}) {
-            h->PowerBits = kAllUnits;
-            h->OnBits = kAllUnits;
-            h->ValidBits = kAllUnits;
-        }
+        PowerEveryDisplay();
     }
 
     // The artefacts of a few paints, as "text (artefact)".
@@ -296,13 +273,6 @@ protected:
         }
         return found;
     }
-
-    plat::RecordingDc dc;
-    ScenarioRecord record;
-    HeapTerrainRecord terrain;
-    BaseDisplay display;
-    ProgramDisplayHeads heads;
-    DisplayManager manager;
 };
 
 TEST_P(DisplayManagerHostileValue, NoOverflowTextOnAnyDisplay)

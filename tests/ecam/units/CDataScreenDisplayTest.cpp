@@ -336,32 +336,32 @@ TEST_F(CDataScreenDisplayTest, AValueOutOfItsRangeReadsDashes)
     heap->cockpit.NdData[0].Track = std::numeric_limits<float>::quiet_NaN();
     heap->aircraftState.EcamFlightPhase = std::numeric_limits<int32_t>::max();
 
-    environment.DataScreenSubPage = 10;
-    DrawOnce();
-    EXPECT_EQ(Line(2), "Altitude ... ---");
-    EXPECT_EQ(Line(3), "VTAS ... ---");
-    EXPECT_EQ(Line(4), "PITCH ... ---");
-    EXPECT_EQ(Line(5), "ROLL ...  -180.0");
-    EXPECT_EQ(Line(6), "HDG ... ---");
-    EXPECT_EQ(Line(17), "POF:ECAM [---]...UNKNOW");
-
-    environment.DataScreenSubPage = 11;
-    DrawOnce();
-    EXPECT_EQ(Line(2), "LAT...---");
-    EXPECT_EQ(Line(3), "LONG...---");
-    EXPECT_EQ(Line(6), "Po... ---");
-    EXPECT_EQ(Line(14), "Gnd Wnd Kts...---");
-    EXPECT_EQ(Line(15), "Gnd Wnd...---");
-
-    environment.DataScreenSubPage = 12;
-    DrawOnce();
-    EXPECT_EQ(Line(2), "WIND SPEED ... ---");
-    EXPECT_EQ(Line(10), "Track Angle ... ---");
-
-    environment.DataScreenSubPage = 1;
-    DrawOnce();
-    EXPECT_EQ(Line(4), "WIND SPD ... ---");
-    EXPECT_EQ(Line(5), "WIND DIR (---)... ---");
+    const struct {
+        int16_t subPage;
+        int line;
+        const char* text;
+    } kLines[] = {
+        {10, 2, "Altitude ... ---"},
+        {10, 3, "VTAS ... ---"},
+        {10, 4, "PITCH ... ---"},
+        {10, 5, "ROLL ...  -180.0"},
+        {10, 6, "HDG ... ---"},
+        {10, 17, "POF:ECAM [---]...UNKNOW"},
+        {11, 2, "LAT...---"},
+        {11, 3, "LONG...---"},
+        {11, 6, "Po... ---"},
+        {11, 14, "Gnd Wnd Kts...---"},
+        {11, 15, "Gnd Wnd...---"},
+        {12, 2, "WIND SPEED ... ---"},
+        {12, 10, "Track Angle ... ---"},
+        {1, 4, "WIND SPD ... ---"},
+        {1, 5, "WIND DIR (---)... ---"},
+    };
+    for (const auto& l : kLines) {
+        environment.DataScreenSubPage = l.subPage;
+        DrawOnce();
+        EXPECT_EQ(Line(l.line), l.text) << l.subPage << " " << l.line;
+    }
     environment.GroundWindSpeed = -0.1;
     environment.GroundWindDirection = 90.0;
     DrawOnce();
