@@ -205,7 +205,8 @@ void WriteEnginePageData(GenericSimSharedMemory& record)
         eng.N2[e] = SdStatusValue{kN2[e], 0};
         eng.FuelUsed[e] = SdStatusValue{1250.0f + 20.0f * d, 0};
         eng.Oils[e].Quantity = SdStatusValue{18.5f - 0.5f * d, 0};
-        eng.Oils[e].Pressure = SdStatusValue{3.2f - 0.1f * d, 0};
+        // About 100 psi: the page marks below 70 psi as the low-pressure band.
+        eng.Oils[e].Pressure = SdStatusValue{6.9f - 0.1f * d, 0};
         eng.Oils[e].Temperature = SdStatusValue{95.0f + 2.0f * d, 0};
         eng.Vibrations[e].N1 = SdStatusValue{0.8f + 0.1f * d, 0};
         eng.Vibrations[e].N2 = SdStatusValue{1.2f - 0.1f * d, 0};

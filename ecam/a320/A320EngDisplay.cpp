@@ -30,7 +30,10 @@ constexpr Place kN2SetA = {10, 10, {7, 43}, 62};
 constexpr Place kN2SetB = {10, 10, {7, 43}, 50};
 constexpr Place kFuelFlow = {10, 10, {7, 43}, 60};
 constexpr Place kEpr = {20, 20, {2, 38}, 2};
-constexpr Place kLabelledN2 = {10, 10, {3, 87}, 48};
+// Layout B's labelled N2 readouts sit where layout A has its N2 readouts, under each engine's N1
+// gauge: the A330 block's outer places (x 3 and 87 at 48 %) lie in engine 1's N1 gauge and in the
+// flap/slat indicator on this screen.
+constexpr Place kLabelledN2 = kN2SetA;
 
 // Page units of the anchors.
 constexpr int32_t kIdleBelowTop = 40;
@@ -39,8 +42,9 @@ constexpr int32_t kAlphaFloorAboveIdle = 15;
 constexpr float kIdleFuelFlow = 10.0f;
 constexpr float kN1LayoutThreshold = 23.0f;
 constexpr float kEprBThreshold = 22.0f;
+constexpr uint32_t kEprAType = 4;
 constexpr uint32_t kN1LayoutType = 5;
-constexpr uint32_t kEprBType = 6;
+constexpr uint32_t kEprBType = EwdCenter::kLabelledN2Mode;
 } // namespace
 
 A320EngDisplay::A320EngDisplay()
@@ -161,8 +165,10 @@ void A320EngDisplay::Update(const EwdDataBlock* block)
         return;
     }
     const uint32_t type = block->EwdEngineMode;
-    Centre.DrawForMode(type, block->EwdFuelFlowUnitsLbs);
     const Layout layout = LayoutOf(type);
+    // The column names the gauges of the layout drawn: every type but 5 and 6 is layout A, whose
+    // column is type 4's (types 1 and 3 would name the A330 N1 layout's gauges and fuel flows).
+    Centre.DrawForMode(layout == Layout::EprA ? kEprAType : type, block->EwdFuelFlowUnitsLbs);
     EprLayout = layout != Layout::N1;
     if (layout == Layout::N1) {
         DrawN1Layout(*block);

@@ -148,7 +148,11 @@ void EngineDisplay::Draw(const EwdDataBlock* block)
         return;
     }
     const uint32_t mode = block->EwdEngineMode;
-    Center.DrawForMode(mode, block->EwdFuelFlowUnitsLbs);
+    // This block draws every mode above 3 as its N1 layout; from mode 6 on the column would name
+    // another screen's gauges (6 is the A320 family's layout B), so it stays unlabelled.
+    if (mode < EwdCenter::kLabelledN2Mode) {
+        Center.DrawForMode(mode, block->EwdFuelFlowUnitsLbs);
+    }
     EprLayout = mode == 0 || mode == 2;
     if (EprLayout) {
         DrawEprLayout(*block, mode);

@@ -77,7 +77,7 @@ void EwdCenter::DrawPointerLines(int32_t point)
 
 void EwdCenter::DrawForMode(uint32_t mode, uint8_t unitsFlag)
 {
-    if (Surface == nullptr || mode > 5) {
+    if (Surface == nullptr || mode > kLabelledN2Mode) {
         return;
     }
     const char* ffUnits = unitsFlag != 0 ? "LBS/HR" : "KG/HR";
@@ -90,9 +90,12 @@ void EwdCenter::DrawForMode(uint32_t mode, uint8_t unitsFlag)
     }
     DrawGroup(EgtPoint, "EGT", Surface->CelsiusMarker);
     DrawGroup(topN1 ? N1TopPoint : N1Point, "N1", "%");
-    const int32_t n2 = n1Layout ? N2RowPoint : mode == 5 ? N2HighPoint : N2Point;
-    DrawGroup(n2, "N2", "%");
-    DrawPointerLines(n2);
+    // The A320-family EPR layout B labels each N2 readout itself, under its N1 gauge.
+    if (mode != kLabelledN2Mode) {
+        const int32_t n2 = n1Layout ? N2RowPoint : mode == 5 ? N2HighPoint : N2Point;
+        DrawGroup(n2, "N2", "%");
+        DrawPointerLines(n2);
+    }
     if (topN1) {
         const int32_t ff = n1Layout ? FfRowPoint : FfLowPoint;
         DrawGroup(ff, "FF", ffUnits);

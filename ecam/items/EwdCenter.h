@@ -20,9 +20,12 @@ public:
     void SetFlag() { Flag = true; }
     bool GetFlag() const { return Flag; }
     void SetUpPositions() override;
+    // The A320-family mode whose N2 readouts carry their own label.
+    static constexpr uint32_t kLabelledN2Mode = 6;
+
     // Modes 0, 2, 4: EPR, EGT, N1, N2; 1 and 3 (the A330 N1 layout): N1 between the N1 gauges,
     // EGT, then N2 and FF level with their readout rows; 5: EGT, N1 at the top, N2 and FF lower;
-    // any other mode nothing. unitsFlag non-zero: "LBS/HR", else "KG/HR".
+    // 6: EPR, EGT, N1; any other mode nothing. unitsFlag non-zero: "LBS/HR", else "KG/HR".
     void DrawForMode(uint32_t mode, uint8_t unitsFlag);
 
     // The point of an index of LabelPoint; (0, 0) for one out of range.

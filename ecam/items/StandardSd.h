@@ -10,6 +10,10 @@
 class StandardSd : public BaseDisplayItem {
 public:
     static constexpr int32_t kTextSize = 20;
+    // Where the system display places the strip: the top 88 % of the screen height is the page's,
+    // and a page keeps its text above this line, which the strip's frame draws.
+    static constexpr double kTopPercent = 88.0;
+    static constexpr double kHeightPercent = 100.0 - kTopPercent;
 
     StandardSd();
     using BaseDisplayItem::Draw;

@@ -1,4 +1,5 @@
 #include "base/record/GenericSimSharedMemory.h"
+#include "ecam/items/StandardSd.h"
 #include "ecam/pages/DisplayStatus.h"
 #include "ecam/pages/PagePlacement.h"
 #include "platform/Saturate.h"
@@ -46,11 +47,16 @@ void DisplayStatus::PlaceColumn(const DisplayContext& context)
     }
 }
 
+// The 22 lines from 7 % down to the lower area's frame: at the 4 % pitch of the other ECAM lists
+// the last two would lie under the frame, and its top edge would cut the cancelled cautions.
 void DisplayStatus::PlaceLines(const DisplayContext& context)
 {
+    constexpr double kFirstTop = 7.0;
+    constexpr double kLineHeight = 3.5;
+    constexpr double kPitch = (StandardSd::kTopPercent - kLineHeight - kFirstTop) / (kLineItems - 1);
     for (int k = 0; k < kLineItems; ++k) {
         Lines[k].SetMaxChars(kLineChars);
-        Lines[k].SetPlacement(PagePlacement::Of(context, 65, 3.5, 2, 7.0 + 4.0 * k));
+        Lines[k].SetPlacement(PagePlacement::Of(context, 65, kLineHeight, 2, kFirstTop + kPitch * k));
     }
 }
 

@@ -176,6 +176,19 @@ void CDataScreenDisplay::WriteLine(int32_t line, const char* format, ...)
     va_end(args);
 }
 
+CDataScreenDisplay::Readout CDataScreenDisplay::ReadoutOf(double value, int width, int precision, double low,
+                                                          double high)
+{
+    Readout out{};
+    if (HostValue::InRange(value, low, high) && HostValue::IsShowable(value)) {
+        // A truncated -0.4 is -0.0: it reads "0".
+        SafeSprintf(out.Text, kLineLength, "%*.*f", width, precision, value == 0.0 ? 0.0 : value);
+    } else {
+        SafeCopy(out.Text, "---", kLineLength);
+    }
+    return out;
+}
+
 void CDataScreenDisplay::ClearText()
 {
     for (int32_t i = 0; i < kLineCount; ++i) {
@@ -240,7 +253,9 @@ void CDataScreenDisplay::ShowBlank()
 void CDataScreenDisplay::ShowPhaseLines()
 {
     const int32_t ecamPhase = Record->aircraftState.EcamFlightPhase;
-    WriteLine(17, "POF:ECAM [%d]...%s", ecamPhase, GetEcamPhaseName(ecamPhase));
+    constexpr double kLastPhaseShown = 99.0;
+    WriteLine(17, "POF:ECAM [%s]...%s", ReadoutOf(ecamPhase, 0, 0, 0.0, kLastPhaseShown).Text,
+              GetEcamPhaseName(ecamPhase));
     WriteLine(18, "POF:FMGS...%s", GetFmgsPhaseName(Record->aircraftState.FmgsFlightPhase));
 }
 

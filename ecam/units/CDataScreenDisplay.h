@@ -14,6 +14,7 @@
 // data page are in CDataScreenDisplayCheckList.cpp, the data pages in CDataScreenDisplayPages.cpp.
 #include "app/DataScreenHead.h"
 #include "base/files/QX_Remember.h"
+#include "base/numerics/HostValue.h"
 #include "base/record/DisplaySwitchingBlocks.h"
 #include "base/record/EnvironmentBlock.h"
 #include "ecam/pages/DisplayEcamLine.h"
@@ -95,6 +96,21 @@ public:
     };
 
 private:
+    // The ranges of the angles the pages show, in degrees: pitch and latitude within a quarter
+    // turn, roll and longitude within a half turn, headings and directions within a full turn
+    // either way.
+    static constexpr double kQuarterTurn = 90.0;
+    static constexpr double kHalfTurn = 180.0;
+    static constexpr double kFullTurn = 360.0;
+
+    // A host value as a line's readout text.
+    struct Readout {
+        char Text[kLineLength];
+    };
+    // The value as "%*.*f" of the width and precision while it lies in [low, high] and a readout
+    // can show it; "---" for any other (NaN, an infinity, an overflow), never digits made of one.
+    static Readout ReadoutOf(double value, int width, int precision, double low = -HostValue::kReadoutLimit,
+                             double high = HostValue::kReadoutLimit);
     // The line written with SafeSprintf at the line length.
     void WriteLine(int32_t line, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // Line 0 the title, then each line's text.

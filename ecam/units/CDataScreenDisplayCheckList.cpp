@@ -10,6 +10,7 @@
 #include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -105,9 +106,12 @@ void CDataScreenDisplay::ShowTakeOffData()
     WriteLine(0, "   T/O data : ");
     WriteLine(2, "RNWY ... %s", ident);
     WriteLine(3, "LENGTH ... %dm", length);
-    WriteLine(4, "WIND SPD ... %d", plat::SaturateToInt(windSpeed));
-    WriteLine(5, "WIND DIR (%d)... %d", plat::SaturateToInt(windDirection), plat::SaturateToInt(reciprocal));
-    WriteLine(6, "GROSS WGHT ... %5.1f", tonnes);
+    WriteLine(4, "WIND SPD ... %s", ReadoutOf(std::trunc(windSpeed), 0, 0).Text);
+    // The reciprocal only of a direction the line shows (0 to 360 degrees).
+    const bool shown = HostValue::InRange(windDirection, 0.0, kFullTurn);
+    WriteLine(5, "WIND DIR (%s)... %s", ReadoutOf(shown ? std::trunc(windDirection) : NAN, 0, 0).Text,
+              ReadoutOf(shown ? std::trunc(reciprocal) : NAN, 0, 0).Text);
+    WriteLine(6, "GROSS WGHT ... %s", ReadoutOf(tonnes, 5, 1).Text);
 
     // Each fit shows its own speeds, under the same two take-off settings.
     if (A320Family) {
@@ -163,7 +167,7 @@ void CDataScreenDisplay::ShowBeforeStart()
         {11, "WINDOWS/DOORS  ... CLSD"},
     };
     WriteCheckList("         BEFORE START ", kLines, std::size(kLines));
-    WriteLine(5, "FUEL  ... %5.1f CHKD", Record->aircraftState.FuelQuantity / kKilogramsPerTonne);
+    WriteLine(5, "FUEL  ... %s CHKD", ReadoutOf(Record->aircraftState.FuelQuantity / kKilogramsPerTonne, 5, 1).Text);
 }
 
 void CDataScreenDisplay::ShowAfterStart()
@@ -190,8 +194,12 @@ void CDataScreenDisplay::ShowBeforeTakeoff()
     WriteCheckList("         BEFORE TAKEOFF ", kLines, std::size(kLines));
     WriteLine(2, "FLAP ... %s", FlapText(Record->cockpit.EwdData.EwdFlapSlatConfig));
     const double trim = Record->aircraftState.StabTrimPosition;
-    // Nose down for a positive trim; zero, negative and NaN read nose up.
-    WriteLine(4, "STAB TRIM... %4.1f%c", trim, trim > 0.0 ? 'D' : 'U');
+    // Nose down for a positive trim, up for zero and a negative one; no sense without a number.
+    if (HostValue::IsShowable(trim)) {
+        WriteLine(4, "STAB TRIM... %s%c", ReadoutOf(trim, 4, 1).Text, trim > 0.0 ? 'D' : 'U');
+    } else {
+        WriteLine(4, "STAB TRIM... %s", ReadoutOf(trim, 4, 1).Text);
+    }
 }
 
 void CDataScreenDisplay::ShowAfterTakeoff()

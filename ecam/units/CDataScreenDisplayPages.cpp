@@ -20,12 +20,13 @@ void CDataScreenDisplay::ShowBasicData()
 {
     const AircraftStateBlock& state = Record->aircraftState;
     WriteLine(0, "  BASIC DATA ");
-    WriteLine(2, "Altitude ... %7.1f", state.Altitude * kFeetPerMetre);
-    WriteLine(3, "VTAS ... %7.1f", state.TrueAirspeed * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
-    WriteLine(4, "PITCH ... %7.1f", state.Pitch);
-    WriteLine(5, "ROLL ... %7.1f", state.Roll);
-    WriteLine(6, "HDG ... %7.1f", state.Heading);
-    WriteLine(8, "SPD FACTOR ... %4.2f", Record->environment.SimSpeedFactor);
+    WriteLine(2, "Altitude ... %s", ReadoutOf(state.Altitude * kFeetPerMetre, 7, 1).Text);
+    WriteLine(3, "VTAS ... %s",
+              ReadoutOf(state.TrueAirspeed * kCDataScreenDisplayPagesKnotsPerMetrePerSecond, 7, 1).Text);
+    WriteLine(4, "PITCH ... %s", ReadoutOf(state.Pitch, 7, 1, -kQuarterTurn, kQuarterTurn).Text);
+    WriteLine(5, "ROLL ... %s", ReadoutOf(state.Roll, 7, 1, -kHalfTurn, kHalfTurn).Text);
+    WriteLine(6, "HDG ... %s", ReadoutOf(state.Heading, 7, 1, -kFullTurn, kFullTurn).Text);
+    WriteLine(8, "SPD FACTOR ... %s", ReadoutOf(Record->environment.SimSpeedFactor, 4, 2).Text);
 }
 
 void CDataScreenDisplay::ShowBasicData1()
@@ -34,10 +35,16 @@ void CDataScreenDisplay::ShowBasicData1()
     const EnvironmentBlock& environment = Record->environment;
     WriteLine(0, "  BASIC DATA 1");
     char dms[kDmsSize];
-    FormatDegreesDms(dms, kDmsSize, state.Latitude, 0);
-    WriteLine(2, "LAT...%s", dms);
-    FormatDegreesDms(dms, kDmsSize, state.Longitude, 1);
-    WriteLine(3, "LONG...%s", dms);
+    const auto position = [&](double degrees, double limit, int axis) {
+        if (HostValue::InRange(degrees, -limit, limit)) {
+            FormatDegreesDms(dms, kDmsSize, degrees, axis);
+        } else {
+            SafeCopy(dms, "---", kDmsSize);
+        }
+        return dms;
+    };
+    WriteLine(2, "LAT...%s", position(state.Latitude, kQuarterTurn, 0));
+    WriteLine(3, "LONG...%s", position(state.Longitude, kHalfTurn, 1));
 
     // The cockpit clock's four digits, hours then minutes, read as four characters whatever they
     // hold (a zero byte ends the text early).
@@ -53,14 +60,16 @@ void CDataScreenDisplay::ShowBasicData1()
         WriteLine(5, "LCL...%s", "-- --");
     }
 
-    WriteLine(6, "Po... %7.2f", environment.SeaLevelPressure / kPascalsPerHectopascal);
-    WriteLine(7, "To... %5.2f", environment.SeaLevelTemperature - kZeroCelsius);
-    WriteLine(8, "ALT...%7.1f", state.AltitudeMetres * kFeetPerMetre);
-    WriteLine(9, "Terrain...%5.0f", state.TerrainElevation * kFeetPerMetre);
-    WriteLine(11, "Wnd Spd Kts...%4.0f", environment.WindSpeed * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
-    WriteLine(12, "Wnd Dir...%4.0f", environment.WindDirection);
-    WriteLine(14, "Gnd Wnd Kts...%4.0f", environment.GroundWindSpeed * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
-    WriteLine(15, "Gnd Wnd...%4.0f", environment.GroundWindDirection);
+    WriteLine(6, "Po... %s", ReadoutOf(environment.SeaLevelPressure / kPascalsPerHectopascal, 7, 2).Text);
+    WriteLine(7, "To... %s", ReadoutOf(environment.SeaLevelTemperature - kZeroCelsius, 5, 2).Text);
+    WriteLine(8, "ALT...%s", ReadoutOf(state.AltitudeMetres * kFeetPerMetre, 7, 1).Text);
+    WriteLine(9, "Terrain...%s", ReadoutOf(state.TerrainElevation * kFeetPerMetre, 5, 0).Text);
+    WriteLine(11, "Wnd Spd Kts...%s",
+              ReadoutOf(environment.WindSpeed * kCDataScreenDisplayPagesKnotsPerMetrePerSecond, 4, 0).Text);
+    WriteLine(12, "Wnd Dir...%s", ReadoutOf(environment.WindDirection, 4, 0, -kFullTurn, kFullTurn).Text);
+    WriteLine(14, "Gnd Wnd Kts...%s",
+              ReadoutOf(environment.GroundWindSpeed * kCDataScreenDisplayPagesKnotsPerMetrePerSecond, 4, 0).Text);
+    WriteLine(15, "Gnd Wnd...%s", ReadoutOf(environment.GroundWindDirection, 4, 0, -kFullTurn, kFullTurn).Text);
 }
 
 void CDataScreenDisplay::ShowWind()
@@ -68,12 +77,19 @@ void CDataScreenDisplay::ShowWind()
     const AircraftStateBlock& state = Record->aircraftState;
     const EnvironmentBlock& environment = Record->environment;
     WriteLine(0, "  BASIC  DATA : WIND ");
-    WriteLine(2, "WIND SPEED ... %f", environment.GroundWindSpeed * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
-    WriteLine(3, "WIND DIR  ... %f", environment.GroundWindDirection);
-    WriteLine(5, "WIND N/S ... %f", environment.WindNorth * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
-    WriteLine(6, "WIND E/W ... %f", environment.WindEast * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
-    WriteLine(7, "WIND Vert ... %f", environment.WindVertical * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
-    WriteLine(8, "N/S Velocity ... %f", state.NorthVelocity * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
-    WriteLine(9, "E/W Velocity ... %f", state.EastVelocity * kCDataScreenDisplayPagesKnotsPerMetrePerSecond);
-    WriteLine(10, "Track Angle ... %f", static_cast<double>(Record->cockpit.NdData[0].Track));
+    WriteLine(2, "WIND SPEED ... %s",
+              ReadoutOf(environment.GroundWindSpeed * kCDataScreenDisplayPagesKnotsPerMetrePerSecond, 0, 6).Text);
+    WriteLine(3, "WIND DIR  ... %s", ReadoutOf(environment.GroundWindDirection, 0, 6, -kFullTurn, kFullTurn).Text);
+    WriteLine(5, "WIND N/S ... %s",
+              ReadoutOf(environment.WindNorth * kCDataScreenDisplayPagesKnotsPerMetrePerSecond, 0, 6).Text);
+    WriteLine(6, "WIND E/W ... %s",
+              ReadoutOf(environment.WindEast * kCDataScreenDisplayPagesKnotsPerMetrePerSecond, 0, 6).Text);
+    WriteLine(7, "WIND Vert ... %s",
+              ReadoutOf(environment.WindVertical * kCDataScreenDisplayPagesKnotsPerMetrePerSecond, 0, 6).Text);
+    WriteLine(8, "N/S Velocity ... %s",
+              ReadoutOf(state.NorthVelocity * kCDataScreenDisplayPagesKnotsPerMetrePerSecond, 0, 6).Text);
+    WriteLine(9, "E/W Velocity ... %s",
+              ReadoutOf(state.EastVelocity * kCDataScreenDisplayPagesKnotsPerMetrePerSecond, 0, 6).Text);
+    WriteLine(10, "Track Angle ... %s",
+              ReadoutOf(static_cast<double>(Record->cockpit.NdData[0].Track), 0, 6, -kFullTurn, kFullTurn).Text);
 }

@@ -118,9 +118,9 @@ void SystemDisplay::Initialise(const DisplayContext* context)
     p.OriginY = ItemOrigin.y;
     p.Surface = Surface;
     p.WidthPercent = 100.0;
-    p.HeightPercent = 12.0;
+    p.HeightPercent = StandardSd::kHeightPercent;
     p.XPercent = 0.0;
-    p.YPercent = 88.0;
+    p.YPercent = StandardSd::kTopPercent;
     LowerArea.SetPlacement(p);
     GrowClearRect(2, 4);
     p.HeightPercent = 100.0;

@@ -124,4 +124,23 @@ TEST(EcamStates, EachPageStateSelectsItsPageOverAFreshBlock)
     EXPECT_EQ(c.SdPageData.Cruise.VsArrowMode, 1u);
 }
 
+// A running engine's oil pressure reads above the A330 ENGINE page's red low-pressure band, which
+// covers 0 to 69 psi (50 of the dial's 180 degrees for 250 psi); the page takes bar.
+TEST(EcamStates, RunningEnginesShowTheirOilPressureAboveTheLowPressureBand)
+{
+    constexpr float kPsiPerBar = 14.503996f;
+    constexpr float kBandTopPsi = 250.0f * 50.0f / 180.0f;
+    ScenarioRecord record;
+    const SdEngineView& eng = record.Get()->cockpit.SdPageData.Engine;
+    WriteEcamState(record, EcamState::EngineRunning);
+    for (int e = 0; e < 2; ++e) {
+        EXPECT_GT(eng.Oils[e].Pressure.Value * kPsiPerBar, kBandTopPsi) << e;
+        EXPECT_EQ(eng.Oils[e].Pressure.Status, 0) << e;
+    }
+    // Starting, engine 2's pressure is still low, amber in the band; engine 1 runs.
+    WriteEcamState(record, EcamState::EngineStarting);
+    EXPECT_GT(eng.Oils[0].Pressure.Value * kPsiPerBar, kBandTopPsi);
+    EXPECT_LT(eng.Oils[1].Pressure.Value * kPsiPerBar, kBandTopPsi);
+}
+
 } // namespace

@@ -81,7 +81,9 @@ inline std::string ArtefactIn(const char* text, int longestRun)
 
 // Each extreme of the field written into each of its elements in turn, over a state written
 // afresh before each: look() paints and gives the artefacts found, each then reported as a
-// failure with the field, element and extreme. The number of cases tried.
+// failure with the field, element and extreme. The state need not write every field a table
+// reads, so each value is put back after its case: no case sees the extreme of the one before.
+// The number of cases tried.
 template <typename WriteState, typename Look>
 int TryEveryExtreme(const RecordField& field, uint8_t* record, WriteState writeState, Look look)
 {
@@ -90,11 +92,14 @@ int TryEveryExtreme(const RecordField& field, uint8_t* record, WriteState writeS
         const uint32_t elementSize = static_cast<uint32_t>(extreme.bytes.size());
         for (uint32_t element = 0; element < field.count; ++element) {
             writeState();
-            std::memcpy(record + field.offset + element * elementSize, extreme.bytes.data(), elementSize);
+            uint8_t* const at = record + field.offset + element * elementSize;
+            const std::vector<uint8_t> before(at, at + elementSize);
+            std::memcpy(at, extreme.bytes.data(), elementSize);
             ++cases;
             for (const std::string& artefact : look()) {
                 ADD_FAILURE() << field.name << "[" << element << "] = " << extreme.name << ": " << artefact;
             }
+            std::memcpy(at, before.data(), elementSize);
         }
     }
     return cases;

@@ -1,6 +1,7 @@
-// Golden pictures of the captain PFD and the three standby instruments as the display manager
-// paints them with the program's heads into a copy of the generated cockpit picture, in the
-// scenario's three states (both sides and the standby block in the same state).
+// Golden pictures of both PFDs and the three standby instruments as the display manager paints
+// them with the program's heads into a copy of the generated cockpit picture, in the scenario's
+// three states (both sides and the standby block in the same state) in the program's fit, and in
+// the climb in the A330 fit given here.
 #include "DefaultIniFonts.h"
 
 #include "app/shell/DisplayManager.h"
@@ -27,8 +28,15 @@
 namespace {
 
 constexpr uint8_t kAllUnits = 0x3F;
+constexpr int32_t kDisplayGoldenA330 = 9;
+constexpr int32_t kDisplayGoldenA320Family = 13;
 
-class DisplayGolden : public ::testing::TestWithParam<PfdState> {
+struct PfdGoldenCase {
+    PfdState state;
+    int32_t fit;
+};
+
+class DisplayGolden : public ::testing::TestWithParam<PfdGoldenCase> {
 protected:
     DisplayGolden() { BaseDisplay::ResetRotatedFonts(); }
     ~DisplayGolden() override
@@ -51,9 +59,9 @@ TEST_P(DisplayGolden, CaptainPfdAndStandbyInstruments)
     surface.SetDC(dc.get());
 
     ScenarioRecord record;
-    WritePfdState(record, 0, GetParam());
-    WritePfdState(record, 1, GetParam());
-    WriteStandbyState(record, GetParam());
+    WritePfdState(record, 0, GetParam().state);
+    WritePfdState(record, 1, GetParam().state);
+    WriteStandbyState(record, GetParam().state);
     CockpitBlock& block = record.Get()->cockpit;
     for (DisplayBlockHeader* header : {&block.PfdData[0].Header, &block.PfdData[1].Header}) {
         header->PowerBits = kAllUnits;
@@ -67,22 +75,24 @@ TEST_P(DisplayGolden, CaptainPfdAndStandbyInstruments)
     ProgramDisplayHeads heads;
     DisplayManager manager;
     manager.SetHeads(heads.Heads());
-    // As Plandor sets it up: the A320-family fit and the default ini file's fonts.
-    manager.SetAircraftType(13);
+    // As Plandor sets it up: the fit given before Initialise and the default ini file's fonts.
+    manager.SetAircraftType(GetParam().fit);
     manager.Initialise(terrain.Get(), record.Get(), &surface);
     BitmapResources::SetFolder((build + "/assets/Bitmaps").c_str());
     manager.LoadAltitudeDigitBitmaps(BitmapResources::kAltitudeDigits, BitmapResources::kAltitudeTwoDigits);
-    const plat::Rect view{0, 1600, 1280, 2624};
+    const plat::Rect view{0, 1600, 2730, 2624};
     for (int i = 0; i < 320; ++i) {
         manager.Draw(view, dc.get());
     }
 
     const std::string folder = std::string(buildpaths::SourceFolder()) + "/tests/pfd/golden";
-    const std::string state = PfdStateName(GetParam());
+    const std::string state =
+        std::string(GetParam().fit == kDisplayGoldenA330 ? "A330-" : "") + PfdStateName(GetParam().state);
     const struct {
         int32_t area;
         const char* name;
     } kParts[] = {{0, "CaptainPfd"},
+                  {1, "OfficerPfd"},
                   {DisplayManager::kStandbyAttitudeArea, "StandbyAttitude"},
                   {DisplayManager::kStandbyAirspeedArea, "StandbyAirspeed"},
                   {DisplayManager::kStandbyAltimeterArea, "StandbyAltimeter"}};
@@ -94,7 +104,13 @@ TEST_P(DisplayGolden, CaptainPfdAndStandbyInstruments)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, DisplayGolden,
-                         ::testing::Values(PfdState::TakeOffRoll, PfdState::Climb, PfdState::IlsApproach),
-                         [](const ::testing::TestParamInfo<PfdState>& info) { return PfdStateName(info.param); });
+                         ::testing::Values(PfdGoldenCase{PfdState::TakeOffRoll, kDisplayGoldenA320Family},
+                                           PfdGoldenCase{PfdState::Climb, kDisplayGoldenA320Family},
+                                           PfdGoldenCase{PfdState::IlsApproach, kDisplayGoldenA320Family},
+                                           PfdGoldenCase{PfdState::Climb, kDisplayGoldenA330}),
+                         [](const ::testing::TestParamInfo<PfdGoldenCase>& info) {
+                             return std::string(PfdStateName(info.param.state)) +
+                                    (info.param.fit == kDisplayGoldenA330 ? "A330" : "");
+                         });
 
 } // namespace

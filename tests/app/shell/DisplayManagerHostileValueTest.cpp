@@ -4,21 +4,18 @@
 // made of the overflow ("nan", "inf", the digits of a 32-bit limit, a run of digits no field of
 // these displays holds). The fields come from the record's own field list; a value and status
 // pair (8 bytes) is given the extremes in its f32 value.
-#include "app/BaseDisplay.h"
-#include "app/shell/DisplayManager.h"
-#include "app/shell/ProgramDisplayHeads.h"
+#include "RecordingDeck.h"
 #include "support/HostileValues.h"
 
 #include "base/record/RecordFields.h"
-#include "platform/RecordingDc.h"
+#include "scenario/DataScreenStates.h"
 #include "scenario/EcamStates.h"
 #include "scenario/PfdStates.h"
-#include "scenario/ScenarioRecord.h"
-#include "support/HeapRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -28,93 +25,172 @@ namespace {
 
 using hostile::ArtefactIn;
 
-constexpr uint8_t kAllUnits = 0x3F;
 constexpr int32_t kA330 = 9;
 constexpr int32_t kA320Family = 13;
 // The longest run of digits any of these displays shows (fuel quantities: six).
 constexpr int kLongestDigitRun = 6;
 
-// A scenario state and the fields read on top of it: those whose names start with the prefix.
+// The state a family's fields are given their extremes over: the PFD state (both sides and the
+// standby block), an ECAM state, or the data screen on a sub-page of its page 0.
+enum class Scene : uint8_t { Pfd, Ecam, DataScreen };
+
+// A scenario state and the fields read on top of it: those whose names start with one of the
+// prefixes ('|' between them).
 struct Family {
     const char* prefix;
     int32_t fit;
-    bool pfd; // the PFD state (both sides and the standby block); otherwise the ECAM state
+    Scene scene;
     EcamState ecam;
     plat::Rect view;
+    int16_t dataScreenSubPage = 0;
 };
 
 constexpr plat::Rect kPfdView{17, 1807, 387, 2177};
+constexpr plat::Rect kOfficerPfdView{2160, 1807, 2530, 2177};
 constexpr plat::Rect kStandbyView{836, 1820, 1136, 2100};
 constexpr plat::Rect kEwdView{1107, 1807, 1477, 2177};
 constexpr plat::Rect kSdView{1107, 2197, 1477, 2567};
+constexpr plat::Rect kDataScreenView{838, 2240, 1048, 2490};
+
+// What the data screen's take-off, basic-data and wind pages read besides their page words.
+constexpr const char* kDataScreenFields =
+    "SeaLevel|GroundWind|Wind|SimSpeedFactor|Altitude|TrueAirspeed|Pitch|Roll|Heading|Latitude|Longitude|"
+    "TerrainElevation|NorthVelocity|EastVelocity|UtcTime|NdData[0].Track|SdControl.StandardArea.SdGrossWeight|"
+    "FuelQuantity|StabTrimPosition|EcamFlightPhase|FmgsFlightPhase|DataScreenPage|DataScreenSubPage";
 
 const Family kFamilies[] = {
-    {"PfdData[0].", kA320Family, true, EcamState::Cruise, kPfdView},
-    {"PfdData[0].", kA330, true, EcamState::Cruise, kPfdView},
-    {"StandbyData.", kA320Family, true, EcamState::Cruise, kStandbyView},
-    {"EwdData.", kA320Family, false, EcamState::A320EwdClimb, kEwdView},
-    {"EwdData.", kA330, false, EcamState::Cruise, kEwdView},
-    {"SdControl.", kA320Family, false, EcamState::ApuRunning, kSdView},
-    {"SdPageData.Apu.", kA320Family, false, EcamState::ApuRunning, kSdView},
-    {"SdPageData.Apu.", kA330, false, EcamState::ApuRunning, kSdView},
-    {"SdPageData.Bleed.", kA330, false, EcamState::BleedRunning, kSdView},
-    {"SdPageData.CabPress.", kA330, false, EcamState::CabPressAuto, kSdView},
-    {"SdPageData.Cond.", kA330, false, EcamState::CondRunning, kSdView},
-    {"SdPageData.Doors.", kA330, false, EcamState::DoorsOpen, kSdView},
-    {"SdPageData.FltCtls.", kA330, false, EcamState::FltCtlsA330Normal, kSdView},
-    {"SdPageData.FltCtls.", kA320Family, false, EcamState::FltCtlsA320Normal, kSdView},
-    {"SdPageData.Status.", kA330, false, EcamState::StatusOverflow, kSdView},
-    {"SdPageData.Cruise.", kA330, false, EcamState::CruiseNormal, kSdView},
-    {"SdPageData.Engine.", kA330, false, EcamState::EngineRunning, kSdView},
-    {"SdPageData.ElecAc.", kA330, false, EcamState::ElecAcNormal, kSdView},
-    {"SdPageData.ElecDc.", kA330, false, EcamState::ElecDcNormal, kSdView},
-    {"SdPageData.Hyd.", kA330, false, EcamState::HydNormal, kSdView},
-    {"SdPageData.Wheel.", kA330, false, EcamState::WheelNormal, kSdView},
-    {"SdPageData.Fuel.", kA330, false, EcamState::FuelTransfer, kSdView},
-    {"SdPageData.A320Elec.", kA320Family, false, EcamState::A320ElecNormal, kSdView},
-    {"SdPageData.A320Fuel.", kA320Family, false, EcamState::A320FuelNormal, kSdView},
-    {"SdPageData.A320Hyd.", kA320Family, false, EcamState::A320HydNormal, kSdView},
-    {"SdPageData.A320Cond.", kA320Family, false, EcamState::A320CondCargo, kSdView},
-    {"SdPageData.A320Doors.", kA320Family, false, EcamState::A320DoorsA320, kSdView},
-    {"SdPageData.A320Wheel.", kA320Family, false, EcamState::A320WheelBraking, kSdView},
-    {"SdPageData.A320Crz.", kA320Family, false, EcamState::A320CruiseGauge, kSdView},
-    {"SdPageData.A320Bleed.", kA320Family, false, EcamState::A320BleedCrossApu, kSdView},
-    {"SdPageData.A320Eng.", kA320Family, false, EcamState::A320EngineRunning, kSdView},
-    {"SdPageData.A320Press.", kA320Family, false, EcamState::A320CabPressAuto, kSdView},
+    {"PfdData[1].", kA320Family, Scene::Pfd, EcamState::Cruise, kOfficerPfdView},
+    {"PfdExtra0.", kA320Family, Scene::Pfd, EcamState::Cruise, kPfdView},
+    {"PfdExtra0.", kA330, Scene::Pfd, EcamState::Cruise, kPfdView},
+    {"PfdExtra1.", kA320Family, Scene::Pfd, EcamState::Cruise, kOfficerPfdView},
+    {"EcamMessages[", kA320Family, Scene::Ecam, EcamState::A320EwdClimb, kEwdView},
+    {"EcamMessages[", kA330, Scene::Ecam, EcamState::Cruise, kEwdView},
+    {"SdControl.", kA330, Scene::Ecam, EcamState::ApuRunning, kSdView},
+    {kDataScreenFields, kA320Family, Scene::DataScreen, EcamState::Cruise, kDataScreenView, 1},
+    {kDataScreenFields, kA330, Scene::DataScreen, EcamState::Cruise, kDataScreenView, 1},
+    {kDataScreenFields, kA320Family, Scene::DataScreen, EcamState::Cruise, kDataScreenView, 2},
+    {kDataScreenFields, kA320Family, Scene::DataScreen, EcamState::Cruise, kDataScreenView, 4},
+    {kDataScreenFields, kA320Family, Scene::DataScreen, EcamState::Cruise, kDataScreenView, 10},
+    {kDataScreenFields, kA320Family, Scene::DataScreen, EcamState::Cruise, kDataScreenView, 11},
+    {kDataScreenFields, kA320Family, Scene::DataScreen, EcamState::Cruise, kDataScreenView, 12},
+    {"PfdData[0].", kA320Family, Scene::Pfd, EcamState::Cruise, kPfdView},
+    {"PfdData[0].", kA330, Scene::Pfd, EcamState::Cruise, kPfdView},
+    {"StandbyData.", kA320Family, Scene::Pfd, EcamState::Cruise, kStandbyView},
+    {"EwdData.", kA320Family, Scene::Ecam, EcamState::A320EwdClimb, kEwdView},
+    {"EwdData.", kA330, Scene::Ecam, EcamState::Cruise, kEwdView},
+    {"SdControl.", kA320Family, Scene::Ecam, EcamState::ApuRunning, kSdView},
+    {"SdPageData.Apu.", kA320Family, Scene::Ecam, EcamState::ApuRunning, kSdView},
+    {"SdPageData.Apu.", kA330, Scene::Ecam, EcamState::ApuRunning, kSdView},
+    {"SdPageData.Bleed.", kA330, Scene::Ecam, EcamState::BleedRunning, kSdView},
+    {"SdPageData.CabPress.", kA330, Scene::Ecam, EcamState::CabPressAuto, kSdView},
+    {"SdPageData.Cond.", kA330, Scene::Ecam, EcamState::CondRunning, kSdView},
+    {"SdPageData.Doors.", kA330, Scene::Ecam, EcamState::DoorsOpen, kSdView},
+    {"SdPageData.FltCtls.", kA330, Scene::Ecam, EcamState::FltCtlsA330Normal, kSdView},
+    {"SdPageData.FltCtls.", kA320Family, Scene::Ecam, EcamState::FltCtlsA320Normal, kSdView},
+    {"SdPageData.Status.", kA330, Scene::Ecam, EcamState::StatusOverflow, kSdView},
+    {"SdPageData.Cruise.", kA330, Scene::Ecam, EcamState::CruiseNormal, kSdView},
+    {"SdPageData.Engine.", kA330, Scene::Ecam, EcamState::EngineRunning, kSdView},
+    {"SdPageData.ElecAc.", kA330, Scene::Ecam, EcamState::ElecAcNormal, kSdView},
+    {"SdPageData.ElecDc.", kA330, Scene::Ecam, EcamState::ElecDcNormal, kSdView},
+    {"SdPageData.Hyd.", kA330, Scene::Ecam, EcamState::HydNormal, kSdView},
+    {"SdPageData.Wheel.", kA330, Scene::Ecam, EcamState::WheelNormal, kSdView},
+    {"SdPageData.Fuel.", kA330, Scene::Ecam, EcamState::FuelTransfer, kSdView},
+    {"SdPageData.A320Elec.", kA320Family, Scene::Ecam, EcamState::A320ElecNormal, kSdView},
+    {"SdPageData.A320Fuel.", kA320Family, Scene::Ecam, EcamState::A320FuelNormal, kSdView},
+    {"SdPageData.A320Hyd.", kA320Family, Scene::Ecam, EcamState::A320HydNormal, kSdView},
+    {"SdPageData.A320Cond.", kA320Family, Scene::Ecam, EcamState::A320CondCargo, kSdView},
+    {"SdPageData.A320Doors.", kA320Family, Scene::Ecam, EcamState::A320DoorsA320, kSdView},
+    {"SdPageData.A320Wheel.", kA320Family, Scene::Ecam, EcamState::A320WheelBraking, kSdView},
+    {"SdPageData.A320Crz.", kA320Family, Scene::Ecam, EcamState::A320CruiseGauge, kSdView},
+    {"SdPageData.A320Bleed.", kA320Family, Scene::Ecam, EcamState::A320BleedCrossApu, kSdView},
+    {"SdPageData.A320Eng.", kA320Family, Scene::Ecam, EcamState::A320EngineRunning, kSdView},
+    {"SdPageData.A320Press.", kA320Family, Scene::Ecam, EcamState::A320CabPressAuto, kSdView},
 };
 
-class DisplayManagerHostileValue : public ::testing::TestWithParam<Family> {
+// The numeric words inside the blocks the field list keeps whole: the flight mode annunciator of
+// each side (its show flag, every cell's attribute word, the span and message words) and the
+// attribute and colour words of every ECAM message line.
+std::vector<RecordField> TableWords()
+{
+    std::vector<RecordField> out;
+    const auto add = [&](const std::string& name, uint32_t offset, RecordFieldKind kind) {
+        // The names are kept for the life of the test program.
+        static std::vector<std::string> names;
+        names.reserve(256);
+        names.push_back(name);
+        out.push_back(RecordField{names.back().c_str(), offset, kind, RecordFieldKindSize(kind), 1});
+    };
+    for (int side = 0; side < 2; ++side) {
+        const std::string block = "PfdExtra" + std::to_string(side) + ".Fma.";
+        const uint32_t base =
+            CockpitBlock::kFirstByte +
+            static_cast<uint32_t>(side == 0 ? offsetof(CockpitBlock, PfdExtra0) : offsetof(CockpitBlock, PfdExtra1));
+        add(block + "Show", base + offsetof(FmaBlock, Show), RecordFieldKind::U8);
+        for (int column = 0; column < 5; ++column) {
+            for (int row = 0; row < 3; ++row) {
+                const uint32_t cell = static_cast<uint32_t>(offsetof(FmaBlock, Cells) +
+                                                            sizeof(FmaCell) * static_cast<size_t>(column * 3 + row));
+                add(block + "Cells[" + std::to_string(column) + "][" + std::to_string(row) + "].Attributes",
+                    base + cell + offsetof(FmaCell, Attributes), RecordFieldKind::U16);
+            }
+        }
+        add(block + "FirstSpanAttributes", base + offsetof(FmaBlock, FirstSpanAttributes), RecordFieldKind::U16);
+        add(block + "SecondSpanAttributes", base + offsetof(FmaBlock, SecondSpanAttributes), RecordFieldKind::U16);
+        add(block + "MessageAttributes", base + offsetof(FmaBlock, MessageAttributes), RecordFieldKind::U16);
+        add(block + "MessageShown", base + offsetof(FmaBlock, MessageShown), RecordFieldKind::U8);
+    }
+    for (int column = 0; column < 2; ++column) {
+        const uint32_t base = CockpitBlock::kFirstByte + static_cast<uint32_t>(offsetof(CockpitBlock, EcamMessages)) +
+                              static_cast<uint32_t>(column * sizeof(EcamMessageBlock));
+        for (int line = 0; line < EcamMessageBlock::kLineSlots; ++line) {
+            const std::string name =
+                "EcamMessages[" + std::to_string(column) + "].LineSlot[" + std::to_string(line) + "].";
+            const uint32_t at = base + static_cast<uint32_t>(offsetof(EcamMessageBlock, LineSlot) +
+                                                             sizeof(EcamLineRecord) * static_cast<size_t>(line));
+            add(name + "Attributes", at + offsetof(EcamLineRecord, Attributes), RecordFieldKind::U8);
+            add(name + "ColourCode", at + offsetof(EcamLineRecord, ColourCode), RecordFieldKind::U32);
+        }
+    }
+    return out;
+}
+
+bool NamedBy(const char* name, const char* prefixes)
+{
+    for (const char* p = prefixes;;) {
+        const char* end = std::strchr(p, '|');
+        const size_t length = end != nullptr ? static_cast<size_t>(end - p) : std::strlen(p);
+        if (std::strncmp(name, p, length) == 0) {
+            return true;
+        }
+        if (end == nullptr) {
+            return false;
+        }
+        p = end + 1;
+    }
+}
+
+class DisplayManagerHostileValue : public ::testing::TestWithParam<Family>, protected RecordingDeck {
 protected:
-    DisplayManagerHostileValue() : dc(2730, 3960)
-    {
-        BaseDisplay::ResetRotatedFonts();
-        display.SetDC(&dc);
-        manager.SetHeads(heads.Heads());
-        manager.SetAircraftType(GetParam().fit);
-        manager.Initialise(terrain.Get(), record.Get(), &display);
-    }
-    ~DisplayManagerHostileValue() override
-    {
-        BaseDisplayHead::ResetSharedMemory();
-        BaseDisplay::ResetRotatedFonts();
-    }
+    DisplayManagerHostileValue() { InitialiseManager(GetParam().fit); }
 
     void WriteState()
     {
-        if (GetParam().pfd) {
+        if (GetParam().scene == Scene::Pfd) {
             WritePfdState(record, 0, PfdState::Climb);
             WritePfdState(record, 1, PfdState::Climb);
             WriteStandbyState(record, PfdState::Climb);
         } else {
             WriteEcamState(record, GetParam().ecam);
         }
-        CockpitBlock& c = record.Get()->cockpit;
-        for (DisplayBlockHeader* h : {&c.PfdData[0].Header, &c.PfdData[1].Header, &c.NdData[0].Header,
-                                      &c.NdData[1].Header, &c.EwdData.Header, &c.SdControl.Header}) {
-            h->PowerBits = kAllUnits;
-            h->OnBits = kAllUnits;
-            h->ValidBits = kAllUnits;
+        if (GetParam().scene == Scene::DataScreen) {
+            // The page's lines live in the record: no case sees the lines of the one before.
+            std::memset(record.Get()->environment.DataScreenText, ' ',
+                        sizeof(record.Get()->environment.DataScreenText));
+            WriteDataScreenState(*record.Get(), DataScreenState::BasicData1);
+            record.Get()->environment.DataScreenPage = 0;
+            record.Get()->environment.DataScreenSubPage = GetParam().dataScreenSubPage;
         }
+        PowerEveryDisplay();
     }
 
     // The artefacts of a few paints, as "text (artefact)".
@@ -137,13 +213,6 @@ protected:
         }
         return found;
     }
-
-    plat::RecordingDc dc;
-    ScenarioRecord record;
-    HeapTerrainRecord terrain;
-    BaseDisplay display;
-    ProgramDisplayHeads heads;
-    DisplayManager manager;
 };
 
 TEST_P(DisplayManagerHostileValue, NoOverflowTextOnAnyDisplay)
@@ -156,8 +225,11 @@ TEST_P(DisplayManagerHostileValue, NoOverflowTextOnAnyDisplay)
     ASSERT_TRUE(PaintAndLook().empty()) << "the state itself";
     auto* bytes = reinterpret_cast<uint8_t*>(record.Get());
     int cases = 0;
-    for (const RecordField& field : kGenericSimFields) {
-        if (std::strncmp(field.name, GetParam().prefix, std::strlen(GetParam().prefix)) != 0) {
+    std::vector<RecordField> fields(kGenericSimFields.begin(), kGenericSimFields.end());
+    static const std::vector<RecordField> kTableWords = TableWords();
+    fields.insert(fields.end(), kTableWords.begin(), kTableWords.end());
+    for (const RecordField& field : fields) {
+        if (!NamedBy(field.name, GetParam().prefix)) {
             continue;
         }
         cases += hostile::TryEveryExtreme(field, bytes, [this] { WriteState(); }, [this] { return PaintAndLook(); });
@@ -214,12 +286,16 @@ TEST_P(DisplayManagerHostilePfd, NoNumberFailsTheItem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fits, DisplayManagerHostilePfd,
-                         ::testing::Values(Family{"PfdData[0].", kA320Family, true, EcamState::Cruise, kPfdView}),
+                         ::testing::Values(Family{"PfdData[0].", kA320Family, Scene::Pfd, EcamState::Cruise, kPfdView}),
                          [](const ::testing::TestParamInfo<Family>&) { return std::string("Pfd"); });
 
 INSTANTIATE_TEST_SUITE_P(Fields, DisplayManagerHostileValue, ::testing::ValuesIn(kFamilies),
                          [](const ::testing::TestParamInfo<Family>& info) {
-                             return hostile::NameOfPrefix(info.param.prefix) + (info.param.fit == kA330 ? "A330" : "A320");
+                             const std::string fit = info.param.fit == kA330 ? "A330" : "A320";
+                             if (info.param.scene == Scene::DataScreen) {
+                                 return "DataScreenSubPage" + std::to_string(info.param.dataScreenSubPage) + fit;
+                             }
+                             return hostile::NameOfPrefix(info.param.prefix) + fit;
                          });
 
 } // namespace

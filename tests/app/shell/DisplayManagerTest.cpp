@@ -283,7 +283,7 @@ TEST_F(DisplayManagerTest, EveryVisibleAreaIsDrawnOnEveryPaint)
 // The whole deck in view: each display once per paint, the own side's PFD and ND not twice.
 TEST_F(DisplayManagerTest, WholeDeckInViewDrawsEachDisplayOncePerPaint)
 {
-    PowerAll(kAllUnits);
+    PowerAll(kDisplayManagerTestAllUnits);
     const plat::Rect deck{0, 1600, 2730, 2610};
     for (int paint = 0; paint < 2; ++paint) {
         Paint(deck);
@@ -398,7 +398,7 @@ TEST_F(DisplayManagerTest, TypeGivenBeforeInitialiseOutlastsIt)
     ASSERT_NE(init9, calls.end());
     EXPECT_NE(std::find(init9, calls.end(), "data.Type13"), calls.end());
 
-    PowerAll(kAllUnits);
+    PowerAll(kDisplayManagerTestAllUnits);
     record->a320Cockpit.EfisDmcOutputsA320[1].TransferFlag = 1;
     record->a320Cockpit.EfisSwitchingKnobsA320.Knob4Position = 7;
     calls.clear();

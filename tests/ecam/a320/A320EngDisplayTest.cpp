@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,45 @@ TEST_F(A320EngDisplayTest, TheItemsSitOnTheEngineCentres)
     // The centre column is 100 % wide at x -20 %: its top centre lies at x 240.
     EXPECT_EQ(engines.GetIdlePoint(), (plat::Point{240, 40}));
     EXPECT_EQ(engines.GetAlphaFloorPoint(), (plat::Point{240, 25}));
+}
+
+// Every engine type that draws layout A (EPR, EGT and N1 gauges, N2 readouts) has the column that
+// names them, also the A330's N1-layout types 1 and 3: no "FF" over missing fuel flows, no "N1"
+// beside the EPR gauges.
+TEST_F(A320EngDisplayTest, LayoutAHasTheColumnOfItsGauges)
+{
+    for (const uint32_t type : {0u, 1u, 2u, 3u, 4u, 7u, 0xFFFFFFFFu}) {
+        Block().EwdEngineMode = type;
+        Frame(1);
+        EXPECT_TRUE(HasText("EPR")) << type;
+        EXPECT_FALSE(HasText("FF")) << type;
+        EXPECT_FALSE(HasText("KG/HR")) << type;
+        EXPECT_EQ(Text("N1").from.y, engines.GetN1Gauge(2).GetRect().top + 64) << type;
+    }
+}
+
+// Layout B's labelled N2 readouts sit under their own engine's N1 gauge, clear of the gauge and of
+// the flap/slat indicator on the right of the screen.
+TEST_F(A320EngDisplayTest, LayoutBLabelsEachN2UnderItsN1Gauge)
+{
+    Block().EwdEngineMode = 6;
+    for (int e = 0; e < 2; ++e) {
+        Block().EwdN2[e].Value = 58.9f;
+    }
+    Frame(1);
+    std::vector<plat::DcRecord> labels;
+    for (const plat::DcRecord& t : Texts()) {
+        if (std::strcmp(t.text, "N2") == 0) {
+            labels.push_back(t);
+        }
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    for (int e = 0; e < 2; ++e) {
+        const plat::Rect gauge = engines.GetN1Gauge(2 + e).GetRect();
+        EXPECT_GE(labels[e].from.y, gauge.bottom) << e;
+        EXPECT_GT(labels[e].from.x, gauge.left) << e;
+        EXPECT_LT(labels[e].from.x, gauge.right) << e;
+    }
 }
 
 TEST_F(A320EngDisplayTest, TheN1RecordCarriesEachFieldFromItsOffset)

@@ -44,11 +44,23 @@ TEST_F(EwdCenterTest, ModesSelectTheirGroups)
     }
 }
 
-TEST_F(EwdCenterTest, ModesSixAndSevenDrawNothing)
+TEST_F(EwdCenterTest, ModeSevenDrawsNothing)
+{
+    centre.DrawForMode(7, 1);
+    centre.DrawForMode(0xFFFFFFFFu, 1);
+    EXPECT_EQ(dc.Count(), 0);
+}
+
+// The A320-family layout B (mode 6) labels its N2 readouts at the readouts: the column names the
+// EPR, EGT and N1 gauges, with no N2 label and no pointer lines to draw into the N1 gauges.
+TEST_F(EwdCenterTest, ModeSixNamesTheGaugesAndLeavesN2ToItsReadouts)
 {
     centre.DrawForMode(6, 1);
-    centre.DrawForMode(7, 1);
-    EXPECT_EQ(dc.Count(), 0);
+    EXPECT_TRUE(HasText("EPR") && HasText("EGT") && HasText("N1"));
+    EXPECT_EQ(Text("N1").from.y, 384);
+    EXPECT_FALSE(HasText("N2"));
+    EXPECT_FALSE(HasText("FF"));
+    EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(EwdCenterTest, ModeFiveShowsPoundsUnderFfAtItsLowPoint)

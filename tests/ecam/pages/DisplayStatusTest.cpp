@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,9 +120,10 @@ TEST_F(DisplayStatusTest, TheLayoutFollowsTheSeparator)
     for (int i : {0, 15}) {
         EXPECT_EQ(page.GetRow(i), (plat::Point{580, 100 + (i + 1) * h})) << i;
     }
-    for (int k : {0, 21}) {
+    // The first line at 7 %, the last one (3.5 % high) ending on the lower area's top edge (88 %).
+    for (const auto& [k, top] : {std::pair{0, 56}, std::pair{21, 676}}) {
         EXPECT_EQ(page.GetLine(k).GetRect().left, 16) << k;
-        EXPECT_EQ(page.GetLine(k).GetRect().top, static_cast<int32_t>((7.0 + 4.0 * k) * 8.0)) << k;
+        EXPECT_EQ(page.GetLine(k).GetRect().top, top) << k;
         EXPECT_EQ(page.GetLine(k).GetMaxChars(), 24) << k;
     }
     EXPECT_EQ(page.GetArrow().GetRect().left, static_cast<int32_t>(69.75 * 8.0));

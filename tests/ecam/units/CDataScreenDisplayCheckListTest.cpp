@@ -81,9 +81,11 @@ TEST_F(CheckListTest, WindDirectionAndItsReciprocal)
         {0.0, 0.0, "WIND SPD ... 0", "WIND DIR (0)... 180"},
         {90.0, 2.9, "WIND SPD ... 5", "WIND DIR (90)... 270"},
         {180.0, 1.0, "WIND SPD ... 1", "WIND DIR (180)... 0"},
-        {std::nan(""), std::nan(""), "WIND SPD ... 0", "WIND DIR (0)... 0"},
-        // Saturated, and cut to 23 characters.
-        {3e38, -3e38, "WIND SPD ... -214748364", "WIND DIR (2147483647).."},
+        // No number, an overflow and a direction beyond a full turn read dashes, not the digits of
+        // a limit.
+        {std::nan(""), std::nan(""), "WIND SPD ... ---", "WIND DIR (---)... ---"},
+        {3e38, -3e38, "WIND SPD ... ---", "WIND DIR (---)... ---"},
+        {360.5, 1.0e7, "WIND SPD ... ---", "WIND DIR (---)... ---"},
     };
     for (const Case& c : cases) {
         heap->environment.GroundWindDirection = c.direction;
@@ -178,8 +180,8 @@ TEST_F(CheckListTest, StabiliserTrimLine)
         const char* line;
     };
     const Case cases[] = {
-        {0.0, "STAB TRIM...  0.0U"},  {1.5, "STAB TRIM...  1.5D"},          {-2.25, "STAB TRIM... -2.2U"},
-        {12.0, "STAB TRIM... 12.0D"}, {std::nan(""), "STAB TRIM...  nanU"},
+        {0.0, "STAB TRIM...  0.0U"},  {1.5, "STAB TRIM...  1.5D"},        {-2.25, "STAB TRIM... -2.2U"},
+        {12.0, "STAB TRIM... 12.0D"}, {std::nan(""), "STAB TRIM... ---"}, {-1.0e300, "STAB TRIM... ---"},
     };
     for (const Case& c : cases) {
         heap->aircraftState.StabTrimPosition = c.trim;

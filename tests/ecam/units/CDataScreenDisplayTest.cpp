@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <string>
 
 namespace {
@@ -311,6 +312,61 @@ TEST_F(CDataScreenDisplayTest, BasicDataPages)
     EXPECT_EQ(Line(2), "WIND SPEED ... 9.719200");
     EXPECT_EQ(Line(3), "WIND DIR  ... 270.00000") << "cut to 23 characters";
     EXPECT_EQ(Line(10), "Track Angle ... 90.5000");
+}
+
+// A host value that is no number, an overflow or outside its angle's range reads "---", where
+// the pages printed "nan", "inf" and the digits of the limits; a value in range stays a number.
+TEST_F(CDataScreenDisplayTest, AValueOutOfItsRangeReadsDashes)
+{
+    Start();
+    AircraftStateBlock& state = heap->aircraftState;
+    EnvironmentBlock& environment = heap->environment;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    state.Altitude = nan;
+    state.TrueAirspeed = inf;
+    state.Pitch = 91.0;
+    state.Roll = -180.0;
+    state.Heading = std::numeric_limits<double>::max();
+    state.Latitude = -inf;
+    state.Longitude = 181.0;
+    environment.SeaLevelPressure = nan;
+    environment.GroundWindSpeed = -inf;
+    environment.GroundWindDirection = 1.0e9;
+    heap->cockpit.NdData[0].Track = std::numeric_limits<float>::quiet_NaN();
+    heap->aircraftState.EcamFlightPhase = std::numeric_limits<int32_t>::max();
+
+    const struct {
+        int16_t subPage;
+        int line;
+        const char* text;
+    } kLines[] = {
+        {10, 2, "Altitude ... ---"},
+        {10, 3, "VTAS ... ---"},
+        {10, 4, "PITCH ... ---"},
+        {10, 5, "ROLL ...  -180.0"},
+        {10, 6, "HDG ... ---"},
+        {10, 17, "POF:ECAM [---]...UNKNOW"},
+        {11, 2, "LAT...---"},
+        {11, 3, "LONG...---"},
+        {11, 6, "Po... ---"},
+        {11, 14, "Gnd Wnd Kts...---"},
+        {11, 15, "Gnd Wnd...---"},
+        {12, 2, "WIND SPEED ... ---"},
+        {12, 10, "Track Angle ... ---"},
+        {1, 4, "WIND SPD ... ---"},
+        {1, 5, "WIND DIR (---)... ---"},
+    };
+    for (const auto& l : kLines) {
+        environment.DataScreenSubPage = l.subPage;
+        DrawOnce();
+        EXPECT_EQ(Line(l.line), l.text) << l.subPage << " " << l.line;
+    }
+    environment.GroundWindSpeed = -0.1;
+    environment.GroundWindDirection = 90.0;
+    DrawOnce();
+    EXPECT_EQ(Line(4), "WIND SPD ... 0");
+    EXPECT_EQ(Line(5), "WIND DIR (90)... 270");
 }
 
 TEST_F(CDataScreenDisplayTest, UtcDigitsAreReadAsFourCharacters)
