@@ -235,6 +235,15 @@ int Run(const RunOptions& options)
     if (!loaded) {
         return 1;
     }
+    // A damaged procedure or airway file is told now, once; the pages keep their own messages.
+    CheckSearchedFiles(record->control, [](const NavDataBaseStep& step, FileCheck result, const char* reason) {
+        if (result == FileCheck::NotOpened) {
+            char folder[4096];
+            fmgsrun_start::CurrentFolder(folder, sizeof(folder));
+            fprintf(stderr, "fmgsrun: the %s file %s cannot be read: %s (relative paths are taken from %s)\n",
+                    step.Name, step.Path, reason, folder);
+        }
+    });
     FillEmptyOptions(*record);
     auto fmc = std::make_unique<CDualFmc>(record, 0);
     if (!fmc->IsInitialised()) {

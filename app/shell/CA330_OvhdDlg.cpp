@@ -363,7 +363,20 @@ bool CA330_OvhdDlg::InitialiseNavDataBases()
                                              }
                                              ReportFullTable(base, step.Name, step.Caption);
                                          });
-    return loaded && readable;
+    // The files searched on request later are told now, once, not first when a page reads them.
+    const bool searchable = CheckSearchedFiles(m_pShm->control, [&](const NavDataBaseStep& step, FileCheck result,
+                                                                    const char* reason) {
+        if (result == FileCheck::NotOpened) {
+            char text[kTextSize];
+            SafeSprintf(text, sizeof(text), "the %s file %s cannot be read: %s", step.Name, step.Path, reason);
+            ReplaceChar(text, '\n', ' ');
+            fprintf(stderr, "Plandor: %s\n", text);
+            ShowMessageBox(text, step.Caption, plat::MessageIcon::Warning);
+        } else if (result == FileCheck::Unreadable) {
+            ShowMessageBox(CDataFileReader::GetLastUnreadable(), step.Caption, plat::MessageIcon::Warning);
+        }
+    });
+    return loaded && readable && searchable;
 }
 
 void CA330_OvhdDlg::ReportMissingDigitStrips()
