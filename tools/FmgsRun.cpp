@@ -217,10 +217,9 @@ int Run(const RunOptions& options)
     if (!shm->IsConnected() || record == nullptr) {
         return Fail(name, shm->GetErrorString());
     }
-    if (shm->GetStaleCount() != 0) {
-        printf("fmgsrun: the record %s was left with attach count %u by programs that ended without detaching; the "
-               "count starts afresh\n",
-               name, shm->GetStaleCount());
+    char countText[1024];
+    if (shm->DescribeCount(countText, sizeof(countText))) {
+        printf("fmgsrun: %s\n", countText);
     }
     NavDataBaseSet dataBases;
     NavDataBase* const bases[4] = {&dataBases.runways, &dataBases.airports, &dataBases.fixes, &dataBases.navAids};

@@ -222,11 +222,9 @@ bool CA330_OvhdDlg::ConnectSharedMemory()
         m_pSharedMemory.reset();
         return false;
     }
-    if (m_pSharedMemory->GetStaleCount() != 0) {
-        fprintf(stderr,
-                "Plandor: the record %s was left with attach count %u by programs that ended without detaching; "
-                "no live program holds it, so the count starts afresh\n",
-                m_pSharedMemory->GetName(), m_pSharedMemory->GetStaleCount());
+    char countText[kTextSize];
+    if (m_pSharedMemory->DescribeCount(countText, sizeof(countText))) {
+        fprintf(stderr, "Plandor: %s\n", countText);
     }
     m_pShm = m_pSharedMemory->GetRecord();
 
