@@ -34,9 +34,9 @@ bool FillPositioned(AirportRecord* record, char** fields, double variation, cons
 {
     *record = AirportRecord{};
     StoreIdentifier(record, fields[0]);
-    record->Latitude = navtext::ReadNumber(fields[1]);
-    record->Longitude = navtext::ReadNumber(fields[2]);
-    record->Elevation = navtext::ReadNumber(fields[3]);
+    record->Latitude = navtext::ReadValue(fields[1]);
+    record->Longitude = navtext::ReadValue(fields[2]);
+    record->Elevation = navtext::ReadValue(fields[3]);
     record->MagneticVariation = variation;
     StoreName(record, name);
     record->TransitionAltitude = CAirportManager::GetTransitionAltitude(fields[0][0], fields[0][1]);
@@ -127,10 +127,10 @@ bool CAirportManager::ParseAirportListLine(char* line, AirportRecord* record)
     }
     *record = AirportRecord{};
     StoreIdentifier(record, fields[0]);
-    record->Elevation = navtext::ReadNumber(fields[1]);
+    record->Elevation = navtext::ReadValue(fields[1]);
     StoreName(record, fields[2]);
     record->MagneticVariation = kNoVariation;
-    return true;
+    return navrange::IsIdent(fields[0]) && navrange::IsElevationFeet(record->Elevation);
 }
 
 void CAirportManager::ReadVersion(const char* line)

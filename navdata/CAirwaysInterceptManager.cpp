@@ -92,8 +92,8 @@ void CAirwaysInterceptManager::StoreCandidate(int32_t k, const char* name, const
     FixRecord& candidate = candidates[k];
     memset(&candidate, 0, sizeof(candidate));
     SafeCopy(candidate.Identifier, name != nullptr ? name : "", kCAirwaysInterceptManagerNameLength + 1);
-    candidate.Latitude = navtext::ReadNumber(latitude);
-    candidate.Longitude = navtext::ReadNumber(longitude);
+    candidate.Latitude = navtext::ReadValue(latitude);
+    candidate.Longitude = navtext::ReadValue(longitude);
 }
 
 int32_t CAirwaysInterceptManager::NearestCandidate() const
@@ -160,8 +160,8 @@ bool CAirwaysInterceptManager::SearchVersion01(CDataFileReader& reader, const In
             CAirwaysManager::IsSameName(fields[3], request.OtherAirwayName)) {
             FixRecord& result = *request.Result;
             SafeCopy(result.Identifier, fields[5], kCAirwaysInterceptManagerNameLength + 1);
-            result.Latitude = navtext::ReadNumber(fields[6]);
-            result.Longitude = navtext::ReadNumber(fields[7]);
+            result.Latitude = navtext::ReadValue(fields[6]);
+            result.Longitude = navtext::ReadValue(fields[7]);
             return IsOnGlobe(result);
         }
     }

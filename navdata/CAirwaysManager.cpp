@@ -156,14 +156,14 @@ bool CAirwaysManager::StorePoint(AirwayRecord& record, int32_t position) const
     if (position < 0 || position >= kMaxPoints) {
         return false;
     }
-    // A point outside the globe is a data error, never a point of a route.
-    const double latitude = navtext::ReadNumber(Field(5));
-    const double longitude = navtext::ReadNumber(Field(6));
-    if (!navrange::IsPosition(latitude, longitude)) {
-        fprintf(stderr, "%s: airway %.20s point %.20s at %g %g is off the globe: line skipped\n", path, Field(2),
-                Field(4), latitude, longitude);
+    // A point outside the globe or without a name is a data error, never a point of a route.
+    if (!IsPointInRange()) {
+        fprintf(stderr, "%s: airway %.20s point %.20s at %.20s %.20s is out of range: line skipped\n", path,
+                Field(2), Field(4), Field(5), Field(6));
         return false;
     }
+    const double latitude = navtext::ReadValue(Field(5));
+    const double longitude = navtext::ReadValue(Field(6));
     AirwayPoint& point = record.Points[position];
     SafeCopy(point.Name, Field(4), kNameLength + 1);
     point.SequenceNumber = navtext::ReadWholeNumber(Field(3), 0);
@@ -174,9 +174,15 @@ bool CAirwaysManager::StorePoint(AirwayRecord& record, int32_t position) const
     return true;
 }
 
+bool CAirwaysManager::IsPointInRange() const
+{
+    return navrange::IsIdent(Field(2)) && navrange::IsIdent(Field(4))
+           && navrange::IsPosition(navtext::ReadValue(Field(5)), navtext::ReadValue(Field(6)));
+}
+
 void CAirwaysManager::CountLine(CDataFileReader& reader) const
 {
-    if (HasAllFields() && navrange::IsPosition(navtext::ReadNumber(Field(5)), navtext::ReadNumber(Field(6)))) {
+    if (HasAllFields() && IsPointInRange()) {
         reader.CountRecord();
     } else {
         reader.CountSkipped();
@@ -242,6 +248,23 @@ bool CAirwaysManager::ReadAirwayOfRegion(const char* filePath, const char* airwa
 {
     ClearAirwayForRegion(code);
     return ReadFilteredAirway(filePath, airwayName, code, "Airways %s was not found in data file");
+}
+
+FileCheck CAirwaysManager::CheckFile(const char* filePath)
+{
+    CDataFileReader reader;
+    if (!CheckPath(filePath)) {
+        return FileCheck::NotOpened;
+    }
+    SetPath(filePath);
+    if (!reader.Open(path, *this)) {
+        return FileCheck::NotOpened;
+    }
+    reader.ReadLine(line, sizeof(line));  // the title line
+    while (ReadFields(reader)) {
+        CountLine(reader);
+    }
+    return reader.Report() ? FileCheck::Readable : FileCheck::Unreadable;
 }
 
 // A run is the block of consecutive lines of the airway; a line with fewer than ten fields inside

@@ -55,6 +55,7 @@ struct AirwayRegionEntry {
 };
 
 class CDataFileReader;
+enum class FileCheck : uint8_t;
 
 class CAirwaysManager : public QX_ErrorReport {
 public:
@@ -86,6 +87,9 @@ public:
     bool ReadAirwayBetween(const AirwaySegmentRequest& request);
     // One record per region the airway exists in (at most ten); the number of entries filled.
     int32_t ReadAirwayRegions(const char* path, const char* airwayName);
+    // One pass over the whole file that keeps nothing: a line with every field and a named point
+    // on the globe counts as a record, any other as a skipped line, reported once.
+    FileCheck CheckFile(const char* path);
 
     void GetAirwayRecord(AirwayRecord* copy) const;
     const char* GetAirwayName();
@@ -137,6 +141,8 @@ private:
     // The whole-file tally of the line just read: a record with every field and a position on the
     // globe, or a skipped line.
     void CountLine(CDataFileReader& reader) const;
+    // The current line names its airway and point, and the point lies on the globe.
+    bool IsPointInRange() const;
     bool AppendPoint();
     static void ClearRecord(AirwayRecord& record);
     bool ReadFilteredAirway(const char* filePath, const char* airwayName, int32_t code, const char* notFoundFormat);

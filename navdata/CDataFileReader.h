@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+// The outcome of a check pass over a whole file: it did not open (the report holds why), it gave
+// nothing usable (no record, or more lines skipped than read), or it is data.
+enum class FileCheck : uint8_t { NotOpened, Unreadable, Readable };
+
 class CDataFileReader {
 public:
     static constexpr int32_t kLineSize = 256;

@@ -16,8 +16,8 @@ FixLineResult FillRecord(char** fields, FixRecord* record)
 {
     *record = FixRecord{};
     SafeCopy(record->Identifier, RemoveSpaces(fields[0]), kCFixManagerReadIdentifierLength + 1);
-    record->Latitude = navtext::ReadNumber(fields[1]);
-    record->Longitude = navtext::ReadNumber(fields[2]);
+    record->Latitude = navtext::ReadValue(fields[1]);
+    record->Longitude = navtext::ReadValue(fields[2]);
     const bool inRange = navrange::IsIdent(RemoveSpaces(fields[0])) &&
                          navrange::IsPosition(record->Latitude, record->Longitude);
     return inRange ? FixLineResult::Accepted : FixLineResult::Rejected;

@@ -38,9 +38,9 @@ StationLineResult CNavAidManager::ParseStationLine(char* line, NavAidStationReco
         return StationLineResult::TooFewFields;
     }
     SafeCopy(record->Identifier, fields[0], kIdentifierLength + 1);
-    record->Latitude = navtext::ReadNumber(fields[1]);
-    record->Longitude = navtext::ReadNumber(fields[2]);
-    record->Frequency = navtext::ReadNumber(fields[3]);
+    record->Latitude = navtext::ReadValue(fields[1]);
+    record->Longitude = navtext::ReadValue(fields[2]);
+    record->Frequency = navtext::ReadValue(fields[3]);
     const bool known = navrange::IsIdent(fields[0]) &&
                        (navrange::IsVorFrequency(record->Frequency) || navrange::IsNdbFrequency(record->Frequency));
     return known && navrange::IsPosition(record->Latitude, record->Longitude) ? StationLineResult::Accepted

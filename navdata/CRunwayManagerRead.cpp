@@ -34,11 +34,11 @@ bool CRunwayManager::ParseRunwayLine(char* line, RunwayRecord* record)
     SafeCopy(record->Designator, designator, sizeof(record->Designator));
     SafeCopy(record->IlsIdentifier, ils, sizeof(record->IlsIdentifier));
     record->Length = navtext::ReadNumber(fields[3]);
-    record->IlsFrequency = navtext::ReadNumber(fields[4]);
+    record->IlsFrequency = navtext::ReadValue(fields[4]);
     record->Course = navtext::ReadNumber(fields[5]);
-    record->Latitude = navtext::ReadNumber(fields[6]);
-    record->Longitude = navtext::ReadNumber(fields[7]);
-    record->Elevation = navtext::ReadNumber(fields[8]);
+    record->Latitude = navtext::ReadValue(fields[6]);
+    record->Longitude = navtext::ReadValue(fields[7]);
+    record->Elevation = navtext::ReadValue(fields[8]);
     record->TenthValue = navtext::ReadNumber(fields[9]);
     // A course outside the circle keeps the line: such a runway is held and answers as invalid.
     return navrange::IsIlsFrequency(record->IlsFrequency) && navrange::IsPosition(record->Latitude, record->Longitude) && navrange::IsElevationMetres(record->Elevation);

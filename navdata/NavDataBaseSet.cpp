@@ -1,6 +1,11 @@
 #include "navdata/NavDataBaseSet.h"
 
 #include "base/text/TextFunctions.h"
+#include "navdata/CAirwaysManager.h"
+#include "navdata/ProcedureLines.h"
+
+#include <memory>
+#include <string>
 
 bool LoadNavDataBases(const ControlBlock& control, NavDataBase* const (&bases)[4], const NavDataBaseReport& report)
 {
@@ -32,4 +37,47 @@ bool LoadNavDataBases(const ControlBlock& control, NavDataBase* const (&bases)[4
         }
     }
     return true;
+}
+
+bool CheckSearchedFiles(const ControlBlock& control, const NavDataFileReport& report)
+{
+    enum class Kind : uint8_t { Sid, Star, Mapp, Airways };
+    struct Step {
+        const char* path;
+        Kind kind;
+        NavDataBaseStep names;
+    };
+    const Step steps[4] = {
+        {control.SidFile, Kind::Sid, {"CheckSidFile", "SID"}},
+        {control.StarFile, Kind::Star, {"CheckStarFile", "STAR"}},
+        {control.MappFile, Kind::Mapp, {"CheckMappFile", "missed-approach"}},
+        {control.AirwaysFile, Kind::Airways, {"CheckAirwaysFile", "airways"}},
+    };
+    bool readable = true;
+    for (const Step& step : steps) {
+        char path[ControlBlock::kPathSize];
+        CopyN(path, step.path, ControlBlock::kPathSize - 1);
+        if (path[0] == '\0') {
+            continue;
+        }
+        FileCheck result = FileCheck::NotOpened;
+        std::string reason;
+        if (step.kind == Kind::Airways) {
+            // The airway reader holds a record per region: too large for the stack.
+            auto checker = std::make_unique<CAirwaysManager>();
+            result = checker->CheckFile(path);
+            reason = checker->GetErrorText();
+        } else {
+            QX_ErrorReport errors;
+            result = procedure_lines::CheckFile(path, step.kind != Kind::Mapp, step.kind != Kind::Sid, errors);
+            reason = errors.GetErrorText();
+        }
+        readable = readable && result == FileCheck::Readable;
+        if (report) {
+            NavDataBaseStep names = step.names;
+            names.Path = path;
+            report(names, result, reason.c_str());
+        }
+    }
+    return readable;
 }

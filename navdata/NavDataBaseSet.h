@@ -1,9 +1,11 @@
 #pragma once
 // The four navigation databases a program loads at start-up (runways, airports, fixes, navaids)
 // and the one load of them from the shared record's data-file paths, so that every program that
-// loads them (the cockpit program, the flight-management runner) loads them alike.
+// loads them (the cockpit program, the flight-management runner) loads them alike; and the one
+// check of the files that are searched on request later (SID, STAR, missed approach, airways).
 #include "base/record/ControlBlock.h"
 #include "navdata/CAirportManager.h"
+#include "navdata/CDataFileReader.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
@@ -33,3 +35,13 @@ using NavDataBaseReport = std::function<void(NavDataBase& base, const NavDataBas
 // RunwaysFile, AirportsFile, FixDataFile and NavDataPath, each read bounded by its field (a host
 // may have written it), and stops at the first that fails. True when none failed.
 bool LoadNavDataBases(const ControlBlock& control, NavDataBase* const (&bases)[4], const NavDataBaseReport& report);
+
+// Told of every file checked: its outcome, and for a file that did not open the reason.
+using NavDataFileReport = std::function<void(const NavDataBaseStep& step, FileCheck result, const char* reason)>;
+
+// Reads the record's SidFile, StarFile, MappFile and AirwaysFile once each (bounded by their
+// fields), keeping nothing, so that a damaged file is told at start-up (each with its count of
+// records and skipped lines on standard error) and not first when a page searches it. A path
+// the record leaves empty is not checked: the ini reader has said so. True when every file
+// given is readable.
+bool CheckSearchedFiles(const ControlBlock& control, const NavDataFileReport& report);

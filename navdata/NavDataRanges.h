@@ -21,6 +21,12 @@ inline bool IsVorFrequency(double value) { return value >= 108.0 && value <= 118
 inline bool IsNdbFrequency(double value) { return value >= 190.0 && value <= 1750.0; }
 inline bool IsIlsFrequency(double value) { return value == 0.0 || (value >= 108.0 && value <= 112.0); }
 
+// A course or heading in degrees.
+inline bool IsCourse(double value) { return value >= 0.0 && value <= 360.0; }
+
+// A procedure altitude in feet: from below sea level up to FL600.
+inline bool IsProcedureAltitudeFeet(double value) { return value >= -1500.0 && value <= 60000.0; }
+
 // An identifier: printable characters, at least one of them a letter or a digit (the readers cut
 // a longer one to their field).
 inline bool IsIdent(const char* text)

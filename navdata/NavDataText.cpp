@@ -8,7 +8,7 @@
 
 namespace navtext {
 
-double ReadNumber(const char* field)
+double ReadValue(const char* field)
 {
     if (field == nullptr) {
         return 0.0;
@@ -20,10 +20,19 @@ double ReadNumber(const char* field)
     double value = 0.0;
     const char* end = field + strlen(field);
     const auto result = std::from_chars(field, end, value, std::chars_format::general);
-    if (result.ec != std::errc() || !std::isfinite(value)) {
+    if (result.ec == std::errc::result_out_of_range) {
+        return std::nan("");
+    }
+    if (result.ec != std::errc()) {
         return 0.0;
     }
-    return value;
+    return std::isfinite(value) ? value : std::nan("");
+}
+
+double ReadNumber(const char* field)
+{
+    const double value = ReadValue(field);
+    return std::isnan(value) ? 0.0 : value;
 }
 
 int32_t ReadWholeNumber(const char* text, int32_t fallback)

@@ -11,6 +11,10 @@ namespace navtext {
 // holds no number, and also for a value that is not finite ("nan", "inf", 1e999).
 double ReadNumber(const char* field);
 
+// The same for a value a range check judges: NaN, which no range passes, for a value that is not
+// finite or does not fit a double; 0 when the field holds no number.
+double ReadValue(const char* field);
+
 // The leading whole number of a text (leading blanks allowed); 0 when there are no digits, and
 // fallback when the digits do not fit an i32.
 int32_t ReadWholeNumber(const char* text, int32_t fallback);

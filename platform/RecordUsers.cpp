@@ -2,10 +2,12 @@
 
 #include "platform/SharedMemory.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat {
@@ -24,12 +26,13 @@ bool ObjectPathOf(const char* name, char* path)
     return written > 0 && static_cast<size_t>(written) < kObjectPathSize;
 }
 
-// Mappings of the object in one process's map listing: lines whose path is exactly it.
+// Mappings of the object in one process's map listing: lines whose path is exactly it; -1 when
+// the listing may not be read (a process that has ended meanwhile maps nothing).
 int32_t CountIn(const char* mapsPath, const char* objectPath)
 {
     FILE* maps = fopen(mapsPath, "re");
     if (maps == nullptr) {
-        return 0;
+        return errno == EACCES || errno == EPERM ? -1 : 0;
     }
     const size_t length = strlen(objectPath);
     int32_t count = 0;
@@ -67,17 +70,27 @@ bool ForEachProcess(Found found)
 
 } // namespace
 
-int32_t CountMappings(const char* name)
+MappingCount CountMappings(const char* name)
 {
+    MappingCount count;
     char objectPath[kObjectPathSize];
     if (!ObjectPathOf(name, objectPath)) {
-        return 0;
+        return count;
     }
-    int32_t count = 0;
     ForEachProcess([&](long pid) {
         char maps[64];
         snprintf(maps, sizeof(maps), "/proc/%ld/maps", pid);
-        count += CountIn(maps, objectPath);
+        const int32_t found = CountIn(maps, objectPath);
+        if (found < 0) {
+            char folder[32];
+            snprintf(folder, sizeof(folder), "/proc/%ld", pid);
+            struct stat owner {};
+            if (stat(folder, &owner) == 0 && owner.st_uid != geteuid()) {
+                ++count.unseen;
+            }
+        } else {
+            count.mappings += found;
+        }
         return false;
     });
     return count;
@@ -106,7 +119,7 @@ bool FindMapperFolder(const char* name, const char* program, char* out, size_t s
             return false;
         }
         snprintf(path, sizeof(path), "/proc/%ld/maps", pid);
-        if (CountIn(path, objectPath) == 0) {
+        if (CountIn(path, objectPath) <= 0) {
             return false;
         }
         snprintf(path, sizeof(path), "/proc/%ld/cwd", pid);

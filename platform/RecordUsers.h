@@ -6,9 +6,17 @@
 
 namespace plat {
 
-// Mappings of the named object in every process this process can see (this one included),
-// counted from /proc/PID/maps; processes of other users are not seen.
-int32_t CountMappings(const char* name);
+// The views of a named object that /proc/PID/maps shows.
+struct MappingCount {
+    int32_t mappings = 0;  // in the processes whose listing could be read (this one included)
+    int32_t unseen = 0;    // processes of other users whose listing this one may not read
+};
+
+// Mappings of the named object in every process this process can look into, and how many
+// processes of other users it may not look into: any of those may map the object too. A process
+// of this user that hides its listing (a program that made itself undumpable, a container's first
+// process) is no host of this user's records and is passed over.
+MappingCount CountMappings(const char* name);
 
 // The working folder of a process, other than this one, that maps the named object and runs the
 // program of that name (its last path part); false when there is none.

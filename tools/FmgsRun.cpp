@@ -217,10 +217,9 @@ int Run(const RunOptions& options)
     if (!shm->IsConnected() || record == nullptr) {
         return Fail(name, shm->GetErrorString());
     }
-    if (shm->GetStaleCount() != 0) {
-        printf("fmgsrun: the record %s was left with attach count %u by programs that ended without detaching; the "
-               "count starts afresh\n",
-               name, shm->GetStaleCount());
+    char countText[1024];
+    if (shm->DescribeCount(countText, sizeof(countText))) {
+        printf("fmgsrun: %s\n", countText);
     }
     NavDataBaseSet dataBases;
     NavDataBase* const bases[4] = {&dataBases.runways, &dataBases.airports, &dataBases.fixes, &dataBases.navAids};
@@ -235,6 +234,15 @@ int Run(const RunOptions& options)
     if (!loaded) {
         return 1;
     }
+    // A damaged procedure or airway file is told now, once; the pages keep their own messages.
+    CheckSearchedFiles(record->control, [](const NavDataBaseStep& step, FileCheck result, const char* reason) {
+        if (result == FileCheck::NotOpened) {
+            char folder[4096];
+            fmgsrun_start::CurrentFolder(folder, sizeof(folder));
+            fprintf(stderr, "fmgsrun: the %s file %s cannot be read: %s (relative paths are taken from %s)\n",
+                    step.Name, step.Path, reason, folder);
+        }
+    });
     FillEmptyOptions(*record);
     auto fmc = std::make_unique<CDualFmc>(record, 0);
     if (!fmc->IsInitialised()) {

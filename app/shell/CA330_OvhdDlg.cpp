@@ -222,11 +222,9 @@ bool CA330_OvhdDlg::ConnectSharedMemory()
         m_pSharedMemory.reset();
         return false;
     }
-    if (m_pSharedMemory->GetStaleCount() != 0) {
-        fprintf(stderr,
-                "Plandor: the record %s was left with attach count %u by programs that ended without detaching; "
-                "no live program holds it, so the count starts afresh\n",
-                m_pSharedMemory->GetName(), m_pSharedMemory->GetStaleCount());
+    char countText[kTextSize];
+    if (m_pSharedMemory->DescribeCount(countText, sizeof(countText))) {
+        fprintf(stderr, "Plandor: %s\n", countText);
     }
     m_pShm = m_pSharedMemory->GetRecord();
 
@@ -363,7 +361,20 @@ bool CA330_OvhdDlg::InitialiseNavDataBases()
                                              }
                                              ReportFullTable(base, step.Name, step.Caption);
                                          });
-    return loaded && readable;
+    // The files searched on request later are told now, once, not first when a page reads them.
+    const bool searchable = CheckSearchedFiles(m_pShm->control, [&](const NavDataBaseStep& step, FileCheck result,
+                                                                    const char* reason) {
+        if (result == FileCheck::NotOpened) {
+            char text[kTextSize];
+            SafeSprintf(text, sizeof(text), "the %s file %s cannot be read: %s", step.Name, step.Path, reason);
+            ReplaceChar(text, '\n', ' ');
+            fprintf(stderr, "Plandor: %s\n", text);
+            ShowMessageBox(text, step.Caption, plat::MessageIcon::Warning);
+        } else if (result == FileCheck::Unreadable) {
+            ShowMessageBox(CDataFileReader::GetLastUnreadable(), step.Caption, plat::MessageIcon::Warning);
+        }
+    });
+    return loaded && readable && searchable;
 }
 
 void CA330_OvhdDlg::ReportMissingDigitStrips()

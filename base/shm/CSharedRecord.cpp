@@ -4,6 +4,7 @@
 #include "platform/RecordUsers.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -13,6 +14,7 @@ const char kMismatch[] = "Shared Memory Version Mismatch\nPlease rebuild softwar
 
 CSharedRecord::CSharedRecord(const SharedRecordKind& recordKind)
     : CBaseSharedMemory(recordKind.recordName, recordKind.size), connected(0), versionMatched(0), staleCount(0),
+      uncheckedCount(0), unseenProcesses(0),
       kind(recordKind)
 {
 }
@@ -90,12 +92,38 @@ bool CSharedRecord::Attach()
 void CSharedRecord::TakeCount()
 {
     std::atomic_ref<uint32_t> counter(Counter());
-    // Our own view is the one mapping: every program counted before has ended without detaching.
-    if (plat::CountMappings(GetName()) == 1) {
+    const plat::MappingCount views = plat::CountMappings(GetName());
+    if (views.mappings == 1 && views.unseen == 0) {
+        // Our own view is the one mapping: every program counted before has ended without
+        // detaching.
         staleCount = counter.exchange(1);
         return;
     }
-    counter.fetch_add(1);
+    const uint32_t before = counter.fetch_add(1);
+    if (views.mappings == 1 && before != 0) {
+        uncheckedCount = before;
+        unseenProcesses = views.unseen;
+    }
+}
+
+bool CSharedRecord::DescribeCount(char* text, size_t size) const
+{
+    if (staleCount != 0) {
+        snprintf(text, size,
+                 "the record %s was left with attach count %u by programs that ended without detaching; no live "
+                 "program holds it, so the count starts afresh",
+                 GetName(), staleCount);
+        return true;
+    }
+    if (uncheckedCount != 0) {
+        snprintf(text, size,
+                 "the record %s holds attach count %u, but %d processes of other users cannot be looked into and "
+                 "one of them may be a host that holds it: the count is kept (recordprobe remove clears a record "
+                 "left by a crash once nothing runs on it)",
+                 GetName(), uncheckedCount, unseenProcesses);
+        return true;
+    }
+    return false;
 }
 
 void CSharedRecord::Detach()

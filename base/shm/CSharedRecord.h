@@ -13,7 +13,10 @@
 // Attach: open the record; when it exists, compare its version text (the 64-byte field at offset
 // 0, up to its first zero byte) with this program's and, when they match, count this program in
 // (attach counter + 1), or, when no other view of it exists in any process, start the count
-// afresh at 1 (the count was left by programs that ended without detaching). A record of another
+// afresh at 1 (the count was left by programs that ended without detaching). A process whose
+// views this program may not look into (another user's, as /proc shows them) might be a live
+// host: then the count is kept, for taking over a live host's count would remove its record
+// under it at the last detach. A record of another
 // version is left exactly as it is. When no record exists, create it exclusively, clear it, write the version text and set the counter to 1; a
 // program that loses a create race opens the winner's record instead. A record is never cleared
 // or removed on open, so a host that creates and fills it first keeps its data.
@@ -44,6 +47,13 @@ public:
     // The count found on a record that no live program maps (left by programs that ended without
     // detaching): the attach then started the count afresh at 1. 0 when the count was live.
     uint32_t GetStaleCount() const { return staleCount; }
+    // The count found on a record that no process this program can look into maps, while it may
+    // not look into some (another user's host may hold the record): the count was kept and this
+    // program counted in. 0 otherwise.
+    uint32_t GetUncheckedCount() const { return uncheckedCount; }
+    // One line on how the attach took the count (stale and started afresh, or kept unchecked) for
+    // the program to print; false, text untouched, when the count was plainly live or new.
+    bool DescribeCount(char* text, size_t size) const;
 
 protected:
     explicit CSharedRecord(const SharedRecordKind& kind);
@@ -63,5 +73,7 @@ private:
     uint32_t& Counter();
 
     uint32_t staleCount;
+    uint32_t uncheckedCount;
+    int32_t unseenProcesses;
     const SharedRecordKind& kind;
 };

@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -513,9 +514,16 @@ bool CIniRead::ReadIterationRate(const char* warning)
     if (value[0] == '\0') {
         return true;
     }
-    // A rate no frame loop can run is no rate: the entry counts as not given.
-    const int32_t rate = ValueToInt32(value);
-    if (rate < RTLoop::kMinimumRate || rate > RTLoop::kMaximumRate) {
+    // A rate no frame loop can run is no rate: the entry counts as not given. So is an entry that
+    // is more than a whole number ("1e308" is no rate of 1).
+    const char* digits = value[0] == '+' ? value + 1 : value;
+    const char* end = value + strlen(value);
+    while (end > digits && (end[-1] == ' ' || end[-1] == '\t')) {
+        --end;
+    }
+    int64_t rate = 0;
+    const std::from_chars_result parsed = std::from_chars(digits, end, rate);
+    if (parsed.ec != std::errc() || parsed.ptr != end || rate < RTLoop::kMinimumRate || rate > RTLoop::kMaximumRate) {
         problemText = std::string("Tag >IterationRate< under Title >OPTIONS< holds >") + value + "<, outside " +
                       std::to_string(RTLoop::kMinimumRate) + " to " + std::to_string(RTLoop::kMaximumRate) +
                       " frames a second: 0 (not given) is used";

@@ -1,6 +1,5 @@
 #include "fmgs/route/CFltPlanAccess.h"
 
-#include "base/files/InputFileClass.h"
 #include "base/files/SettingsFileClass.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/FixedText.h"
@@ -9,6 +8,8 @@
 #include "fmgs/records/FmgsRecords.h"
 #include "fmgs/route/CRouteManager.h"
 #include "navdata/CCompanyRoute.h"
+#include "navdata/CDataFileReader.h"
+#include "navdata/NavDataRanges.h"
 #include "platform/Paths.h"
 
 #include <cctype>
@@ -33,12 +34,6 @@ constexpr int32_t kMaxFields = 5;
 constexpr int32_t kMaxCruiseLength = 5;
 constexpr int32_t kMaxFlightNumberLength = 5;
 constexpr int32_t kMaxRecordFlightNumber = 7;
-
-// A line without its line end.
-void CutLineEnd(char* line)
-{
-    line[std::strcspn(line, "\r\n")] = '\0';
-}
 
 // The text after the first '=', or null without one.
 const char* AfterEquals(const char* line)
@@ -297,21 +292,24 @@ CFltPlanAccess::FileFormat CFltPlanAccess::FormatOfLine(const char* line)
     }
 }
 
-bool CFltPlanAccess::OpenAndCheckFormat(const char* path, InputFileClass& file, FileFormat& format)
+bool CFltPlanAccess::OpenAndCheckFormat(const char* path, CDataFileReader& file, FileFormat& format)
 {
     static const char* const kFunction = "CFltPlanAccess::ReadFlightPlan";
-    if (path == nullptr || !file.OpenInputFile(path)) {
-        ErrorReport.SetErrorText(file.GetErrorText());
-        Log.LogLine("%s --> %s", kFunction, file.GetErrorText());
+    if (path == nullptr || !file.Open(path, ErrorReport)) {
+        Log.LogLine("%s --> %s", kFunction, ErrorReport.GetErrorText());
         return false;
     }
     char line[kLineSize]{};
-    const bool twoLines = file.ReadFromInputFile(line) && file.ReadFromInputFile(line);
-    CutLineEnd(line);
+    const bool twoLines = file.ReadLine(line, kLineSize) && file.ReadLine(line, kLineSize);
     format = twoLines ? FormatOfLine(line) : FileFormat::None;
     if (format == FileFormat::None) {
         ErrorReport.SetError(kFunction, "Unknown flight plan format", path);
         Log.LogLine("%s --> Unknown flight plan format %s", kFunction, path);
+        // Told once on standard error as well: the pages show only their own message.
+        if (twoLines) {
+            file.CountSkipped();
+        }
+        file.Report();
         return false;
     }
     if (format == FileFormat::Saved) {
@@ -322,14 +320,12 @@ bool CFltPlanAccess::OpenAndCheckFormat(const char* path, InputFileClass& file, 
     return true;
 }
 
-void CFltPlanAccess::ReadKeyedLines(InputFileClass& file, FileFormat format)
+void CFltPlanAccess::ReadKeyedLines(CDataFileReader& file, FileFormat format)
 {
     char line[kLineSize]{};
     auto next = [&]() {
         line[0] = '\0';
-        const bool read = file.ReadFromInputFile(line);
-        CutLineEnd(line);
-        return read;
+        return file.ReadLine(line, kLineSize);
     };
     auto copyAfterEquals = [&](char* destination, int32_t size, const char* key) {
         const char* value = AfterEquals(line);
@@ -395,9 +391,10 @@ bool CFltPlanAccess::ParseWaypointLine(const char* text, bool anyAirwayLength)
         start = bar + 1;
     }
     Current.HasPosition = 0;
+    bool positioned = false;
     if (count > 3) {
-        ParseLatitude(fields[2].Value.c_str(), Current.Latitude);
-        ParseLongitude(fields[3].Value.c_str(), Current.Longitude);
+        positioned = ParseLatitude(fields[2].Value.c_str(), Current.Latitude)
+                     && ParseLongitude(fields[3].Value.c_str(), Current.Longitude);
     }
     if (count > 1) {
         const int32_t index = WholeNumber(fields[1].Value.c_str());
@@ -407,7 +404,12 @@ bool CFltPlanAccess::ParseWaypointLine(const char* text, bool anyAirwayLength)
         Current.Index = index;
         Current.HasPosition = index == kPositionIndex ? 1 : 0;
     }
-    if (!fields[0].HasEquals || fields[0].Value.size() < 3) {
+    // A point given by its position needs both coordinates on the globe: another line's would
+    // put it where it does not lie.
+    if (Current.HasPosition != 0 && !positioned) {
+        return false;
+    }
+    if (!fields[0].HasEquals || fields[0].Value.size() < 3 || !navrange::IsIdent(fields[0].Value.c_str())) {
         return false;
     }
     SafeCopy(Current.Name, fields[0].Value.c_str(), sizeof(Current.Name));
@@ -421,19 +423,29 @@ bool CFltPlanAccess::ParseWaypointLine(const char* text, bool anyAirwayLength)
     return true;
 }
 
-void CFltPlanAccess::ReadWaypointLines(InputFileClass& file, bool anyAirwayLength)
+void CFltPlanAccess::ReadWaypointLines(CDataFileReader& file, bool anyAirwayLength)
 {
     LoadedCount = 0;
     char line[kLineSize]{};
-    while (file.ReadFromInputFile(line)) {
-        CutLineEnd(line);
-        if (ParseWaypointLine(line, anyAirwayLength) && LoadedCount < kMaxLoaded) {
+    while (file.ReadLine(line, kLineSize)) {
+        // The end marker and blank lines are no waypoint lines, nor errors.
+        if (line[0] == '<' || line[0] == '\0') {
+            continue;
+        }
+        if (!ParseWaypointLine(line, anyAirwayLength)) {
+            file.CountSkipped();
+            continue;
+        }
+        file.CountRecord();
+        if (LoadedCount < kMaxLoaded) {
             Loaded[LoadedCount++] = Current;
         }
     }
+    // A damaged route is told once on standard error; the pages keep their own messages.
+    file.Report();
 }
 
-void CFltPlanAccess::ReadOpenedFile(InputFileClass& file, FileFormat format)
+void CFltPlanAccess::ReadOpenedFile(CDataFileReader& file, FileFormat format)
 {
     ReadKeyedLines(file, format);
     ReadWaypointLines(file, format == FileFormat::Saved);
@@ -441,7 +453,7 @@ void CFltPlanAccess::ReadOpenedFile(InputFileClass& file, FileFormat format)
 
 bool CFltPlanAccess::ReadFlightPlan(const char* path)
 {
-    InputFileClass file;
+    CDataFileReader file;
     FileFormat format = FileFormat::None;
     if (!OpenAndCheckFormat(path, file, format)) {
         return false;
@@ -452,7 +464,7 @@ bool CFltPlanAccess::ReadFlightPlan(const char* path)
 
 bool CFltPlanAccess::LoadFlightPlan(const char* path, CRouteManager& route)
 {
-    InputFileClass file;
+    CDataFileReader file;
     FileFormat format = FileFormat::None;
     if (!OpenAndCheckFormat(path, file, format)) {
         return false;

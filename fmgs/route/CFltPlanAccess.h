@@ -18,7 +18,7 @@
 #include <cstdint>
 
 class CRouteManager;
-class InputFileClass;
+class CDataFileReader;
 
 class CFltPlanAccess {
 public:
@@ -104,10 +104,11 @@ private:
     bool IsSafeFileName(const char* name, const char* function);
     bool JoinPath(const char* function, char* out, int32_t size, const char* folder, int32_t folderSize,
                   const char* separator, const char* name);
-    bool OpenAndCheckFormat(const char* path, InputFileClass& file, FileFormat& format);
-    void ReadOpenedFile(InputFileClass& file, FileFormat format);
-    void ReadKeyedLines(InputFileClass& file, FileFormat format);
-    void ReadWaypointLines(InputFileClass& file, bool anyAirwayLength);
+    bool OpenAndCheckFormat(const char* path, CDataFileReader& file, FileFormat& format);
+    void ReadOpenedFile(CDataFileReader& file, FileFormat format);
+    void ReadKeyedLines(CDataFileReader& file, FileFormat format);
+    // Counts the waypoint lines read and skipped, and reports them once per file.
+    void ReadWaypointLines(CDataFileReader& file, bool anyAirwayLength);
     bool ParseWaypointLine(const char* line, bool anyAirwayLength);
     bool WriteRoute(const char* temporaryPath, CRouteManager& route);
 

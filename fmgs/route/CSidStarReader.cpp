@@ -8,6 +8,7 @@
 #include "base/text/ValueConversion.h"
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/WaypointVocabulary.h"
+#include "navdata/ProcedureLines.h"
 
 #include <cctype>
 #include <cmath>
@@ -23,37 +24,11 @@ CRevisionGroup g_revisions(nullptr, kRevisions);
 constexpr double kFeetToMetres = 0.3048000000012192;
 constexpr double kMetresToFeet = 3.280839895;
 constexpr double kRadiansToDegrees = 57.29577951308232;
-constexpr double kBadLatitude = 89.99;
-constexpr double kBadLongitude = 179.99;
 constexpr double kUnsetLatitude = 90.0;
 constexpr double kMinimumClimbDistance = 1000.0;  // m
 constexpr double kInterceptStart = 1000.0;        // m
 constexpr double kHeadingLegLength = 5000.0;      // m
 constexpr int32_t kTextSize = 20;                 // airport and runway texts are read within this
-
-// Splits at any of the separators, runs of them counting as one; at most limit fields.
-int32_t SplitCollapsed(char* text, char separator, char** fields, int32_t limit)
-{
-    int32_t count = 0;
-    char* p = text;
-    while (*p != '\0' && count < limit) {
-        while (*p == separator) {
-            *p++ = '\0';
-        }
-        if (*p == '\0') {
-            break;
-        }
-        fields[count++] = p;
-        while (*p != '\0' && *p != separator) {
-            ++p;
-        }
-    }
-    // A last field ends at the next separator.
-    if (count == limit && *p != '\0') {
-        *p = '\0';
-    }
-    return count;
-}
 
 // The text copied within size - 1 characters with every blank removed.
 void CopyWithoutBlanks(char* destination, int32_t size, const char* source)
@@ -179,11 +154,11 @@ int32_t CSidStarReader::ParseProcedures(InputFileClass& file, ProcedureRequest& 
     }
     const int32_t capacity = request.Capacity < 0 ? 0 : (request.Capacity > kMaxProcedures ? kMaxProcedures : request.Capacity);
     while (ReadLine(file)) {
-        if (std::strchr(LineBuffer, '[') == nullptr || std::strchr(LineBuffer, ']') == nullptr) {
+        if (!procedure_lines::IsHeaderLine(LineBuffer)) {
             continue;
         }
-        char* fields[4]{};
-        const int32_t count = SplitCollapsed(LineBuffer, '/', fields, 4);
+        char* fields[procedure_lines::kHeaderFields]{};
+        const int32_t count = procedure_lines::SplitCollapsed(LineBuffer, '/', fields, procedure_lines::kHeaderFields);
         if (count < 3 || airport[0] == '\0' || std::strstr(fields[0], airport) == nullptr
             || !RunwayMatches(fields[2], runway)) {
             continue;
@@ -276,24 +251,24 @@ void CSidStarReader::ParseLegs(SidStarProcedure* procedure, InputFileClass& file
     LegIndex = 0;
     while (ReadLine(file) && std::strlen(LineBuffer) >= 2) {
         LegLine line{};
-        line.Count = SplitCollapsed(LineBuffer, ',', line.Fields, kMaxFields);
+        line.Count = procedure_lines::SplitCollapsed(LineBuffer, ',', line.Fields, kMaxFields);
         if (line.Count < kMinLegFields) {
             continue;
         }
         char fix[kTextSize];
         CopyWithoutBlanks(fix, sizeof(fix), line.Fields[3]);
-        if (std::strncmp(fix, "RW", 2) == 0) {
+        // A value out of its range is a data error: the line is no leg, whatever else it holds.
+        const procedure_lines::LegValues values = procedure_lines::JudgeLeg(line.Fields, line.Count);
+        if (std::strncmp(fix, "RW", 2) == 0 || values == procedure_lines::LegValues::OutOfRange) {
             continue;
         }
-        const char* altitude = line.Count > 17 ? line.Fields[17] : "0";
-        AltitudeFeet = std::strncmp(altitude, "FL", 2) == 0 ? ValueToInt32(altitude + 2) * 100.0 : ValueToInt32(altitude);
+        AltitudeFeet = procedure_lines::AltitudeFeet(line.Count > 17 ? line.Fields[17] : "0");
         const double lat = ValueToDouble(line.Fields[4]);
         const double lon = ValueToDouble(line.Fields[5]);
-        const bool badLat = !(lat >= -kBadLatitude && lat <= kBadLatitude);
-        const bool badLon = !(lon >= -kBadLongitude && lon <= kBadLongitude);
+        const bool positioned = values == procedure_lines::LegValues::Positioned;
         Course = ValueToInt32(line.Fields[9]);
-        MagVar = Terrain.GetMagVar(badLat ? 0.0 : lat, badLon ? 0.0 : lon);
-        if (InterceptPending != 0 && procedure != nullptr && LegIndex == InterceptLeg + 1 && !badLat && !badLon) {
+        MagVar = Terrain.GetMagVar(positioned ? lat : 0.0, positioned ? lon : 0.0);
+        if (InterceptPending != 0 && procedure != nullptr && LegIndex == InterceptLeg + 1 && positioned) {
             ComputeIntercept(*procedure, GeoPoint{lon, lat}, InterceptLeg, InterceptCourse, Course);
         }
         InterceptPending = 0;
@@ -302,7 +277,7 @@ void CSidStarReader::ParseLegs(SidStarProcedure* procedure, InputFileClass& file
         leg.Longitude = lon;
         leg.Kind = PathTerminatorCode(line.Fields[7]);
         CopyWithoutBlanks(leg.Ident, sizeof(leg.Ident), line.Fields[3]);
-        if (badLat != badLon || (badLat && (Arrival != 0 || !PlaceSpecialLeg(leg, line)))) {
+        if (!positioned && (Arrival != 0 || !PlaceSpecialLeg(leg, line))) {
             continue;
         }
         FillLeg(leg, line);

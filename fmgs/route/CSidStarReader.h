@@ -5,12 +5,11 @@
 // (course to altitude, course to intercept, heading to manual termination) into computed points,
 // and inserts a chosen procedure leg by leg into a route manager.
 //
-// File grammar: SID and STAR files begin with a title line (missed-approach files do not). A line
-// holding "[" and "]" is a header, [AIRPORT/NAME/RUNWAY/TRANSITION] split at '/', with RUNWAY
-// "RW27L", "RW27B" (both parallels) or "ALL". Its legs follow one per line up to an empty line or
-// the end of the file: 20 comma-separated fields, of which 4 is the fix, 5 and 6 latitude and
-// longitude, 8 the path terminator, 9 the turn ("L", "R"), 10 the magnetic course, 17 the
-// constraint sign and 18 the altitude (feet, or "FL" and a level).
+// File grammar (navdata/ProcedureLines.h, which also judges each leg's values): a header
+// [AIRPORT/NAME/RUNWAY/TRANSITION] with RUNWAY "RW27L", "RW27B" (both parallels) or "ALL", then its
+// legs one per line up to an empty line or the end of the file; of a leg's 20 fields this reader
+// also uses 9, the turn ("L", "R"), and 17, the constraint sign. A leg with a value out of its
+// range is skipped like a malformed one.
 #include "base/files/LogFileClass.h"
 #include "base/numerics/GeoPosition.h"
 #include "base/text/QX_ErrorReport.h"
@@ -18,6 +17,7 @@
 #include "fmgs/route/CTerrain.h"
 #include "fmgs/route/ProcedureLeg.h"
 #include "navdata/CRunwayManager.h"
+#include "navdata/ProcedureLines.h"
 
 #include <cstdint>
 
@@ -32,8 +32,8 @@ public:
     static constexpr int32_t kSearchedEntries = 20;  // a name is looked for among these only
     static constexpr int32_t kMaxTransitions = 20;
     static constexpr int32_t kLineSize = 256;
-    static constexpr int32_t kMaxFields = 20;
-    static constexpr int32_t kMinLegFields = 17;
+    static constexpr int32_t kMaxFields = procedure_lines::kMaxFields;
+    static constexpr int32_t kMinLegFields = procedure_lines::kMinLegFields;
     // The kinds of InsertProcedure.
     static constexpr int32_t kSid = 0;
     static constexpr int32_t kStar = 1;

@@ -96,10 +96,27 @@ e2e_in_own_display() {
   exit "$status"
 }
 
-# Ends whatever the test left running (by process id, with the children of those programs),
-# removes records left under this run's suffix and the scratch folder. Runs at exit.
+# Ends whatever the test left running and removes records left under this run's suffix and the
+# scratch folder. Runs at exit.
 e2e_cleanup() {
-  local status=$? pid children=()
+  local status=$?
+  e2e_end_run
+  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -f "$E2E_LOG" ]; then
+    echo "--- program output ($E2E_LOG)"
+    tail -n 100 "$E2E_LOG"
+  fi
+  if [ -z "${E2E_KEEP:-}" ]; then
+    rm -rf "$E2E_WORK"
+  else
+    echo "kept $E2E_WORK"
+  fi
+}
+
+# Ends the programs started (by process id, with their children) and the banners that carry this
+# run's record suffix, and removes the records of that suffix. A part of a test that runs in a
+# subshell with a suffix of its own ends its own run with it.
+e2e_end_run() {
+  local pid children=()
   for pid in "${E2E_PIDS[@]}"; do
     children+=($(pgrep -P "$pid"))
   done
@@ -115,15 +132,6 @@ e2e_cleanup() {
   done
   "$E2E_PROBE" remove > /dev/null 2>&1
   "$E2E_PROBE" --terrain remove > /dev/null 2>&1
-  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -f "$E2E_LOG" ]; then
-    echo "--- program output ($E2E_LOG)"
-    tail -n 100 "$E2E_LOG"
-  fi
-  if [ -z "${E2E_KEEP:-}" ]; then
-    rm -rf "$E2E_WORK"
-  else
-    echo "kept $E2E_WORK"
-  fi
 }
 
 e2e_fail() {

@@ -89,9 +89,19 @@ TEST(AirportLine, FormatZeroNeedsFiveFieldsAndStoresANamelessLine)
     EXPECT_STREQ(nameless.record.Name, "");
 }
 
+// A value that is not finite is no coordinate nor elevation: read as 0 it would put the airport
+// on the equator.
+TEST(AirportLine, NumbersThatAreNotFiniteRefuseTheLine)
+{
+    for (const char* line : {"EGLL|nan|inf|1e999|-1e999|N", "EGLL|51.47|-0.46|nan|0|N", "EGLL|1e999|-0.46|83|0|N",
+                             "EGLL|51.47|-inf|83|0|N"}) {
+        EXPECT_FALSE(ParseV1(line).accepted) << line;
+    }
+}
+
 TEST(AirportLine, NumbersThatAreNoNumbersReadAsZero)
 {
-    for (const char* line : {"EGLL|nan|inf|1e999|-1e999|N", "EGLL|x|y|z|w|N", "EGLL|0x10|--1|+|.|N"}) {
+    for (const char* line : {"EGLL|x|y|z|w|N", "EGLL|0x10|--1|+|.|N"}) {
         const Parsed p = ParseV1(line);
         ASSERT_TRUE(p.accepted) << line;
         EXPECT_EQ(p.record.Latitude, 0.0) << line;

@@ -117,14 +117,14 @@ TEST_F(FixManagerTest, MissingFileGivesTheReadersText)
     EXPECT_EQ(fixes.GetFullError().rfind("InputFileClass::OpenInputFile\n", 0), 0u);
 }
 
-TEST_F(FixManagerTest, HugeAndBrokenNumbersStayInTheirLine)
+// A coordinate that is not finite is a data error: read as 0 it would put the fix on the equator.
+TEST_F(FixManagerTest, HugeAndBrokenNumbersRefuseTheirLineOnly)
 {
     ASSERT_TRUE(Load("HUGE|1e999|-1e999\nNAN|nan|nan\nGOOD|51.5|-0.5\n"));
-    EXPECT_EQ(fixes.GetNumberOfFixes(), 3);
+    EXPECT_EQ(fixes.GetNumberOfFixes(), 1);
     FixRecord fix{};
     ASSERT_TRUE(fixes.GetFix(0, &fix));
-    EXPECT_EQ(fix.Latitude, 0.0);
-    ASSERT_TRUE(fixes.GetFix(2, &fix));
+    EXPECT_STREQ(fix.Identifier, "GOOD");
     EXPECT_DOUBLE_EQ(fix.Latitude, 51.5);
 }
 

@@ -42,7 +42,9 @@ TEST(StationLine, ShortLinesAndImpossiblePositionsAreBad)
     EXPECT_EQ(Parse("ABC 90.01 1 113", &r), StationLineResult::OutOfRange);
     EXPECT_EQ(Parse("ABC 1 180.5 113", &r), StationLineResult::OutOfRange);
     EXPECT_EQ(Parse("ABC -90 -180 113", &r), StationLineResult::Accepted);
-    EXPECT_EQ(Parse("ABC nan 1e999 113", &r), StationLineResult::Accepted); // numbers read as 0
+    EXPECT_EQ(Parse("ABC nan 1 113", &r), StationLineResult::OutOfRange);
+    EXPECT_EQ(Parse("ABC 1 1e999 113", &r), StationLineResult::OutOfRange);
+    EXPECT_EQ(Parse("ABC 1 1 inf", &r), StationLineResult::OutOfRange);
 }
 
 class NavAidManagerTest : public NavDataTest {

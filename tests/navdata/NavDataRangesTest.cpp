@@ -2,6 +2,7 @@
 // whole read says on standard error how many records it read and how many lines it skipped.
 #include "NavDataTest.h"
 #include "navdata/CAirwaysManager.h"
+#include "navdata/NavDataBaseSet.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,8 @@ TEST_F(DataFileReportTest, AnAirwayPointOffTheGlobeNeverBecomesAPointOfTheAirway
     const std::string airways = WriteData("airways.dat", "EUR,UL9,10,CPT,51.4920,-1.2195,FL245,FL460,VOR,high\n"
                                                          "EUR,UL9,20,BAD,-2147483649,-0.4672,FL245,FL460,VOR,high\n"
                                                          "EUR,UL9,30,WORSE,51.4,-1e308,FL245,FL460,VOR,high\n"
+                                                         "EUR,UL9,35,NAN,nan,-0.4672,FL245,FL460,VOR,high\n"
+                                                         "EUR,UL9,36,\x01\x02,51.4,-0.4672,FL245,FL460,VOR,high\n"
                                                          "EUR,UL9,40,LON,51.4872,-0.4672,FL245,FL460,VOR,high\n");
     CAirwaysManager manager;
     testing::internal::CaptureStderr();
@@ -120,8 +123,37 @@ TEST_F(DataFileReportTest, AnAirwayPointOffTheGlobeNeverBecomesAPointOfTheAirway
     EXPECT_STREQ(record.Points[1].Name, "LON");
     EXPECT_NE(said.find("airway UL9 point BAD"), std::string::npos) << said;
     EXPECT_NE(said.find("airway UL9 point WORSE"), std::string::npos) << said;
+    EXPECT_NE(said.find("airway UL9 point NAN"), std::string::npos) << said;
     // A point asked for that is off the globe is not on the airway.
     EXPECT_FALSE(manager.ReadAirwayBetween({airways.c_str(), "UL9", "CPT", "BAD"}));
+}
+
+// The files searched on request are checked once at start-up: each one given is read whole, its
+// counts said on standard error, and a file that does not open or gives nothing usable is named.
+TEST_F(DataFileReportTest, TheSearchedFilesAreCheckedOnceAtStartUp)
+{
+    ControlBlock control{};
+    const std::string sid = WriteData("sid.dat", "[EGLL/BPK7F/RW27B/BPK]\n"
+                                                 "SID,EGLL,2,BPK,51.7497,-0.1067,0,TF,R,076,0,0,0,0,0,0,+,6000,0,0\n");
+    const std::string airways = WriteData("airways.dat", "EUR,UL9,10,CPT,1e308,-1.2195,FL245,FL460,VOR,high\n");
+    snprintf(control.SidFile, sizeof(control.SidFile), "%s", sid.c_str());
+    snprintf(control.StarFile, sizeof(control.StarFile), "%s", (sid + ".missing").c_str());
+    snprintf(control.AirwaysFile, sizeof(control.AirwaysFile), "%s", airways.c_str());
+    std::string told;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(CheckSearchedFiles(control, [&](const NavDataBaseStep& step, FileCheck result, const char* reason) {
+        told += std::string(step.Name) + " " + std::to_string(static_cast<int>(result)) + " " +
+                (result == FileCheck::NotOpened ? reason : step.Path) + "\n";
+    }));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("SID 2 " + sid + "\n"), std::string::npos) << told;
+    EXPECT_NE(told.find("STAR 0 "), std::string::npos) << told;
+    EXPECT_NE(told.find("No such file"), std::string::npos) << told;
+    EXPECT_EQ(told.find("missed-approach"), std::string::npos) << told;  // no path given: not checked
+    EXPECT_NE(told.find("airways 1 " + airways + "\n"), std::string::npos) << told;
+    EXPECT_NE(said.find(sid + ": 2 records read, 0 lines skipped\n"), std::string::npos) << said;
+    EXPECT_NE(said.find(airways + ": 0 records read, 1 lines skipped: the file is unreadable\n"), std::string::npos)
+        << said;
 }
 
 } // namespace

@@ -23,6 +23,17 @@ TEST(NavDataText, ReadNumber)
     EXPECT_EQ(navtext::ReadNumber(nullptr), 0.0);
 }
 
+// A value a range check judges: no range passes one that is not finite.
+TEST(NavDataText, ReadValue)
+{
+    for (const char* text : {"nan", "inf", "-inf", "1e999", "-1e999"}) {
+        EXPECT_TRUE(std::isnan(navtext::ReadValue(text))) << text;
+    }
+    EXPECT_EQ(navtext::ReadValue("51.4775"), 51.4775);
+    EXPECT_EQ(navtext::ReadValue("abc"), 0.0);
+    EXPECT_EQ(navtext::ReadValue(nullptr), 0.0);
+}
+
 TEST(NavDataText, ReadWholeNumber)
 {
     EXPECT_EQ(navtext::ReadWholeNumber(" 7", -1), 7);

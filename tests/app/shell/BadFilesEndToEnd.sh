@@ -1,23 +1,43 @@
 #!/usr/bin/env bash
-# Every file the start-up reads, replaced in turn by a bad one: missing, empty, cut at half, random
-# bytes, a 10 MiB line (sampled: the ini file and the runway file) and numbers out of every range
-# (1e308, -1, 99999999, nan, 2147483648, -2147483649). For each case Plandor (message boxes on
-# standard error) must finish its start-up without a crash or a hang, name the file on standard
-# error with what was wrong (a database file with its count of records read and lines skipped),
-# end on a terminate signal with the expected exit status (1 when the start-up failed, 0
-# otherwise) and leave no banner and no record (a 10 MiB line in the ini file is cut and ignored:
-# nothing to say). fmgsrun runs on the same run folder beside it for a sample of the database
-# cases (missing, empty, huge, numbers) and names the same files. Prints the table of cases with
-# the line each one printed.
+# Every file Plandor and fmgsrun read in the run folder, replaced in turn by a bad one: missing,
+# empty, cut at half, random bytes, a 10 MiB line (sampled: the ini files, the runway and SID
+# files, the snapshot), numbers out of every range (1e308, -1, 99999999, nan, 2147483648,
+# -2147483649), and for the runway and airway files one line out of range among good ones. For
+# each case the programs must end their start-up without a crash or a hang, name the file on
+# standard error with what was wrong (a data file with its count of records read and lines
+# skipped), end on a terminate signal with the expected exit status (1 when the start-up failed, 0
+# otherwise) and leave no banner and no record. Plandor runs headless (message boxes on standard
+# error); fmgsrun runs beside it whenever the start-up got past the ini file, and reads its own
+# files too (Options.ini, a --restore snapshot). Each file reports alone, so one start-up takes
+# every file of a case at once where one damaged file cannot hide another (a database that does
+# not open ends the load, so each of those is a start-up of its own). The start-ups run a few at a
+# time, each in a run folder and on records of its own. Prints the table of cases with the line
+# each one printed.
 #
 #   BadFilesEndToEnd.sh <build folder>
-# Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
+# BAD_FILES_JOBS sets how many cases run at once (default 3); BAD_FILES_ONLY, an extended regular
+# expression, runs only the start-ups "CASE FILE..." it matches. Exit 77 (skipped) without xvfb-run,
+# xdotool or ImageMagick.
 set -u
 . "$(dirname "$0")/../../e2e/e2e.sh"
 e2e_init "$@"
 export PLANDOR_HEADLESS=1
 pristine=$E2E_WORK/pristine
 cp -r "$E2E_RUN" "$pristine"
+suffix=$PLANDOR_SHM_SUFFIX
+jobs=${BAD_FILES_JOBS:-3}
+only=${BAD_FILES_ONLY:-}
+
+# A snapshot of the pristine run, written by fmgsrun --save, for the --restore cases.
+e2e_start Plandor
+e2e_wait_for 30 e2e_start_up_finished || e2e_fail "the pristine start-up did not finish"
+(exec "$E2E_BUILD/tools/fmgsrun" --run-folder "$E2E_RUN" --save "$pristine/flight.snap" > "$E2E_WORK/save.log" 2>&1) &
+saver=$!
+E2E_PIDS+=("$saver")
+e2e_wait_for 20 grep -q 'running on' "$E2E_WORK/save.log" || { cat "$E2E_WORK/save.log"; e2e_fail "fmgsrun did not run"; }
+e2e_stop "$saver" || e2e_fail "fmgsrun did not end cleanly"
+grep -q '^\[FMGS_ACT\]' "$pristine/flight.snap" || e2e_fail "fmgsrun --save wrote no snapshot"
+e2e_stop || e2e_fail "the pristine Plandor did not end cleanly"
 
 # make_bad FILE CASE: replaces the run folder's FILE (relative) by the bad case.
 make_bad() {
@@ -36,69 +56,134 @@ make_bad() {
             out = out substr(line, 1, RSTART - 1) v[(n++ % 6) + 1]; line = substr(line, RSTART + RLENGTH) }
           print out line }' "$pristine/$1" > "$file"
       # The ini file holds its numbers in [OPTIONS]: the rate gets the one below the 32-bit range.
-      sed -i 's/^IterationRate = .*/IterationRate = -2147483649/' "$file" ;;
+      [ "$1" = Plandor.ini ] && sed -i 's/^IterationRate = .*/IterationRate = -2147483649/' "$file" ;;
+    line)
+      # One line out of range among good ones: the runway ident and the airway point of the issue.
+      case $1 in
+        navdata/Runways.dat) echo "EGLL,99999999,IRR,3902,110.30,269.7,51.4777,-0.4332,25,3" >> "$file" ;;
+        navdata/Airways.dat) echo "EUR,UL9,50,BAD,-2147483649,-1e308,FL245,FL460,VOR,high" >> "$file" ;;
+      esac ;;
   esac
 }
 
-# expected status of Plandor: the ini file's missing, empty and random cases fail the start-up.
-expected_status() {
-  case "$1 $2" in
-    "Plandor.ini missing" | "Plandor.ini empty" | "Plandor.ini random") echo 1 ;;
-    *) echo 0 ;;
-  esac
+# The line of a log that names the file with what was wrong (else any line that names it).
+named_line() {
+  local lines
+  lines=$(grep -v '^QStandardPaths\|^\[message box\]' "$1" | grep -F "$2")
+  grep -m1 -E 'warning|cannot|not |unreadable|records read|no \[' <<< "$lines" || head -n 1 <<< "$lines"
 }
 
-table=
-run_case() {
-  local file=$1 kind=$2 name=${1##*/} wanted said
-  rm -rf "$E2E_RUN" && cp -r "$pristine" "$E2E_RUN"
-  make_bad "$file" "$kind"
+# run_group N CASE FILE...: one start-up with every FILE made bad by CASE, in its own run folder
+# and on records of its own (suffix _N). Writes a table row per file to group-N/rows, or its
+# failure to group-N/failed.
+run_group() {
+  local n=$1 kind=$2 file name wanted=0 said computer log fmgsrun_args=() runner=
+  shift 2
+  local dir=$E2E_WORK/group-$n
+  mkdir -p "$dir"
+  E2E_RUN=$dir/run
+  E2E_LOG=$dir/program.log
+  E2E_PIDS=()
+  export PLANDOR_SHM_SUFFIX=${suffix}_$n
+  trap e2e_end_run EXIT
+  fail() { echo "$kind $*" > "$dir/failed"; exit 1; }
+  cp -r "$pristine" "$E2E_RUN"
   : > "$E2E_LOG"
+  : > "$dir/rows"
+  for file in "$@"; do
+    make_bad "$file" "$kind"
+    case "$file $kind" in
+      "Plandor.ini missing" | "Plandor.ini empty" | "Plandor.ini random") wanted=1 ;;
+      "Plandor.ini "*) ;;
+      flight.snap*) runner=1; fmgsrun_args=(--restore "$E2E_RUN/flight.snap") ;;
+      *) runner=1 ;;
+    esac
+  done
   e2e_start Plandor
-  e2e_wait_for 30 e2e_start_up_finished || e2e_fail "$file $kind: the start-up did not finish"
-  # fmgsrun beside it on a sample of the database cases.
-  if [ "$file" != Plandor.ini ] && [ "$kind" != half ] && [ "$kind" != random ] && e2e_field_is 0 BannerError; then
-    : > "$E2E_WORK/fmgsrun.log"
-    (exec "$E2E_BUILD/tools/fmgsrun" --run-folder "$E2E_RUN" > "$E2E_WORK/fmgsrun.log" 2>&1) &
-    local computer=$!
+  e2e_wait_for 30 e2e_start_up_finished || fail "$*: the start-up did not finish"
+  # fmgsrun beside it, on the same run folder.
+  if [ -n "$runner" ] && e2e_field_is 0 BannerError; then
+    : > "$dir/fmgsrun.log"
+    (exec "$E2E_BUILD/tools/fmgsrun" --run-folder "$E2E_RUN" "${fmgsrun_args[@]}" > "$dir/fmgsrun.log" 2>&1) &
+    computer=$!
     E2E_PIDS+=("$computer")
-    e2e_wait_for 20 eval "grep -q 'running on' '$E2E_WORK/fmgsrun.log' || ! kill -0 $computer 2> /dev/null" ||
-      e2e_fail "$file $kind: fmgsrun neither ran nor ended"
-    grep -q "$name" "$E2E_WORK/fmgsrun.log" || { cat "$E2E_WORK/fmgsrun.log"; e2e_fail "$file $kind: fmgsrun does not name $name"; }
+    e2e_wait_for 20 eval "grep -q 'running on' '$dir/fmgsrun.log' || ! kill -0 $computer 2> /dev/null" ||
+      fail "$*: fmgsrun neither ran nor ended"
     if kill -0 "$computer" 2> /dev/null; then
-      e2e_stop "$computer" || e2e_fail "$file $kind: fmgsrun did not end cleanly"
+      e2e_stop "$computer" > /dev/null || fail "$*: fmgsrun did not end cleanly on a terminate signal"
     else
       wait "$computer"
-      [ $? -eq 1 ] || e2e_fail "$file $kind: fmgsrun ended by itself with a status other than 1"
+      [ $? -eq 1 ] || fail "$*: fmgsrun ended by itself with a status other than 1"
     fi
   fi
-  e2e_terminate || e2e_fail "$file $kind: Plandor did not end on a terminate signal"
-  wanted=$(expected_status "$file" "$kind")
-  [ "$E2E_STATUS" -eq "$wanted" ] || e2e_fail "$file $kind: exit status $E2E_STATUS, not $wanted"
-  said=$(grep -v '^QStandardPaths\|^\[message box\]' "$E2E_LOG" | grep -m1 -F "$name")
-  if [ "$file $kind" = "Plandor.ini huge" ]; then
-    # The line is cut and is no entry: the file reads as the one after it.
-    [ -z "$said" ] || e2e_fail "$file $kind: a complaint about a file that reads normally: $said"
-    said="(nothing: the 10 MiB line is cut to 1023 characters and is no entry)"
-  fi
-  [ -n "$said" ] || e2e_fail "$file $kind: $name is not named on standard error"
-  if [ "$file" != Plandor.ini ] && [ "$kind" != missing ]; then
-    grep -Eq "$name: [0-9]+ records read, [0-9]+ lines skipped" "$E2E_LOG" ||
-      e2e_fail "$file $kind: no record count for $name"
-  fi
-  e2e_wait_for 10 eval '[ -z "$(e2e_banner_pids)" ]' || e2e_fail "$file $kind: the banner outlived Plandor"
-  e2e_wait_for 10 e2e_records_gone || e2e_fail "$file $kind: records left"
-  table+=$(printf '%-22s %-8s %s  %.170s' "$file" "$kind" "$E2E_STATUS" "$said")$'\n'
+  e2e_terminate > /dev/null || fail "$*: Plandor did not end on a terminate signal"
+  [ "$E2E_STATUS" -eq "$wanted" ] || fail "$*: Plandor's exit status $E2E_STATUS, not $wanted"
+  e2e_wait_for 10 eval '[ -z "$(e2e_banner_pids)" ]' || fail "$*: the banner outlived Plandor"
+  e2e_wait_for 10 e2e_records_gone > /dev/null || fail "$*: records left"
+  for file in "$@"; do
+    name=${file##*/}
+    log=$E2E_LOG
+    case $file in
+      Options.ini | flight.snap) log=$dir/fmgsrun.log ;;
+      Plandor.ini) ;;
+      *) [ -z "$runner" ] || grep -q "$name" "$dir/fmgsrun.log" || fail "$file: fmgsrun does not name $name" ;;
+    esac
+    said=$(named_line "$log" "$name")
+    if [ "$file $kind" = "Plandor.ini huge" ]; then
+      # The line is cut and is no entry: the file reads as the one after it.
+      [ -z "$said" ] || fail "$file: a complaint about a file that reads normally: $said"
+      said="(nothing: the 10 MiB line is cut to 1023 characters and is no entry)"
+    fi
+    [ -n "$said" ] || fail "$file: $name is not named with what was wrong"
+    case "$file $kind" in
+      Plandor.ini* | Options.ini* | flight.snap* | *missing) ;;
+      *" line")
+        grep -Eq "$name: [0-9]+ records read, 1 lines skipped\$" "$E2E_LOG" ||
+          fail "$file: the line out of range is not the one line skipped: $(grep -F "$name:" "$E2E_LOG")" ;;
+      *)
+        grep -Eq "$name: [0-9]+ records read, [0-9]+ lines skipped" "$E2E_LOG" || fail "$file: no record count" ;;
+    esac
+    printf '%-20s %-8s %s  %.200s\n' "$file" "$kind" "$E2E_STATUS" "$said" >> "$dir/rows"
+  done
 }
 
-for file in Plandor.ini navdata/Runways.dat navdata/Airports.dat navdata/Fixes.dat navdata/qztvor.dat \
-            navdata/qztndb.dat; do
-  for kind in missing empty half random numbers; do
-    run_case "$file" "$kind"
-  done
-done
-run_case Plandor.ini huge
-run_case navdata/Runways.dat huge
+databases="navdata/Runways.dat navdata/Airports.dat navdata/Fixes.dat navdata/qztvor.dat navdata/qztndb.dat"
+searched="navdata/sid.dat navdata/star.dat navdata/mapp.dat navdata/Airways.dat"
+groups=(
+  "missing Plandor.ini" "empty Plandor.ini" "random Plandor.ini" "half Plandor.ini"
+  "missing navdata/Runways.dat" "missing navdata/Airports.dat" "missing navdata/Fixes.dat"
+  "missing navdata/qztvor.dat" "missing navdata/qztndb.dat" "missing $searched Options.ini flight.snap"
+  "empty $databases $searched Options.ini flight.snap"
+  "half $databases $searched Options.ini flight.snap"
+  "random $databases $searched Options.ini flight.snap"
+  "numbers Plandor.ini $databases $searched Options.ini flight.snap"
+  "huge Plandor.ini navdata/Runways.dat navdata/sid.dat Options.ini flight.snap"
+  "line navdata/Runways.dat navdata/Airways.dat"
+)
 
-printf '%s' "$table"
+n=0
+for group in "${groups[@]}"; do
+  [ -z "$only" ] || [[ "$group" =~ $only ]] || continue
+  n=$((n + 1))
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+    wait -n
+  done
+  (run_group "$n" $group) &
+done
+wait
+
+failed=0
+for ((i = 1; i <= n; i++)); do
+  if [ -f "$E2E_WORK/group-$i/failed" ]; then
+    echo "FAILED: $(cat "$E2E_WORK/group-$i/failed")"
+    tail -n 20 "$E2E_WORK/group-$i/program.log"
+    failed=1
+  elif [ ! -s "$E2E_WORK/group-$i/rows" ]; then
+    echo "FAILED: start-up $i gave no result"
+    failed=1
+  fi
+done
+cat "$E2E_WORK"/group-*/rows 2> /dev/null | sort
+[ "$failed" -eq 0 ] || e2e_fail "some of $n start-ups failed"
+echo "$(cat "$E2E_WORK"/group-*/rows | wc -l) cases in $n start-ups"
 e2e_pass

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -254,6 +255,54 @@ TEST_F(SharedRecordTest, ACountLeftByProgramsThatEndedWithoutDetachingStartsAfre
     QX_P_0001_02_Shm fresh;
     EXPECT_EQ(fresh.GetAttachCount(), 1u);
     EXPECT_EQ(fresh.GetStaleCount(), 0u);
+}
+
+// A host of another user: this program may not look into its views, so its count is never taken
+// for a stale one (taken over, the last detach would remove the record under the live host).
+TEST_F(SharedRecordTest, ACountAHostOfAnotherUserMayHoldIsKept)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "a host of another user needs a test run as root";
+    }
+    LiveHost live;
+    const pid_t host = fork();
+    ASSERT_GE(host, 0);
+    if (host == 0) {
+        auto* shm = new QX_P_0001_02_Shm;
+        // Open to every user, so that the program below can attach as another one.
+        if (!shm->IsConnected() || chmod(("/dev/shm/" + std::string(shm->GetName())).c_str(), 0666) != 0) {
+            _exit(1);
+        }
+        live.Hold();
+    }
+    ASSERT_TRUE(live.Ready());
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+            _exit(2);
+        }
+        {
+            QX_P_0001_02_Shm shm;
+            char text[1024] = "";
+            if (!shm.IsConnected() || shm.GetStaleCount() != 0 || shm.GetUncheckedCount() != 1 ||
+                shm.GetAttachCount() != 2 || !shm.DescribeCount(text, sizeof(text)) ||
+                strstr(text, "the count is kept") == nullptr) {
+                _exit(3);
+            }
+        }
+        // Detached: the host's count and its record remain.
+        plat::SharedMemory probe;
+        const std::string name = GenericName();
+        if (!probe.Open(name.c_str(), GenericSimSharedMemory::kSize) || !probe.Map(GenericSimSharedMemory::kSize) ||
+            U32At(probe.Address(), kGenericCounter) != 1) {
+            _exit(4);
+        }
+        _exit(0);
+    }
+    EXPECT_EQ(WaitFor(other), 0);
+    EXPECT_EQ(live.Release(host), 0);
 }
 
 TEST_F(SharedRecordTest, TerrainRecordMadeByAForeignHostIsJoined)

@@ -54,7 +54,8 @@ TEST_F(CIniReadReportTest, AnIterationRateNoLoopCanRunIsNotGivenAndSaysSo)
         uint32_t rate;
         bool warned;
     } cases[] = {{"-2147483649", 0, true}, {"0", 0, true},    {"1001", 0, true}, {"99999999999", 0, true},
-                 {"nan", 0, true},         {"1", 1, false},   {"1000", 1000, false}};
+                 {"nan", 0, true},         {"1", 1, false},   {"1000", 1000, false}, {"1e308", 0, true},
+                 {"20fps", 0, true},       {"2.5", 0, true},  {"+20", 20, false}};
     for (const auto& c : cases) {
         heap.Poke<uint32_t>(kIterationRate, 99);
         ASSERT_TRUE(Read(WriteIni({}, {{"IterationRate", c.value}}))) << c.value;

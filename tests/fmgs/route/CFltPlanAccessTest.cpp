@@ -255,7 +255,7 @@ TEST_F(CFltPlanAccessTest, AtMostTwoHundredFiftyWaypointsAreKept)
 {
     std::string text = "<Start Of Flight Plan>\nFormat=1\nOrigin=EGLL\nDestination=LFPG\n";
     for (int n = 0; n < 300; ++n) {
-        text += Formatted("Name=P%03d|Index=130000|Lat=50.%03d|Long=1.0|Airway=DCT\n", n, n);
+        text += Formatted("Name=P%03d|Index=130000|Lat=50.%03d|Long=1.000|Airway=DCT\n", n, n);
     }
     ASSERT_TRUE(access->ReadFlightPlan(folder.Write("big.Flp", text).c_str()));
     ASSERT_EQ(access->GetLoadedCount(), 250);
@@ -304,15 +304,38 @@ TEST_F(CFltPlanAccessTest, WaypointLines)
 TEST_F(CFltPlanAccessTest, ALineKeepsWhatTheLinesBeforeLeft)
 {
     const std::string text = "x\nFormat=1\nOrigin=A\nDestination=B\n"
-                             "Name=ONE|Index=130000|Lat=50.000|Long=1.000|Airway=UL9\nName=TWO|Index=130000\n"
-                             "Name=THR|Index=12\n";
+                             "Name=ONE|Index=130000|Lat=50.000|Long=1.000|Airway=UL9\nName=TWO|Index=12\n";
     ASSERT_TRUE(access->ReadFlightPlan(folder.Write("keep.Flp", text).c_str()));
-    ASSERT_EQ(access->GetLoadedCount(), 3);
+    ASSERT_EQ(access->GetLoadedCount(), 2);
     const LoadedWaypoint* two = access->GetLoadedWaypoint(1);
-    EXPECT_EQ(two->HasPosition, 1);
-    EXPECT_DOUBLE_EQ(two->Latitude, 50.0);
+    EXPECT_EQ(two->HasPosition, 0);
     EXPECT_STREQ(two->Airway, "UL9");
-    EXPECT_EQ(access->GetLoadedWaypoint(2)->HasPosition, 0);
+}
+
+// A point given by its position whose latitude or longitude is missing, or out of range, is a
+// data error: with the coordinates of the line before it would lie where it does not.
+TEST_F(CFltPlanAccessTest, APositionPointWithoutItsOwnPositionIsSkipped)
+{
+    const std::string text = "x\nFormat=1\nOrigin=A\nDestination=B\n"
+                             "Name=ONE|Index=130000|Lat=50.000|Long=1.000|Airway=UL9\n"
+                             "Name=TWO|Index=130000\n"
+                             "Name=THR|Index=130000|Lat=1e308|Long=2.000|Airway=UL9\n"
+                             "Name=FOU|Index=130000|Lat=51.000|Long=-2147483649|Airway=UL9\n"
+                             "Name=FIV|Index=130000|Lat=nan|Long=nan|Airway=UL9\n"
+                             "Name=\x01\x02\x03|Index=130000|Lat=52.000|Long=3.000|Airway=UL9\n"
+                             "Name=SIX|Index=130000|Lat=52.000|Long=3.000|Airway=UL9\n<End Of Flight Plan>\n";
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(access->ReadFlightPlan(folder.Write("bad.Flp", text).c_str()));
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(access->GetLoadedCount(), 2);
+    EXPECT_STREQ(access->GetLoadedWaypoint(0)->Name, "ONE");
+    EXPECT_STREQ(access->GetLoadedWaypoint(1)->Name, "SIX");
+    EXPECT_DOUBLE_EQ(access->GetLoadedWaypoint(1)->Latitude, 52.0);
+    // Told once on standard error, with the file and its counts; the end marker is no error.
+    EXPECT_NE(said.find("bad.Flp: 2 records read, 5 lines skipped: the file is unreadable"), std::string::npos) << said;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(access->ReadFlightPlan(folder.Path("bad.Flp").c_str()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(CFltPlanAccessTest, LatitudeAndLongitudeTexts)

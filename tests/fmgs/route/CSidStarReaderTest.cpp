@@ -175,6 +175,34 @@ TEST_F(CSidStarReaderTest, LegLines)
     EXPECT_NEAR(manager->GetWayPoint(1)->GetTgtAlt(), 3000 * 0.3048, 1e-6);
 }
 
+// A leg with a value out of its range is a data error: it is skipped and never reaches the plan,
+// whichever kind of leg it is.
+TEST_F(CSidStarReaderTest, LegsWithValuesOutOfRangeNeverReachThePlan)
+{
+    const char* const bad[] = {
+        "SID,EGLL,1,BADA,1e308,-0.4,0,TF,R,273,0,0,0,0,0,0,0,0,0,0",          // latitude only off the globe
+        "SID,EGLL,1,BADB,nan,nan,0,TF,R,273,0,0,0,0,0,0,0,0,0,0",             // not a number
+        "SID,EGLL,1,BADC,51.3,-0.4,0,TF,R,2147483648,0,0,0,0,0,0,0,0,0,0",    // course
+        "SID,EGLL,1,BADD,51.3,-0.4,0,TF,R,400,0,0,0,0,0,0,0,0,0,0",           // course
+        "SID,EGLL,1,BADE,51.3,-0.4,0,TF,R,273,0,0,0,0,0,0,+,99999999,0,0",    // altitude
+        "SID,EGLL,1,BADF,51.3,-0.4,0,TF,R,273,0,0,0,0,0,0,+,FL99999,0,0",     // flight level
+        "SID,EGLL,1,BADG,51.3,-0.4,0,TF,R,273,0,0,0,0,0,0,+,-2147483649,0,0", // altitude
+        "SID,EGLL,1,\x01\x02,51.3,-0.4,0,TF,R,273,0,0,0,0,0,0,0,0,0,0",       // ident
+        "SID,EGLL,1,CLIMB,99.0,999.0,0,CA,R,273,0,0,0,0,0,0,+,99999999,0,0",  // climb to no altitude
+        "SID,EGLL,1,HDG,99.0,999.0,0,VM,R,nan,0,0,0,0,0,0,0,0,0,0",          // heading
+    };
+    std::string text = "title\n[EGLL/R1/RW27L/T]\n" + Leg("LON", 51.4872, -0.4672, "TF");
+    for (const char* line : bad) {
+        text += std::string(line) + "\n";
+    }
+    text += Leg("OCK", 51.305, -0.4472, "TF");
+    ASSERT_TRUE(reader->ReadSids(Request(text, "EGLL", "27L")));
+    EXPECT_EQ(LegNames(0), (std::vector<std::string>{"LON", "OCK"}));
+    manager->AddOriginWayPoint("EGLL");
+    ASSERT_TRUE(reader->InsertProcedure(CSidStarReader::kSid, 1, 0, *manager));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"EGLL", "LON", "OCK"}));
+}
+
 TEST_F(CSidStarReaderTest, LimitsOfLegsAndProcedures)
 {
     std::string text = "title\n[EGLL/LONG/RW27L/T]\n";
