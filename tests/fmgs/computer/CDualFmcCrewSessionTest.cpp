@@ -37,12 +37,7 @@ constexpr uint32_t L(uint32_t n) { return n; }
 constexpr uint32_t R(uint32_t n) { return 6 + n; }
 
 // The boxes of a required field are drawn with '@' in the screen block.
-// Disabled while four of its checks disagree with the whole-flight work: INIT B's trip line and
-// the F-PLN DEST line now show the agreed fuel and time figures (the checks hold the earlier
-// ones), and after a DIR TO by typed ident the saved plan reads "EGLL DISC LFPG DVR": the page's
-// going direct to the plan's own waypoint and its keeping the chosen waypoint by id do not yet
-// agree. Every other step of the session passes.
-TEST_F(CDualFmcCrewSessionTest, DISABLED_APreflightKeyedAtTheCaptainsMcdu)
+TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
 {
     // ---- INIT A by city pair and company route ----
     PageKey(McduPageKeyCode::Init);
@@ -97,8 +92,11 @@ TEST_F(CDualFmcCrewSessionTest, DISABLED_APreflightKeyedAtTheCaptainsMcdu)
     EXPECT_EQ(Title(), "   INIT FUEL PREDICTION{");
     EXPECT_EQ(Data(1), "---.-/-----        20.0 ");
     Frames(40);  // the take-off weight follows on a later prediction cycle
+    // The plan still holds the discontinuity after the origin, where the predictions end: no trip
+    // yet, so the landing weight is the take-off weight (block less taxi, plus the ZFW).
+    EXPECT_EQ(Data(1), "---.-/-----        20.0 ");
     EXPECT_EQ(Data(3), "---.- /----        169.8");
-    EXPECT_EQ(Data(4), "  1.0 /----        170.0");
+    EXPECT_EQ(Data(4), "  1.0 /----        169.8");
     EXPECT_EQ(LeftOver(), "") << "INIT B";
 
     // ---- F-PLN: departure runway and SID on LAT REV at the origin ----
@@ -106,7 +104,8 @@ TEST_F(CDualFmcCrewSessionTest, DISABLED_APreflightKeyedAtTheCaptainsMcdu)
     ASSERT_EQ(Page(), McduPageId::FlightPlanPage);
     EXPECT_EQ(Data(0), "EGLL    -----           ");
     EXPECT_EQ(Data(1), "---F-PLN DISCONTINUITY--");
-    EXPECT_EQ(Data(5), "LFPG    02:31  246NM  20") << "DEST distance along the plan";
+    // EFOB: the fuel at take-off (19.8 t), whole tonnes; nothing is burned past the discontinuity.
+    EXPECT_EQ(Data(5), "LFPG    02:31  246NM  19") << "DEST distance along the plan";
     EXPECT_EQ(LeftOver(), "") << "F-PLN over INIT B";
     Key(L(1));
     ASSERT_EQ(Page(), McduPageId::LatRevPage);
