@@ -12,8 +12,28 @@
 
 namespace {
 
-class CDualFmcCrewSessionTest : public CrewSessionKit {
+// What differs between the fits: the order of INIT B's weight field and the weights a fit takes,
+// and so every weight, fuel and level figure after them.
+struct CrewFit {
+    const char* Name;
+    int32_t Type;
+    const char* WeightsLabel;   // INIT B label line 1
+    const char* WeightsBoxes;   // INIT B data line 1 before the entry
+    const char* TooHeavy;       // a zero-fuel weight above the fit's maximum
+    const char* Weights;        // the right entry
+    const char* WeightsShown;   // data line 1 after it
+    const char* Block;          // the block fuel entered
+    const char* BlockShown;     // INIT B data line 2 after it
+    const char* TakeOffLine;    // INIT B data line 4: ALTN and TOW
+    const char* LandingLine;    // INIT B data line 5: FINAL and LW
+    const char* DestLine;       // F-PLN DEST line before the SID
+    const char* ProgLevels;     // PROG data line 1: CRZ, OPT and REC MAX
+};
+
+class CDualFmcCrewSessionTest : public CrewSessionKit, public ::testing::WithParamInterface<CrewFit> {
 protected:
+    int32_t AircraftType() const override { return GetParam().Type; }
+
     // The plan's waypoints without the pseudo waypoints the predictions place.
     std::string Waypoints()
     {
@@ -37,7 +57,7 @@ constexpr uint32_t L(uint32_t n) { return n; }
 constexpr uint32_t R(uint32_t n) { return 6 + n; }
 
 // The boxes of a required field are drawn with '@' in the screen block.
-TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
+TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
 {
     // ---- INIT A by city pair and company route ----
     PageKey(McduPageKeyCode::Init);
@@ -79,24 +99,29 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     // ---- INIT B: weights, then block fuel ----
     Key(McduKeyCode::SlewRight);
     ASSERT_EQ(Page(), McduPageId::Init2Page);
-    EXPECT_EQ(Label(0), "TAXI           ZFWCG/ZFW");
-    EXPECT_EQ(Data(0), "0.2          @@.@/@@@.@ ");
+    const CrewFit& fit = GetParam();
+    EXPECT_EQ(Label(0), fit.WeightsLabel);
+    EXPECT_EQ(Data(0), fit.WeightsBoxes);
     EXPECT_EQ(LeftOver(), "") << "INIT B over INIT A";
-    Key(R(1), "25.0/999.0");
+    Key(R(1), fit.TooHeavy);
     EXPECT_EQ(shownMessage, "ENTRY OUT OF RANGE") << "a zero-fuel weight above the maximum";
     ClrMessage();
-    Key(R(1), "25.0/150.0");
-    EXPECT_EQ(Data(0), "0.2          25.0/150.0 ") << "the CG keeps its tenth";
+    Key(R(1), fit.Weights);
+    EXPECT_EQ(Data(0), fit.WeightsShown) << "the CG keeps its tenth";
     EXPECT_EQ(Data(1), "---.-/-----       @@@.@ ");
-    Key(R(2), "20.0");
+    Key(R(2), "2O.0");
+    EXPECT_EQ(shownMessage, "FORMAT ERROR") << "a block fuel with a letter in it";
+    ClrMessage();
+    EXPECT_EQ(Data(1), "---.-/-----       @@@.@ ");
+    Key(R(2), fit.Block);
     EXPECT_EQ(Title(), "   INIT FUEL PREDICTION{");
-    EXPECT_EQ(Data(1), "---.-/-----        20.0 ");
+    EXPECT_EQ(Data(1), fit.BlockShown);
     Frames(40);  // the take-off weight follows on a later prediction cycle
     // The plan still holds the discontinuity after the origin, where the predictions end: no trip
     // yet, so the landing weight is the take-off weight (block less taxi, plus the ZFW).
-    EXPECT_EQ(Data(1), "---.-/-----        20.0 ");
-    EXPECT_EQ(Data(3), "---.- /----        169.8");
-    EXPECT_EQ(Data(4), "  1.0 /----        169.8");
+    EXPECT_EQ(Data(1), fit.BlockShown);
+    EXPECT_EQ(Data(3), fit.TakeOffLine);
+    EXPECT_EQ(Data(4), fit.LandingLine);
     EXPECT_EQ(LeftOver(), "") << "INIT B";
 
     // ---- F-PLN: departure runway and SID on LAT REV at the origin ----
@@ -104,8 +129,8 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     ASSERT_EQ(Page(), McduPageId::FlightPlanPage);
     EXPECT_EQ(Data(0), "EGLL    -----           ");
     EXPECT_EQ(Data(1), "---F-PLN DISCONTINUITY--");
-    // EFOB: the fuel at take-off (19.8 t), whole tonnes; nothing is burned past the discontinuity.
-    EXPECT_EQ(Data(5), "LFPG    02:31  246NM  19") << "DEST distance along the plan";
+    // EFOB: the fuel at take-off (block less taxi); nothing is burned past the discontinuity.
+    EXPECT_EQ(Data(5), fit.DestLine) << "DEST distance along the plan";
     EXPECT_EQ(LeftOver(), "") << "F-PLN over INIT B";
     Key(L(1));
     ASSERT_EQ(Page(), McduPageId::LatRevPage);
@@ -228,7 +253,7 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     PageKey(McduPageKeyCode::Prog);
     ASSERT_EQ(Page(), McduPageId::ProgressPage);
     EXPECT_EQ(Title(), "           TO QXP21     ");
-    EXPECT_EQ(Data(0), "FL330   FL280     FL405 ");
+    EXPECT_EQ(Data(0), fit.ProgLevels);
     EXPECT_EQ(LeftOver(), "") << "PROG over PERF TAKE OFF";
     PageKey(McduPageKeyCode::RadNav);
     ASSERT_EQ(Page(), McduPageId::RadNavPage);
@@ -237,6 +262,8 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     Key(L(1), "ABC1");
     EXPECT_EQ(shownMessage, "ABC1 NOT IN DATA BASE") << "a VOR the data base lacks";
     ClrMessage();
+    Key(L(1), "LON");
+    EXPECT_EQ(Data(0), "LON /113.60  ---.--/--- ") << "VOR1 tuned by its ident";
     PageKey(McduPageKeyCode::FuelPred);
     ASSERT_EQ(Page(), McduPageId::FuelPred);
     EXPECT_EQ(Title(), "        FUEL PRED       ");
@@ -315,5 +342,19 @@ TEST_F(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     EXPECT_EQ(Title(), "     LAT REV FROM DVR   ");
     EXPECT_EQ(LeftOver(), "") << "LAT REV after the airway's insertion";
 }
+
+// The A330 fit on the MCDU key record, and the A320-family fit that the running program's panels
+// key (type 13, its own key record). Whole tonnes from 10 t on the DEST line.
+INSTANTIATE_TEST_SUITE_P(
+    Fits, CDualFmcCrewSessionTest,
+    ::testing::Values(CrewFit{"A330", CrewSessionKit::kA330, "TAXI           ZFWCG/ZFW", "0.2          @@.@/@@@.@ ",
+                              "25.0/999.0", "25.0/150.0", "0.2          25.0/150.0 ", "20.0",
+                              "---.-/-----        20.0 ", "---.- /----        169.8", "  1.0 /----        169.8",
+                              "LFPG    02:31  246NM  19", "FL330   FL280     FL405 "},
+                      CrewFit{"A320", CrewSessionKit::kA320, "TAXI           ZFW/ZFWCG", "0.2           @@@.@/@@.@",
+                              "99.0/25.0", "60.0/25.0", "0.2            60.0/25.0", "10.0",
+                              "---.-/-----        10.0 ", "---.- /----        69.8 ", "  1.0 /----        69.8 ",
+                              "LFPG    02:31  246NM 9.8", "FL330   FL315     FL360 "}),
+    [](const ::testing::TestParamInfo<CrewFit>& info) { return info.param.Name; });
 
 } // namespace
