@@ -8,10 +8,12 @@
 // Nothing here blanks the screen: each screen is read back as the real cycle leaves it. The fit is
 // the A330's unless a test names another (AircraftType).
 #include "fmgs/computer/CDualFmc.h"
+#include "fmgs/mcdu/ArrivalTopPage.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
 #include "fmgs/route/MessageDefinitions.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
+#include "navdata/CRunwayManager.h"
 #include "navdata/NavDataBaseSet.h"
 #include "scenario/FmgsStates.h"
 #include "support/BuildPaths.h"
@@ -71,7 +73,9 @@ protected:
     {
         CFixManager::ClearTable();
         CNavAidManager().ClearTable();
+        CRunwayManager::ClearTable();
         ResetMcduPageGlobals();
+        ArrivalTopPage::ResetShared();
         ResetMessageDefinitions();
         CMessages::ResetType1Showing();
     }

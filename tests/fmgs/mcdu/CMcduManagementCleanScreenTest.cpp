@@ -35,6 +35,9 @@ protected:
             }
         }
         if (GetParam().Loaded) {
+            // The runways give the ARRIVAL page its approaches.
+            ASSERT_TRUE(CRunwayManager().ReadDataBase(
+                (std::string(buildpaths::SourceFolder()) + "/assets/navdata/Runways.dat").c_str()));
             const std::string routes = std::string(buildpaths::SourceFolder()) + "/assets/Routes";
             SafeCopy(shared->control.CompanyRoutesPath, routes.c_str(), sizeof(shared->control.CompanyRoutesPath));
             record->HostInputs.FlightPhase = 1;
@@ -43,13 +46,23 @@ protected:
             LoadRoute(McduPageId::SecCInitPage);
             ASSERT_NE(PlanNames(*manager).find("MOPAR"), std::string::npos) << PlanNames(*manager);
             ASSERT_NE(PlanNames(*secManager).find("MOPAR"), std::string::npos) << PlanNames(*secManager);
-            // The aircraft position is known (DIR TO draws only then), and the approach has a via
-            // (APPROACH VIAS draws only then; without one it hands over to the transitions at once).
-            for (RoutePageInterface* plan : {record.get(), secRecord.get()}) {
-                plan->HostInputs.Irs[0].NavValid = 1;
-                plan->ApproachViaCount = 1;
-                SafeCopy(plan->ApproachVias[0], "VIA1", sizeof(plan->ApproachVias[0]));
-            }
+            // The aircraft position is known (DIR TO draws only then).
+            record->HostInputs.Irs[0].NavValid = 1;
+            secRecord->HostInputs.Irs[0].NavValid = 1;
+        }
+    }
+    void TearDown() override
+    {
+        CRunwayManager::ClearTable();
+        McduManagementKit::TearDown();
+    }
+    // The approach has a via: APPROACH VIAS draws only then (without one it hands over to the
+    // transitions at once). The arrival pages of the walk choose and erase approaches.
+    void GiveTheApproachAVia()
+    {
+        for (RoutePageInterface* plan : {record.get(), secRecord.get()}) {
+            plan->ApproachViaCount = 1;
+            SafeCopy(plan->ApproachVias[0], "VIA1", sizeof(plan->ApproachVias[0]));
         }
     }
     // The city pair on R1 of INIT A (or SEC INIT), then its first route taken on R6.
@@ -143,6 +156,9 @@ TEST_P(CMcduManagementCleanScreenTest, EveryPageReachedInOneKeyShowsNothingOfThe
     std::set<uint32_t> drawn;
     for (uint32_t from = 0; from <= McduPageId::Last; ++from) {
         for (const Key& key : keys) {
+            if (GetParam().Loaded) {
+                GiveTheApproachAVia();
+            }
             Show(from);
             Idle();
             const uint32_t shownId = mcdu[0]->GetCurrentPageId();
