@@ -26,6 +26,7 @@ struct CrewFit {
     const char* BlockShown;     // INIT B data line 2 after it
     const char* TakeOffLine;    // INIT B data line 4: ALTN and TOW
     const char* LandingLine;    // INIT B data line 5: FINAL and LW
+    const char* ExtraFuel;      // INIT B data line 6: the EXTRA fuel
     const char* DestLine;       // F-PLN DEST line before the SID
     const char* ProgLevels;     // PROG data line 1: CRZ, OPT and REC MAX
 };
@@ -95,6 +96,14 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     Key(L(6), "FL330");
     EXPECT_EQ(Data(5), "FL330 /-50         36089");
     EXPECT_EQ(LeftOver(), "") << "INIT A";
+    EXPECT_EQ(Whole(), "[          INIT         }]\n"
+                       "[CO ROUTE         FROM/TO]\n[RTE1           EGLL/LFPG]\n"
+                       "[ALTN ROUTE          ALTN]\n[------             NONE ]\n"
+                       "[FLT NBR                 ]\n[QXP21                   ]\n"
+                       "[LAT                 LONG]\n[5128.2N        00027.7W ]\n"
+                       "[COST INDEX              ]\n[ 45                WIND>]\n"
+                       "[CRZ FL/TEMP        TROPO]\n[FL330 /-50         36089]\n")
+        << "the whole of INIT A";
 
     // ---- INIT B: weights, then block fuel ----
     Key(McduKeyCode::SlewRight);
@@ -123,6 +132,15 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     EXPECT_EQ(Data(3), fit.TakeOffLine);
     EXPECT_EQ(Data(4), fit.LandingLine);
     EXPECT_EQ(LeftOver(), "") << "INIT B";
+    EXPECT_EQ(Label(1), "TRIP/TIME          BLOCK");
+    EXPECT_EQ(Label(2), "RTE RSV/%               ");
+    EXPECT_EQ(Data(2), "---.-/-.-               ");
+    EXPECT_EQ(Label(3), "ALTN TIME            TOW");
+    EXPECT_EQ(Label(4), "FINAL TIME            LW");
+    EXPECT_EQ(Label(5), "EXTRA TIME     TRIP WIND");
+    // The extra fuel: block less taxi and final reserve (its time is the fuel model's).
+    EXPECT_EQ(Data(5).substr(0, 7), fit.ExtraFuel);
+    EXPECT_EQ(Data(5).substr(19), "HD000");
 
     // ---- F-PLN: departure runway and SID on LAT REV at the origin ----
     PageKey(McduPageKeyCode::FPlan);
@@ -281,6 +299,7 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     Frames(8);
     EXPECT_EQ(LeftOver(), "") << "SEC INDEX after ACTIVATE";
 
+
     // ---- FLT PLAN SAVE, then the saved plan loaded ----
     PageKey(McduPageKeyCode::McduMenu);
     ASSERT_EQ(Page(), McduPageId::McduMenuPage);
@@ -350,10 +369,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CrewFit{"A330", CrewSessionKit::kA330, "TAXI           ZFWCG/ZFW", "0.2          @@.@/@@@.@ ",
                               "25.0/999.0", "25.0/150.0", "0.2          25.0/150.0 ", "20.0",
                               "---.-/-----        20.0 ", "---.- /----        169.8", "  1.0 /----        169.8",
+                              " 18.8 /",
                               "LFPG    02:31  246NM  19", "FL330   FL280     FL405 "},
                       CrewFit{"A320", CrewSessionKit::kA320, "TAXI           ZFW/ZFWCG", "0.2           @@@.@/@@.@",
                               "99.0/25.0", "60.0/25.0", "0.2            60.0/25.0", "10.0",
                               "---.-/-----        10.0 ", "---.- /----        69.8 ", "  1.0 /----        69.8 ",
+                              "  8.8 /",
                               "LFPG    02:31  246NM 9.8", "FL330   FL315     FL360 "}),
     [](const ::testing::TestParamInfo<CrewFit>& info) { return info.param.Name; });
 

@@ -162,6 +162,12 @@ protected:
         }
         return text.append("message [").append(shownMessage).append("]\n");
     }
+    // The whole screen, title and rows, without the message.
+    std::string Whole() const
+    {
+        const std::string all = Dump();
+        return all.substr(0, all.rfind("message ["));
+    }
     // The cells the page does not write on a cycle of its own: the screen as the session left
     // it against the screen the page draws on one more cycle into an empty block; a cell the
     // session left written that the page leaves empty is a leftover (a figure that changed on
