@@ -226,6 +226,9 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     EXPECT_EQ(Data(5).substr(0, 8), "LFPG26R ");
     EXPECT_LT(std::stoi(Data(5).substr(14, 5)), 300) << Data(5);
     EXPECT_EQ(LeftOver(), "") << "F-PLN after CLR";
+    for (int row = 1; row < 5; ++row) {
+        EXPECT_NE(Data(row).substr(14, 4), "0  /") << "a speed the predictions have not set: " << Dump();
+    }
 
     // ---- DIR TO ----
     PageKey(McduPageKeyCode::Dir);
