@@ -80,14 +80,16 @@ protected:
         return made;
     }
 
+    // The process's airport table, read again when a test before emptied it.
     static void LoadAirports()
     {
-        static bool loaded = [] {
-            CAirportManager airportTable;
-            return airportTable.ReadDataBase(
-                (std::string(buildpaths::SourceFolder()) + "/assets/navdata/Airports.dat").c_str());
-        }();
-        ASSERT_TRUE(loaded);
+        CAirportManager airportTable;
+        AirportRecord heathrow{};
+        if (airportTable.GetAirport("EGLL", &heathrow)) {
+            return;
+        }
+        ASSERT_TRUE(airportTable.ReadDataBase(
+            (std::string(buildpaths::SourceFolder()) + "/assets/navdata/Airports.dat").c_str()));
     }
 
     McduKeyRecord& Keys(int side = 0) { return shared->cockpit.McduKeys[side]; }
