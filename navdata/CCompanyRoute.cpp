@@ -239,6 +239,9 @@ const char* CCompanyRoute::ReadSummary(int32_t n)
     if (!file.IsFileOpen()) {
         return nullptr;
     }
+    // A file without a summary line (a plan saved by FLT PLAN SAVE) has none: keeping the one read
+    // before would show another route's summary under its name.
+    summary[0] = '\0';
     char line[SettingsFileClass::kLineSize];
     while (file.ReadFromSettingsFile(line, sizeof(line))) {
         if (strstr(line, "Summary=") != nullptr) {

@@ -10,6 +10,7 @@
 #include "platform/Saturate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -459,7 +460,9 @@ void CShowFlightPlan::ShowSpeedField(const waypoint& point)
     char speed[16] = "---";
     if (point.tgt_ias_spd == PreviousSpeed && PreviousSpeed != 0.0) {
         SafeCopy(speed, " \" ", sizeof(speed));
-    } else if (point.tgt_ias_spd != 0.0) {
+    } else if (point.tgt_ias_spd != 0.0 && std::isfinite(point.tgt_ias_spd) && point.tgt_vtas > 0.0 &&
+               std::isfinite(point.tgt_vtas)) {
+        // The figure is the true airspeed's: one the predictions have not set reads as no speed.
         const double altitude = routeManager->GetWayPointAltitude(point.unique_id);
         SafeCopy(speed, FormatSpeedOrMach(point.tgt_vtas, altitude), 4);
     }

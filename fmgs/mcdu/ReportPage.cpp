@@ -106,7 +106,8 @@ void ReportPage::ShowOverhead()
     SafeSprintf(wind.Text, 4, "%3d", plat::SaturateToInt(report.WindSpeed * kMsToKnots));
     SendText(wind);
     McduTextItem fob = Item("", McduColourCode::Green, kLarge, 3, 20);
-    FitFigure(fob.Text, sizeof(fob.Text), report.Fob / 1000.0, 4);
+    // In the weight unit of the options, as the EFOB of the DEST line under it.
+    FitFigure(fob.Text, sizeof(fob.Text), report.Fob / 1000.0 * WeightUnitFactor(), 4);
     SendText(fob);
 }
 

@@ -199,7 +199,10 @@ bool CFltPlanAccess::WriteRoute(const char* temporaryPath, CRouteManager& route)
     const int32_t count = route.GetNumberOfWayPoints();
     for (int32_t slot = 0; slot < count; ++slot) {
         waypoint record{};
-        if (!route.GetWayPointData(slot, record) || record.type != STANDARD_WAYPOINT) {
+        // The origin's slot turned into the DIR TO's turning point is a plain waypoint, but it
+        // keeps the airport's own id, which the loader would read as a database index.
+        if (!route.GetWayPointData(slot, record) || record.type != STANDARD_WAYPOINT
+            || record.database_id == CRouteManager::kOriginDataBaseId) {
             continue;
         }
         char ident[sizeof(record.ident) + 1]{};
@@ -547,13 +550,17 @@ void CFltPlanAccess::InsertLoadedRoute(CRouteManager& route, RoutePageInterface&
     }
     for (int32_t n = 0; n < LoadedCount; ++n) {
         const LoadedWaypoint& point = Loaded[n];
+        // An index the database does not know inserts nothing, yet the route manager answers with
+        // its count: only a waypoint that joined the plan moves the slot, or every later one
+        // would land behind the destination.
+        const int32_t before = route.GetWayPointCount();
         int32_t result = -1;
         if (point.HasPosition != 0) {
             result = route.InsertTempWayPoint(slot, PositionEntry(point));
         } else {
             result = route.InsertWayPoint(slot, point.Index);
         }
-        if (result != -1) {
+        if (result != -1 && route.GetWayPointCount() > before) {
             ++slot;
         } else {
             Log.LogLine("CFltPlanAccess::InsertLoadedRoute --> %s not inserted", point.Name);

@@ -86,10 +86,13 @@ void CRouteManager::CloseTempSid()
 // ---- Procedures joining the plan ----
 
 namespace {
-// The kinds a procedure may replace between itself and the waypoint where it meets the plan.
+// The kinds a procedure may replace between itself and the waypoint where it meets the plan. The
+// points the computer places from its predictions (T/C, T/D, speed limits) lie between the plan's
+// waypoints wherever the last prediction put them: they must not end the search, or the meeting
+// waypoint would depend on the predictions; they go with the plan's copies and are placed again.
 bool IsReplaceableLegKind(int32_t kind)
 {
-    return kind == STANDARD_WAYPOINT || kind == TEMPORAY_WAYPOINT || kind == DISC_WAYPOINT;
+    return kind == STANDARD_WAYPOINT || kind == TEMPORAY_WAYPOINT || kind == DISC_WAYPOINT || IsComputedKind(kind);
 }
 bool IsMeetingKind(int32_t kind)
 {

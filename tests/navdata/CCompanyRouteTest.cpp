@@ -138,8 +138,9 @@ TEST_F(CompanyRouteTest, SummaryLineAndItsFields)
     EXPECT_STREQ(routes.GetSummaryFirstField(), "EGLL");
     EXPECT_STREQ(routes.GetSummaryField(), "EGLLLFPG1");
 
-    // A file without a summary leaves the previous one.
-    EXPECT_STREQ(routes.ReadSummary(1), "Summary=EGLL|LFPG|EGLLLFPG1|\n");
+    // A file without a summary has none: not the one read before, another route's.
+    EXPECT_STREQ(routes.ReadSummary(1), "");
+    EXPECT_STREQ(routes.GetSummaryFirstField(), "");
     EXPECT_STREQ(routes.ReadSummary(2), "Summary=NoFields\n");
     EXPECT_STREQ(routes.GetSummaryFirstField(), "NoFields\n");
     EXPECT_STREQ(routes.GetSummaryField(), "");

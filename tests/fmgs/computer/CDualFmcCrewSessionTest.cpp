@@ -12,8 +12,29 @@
 
 namespace {
 
-class CDualFmcCrewSessionTest : public CrewSessionKit {
+// What differs between the fits: the order of INIT B's weight field and the weights a fit takes,
+// and so every weight, fuel and level figure after them.
+struct CrewFit {
+    const char* Name;
+    int32_t Type;
+    const char* WeightsLabel;   // INIT B label line 1
+    const char* WeightsBoxes;   // INIT B data line 1 before the entry
+    const char* TooHeavy;       // a zero-fuel weight above the fit's maximum
+    const char* Weights;        // the right entry
+    const char* WeightsShown;   // data line 1 after it
+    const char* Block;          // the block fuel entered
+    const char* BlockShown;     // INIT B data line 2 after it
+    const char* TakeOffLine;    // INIT B data line 4: ALTN and TOW
+    const char* LandingLine;    // INIT B data line 5: FINAL and LW
+    const char* ExtraFuel;      // INIT B data line 6: the EXTRA fuel
+    const char* DestLine;       // F-PLN DEST line before the SID
+    const char* ProgLevels;     // PROG data line 1: CRZ, OPT and REC MAX
+};
+
+class CDualFmcCrewSessionTest : public CrewSessionKit, public ::testing::WithParamInterface<CrewFit> {
 protected:
+    int32_t AircraftType() const override { return GetParam().Type; }
+
     // The plan's waypoints without the pseudo waypoints the predictions place.
     std::string Waypoints()
     {
@@ -37,12 +58,7 @@ constexpr uint32_t L(uint32_t n) { return n; }
 constexpr uint32_t R(uint32_t n) { return 6 + n; }
 
 // The boxes of a required field are drawn with '@' in the screen block.
-// Disabled while four of its checks disagree with the whole-flight work: INIT B's trip line and
-// the F-PLN DEST line now show the agreed fuel and time figures (the checks hold the earlier
-// ones), and after a DIR TO by typed ident the saved plan reads "EGLL DISC LFPG DVR": the page's
-// going direct to the plan's own waypoint and its keeping the chosen waypoint by id do not yet
-// agree. Every other step of the session passes.
-TEST_F(CDualFmcCrewSessionTest, DISABLED_APreflightKeyedAtTheCaptainsMcdu)
+TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
 {
     // ---- INIT A by city pair and company route ----
     PageKey(McduPageKeyCode::Init);
@@ -80,33 +96,59 @@ TEST_F(CDualFmcCrewSessionTest, DISABLED_APreflightKeyedAtTheCaptainsMcdu)
     Key(L(6), "FL330");
     EXPECT_EQ(Data(5), "FL330 /-50         36089");
     EXPECT_EQ(LeftOver(), "") << "INIT A";
+    EXPECT_EQ(Whole(), "[          INIT         }]\n"
+                       "[CO ROUTE         FROM/TO]\n[RTE1           EGLL/LFPG]\n"
+                       "[ALTN ROUTE          ALTN]\n[------             NONE ]\n"
+                       "[FLT NBR                 ]\n[QXP21                   ]\n"
+                       "[LAT                 LONG]\n[5128.2N        00027.7W ]\n"
+                       "[COST INDEX              ]\n[ 45                WIND>]\n"
+                       "[CRZ FL/TEMP        TROPO]\n[FL330 /-50         36089]\n")
+        << "the whole of INIT A";
 
     // ---- INIT B: weights, then block fuel ----
     Key(McduKeyCode::SlewRight);
     ASSERT_EQ(Page(), McduPageId::Init2Page);
-    EXPECT_EQ(Label(0), "TAXI           ZFWCG/ZFW");
-    EXPECT_EQ(Data(0), "0.2          @@.@/@@@.@ ");
+    const CrewFit& fit = GetParam();
+    EXPECT_EQ(Label(0), fit.WeightsLabel);
+    EXPECT_EQ(Data(0), fit.WeightsBoxes);
     EXPECT_EQ(LeftOver(), "") << "INIT B over INIT A";
-    Key(R(1), "25.0/999.0");
+    Key(R(1), fit.TooHeavy);
     EXPECT_EQ(shownMessage, "ENTRY OUT OF RANGE") << "a zero-fuel weight above the maximum";
     ClrMessage();
-    Key(R(1), "25.0/150.0");
-    EXPECT_EQ(Data(0), "0.2          25.0/150.0 ") << "the CG keeps its tenth";
+    Key(R(1), fit.Weights);
+    EXPECT_EQ(Data(0), fit.WeightsShown) << "the CG keeps its tenth";
     EXPECT_EQ(Data(1), "---.-/-----       @@@.@ ");
-    Key(R(2), "20.0");
+    Key(R(2), "2O.0");
+    EXPECT_EQ(shownMessage, "FORMAT ERROR") << "a block fuel with a letter in it";
+    ClrMessage();
+    EXPECT_EQ(Data(1), "---.-/-----       @@@.@ ");
+    Key(R(2), fit.Block);
     EXPECT_EQ(Title(), "   INIT FUEL PREDICTION{");
-    EXPECT_EQ(Data(1), "---.-/-----        20.0 ");
+    EXPECT_EQ(Data(1), fit.BlockShown);
     Frames(40);  // the take-off weight follows on a later prediction cycle
-    EXPECT_EQ(Data(3), "---.- /----        169.8");
-    EXPECT_EQ(Data(4), "  1.0 /----        170.0");
+    // The plan still holds the discontinuity after the origin, where the predictions end: no trip
+    // yet, so the landing weight is the take-off weight (block less taxi, plus the ZFW).
+    EXPECT_EQ(Data(1), fit.BlockShown);
+    EXPECT_EQ(Data(3), fit.TakeOffLine);
+    EXPECT_EQ(Data(4), fit.LandingLine);
     EXPECT_EQ(LeftOver(), "") << "INIT B";
+    EXPECT_EQ(Label(1), "TRIP/TIME          BLOCK");
+    EXPECT_EQ(Label(2), "RTE RSV/%               ");
+    EXPECT_EQ(Data(2), "---.-/-.-               ");
+    EXPECT_EQ(Label(3), "ALTN TIME            TOW");
+    EXPECT_EQ(Label(4), "FINAL TIME            LW");
+    EXPECT_EQ(Label(5), "EXTRA TIME     TRIP WIND");
+    // The extra fuel: block less taxi and final reserve (its time is the fuel model's).
+    EXPECT_EQ(Data(5).substr(0, 7), fit.ExtraFuel);
+    EXPECT_EQ(Data(5).substr(19), "HD000");
 
     // ---- F-PLN: departure runway and SID on LAT REV at the origin ----
     PageKey(McduPageKeyCode::FPlan);
     ASSERT_EQ(Page(), McduPageId::FlightPlanPage);
     EXPECT_EQ(Data(0), "EGLL    -----           ");
     EXPECT_EQ(Data(1), "---F-PLN DISCONTINUITY--");
-    EXPECT_EQ(Data(5), "LFPG    02:31  246NM  20") << "DEST distance along the plan";
+    // EFOB: the fuel at take-off (block less taxi); nothing is burned past the discontinuity.
+    EXPECT_EQ(Data(5), fit.DestLine) << "DEST distance along the plan";
     EXPECT_EQ(LeftOver(), "") << "F-PLN over INIT B";
     Key(L(1));
     ASSERT_EQ(Page(), McduPageId::LatRevPage);
@@ -184,6 +226,9 @@ TEST_F(CDualFmcCrewSessionTest, DISABLED_APreflightKeyedAtTheCaptainsMcdu)
     EXPECT_EQ(Data(5).substr(0, 8), "LFPG26R ");
     EXPECT_LT(std::stoi(Data(5).substr(14, 5)), 300) << Data(5);
     EXPECT_EQ(LeftOver(), "") << "F-PLN after CLR";
+    for (int row = 1; row < 5; ++row) {
+        EXPECT_NE(Data(row).substr(14, 4), "0  /") << "a speed the predictions have not set: " << Dump();
+    }
 
     // ---- DIR TO ----
     PageKey(McduPageKeyCode::Dir);
@@ -229,7 +274,7 @@ TEST_F(CDualFmcCrewSessionTest, DISABLED_APreflightKeyedAtTheCaptainsMcdu)
     PageKey(McduPageKeyCode::Prog);
     ASSERT_EQ(Page(), McduPageId::ProgressPage);
     EXPECT_EQ(Title(), "           TO QXP21     ");
-    EXPECT_EQ(Data(0), "FL330   FL280     FL405 ");
+    EXPECT_EQ(Data(0), fit.ProgLevels);
     EXPECT_EQ(LeftOver(), "") << "PROG over PERF TAKE OFF";
     PageKey(McduPageKeyCode::RadNav);
     ASSERT_EQ(Page(), McduPageId::RadNavPage);
@@ -238,6 +283,8 @@ TEST_F(CDualFmcCrewSessionTest, DISABLED_APreflightKeyedAtTheCaptainsMcdu)
     Key(L(1), "ABC1");
     EXPECT_EQ(shownMessage, "ABC1 NOT IN DATA BASE") << "a VOR the data base lacks";
     ClrMessage();
+    Key(L(1), "LON");
+    EXPECT_EQ(Data(0), "LON /113.60  ---.--/--- ") << "VOR1 tuned by its ident";
     PageKey(McduPageKeyCode::FuelPred);
     ASSERT_EQ(Page(), McduPageId::FuelPred);
     EXPECT_EQ(Title(), "        FUEL PRED       ");
@@ -254,6 +301,7 @@ TEST_F(CDualFmcCrewSessionTest, DISABLED_APreflightKeyedAtTheCaptainsMcdu)
     Key(L(4));
     Frames(8);
     EXPECT_EQ(LeftOver(), "") << "SEC INDEX after ACTIVATE";
+
 
     // ---- FLT PLAN SAVE, then the saved plan loaded ----
     PageKey(McduPageKeyCode::McduMenu);
@@ -316,5 +364,21 @@ TEST_F(CDualFmcCrewSessionTest, DISABLED_APreflightKeyedAtTheCaptainsMcdu)
     EXPECT_EQ(Title(), "     LAT REV FROM DVR   ");
     EXPECT_EQ(LeftOver(), "") << "LAT REV after the airway's insertion";
 }
+
+// The A330 fit on the MCDU key record, and the A320-family fit that the running program's panels
+// key (type 13, its own key record). Whole tonnes from 10 t on the DEST line.
+INSTANTIATE_TEST_SUITE_P(
+    Fits, CDualFmcCrewSessionTest,
+    ::testing::Values(CrewFit{"A330", CrewSessionKit::kA330, "TAXI           ZFWCG/ZFW", "0.2          @@.@/@@@.@ ",
+                              "25.0/999.0", "25.0/150.0", "0.2          25.0/150.0 ", "20.0",
+                              "---.-/-----        20.0 ", "---.- /----        169.8", "  1.0 /----        169.8",
+                              " 18.8 /",
+                              "LFPG    02:31  246NM  19", "FL330   FL280     FL405 "},
+                      CrewFit{"A320", CrewSessionKit::kA320, "TAXI           ZFW/ZFWCG", "0.2           @@@.@/@@.@",
+                              "99.0/25.0", "60.0/25.0", "0.2            60.0/25.0", "10.0",
+                              "---.-/-----        10.0 ", "---.- /----        69.8 ", "  1.0 /----        69.8 ",
+                              "  8.8 /",
+                              "LFPG    02:31  246NM 9.8", "FL330   FL315     FL360 "}),
+    [](const ::testing::TestParamInfo<CrewFit>& info) { return info.param.Name; });
 
 } // namespace

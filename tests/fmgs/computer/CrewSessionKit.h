@@ -5,12 +5,15 @@
 // part is played here: a typed text goes into the key record's scratch pad, a line or slew key is
 // held and released, a page key likewise, CLR on an empty scratch pad raises the CLR request, and
 // the message the computer puts in the screen block is taken from there as the panel takes it.
-// Nothing here blanks the screen: each screen is read back as the real cycle leaves it.
+// Nothing here blanks the screen: each screen is read back as the real cycle leaves it. The fit is
+// the A330's unless a test names another (AircraftType).
 #include "fmgs/computer/CDualFmc.h"
+#include "fmgs/mcdu/ArrivalTopPage.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
 #include "fmgs/route/MessageDefinitions.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
+#include "navdata/CRunwayManager.h"
 #include "navdata/NavDataBaseSet.h"
 #include "scenario/FmgsStates.h"
 #include "support/BuildPaths.h"
@@ -26,6 +29,11 @@
 #include <string>
 
 class CrewSessionKit : public ::testing::Test {
+public:
+    static constexpr int32_t kA330 = 8;
+    static constexpr int32_t kA320First = 10;  // 10 to 13: the A320 family
+    static constexpr int32_t kA320 = 13;
+
 protected:
     static constexpr double kDt = 0.25;
     static constexpr int kSettleFrames = 8;  // frames a held or released key stays as it is
@@ -51,7 +59,9 @@ protected:
         ASSERT_TRUE(LoadNavDataBases(control, bases, [](NavDataBase&, const NavDataBaseStep&, bool) {}));
         WriteFmgsState(*shared.Get(), FmgsState::FmgsPreflight);
         shared->environment.OptUnitsKg = 1;
+        shared->environment.OptAircraft = AircraftType();
         fmc = std::make_unique<CDualFmc>(shared.Get(), 0);
+        fmc->SetAircraftType(AircraftType());
         Frames(12);
     }
     void TearDown() override
@@ -63,12 +73,21 @@ protected:
     {
         CFixManager::ClearTable();
         CNavAidManager().ClearTable();
+        CRunwayManager::ClearTable();
         ResetMcduPageGlobals();
+        ArrivalTopPage::ResetShared();
         ResetMessageDefinitions();
         CMessages::ResetType1Showing();
     }
 
-    McduKeyRecord& Keys() { return shared->cockpit.McduKeys[0]; }
+    // The fit: the computer's aircraft type, and the key record its MCDU panels write (the
+    // A320-family panels have their own).
+    virtual int32_t AircraftType() const { return kA330; }
+    bool A320Family() const { return AircraftType() >= kA320First; }
+    McduKeyRecord& Keys()
+    {
+        return A320Family() ? shared->a320Cockpit.McduKeysA320[0] : shared->cockpit.McduKeys[0];
+    }
     McduScreenBlock& ScreenBlock() { return shared->cockpit.McduScreen[0]; }
     RoutePageInterface& Act() { return fmc->GetActRecord(); }
 
@@ -142,6 +161,12 @@ protected:
             text.append("[").append(s.Labels[r].Text()).append("]\n[").append(s.Data[r].Text()).append("]\n");
         }
         return text.append("message [").append(shownMessage).append("]\n");
+    }
+    // The whole screen, title and rows, without the message.
+    std::string Whole() const
+    {
+        const std::string all = Dump();
+        return all.substr(0, all.rfind("message ["));
     }
     // The cells the page does not write on a cycle of its own: the screen as the session left
     // it against the screen the page draws on one more cycle into an empty block; a cell the

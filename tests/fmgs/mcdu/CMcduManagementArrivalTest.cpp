@@ -12,16 +12,10 @@ protected:
     void SetUp() override
     {
         McduManagedPageKit::SetUp();
-        ArrivalTopPage::ResetShared();
         SafeCopy(shared->control.StarFile, (Folder() + "/star.dat").c_str(), sizeof(shared->control.StarFile));
         for (RoutePageInterface* plan : {record.get(), secRecord.get()}) {
             SafeCopy(plan->DestinationIdent, "EGLL", sizeof(plan->DestinationIdent));
         }
-    }
-    void TearDown() override
-    {
-        ArrivalTopPage::ResetShared();
-        McduManagedPageKit::TearDown();
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include "fmgs/mcdu/CShowFlightPlan.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int32_t kAllRows[6] = {0, 1, 2, 3, 4, 5};
@@ -85,6 +87,22 @@ TEST_F(CShowFlightPlanTest, FullDrawShowsFromLineAndDittoMarksAfterTheFirstRefer
     EXPECT_EQ(screen.Data[2].ColourAt(0), McduColourCode::Green);
     EXPECT_EQ(record->FplnFirstSlot, 0);
     EXPECT_EQ(manager->GetDisplayUniqueId(0), manager->GetSlotUniqueId(0));
+}
+
+// A target speed whose true airspeed the predictions have not set (0, or not a number) shows
+// the empty speed, not a speed of 0 kt.
+TEST_F(CShowFlightPlanTest, ASpeedWithoutItsTrueAirspeedShowsDashes)
+{
+    BuildCruise(4);
+    // The true airspeed first: setting it sets the target speed from it.
+    manager->GetWayPoint(2)->SetTgtVtas(0.0);
+    manager->GetWayPoint(2)->SetTgtIASSpd(200.0 * CMcduBasePage::kKnotsToMs);
+    manager->GetWayPoint(3)->SetTgtVtas(std::nan(""));
+    Draw();
+    const McduDecodedScreen screen = Screen();
+    EXPECT_EQ(screen.Data[1].Text(14, 4), ".77/");
+    EXPECT_EQ(screen.Data[2].Text(14, 4), "---/");
+    EXPECT_EQ(screen.Data[3].Text(14, 4), "---/");
 }
 
 TEST_F(CShowFlightPlanTest, RangedDrawNeverShowsTheSpeedDitto)

@@ -4,8 +4,10 @@
 // and the key records), over a heap shared record, the active and secondary data records with a
 // real route and performance manager each, and the sample navigation data of assets/navdata. Keys
 // go into the key records as the MCDU panel writes them; the screens are read back through the
-// screen decoder. A page of a test's own runs on side 0 over the kit's own database lookups.
+// screen decoder. A page of a test's own runs on side 0 over the kit's own database lookups. The
+// process-wide page state (page globals, the arrival pages' shared lists) starts and ends empty.
 #include "base/text/ConfigControl.h"
+#include "fmgs/mcdu/ArrivalTopPage.h"
 #include "fmgs/mcdu/CMcduManagement.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
 #include "fmgs/perf/PerformanceManagerFixture.h"
@@ -33,6 +35,7 @@ protected:
     {
         PerformanceManagerFixture::SetUp();
         ResetMcduPageGlobals();
+        ArrivalTopPage::ResetShared();
         ResetMessageDefinitions();
         CMessages::ResetType1Showing();
         LoadAirports();
@@ -54,6 +57,7 @@ protected:
     void TearDown() override
     {
         ResetMcduPageGlobals();
+        ArrivalTopPage::ResetShared();
         ResetMessageDefinitions();
         CMessages::ResetType1Showing();
         PerformanceManagerFixture::TearDown();
@@ -76,14 +80,16 @@ protected:
         return made;
     }
 
+    // The process's airport table, read again when a test before emptied it.
     static void LoadAirports()
     {
-        static bool loaded = [] {
-            CAirportManager airportTable;
-            return airportTable.ReadDataBase(
-                (std::string(buildpaths::SourceFolder()) + "/assets/navdata/Airports.dat").c_str());
-        }();
-        ASSERT_TRUE(loaded);
+        CAirportManager airportTable;
+        AirportRecord heathrow{};
+        if (airportTable.GetAirport("EGLL", &heathrow)) {
+            return;
+        }
+        ASSERT_TRUE(airportTable.ReadDataBase(
+            (std::string(buildpaths::SourceFolder()) + "/assets/navdata/Airports.dat").c_str()));
     }
 
     McduKeyRecord& Keys(int side = 0) { return shared->cockpit.McduKeys[side]; }

@@ -93,6 +93,19 @@ TEST_F(ReportPageTest, ShowsTheOverheadReport)
     }
 }
 
+// In pounds the fuel on board is in thousands of pounds, as the EFOB of the DEST line below it and
+// every other fuel figure of the MCDU.
+TEST_F(ReportPageTest, FuelOnBoardInTheWeightUnitOfTheOptions)
+{
+    FillReport();
+    CMcduBasePage::SetWeightUnitFactor(2.204622622);
+    Cycle(page, kReportPageTestId);
+    EXPECT_EQ(Screen().Data[3].Text(20, 4), "18.7");
+    CMcduBasePage::SetWeightUnitFactor(1.0);
+    Cycle(page, kReportPageTestId);
+    EXPECT_EQ(Screen().Data[3].Text(20, 4), " 8.5");
+}
+
 TEST_F(ReportPageTest, ShortPlansLeaveNextAndToEmpty)
 {
     NewPlan();

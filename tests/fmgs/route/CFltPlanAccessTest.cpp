@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -163,6 +164,40 @@ TEST_F(CFltPlanAccessTest, ASavedRouteLoadsBackWithItsPositionsAndLabels)
     // The saver's layout sets no cruise level, flight number or cost index.
     EXPECT_STREQ(CruiseFlText(*record), "FL330");
     EXPECT_EQ(CostIndexEntered(*record), 0);
+}
+
+// After a DIR TO the plan starts at the turning point, a plain waypoint made of the origin's slot:
+// it carries the airport's own id, which no database index gives back, and a loaded line that
+// cannot be inserted must not move the rest of the plan past the destination.
+TEST_F(CFltPlanAccessTest, ThePlanSavedAfterADirectToLoadsInFrontOfTheDestination)
+{
+    SampleRoute();
+    CWayPoint* const from = manager->GetWayPoint(0);
+    ASSERT_NE(from, nullptr);
+    from->SetName("T.P");
+    from->MakePlain();
+    const std::string path = folder.Path("direct.Flp");
+    ASSERT_TRUE(access->SaveFlightPlan(path.c_str(), *manager)) << access->GetErrorText();
+    EXPECT_EQ(Read(path).find("T.P"), std::string::npos) << Read(path);
+
+    // A file that names a point the database cannot give (an older save, a hand-made file).
+    const std::string older = folder.Write(
+        "older.Flp", Formatted("<Start Of Flight Plan>\nOrigin=EGLL\nDestination=LFPG\nName=T.P|Index=%d\n"
+                               "Name=DVR|Index=%d\nName=POS01|Index=130000|Lat=51.500000|Long=-0.450000|Airway=V1\n"
+                               "<End Of Flight Plan>\n",
+                               CRouteManager::kOriginDataBaseId, IdOf("DVR")));
+    const std::pair<std::string, std::vector<std::string>> files[] = {{path, {"DVR", "POS01", "BIG"}},
+                                                                      {older, {"DVR", "POS01"}}};
+    for (const auto& [file, standard] : files) {
+        CFltPlanAccess reader;
+        ASSERT_TRUE(reader.LoadFlightPlan(file.c_str(), *manager)) << reader.GetErrorText();
+        PlanCityPair("EGLL", "LFPG", FIRST_WAYPOINT);
+        reader.InsertLoadedRoute(*manager, *record);
+        const std::vector<std::string> names = Names();
+        ASSERT_GE(names.size(), 2u);
+        EXPECT_EQ(names[names.size() - 2], "LFPG") << file << ": nothing after the destination";
+        EXPECT_EQ(StandardNames(), standard) << file;
+    }
 }
 
 TEST_F(CFltPlanAccessTest, SaveFailuresLeaveTheOldFileWhole)

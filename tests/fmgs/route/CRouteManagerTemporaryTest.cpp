@@ -163,4 +163,25 @@ TEST_F(CRouteManagerJoinTest, TheStarJoinsTheRouteAtItsFirstWaypointInCommon)
     EXPECT_EQ(Names(), (Names_{"EGLL", "DVR", "---", "MOPAR", "LFPG"}));
 }
 
+// The points the predictions place between the route's waypoints (speed limit, T/C, T/D) are
+// no end of the search: the procedures meet the route where they would without them, and the
+// computed points between go with the route's copies (the predictions place them again).
+TEST_F(CRouteManagerJoinTest, ComputedPointsBetweenTheRouteWaypointsDoNotMoveTheMeetingPoint)
+{
+    Plan({{"EGLL", FIRST_WAYPOINT}, {"DVR", STANDARD_WAYPOINT}, {"(T/D)", TOD_WAYPOINT}, {"MOPAR", STANDARD_WAYPOINT},
+          {"(LIM)", SPEED_LIMIT_WAYPOINT}, {"PON", STANDARD_WAYPOINT}, {"---", DISC_WAYPOINT}, {"MOPAR", STAR_WAYPOINT},
+          {"PON", STAR_WAYPOINT}, {"CF26L", ILS_INCPT_WAYPOINT}, {"LFPG26L", RUNWAY_WAYPOINT}});
+    manager->JoinStar();
+    EXPECT_EQ(Names(), (Names_{"EGLL", "DVR", "(T/D)", "MOPAR", "PON", "CF26L", "LFPG26L"}));
+    EXPECT_EQ(manager->GetWayPoint(3)->GetType(), STAR_WAYPOINT);
+
+    NewPlan();
+    Plan({{"EGLL", FIRST_WAYPOINT}, {"LON", SID_WAYPOINT}, {"BIG", SID_WAYPOINT}, {"---", DISC_WAYPOINT},
+          {"LON", STANDARD_WAYPOINT}, {"(LIM)", SPEED_LIMIT_WAYPOINT}, {"BIG", STANDARD_WAYPOINT},
+          {"T/C", TOC_WAYPOINT}, {"DVR", STANDARD_WAYPOINT}, {"LFPG", END_WAYPOINT}});
+    manager->JoinSid();
+    EXPECT_EQ(Names(), (Names_{"EGLL", "LON", "BIG", "T/C", "DVR", "LFPG"}));
+    EXPECT_EQ(manager->GetWayPoint(2)->GetType(), SID_WAYPOINT);
+}
+
 } // namespace
