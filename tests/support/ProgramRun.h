@@ -27,17 +27,26 @@ inline pid_t StartProgram(std::vector<std::string> args, const TempFolder& folde
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
-    const std::string out = folder.Path("out");
-    const std::string err = folder.Path("err");
-    const pid_t child = fork();
-    if (child == 0) {
-        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || (inFolder && chdir(folder.Root().c_str()) != 0)) {
-            _exit(100);
+    // The files are emptied here, before the child exists: a caller that waits for a line of the
+    // new run must never read the run before's output while the child is still starting.
+    const int o = open(folder.Path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int e = open(folder.Path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    pid_t child = -1;
+    if (o >= 0 && e >= 0) {
+        child = fork();
+        if (child == 0) {
+            if (dup2(o, 1) < 0 || dup2(e, 2) < 0 || (inFolder && chdir(folder.Root().c_str()) != 0)) {
+                _exit(100);
+            }
+            execv(argv[0], argv.data());
+            _exit(101);
         }
-        execv(argv[0], argv.data());
-        _exit(101);
+    }
+    if (o >= 0) {
+        close(o);
+    }
+    if (e >= 0) {
+        close(e);
     }
     return child;
 }

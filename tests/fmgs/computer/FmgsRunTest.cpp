@@ -73,6 +73,22 @@ protected:
     TempFolder folder;
 };
 
+// The waits on a run's output read the new run's lines only: the files are emptied before the
+// program starts, not by the child once it runs (a wait would take the run before's "running" and
+// signal the new runner before it has set up).
+TEST_F(FmgsRunTest, TheOutputOfTheRunBeforeIsGoneOnceAProgramIsStarted)
+{
+    folder.Write("out", "fmgsrun: running on the record before\n");
+    folder.Write("err", "an error of the run before\n");
+    const pid_t child = StartProgram({"/bin/sleep", "0.3"}, folder);
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(Output(), "");
+    std::stringstream errors;
+    errors << std::ifstream(folder.Path("err")).rdbuf();
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_EQ(FinishProgram(child, folder).status, 0);
+}
+
 TEST_F(FmgsRunTest, HelpAndUnknownOptions)
 {
     const ProgramRun help = Run({"--help"});
