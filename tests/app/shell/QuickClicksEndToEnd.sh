@@ -84,7 +84,9 @@ fd=$(e2e_field --at 130437 u8)
 fd_changed() { [ "$(e2e_field --at 130437 u8)" != "$fd" ]; }
 counter=$(e2e_field PanelLockCounter)
 e2e_set --at 77640 u8 1 > /dev/null && e2e_set PanelLockCounter $((counter + 1)) > /dev/null || e2e_fail "cannot lock"
+# The manager reads the lock at its next frame: a click before that still lands.
 start=$(e2e_field FrameCounter)
+e2e_wait_for 2 e2e_frames_at_least $((start + 2)) || e2e_fail "no frames after the lock"
 while [ $(( $(e2e_field FrameCounter) - start )) -lt 100 ]; do
   quick_click "$fd_x" "$fd_y" || e2e_fail "cannot click on FD"
   sleep 0.15
