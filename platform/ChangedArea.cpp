@@ -7,6 +7,24 @@
 
 namespace plat {
 
+namespace {
+
+// A box cut to (0, 0)-(width, height); empty when left >= right or top >= bottom.
+struct Cut {
+    int64_t left;
+    int64_t top;
+    int64_t right;
+    int64_t bottom;
+    bool IsEmpty() const { return left >= right || top >= bottom; }
+};
+
+Cut CutTo(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t width, int64_t height)
+{
+    return Cut{std::max<int64_t>(left, 0), std::max<int64_t>(top, 0), std::min(right, width), std::min(bottom, height)};
+}
+
+} // namespace
+
 void ChangedArea::Reset(int32_t surfaceWidth, int32_t surfaceHeight)
 {
     const bool empty = surfaceWidth <= 0 || surfaceHeight <= 0;
@@ -20,16 +38,13 @@ void ChangedArea::Reset(int32_t surfaceWidth, int32_t surfaceHeight)
 
 void ChangedArea::Mark(int64_t left, int64_t top, int64_t right, int64_t bottom)
 {
-    left = std::max<int64_t>(left, 0);
-    top = std::max<int64_t>(top, 0);
-    right = std::min<int64_t>(right, width);
-    bottom = std::min<int64_t>(bottom, height);
-    if (left >= right || top >= bottom) {
+    const Cut box = CutTo(left, top, right, bottom, width, height);
+    if (box.IsEmpty()) {
         return;
     }
-    const int64_t firstColumn = left / kTileSize;
-    const int64_t lastColumn = (right - 1) / kTileSize;
-    for (int64_t row = top / kTileSize; row <= (bottom - 1) / kTileSize; ++row) {
+    const int64_t firstColumn = box.left / kTileSize;
+    const int64_t lastColumn = (box.right - 1) / kTileSize;
+    for (int64_t row = box.top / kTileSize; row <= (box.bottom - 1) / kTileSize; ++row) {
         uint8_t* line = tiles.data() + row * columns;
         for (int64_t column = firstColumn; column <= lastColumn; ++column) {
             marked += line[column] == 0 ? 1 : 0;
@@ -61,10 +76,11 @@ void ChangedArea::KeepDiffering(const Bitmap& now, Bitmap& shown, const Rect& wi
         shown.Height() != height) {
         return;
     }
-    const int64_t left = std::max<int64_t>(within.left, 0);
-    const int64_t top = std::max<int64_t>(within.top, 0);
-    const int64_t right = std::min<int64_t>(within.right, width);
-    const int64_t bottom = std::min<int64_t>(within.bottom, height);
+    const Cut box = CutTo(within.left, within.top, within.right, within.bottom, width, height);
+    const int64_t left = box.left;
+    const int64_t top = box.top;
+    const int64_t right = box.right;
+    const int64_t bottom = box.bottom;
     auto unmark = [this](uint8_t& tile) {
         marked -= tile;
         tile = 0;
@@ -106,13 +122,11 @@ void ChangedArea::KeepDiffering(const Bitmap& now, Bitmap& shown, const Rect& wi
 
 void ChangedArea::Copy(const Bitmap& now, Bitmap& shown, const Rect& box)
 {
-    const int64_t left = std::max<int64_t>(box.left, 0);
-    const int64_t top = std::max<int64_t>(box.top, 0);
-    const int64_t right = std::min<int64_t>({box.right, now.Width(), shown.Width()});
-    const int64_t bottom = std::min<int64_t>({box.bottom, now.Height(), shown.Height()});
-    for (int64_t y = top; y < bottom && left < right; ++y) {
-        memcpy(shown.Pixels() + y * shown.Width() + left, now.Pixels() + y * now.Width() + left,
-               static_cast<size_t>(right - left) * sizeof(uint32_t));
+    const Cut cut = CutTo(box.left, box.top, box.right, box.bottom, std::min(now.Width(), shown.Width()),
+                          std::min(now.Height(), shown.Height()));
+    for (int64_t y = cut.top; y < cut.bottom && cut.left < cut.right; ++y) {
+        memcpy(shown.Pixels() + y * shown.Width() + cut.left, now.Pixels() + y * now.Width() + cut.left,
+               static_cast<size_t>(cut.right - cut.left) * sizeof(uint32_t));
     }
 }
 
