@@ -6,10 +6,13 @@
 // - WholeFrame: the frame as Plandor draws it with every glass display in view and powered from
 //   one consistent state (both PFDs and the standby instruments in the climb, both NDs in the ARC
 //   scene, the E/WD and SD in the cruise, both MCDU screens full), in a 2740 x 1000 window over the
-//   main instrument panel. It times each frame and reports the median and the slowest frame
-//   (counters WholeMedianMs, WholeMaxMs) beside the medians of its parts: the frame function
-//   (FrameMs), the panels' drawing (PanelsMs), the displays' drawing (DisplaysMs) and the copy
-//   onto the window (BlitMs), and their sum (PartsMs).
+//   main instrument panel. Each frame paints only what the frame invalidated, as the window does.
+//   It times each frame and reports the median and the slowest frame (counters WholeMedianMs,
+//   WholeMaxMs) beside the medians of its parts: the frame function (FrameMs), the panels'
+//   drawing (PanelsMs), the displays' drawing (DisplaysMs), the choice of what changed
+//   (ChangesMs), the copy onto the window of what the frame invalidated (BlitMs), and their sum
+//   (PartsMs); InvalidatedPixels is the median number of pixels a frame invalidated, and
+//   WholeBlitMs the copy of the whole window, as every frame made it before.
 // Runs in the build's run folder, under records of its own.
 #include "app/shell/CA330_OvhdDlg.h"
 #include "app/shell/ProgramDisplayHeads.h"
@@ -36,6 +39,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,6 +54,42 @@ plat::GuiApplication& Gui()
     static plat::GuiApplication application(argc, argv);
     return application;
 }
+
+// The window, with every box the dialog invalidates kept until the paint takes them.
+class RecordingWindow final : public plat::MainWindow {
+public:
+    explicit RecordingWindow(std::unique_ptr<plat::MainWindow> window) : window(std::move(window)) {}
+    int32_t DoModal(plat::MainWindowHandler& handler) override { return window->DoModal(handler); }
+    void EndDialog(int32_t result) override { window->EndDialog(result); }
+    void SetTitle(const char* text) override { window->SetTitle(text); }
+    plat::Rect GetWindowRect() const override { return window->GetWindowRect(); }
+    plat::Rect GetClientRect() const override { return window->GetClientRect(); }
+    plat::Rect GetMarkerRect() const override { return window->GetMarkerRect(); }
+    int32_t GetFrameBorderWidth() const override { return window->GetFrameBorderWidth(); }
+    int32_t GetBorderHeight() const override { return window->GetBorderHeight(); }
+    plat::ShowState GetShowState() const override { return window->GetShowState(); }
+    bool HasKeyboardFocus() const override { return window->HasKeyboardFocus(); }
+    bool IsKeyDown(plat::Key key) const override { return window->IsKeyDown(key); }
+    void InvalidateRect(const plat::Rect& box) override { invalidated.push_back(box); }
+    void ShowMessageBox(const char* caption, const char* text, plat::MessageIcon icon) override
+    {
+        window->ShowMessageBox(caption, text, icon);
+    }
+
+    // The boxes invalidated since the last call, and their pixels.
+    std::vector<plat::Rect> Take(double& pixels)
+    {
+        pixels = 0.0;
+        for (const plat::Rect& box : invalidated) {
+            pixels += static_cast<double>(box.right - box.left) * static_cast<double>(box.bottom - box.top);
+        }
+        return std::exchange(invalidated, {});
+    }
+
+private:
+    std::unique_ptr<plat::MainWindow> window;
+    std::vector<plat::Rect> invalidated;
+};
 
 // The program's dialog over a window of the size, under records of this process, with the
 // program's cockpit manager and, when asked, its display heads.
@@ -68,7 +108,7 @@ public:
         plat::MainWindowTemplate layout = CA330_OvhdDlg::kTemplate;
         layout.clientWidth = width;
         layout.clientHeight = height;
-        window = plat::CreateQtMainWindow(layout);
+        window = std::make_unique<RecordingWindow>(plat::CreateQtMainWindow(layout));
         services.window = window.get();
         services.clock = &plat::MonotonicClock::Instance();
         services.pump = &pump;
@@ -94,7 +134,7 @@ public:
     plat::QtEventPump pump;
     CPlandorCockpitManager cockpitManager;
     ProgramDisplayHeads heads;
-    std::unique_ptr<plat::MainWindow> window;
+    std::unique_ptr<RecordingWindow> window;
     ShellServices services;
     std::unique_ptr<CA330_OvhdDlg> dialog;
     plat::Bitmap screen;
@@ -170,48 +210,64 @@ void BM_WholeFrame(benchmark::State& state)
     CA330_OvhdDlg& dialog = *bench.dialog;
     PowerEveryDisplay(*dialog.GetRecord());
     plat::MemoryWindowPainter painter(bench.screen);
+    plat::MemoryWindowPainter wholePainter(bench.screen);
+    double pixels = 0.0;
     for (int i = 0; i < 40; ++i) {
         dialog.RealTimeFrame();
+        painter.PaintOnly(bench.window->Take(pixels));
         dialog.OnPaint(painter);
     }
     plat::Clock& clock = plat::MonotonicClock::Instance();
-    std::vector<double> whole;
-    std::vector<double> frames;
-    std::vector<double> paints;
-    std::vector<double> panels;
-    std::vector<double> blits;
+    std::vector<double> whole, frames, cockpits, changes, blits, panels, wholeBlits, invalidated;
     for (auto _ : state) {
+        // The steps of RealTimeFrame, each timed, then the paint of what it invalidated.
         const int64_t start = clock.NowNanoseconds();
-        dialog.RealTimeFrame();
+        dialog.FrameUpdate();
         const int64_t framed = clock.NowNanoseconds();
+        dialog.DrawCockpit();
+        const int64_t drawn = clock.NowNanoseconds();
+        dialog.InvalidateChanges();
+        painter.PaintOnly(bench.window->Take(pixels));
+        const int64_t chosen = clock.NowNanoseconds();
         dialog.OnPaint(painter);
         const int64_t painted = clock.NowNanoseconds();
         benchmark::DoNotOptimize(bench.screen.Pixels()[1000]);
         whole.push_back(Milliseconds(start, painted));
         frames.push_back(Milliseconds(start, framed));
-        paints.push_back(Milliseconds(framed, painted));
-        // The paint's parts, each once more on its own, outside the whole frame's time.
+        cockpits.push_back(Milliseconds(framed, drawn));
+        changes.push_back(Milliseconds(drawn, chosen));
+        blits.push_back(Milliseconds(chosen, painted));
+        invalidated.push_back(pixels);
+        // The panels' part of the drawing and the copy of the whole window, each once more on its
+        // own, outside the whole frame's time.
         state.PauseTiming();
         const int64_t panelStart = clock.NowNanoseconds();
         dialog.DrawPanels();
         const int64_t blitStart = clock.NowNanoseconds();
-        dialog.BlitPicture(painter, 1.0, 1.0);
+        dialog.BlitPicture(wholePainter, 1.0, 1.0);
         const int64_t blitEnd = clock.NowNanoseconds();
         panels.push_back(Milliseconds(panelStart, blitStart));
-        blits.push_back(Milliseconds(blitStart, blitEnd));
+        wholeBlits.push_back(Milliseconds(blitStart, blitEnd));
+        // The drawing above changed nothing the next frame must show.
+        dialog.InvalidateChanges();
+        bench.window->Take(pixels);
         state.ResumeTiming();
     }
     const double frame = Median(frames);
     const double panel = Median(panels);
+    const double displays = std::max(0.0, Median(cockpits) - panel);
+    const double change = Median(changes);
     const double blit = Median(blits);
-    const double displays = std::max(0.0, Median(paints) - panel - blit);
     state.counters["WholeMedianMs"] = Median(whole);
     state.counters["WholeMaxMs"] = whole.empty() ? 0.0 : *std::max_element(whole.begin(), whole.end());
     state.counters["FrameMs"] = frame;
     state.counters["PanelsMs"] = panel;
     state.counters["DisplaysMs"] = displays;
+    state.counters["ChangesMs"] = change;
     state.counters["BlitMs"] = blit;
-    state.counters["PartsMs"] = frame + panel + displays + blit;
+    state.counters["PartsMs"] = frame + panel + displays + change + blit;
+    state.counters["InvalidatedPixels"] = Median(invalidated);
+    state.counters["WholeBlitMs"] = Median(wholeBlits);
 }
 BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->Iterations(400);
 

@@ -23,7 +23,7 @@ CA320CargoHeat::CA320CargoHeat()
       aftLightAt{152, 22},
       forwardLightAt{20, 22},
       sectionMode(kNeither),
-      previousSectionMode(kNeither),
+      previousSectionMode(kNoSectionMode),
       inputs(nullptr),
       outputs(nullptr)
 {
@@ -115,6 +115,10 @@ void CA320CargoHeat::Update(const CockpitMouseEvent* event)
     WriteButtonStates();
 }
 
+// The plates cover their sections, so a section that is no longer fitted loses its controls'
+// picture under its unlit plate. The first draw has no previous mode: the plates are drawn whatever
+// the fit, so a panel with neither section fitted shows its two unlit plates from the start, as it
+// does after the host has taken the fit away, and not the bare picture.
 void CA320CargoHeat::DrawSectionLights(plat::Dc& dc, int32_t mode)
 {
     if (mode == previousSectionMode) {

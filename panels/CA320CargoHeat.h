@@ -1,8 +1,8 @@
 #pragma once
 // The A320 overhead cargo heat panel: a forward section (button 0, knob 0) and an aft section
 // (buttons 1 to 3, knob 1), each fitted or not by the host. A section's light is a plate drawn
-// over the section only when the fit changes; button 1 lies under button 3, is never drawn and
-// takes the same clicks.
+// over the section on the first draw and whenever the fit changes; button 1 lies under button 3,
+// is never drawn and takes the same clicks.
 #include "base/record/OverheadPanelBlocks.h"
 #include "panels/CBasePanel.h"
 #include "panels/CButtonClass.h"
@@ -25,6 +25,8 @@ public:
     static constexpr int32_t kAftOnly = 1;
     static constexpr int32_t kBoth = 2;
     static constexpr int32_t kNeither = 3;
+    // The previous mode before the first draw.
+    static constexpr int32_t kNoSectionMode = -1;
 
     CA320CargoHeat();
 

@@ -1,6 +1,9 @@
 #include "platform/Dc.h"
 
 #include "platform/Bitmap.h"
+#include "platform/ChangedArea.h"
+
+#include <algorithm>
 
 #include <cstring>
 #include <utility>
@@ -33,6 +36,23 @@ int32_t BoundedLength(const char* text, int32_t limit)
     }
     const void* end = memchr(text, '\0', static_cast<size_t>(limit));
     return end == nullptr ? limit : static_cast<int32_t>(static_cast<const char*>(end) - text);
+}
+
+void Dc::MarkChanged(int64_t left, int64_t top, int64_t right, int64_t bottom)
+{
+    if (changes != nullptr) {
+        changes->Mark(left, top, right, bottom);
+    }
+}
+
+void Dc::MarkShape(const Rect& box, int32_t reach)
+{
+    if (changes != nullptr) {
+        const int64_t grow = std::max(reach, 0);
+        changes->Mark(std::min(box.left, box.right) - grow, std::min(box.top, box.bottom) - grow,
+                      int64_t{std::max(box.left, box.right)} + grow + 1,
+                      int64_t{std::max(box.top, box.bottom)} + grow + 1);
+    }
 }
 
 Pen Dc::SelectPen(const Pen& selected)

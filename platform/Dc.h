@@ -20,6 +20,7 @@
 namespace plat {
 
 class Bitmap;
+class ChangedArea;
 
 // COLORREF: red in the low byte, then green, then blue.
 using Colour = uint32_t;
@@ -142,6 +143,11 @@ public:
     // the context has none.
     virtual const Bitmap* GetBitmap() const { return nullptr; }
 
+    // From now on every drawing operation marks in the area (of the surface's size, owned by the
+    // caller) the box it may have changed; null marks nothing (the default). A context that draws
+    // nowhere visible needs none.
+    void TrackChanges(ChangedArea* area) { changes = area; }
+
     // Selection: each returns the object it replaces.
     Pen SelectPen(const Pen& pen);
     Brush SelectBrush(const Brush& brush);
@@ -206,6 +212,13 @@ public:
     virtual Colour GetPixel(int32_t x, int32_t y) const = 0;
 
 protected:
+    bool TracksChanges() const { return changes != nullptr; }
+    // The box from (left, top) to (right, bottom), edges right and bottom excluded, into the
+    // tracked area; nothing while none is tracked.
+    void MarkChanged(int64_t left, int64_t top, int64_t right, int64_t bottom);
+    // A shape's box (its corners in any order) grown by the pen's reach on every side.
+    void MarkShape(const Rect& box, int32_t reach);
+
     // A line from one point to another in the selected pen, the end pixel left out.
     virtual void DrawLine(Point from, Point to) = 0;
     // TextOut and GetTextExtent with a text pointer that is not null and a length already bounded
@@ -221,6 +234,7 @@ private:
     Colour backgroundColour = 0xFFFFFF;
     BackgroundMode backgroundMode = BackgroundMode::Opaque;
     Point position;
+    ChangedArea* changes = nullptr;
 };
 
 // Length of a text up to its terminator, at most limit characters.

@@ -25,7 +25,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: displayfeed [--name NAME] [--once] [--ecam [--fit FIT] [--sd-page N] [--ecam-state NAME]] [--nd]\n"
-    "                   [--nd-scene NAME] [--fmgs NAME] [STATE]\n"
+    "                   [--nd-scene NAME] [--fmgs NAME] [--acp-power] [STATE]\n"
     "\n"
     "Writes the scenario state STATE (TakeOffRoll, Climb or IlsApproach) into both PFD blocks and\n"
     "the standby block of an existing GenericSimSharedMemory record, with the power, on and valid\n"
@@ -65,6 +65,9 @@ const char kUsage[] =
     "  --fmgs NAME  the FMGS state NAME (FmgsPreflight, FmgsCruise or FmgsDescent; STATE may then be\n"
     "               left out): the host's FMGS input block and the FMGS flight phase, which the\n"
     "               flight-management computer of fmgsrun runs on\n"
+    "  --acp-power  the host's power to the three audio control panels (their Powered inputs,\n"
+    "               129708, 129716 and 129528, set to 1; STATE may then be left out): without it\n"
+    "               a key selects nothing\n"
     "  --help       this text\n"
     "\n"
     "Exit status: 0 done, 1 the record could not be used, 2 a usage error.\n";
@@ -200,6 +203,7 @@ int main(int argc, char** argv)
     EcamState ecamState = EcamState::Cruise;
     const char* fmgsName = nullptr;
     FmgsState fmgsState = FmgsState::FmgsPreflight;
+    bool acpPower = false;
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
             fputs(kUsage, stdout);
@@ -242,6 +246,8 @@ int main(int argc, char** argv)
                 return Usage("--fmgs needs FmgsPreflight, FmgsCruise or FmgsDescent");
             }
             fmgsName = argv[++i];
+        } else if (strcmp(argv[i], "--acp-power") == 0) {
+            acpPower = true;
         } else if (argv[i][0] == '-') {
             return Usage("unknown option");
         } else if (stateName != nullptr) {
@@ -251,7 +257,7 @@ int main(int argc, char** argv)
         }
     }
     PfdState state = PfdState::Climb;
-    const bool otherState = ecam || nd || fmgsName != nullptr;
+    const bool otherState = ecam || nd || fmgsName != nullptr || acpPower;
     if ((stateName == nullptr && !otherState) || (stateName != nullptr && !PfdStateFromName(stateName, state))) {
         return Usage("a state is needed: TakeOffRoll, Climb or IlsApproach");
     }
@@ -281,6 +287,11 @@ int main(int argc, char** argv)
     if (fmgsName != nullptr) {
         FeedFmgs(shared, fmgsState);
         printf("displayfeed: %s written to %s\n", fmgsName, shmName);
+    }
+    if (acpPower) {
+        A320CockpitBlock& panels = shared.a320Cockpit;
+        panels.AcpInputsCaptA320.Powered = panels.AcpInputsFoA320.Powered = panels.AcpInputsThirdA320.Powered = 1;
+        printf("displayfeed: the audio control panels powered in %s\n", shmName);
     }
     RouteFeed route(shared);
     if (nd) {

@@ -27,7 +27,7 @@ const char kUsage[] =
     "Starts Plandor (../bin/Plandor beside this program's folder) in the current folder with the\n"
     "arguments given, and, once its start-up has finished, a stand-in host from this folder:\n"
     "  terrainfeed --latitude 51.47 --longitude -0.40 --spacing 2.5 --altitude 25\n"
-    "  displayfeed --nd --ecam --sd-page 15 --fmgs FmgsPreflight TakeOffRoll\n"
+    "  displayfeed --nd --ecam --sd-page 15 --fmgs FmgsPreflight --acp-power TakeOffRoll\n"
     "  fmgsrun\n"
     "After a start-up that failed it starts none of them. When Plandor ends it stops the stand-ins\n"
     "(terminate signal) and waits for them. A terminate, interrupt or hang-up signal is passed to\n"
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
     }
     StandIn standIns[] = {
         {"terrainfeed", {"--latitude", "51.47", "--longitude", "-0.40", "--spacing", "2.5", "--altitude", "25"}, {}},
-        {"displayfeed", {"--nd", "--ecam", "--sd-page", "15", "--fmgs", "FmgsPreflight", "TakeOffRoll"}, {}},
+        {"displayfeed", {"--nd", "--ecam", "--sd-page", "15", "--fmgs", "FmgsPreflight", "--acp-power", "TakeOffRoll"}, {}},
         {"fmgsrun", {}, {}},
     };
     bool decided = false;

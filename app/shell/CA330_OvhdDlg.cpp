@@ -21,8 +21,10 @@
 #include "platform/qt/MemoryDc.h"
 #include "platform/Saturate.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -52,7 +54,8 @@ CA330_OvhdDlg::CA330_OvhdDlg(const ShellServices& services)
       m_FirstFrame(1), m_FrameCounter(0), m_ViewWidth(0), m_ViewHeight(0), m_BorderHeight(0),
       m_CockpitBitmapPath{}, m_MainPicturePath{}, m_Closed(0), m_SkipDisplayDraw(0), m_FrameRate(kDefaultFrameRate),
       m_CycleCounter(0), m_FrameBorderWidth(0), m_OriginX(0), m_OriginY(0), m_LastMouseX(0), m_LastMouseY(0),
-      m_MouseEvent{}, m_Quit(0), m_LoopRunning(0), m_Title{}, m_FullTablesText{}, m_pTrn(nullptr),
+      m_MouseEvent{}, m_Quit(0), m_LoopRunning(0), m_Title{}, m_FullTablesText{}, m_ShownValid(0),
+      m_ShownScrollX(0), m_ShownScrollY(0), m_pTrn(nullptr),
       m_ViewTrace(services.viewTrace)
 {
     if (m_Services.displayHeads != nullptr) {
@@ -313,6 +316,12 @@ bool CA330_OvhdDlg::LoadPicture(const char* path)
             return false;
         }
         m_MemDC = plat::CreateMemoryDc(m_Picture);
+        m_PictureChanges.Reset(m_Picture.Width(), m_Picture.Height());
+        // What the window shows; a picture too large for a second copy is copied wholly each frame.
+        if (!m_ShownPicture.Create(m_Picture.Width(), m_Picture.Height())) {
+            m_ShownPicture.Release();
+        }
+        m_MemDC->TrackChanges(&m_PictureChanges);
     }
     m_PictureWidth = m_Picture.Width();
     m_PictureHeight = m_Picture.Height();
@@ -433,7 +442,12 @@ void CA330_OvhdDlg::RealTimeFrame()
 {
     if (m_Quit == 0) {
         FrameUpdate();
-        InvalidatePictureArea();
+        if (DrawCockpit()) {
+            InvalidateChanges();
+        } else {
+            // What the window shows may be older than the picture: the next drawn frame shows all.
+            m_ShownValid = 0;
+        }
     }
 }
 
@@ -553,6 +567,39 @@ void CA330_OvhdDlg::InvalidatePictureArea()
     }
 }
 
+// The window shows the picture as the last frame left it, except where this frame changed pixels in
+// the view: only those tiles are copied again (the panels and displays draw every frame, mostly as
+// they stood). A view that moved, a window measured anew or a frame after frames that drew nothing
+// has the whole picture area copied.
+void CA330_OvhdDlg::InvalidateChanges()
+{
+    const bool sameView = m_ShownValid != 0 && !m_ShownPicture.IsEmpty() && m_ShownScrollX == m_ScrollX &&
+                          m_ShownScrollY == m_ScrollY && m_ShownWindowRect.right == m_WindowRect.right &&
+                          m_ShownWindowRect.bottom == m_WindowRect.bottom;
+    const plat::Rect view{m_ScrollX, m_ScrollY, m_ScrollX + m_WindowRect.right - m_OriginX,
+                          m_ScrollY + m_WindowRect.bottom - m_OriginY};
+    if (!sameView) {
+        m_PictureChanges.Take();
+        plat::ChangedArea::Copy(m_Picture, m_ShownPicture, view);
+        InvalidatePictureArea();
+        m_ShownValid = 1;
+        m_ShownScrollX = m_ScrollX;
+        m_ShownScrollY = m_ScrollY;
+        m_ShownWindowRect = m_WindowRect;
+        return;
+    }
+    m_PictureChanges.KeepDiffering(m_Picture, m_ShownPicture, view);
+    for (const plat::Rect& box : m_PictureChanges.Take()) {
+        const plat::Rect client{std::max(box.left - m_ScrollX + m_OriginX, m_OriginX),
+                                std::max(box.top - m_ScrollY + m_OriginY, m_OriginY),
+                                std::min(box.right - m_ScrollX + m_OriginX, m_WindowRect.right),
+                                std::min(box.bottom - m_ScrollY + m_OriginY, m_WindowRect.bottom)};
+        if (client.left < client.right && client.top < client.bottom) {
+            m_Window.InvalidateRect(client);
+        }
+    }
+}
+
 void CA330_OvhdDlg::ResetView()
 {
     m_ScrollX = 800;
@@ -661,6 +708,20 @@ void CA330_OvhdDlg::PaintCockpit(plat::WindowPainter& painter)
     if (m_pShm == nullptr || m_pShm->control.PaintInhibit != 0) {
         return;
     }
+    // Once the frames run, each frame has drawn the cockpit; before, every paint draws it.
+    if (m_FrameCounter == 0) {
+        DrawCockpit();
+    }
+    BlitPicture(painter, 1.0, 1.0);
+}
+
+bool CA330_OvhdDlg::DrawCockpit()
+{
+    // A minimised window shows nothing of the picture, a failed start-up the plain background.
+    if (m_pShm == nullptr || m_pShm->control.PaintInhibit != 0 || m_InitFailed != 0 ||
+        m_Window.GetShowState() == plat::ShowState::Minimised) {
+        return false;
+    }
     m_BaseDisplay.SetDC(m_MemDC.get());
     DrawPanels();
     plat::Rect view;
@@ -668,8 +729,8 @@ void CA330_OvhdDlg::PaintCockpit(plat::WindowPainter& painter)
     if (m_SkipDisplayDraw == 0) {
         m_DisplayManager.Draw(view, m_MemDC.get());
     }
-    BlitPicture(painter, 1.0, 1.0);
     m_BaseDisplay.EndDraw();
+    return true;
 }
 
 void CA330_OvhdDlg::DrawPanels()
@@ -720,6 +781,7 @@ bool CA330_OvhdDlg::ReleaseResources()
     m_BaseDisplay.SetDC(nullptr);
     m_MemDC.reset();
     m_Picture.Release();
+    m_ShownPicture.Release();
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "panels/CockpitManagerInterface.h"
 #include "panels/CockpitMouseEvent.h"
 #include "platform/Bitmap.h"
+#include "platform/ChangedArea.h"
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
 #include "platform/MainWindow.h"
@@ -107,9 +108,14 @@ public:
     void UpdateViewRectangle();
     void ClearPageRequest();
     void InvalidatePictureArea();
+    // What the frame drew, in the window (see the source).
+    void InvalidateChanges();
     // Stores the point as the event position, then hands the event to the panels.
     void RouteMouseEvent(plat::Point point);
     void PaintCockpit(plat::WindowPainter& painter);
+    // Panels and displays into the memory image; false when nothing may be drawn (no record, paint
+    // inhibited, failed start-up, minimised window).
+    bool DrawCockpit();
     void DrawPanels();
     bool BlitPicture(plat::WindowPainter& painter, double scaleX, double scaleY);
     // Not used by the window: a fixed view over the pedestal.
@@ -194,6 +200,10 @@ private:
     // The memory image: the cockpit picture, and the context that draws into it.
     plat::Bitmap m_Picture;
     std::unique_ptr<plat::Dc> m_MemDC;
+    // Where the memory image changed since the last frame's invalidation, and the picture as the
+    // window was last told to show it.
+    plat::ChangedArea m_PictureChanges;
+    plat::Bitmap m_ShownPicture;
     CockpitMouseEvent m_MouseEvent;
     uint8_t m_Quit;
     // Set while the loop's Run is on the stack: the loop is then deleted when Run returns.
@@ -202,6 +212,12 @@ private:
     // One line per database whose table filled in this start-up ("Airports: 20000 kept, ...").
     char m_FullTablesText[kTextSize];
     plat::Rect m_WindowRect;
+    // The view the window was last wholly invalidated for; set while later frames only changed
+    // parts of it.
+    uint8_t m_ShownValid;
+    int32_t m_ShownScrollX;
+    int32_t m_ShownScrollY;
+    plat::Rect m_ShownWindowRect;
     QX_Remember m_RefreshWatch;
     TrnShmSpace* m_pTrn;
     std::unique_ptr<CTrnShm> m_pTrnShm;

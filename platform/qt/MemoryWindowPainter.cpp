@@ -5,6 +5,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
+
+#include <optional>
 
 namespace plat {
 
@@ -17,6 +20,7 @@ struct MemoryWindowPainter::Impl {
     }
     QImage image;
     QPainter painter;
+    std::optional<QRegion> region;
 };
 
 MemoryWindowPainter::MemoryWindowPainter(Bitmap& target) : impl(std::make_unique<Impl>(target)) {}
@@ -25,7 +29,16 @@ MemoryWindowPainter::~MemoryWindowPainter() = default;
 
 bool MemoryWindowPainter::StretchBlt(const Rect& destination, const Bitmap& source, const Rect& sourceBox)
 {
-    return QtStretch(impl->painter, destination, source, sourceBox);
+    return QtStretch(impl->painter, destination, source, sourceBox, impl->region ? &*impl->region : nullptr);
+}
+
+void MemoryWindowPainter::PaintOnly(const std::vector<Rect>& boxes)
+{
+    QRegion region;
+    for (const Rect& box : boxes) {
+        region += QRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+    }
+    impl->region = region;
 }
 
 } // namespace plat

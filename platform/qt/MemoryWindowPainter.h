@@ -4,6 +4,7 @@
 #include "platform/WindowPainter.h"
 
 #include <memory>
+#include <vector>
 
 namespace plat {
 
@@ -12,6 +13,9 @@ public:
     explicit MemoryWindowPainter(Bitmap& target);
     ~MemoryWindowPainter() override;
     bool StretchBlt(const Rect& destination, const Bitmap& source, const Rect& sourceBox) override;
+    // From now on only these boxes are painted, as a window paints only the part it was told had
+    // changed; until the first call, the whole bitmap.
+    void PaintOnly(const std::vector<Rect>& boxes);
 
 private:
     struct Impl;

@@ -189,6 +189,8 @@ int64_t QtDc::RasterLine(Point from, Point to, const Pen& pen, int64_t phase)
     const int64_t minorStart = xMajor ? from.y : from.x;
     const int64_t majorHigh = (xMajor ? Width() : Height()) - 1 + margin;
     const int64_t minorHigh = (xMajor ? Height() : Width()) - 1 + margin;
+    MarkChanged(std::min<int64_t>(from.x, to.x) - margin, std::min<int64_t>(from.y, to.y) - margin,
+                std::max<int64_t>(from.x, to.x) + margin + 1, std::max<int64_t>(from.y, to.y) + margin + 1);
 
     const int64_t first =
         step > 0 ? std::max<int64_t>(0, -margin - majorStart) : std::max<int64_t>(0, majorStart - majorHigh);
@@ -225,7 +227,10 @@ int64_t QtDc::RasterLine(Point from, Point to, const Pen& pen, int64_t phase)
                     if (py >= 0 && py < height) {
                         const int64_t left = std::max<int64_t>(0, x + stamp.from[k]);
                         const int64_t right = std::min<int64_t>(width - 1, x + stamp.to[k]);
-                        std::fill(pixels + py * width + left, pixels + py * width + right + 1, on);
+                        // A disc row wholly beyond the left or right edge has nothing to fill.
+                        if (left <= right) {
+                            std::fill(pixels + py * width + left, pixels + py * width + right + 1, on);
+                        }
                     }
                 }
             }
@@ -251,6 +256,8 @@ void QtDc::WideLine(Point from, Point to, const Pen& pen)
     if (!ClipSegment(x0, y0, x1, y1, -margin, -margin, Width() + margin, Height() + margin)) {
         return;
     }
+    MarkChanged(static_cast<int64_t>(std::min(x0, x1) - margin), static_cast<int64_t>(std::min(y0, y1) - margin),
+                static_cast<int64_t>(std::max(x0, x1) + margin) + 1, static_cast<int64_t>(std::max(y0, y1) + margin) + 1);
     painter.setPen(ToQPen(pen));
     painter.drawLine(QLineF(x0, y0, x1, y1));
 }
@@ -276,6 +283,7 @@ void QtDc::Rectangle(const Rect& box)
 {
     if (Active() && InLimits(box)) {
         const QRectF r = ShapeBox(box);
+        MarkShape(box, GetPen().width + 1);
         Paint(Outline::Closed, [&] { painter.drawRect(r); });
     }
 }
@@ -293,6 +301,7 @@ void QtDc::FillRect(const Rect& box, const Brush& fill)
     if (left >= right) {
         return;
     }
+    MarkChanged(left, top, right, bottom);
     const uint32_t pixel = PixelFromColour(fill.colour);
     for (int64_t y = top; y < bottom; ++y) {
         std::fill(target.Pixels() + y * Width() + left, target.Pixels() + y * Width() + right, pixel);
@@ -303,6 +312,7 @@ void QtDc::Ellipse(const Rect& box)
 {
     if (Active() && InLimits(box)) {
         const QRectF r = ShapeBox(box);
+        MarkShape(box, GetPen().width + 1);
         Paint(Outline::Closed, [&] { painter.drawEllipse(r); });
     }
 }
@@ -345,6 +355,7 @@ void QtDc::Arc(const Rect& box, Point start, Point end)
         QPainterPath path;
         path.arcMoveTo(arc.box, arc.from);
         path.arcTo(arc.box, arc.from, arc.span);
+        MarkShape(box, pen.width + 1);
         Paint(Outline::Open, [&] { painter.drawPath(path); });
         return;
     }
@@ -376,6 +387,7 @@ void QtDc::Chord(const Rect& box, Point start, Point end)
         path.arcMoveTo(arc.box, arc.from);
         path.arcTo(arc.box, arc.from, arc.span);
         path.closeSubpath();
+        MarkShape(box, GetPen().width + 1);
         Paint(Outline::Closed, [&] { painter.drawPath(path); });
     }
 }
@@ -388,6 +400,7 @@ void QtDc::Pie(const Rect& box, Point start, Point end)
         path.moveTo(arc.box.center());
         path.arcTo(arc.box, arc.from, arc.span);
         path.closeSubpath();
+        MarkShape(box, GetPen().width + 1);
         Paint(Outline::Closed, [&] { painter.drawPath(path); });
     }
 }
@@ -398,12 +411,16 @@ void QtDc::Polygon(const Point* points, int32_t count)
         return;
     }
     QVarLengthArray<QPoint, 64> corners;
+    Rect bounds{points[0].x, points[0].y, points[0].x, points[0].y};
     for (int32_t i = 0; i < count; ++i) {
         if (!InLimits(points[i])) {
             return;
         }
         corners.append(QPoint(points[i].x, points[i].y));
+        bounds = Rect{std::min(bounds.left, points[i].x), std::min(bounds.top, points[i].y),
+                      std::max(bounds.right, points[i].x), std::max(bounds.bottom, points[i].y)};
     }
+    MarkShape(bounds, GetPen().width + 1);
     Paint(Outline::Closed, [&] { painter.drawPolygon(corners.constData(), static_cast<int>(corners.size()), Qt::OddEvenFill); });
 }
 
@@ -423,6 +440,7 @@ void QtDc::WriteGlyph(const QtGlyph& glyph, int64_t x, int64_t y, uint32_t pixel
     const int64_t top = y + glyph.top;
     const int64_t width = Width();
     const int64_t height = Height();
+    MarkChanged(left, top, left + glyph.width, top + glyph.height);
     for (int32_t row = 0; row < glyph.height; ++row) {
         const int64_t py = top + row;
         if (py < 0 || py >= height) {
@@ -454,6 +472,9 @@ void QtDc::DrawText(int32_t x, int32_t y, const char* text, int32_t length)
             FillRect(Rect{x, y, SaturatingAdd(x, width), SaturatingAdd(y, entry.CellHeight())},
                      Brush::Solid(GetBackgroundColour()));
         } else if (InLimits(Point{x, y})) {
+            // The turned cell lies within its diagonal of the reference point.
+            const int64_t reach = int64_t{width} + entry.CellHeight() + 1;
+            MarkChanged(x - reach, y - reach, x + reach + 1, y + reach + 1);
             painter.save();
             painter.translate(x, y);
             painter.rotate(-escapement / 10.0);
@@ -526,12 +547,24 @@ bool QtDc::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const Bit
         return true;
     }
     const bool upwards = &source == &target && dy > sy;
+    const size_t rowBytes = static_cast<size_t>(w) * sizeof(uint32_t);
+    // While changes are tracked, a copy marks only the rows it changes: a control drawn again as
+    // it stood marks nothing.
+    int64_t firstChanged = h;
+    int64_t lastChanged = -1;
     for (int64_t i = 0; i < h; ++i) {
         const int64_t row = upwards ? h - 1 - i : i;
         uint32_t* to = target.Pixels() + (dy + row) * Width() + dx;
         const uint32_t* from = source.Pixels() + (sy + row) * source.Width() + sx;
         if (op == RasterOp::SrcCopy) {
-            memmove(to, from, static_cast<size_t>(w) * sizeof(uint32_t));
+            if (TracksChanges()) {
+                if (memcmp(to, from, rowBytes) == 0) {
+                    continue;
+                }
+                firstChanged = std::min(firstChanged, row);
+                lastChanged = std::max(lastChanged, row);
+            }
+            memmove(to, from, rowBytes);
             continue;
         }
         // Per pixel, left to right: a row copied onto itself reads each source pixel before
@@ -540,6 +573,11 @@ bool QtDc::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const Bit
             const uint32_t combined = op == RasterOp::SrcAnd ? (to[k] & from[k]) : (to[k] ^ from[k]);
             to[k] = combined | 0xFF000000u;
         }
+    }
+    if (op != RasterOp::SrcCopy) {
+        MarkChanged(dx, dy, dx + w, dy + h);
+    } else if (lastChanged >= 0) {
+        MarkChanged(dx, dy + firstChanged, dx + w, dy + lastChanged + 1);
     }
     return true;
 }
@@ -570,6 +608,8 @@ bool QtDc::StretchBlt(const Rect& destination, const Bitmap& source, const Rect&
     if (&source == &target) {
         from = from.copy();
     }
+    MarkChanged(static_cast<int64_t>(std::floor(to.left())), static_cast<int64_t>(std::floor(to.top())),
+                static_cast<int64_t>(std::ceil(to.right())) + 1, static_cast<int64_t>(std::ceil(to.bottom())) + 1);
     painter.drawImage(to, from, QRectF(sl, st, sr - sl, sb - st));
     return true;
 }
@@ -577,6 +617,9 @@ bool QtDc::StretchBlt(const Rect& destination, const Bitmap& source, const Rect&
 Colour QtDc::SetPixel(int32_t x, int32_t y, Colour colour)
 {
     const Colour previous = target.GetPixel(x, y);
+    if (previous != kInvalidColour && previous != (colour & 0xFFFFFF)) {
+        MarkChanged(x, y, int64_t{x} + 1, int64_t{y} + 1);
+    }
     target.SetPixel(x, y, colour);
     return previous;
 }

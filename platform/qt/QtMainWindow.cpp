@@ -48,16 +48,26 @@ int KeyIndex(int qtKey)
     }
 }
 
+// Copies only into the part of the window being painted; keeps what it covered, so that the rest
+// can be given the plain background.
 class PaintTarget final : public WindowPainter {
 public:
-    explicit PaintTarget(QPainter& painter) : painter(painter) {}
+    PaintTarget(QPainter& painter, const QRegion& region) : painter(painter), region(region) {}
     bool StretchBlt(const Rect& destination, const Bitmap& source, const Rect& sourceBox) override
     {
-        return QtStretch(painter, destination, source, sourceBox);
+        QRect covered;
+        if (!QtStretch(painter, destination, source, sourceBox, &region, &covered)) {
+            return false;
+        }
+        painted += QRegion(covered) & region;
+        return true;
     }
+    const QRegion& Painted() const { return painted; }
 
 private:
     QPainter& painter;
+    const QRegion& region;
+    QRegion painted;
 };
 
 class Widget final : public QWidget {
@@ -68,8 +78,9 @@ public:
         resize(layout.clientWidth, layout.clientHeight);
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
-        // The handler paints every pixel it owns; what it leaves is the plain background.
-        setAutoFillBackground(true);
+        // The handler paints every pixel it owns; the paint gives what it leaves the plain
+        // background (filling the whole window first would write every pixel twice).
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
     MainWindowHandler* handler = nullptr;
@@ -132,14 +143,19 @@ protected:
         }
     }
 
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         if (handler == nullptr) {
+            QPainter(this).fillRect(event->rect(), palette().window());
             return;
         }
         QPainter painter(this);
-        PaintTarget target(painter);
+        PaintTarget target(painter, event->region());
         handler->OnPaint(target);
+        const QRegion rest = event->region() - target.Painted();
+        for (const QRect& box : rest) {
+            painter.fillRect(box, palette().window());
+        }
     }
 
     void closeEvent(QCloseEvent* event) override

@@ -54,7 +54,8 @@ TEST_F(CA320CargoHeatTest, SectionModesDrawTheirControls)
         uint8_t aft;
         int32_t count; // lights and controls drawn
     };
-    for (const Case& c : {Case{1, 1, 7}, Case{0, 1, 5}, Case{0, 0, 0}}) {
+    // Neither section fitted: the two unlit plates only.
+    for (const Case& c : {Case{1, 1, 7}, Case{0, 1, 5}, Case{0, 0, 2}}) {
         CA320CargoHeat heat;
         Bytes()[129437] = c.forward;
         Bytes()[129438] = c.aft;
@@ -64,6 +65,36 @@ TEST_F(CA320CargoHeatTest, SectionModesDrawTheirControls)
         EXPECT_EQ(dc.Count(), c.count) << int(c.forward) << int(c.aft);
         EXPECT_FALSE(Drawn(dc, heat.GetButton(1))) << "button 1 is never drawn";
     }
+}
+
+// The picture of a fit is the same whether the panel started with it or the host changed to it:
+// with neither section fitted from the start both plates are drawn unlit (the bare picture once
+// showed until the host first fitted a section), and a section the host takes away is covered by
+// its unlit plate.
+TEST_F(CA320CargoHeatTest, AFitLooksTheSameFromTheStartAndAfterAHostChange)
+{
+    Start();
+    plat::RecordingDc dc(3000, 5000);
+    panel.Draw(&dc);
+    ASSERT_EQ(dc.Count(), 2);
+    EXPECT_EQ(dc.At(0).box.left, RectOf(panel.GetForwardLight()).left);
+    EXPECT_EQ(dc.At(1).box.left, RectOf(panel.GetAftLight()).left);
+    // Image 0 is the lit plate, 1 the unlit one.
+    EXPECT_EQ(panel.GetForwardLight().GetImageIndex(), 1);
+    EXPECT_EQ(panel.GetAftLight().GetImageIndex(), 1);
+    Bytes()[129437] = 1;
+    Bytes()[129438] = 1;
+    dc.Clear();
+    panel.Draw(&dc);
+    EXPECT_EQ(dc.Count(), 7);
+    EXPECT_EQ(panel.GetAftLight().GetImageIndex(), 0);
+    Bytes()[129438] = 0;
+    dc.Clear();
+    panel.Draw(&dc);
+    ASSERT_EQ(dc.Count(), 4);
+    EXPECT_EQ(dc.At(1).box.left, RectOf(panel.GetAftLight()).left) << "the aft plate covers its controls";
+    EXPECT_EQ(panel.GetAftLight().GetImageIndex(), 1);
+    EXPECT_FALSE(Drawn(dc, panel.GetButton(3)));
 }
 
 TEST_F(CA320CargoHeatTest, KnobPositionFourAndAHostValueLeaveTheKnob)

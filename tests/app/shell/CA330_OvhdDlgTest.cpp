@@ -7,7 +7,9 @@
 #include "tools/SyntheticNavData.h"
 #include "platform/qt/MemoryWindowPainter.h"
 
+#include <array>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 
 namespace {
@@ -60,7 +62,13 @@ public:
         event = e;
     }
     void RefreshAllPanels() override { ++refreshes; }
-    void Draw(plat::Dc*) override { ++draws; }
+    void Draw(plat::Dc* dc) override
+    {
+        ++draws;
+        if (drawing && dc != nullptr) {
+            drawing(*dc);
+        }
+    }
     void OnMouseEvent(const CockpitMouseEvent& point) override
     {
         routed.push_back(point);
@@ -77,6 +85,8 @@ public:
     int updates = 0;
     int refreshes = 0;
     int draws = 0;
+    // What each draw paints into the memory image, when set.
+    std::function<void(plat::Dc&)> drawing;
     plat::Rect view;
     CockpitMouseEvent* event = nullptr;
     std::vector<CockpitMouseEvent> routed;
@@ -311,25 +321,93 @@ TEST_F(DialogTest, FirstLeftClickStartsFramesAndTheFirstFrameWritesOne)
     EXPECT_TRUE(window.ended);
 }
 
-TEST_F(DialogTest, PictureAreaIsInvalidatedEveryFrameOnceTheWindowIsMeasured)
+// The window is told to copy the whole picture area when the view may have changed (the first
+// frame, the window measured on frame 20, a scroll), and otherwise only the tiles of the picture a
+// frame changed within the view: a box drawn again as it stood, or drawn out of the view, needs
+// nothing.
+TEST_F(DialogTest, FramesInvalidateTheWholeViewWhenItChangesAndOtherwiseWhatTheyChanged)
 {
-    WriteDefaults();
-    Start();
-    int invalidationsAt19 = 0;
-    plat::Rect at19;
-    RunFrames(25, [&](uint32_t frame) {
-        if (frame == 19) {
-            invalidationsAt19 = window.invalidations;
-            at19 = window.lastInvalidated;
+    WriteDefaults(kCockpitWidth, kCockpitHeight);
+    FakeCockpitManager cockpit;
+    services.cockpitManager = &cockpit;
+    CA330_OvhdDlg& dlg = Start();
+    plat::Colour colour = 0x0000FF;
+    plat::Rect box{100, 1700, 110, 1710};
+    cockpit.drawing = [&](plat::Dc& dc) { dc.FillRect(box, plat::Brush::Solid(colour)); };
+    std::vector<std::vector<plat::Rect>> perFrame(40);
+    size_t seen = 0;
+    RunFrames(36, [&](uint32_t frame) {
+        perFrame[frame].assign(window.invalidated.begin() + static_cast<long>(seen), window.invalidated.end());
+        seen = window.invalidated.size();
+        if (frame == 24) {
+            colour = 0x00FF00;
+        } else if (frame == 26) {
+            box = plat::Rect{100, 1000, 110, 1010}; // above the view
+        } else if (frame == 28) {
+            window.keys[static_cast<int>(plat::Key::Right)] = true;
+        } else if (frame == 29) {
+            window.keys[static_cast<int>(plat::Key::Right)] = false;
         }
     });
-    EXPECT_EQ(invalidationsAt19, 19);
-    // Until the window rectangle is first read (frame 20) the region ends at (0, 0).
-    EXPECT_EQ(at19.right, 0);
-    EXPECT_EQ(window.lastInvalidated.left, 14);
-    EXPECT_EQ(window.lastInvalidated.top, 3);
-    EXPECT_EQ(window.lastInvalidated.right, 1005);
-    EXPECT_EQ(window.lastInvalidated.bottom, 743);
+    auto corners = [](const std::vector<plat::Rect>& boxes) {
+        std::vector<std::array<int32_t, 4>> list;
+        for (const plat::Rect& r : boxes) {
+            list.push_back({r.left, r.top, r.right, r.bottom});
+        }
+        return list;
+    };
+    using Corners = std::vector<std::array<int32_t, 4>>;
+    // Until the window is first measured (frame 20) the picture area ends at (0, 0).
+    EXPECT_EQ(corners(perFrame[1]), (Corners{{14, 3, 0, 0}}));
+    for (uint32_t frame = 2; frame < 20; ++frame) {
+        EXPECT_TRUE(perFrame[frame].empty()) << "frame " << frame;
+    }
+    EXPECT_EQ(corners(perFrame[20]), (Corners{{14, 3, 1005, 743}}));
+    EXPECT_TRUE(perFrame[21].empty());
+    // The new colour: the box's tile, picture (96, 1696)-(128, 1728), in client co-ordinates.
+    EXPECT_EQ(corners(perFrame[25]), (Corners{{96 + 14, 96 + 3, 128 + 14, 128 + 3}}));
+    EXPECT_TRUE(perFrame[26].empty());
+    EXPECT_TRUE(perFrame[27].empty());
+    // The scroll of frame 29, and none on the frames after it.
+    EXPECT_EQ(corners(perFrame[29]), (Corners{{14, 3, 1005, 743}}));
+    EXPECT_TRUE(perFrame[31].empty());
+    EXPECT_EQ(dlg.GetScrollX(), 20);
+}
+
+// Once the frames run, a paint copies what the frames drew and draws nothing itself; a frame that
+// could not draw (paint inhibited) has the next drawn frame copy the whole view again.
+TEST_F(DialogTest, FramesDrawTheCockpitAndThePaintOnlyCopiesIt)
+{
+    WriteDefaults();
+    FakeCockpitManager cockpit;
+    services.cockpitManager = &cockpit;
+    CA330_OvhdDlg& dlg = Start();
+    int drawsAt25 = 0;
+    int paintDraws = -1;
+    size_t before = 0;
+    std::vector<plat::Rect> afterInhibit;
+    RunFrames(30, [&](uint32_t frame) {
+        if (frame == 25) {
+            drawsAt25 = cockpit.draws;
+            plat::Bitmap screen;
+            ASSERT_TRUE(screen.Create(1005, 743));
+            plat::MemoryWindowPainter painter(screen);
+            dlg.OnPaint(painter);
+            paintDraws = cockpit.draws - drawsAt25;
+            dlg.GetRecord()->control.PaintInhibit = 1;
+        } else if (frame == 27) {
+            dlg.GetRecord()->control.PaintInhibit = 0;
+            before = window.invalidated.size();
+        } else if (frame == 28) {
+            afterInhibit.assign(window.invalidated.begin() + static_cast<long>(before), window.invalidated.end());
+        }
+    });
+    EXPECT_EQ(drawsAt25, 25);
+    EXPECT_EQ(paintDraws, 0);
+    EXPECT_EQ(cockpit.draws, 25 + 3); // frames 26 and 27 were inhibited
+    ASSERT_EQ(afterInhibit.size(), 1u);
+    EXPECT_EQ(afterInhibit[0].right, 1005);
+    EXPECT_EQ(afterInhibit[0].bottom, 743);
 }
 
 TEST_F(DialogTest, ArrowKeysScrollFromFrame20WithKeyboardFocusOnly)

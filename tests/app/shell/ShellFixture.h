@@ -50,6 +50,7 @@ public:
     {
         ++invalidations;
         lastInvalidated = box;
+        invalidated.push_back(box);
     }
     void ShowMessageBox(const char* caption, const char* text, plat::MessageIcon icon) override
     {
@@ -62,6 +63,8 @@ public:
     bool keys[plat::kKeyCount] = {};
     int invalidations = 0;
     plat::Rect lastInvalidated;
+    // Every box invalidated, in order.
+    std::vector<plat::Rect> invalidated;
     std::vector<Box> boxes;
     std::string title;
     bool ended = false;

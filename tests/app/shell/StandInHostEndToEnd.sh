@@ -2,7 +2,9 @@
 # The first run as scripts/run.sh makes it: tools/standinhost starts Plandor with the stand-in host
 # (terrainfeed, displayfeed, fmgsrun). After the first click every glass display area draws (a
 # crop of each is not black) and the captain's MCDU shows its first page's title row within 20 s;
-# closing the window (a terminate signal to Plandor) ends the stand-ins and leaves no record.
+# a click on a transmission key of the captain's audio control panel selects it (the stand-in powers
+# the three panels); closing the window (a terminate signal to Plandor) ends the stand-ins and
+# leaves no record.
 # With --host Plandor runs alone in the same process, as for a real host: no stand-in, the PFD and
 # ND areas stay black and the MCDU screen stays empty.
 #
@@ -63,6 +65,17 @@ if [ -n "${STAND_IN_PICTURE:-}" ]; then
     e2e_crop_shot "$E2E_WORK/shot.png" "$E2E_VIEW_X" "$E2E_VIEW_Y" "$E2E_VIEW_W" "$E2E_VIEW_H" "$STAND_IN_PICTURE" ||
     e2e_fail "cannot keep the picture"
 fi
+
+# The stand-in host powers the three audio control panels, so a click on a transmission key of
+# the captain's selects it (on a fresh record without a host none selects).
+for power in 129708 129716 129528; do
+  [ "$(e2e_field --at $power u8)" = 1 ] || e2e_fail "the stand-in host left the ACP power byte $power at $(e2e_field --at $power u8)"
+done
+e2e_bring_into_view Down Up 2300 2800 || e2e_fail "cannot bring the captain's ACP into view"
+IFS='|' read -r acp_x acp_y <<< "$(e2e_control_centre 765 3228 61 8 Buttons/AcpCall/NoneOut.bmp)"
+e2e_click_at "$acp_x" "$acp_y" || e2e_fail "cannot click on the captain's ACP"
+e2e_wait_for 3 e2e_field_is 1 --at 130800 u16 ||
+  e2e_fail "the captain's ACP key 1 did not select (key $(e2e_field --at 130800 u16))"
 
 # Closing the window (a terminate signal to Plandor closes it the same way) ends Plandor;
 # standinhost then ends the stand-ins and ends with status 0.

@@ -110,6 +110,20 @@ TEST_F(QtDcTest, LineOfAnyLengthIsClippedToTheSurface)
     EXPECT_EQ(At(63, 20), kRed);
 }
 
+// A steep round-pen line that crosses a side edge: the disc rows beyond the edge fill nothing (they
+// once filled backwards from the row's start, out of the surface).
+TEST_F(QtDcTest, RoundPenLineAcrossASideEdgeDrawsOnlyOnTheSurface)
+{
+    dc->SelectPen(plat::Pen::Solid(7, kRed));
+    dc->MoveTo(-10, 0);
+    dc->LineTo(10, 63);
+    dc->MoveTo(73, 0);
+    dc->LineTo(53, 63);
+    EXPECT_EQ(At(0, 31), kRed);
+    EXPECT_EQ(At(63, 31), kRed);
+    EXPECT_EQ(At(31, 31), kWhite);
+}
+
 TEST_F(QtDcTest, RectangleAndFillLeaveOutRightAndBottomEdges)
 {
     dc->SelectBrush(plat::Brush::Solid(kRed));
