@@ -257,6 +257,8 @@ public:
     int32_t TripTimeOfPlan(double tripFuel);
     // The fuel on board at take-off: before the roll the taxi fuel is still to burn.
     double TakeOffFuel() const;
+    // The share of the first leg still to fly (1 on the ground).
+    double FirstLegShareToGo() const;
     void RequiredFuel();
     void ComputeExtraFuel();
     void UpdateEfob();
@@ -654,6 +656,7 @@ private:
     double PreviousTakeOffWeight{};
     uint8_t StepAltChanged{};
     uint8_t RecomputePending{};
+    uint32_t LastRecomputeTime{};  // host clock, s
     uint32_t LastPhase{};
     uint32_t PseudoWaypointTimer{};
     uint8_t PseudoWaypointUpdateDue{};

@@ -417,7 +417,7 @@ void CPerformanceManager::CalculateEfob()
         CWayPoint* const point = RouteManager->GetWayPoint(i);
         if (point != nullptr) {
             point->SetEfob(efob);
-            efob -= point->GetLegFuel();
+            efob -= point->GetLegFuel() * (i == 0 ? FirstLegShareToGo() : 1.0);
         }
     }
     CWayPoint* const destination = RouteManager->GetDestinationWayPoint();
@@ -431,6 +431,20 @@ void CPerformanceManager::CalculateEfob()
         FmcRecord->LandingWeight = efob + FmcRecord->ZeroFuelWeightKg;
         LandingWeight = FmcRecord->LandingWeight;
     }
+}
+
+// In flight the aircraft is part way along the leg from the FROM waypoint, with the fuel on board
+// now: only the part still to fly burns before the TO waypoint. On the ground, or with no TO
+// waypoint, the whole leg.
+double CPerformanceManager::FirstLegShareToGo() const
+{
+    const CWayPoint* const to = RouteManager->GetWayPoint(1);
+    if (FmcRecord->OnGround != 0 || to == nullptr || RouteManager->GetToWayPoint() != to ||
+        !(to->GetDistFromPrev() > 0.0)) {
+        return 1.0;
+    }
+    const double share = RouteManager->GetDistanceToNextWaypoint() / to->GetDistFromPrev();
+    return std::isfinite(share) ? Limit(0.0, share, 1.0) : 1.0;
 }
 
 // Before the take-off roll the taxi fuel still to burn is left out: the block less the taxi fuel,

@@ -43,6 +43,8 @@ protected:
         EXPECT_TRUE(pass.TopOfDescentSeen);
         EXPECT_TRUE(climbPassed) << "T/C never passed";
         EXPECT_TRUE(descentPassed) << "T/D never passed";
+        EXPECT_LT(pass.TopOfClimbOffLeg, 200.0);
+        EXPECT_EQ(pass.TopOfClimbBehind, 0);
         EXPECT_EQ(pass.NdMismatches, 0);
 
         // The fuel on board the pages show (the record's; the performance keeps a copy refreshed each
@@ -111,12 +113,10 @@ TEST_F(CDualFmcWholeFlightTest, A330AsLoaded)
 }
 
 // DIR TO DVR with BIG the TO waypoint: DET leaves the plan, T.P becomes the FROM waypoint, a
-// plain point, and the flight goes on to the destination.
-// Disabled while one fault stays open: after a DIR TO in the climb the computer predicts the new
-// T/C beyond the point where the aircraft levels off and does not move it during the climb, so
-// the T/C is deleted at the level-off without ever being passed. Every other check of this flight
-// passes.
-TEST_F(CDualFmcWholeFlightTest, DISABLED_A320WithADirectTo)
+// plain point, and the flight goes on to the destination. The direct leg is long (about 60 NM)
+// and the host climbs faster than predicted: the T/C must follow the aircraft on that leg, so that
+// it is passed before the level-off.
+TEST_F(CDualFmcWholeFlightTest, A320WithADirectTo)
 {
     Start(A320());
     KeyThePreflight();
@@ -128,7 +128,7 @@ TEST_F(CDualFmcWholeFlightTest, DISABLED_A320WithADirectTo)
             DirectTo("DVR");
             ASSERT_STREQ(Route().GetWayPoint(0)->GetName(), "T.P");
             EXPECT_EQ(Route().GetWayPoint(0)->GetType(), STANDARD_WAYPOINT);
-            EXPECT_EQ(Ident(Route().GetToWayPoint()), "DVR");
+            EXPECT_EQ(PlannedIdents().front(), "DVR");
         }
     });
     EXPECT_TRUE(done);

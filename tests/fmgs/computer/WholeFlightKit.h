@@ -225,6 +225,8 @@ protected:
         bool TopOfClimbSeen = false;
         std::vector<double> EfobsAtCruise;     // by slot from the TO waypoint to the destination
         std::vector<double> AltitudesInClimb;  // predicted altitudes along the plan, once airborne
+        double TopOfClimbOffLeg = 0.0;         // m, the most a T/C lay beside its leg in flight
+        int TopOfClimbBehind = 0;              // frames a T/C on the leg flown lay behind the aircraft
         int NdMismatches = 0;
         int Frames = 0;
         bool Arrived = false;
@@ -306,6 +308,9 @@ protected:
             pass.TopOfClimbSeen = pass.TopOfClimbSeen || HasKind(TOC_WAYPOINT);
             pass.TopOfDescentSeen = pass.TopOfDescentSeen || HasKind(TOD_WAYPOINT);
             CheckNd(pass);
+            if (phase >= FmgsPhase::TakeOff) {
+                CheckTopOfClimb(pass);
+            }
             if (crew) {
                 crew();
             }
@@ -407,6 +412,34 @@ protected:
             altitudes.push_back(Route().GetWayPoint(slot)->GetPredAlt());
         }
         return altitudes;
+    }
+
+    // A T/C lies on its leg: on the great circle between the waypoints either side of it (on the
+    // leg flown, the aircraft's, which flies straight to its TO waypoint), and ahead of the aircraft.
+    void CheckTopOfClimb(Pass& pass)
+    {
+        const int32_t slot = Route().GetTopOfClimbSlot();
+        const CWayPoint* const toc = slot >= 1 ? Route().GetWayPoint(slot) : nullptr;
+        const CWayPoint* const after = slot >= 1 ? Route().GetWayPoint(slot + 1) : nullptr;
+        if (toc == nullptr || after == nullptr) {
+            return;
+        }
+        const GeoPoint start = slot == 1 ? GeoPoint{longitude, latitude}
+                                         : GeoPoint{Route().GetWayPoint(slot - 1)->GetLong(), Route().GetWayPoint(slot - 1)->GetLat()};
+        const GeoPoint point{toc->GetLong(), toc->GetLat()};
+        const GeoPoint end{after->GetLong(), after->GetLat()};
+        const double toPoint = GreatCircleDistance(start, point);
+        const double toEnd = GreatCircleDistance(start, end);
+        if (toPoint < 1.0 || toEnd < 1.0) {
+            return;
+        }
+        const double turn = (CRouteManager::CourseAtLegStart(start, point) - CRouteManager::CourseAtLegStart(start, end)) *
+                            0.017453292519943295;
+        const double offLeg = std::fabs(std::asin(std::sin(toPoint / kEarthRadius) * std::sin(turn))) * kEarthRadius;
+        pass.TopOfClimbOffLeg = std::max(pass.TopOfClimbOffLeg, offLeg);
+        if (slot == 1 && (std::cos(turn) < 0.0 || toPoint > toEnd)) {
+            ++pass.TopOfClimbBehind;
+        }
     }
 
     // The ND's TO block names the computer's TO waypoint and its distance (tenths of a NM).
