@@ -135,4 +135,39 @@ TEST_F(CDualFmcWholeFlightTest, A320WithADirectTo)
     CheckFlight(pass, {"LON", "OCK", "BIG", "DVR", "MOPAR", "PON", "LFPG"}, {"LON", "OCK", "DVR", "MOPAR", "PON"});
 }
 
+// A hold at DVR entered in the cruise as a crew would (lateral revision, HOLD, INSERT): the
+// deceleration point and the hold go in front of DVR, the aircraft flies the hold for a whole
+// circuit, the crew asks for the exit on F-PLN (the hold line's right key), and the flight goes on
+// from DVR to the destination.
+TEST_F(CDualFmcWholeFlightTest, A320WithAHold)
+{
+    Start(A320());
+    KeyThePreflight();
+    const std::vector<std::string> planned = PlannedIdents();
+    bool entered = false;
+    bool exitAsked = false;
+    const Pass pass = Fly([&] {
+        if (!entered && phase == FmgsPhase::Cruise) {
+            entered = true;
+            EnterHold("DVR");
+            ASSERT_TRUE(HasKind(HOLD_WAYPOINT));
+        }
+        if (!exitAsked && Record().HoldData.RouteStateFlag != 0 && Record().HoldData.HoldCircuit >= 1) {
+            exitAsked = true;
+            ExitHold();
+            EXPECT_EQ(Record().HoldData.HoldExitArmed, 1);
+        }
+    });
+    EXPECT_TRUE(entered);
+    EXPECT_TRUE(exitAsked);
+    EXPECT_GE(pass.HoldCircuits, 1);
+    EXPECT_FALSE(HasKind(HOLD_WAYPOINT));
+    // The hold's deceleration point carries its fix's ident.
+    std::vector<std::string> flown = planned;
+    const auto fix = std::find(flown.begin(), flown.end(), "DVR");
+    ASSERT_NE(fix, flown.end());
+    flown.insert(fix, {"DVR", "HOLD"});
+    CheckFlight(pass, flown);
+}
+
 } // namespace
