@@ -303,6 +303,8 @@ bool CPerformanceManager::DoPerformanceCalculations(const CycleInputBlock& input
     if (r.OnGround == 0) {
         CalculateEfob();
     }
+    // The ETP lies at the predicted times: placed before these, it is placed again.
+    RouteManager->AskEtpRefresh();
     RouteManager->DumpWayPoints();
     return true;
 }

@@ -78,6 +78,18 @@ TEST_F(CDualFmcWholeFlightTest, A320AsLoadedWithItsEquiTimePoint)
     Start(A320());
     KeyThePreflight();
     EXPECT_TRUE(HasKind(ETP_WAYPOINT));
+    // With its references at the origin and the destination the ETP is the point of the time half
+    // way between their ETAs, on a leg, not on a waypoint (it sat on DVR, placed once before the
+    // predictions gave the legs their speeds).
+    for (int32_t slot = 1; slot + 1 < Route().GetWayPointCount(); ++slot) {
+        const CWayPoint* const etp = Route().GetWayPoint(slot);
+        if (etp->GetType() != ETP_WAYPOINT) {
+            continue;
+        }
+        EXPECT_NEAR(etp->GetEta(), static_cast<double>(Record().EtpEtaTime), 30.0);
+        EXPECT_GT(etp->GetDistFromStart() - Route().GetWayPoint(slot - 1)->GetDistFromStart(), 1852.0);
+        EXPECT_GT(Route().GetWayPoint(slot + 1)->GetDistFromStart() - etp->GetDistFromStart(), 1852.0);
+    }
     const std::vector<std::string> planned = PlannedIdents();
     EXPECT_EQ(planned, (std::vector<std::string>{"LON", "OCK", "BIG", "DET", "DVR", "MOPAR", "PON", "LFPG"}));
     const Pass pass = Fly();
