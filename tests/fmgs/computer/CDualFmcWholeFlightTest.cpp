@@ -9,6 +9,37 @@ namespace {
 
 class CDualFmcWholeFlightTest : public WholeFlightKit {
 protected:
+    // The route the ND is streamed after a DIR TO gives the active leg: route point 0 is T.P, a
+    // plain point where the aircraft was, and its turn start (where the ND's first leg ends) is on
+    // the great circle to the TO waypoint, at most at it.
+    void CheckStreamedDirectLeg()
+    {
+        const GeoPoint aircraft{longitude, latitude};
+        const CWayPoint* const to = Route().GetWayPoint(1);
+        ASSERT_NE(to, nullptr);
+        const GeoPoint toPosition{to->GetLong(), to->GetLat()};
+        RoutePointRecord first{};
+        bool streamed = false;
+        for (int frame = 0; frame < 400 && !streamed; ++frame) {
+            Hold(1);
+            const RoutePointRecord& mail = shared->cockpit.FmgsRouteForNd.NdMail;
+            if (mail.Index == 0 && mail.UniqueId == Route().GetWayPoint(0)->GetUniqueId()) {
+                first = mail;
+                streamed = true;
+            }
+        }
+        ASSERT_TRUE(streamed) << "T.P never streamed";
+        EXPECT_EQ(std::string(first.Ident, strnlen(first.Ident, sizeof(first.Ident))), "T.P");
+        EXPECT_EQ(first.Kind, static_cast<uint32_t>(STANDARD_WAYPOINT));
+        EXPECT_LT(GreatCircleDistance(aircraft, GeoPoint{first.Longitude, first.Latitude}), 2000.0);
+        const GeoPoint end{first.TurnStartLongitude, first.TurnStartLatitude};
+        const double toEnd = GreatCircleDistance(aircraft, end);
+        const double toTo = GreatCircleDistance(aircraft, toPosition);
+        EXPECT_LE(toEnd, toTo + 100.0);
+        EXPECT_GT(toEnd, 1000.0) << "the leg ends at its start";
+        EXPECT_NEAR(CRouteManager::CourseAtLegStart(aircraft, end), CRouteManager::CourseAtLegStart(aircraft, toPosition), 1.0);
+    }
+
     // The checks every flight shares: planned, the waypoints that become the TO waypoint in turn;
     // sequenced, those that become the FROM waypoint (all but the destination by default).
     void CheckFlight(const Pass& pass, const std::vector<std::string>& planned,
@@ -141,6 +172,7 @@ TEST_F(CDualFmcWholeFlightTest, A320WithADirectTo)
             ASSERT_STREQ(Route().GetWayPoint(0)->GetName(), "T.P");
             EXPECT_EQ(Route().GetWayPoint(0)->GetType(), STANDARD_WAYPOINT);
             EXPECT_EQ(PlannedIdents().front(), "DVR");
+            CheckStreamedDirectLeg();
         }
     });
     EXPECT_TRUE(done);
