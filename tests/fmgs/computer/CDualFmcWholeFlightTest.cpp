@@ -9,6 +9,24 @@ namespace {
 
 class CDualFmcWholeFlightTest : public WholeFlightKit {
 protected:
+    static constexpr double kBurningLeg = 9260.0;  // m (5 NM)
+
+    // Before take-off the EFOB falls over every leg of some length, and the trip fuel is what the
+    // EFOBs burn from the origin to the destination.
+    void CheckPlannedFuel()
+    {
+        const int32_t end = DestinationSlot();
+        ASSERT_GT(end, 1);
+        for (int32_t slot = 1; slot <= end; ++slot) {
+            CWayPoint* const point = Route().GetWayPoint(slot);
+            if (point->GetDistFromPrev() > kBurningLeg) {
+                EXPECT_LT(point->GetEfob(), Route().GetWayPoint(slot - 1)->GetEfob() - 1.0)
+                    << "no fuel burnt on the leg into " << point->GetName();
+            }
+        }
+        EXPECT_NEAR(Record().TripFuel, Route().GetWayPoint(0)->GetEfob() - Route().GetWayPoint(end)->GetEfob(), 2.0);
+    }
+
     // The route the ND is streamed after a DIR TO gives the active leg: route point 0 is T.P, a
     // plain point where the aircraft was, and its turn start (where the ND's first leg ends) is on
     // the great circle to the TO waypoint, at most at it.
@@ -86,6 +104,10 @@ protected:
         ASSERT_FALSE(pass.EfobsAtCruise.empty());
         for (size_t i = 1; i < pass.EfobsAtCruise.size(); ++i) {
             EXPECT_LE(pass.EfobsAtCruise[i], pass.EfobsAtCruise[i - 1] + 1.0) << "EFOB rises at " << i;
+            // Every leg of some length burns fuel, those from the profile's points too.
+            if (pass.LegsAtCruise[i] > kBurningLeg) {
+                EXPECT_LT(pass.EfobsAtCruise[i], pass.EfobsAtCruise[i - 1] - 1.0) << "no fuel burnt into slot " << i + 1;
+            }
         }
         EXPECT_LT(pass.EfobsAtCruise.back(), pass.FobAtCruise);
         EXPECT_GT(pass.EfobsAtCruise.back(), 0.0);
@@ -109,6 +131,7 @@ TEST_F(CDualFmcWholeFlightTest, A320AsLoadedWithItsEquiTimePoint)
     Start(A320());
     KeyThePreflight();
     EXPECT_TRUE(HasKind(ETP_WAYPOINT));
+    CheckPlannedFuel();
     // With its references at the origin and the destination the ETP is the point of the time half
     // way between their ETAs, on a leg, not on a waypoint (it sat on DVR, placed once before the
     // predictions gave the legs their speeds).
@@ -149,6 +172,7 @@ TEST_F(CDualFmcWholeFlightTest, A330AsLoaded)
     EXPECT_EQ(fmc->GetKeyRecord(0), &shared->cockpit.McduKeys[0]);
     KeyThePreflight();
     EXPECT_NEAR(Record().ZeroFuelWeightKg, 170000.0, 1.0);
+    CheckPlannedFuel();
     const std::vector<std::string> planned = PlannedIdents();
     ASSERT_EQ(planned.size(), 8U);
     const Pass pass = Fly();

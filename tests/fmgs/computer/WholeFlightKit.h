@@ -258,6 +258,7 @@ protected:
         bool TopOfDescentSeen = false;         // placed at some time
         bool TopOfClimbSeen = false;
         std::vector<double> EfobsAtCruise;     // by slot from the TO waypoint to the destination
+        std::vector<double> LegsAtCruise;      // m, the leg into each of those slots
         std::vector<double> AltitudesInClimb;  // predicted altitudes along the plan, once airborne
         double TopOfClimbOffLeg = 0.0;         // m, the most a T/C lay beside its leg in flight
         int TopOfClimbBehind = 0;              // frames a T/C on the leg flown lay behind the aircraft
@@ -426,6 +427,7 @@ protected:
                 pass.FobAtCruise = Record().FuelOnBoard;
                 pass.HostFobAtCruise = fob;
                 pass.EfobsAtCruise = Efobs();
+                pass.LegsAtCruise = Legs();
             }
             if (phase == FmgsPhase::Climb && pass.AltitudesInClimb.empty() && HasKind(TOC_WAYPOINT)) {
                 pass.AltitudesInClimb = PredictedAltitudes();
@@ -454,6 +456,15 @@ protected:
             efobs.push_back(Route().GetWayPoint(slot)->GetEfob());
         }
         return efobs;
+    }
+    std::vector<double> Legs()
+    {
+        std::vector<double> legs;
+        const int32_t end = DestinationSlot();
+        for (int32_t slot = 1; slot <= end; ++slot) {
+            legs.push_back(Route().GetWayPoint(slot)->GetDistFromPrev());
+        }
+        return legs;
     }
     std::vector<double> PredictedAltitudes()
     {
