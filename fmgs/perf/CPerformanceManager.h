@@ -248,8 +248,10 @@ public:
     // HHMM (hours x 100 + minutes) that the fuel lasts, by the trip or the reserve rule.
     int32_t FuelToTime(double fuel, bool reserve);
     double FuelFlow(const FuelFlowRequest& request);
-    // The fuel flow of the leg that starts at the waypoint and ends at next; 0 without one.
-    double LegFuelFlow(const CWayPoint* point, const CWayPoint* next = nullptr);
+    // The fuel flow of the leg that starts at the slot, in the leg's phase; 0 without a waypoint.
+    double LegFuelFlow(int32_t index);
+    // The phase of the leg that starts at the slot: T/C starts the cruise, T/D the descent.
+    int32_t LegPhase(int32_t index);
     // The same leg flown in the given phase; next is the waypoint at its end, null for none.
     double LegFuelFlowIn(const CWayPoint* point, const CWayPoint* next, int32_t phase);
     void TripFromLegs();

@@ -225,10 +225,8 @@ uint32_t CPerformanceManager::RunCycleStep(bool complete)
         RequiredFuel();
         ComputeExtraFuel();
         if (complete) {
-            // The leg fuel again (and on the ground the EFOBs): points placed since the last
-            // recomputation (the ETP, placed again after it) carried none into the trip.
-            RefreshLegFuel();
             TripFromLegs();
+            UpdateEfob();
             RecomputeRouteReserve();
             ComputeClimbLevelOff(r.HostInputs.CruiseFlNumber);
         }

@@ -126,7 +126,7 @@ bool CPerformanceManager::LegFuelStep(int32_t index, bool legFuelOnly)
         return true;
     }
     const CWayPoint* const next = RouteManager->GetWayPoint(index + 1);
-    const double flow = LegFuelFlow(point, next);
+    const double flow = LegFuelFlow(index);
     // A point the profile has just placed (T/D) has its leg measured only by a later route pass:
     // its leg is then taken from the positions, so that its fuel is not left out.
     double legTime = point->GetTimeToNext();

@@ -78,7 +78,7 @@ TEST_F(CPerformanceManagerFuelTest, FuelFlowModels)
                 (15.0 * 58.0 - 0.138 * 3000.0) * 2.0 / 3600.0, 1e-12);
     EXPECT_DOUBLE_EQ(performance->FuelFlow(Request{POF_CRUISE, 70000.0, 230.0, 10000.0, 0.78}),
                      performance->GetA320Tables().GetCruiseFuelFlow(70000.0, 10000.0, 0.78));
-    EXPECT_DOUBLE_EQ(performance->LegFuelFlow(nullptr), 0.0);
+    EXPECT_DOUBLE_EQ(performance->LegFuelFlow(-1), 0.0);
 }
 
 // The A320-family descent term reaches 0 at 6304 m and the A330's factor in metres never fell below
