@@ -349,6 +349,8 @@ protected:
             }
             if (crew) {
                 crew();
+                // The crew's action may have removed the TO waypoint (a DIR TO cuts it).
+                to = Route().GetToWayPoint();
             }
 
             const double cruise = Record().CruiseAltitude;
