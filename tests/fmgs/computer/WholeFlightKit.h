@@ -450,24 +450,18 @@ protected:
         }
     }
 
-    std::vector<double> Efobs()
+    // A value of each slot from the TO waypoint up to the destination.
+    std::vector<double> UpToTheDestination(double (CWayPoint::*value)() const)
     {
-        std::vector<double> efobs;
+        std::vector<double> values;
         const int32_t end = DestinationSlot();
         for (int32_t slot = 1; slot <= end; ++slot) {
-            efobs.push_back(Route().GetWayPoint(slot)->GetEfob());
+            values.push_back((Route().GetWayPoint(slot)->*value)());
         }
-        return efobs;
+        return values;
     }
-    std::vector<double> Legs()
-    {
-        std::vector<double> legs;
-        const int32_t end = DestinationSlot();
-        for (int32_t slot = 1; slot <= end; ++slot) {
-            legs.push_back(Route().GetWayPoint(slot)->GetDistFromPrev());
-        }
-        return legs;
-    }
+    std::vector<double> Efobs() { return UpToTheDestination(&CWayPoint::GetEfob); }
+    std::vector<double> Legs() { return UpToTheDestination(&CWayPoint::GetDistFromPrev); }
     std::vector<double> PredictedAltitudes()
     {
         std::vector<double> altitudes;
