@@ -7,6 +7,7 @@
 #include "base/numerics/Limit.h"
 #include "fmgs/perf/ValueSets.h"
 #include "fmgs/route/CRouteManager.h"
+#include "fmgs/route/WaypointVocabulary.h"
 
 namespace {
 // FuelPlanningState.
@@ -128,9 +129,11 @@ bool CPerformanceManager::LegFuelStep(int32_t index, bool legFuelOnly)
     const CWayPoint* const next = RouteManager->GetWayPoint(index + 1);
     const double flow = LegFuelFlow(index);
     // A point the profile has just placed (T/D) has its leg measured only by a later route pass:
-    // its leg is then taken from the positions, so that its fuel is not left out.
+    // its leg is then taken from the positions, so that its fuel is not left out. A leg into a
+    // discontinuity has no length, and nothing is burned beyond it.
     double legTime = point->GetTimeToNext();
-    if (!(point->GetDistToNext() > 0.0) && next != nullptr && point->GetTgtVtasRaw() >= 1.0) {
+    if (!(point->GetDistToNext() > 0.0) && IsComputedKind(point->GetType()) && next != nullptr &&
+        next->GetType() != DISC_WAYPOINT && point->GetTgtVtasRaw() >= 1.0) {
         legTime = GreatCircleDistance(GeoPosition{point->GetLong(), point->GetLat(), 0.0},
                                       GeoPosition{next->GetLong(), next->GetLat(), 0.0}) /
                   point->GetTgtVtasRaw();
