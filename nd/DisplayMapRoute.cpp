@@ -233,9 +233,18 @@ void DisplayMap::DrawFirstLeg()
     if (!GetRoutePoint(0, first)) {
         return;
     }
+    // The active leg starts at the FROM waypoint, the saved FROM point (during a direct-to at the
+    // position given then). The FROM position of the first frame only stands in while no FROM point
+    // is known: kept for the whole flight, it drew the active leg from where the map first saw the
+    // aircraft to the TO waypoint after every sequencing.
     const MapFromState& from = FromState();
     double startLatitude = from.Latitude;
     double startLongitude = from.Longitude;
+    if (from.Saved.UniqueId != kNoFromPoint && IsValidLatitude(from.Saved.Latitude) &&
+        IsValidLongitude(from.Saved.Longitude)) {
+        startLatitude = from.Saved.Latitude;
+        startLongitude = from.Saved.Longitude;
+    }
     if (first.Kind == kRunway) {
         startLatitude = LegDouble(first, 128);
         startLongitude = LegDouble(first, 120);

@@ -248,8 +248,10 @@ public:
     // HHMM (hours x 100 + minutes) that the fuel lasts, by the trip or the reserve rule.
     int32_t FuelToTime(double fuel, bool reserve);
     double FuelFlow(const FuelFlowRequest& request);
-    // The fuel flow of the leg that starts at the waypoint and ends at next; 0 without one.
-    double LegFuelFlow(const CWayPoint* point, const CWayPoint* next = nullptr);
+    // The fuel flow of the leg that starts at the slot, in the leg's phase; 0 without a waypoint.
+    double LegFuelFlow(int32_t index);
+    // The phase of the leg that starts at the slot: T/C starts the cruise, T/D the descent.
+    int32_t LegPhase(int32_t index);
     // The same leg flown in the given phase; next is the waypoint at its end, null for none.
     double LegFuelFlowIn(const CWayPoint* point, const CWayPoint* next, int32_t phase);
     void TripFromLegs();
@@ -257,6 +259,8 @@ public:
     int32_t TripTimeOfPlan(double tripFuel);
     // The fuel on board at take-off: before the roll the taxi fuel is still to burn.
     double TakeOffFuel() const;
+    // The share of the first leg still to fly (1 on the ground).
+    double FirstLegShareToGo() const;
     void RequiredFuel();
     void ComputeExtraFuel();
     void UpdateEfob();
@@ -654,6 +658,7 @@ private:
     double PreviousTakeOffWeight{};
     uint8_t StepAltChanged{};
     uint8_t RecomputePending{};
+    uint32_t LastRecomputeTime{};  // host clock, s
     uint32_t LastPhase{};
     uint32_t PseudoWaypointTimer{};
     uint8_t PseudoWaypointUpdateDue{};

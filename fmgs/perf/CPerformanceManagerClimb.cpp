@@ -197,8 +197,10 @@ double CPerformanceManager::ClimbAltitudeAtWaypoint(const ClimbLegRequest& reque
     const double firstGuess = request.StartAltitude + time * startRate;
     const double endRate = ClimbRateOfType(firstGuess, request.Tas, request.Weight);
     ClimbAltitude = request.StartAltitude + time * (kEndRateShare * endRate + kStartRateShare * startRate);
-    // Slowing down to the speed limit costs height once per profile.
-    if (ClimbSpeedLimitPassed == 0 && ClimbAltitude > r.ClimbSpeedLimitAltitude) {
+    // Slowing down to the speed limit costs height once per profile, on the leg that climbs
+    // through the limit's altitude: a climb that starts above it has no speed limit to keep.
+    if (ClimbSpeedLimitPassed == 0 && ClimbAltitude > r.ClimbSpeedLimitAltitude &&
+        request.StartAltitude <= r.ClimbSpeedLimitAltitude) {
         ClimbAltitude -= kSpeedLimitCost;
         if (ClimbAltitude < r.ClimbSpeedLimitAltitude) {
             ClimbAltitude = r.ClimbSpeedLimitAltitude + kAboveSpeedLimit;
@@ -238,6 +240,7 @@ double CPerformanceManager::ComputeClimbProfile(bool write)
     CWayPoint* prev = RouteManager->GetWayPoint(0);
     int32_t tcIndex = 0;
     double back = 0.0;
+    double legLength = 0.0;
     double speedChange = 0.0;
     for (int32_t i = 1; i < count; ++i) {
         CWayPoint* const point = RouteManager->GetWayPoint(i);
@@ -256,11 +259,13 @@ double CPerformanceManager::ComputeClimbProfile(bool write)
             prev = point;
             continue;
         }
-        // T/C lies on this leg, back metres after the previous waypoint.
+        // T/C lies on this leg, back metres after its start. The first leg's climb starts at the
+        // aircraft, over the distance still to go.
         ClimbProfile[i] = ClimbProfilePoint{-1.0, -1.0};
         tcIndex = i;
+        legLength = i == 1 ? RouteManager->GetDistanceToNextWaypoint() : point->GetDistFromPrev();
         const double climbed = ClimbAltitude - start;
-        const double gradient = climbed / (point->GetDistFromPrev() + kTiny);
+        const double gradient = climbed / (legLength + kTiny);
         const double over = ClimbAltitude - LastCruiseAltitude;
         back = (climbed - over) / (gradient + kTiny);
         break;
@@ -301,14 +306,21 @@ double CPerformanceManager::ComputeClimbProfile(bool write)
             point->SetPhase(POF_CRUISE);
         }
     }
-    if (prev == nullptr) {
+    if (prev == nullptr || !std::isfinite(back)) {
         return speedChange;
     }
-    // A host altitude that is not a number gives a distance that is not one either: no T/C then.
-    const GeoPoint prevPosition{prev->GetLong(), prev->GetLat()};
+    // On the first leg the T/C goes forward from the present position, else from the waypoint
+    // before, along the course at that point; it stays on the leg's straight part. A host value
+    // that is not a number gives a distance that is not one either: no T/C then (above).
+    const bool fromAircraft = tcIndex == 1;
+    const GeoPoint legStart = fromAircraft ? GeoPoint{r.HostInputs.AircraftLongitude, r.HostInputs.AircraftLatitude}
+                                           : GeoPoint{prev->GetLong(), prev->GetLat()};
+    const CWayPoint* const tcLegEnd = RouteManager->GetWayPoint(tcIndex);
+    const double flown = fromAircraft && tcLegEnd != nullptr ? std::max(0.0, tcLegEnd->GetDistFromPrev() - legLength) : 0.0;
+    const double along = std::max(0.0, prev->ClampLegDistance(flown + back) - flown);
     GeoPoint at{};
-    if (PositionFromCourseAndDistance(prevPosition, prev->GetCourse(), prev->ClampLegDistance(back), at) &&
-        std::isfinite(at.Latitude) && std::isfinite(at.Longitude)) {
+    if (RouteManager->PlaceAlongLeg(tcIndex - 1, legStart, along, at) && std::isfinite(at.Latitude) &&
+        std::isfinite(at.Longitude)) {
         RouteManager->InsertTopOfClimb(CRouteManager::PseudoPointEntry{
             tcIndex, at.Latitude, at.Longitude, LastCruiseAltitude, prev->GetCourse(), ClimbTasAt(LastCruiseAltitude)});
         ClimbPredicted = 1;

@@ -1,6 +1,6 @@
 // The performance cycle: one call per computer step, nine steps in turn (1, 2, ... 8, 0), the
 // round-robin phase job, the pseudo-waypoint refresh, and the recomputation of every prediction
-// when one of the nine recompute reasons holds. The manager follows the flight phase the host sets
+// when one of the ten recompute reasons holds. The manager follows the flight phase the host sets
 // and holds no phase logic of its own.
 #include "fmgs/perf/CPerformanceManager.h"
 
@@ -18,6 +18,7 @@ constexpr double kReferenceSpeedWithoutZfw = 210.0;
 constexpr double kMinClimbSpeedLimit = 10.0;     // m/s; below it the limits are reset
 constexpr int32_t kPredictionsNotPossible = 5;
 constexpr int32_t kPredictionsRecomputed = -1;
+constexpr uint32_t kClimbRefreshSeconds = 30;    // host clock between climb recomputations
 
 // The recompute reasons; a later one in this order overwrites an earlier one in the log.
 enum RecomputeReason : uint32_t {
@@ -31,9 +32,10 @@ enum RecomputeReason : uint32_t {
     kStepAltitude = 64,
     kHold = 128,
     kSequencing = 256,
+    kClimbProgress = 512,
 };
-constexpr RecomputeReason kReasonOrder[] = {kRouteChange, kCruiseAltitude, kCostIndex, kWeight,  kWind,
-                                            kSpeedLimit,  kStepAltitude,   kHold,      kSequencing};
+constexpr RecomputeReason kReasonOrder[] = {kRouteChange, kCruiseAltitude, kCostIndex, kWeight,     kWind,
+                                            kSpeedLimit,  kStepAltitude,   kHold,      kSequencing, kClimbProgress};
 
 struct ReasonText {
     uint32_t Code;
@@ -49,6 +51,7 @@ constexpr ReasonText kReasonTexts[] = {
     {kStepAltitude, "Step Alt change .................... "},
     {kHold, "New Hold Cicuit .................... "},
     {kSequencing, "Sequenced Update ...................."},
+    {kClimbProgress, "Climb progress update ..............."},
 };
 
 bool IsDescentOrApproach(uint32_t phase)
@@ -134,6 +137,12 @@ void CPerformanceManager::UpdatePerformance(const CycleInputBlock& input)
     r.NoPredictions = 0;
     reasons |= (routeChange && RecomputePending == 0) || RouteChanged != 0 ? kRouteChange : kNoReason;
     reasons |= StepAltChanged != 0 ? kStepAltitude : kNoReason;
+    // The aircraft climbs as it climbs, not as predicted: on a long leg no sequencing would move the
+    // T/C, which then lies beyond the level-off. The climb is predicted again from the present
+    // position and altitude every half minute of the host's clock (a clock set back wraps the
+    // unsigned difference, so it counts as due).
+    const uint32_t sinceRecompute = r.HostInputs.CurrentTime - LastRecomputeTime;
+    reasons |= phase == FmgsPhase::Climb && sinceRecompute >= kClimbRefreshSeconds ? kClimbProgress : kNoReason;
     RecomputePending = RecomputePending != 0 || reasons != kNoReason ? 1 : 0;
     uint32_t code = kNoReason;
     for (const RecomputeReason reason : kReasonOrder) {
@@ -147,6 +156,7 @@ void CPerformanceManager::UpdatePerformance(const CycleInputBlock& input)
         UpdateWaypointWinds();
         if (DoPerformanceCalculations(CycleInput)) {
             RecomputePending = 0;
+            LastRecomputeTime = r.HostInputs.CurrentTime;
             PerfRecord->PredictionState = kPredictionsRecomputed;
             StepAltChanged = 0;
         }
@@ -286,8 +296,15 @@ bool CPerformanceManager::DoPerformanceCalculations(const CycleInputBlock& input
     RouteManager->DeleteTopOfDescent();
     RefreshLegFuel();
     RunPhaseCalculations(input.Phase);
-    // The leg fuel of the profile just computed, not of the one before it.
+    // The leg fuel of the profile just computed, not of the one before it; in flight its EFOBs too
+    // (on the ground the leg fuel refresh gives them), else the points the profile placed again
+    // (T/C, T/D) and the waypoints of a new plan keep none until the next sequencing.
     RefreshLegFuel();
+    if (r.OnGround == 0) {
+        CalculateEfob();
+    }
+    // The ETP lies at the predicted times: placed before these, it is placed again.
+    RouteManager->AskEtpRefresh();
     RouteManager->DumpWayPoints();
     return true;
 }

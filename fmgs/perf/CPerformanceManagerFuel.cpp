@@ -321,9 +321,33 @@ double CPerformanceManager::FuelFlow(const FuelFlowRequest& request)
     return flow < idle ? idle : flow;
 }
 
-double CPerformanceManager::LegFuelFlow(const CWayPoint* point, const CWayPoint* next)
+double CPerformanceManager::LegFuelFlow(int32_t index)
 {
-    return point != nullptr ? LegFuelFlowIn(point, next, point->GetPhase()) : 0.0;
+    const CWayPoint* const point = RouteManager != nullptr ? RouteManager->GetWayPoint(index) : nullptr;
+    return point != nullptr ? LegFuelFlowIn(point, RouteManager->GetWayPoint(index + 1), LegPhase(index)) : 0.0;
+}
+
+// A leg is flown in the phase of its start, but the profile's points end a phase: the cruise
+// follows T/C and the descent T/D, and an ETP (which takes the phase of the waypoint before it,
+// the climb of T/C beyond T/C) flies on in the phase of the leg it was placed on.
+int32_t CPerformanceManager::LegPhase(int32_t index)
+{
+    for (int32_t slot = index; slot >= 0; --slot) {
+        const CWayPoint* const point = RouteManager->GetWayPoint(slot);
+        if (point == nullptr) {
+            break;
+        }
+        if (point->GetType() == TOC_WAYPOINT) {
+            return POF_CRUISE;
+        }
+        if (point->GetType() == TOD_WAYPOINT) {
+            return POF_DESCENT;
+        }
+        if (point->GetType() != ETP_WAYPOINT) {
+            return point->GetPhase();
+        }
+    }
+    return POF_UNKNOWN;
 }
 
 // A climbing or descending leg burns at the altitude of its middle: the flows change most with
@@ -417,7 +441,7 @@ void CPerformanceManager::CalculateEfob()
         CWayPoint* const point = RouteManager->GetWayPoint(i);
         if (point != nullptr) {
             point->SetEfob(efob);
-            efob -= point->GetLegFuel();
+            efob -= point->GetLegFuel() * (i == 0 ? FirstLegShareToGo() : 1.0);
         }
     }
     CWayPoint* const destination = RouteManager->GetDestinationWayPoint();
@@ -431,6 +455,20 @@ void CPerformanceManager::CalculateEfob()
         FmcRecord->LandingWeight = efob + FmcRecord->ZeroFuelWeightKg;
         LandingWeight = FmcRecord->LandingWeight;
     }
+}
+
+// In flight the aircraft is part way along the leg from the FROM waypoint, with the fuel on board
+// now: only the part still to fly burns before the TO waypoint. On the ground, or with no TO
+// waypoint, the whole leg.
+double CPerformanceManager::FirstLegShareToGo() const
+{
+    const CWayPoint* const to = RouteManager->GetWayPoint(1);
+    if (FmcRecord->OnGround != 0 || to == nullptr || RouteManager->GetToWayPoint() != to ||
+        !(to->GetDistFromPrev() > 0.0)) {
+        return 1.0;
+    }
+    const double share = RouteManager->GetDistanceToNextWaypoint() / to->GetDistFromPrev();
+    return std::isfinite(share) ? Limit(0.0, share, 1.0) : 1.0;
 }
 
 // Before the take-off roll the taxi fuel still to burn is left out: the block less the taxi fuel,

@@ -3,9 +3,11 @@
 // INIT B page takes.
 #include "fmgs/perf/CPerformanceManager.h"
 
+#include "base/numerics/GreatCircle.h"
 #include "base/numerics/Limit.h"
 #include "fmgs/perf/ValueSets.h"
 #include "fmgs/route/CRouteManager.h"
+#include "fmgs/route/WaypointVocabulary.h"
 
 namespace {
 // FuelPlanningState.
@@ -124,8 +126,19 @@ bool CPerformanceManager::LegFuelStep(int32_t index, bool legFuelOnly)
     if (HasNoLegFuel(point->GetType())) {
         return true;
     }
-    const double flow = LegFuelFlow(point, RouteManager->GetWayPoint(index + 1));
-    const double time = Limit(0.0, point->GetTimeToNext(), kMaxLegTime);
+    const CWayPoint* const next = RouteManager->GetWayPoint(index + 1);
+    const double flow = LegFuelFlow(index);
+    // A point the profile has just placed (T/D) has its leg measured only by a later route pass:
+    // its leg is then taken from the positions, so that its fuel is not left out. A leg into a
+    // discontinuity has no length, and nothing is burned beyond it.
+    double legTime = point->GetTimeToNext();
+    if (!(point->GetDistToNext() > 0.0) && IsComputedKind(point->GetType()) && next != nullptr &&
+        next->GetType() != DISC_WAYPOINT && point->GetTgtVtasRaw() >= 1.0) {
+        legTime = GreatCircleDistance(GeoPosition{point->GetLong(), point->GetLat(), 0.0},
+                                      GeoPosition{next->GetLong(), next->GetLat(), 0.0}) /
+                  point->GetTgtVtasRaw();
+    }
+    const double time = Limit(0.0, legTime, kMaxLegTime);
     double legFuel = flow * time;
     if (IsOneOf(point->GetPhase(), {POF_TAKEOFF, POF_RUNWAY}) && time > kTakeOffTime) {
         // Take-off thrust is held for the take-off itself; the rest of a leg from the runway is

@@ -831,9 +831,12 @@ public:
     uint32_t GetEtpRefEta(int32_t reference);
     // The ETP removed and placed again; nothing while EtpRemoved is set.
     void UpdateEtp();
-    // True while no ETP is placed or the plan (its waypoints other than computed points) or the
-    // references have changed since the last placement: only then does a pass place it again.
+    // True while no ETP is placed, or the plan (its waypoints other than computed points) or the
+    // references have changed since the last placement, or the predictions were made again: only
+    // then does a pass place it again.
     bool IsEtpOutOfDate() const;
+    // The predictions were made again: the next pass places the ETP again at their times.
+    void AskEtpRefresh();
     uint64_t EtpInputsSignature() const;
     // Deletes the ETP waypoint unless it is the FROM waypoint.
     void RemoveEtp();
@@ -1097,6 +1100,7 @@ private:
     PositionBlock EndBlock{};
     int32_t SequencingSuppression{};
     uint64_t EtpSignature{};       // EtpInputsSignature at the last placement
+    uint8_t EtpRefreshDue{};       // set by AskEtpRefresh, cleared by a placement
     CAtmosphere Atmosphere;
     uint8_t RouteChange{};
     int32_t CompletedPasses{};

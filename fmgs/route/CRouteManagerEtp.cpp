@@ -157,11 +157,18 @@ void CRouteManager::UpdateEtp()
         SetRouteChange("UpdateEtp", true);
     }
     EtpSignature = EtpInputsSignature();
+    EtpRefreshDue = 0;
 }
 
 bool CRouteManager::IsEtpOutOfDate() const
 {
-    return FmcRecord != nullptr && (FmcRecord->EtpComputed == 0 || EtpInputsSignature() != EtpSignature);
+    return FmcRecord != nullptr &&
+           (FmcRecord->EtpComputed == 0 || EtpRefreshDue != 0 || EtpInputsSignature() != EtpSignature);
+}
+
+void CRouteManager::AskEtpRefresh()
+{
+    EtpRefreshDue = 1;
 }
 
 // FNV-1a over the unique ids of the plan's waypoints (computed points left out) and the references.
@@ -298,6 +305,14 @@ int32_t CRouteManager::FindEtpLeg(int32_t etpTime, double& beyond)
             continue;
         }
         if (record.eta >= etpTime) {
+            // The target TAS of the waypoint before is 0 until the predictions set it, and an ETP
+            // placed with it sat on that waypoint: then the ETP lies by time along the leg, between
+            // the ETAs of its two ends.
+            const CWayPoint* const previous = before >= 0 ? UsedSlot(before) : nullptr;
+            const double span = previous != nullptr ? static_cast<double>(record.eta) - previous->GetEta() : 0.0;
+            if (!(previous != nullptr && previous->Record().tgt_vtas > 0.0) && span > 0.0) {
+                beyond = record.dist_from_prev * (static_cast<double>(etpTime) - previous->GetEta()) / span;
+            }
             FmcRecord->EtpLocationOffset = record.dist_from_prev - beyond;
             SafeCopy(FmcRecord->EtpLocationIdent, record.ident, sizeof(FmcRecord->EtpLocationIdent));
             Log.Log("  CRouteManager::ComputeEpt->Slot After ETP is %s", FmcRecord->EtpLocationIdent);

@@ -69,14 +69,21 @@ bool CRouteManager::FindDeccelPoint(double fromSpeed, double toSpeed, int32_t fi
     if (fromSpeed - 1.0 < toSpeed) {
         return ComputeGeogPositionOld(slot, kMinimumDeccelDistance);
     }
-    // One second per knot of speed lost, at least 3000 m unless the preceding leg is short.
+    // One second per knot of speed lost, at least 3000 m unless the leg into the fix is short. The
+    // point goes back along that leg, so that leg bounds it (the leg before it bounded it once, and
+    // a hold at a fix after a short leg could not be entered); at the TO waypoint only the part of
+    // the leg still ahead of the aircraft does.
     double distance = fromSpeed * (fromSpeed - toSpeed) / kMetresPerSecondPerKnot;
-    const CWayPoint* const a = slot >= 2 ? UsedSlot(slot - 2) : nullptr;
-    const CWayPoint* const b = slot >= 2 ? UsedSlot(slot - 1) : nullptr;
+    const CWayPoint* const a = slot >= 1 ? UsedSlot(slot - 1) : nullptr;
+    const CWayPoint* const b = UsedSlot(slot);
     if (a != nullptr && b != nullptr) {
         const GeoPosition pa{a->GetLongitude(false), a->GetLatitude(false), 0.0};
         const GeoPosition pb{b->GetLongitude(false), b->GetLatitude(false), 0.0};
-        distance = Limit(kMinimumDeccelDistance, distance, kPrecedingLegShare * GreatCircleDistance(pa, pb));
+        double leg = GreatCircleDistance(pa, pb);
+        if (slot == 1 && b == ToWayPoint && DistanceToTo < leg) {
+            leg = DistanceToTo;
+        }
+        distance = Limit(kMinimumDeccelDistance, distance, kPrecedingLegShare * leg);
     } else if (distance < kMinimumDeccelDistance) {
         distance = kMinimumDeccelDistance;
     }

@@ -12,16 +12,23 @@ constexpr double kDecelHeight = 650.0;           // m above the destination
 constexpr double kDegreesToRadians = 0.017453292519943295;
 
 // A point placed between two predictions (in flight the performance gives EFOBs only with a new
-// plan) carries the fuel on board interpolated by distance between its neighbours.
-void PseudoPointEfobBetween(CWayPoint* point, const CWayPoint* before, const CWayPoint* after)
+// plan; the ETP is placed again after each) carries the fuel on board interpolated by distance
+// between its neighbours, and takes over its share of the leg fuel of the waypoint before it, so
+// that the trip the leg fuels sum to keeps the whole leg.
+void PseudoPointFuelBetween(CWayPoint* point, CWayPoint* before, const CWayPoint* after)
 {
-    if (before == nullptr || after == nullptr || !(before->GetEfob() > 0.0) || !(after->GetEfob() > 0.0)) {
+    if (before == nullptr || after == nullptr) {
         return;
     }
     const double span = after->GetDistFromStart() - before->GetDistFromStart();
     const double part = span > 0.0 ? (point->GetDistFromStart() - before->GetDistFromStart()) / span : 0.0;
     const double share = std::fmin(1.0, std::fmax(0.0, std::isfinite(part) ? part : 0.0));
-    point->SetEfob(before->GetEfob() + (after->GetEfob() - before->GetEfob()) * share);
+    const double legFuel = before->GetLegFuel();
+    before->SetLegFuel(legFuel * share);
+    point->SetLegFuel(legFuel * (1.0 - share));
+    if (before->GetEfob() > 0.0 && after->GetEfob() > 0.0) {
+        point->SetEfob(before->GetEfob() + (after->GetEfob() - before->GetEfob()) * share);
+    }
 }
 } // namespace
 
@@ -54,7 +61,7 @@ int32_t CRouteManager::InsertPesudoWaypint(const char* name, int32_t kind, const
         return -1;
     }
     if (GetWayPoint(entry.Slot) == point && entry.Slot >= 1) {
-        PseudoPointEfobBetween(point, UsedSlot(entry.Slot - 1), UsedSlot(entry.Slot + 1));
+        PseudoPointFuelBetween(point, UsedSlot(entry.Slot - 1), UsedSlot(entry.Slot + 1));
     }
     SetRouteChange("InsertPesudoWaypint", false);
     return id;

@@ -1,4 +1,4 @@
-// The route's lines: the first leg from the FROM position, the legs between points with their
+// The route's lines: the first leg from the FROM waypoint, the legs between points with their
 // styles by kind, breaks at undrawable points, secondary duplicates and the alternate route.
 #include "MapFixture.h"
 
@@ -137,19 +137,65 @@ TEST_F(DisplayMapRouteTest, ASecondaryPointThatDuplicatesAPrimaryOneDrawsNoLeg)
     EXPECT_EQ(CountText(" A B C"), 0) << "the duplicate gets no label either";
 }
 
-TEST_F(DisplayMapRouteTest, TheFirstLegStartsAtTheFirstValidPositionOnAMapWithoutRoseNav)
+// The FROM position of the first valid frame stands in only for a FROM point without a position of
+// its own (at 0, 0): taken once, then kept.
+TEST_F(DisplayMapRouteTest, TheFirstLegStartsAtTheFirstValidPositionWhileTheFromPointHasNone)
 {
     Managed(true);
     map->SetArcMode();
-    const auto p0 = OnLine(0, 3, -0.9);
-    SetRoute({p0, OnLine(1, 0, -0.7), OnLine(2, 0, -0.5)});
+    const auto p0 = Point(0, 3, 0.0, 0.0);
+    auto p1 = OnLine(1, 0, -0.7);
+    SetRoute({p0, p1, OnLine(2, 0, -0.5)});
     map->UpdateFromPoint(0.0, 0.0);
     SettledFrame();
-    EXPECT_EQ(FindLine(Screen(0.0, 0.0), StartOf(p0)), nullptr) << "no leg from an invalid position";
+    EXPECT_EQ(FindLine(Screen(0.0, 0.0), StartOf(p1)), nullptr) << "no leg from an invalid position";
+    auto first = p0;
+    first.TurnStartLatitude = p1.TurnStartLatitude;
+    first.TurnStartLongitude = p1.TurnStartLongitude;
+    SetRoute({first, p1, OnLine(2, 0, -0.5)});
     map->UpdateFromPoint(51.3, -1.2);
     map->UpdateFromPoint(51.2, -1.3);
     Frame();
-    EXPECT_NE(FindLine(Screen(51.3f, -1.2f), StartOf(p0)), nullptr) << "taken once, then kept";
+    EXPECT_NE(FindLine(Screen(51.3f, -1.2f), StartOf(first)), nullptr) << "taken once, then kept";
+}
+
+// The active leg starts at the FROM waypoint, route point 0, and follows it when a waypoint is
+// sequenced and after a DIR TO, when T.P is point 0: the position of the first frame, kept, drew
+// it from where the map first saw the aircraft.
+TEST_F(DisplayMapRouteTest, TheFirstLegStartsAtTheFromWaypointAfterASequencingAndADirectTo)
+{
+    Managed(true);
+    map->SetArcMode();
+    const auto a = OnLine(0, 3, -0.9, "A");
+    auto b = OnLine(1, 3, -0.7, "B");
+    const auto c = OnLine(2, 3, -0.5, "C");
+    SetRoute({a, b, c});
+    map->UpdateFromPoint(51.3, -1.2);
+    SettledFrame();
+    map->UpdateFromPoint(51.3, -1.2);
+    Frame();
+    EXPECT_NE(FindLine(PathOf(a), StartOf(a)), nullptr);
+    // B sequenced: the FROM waypoint.
+    b.Index = 0;
+    SetRoute({b, c, OnLine(2, 3, -0.3, "D")});
+    map->UpdateFromPoint(51.3, -1.2);
+    Frame();
+    EXPECT_NE(FindLine(PathOf(b), StartOf(b)), nullptr) << "the leg from B";
+    EXPECT_EQ(FindLine(Screen(51.3f, -1.2f), StartOf(b)), nullptr) << "no leg from the first position";
+    // DIR TO: T.P at the aircraft, where the flag put the start; once the flag has gone T.P holds it.
+    auto tp = Point(0, 3, 51.45, -0.6, "T.P");
+    tp.UniqueId = 300;
+    tp.TurnStartLatitude = c.TurnStartLatitude;
+    tp.TurnStartLongitude = c.TurnStartLongitude;
+    SetRoute({tp, c});
+    record.Poke<uint8_t>(74248, 1);
+    map->UpdateFromPoint(51.45, -0.6);
+    record.Poke<uint8_t>(74248, 0);
+    for (int i = 0; i < 3; ++i) {
+        map->UpdateFromPoint(51.3, -1.2);
+    }
+    Frame();
+    EXPECT_NE(FindLine(PathOf(tp), StartOf(tp)), nullptr) << "the leg from T.P to the TO waypoint";
 }
 
 TEST_F(DisplayMapRouteTest, DuringADirectToTheFirstLegStartsAtTheGivenPosition)

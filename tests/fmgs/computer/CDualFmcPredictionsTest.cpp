@@ -98,8 +98,8 @@ TEST_F(DualFmcPredictionsTest, A320FlightIsPlausible)
 
 // A330 at 190 t on the same plan. The leg from the runway is flown at the take-off speed for its
 // whole 20 NM, and the climb flows of the type (5.95 kg/s at sea level) are about twice an A330's:
-// the climb takes 5.1 t and the trip 8.8 t, a little above the 3-5 t and 5-8 t of the bands, which
-// these bounds therefore widen to 5.5 and 9 t.
+// the climb takes 5.0 t and the trip 8.9 t, at and a little above the 3-5 t and 5-8 t of the bands,
+// which these bounds therefore widen to 5.5 and 9 t.
 TEST_F(DualFmcPredictionsTest, A330FlightIsPlausible)
 {
     Prepare(Flight{kA330, 406.0, 20.0, 30, 350, 150.0, 40.0});

@@ -9,6 +9,55 @@ namespace {
 
 class CDualFmcWholeFlightTest : public WholeFlightKit {
 protected:
+    static constexpr double kBurningLeg = 9260.0;  // m (5 NM)
+
+    // Before take-off the EFOB falls over every leg of some length, and the trip fuel is what the
+    // EFOBs burn from the origin to the destination.
+    void CheckPlannedFuel()
+    {
+        const int32_t end = DestinationSlot();
+        ASSERT_GT(end, 1);
+        for (int32_t slot = 1; slot <= end; ++slot) {
+            CWayPoint* const point = Route().GetWayPoint(slot);
+            if (point->GetDistFromPrev() > kBurningLeg) {
+                EXPECT_LT(point->GetEfob(), Route().GetWayPoint(slot - 1)->GetEfob() - 1.0)
+                    << "no fuel burnt on the leg into " << point->GetName();
+            }
+        }
+        EXPECT_NEAR(Record().TripFuel, Route().GetWayPoint(0)->GetEfob() - Route().GetWayPoint(end)->GetEfob(), 2.0);
+    }
+
+    // The route the ND is streamed after a DIR TO gives the active leg: route point 0 is T.P, a
+    // plain point where the aircraft was, and its turn start (where the ND's first leg ends) is on
+    // the great circle to the TO waypoint, at most at it.
+    void CheckStreamedDirectLeg()
+    {
+        const GeoPoint aircraft{longitude, latitude};
+        const CWayPoint* const to = Route().GetWayPoint(1);
+        ASSERT_NE(to, nullptr);
+        const GeoPoint toPosition{to->GetLong(), to->GetLat()};
+        RoutePointRecord first{};
+        bool streamed = false;
+        for (int frame = 0; frame < 400 && !streamed; ++frame) {
+            Hold(1);
+            const RoutePointRecord& mail = shared->cockpit.FmgsRouteForNd.NdMail;
+            if (mail.Index == 0 && mail.UniqueId == Route().GetWayPoint(0)->GetUniqueId()) {
+                first = mail;
+                streamed = true;
+            }
+        }
+        ASSERT_TRUE(streamed) << "T.P never streamed";
+        EXPECT_EQ(std::string(first.Ident, strnlen(first.Ident, sizeof(first.Ident))), "T.P");
+        EXPECT_EQ(first.Kind, static_cast<uint32_t>(STANDARD_WAYPOINT));
+        EXPECT_LT(GreatCircleDistance(aircraft, GeoPoint{first.Longitude, first.Latitude}), 2000.0);
+        const GeoPoint end{first.TurnStartLongitude, first.TurnStartLatitude};
+        const double toEnd = GreatCircleDistance(aircraft, end);
+        const double toTo = GreatCircleDistance(aircraft, toPosition);
+        EXPECT_LE(toEnd, toTo + 100.0);
+        EXPECT_GT(toEnd, 1000.0) << "the leg ends at its start";
+        EXPECT_NEAR(CRouteManager::CourseAtLegStart(aircraft, end), CRouteManager::CourseAtLegStart(aircraft, toPosition), 1.0);
+    }
+
     // The checks every flight shares: planned, the waypoints that become the TO waypoint in turn;
     // sequenced, those that become the FROM waypoint (all but the destination by default).
     void CheckFlight(const Pass& pass, const std::vector<std::string>& planned,
@@ -43,6 +92,8 @@ protected:
         EXPECT_TRUE(pass.TopOfDescentSeen);
         EXPECT_TRUE(climbPassed) << "T/C never passed";
         EXPECT_TRUE(descentPassed) << "T/D never passed";
+        EXPECT_LT(pass.TopOfClimbOffLeg, 200.0);
+        EXPECT_EQ(pass.TopOfClimbBehind, 0);
         EXPECT_EQ(pass.NdMismatches, 0);
 
         // The fuel on board the pages show (the record's; the performance keeps a copy refreshed each
@@ -53,6 +104,10 @@ protected:
         ASSERT_FALSE(pass.EfobsAtCruise.empty());
         for (size_t i = 1; i < pass.EfobsAtCruise.size(); ++i) {
             EXPECT_LE(pass.EfobsAtCruise[i], pass.EfobsAtCruise[i - 1] + 1.0) << "EFOB rises at " << i;
+            // Every leg of some length burns fuel, those from the profile's points too.
+            if (pass.LegsAtCruise[i] > kBurningLeg) {
+                EXPECT_LT(pass.EfobsAtCruise[i], pass.EfobsAtCruise[i - 1] - 1.0) << "no fuel burnt into slot " << i + 1;
+            }
         }
         EXPECT_LT(pass.EfobsAtCruise.back(), pass.FobAtCruise);
         EXPECT_GT(pass.EfobsAtCruise.back(), 0.0);
@@ -76,6 +131,19 @@ TEST_F(CDualFmcWholeFlightTest, A320AsLoadedWithItsEquiTimePoint)
     Start(A320());
     KeyThePreflight();
     EXPECT_TRUE(HasKind(ETP_WAYPOINT));
+    CheckPlannedFuel();
+    // With its references at the origin and the destination the ETP is the point of the time half
+    // way between their ETAs, on a leg, not on a waypoint (it sat on DVR, placed once before the
+    // predictions gave the legs their speeds).
+    for (int32_t slot = 1; slot + 1 < Route().GetWayPointCount(); ++slot) {
+        const CWayPoint* const etp = Route().GetWayPoint(slot);
+        if (etp->GetType() != ETP_WAYPOINT) {
+            continue;
+        }
+        EXPECT_NEAR(etp->GetEta(), static_cast<double>(Record().EtpEtaTime), 30.0);
+        EXPECT_GT(etp->GetDistFromStart() - Route().GetWayPoint(slot - 1)->GetDistFromStart(), 1852.0);
+        EXPECT_GT(Route().GetWayPoint(slot + 1)->GetDistFromStart() - etp->GetDistFromStart(), 1852.0);
+    }
     const std::vector<std::string> planned = PlannedIdents();
     EXPECT_EQ(planned, (std::vector<std::string>{"LON", "OCK", "BIG", "DET", "DVR", "MOPAR", "PON", "LFPG"}));
     const Pass pass = Fly();
@@ -104,6 +172,7 @@ TEST_F(CDualFmcWholeFlightTest, A330AsLoaded)
     EXPECT_EQ(fmc->GetKeyRecord(0), &shared->cockpit.McduKeys[0]);
     KeyThePreflight();
     EXPECT_NEAR(Record().ZeroFuelWeightKg, 170000.0, 1.0);
+    CheckPlannedFuel();
     const std::vector<std::string> planned = PlannedIdents();
     ASSERT_EQ(planned.size(), 8U);
     const Pass pass = Fly();
@@ -111,12 +180,10 @@ TEST_F(CDualFmcWholeFlightTest, A330AsLoaded)
 }
 
 // DIR TO DVR with BIG the TO waypoint: DET leaves the plan, T.P becomes the FROM waypoint, a
-// plain point, and the flight goes on to the destination.
-// Disabled while one fault stays open: after a DIR TO in the climb the computer predicts the new
-// T/C beyond the point where the aircraft levels off and does not move it during the climb, so
-// the T/C is deleted at the level-off without ever being passed. Every other check of this flight
-// passes.
-TEST_F(CDualFmcWholeFlightTest, DISABLED_A320WithADirectTo)
+// plain point, and the flight goes on to the destination. The direct leg is long (about 60 NM)
+// and the host climbs faster than predicted: the T/C must follow the aircraft on that leg, so that
+// it is passed before the level-off.
+TEST_F(CDualFmcWholeFlightTest, A320WithADirectTo)
 {
     Start(A320());
     KeyThePreflight();
@@ -128,11 +195,47 @@ TEST_F(CDualFmcWholeFlightTest, DISABLED_A320WithADirectTo)
             DirectTo("DVR");
             ASSERT_STREQ(Route().GetWayPoint(0)->GetName(), "T.P");
             EXPECT_EQ(Route().GetWayPoint(0)->GetType(), STANDARD_WAYPOINT);
-            EXPECT_EQ(Ident(Route().GetToWayPoint()), "DVR");
+            EXPECT_EQ(PlannedIdents().front(), "DVR");
+            CheckStreamedDirectLeg();
         }
     });
     EXPECT_TRUE(done);
     CheckFlight(pass, {"LON", "OCK", "BIG", "DVR", "MOPAR", "PON", "LFPG"}, {"LON", "OCK", "DVR", "MOPAR", "PON"});
+}
+
+// A hold at DVR entered in the cruise as a crew would (lateral revision, HOLD, INSERT): the
+// deceleration point and the hold go in front of DVR, the aircraft flies the hold for a whole
+// circuit, the crew asks for the exit on F-PLN (the hold line's right key), and the flight goes on
+// from DVR to the destination.
+TEST_F(CDualFmcWholeFlightTest, A320WithAHold)
+{
+    Start(A320());
+    KeyThePreflight();
+    const std::vector<std::string> planned = PlannedIdents();
+    bool entered = false;
+    bool exitAsked = false;
+    const Pass pass = Fly([&] {
+        if (!entered && phase == FmgsPhase::Cruise) {
+            entered = true;
+            EnterHold("DVR");
+            ASSERT_TRUE(HasKind(HOLD_WAYPOINT));
+        }
+        if (!exitAsked && Record().HoldData.RouteStateFlag != 0 && Record().HoldData.HoldCircuit >= 1) {
+            exitAsked = true;
+            ExitHold();
+            EXPECT_EQ(Record().HoldData.HoldExitArmed, 1);
+        }
+    });
+    EXPECT_TRUE(entered);
+    EXPECT_TRUE(exitAsked);
+    EXPECT_GE(pass.HoldCircuits, 1);
+    EXPECT_FALSE(HasKind(HOLD_WAYPOINT));
+    // The hold's deceleration point carries its fix's ident.
+    std::vector<std::string> flown = planned;
+    const auto fix = std::find(flown.begin(), flown.end(), "DVR");
+    ASSERT_NE(fix, flown.end());
+    flown.insert(fix, {"DVR", "HOLD"});
+    CheckFlight(pass, flown);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 // IRS, track, speeds, altitude, vertical speed, phase, clock, fuel on board and fuel flow.
 //
 // The host's own simple model, not aircraft data: it turns at once onto the great circle to the
-// computer's TO waypoint; it rolls and accelerates to lift-off at 75 m/s, climbs at 12 m/s to the
+// computer's TO waypoint (in a hold it flies the computer's course at its hold speed, turning at 3 degrees a second); it rolls and accelerates to lift-off at 75 m/s, climbs at 12 m/s to the
 // cruise level with the true airspeed growing from 80 to 230 m/s, cruises at 230 m/s, and leaves
 // the cruise level on a 3 degree path to the destination airport at 210 m/s, slowing to 75 m/s
 // below 1000 m above it. Fuel: the fuel flow of each phase (kg/h, per type, the Flow table) drawn
@@ -28,6 +28,8 @@
 class WholeFlightKit : public DualFmcKit {
 protected:
     static constexpr double kFlightDt = 0.5;           // s a host frame
+    static constexpr double kHoldFlightDt = 0.1;       // s a host frame in a hold
+    static constexpr double kHoldSpeed = 121.0;        // m/s, the computer's hold speed (235 kt)
     static constexpr double kLiftOffSpeed = 75.0;      // m/s
     static constexpr double kClimbRate = 12.0;         // m/s
     static constexpr double kCruiseSpeed = 230.0;      // m/s
@@ -35,6 +37,7 @@ protected:
     static constexpr double kApproachSpeed = 75.0;     // m/s
     static constexpr double kDescentPath = 0.0524;     // tan 3 degrees
     static constexpr double kFeetToMetres = 0.3048;
+    static constexpr double kHoldTurnRate = 3.0;       // degrees a second
     static constexpr uint32_t kStartClock = 36000;     // 10:00:00
 
     struct Fit {
@@ -187,16 +190,47 @@ protected:
         LineKey(McduKeyCode::LskL1);
     }
 
+    // A hold at a waypoint of the plan: its lateral revision on F-PLN (scrolling the plan until its
+    // line is below the top line), HOLD (3L), then INSERT (6R) on the HOLD page.
+    void EnterHold(const char* ident)
+    {
+        PageKey(McduPageKeyCode::FPlan);
+        const int line = ScrollTo(ident);
+        ASSERT_GE(line, 1) << "no " << ident << " line on F-PLN";
+        LineKey(McduKeyCode::LskL1 + static_cast<uint32_t>(line));
+        LineKey(McduKeyCode::LskL1 + 2);                // 3L HOLD
+        const McduDecodedScreen hold = Screen();
+        ASSERT_NE(hold.Title.Text().find("HOLD"), std::string::npos) << hold.Title.Text();
+        LineKey(McduKeyCode::LskR1 + 5);                // 6R INSERT
+    }
+
+    // The crew's request to leave the hold: the right key of the hold's line on F-PLN.
+    void ExitHold()
+    {
+        PageKey(McduPageKeyCode::FPlan);
+        const int line = ScrollTo("HOLD");
+        ASSERT_GE(line, 0) << "no HOLD line on F-PLN";
+        LineKey(McduKeyCode::LskR1 + static_cast<uint32_t>(line));
+    }
+
+    // The data line of the part on F-PLN, scrolling down from the top of the plan, then up; -1 when
+    // it is not found or only on the top line.
+    int ScrollTo(const char* part)
+    {
+        int line = FindLine(part);
+        for (int scroll = 0; scroll < 20 && line < 1; ++scroll) {
+            LineKey(scroll < 10 ? McduKeyCode::SlewUp : McduKeyCode::SlewDown);
+            line = FindLine(part);
+        }
+        return line;
+    }
+
     // The crew's cut of the ETP on F-PLN: CLR on its line, scrolling the plan until it is below the
     // top line (the FROM waypoint, which CLR does not remove).
     void RemoveEtp()
     {
         PageKey(McduPageKeyCode::FPlan);
-        int line = FindLine("(ETP)");
-        for (int scroll = 0; scroll < 20 && line < 1; ++scroll) {
-            LineKey(scroll < 10 ? McduKeyCode::SlewUp : McduKeyCode::SlewDown);
-            line = FindLine("(ETP)");
-        }
+        const int line = ScrollTo("(ETP)");
         ASSERT_GE(line, 1) << "no (ETP) line on F-PLN";
         ClrLineKey(McduKeyCode::LskL1 + static_cast<uint32_t>(line));
     }
@@ -224,8 +258,12 @@ protected:
         bool TopOfDescentSeen = false;         // placed at some time
         bool TopOfClimbSeen = false;
         std::vector<double> EfobsAtCruise;     // by slot from the TO waypoint to the destination
+        std::vector<double> LegsAtCruise;      // m, the leg into each of those slots
         std::vector<double> AltitudesInClimb;  // predicted altitudes along the plan, once airborne
+        double TopOfClimbOffLeg = 0.0;         // m, the most a T/C lay beside its leg in flight
+        int TopOfClimbBehind = 0;              // frames a T/C on the leg flown lay behind the aircraft
         int NdMismatches = 0;
+        int32_t HoldCircuits = -2;             // the most circuits of a hold counted, -2 with no hold
         int Frames = 0;
         bool Arrived = false;
     };
@@ -283,7 +321,7 @@ protected:
     // Flies from the gate to the destination airport; a frame budget stops a flight that never gets
     // there.
     // The crew's action runs before each host frame (none: an empty function).
-    Pass Fly(const std::function<void()>& crew = {}, int maxFrames = 20000)
+    Pass Fly(const std::function<void()>& crew = {}, int maxFrames = 30000)
     {
         Pass pass;
         std::string lastTo;
@@ -306,8 +344,13 @@ protected:
             pass.TopOfClimbSeen = pass.TopOfClimbSeen || HasKind(TOC_WAYPOINT);
             pass.TopOfDescentSeen = pass.TopOfDescentSeen || HasKind(TOD_WAYPOINT);
             CheckNd(pass);
+            if (phase >= FmgsPhase::TakeOff) {
+                CheckTopOfClimb(pass);
+            }
             if (crew) {
                 crew();
+                // The crew's action may have removed the TO waypoint (a DIR TO cuts it).
+                to = Route().GetToWayPoint();
             }
 
             const double cruise = Record().CruiseAltitude;
@@ -345,31 +388,48 @@ protected:
                     phase = FmgsPhase::Approach;
                 }
             }
-            speed = std::min(targetSpeed, speed + 2.0 * kFlightDt);
-            altitude = std::max(kDestinationElevation, altitude + verticalSpeed * kFlightDt);
+            // The hold's guidance turns its course by a step each frame, as at the program's frame
+            // rate: the host flies a hold in frames of a tenth of a second.
+            const bool holding = Record().HoldData.RouteStateFlag != 0;
+            const double dt = holding ? kHoldFlightDt : kFlightDt;
+            targetSpeed = holding ? std::min(targetSpeed, kHoldSpeed) : targetSpeed;
+            speed = std::min(targetSpeed, speed + 2.0 * dt);
+            altitude = std::max(kDestinationElevation, altitude + verticalSpeed * dt);
             if (phase >= FmgsPhase::Climb && altitude > cruise) {
                 altitude = cruise;
             }
             groundSpeed = speed;
             trueAirspeed = speed;
-            if (to != nullptr && speed > 0.0) {
+            const FmgsLateralSteeringBlock& steering = shared->cockpit.FmgsLateralSteering;
+            if (holding && steering.FmgsNavValid != 0 && speed > 0.0) {
+                // In a hold the host flies the computer's course, turning at 3 degrees a second.
+                pass.HoldCircuits = std::max(pass.HoldCircuits, Record().HoldData.HoldCircuit);
+                const double turn = std::remainder(static_cast<double>(steering.FmgsSteerCourse) - track, 360.0);
+                track = std::fmod(track + std::clamp(turn, -kHoldTurnRate * dt, kHoldTurnRate * dt) + 360.0, 360.0);
+                GeoPoint next{};
+                if (CRouteManager::PointOnCourse(GeoPoint{longitude, latitude}, track, speed * dt, next)) {
+                    latitude = next.Latitude;
+                    longitude = next.Longitude;
+                }
+            } else if (to != nullptr && speed > 0.0) {
                 track = CRouteManager::CourseAtLegStart(GeoPoint{longitude, latitude}, GeoPoint{to->GetLong(), to->GetLat()});
                 GeoPoint next{};
-                if (CRouteManager::PointOnCourse(GeoPoint{longitude, latitude}, track, speed * kFlightDt, next)) {
+                if (CRouteManager::PointOnCourse(GeoPoint{longitude, latitude}, track, speed * dt, next)) {
                     latitude = next.Latitude;
                     longitude = next.Longitude;
                 }
             }
-            fob -= type.Flow[FlowIndex()] / 3600.0 * kFlightDt;
-            clock += kFlightDt;
+            fob -= type.Flow[FlowIndex()] / 3600.0 * dt;
+            clock += dt;
             WriteHost();
-            fmc->DoModel(kFlightDt);
+            fmc->DoModel(dt);
             ++pass.Frames;
 
             if (phase == FmgsPhase::Cruise && pass.FobAtCruise < 0.0 && altitude >= cruise) {
                 pass.FobAtCruise = Record().FuelOnBoard;
                 pass.HostFobAtCruise = fob;
                 pass.EfobsAtCruise = Efobs();
+                pass.LegsAtCruise = Legs();
             }
             if (phase == FmgsPhase::Climb && pass.AltitudesInClimb.empty() && HasKind(TOC_WAYPOINT)) {
                 pass.AltitudesInClimb = PredictedAltitudes();
@@ -390,15 +450,18 @@ protected:
         }
     }
 
-    std::vector<double> Efobs()
+    // A value of each slot from the TO waypoint up to the destination.
+    std::vector<double> UpToTheDestination(double (CWayPoint::*value)() const)
     {
-        std::vector<double> efobs;
+        std::vector<double> values;
         const int32_t end = DestinationSlot();
         for (int32_t slot = 1; slot <= end; ++slot) {
-            efobs.push_back(Route().GetWayPoint(slot)->GetEfob());
+            values.push_back((Route().GetWayPoint(slot)->*value)());
         }
-        return efobs;
+        return values;
     }
+    std::vector<double> Efobs() { return UpToTheDestination(&CWayPoint::GetEfob); }
+    std::vector<double> Legs() { return UpToTheDestination(&CWayPoint::GetDistFromPrev); }
     std::vector<double> PredictedAltitudes()
     {
         std::vector<double> altitudes;
@@ -407,6 +470,34 @@ protected:
             altitudes.push_back(Route().GetWayPoint(slot)->GetPredAlt());
         }
         return altitudes;
+    }
+
+    // A T/C lies on its leg: on the great circle between the waypoints either side of it (on the
+    // leg flown, the aircraft's, which flies straight to its TO waypoint), and ahead of the aircraft.
+    void CheckTopOfClimb(Pass& pass)
+    {
+        const int32_t slot = Route().GetTopOfClimbSlot();
+        const CWayPoint* const toc = slot >= 1 ? Route().GetWayPoint(slot) : nullptr;
+        const CWayPoint* const after = slot >= 1 ? Route().GetWayPoint(slot + 1) : nullptr;
+        if (toc == nullptr || after == nullptr) {
+            return;
+        }
+        const GeoPoint start = slot == 1 ? GeoPoint{longitude, latitude}
+                                         : GeoPoint{Route().GetWayPoint(slot - 1)->GetLong(), Route().GetWayPoint(slot - 1)->GetLat()};
+        const GeoPoint point{toc->GetLong(), toc->GetLat()};
+        const GeoPoint end{after->GetLong(), after->GetLat()};
+        const double toPoint = GreatCircleDistance(start, point);
+        const double toEnd = GreatCircleDistance(start, end);
+        if (toPoint < 1.0 || toEnd < 1.0) {
+            return;
+        }
+        const double turn = (CRouteManager::CourseAtLegStart(start, point) - CRouteManager::CourseAtLegStart(start, end)) *
+                            0.017453292519943295;
+        const double offLeg = std::fabs(std::asin(std::sin(toPoint / kEarthRadius) * std::sin(turn))) * kEarthRadius;
+        pass.TopOfClimbOffLeg = std::max(pass.TopOfClimbOffLeg, offLeg);
+        if (slot == 1 && (std::cos(turn) < 0.0 || toPoint > toEnd)) {
+            ++pass.TopOfClimbBehind;
+        }
     }
 
     // The ND's TO block names the computer's TO waypoint and its distance (tenths of a NM).

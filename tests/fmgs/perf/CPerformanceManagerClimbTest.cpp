@@ -103,16 +103,23 @@ TEST_F(CPerformanceManagerClimbTest, SpeedLimitCorrectionOnce)
     // Once per profile: the next leg climbs freely.
     EXPECT_DOUBLE_EQ(performance->ClimbAltitudeAtWaypoint(request), free);
 
+    constexpr double kLimit = 1000.0;
+    ASSERT_GT(free - 700.0, kLimit);
     performance->ResetPerformance();
-    record->ClimbSpeedLimitAltitude = 200.0;
+    record->ClimbSpeedLimitAltitude = kLimit;
     EXPECT_NEAR(performance->ClimbAltitudeAtWaypoint(request), free - 700.0, 1e-9);
     // Below the limit altitude: no correction.
     performance->ResetPerformance();
     record->ClimbSpeedLimitAltitude = free + 1.0;
     EXPECT_DOUBLE_EQ(performance->ClimbAltitudeAtWaypoint(request), free);
-    // The ceiling of the point limits the result, not the altitude reached.
+    // A climb that starts above the limit altitude (predicted again in flight) has passed it: no
+    // correction either.
     performance->ResetPerformance();
     record->ClimbSpeedLimitAltitude = 200.0;
+    EXPECT_DOUBLE_EQ(performance->ClimbAltitudeAtWaypoint(request), free);
+    // The ceiling of the point limits the result, not the altitude reached.
+    performance->ResetPerformance();
+    record->ClimbSpeedLimitAltitude = kLimit;
     SetClimbCeiling(2, 1200.0);
     EXPECT_DOUBLE_EQ(performance->ClimbAltitudeAtWaypoint(request), 1200.0);
     EXPECT_NEAR(ClimbAltitude(), free - 700.0, 1e-9);

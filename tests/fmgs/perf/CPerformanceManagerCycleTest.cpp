@@ -326,6 +326,54 @@ TEST_F(CPerformanceManagerCycleTest, SequencingUpdatesFollowTheRequest)
     EXPECT_FALSE(performance->IsSequenceUpdateRequested());
 }
 
+// In CLIMB the climb is predicted again every 30 s of the host's clock, so that the T/C follows an
+// aircraft that climbs otherwise than predicted on a leg with no sequencing; in the other phases the
+// clock alone recomputes nothing. A clock set back (a new day, a reset host) counts as due.
+TEST_F(CPerformanceManagerCycleTest, TheClimbIsPredictedAgainEveryHalfMinute)
+{
+    const struct {
+        uint32_t Phase;
+        int32_t Seconds;
+        bool Recomputes;
+    } cases[] = {
+        {FmgsPhase::Climb, 29, false},  {FmgsPhase::Climb, 30, true},  {FmgsPhase::Climb, -60, true},
+        {FmgsPhase::Cruise, 600, false}, {FmgsPhase::Descent, 600, false},
+    };
+    const uint32_t start = record->HostInputs.CurrentTime;
+    for (const auto& c : cases) {
+        record->HostInputs.CurrentTime = start;
+        record->OnGround = 0;
+        StartPredictions(c.Phase);
+        record->HostInputs.CurrentTime = static_cast<uint32_t>(static_cast<int64_t>(start) + c.Seconds);
+        LogCapture log;
+        Step(c.Phase);
+        EXPECT_EQ(log.Text().find("Climb progress update ...............\n") != std::string::npos, c.Recomputes)
+            << c.Phase << " after " << c.Seconds << " s";
+        // Due again only 30 s after the recomputation.
+        Step(c.Phase);
+        EXPECT_EQ(Count(log.Text(), kStart), c.Recomputes ? 1U : 0U) << c.Phase << " after " << c.Seconds << " s";
+    }
+}
+
+// A recomputation in flight gives the points it places again their EFOB: the fuel on board less
+// the share of the leg flown now still to fly, then each leg's fuel, falling to the destination.
+TEST_F(CPerformanceManagerCycleTest, ARecomputationInFlightGivesEveryPointItsEfob)
+{
+    record->OnGround = 0;
+    record->FuelOnBoard = 30000.0;
+    StartPredictions(FmgsPhase::Climb);
+    record->HostInputs.CurrentTime += 30;
+    Step(FmgsPhase::Climb);
+    ASSERT_GT(manager->GetTopOfClimbSlot(), 0);
+    const int32_t count = manager->GetWayPointCount();
+    EXPECT_DOUBLE_EQ(manager->GetWayPoint(0)->GetEfob(), 30000.0);
+    for (int32_t slot = 1; slot < count; ++slot) {
+        CWayPoint* const point = manager->GetWayPoint(slot);
+        EXPECT_GT(point->GetEfob(), 0.0) << slot << " " << point->GetName();
+        EXPECT_LE(point->GetEfob(), manager->GetWayPoint(slot - 1)->GetEfob()) << slot << " " << point->GetName();
+    }
+}
+
 TEST_F(CPerformanceManagerCycleTest, UnknownReasonsAreLoggedAsSuch)
 {
     LogCapture log;

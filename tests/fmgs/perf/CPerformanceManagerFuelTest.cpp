@@ -78,11 +78,32 @@ TEST_F(CPerformanceManagerFuelTest, FuelFlowModels)
                 (15.0 * 58.0 - 0.138 * 3000.0) * 2.0 / 3600.0, 1e-12);
     EXPECT_DOUBLE_EQ(performance->FuelFlow(Request{POF_CRUISE, 70000.0, 230.0, 10000.0, 0.78}),
                      performance->GetA320Tables().GetCruiseFuelFlow(70000.0, 10000.0, 0.78));
-    EXPECT_DOUBLE_EQ(performance->LegFuelFlow(nullptr), 0.0);
+    EXPECT_DOUBLE_EQ(performance->LegFuelFlow(-1), 0.0);
 }
 
 // The A320-family descent term reaches 0 at 6304 m and the A330's factor in metres never fell below
 // 1: no flow is below the type's idle flow (400 and 900 kg/h), and the A330 flows fall with altitude.
+// A leg is flown in the phase of its start, but T/C starts the cruise and T/D the descent, and an
+// ETP (with the phase of the waypoint before it) flies on in the phase of the leg it lies on.
+TEST_F(CPerformanceManagerFuelTest, EachLegIsFlownInThePhaseItBelongsTo)
+{
+    PlacePlan({{"RWY", RUNWAY_WAYPOINT, 0.0, POF_RUNWAY, NO_CSTR, 0.0, 0.0, 80.0},
+               {"A", STANDARD_WAYPOINT, 20000.0, POF_CLIMB, NO_CSTR, 0.0, 0.0, 150.0},
+               {"(ETP)", ETP_WAYPOINT, 10000.0, POF_CLIMB, NO_CSTR, 0.0, 0.0, 150.0},
+               {"T/C", TOC_WAYPOINT, 20000.0, POF_CLIMB, NO_CSTR, 0.0, 0.0, 200.0},
+               {"(ETP)", ETP_WAYPOINT, 20000.0, POF_CLIMB, NO_CSTR, 0.0, 0.0, 200.0},
+               {"B", STANDARD_WAYPOINT, 20000.0, POF_CRUISE, NO_CSTR, 0.0, 0.0, 230.0},
+               {"(T/D)", TOD_WAYPOINT, 20000.0, POF_CRUISE, NO_CSTR, 0.0, 0.0, 230.0},
+               {"C", STANDARD_WAYPOINT, 20000.0, POF_DESCENT, NO_CSTR, 0.0, 0.0, 200.0},
+               {"DEST", END_WAYPOINT, 20000.0, POF_DESCENT, NO_CSTR, 0.0, 0.0, 0.0}});
+    const int32_t phases[] = {POF_RUNWAY, POF_CLIMB, POF_CLIMB, POF_CRUISE, POF_CRUISE,
+                              POF_CRUISE, POF_DESCENT, POF_DESCENT, POF_DESCENT};
+    for (int32_t slot = 0; slot < 9; ++slot) {
+        EXPECT_EQ(performance->LegPhase(slot), phases[slot]) << slot;
+    }
+    EXPECT_EQ(performance->LegPhase(-1), POF_UNKNOWN);
+}
+
 TEST_F(CPerformanceManagerFuelTest, FlowsNeverBelowIdleAndTheA330FlowsFallWithAltitude)
 {
     using Request = CPerformanceManager::FuelFlowRequest;

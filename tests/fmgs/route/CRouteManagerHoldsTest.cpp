@@ -84,25 +84,31 @@ TEST_F(CRouteManagerHoldsTest, LegTimeIsNinetySecondsOnlyAboveFourteenThousandFe
     }
 }
 
-TEST_F(CRouteManagerHoldsTest, DecelerationDistanceIsBoundedByTheLegBeforeTheFix)
+// The point goes back from the fix along the leg into it, so that leg bounds it: a long leg before a
+// short one once gave a distance the short leg could not hold, and the hold was refused.
+TEST_F(CRouteManagerHoldsTest, DecelerationDistanceIsBoundedByTheLegIntoTheFix)
 {
     struct Case {
-        double PrecedingLeg;  // m between the waypoints of slots s-2 and s-1
+        double LegIntoFix;  // m between the waypoints of slots s-1 and s
+        double FromSpeed;   // m/s
         double Distance;
     };
     // 130 to 120.9 m/s gives 130 x 9.1 / 0.5144... = 2299.6 m, raised to 3000 m unless the bound
-    // 0.8 x the preceding leg is lower.
-    for (const Case c : {Case{20000.0, 3000.0}, Case{3125.0, 3000.0}, Case{2500.0, 2000.0}}) {
+    // 0.8 x the leg into the fix is lower; 230 m/s gives 49,720 m, bounded by that leg.
+    for (const Case c : {Case{20000.0, 130.0, 3000.0}, Case{3125.0, 130.0, 3000.0}, Case{2500.0, 130.0, 2000.0},
+                         Case{30000.0, 230.0, 24000.0}}) {
         NewPlan();
         Place(kHeathrow);
         GeoPoint second{};
-        PositionFromCourseAndDistance(GeoPosition{kHeathrow.Longitude, kHeathrow.Latitude, 0.0}, 90.0,
-                                      c.PrecedingLeg, second);
+        PositionFromCourseAndDistance(GeoPosition{kHeathrow.Longitude, kHeathrow.Latitude, 0.0}, 90.0, 60000.0,
+                                      second);
         Place(Point{"B", STANDARD_WAYPOINT, second.Latitude, second.Longitude});
-        CWayPoint* const fix = Place(Point{"FIX", STANDARD_WAYPOINT, second.Latitude, second.Longitude + 0.2});
+        GeoPoint third{};
+        PositionFromCourseAndDistance(GeoPosition{second.Longitude, second.Latitude, 0.0}, 150.0, c.LegIntoFix, third);
+        CWayPoint* const fix = Place(Point{"FIX", STANDARD_WAYPOINT, third.Latitude, third.Longitude});
         MeasureLegs();
-        ASSERT_TRUE(manager->FindDeccelPoint(130.0, 120.9, fix->GetUniqueId()));
-        EXPECT_NEAR(DeccelDistanceFrom(fix), c.Distance, 0.005 * c.Distance) << c.PrecedingLeg;
+        ASSERT_TRUE(manager->FindDeccelPoint(c.FromSpeed, 120.9, fix->GetUniqueId())) << c.LegIntoFix;
+        EXPECT_NEAR(DeccelDistanceFrom(fix), c.Distance, 0.005 * c.Distance) << c.LegIntoFix;
     }
     EXPECT_NEAR(130.0 * 9.1 / 0.5144456333854638, 2299.6, 0.05);
 }
