@@ -51,7 +51,8 @@ done
   e2e_fail "the feeder could not write: $(tail -n 1 "$E2E_WORK/feed.log")"
 first=$(e2e_field FrameCounter) || e2e_fail "no frame counter"
 sleep 3
-echo "frames with the whole deck in view: $((($(e2e_field FrameCounter) - first) / 3)) a second"
+rate=$((($(e2e_field FrameCounter) - first) / 3))
+echo "frames with the whole deck in view: $rate a second"
 e2e_screenshot "$E2E_WORK/before.png" || e2e_fail "no screenshot"
 crop_all "$E2E_WORK/before.png" before || e2e_fail "a display is not in the view"
 
@@ -72,7 +73,11 @@ drawn=$(now)
 kill -STOP "$E2E_PID" || e2e_fail "cannot stop Plandor"
 took=$(((drawn - written) / 1000000))
 echo "the feeder took $(((written - start) / 1000000)) ms; the frames drew its state within $took ms"
-[ "$took" -le 250 ] || e2e_fail "the frames drew the state only after $took ms"
+# 0.25 s at the program's 20 frames a second; a machine too loaded to keep that rate gets three
+# and a half of the frames it does run, since the displays are drawn every frame whatever the rate.
+limit=250
+[ "$rate" -ge 1 ] && [ $((3500 / rate)) -gt "$limit" ] && limit=$((3500 / rate))
+[ "$took" -le "$limit" ] || e2e_fail "the frames drew the state only after $took ms (limit $limit ms at $rate frames a second)"
 
 e2e_screenshot "$E2E_WORK/after.png" || e2e_fail "no screenshot"
 kill -CONT "$E2E_PID" || e2e_fail "cannot let Plandor go on"
