@@ -109,7 +109,9 @@ for view in "${views[@]}"; do
     IFS='|' read -r where x y offset kind name <<< "$entry"
     [ "$where" = "$view" ] || continue
     before=$(e2e_field --at "$offset" u8)
-    watch "$offset" 3 > "$E2E_WORK/watch.txt" &
+    # The watcher's time runs from its own start: on a loaded machine the click can come seconds
+    # later (each step here starts a process), and a watcher gone by then sees nothing.
+    watch "$offset" 15 > "$E2E_WORK/watch.txt" &
     watcher=$!
     e2e_wait_for 2 grep -qs ready "$E2E_WORK/watch.txt" || e2e_fail "the watcher did not start"
     quick_click "$x" "$y" || e2e_fail "cannot click on $name"
