@@ -64,26 +64,30 @@ uint8_t OptionSwitch(const char* value)
 }
 
 // A text that holds the key anywhere gives its code; the first key of the table that matches wins.
+// False, the field unchanged, when no key matches.
 struct TextCode {
     const char* text;
     int32_t code;
 };
 const TextCode kAircraftCodes[] = {{"A318", 14}, {"A319", 12},     {"A320", 13}, {"A321", 11},    {"A330_200", 8},
                                    {"A330_100", 8}, {"A330", 9}, {"A340_200", 5}, {"A340", 6}};
+constexpr int32_t kDefaultAircraft = 10;
+const char kA320Model[] = "Using A320 model";
 const TextCode kEngineCodes[] = {{"GENERIC", 3},      {"PW_4000", 2},   {"GE_CF6", 1}, {"RR_TRENT_700", 0},
                                  {"IAE_V2500", 4},    {"GE_CFM56", 5},  {"PW6000", 6}};
 const TextCode kPilotCodes[] = {{"CAPTAIN", 0}, {"LEFT", 0}, {"F/O", 1}, {"FIRST", 1}, {"RIGHT", 1}};
 
 template <size_t N>
-void SetCode(char* value, const TextCode (&codes)[N], int32_t& field)
+bool SetCode(char* value, const TextCode (&codes)[N], int32_t& field)
 {
     UpperCase(value);
     for (const TextCode& code : codes) {
         if (strstr(value, code.text) != nullptr) {
             field = code.code;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 // The thrust-lever axis flags Z_AXIS, SLDR_1, SLDR_2: the value without blanks names one of them
@@ -639,11 +643,17 @@ bool CIniRead::ReadOptionFile()
         warn("No engine specified in options file", "Using generic engine model");
         options.OptEngine = 3;
     }
-    if (inOptions("AIRCRAFT")) {
-        SetCode(value, kAircraftCodes, options.OptAircraft);
-    } else {
-        warn("No aircraft specified in options file", "Using A320 model");
-        options.OptAircraft = 10;
+    // An aircraft that is none of the known types is no type: the missing entry's default, said.
+    if (!inOptions("AIRCRAFT")) {
+        warn("No aircraft specified in options file", kA320Model);
+        options.OptAircraft = kDefaultAircraft;
+    } else if (const std::string written = value; !SetCode(value, kAircraftCodes, options.OptAircraft)) {
+        problemText = "Tag >AIRCRAFT< under Title >OPTIONS< holds >" + written + "<, which names none of";
+        for (const TextCode& code : kAircraftCodes) {
+            problemText += std::string(" ") + code.text;
+        }
+        warn("Unknown aircraft in options file", kA320Model);
+        options.OptAircraft = kDefaultAircraft;
     }
 
     // Element 0 is the 1000 ft call-out, element 10 the 10 ft one.

@@ -160,17 +160,27 @@ TEST_F(OptionFileTest, EachMissingEntryShowsItsWarning)
     }
 }
 
+// An aircraft that names none of the types is the missing entry's A320 model (10), told on
+// standard error with the file and the entry.
 TEST_F(OptionFileTest, AircraftCodesTakeTheFirstMatchOfTheUpperCasedValue)
 {
     const struct {
         const char* value;
         int32_t code;
-    } cases[] = {{"A330_200", 8}, {"a330-200", 9}, {"A330", 9},   {"A330_100", 8}, {"A318", 14}, {"a319", 12},
-                 {"A320", 13},    {"A321", 11},    {"A340_200", 5}, {"A340-300", 6}, {"BOEING", 7}};
+    } cases[] = {{"A330_200", 8}, {"a330-200", 9}, {"A330", 9},    {"A330_100", 8}, {"A318", 14},   {"a319", 12},
+                 {"A320", 13},    {"A321", 11},    {"A340_200", 5}, {"A340-300", 6}, {"BOEING", 10}, {"A1e308", 10},
+                 {"nan", 10},     {"-1", 10}};
     for (const auto& c : cases) {
         heap.Poke<int32_t>(kAircraft, 7);
+        testing::internal::CaptureStderr();
         ASSERT_TRUE(ReadOne("OPTIONS", std::string("AIRCRAFT = ") + c.value));
+        const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(heap.At<int32_t>(kAircraft), c.code) << c.value;
+        const std::string unknown = folder.Path("Options.ini") +
+                                    ": warning: Unknown aircraft in options file: Tag >AIRCRAFT< under Title "
+                                    ">OPTIONS< holds >" + c.value + "<, which names none of A318 A319 A320 A321 "
+                                    "A330_200 A330_100 A330 A340_200 A340 (Using A320 model)\n";
+        EXPECT_EQ(said.find(unknown) != std::string::npos, c.code == 10) << said;
     }
 }
 
