@@ -153,6 +153,54 @@ bool CAirwaysInterceptManager::FindIntercepts(const InterceptRequest* request)
     }
 }
 
+FileCheck CAirwaysInterceptManager::CheckFile(const char* filePath)
+{
+    if (!CAirwaysManager::CheckFilePath(filePath, *this)) {
+        return FileCheck::NotOpened;
+    }
+    SetPath(filePath);
+    CDataFileReader reader;
+    if (!reader.Open(path, *this)) {
+        return FileCheck::NotOpened;
+    }
+    if (reader.ReadLine(line, sizeof(line))) {
+        version = ParseVersion(line);
+        while (ReadFields(reader, version == 2 ? kMaxVersion2Fields : kVersion01Fields)) {
+            if (IsUsableLine()) {
+                reader.CountRecord();
+            } else {
+                reader.CountSkipped();
+            }
+        }
+    }
+    return reader.Report() ? FileCheck::Readable : FileCheck::Unreadable;
+}
+
+bool CAirwaysInterceptManager::IsUsableLine() const
+{
+    const auto isPoint = [this](int32_t first) {
+        return navrange::IsIdent(fields[first]) &&
+               navrange::IsPosition(navtext::ReadValue(fields[first + 1]), navtext::ReadValue(fields[first + 2]));
+    };
+    if (version > 2 || fieldCount < kVersion01Fields || !navrange::IsIdent(fields[0]) ||
+        !navrange::IsIdent(fields[3])) {
+        return false;
+    }
+    const int32_t beyondFirst = fieldCount - kOneCandidateFields;
+    if (version < 2) {
+        return isPoint(kFirstCandidateField - 1);
+    }
+    if (beyondFirst % kFieldsPerCandidate != 0) {
+        return false;
+    }
+    for (int32_t first = kFirstCandidateField - 1; first < fieldCount; first += kFieldsPerCandidate) {
+        if (!isPoint(first)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CAirwaysInterceptManager::SearchVersion01(CDataFileReader& reader, const InterceptRequest& request)
 {
     while (ReadFields(reader, kVersion01Fields)) {

@@ -15,6 +15,7 @@
 
 struct AirwayRecord;
 class CDataFileReader;
+enum class FileCheck : uint8_t;
 
 struct InterceptRequest {
     const char* Path;
@@ -62,6 +63,10 @@ public:
     // The crossing of the two airways from the file into request->Result. False when the file
     // gives none (the path and open failures leave their text).
     bool FindIntercepts(const InterceptRequest* request);
+    // The whole file read once, keeping nothing: its count of lines a look-up can use (every
+    // airway and point named, every point on the globe, a version 2 line of whole candidates) and
+    // of lines skipped, told on standard error as the other readers tell theirs.
+    FileCheck CheckFile(const char* path);
     int32_t GetVersion() const { return version; }
     int32_t GetNumberOfCandidates() const { return candidateCount; }
 
@@ -108,6 +113,8 @@ private:
     bool ReadFields(CDataFileReader& reader, int32_t limit);
     // A version 2 line of the request's airway pair in the request's region.
     bool IsPairLine(const InterceptRequest& request);
+    // The line just read is one a look-up of its version can use.
+    bool IsUsableLine() const;
     static void StoreLegEnd(AirwayLegEnd& end, const AirwayRecord& airway, int32_t index);
 
     AirwayIntercept intercept;

@@ -2,18 +2,21 @@
 
 #include "base/text/TextFunctions.h"
 #include "navdata/NavDataText.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <set>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace {
 // The process-wide report state; its owner is this file, ResetReports returns it to the start.
-std::set<std::string>& ReportedPaths()
+// Each path told, with the counts (records read, lines skipped) it was last told with.
+std::map<std::string, std::pair<int32_t, int32_t>>& ReportedPaths()
 {
-    static std::set<std::string> paths;
+    static std::map<std::string, std::pair<int32_t, int32_t>> paths;
     return paths;
 }
 int32_t g_unreadableReads = 0;
@@ -22,7 +25,11 @@ char g_lastUnreadable[1200] = "";
 
 bool CDataFileReader::Open(const char* filePath, QX_ErrorReport& report)
 {
-    SafeCopy(path, filePath != nullptr ? filePath : "", sizeof(path));
+    // The name told is the file opened: separators and case as they are on disk.
+    const char* given = filePath != nullptr ? filePath : "";
+    if (!plat::ResolvePath(given, path, sizeof(path))) {
+        SafeCopy(path, given, sizeof(path));
+    }
     recordsRead = 0;
     linesSkipped = 0;
     if (file.OpenInputFile(path)) {
@@ -85,7 +92,10 @@ bool CDataFileReader::Report()
     char line[sizeof(g_lastUnreadable)];
     SafeSprintf(line, sizeof(line), "%s: %d records read, %d lines skipped", path, recordsRead, linesSkipped);
     const bool readable = recordsRead > 0 && linesSkipped <= recordsRead;
-    if (ReportedPaths().insert(path).second) {
+    const std::pair<int32_t, int32_t> counts{recordsRead, linesSkipped};
+    const auto [told, first] = ReportedPaths().try_emplace(path, counts);
+    if (first || told->second != counts) {
+        told->second = counts;
         fprintf(stderr, "%s%s\n", line, readable ? "" : ": the file is unreadable");
     }
     if (!readable) {

@@ -20,7 +20,8 @@ public:
     CDataFileReader(const CDataFileReader&) = delete;
     CDataFileReader& operator=(const CDataFileReader&) = delete;
 
-    // Opens the file; on failure the line reader's error text becomes the report's text.
+    // Opens the file; on failure the line reader's error text becomes the report's text. The path
+    // kept for the report is the one opened (backslashes as '/', each part's case as on disk).
     bool Open(const char* path, QX_ErrorReport& report);
     // The next line into line (kLineSize bytes); false at the end of the file.
     bool ReadLine(char* line);
@@ -41,7 +42,8 @@ public:
     int32_t GetRecordsRead() const { return recordsRead; }
     int32_t GetLinesSkipped() const { return linesSkipped; }
     // After a whole read: "PATH: N records read, M lines skipped" on standard error, the first time
-    // the process reads that path. A read that gave no record, or skipped more lines than it
+    // the process reads that path and again whenever a later read of it counts otherwise (the
+    // file was changed), never twice alike. A read that gave no record, or skipped more lines than it
     // read, is unreadable: it is also counted (GetUnreadableReads) and kept as the last unreadable
     // text. Returns false for an unreadable read.
     bool Report();

@@ -1,6 +1,6 @@
 #pragma once
 // The VOR and NDB database of the whole process: up to 15 000 stations read from the VOR file
-// "\qztvor.dat" and the NDB file "\qztndb.dat" of one folder, sorted by descending latitude and
+// qztvor.dat and the NDB file qztndb.dat of one folder, sorted by descending latitude and
 // indexed by latitude bands, with the AIRAC cycle named in the files' comments. Every
 // CNavAidManager object sees the same table.
 #include "base/text/QX_ErrorReport.h"

@@ -5,6 +5,7 @@
 #include "navdata/NavAidTable.h"
 #include "navdata/NavDataRanges.h"
 #include "navdata/NavDataText.h"
+#include "platform/Paths.h"
 
 #include <cstdio>
 #include <cstring>
@@ -121,7 +122,12 @@ void CNavAidManager::ReportUnopened(const char* path)
     // The error texts name the station kind only; standard error names the file and the reason.
     char reason[kPathSize];
     SafeCopy(reason, GetFullError().c_str(), sizeof(reason));
-    fprintf(stderr, "%s: the station file does not open: %s\n", path, ReplaceChar(reason, '\n', ' '));
+    // Named as the counts of an opened file are: the path looked for, with '/' between its parts.
+    char looked[kPathSize];
+    if (!plat::ResolvePath(path, looked, sizeof(looked))) {
+        SafeCopy(looked, path, sizeof(looked));
+    }
+    fprintf(stderr, "%s: the station file does not open: %s\n", looked, ReplaceChar(reason, '\n', ' '));
 }
 
 bool CNavAidManager::ReadDataBase(const char* folder)
@@ -131,12 +137,12 @@ bool CNavAidManager::ReadDataBase(const char* folder)
     }
     const char* base = folder != nullptr ? folder : "";
     char path[kPathSize];
-    if (SafeSprintf(path, sizeof(path), "%s\\qztvor.dat", base) < 0 || !ReadNavAidFile(path, kVor)) {
+    if (SafeSprintf(path, sizeof(path), "%s/qztvor.dat", base) < 0 || !ReadNavAidFile(path, kVor)) {
         ReportUnopened(path);
         SetError("CNavAidManager::ReadDataBase", "Unable to read VOR file");
         return false;
     }
-    if (SafeSprintf(path, sizeof(path), "%s\\qztndb.dat", base) < 0 || !ReadNavAidFile(path, kNdb)) {
+    if (SafeSprintf(path, sizeof(path), "%s/qztndb.dat", base) < 0 || !ReadNavAidFile(path, kNdb)) {
         ReportUnopened(path);
         // A failed load keeps nothing, so that a later load does not read the VOR file twice.
         navdata::NavAids().read.Clear();

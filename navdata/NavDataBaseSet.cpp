@@ -1,6 +1,7 @@
 #include "navdata/NavDataBaseSet.h"
 
 #include "base/text/TextFunctions.h"
+#include "navdata/CAirwaysInterceptManager.h"
 #include "navdata/CAirwaysManager.h"
 #include "navdata/ProcedureLines.h"
 
@@ -41,17 +42,18 @@ bool LoadNavDataBases(const ControlBlock& control, NavDataBase* const (&bases)[4
 
 bool CheckSearchedFiles(const ControlBlock& control, const NavDataFileReport& report)
 {
-    enum class Kind : uint8_t { Sid, Star, Mapp, Airways };
+    enum class Kind : uint8_t { Sid, Star, Mapp, Airways, Intercepts };
     struct Step {
         const char* path;
         Kind kind;
         NavDataBaseStep names;
     };
-    const Step steps[4] = {
+    const Step steps[] = {
         {control.SidFile, Kind::Sid, {"CheckSidFile", "SID"}},
         {control.StarFile, Kind::Star, {"CheckStarFile", "STAR"}},
         {control.MappFile, Kind::Mapp, {"CheckMappFile", "missed-approach"}},
         {control.AirwaysFile, Kind::Airways, {"CheckAirwaysFile", "airways"}},
+        {control.AirwaysInterceptFile, Kind::Intercepts, {"CheckAirwaysInterceptFile", "airways-intercept"}},
     };
     bool readable = true;
     for (const Step& step : steps) {
@@ -67,6 +69,10 @@ bool CheckSearchedFiles(const ControlBlock& control, const NavDataFileReport& re
             auto checker = std::make_unique<CAirwaysManager>();
             result = checker->CheckFile(path);
             reason = checker->GetErrorText();
+        } else if (step.kind == Kind::Intercepts) {
+            CAirwaysInterceptManager checker;
+            result = checker.CheckFile(path);
+            reason = checker.GetErrorText();
         } else {
             QX_ErrorReport errors;
             result = procedure_lines::CheckFile(path, step.kind != Kind::Mapp, step.kind != Kind::Sid, errors);

@@ -2,7 +2,8 @@
 // The four navigation databases a program loads at start-up (runways, airports, fixes, navaids)
 // and the one load of them from the shared record's data-file paths, so that every program that
 // loads them (the cockpit program, the flight-management runner) loads them alike; and the one
-// check of the files that are searched on request later (SID, STAR, missed approach, airways).
+// check of the files that are searched on request later (SID, STAR, missed approach, airways,
+// airway intercepts).
 #include "base/record/ControlBlock.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CDataFileReader.h"
@@ -39,7 +40,7 @@ bool LoadNavDataBases(const ControlBlock& control, NavDataBase* const (&bases)[4
 // Told of every file checked: its outcome, and for a file that did not open the reason.
 using NavDataFileReport = std::function<void(const NavDataBaseStep& step, FileCheck result, const char* reason)>;
 
-// Reads the record's SidFile, StarFile, MappFile and AirwaysFile once each (bounded by their
+// Reads the record's SidFile, StarFile, MappFile, AirwaysFile and AirwaysInterceptFile once each (bounded by their
 // fields), keeping nothing, so that a damaged file is told at start-up (each with its count of
 // records and skipped lines on standard error) and not first when a page searches it. A path
 // the record leaves empty is not checked: the ini reader has said so. True when every file

@@ -1,6 +1,7 @@
 #include "navdata/CAirwaysInterceptManager.h"
 
 #include "navdata/CAirwaysManager.h"
+#include "navdata/CDataFileReader.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,40 @@ TEST_F(InterceptFileTest, OtherVersionsAndBadFilesFail)
     EXPECT_FALSE(intercepts.FindIntercepts(&absent));
     EXPECT_NE(std::string(intercepts.GetErrorText()).find("none.dat"), std::string::npos);
     EXPECT_FALSE(intercepts.FindIntercepts(nullptr));
+}
+
+// A check reads the whole file once: a line a look-up can use is a record, any other line (a
+// point off the globe or not finite, a name that is none, a version 2 line of part candidates, a
+// line of a version no look-up reads) a skipped line; told once on standard error with the file.
+TEST_F(InterceptFileTest, ACheckCountsTheUsableLinesAndTellsThem)
+{
+    const std::string good = "UL9|a|b|UN14|c|DVR|51.1|1.3\n";
+    const struct {
+        std::string body;
+        std::string told;  // after "PATH: "
+        FileCheck result;
+    } cases[] = {
+        {"Version=1\n;comment\n" + good + good, "2 records read, 0 lines skipped", FileCheck::Readable},
+        {"Version=1\n" + good + "UL9|a|b|UN14|c|DVR|1e308|1.3\nUL9|a|b|UN14|c|DVR|51.1|-2147483649\n",
+         "1 records read, 2 lines skipped: the file is unreadable", FileCheck::Unreadable},
+        {"Version=1\n" + good + "UL9|a|b|UN14|c|DVR|nan|1.3\n\x01\x02|a|b|UN14|c|DVR|51.1|1.3\nUL9|a|b\n" + good + good,
+         "3 records read, 3 lines skipped", FileCheck::Readable},
+        {"Version=2\n" + PairLine("EUR", Candidates(3)) + PairLine("EUR", "C0|0.0|0.0|C1|0.0") +
+             PairLine("EUR", "C0|0.0|0.0|C1|99999999|0.0"),
+         "1 records read, 2 lines skipped: the file is unreadable", FileCheck::Unreadable},
+        {"Version=3\n" + good, "0 records read, 1 lines skipped: the file is unreadable", FileCheck::Unreadable},
+        {"", "0 records read, 0 lines skipped: the file is unreadable", FileCheck::Unreadable},
+    };
+    for (const auto& c : cases) {
+        CDataFileReader::ResetReports();
+        path = folder.Write("intercepts.dat", c.body);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(intercepts.CheckFile(path.c_str()), c.result) << c.body;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), path + ": " + c.told + "\n") << c.body;
+    }
+    CDataFileReader::ResetReports();
+    EXPECT_EQ(intercepts.CheckFile(folder.Path("none.dat").c_str()), FileCheck::NotOpened);
+    EXPECT_NE(std::string(intercepts.GetErrorText()).find("none.dat"), std::string::npos);
 }
 
 // ---- Geometric search ----

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -104,6 +105,74 @@ TEST_F(DataFileReportTest, AFileWithoutARecordOrWithMoreSkippedThanReadIsUnreada
     EXPECT_EQ(unreadable, 3);
 }
 
+// The name told with the counts is the file opened: a path written with backslashes or in another
+// case than the file on disk is told as it was found; the station files of a folder likewise.
+TEST_F(DataFileReportTest, TheFileToldIsTheFileOpened)
+{
+    const std::string runway = "EGLL,09L,IAA,3902,110.30,89.6,51.4775,-0.4850,25,3\n";
+    const std::string runways = WriteData("data/runways.dat", runway);
+    std::string windows = runways;
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    const std::string stations = WriteStations("LON 51.4872 -0.4672 113.60 ;LONDON\n", "EPM 51.3175 -0.4119 316 ;EPSOM\n");
+    std::string windowsStations = stations;
+    std::replace(windowsStations.begin(), windowsStations.end(), '/', '\\');
+    const struct {
+        std::string given;  // the runway file, or the station folder
+        bool stationFolder;
+        std::string told;   // the first line told
+    } cases[] = {
+        {runways, false, runways + ": 1 records read, 0 lines skipped\n"},
+        {windows, false, runways + ": 1 records read, 0 lines skipped\n"},
+        {folder.Path("DATA/Runways.DAT"), false, runways + ": 1 records read, 0 lines skipped\n"},
+        {stations, true, stations + "/qztvor.dat: 1 records read, 0 lines skipped\n"},
+        {windowsStations, true, stations + "/qztvor.dat: 1 records read, 0 lines skipped\n"},
+    };
+    for (const auto& c : cases) {
+        ClearAll();
+        testing::internal::CaptureStderr();
+        if (c.stationFolder) {
+            EXPECT_TRUE(CNavAidManager().ReadDataBase(c.given.c_str())) << c.given;
+        } else {
+            EXPECT_TRUE(CRunwayManager().ReadDataBase(c.given.c_str())) << c.given;
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.substr(0, said.find('\n') + 1), c.told) << c.given;
+    }
+    // A station file that does not open is named alike.
+    ClearAll();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(CNavAidManager().ReadDataBase((windowsStations + "\\none").c_str()));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind(stations + "/none/qztvor.dat: the station file does not open: ", 0), 0u) << said;
+}
+
+// A file read again is told again when it counts otherwise (it was changed in between), and not
+// when it counts alike.
+TEST_F(DataFileReportTest, AFileReadAgainIsToldAgainWhenItCountsOtherwise)
+{
+    const std::string good = "EGLL,09L,IAA,3902,110.30,89.6,51.4775,-0.4850,25,3\n";
+    const std::string bad = "EGLL,99999999,IRR,3902,110.30,269.7,51.4777,-0.4332,25,3\n";
+    const struct {
+        std::string body;
+        std::string told;
+    } reads[] = {
+        {good + good, ": 2 records read, 0 lines skipped\n"},
+        {good + good, ""},
+        {good + bad, ": 1 records read, 1 lines skipped\n"},
+        {good + bad, ""},
+        {bad, ": 0 records read, 1 lines skipped: the file is unreadable\n"},
+        {good + good, ": 2 records read, 0 lines skipped\n"},
+    };
+    int32_t unreadable = 0;
+    for (const auto& r : reads) {
+        CRunwayManager::ClearTable();
+        LoadRunways(r.body);
+        EXPECT_EQ(errors, r.told.empty() ? "" : path + r.told) << r.body;
+        unreadable += r.told.find("unreadable") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(CDataFileReader::GetUnreadableReads(), unreadable);
+}
+
 TEST_F(DataFileReportTest, AnAirwayPointOffTheGlobeNeverBecomesAPointOfTheAirway)
 {
     const std::string airways = WriteData("airways.dat", "EUR,UL9,10,CPT,51.4920,-1.2195,FL245,FL460,VOR,high\n"
@@ -136,6 +205,8 @@ TEST_F(DataFileReportTest, TheSearchedFilesAreCheckedOnceAtStartUp)
     const std::string sid = WriteData("sid.dat", "[EGLL/BPK7F/RW27B/BPK]\n"
                                                  "SID,EGLL,2,BPK,51.7497,-0.1067,0,TF,R,076,0,0,0,0,0,0,+,6000,0,0\n");
     const std::string airways = WriteData("airways.dat", "EUR,UL9,10,CPT,1e308,-1.2195,FL245,FL460,VOR,high\n");
+    const std::string intercepts = folder.Write("intercepts.dat", "Version=1\nUL9|a|b|UN14|c|DVR|51.1|1.3\n");
+    snprintf(control.AirwaysInterceptFile, sizeof(control.AirwaysInterceptFile), "%s", intercepts.c_str());
     snprintf(control.SidFile, sizeof(control.SidFile), "%s", sid.c_str());
     snprintf(control.StarFile, sizeof(control.StarFile), "%s", (sid + ".missing").c_str());
     snprintf(control.AirwaysFile, sizeof(control.AirwaysFile), "%s", airways.c_str());
@@ -151,6 +222,8 @@ TEST_F(DataFileReportTest, TheSearchedFilesAreCheckedOnceAtStartUp)
     EXPECT_NE(told.find("No such file"), std::string::npos) << told;
     EXPECT_EQ(told.find("missed-approach"), std::string::npos) << told;  // no path given: not checked
     EXPECT_NE(told.find("airways 1 " + airways + "\n"), std::string::npos) << told;
+    EXPECT_NE(told.find("airways-intercept 2 " + intercepts + "\n"), std::string::npos) << told;
+    EXPECT_NE(said.find(intercepts + ": 1 records read, 0 lines skipped\n"), std::string::npos) << said;
     EXPECT_NE(said.find(sid + ": 2 records read, 0 lines skipped\n"), std::string::npos) << said;
     EXPECT_NE(said.find(airways + ": 0 records read, 1 lines skipped: the file is unreadable\n"), std::string::npos)
         << said;

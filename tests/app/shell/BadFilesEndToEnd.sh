@@ -136,6 +136,10 @@ run_group() {
     fi
     [ -n "$said" ] || fail "$file: $name is not named with what was wrong"
     case "$file $kind" in
+      "Options.ini numbers")
+        # AIRCRAFT = A320 became A1e308: no type, said, and the A320 model used.
+        grep -q 'Options.ini: warning: Unknown aircraft in options file: Tag >AIRCRAFT<' "$log" ||
+          fail "$file: the aircraft that is no type is not said: $(grep -F AIRCRAFT "$log")" ;;
       Plandor.ini* | Options.ini* | flight.snap* | *missing) ;;
       *" line")
         grep -Eq "$name: [0-9]+ records read, 1 lines skipped\$" "$E2E_LOG" ||
@@ -148,7 +152,7 @@ run_group() {
 }
 
 databases="navdata/Runways.dat navdata/Airports.dat navdata/Fixes.dat navdata/qztvor.dat navdata/qztndb.dat"
-searched="navdata/sid.dat navdata/star.dat navdata/mapp.dat navdata/Airways.dat"
+searched="navdata/sid.dat navdata/star.dat navdata/mapp.dat navdata/Airways.dat navdata/AirwaysIntercept.dat"
 groups=(
   "missing Plandor.ini" "empty Plandor.ini" "random Plandor.ini" "half Plandor.ini"
   "missing navdata/Runways.dat" "missing navdata/Airports.dat" "missing navdata/Fixes.dat"
