@@ -46,8 +46,9 @@ const char kUsage[] =
     "the A320-family fit all the same.\n"
     "\n"
     "  --run-folder DIR  the folder the record's relative data paths are taken from\n"
-    "  --restore FILE    start from the flight plans of a snapshot file (a file that cannot be read\n"
-    "                    or holds no [FMGS_ACT] section is reported, and the computer starts clean)\n"
+    "  --restore FILE    start from the flight plans of a snapshot file (a file that cannot be read,\n"
+    "                    holds no [FMGS_ACT] section or holds a value out of its range, such as a\n"
+    "                    position off the globe, is reported, and the computer starts clean)\n"
     "  --save FILE       write both flight plans into a snapshot file when the runner ends\n"
     "\n"
     "Exit status: 0 ended by a signal, 1 the record, its lock, the run folder or the databases could\n"
@@ -150,7 +151,8 @@ void FillEmptyOptions(GenericSimSharedMemory& record)
     fflush(stdout);
 }
 
-// A snapshot file that cannot be opened or holds no ACT plan leaves the computer as it started.
+// A snapshot file that cannot be opened, holds no ACT plan or holds a value no plan may hold (a
+// position off the globe, a number that is not finite) leaves the computer as it started.
 void RestoreSnapshot(CDualFmc& fmc, const std::string& path)
 {
     SettingsFileClass file(path, SettingsFileClass::kRead);
@@ -165,7 +167,11 @@ void RestoreSnapshot(CDualFmc& fmc, const std::string& path)
         return;
     }
     file.Rewind();
-    fmc.RestoreFlightPlans(&file);
+    if (!fmc.RestoreFlightPlans(&file)) {
+        fprintf(stderr, "fmgsrun: --restore %s: not restored, %s: starting with empty flight plans\n", path.c_str(),
+                fmc.GetErrorText());
+        return;
+    }
     printf("fmgsrun: restored the flight plans of %s\n", path.c_str());
     fflush(stdout);
 }

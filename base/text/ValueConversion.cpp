@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -80,4 +82,20 @@ double ValueToDouble(const char* text)
         return negative ? -result : result;
     }
     return parsed.ec == std::errc() ? result : 0.0;
+}
+
+std::string ValueRangeFault(const char* what, const char* text, double low, double high)
+{
+    const double value = ValueToDouble(text);
+    if (value >= low && value <= high) {
+        return {};
+    }
+    char fault[160];
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    if (low <= -kLargest && high >= kLargest) {
+        snprintf(fault, sizeof(fault), "%s %.40s is not a finite number", what, text);
+    } else {
+        snprintf(fault, sizeof(fault), "%s %.40s outside %.10g to %.10g", what, text, low, high);
+    }
+    return fault;
 }

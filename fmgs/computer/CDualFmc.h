@@ -174,8 +174,10 @@ public:
     void SaveFlightPlans(SettingsFileClass* file);
     // The full reset, then both flight plans from the file the object names with their fuel,
     // weights and approach speeds recomputed, and both MCDUs on the restored plan's page (26);
-    // nothing for a null source.
-    void RestoreFlightPlans(SettingsFileClass* source);
+    // nothing for a null source. A file with a value no plan may hold (a position off the globe, a
+    // number that is not finite: CRouteManager::SnapshotFault) changes nothing and answers false,
+    // the fault in the error text.
+    bool RestoreFlightPlans(SettingsFileClass* source);
 
     // ---- Output units, called from their places in the schedule ----
 

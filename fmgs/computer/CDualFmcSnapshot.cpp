@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <string>
 
 namespace {
 constexpr int32_t kToIdentLength = 9;
@@ -71,10 +72,17 @@ void CDualFmc::SaveFlightPlans(SettingsFileClass* file)
     SecRoute.SaveSnapshot(file);
 }
 
-void CDualFmc::RestoreFlightPlans(SettingsFileClass* source)
+bool CDualFmc::RestoreFlightPlans(SettingsFileClass* source)
 {
     if (source == nullptr) {
-        return;
+        return false;
+    }
+    for (const char* section : {"FMGS_ACT", "FMGS_SEC"}) {
+        const std::string fault = CRouteManager::SnapshotFault(source, section);
+        if (!fault.empty()) {
+            SetErrorText(fault.c_str());
+            return false;
+        }
     }
     ReInitialiseFmgs();
     ActRecord.HelpTextBuffer = KeptHelpText;
@@ -87,6 +95,7 @@ void CDualFmc::RestoreFlightPlans(SettingsFileClass* source)
     for (CMcduManagement& mcdu : Mcdu) {
         mcdu.SetCurrentPageId(kRestoredPageId);
     }
+    return true;
 }
 
 void CDualFmc::RecomputeRestoredPlan(RoutePageInterface& record, CPerformanceManager& performance, double zfw)

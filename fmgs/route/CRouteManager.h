@@ -44,6 +44,7 @@
 #include "navdata/CWayPointManager.h"
 
 #include <cstdint>
+#include <string>
 #include <initializer_list>
 
 class CPerformanceManager;
@@ -920,6 +921,11 @@ public:
     // Reads the block under [section] of the file the object names (it is reopened by name);
     // nothing changes when the file cannot be opened. A missing key leaves its field.
     void RestoreSnapshot(SettingsFileClass* file, const char* section);
+    // What makes the block under [section] of the file no data for RestoreSnapshot, the key named
+    // ("[FMGS_ACT] WAYPOINT1: latitude 1e308 outside -90 to 90"): a number of an entry, wind,
+    // counter, waypoint, hold or end waypoint that is not finite or lies outside its range (see
+    // CWayPoint::SnapshotLineFault). Empty for a sound block, or a file that cannot be opened.
+    static std::string SnapshotFault(SettingsFileClass* file, const char* section);
     // One wind entry, keys prefix + D, S, F, T, P, E (for example WND_CRZ2D); nothing unless the
     // list is 0..3 (climb, cruise, descent, history) and the index 0..4.
     void SaveWindEntry(SettingsFileClass* file, const char* prefix, int32_t phase, int32_t index);

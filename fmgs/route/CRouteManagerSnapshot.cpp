@@ -24,12 +24,15 @@
 #include "base/files/SettingsFileClass.h"
 #include "base/text/FixedText.h"
 #include "base/text/TextFunctions.h"
+#include "base/text/ValueConversion.h"
 #include "fmgs/mcdu/McduEntryCounters.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -445,6 +448,74 @@ void CRouteManager::RestoreSnapshot(SettingsFileClass* file, const char* section
     RecalculateRoute();
     InsertTemporaryFlightPlan();
     RestoreAlternateSelection();
+}
+
+std::string CRouteManager::SnapshotFault(SettingsFileClass* file, const char* section)
+{
+    if (file == nullptr || section == nullptr) {
+        return {};
+    }
+    Ini_File_Reader reader;
+    if (!reader.OpenFile(file->GetFileName())) {
+        return {};
+    }
+    char text[Ini_File_Reader::kValueSize];
+    std::string fault;
+    // The fault of the item's number, when the item is there; named with its section and item.
+    const auto check = [&](const char* item, const char* what, double low, double high) {
+        if (fault.empty() && reader.LookForValue(section, item, text)) {
+            const std::string found = ValueRangeFault(what, text, low, high);
+            if (!found.empty()) {
+                fault = std::string("[") + section + "] " + item + ": " + found;
+            }
+        }
+    };
+    constexpr double kRealHigh = std::numeric_limits<double>::max();
+    constexpr double kIntegerLow = std::numeric_limits<int32_t>::min();
+    constexpr double kIntegerHigh = std::numeric_limits<int32_t>::max();
+    const auto checkKeys = [&](const auto& keys) {
+        for (const SnapshotKey& key : keys) {
+            const ItemName item(key.Name);
+            switch (key.Kind) {
+            case KeyKind::Real: check(item.Text, "value", -kRealHigh, kRealHigh); break;
+            case KeyKind::Integer: check(item.Text, "value", kIntegerLow, kIntegerHigh); break;
+            case KeyKind::Short: check(item.Text, "value", 0, std::numeric_limits<uint16_t>::max()); break;
+            case KeyKind::Text:
+            case KeyKind::Flag: break;
+            }
+        }
+    };
+    checkKeys(kEntryKeys);
+    checkKeys(kApproachKeys);
+    ForEachSavedWind([&](const char* prefix, int32_t, int32_t) {
+        check(WindKey(prefix, "D").Text, "wind direction", 0.0, 360.0);
+        check(WindKey(prefix, "S").Text, "wind speed", -kRealHigh, kRealHigh);
+        check(WindKey(prefix, "F").Text, "wind altitude", -kRealHigh, kRealHigh);
+    });
+    for (const CounterKey& counter : kCounterKeys) {
+        check(ItemName(counter.Name).Text, "counter", kIntegerLow, kIntegerHigh);
+    }
+    check("WPTS", "waypoint count", 0, kIntegerHigh);
+    int32_t count = 0;
+    reader.LookForValue(section, "WPTS", count);
+    // The lines a restore reads: a waypoint's, its hold's, the end waypoint's.
+    const auto checkLine = [&](const char* item, bool hold) {
+        if (fault.empty() && reader.LookForValue(section, item, text)) {
+            const std::string found = CWayPoint::SnapshotLineFault(text, hold);
+            if (!found.empty()) {
+                fault = std::string("[") + section + "] " + item + ": " + found;
+            }
+        }
+    };
+    char key[kKeySize];
+    for (int32_t index = 0; fault.empty() && index < std::min(count, kMaxWayPoints); ++index) {
+        SafeSprintf(key, kKeySize, "WAYPOINT%0d", index);
+        checkLine(key, false);
+        SafeSprintf(key, kKeySize, "HOLD%0d", index);
+        checkLine(key, true);
+    }
+    checkLine("ENDWPT", false);
+    return fault;
 }
 
 void CRouteManager::RestoreSnapshotWayPoint(int32_t index, Ini_File_Reader& reader, const char* section)

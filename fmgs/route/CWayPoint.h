@@ -22,6 +22,7 @@
 #include "fmgs/route/WaypointVocabulary.h"
 
 #include <cstdint>
+#include <string>
 
 class SettingsFileClass;
 
@@ -369,6 +370,11 @@ public:
     // From the value of a HOLD line; false (nothing changed) for fewer than 17 fields. nameOut
     // (size bytes) receives the hold text.
     bool RestoreHold(const char* value, char* nameOut, int32_t size);
+    // What makes the value of a WAYPOINT or ENDWPT line (hold false) or of a HOLD line (hold true)
+    // no data for a restore: a version other than 1, a latitude outside -90 to 90 or a longitude
+    // outside -180 to 180, a kind or phase no waypoint has, a number that is not finite or does
+    // not fit the field it is read into, too few fields for a hold. Empty for a sound value.
+    static std::string SnapshotLineFault(const char* value, bool hold);
     // One line in the log: identifier, phase, kind, constraint, altitudes and the target speed.
     void Dump();
 

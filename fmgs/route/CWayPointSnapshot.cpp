@@ -82,7 +82,69 @@ private:
     int32_t Count{};
 };
 
+constexpr double kIntegerLow = std::numeric_limits<int32_t>::min();
+constexpr double kIntegerHigh = std::numeric_limits<int32_t>::max();
+constexpr double kFloatHigh = std::numeric_limits<float>::max();
+constexpr double kRealHigh = std::numeric_limits<double>::max();
+
 } // namespace
+
+std::string CWayPoint::SnapshotLineFault(const char* value, bool hold)
+{
+    if (value == nullptr) {
+        return "no value";
+    }
+    struct Check {
+        int32_t field;
+        const char* what;
+        double low;
+        double high;
+    };
+    // A waypoint line's fields 1 and 2 are names; 9, the target speed, is not restored.
+    static const Check kWaypointChecks[] = {
+        {0, "line version", kLineVersion, kLineVersion},
+        {3, "latitude", -90.0, 90.0},
+        {4, "longitude", -180.0, 180.0},
+        {5, "kind", 0, kWaypointKindCount - 1},
+        {6, "constraint code", kIntegerLow, kIntegerHigh},
+        {7, "phase", 0, kWaypointPhaseCount - 1},
+        {8, "target altitude", kIntegerLow, kIntegerHigh},
+        {10, "database id", kIntegerLow, kIntegerHigh},
+        {11, "value A", -kRealHigh, kRealHigh},
+        {12, "value B", -kRealHigh, kRealHigh},
+        {13, "value C", kIntegerLow, kIntegerHigh},  // an altitude in feet, read as a whole number
+        {14, "value D", -kRealHigh, kRealHigh},
+    };
+    // A hold line's field 0 is its name and 7 its turn side; 14 and 17 are whole numbers.
+    static const Check kHoldChecks[] = {
+        {1, "hold point", -kFloatHigh, kFloatHigh},   {2, "hold point", -kFloatHigh, kFloatHigh},
+        {3, "hold point", -kFloatHigh, kFloatHigh},   {4, "hold point", -kFloatHigh, kFloatHigh},
+        {5, "hold point", -kFloatHigh, kFloatHigh},   {6, "hold point", -kFloatHigh, kFloatHigh},
+        {8, "hold point", -kFloatHigh, kFloatHigh},   {9, "hold point", -kFloatHigh, kFloatHigh},
+        {10, "hold point", -kFloatHigh, kFloatHigh},  {11, "hold point", -kFloatHigh, kFloatHigh},
+        {12, "hold point", -kFloatHigh, kFloatHigh},  {13, "hold point", -kFloatHigh, kFloatHigh},
+        {14, "hold flag", kIntegerLow, kIntegerHigh}, {15, "inbound course", -kFloatHigh, kFloatHigh},
+        {16, "turn radius", -kFloatHigh, kFloatHigh}, {17, "hold state", kIntegerLow, kIntegerHigh},
+    };
+    Fields fields(value, hold ? kHoldFields : kWaypointFields);
+    if (hold && fields.Size() < kHoldMinimumFields) {
+        return "fewer than 17 fields";
+    }
+    const auto run = [&](const auto& checks) {
+        for (const Check& check : checks) {
+            // A field the line does not hold reads as empty, which is 0: only a field given counts,
+            // and the version, which every line gives.
+            if (check.field < fields.Size() || check.field == 0) {
+                std::string fault = ValueRangeFault(check.what, fields.Text(check.field), check.low, check.high);
+                if (!fault.empty()) {
+                    return fault;
+                }
+            }
+        }
+        return std::string{};
+    };
+    return hold ? run(kHoldChecks) : run(kWaypointChecks);
+}
 
 void CWayPoint::StoreWaypoint(int32_t slot, SettingsFileClass* file)
 {

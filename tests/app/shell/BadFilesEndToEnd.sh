@@ -2,7 +2,8 @@
 # Every file Plandor and fmgsrun read in the run folder, replaced in turn by a bad one: missing,
 # empty, cut at half, random bytes, a 10 MiB line (sampled: the ini files, the runway and SID
 # files, the snapshot), numbers out of every range (1e308, -1, 99999999, nan, 2147483648,
-# -2147483649), and for the runway and airway files one line out of range among good ones. For
+# -2147483649), and for the runway and airway files and the snapshot one line out of range among
+# good ones (a snapshot waypoint off the globe is no plan: nothing is restored). For
 # each case the programs must end their start-up without a crash or a hang, name the file on
 # standard error with what was wrong (a data file with its count of records read and lines
 # skipped), end on a terminate signal with the expected exit status (1 when the start-up failed, 0
@@ -62,6 +63,8 @@ make_bad() {
       case $1 in
         navdata/Runways.dat) echo "EGLL,99999999,IRR,3902,110.30,269.7,51.4777,-0.4332,25,3" >> "$file" ;;
         navdata/Airways.dat) echo "EUR,UL9,50,BAD,-2147483649,-1e308,FL245,FL460,VOR,high" >> "$file" ;;
+        # A waypoint of the ACT plan at latitude 1e308.
+        flight.snap) sed -i '0,/^WPTS/s/^WPTS.*/WPTS\t = 1\nWAYPOINT0 = 1||BAD|1e308|-0.433200|0|5|2|0|0|0|0|0|0|0/' "$file" ;;
       esac ;;
   esac
 }
@@ -136,6 +139,9 @@ run_group() {
     fi
     [ -n "$said" ] || fail "$file: $name is not named with what was wrong"
     case "$file $kind" in
+      "flight.snap line")
+        grep -q 'not restored, \[FMGS_ACT\] WAYPOINT0: latitude 1e308 outside -90 to 90' "$log" &&
+          ! grep -q 'restored the flight plans' "$log" || fail "$file: the waypoint off the globe is restored: $said" ;;
       "Options.ini numbers")
         # AIRCRAFT = A320 became A1e308: no type, said, and the A320 model used.
         grep -q 'Options.ini: warning: Unknown aircraft in options file: Tag >AIRCRAFT<' "$log" ||
@@ -162,7 +168,7 @@ groups=(
   "random $databases $searched Options.ini flight.snap"
   "numbers Plandor.ini $databases $searched Options.ini flight.snap"
   "huge Plandor.ini navdata/Runways.dat navdata/sid.dat Options.ini flight.snap"
-  "line navdata/Runways.dat navdata/Airways.dat"
+  "line navdata/Runways.dat navdata/Airways.dat flight.snap"
 )
 
 n=0

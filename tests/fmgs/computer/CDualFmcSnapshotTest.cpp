@@ -5,6 +5,7 @@
 #include "fmgs/route/WaypointVocabulary.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -165,6 +166,84 @@ TEST_F(CDualFmcFlightPlansTest, TheRestoreBringsBackBothPlansAndRecomputes)
     EXPECT_EQ(act.HelpTextBuffer, nullptr);
     for (int32_t side = 0; side < 2; ++side) {
         EXPECT_EQ(fmc->GetMcdu(side).GetCurrentPageId(), CDualFmc::kRestoredPageId);
+    }
+}
+
+// The saved text with one value changed: field (of the '|' fields, -1 the whole value) of the
+// occurrence-th line (from 0) whose key, without its blanks, is key; or with the line appended to
+// the first section when key is empty.
+std::string Edited(std::string text, const std::string& key, int occurrence, int field, const std::string& value)
+{
+    if (key.empty()) {
+        return text.insert(text.find('\n', text.find("[FMGS_ACT]")) + 1, value + "\n");
+    }
+    size_t start = 0;
+    for (size_t at = 0; at < text.size(); at = text.find('\n', at) + 1) {
+        std::string name = text.substr(at, text.find('=', at) - at);
+        std::erase_if(name, [](char c) { return c == ' ' || c == '\t'; });
+        if (name == key && occurrence-- == 0) {
+            start = text.find("= ", at) + 2;
+            break;
+        }
+        if (text.find('\n', at) == std::string::npos) {
+            return "key not found";
+        }
+    }
+    size_t end = text.find('\n', start);
+    for (int f = 0; f < field; ++f) {
+        start = text.find('|', start) + 1;
+    }
+    if (field >= 0) {
+        end = std::min(end, text.find('|', start));
+    }
+    return text.replace(start, end - start, value);
+}
+
+// A snapshot with a value no plan may hold is not restored at all: the fault names the section,
+// the key and the value, and both plans stay as they were.
+TEST_F(CDualFmcFlightPlansTest, ASnapshotWithAValueOutOfItsRangeChangesNothing)
+{
+    const struct {
+        const char* key;
+        int occurrence;
+        int field;
+        const char* value;
+        const char* fault;  // "" for a value within its range
+    } cases[] = {
+        {"WAYPOINT1", 0, 3, "1e308", "[FMGS_ACT] WAYPOINT1: latitude 1e308 outside -90 to 90"},
+        {"WAYPOINT1", 0, 3, "nan", "[FMGS_ACT] WAYPOINT1: latitude nan outside -90 to 90"},
+        {"WAYPOINT1", 0, 3, "90.5", "[FMGS_ACT] WAYPOINT1: latitude 90.5 outside -90 to 90"},
+        {"WAYPOINT1", 0, 4, "-180.5", "[FMGS_ACT] WAYPOINT1: longitude -180.5 outside -180 to 180"},
+        {"WAYPOINT0", 1, 4, "2147483648", "[FMGS_SEC] WAYPOINT0: longitude 2147483648 outside -180 to 180"},
+        {"WAYPOINT1", 0, 5, "99999999", "[FMGS_ACT] WAYPOINT1: kind 99999999 outside 0 to 47"},
+        {"WAYPOINT1", 0, 7, "-1", "[FMGS_ACT] WAYPOINT1: phase -1 outside 0 to 8"},
+        {"WAYPOINT1", 0, 0, "2", "[FMGS_ACT] WAYPOINT1: line version 2 outside 1 to 1"},
+        {"WAYPOINT1", 0, 13, "1e308", "[FMGS_ACT] WAYPOINT1: value C 1e308 outside -2147483648 to 2147483647"},
+        {"ENDWPT", 0, 3, "-2147483649", "[FMGS_ACT] ENDWPT: latitude -2147483649 outside -90 to 90"},
+        {"CRZ_ALT", 0, -1, "nan", "[FMGS_ACT] CRZ_ALT: value nan is not a finite number"},
+        {"WPTS", 1, -1, "-1", "[FMGS_SEC] WPTS: waypoint count -1 outside 0 to 2147483647"},
+        {"WND_CLB0D", 0, -1, "1e308", "[FMGS_ACT] WND_CLB0D: wind direction 1e308 outside 0 to 360"},
+        {"", 0, 0, "HOLD1 = BIG|1e308|0|0|0|0|0|R|0|0|0|0|0|0|0|0|0|0",
+         "[FMGS_ACT] HOLD1: hold point 1e308 outside -3.402823466e+38 to 3.402823466e+38"},
+        {"WAYPOINT1", 0, 3, "90", ""},
+        {"WAYPOINT1", 0, 4, "-180.000000", ""},
+    };
+    SaveAll();
+    const std::string saved = FileText();
+    for (const auto& c : cases) {
+        std::ofstream(path) << Edited(saved, c.key, c.occurrence, c.field, c.value);
+        HeapSimRecord::SetText(fmc->GetActRecord().OriginIdent, "XXXX");
+        fmc->GetSecRoute().ClearFlightPlan();
+        SettingsFileClass file(path, SettingsFileClass::kRead);
+        const bool restored = fmc->RestoreFlightPlans(&file);
+        EXPECT_EQ(restored, c.fault[0] == '\0') << c.key << " " << c.value;
+        if (restored) {
+            EXPECT_STREQ(fmc->GetActRecord().OriginIdent, "EGLL");
+            continue;
+        }
+        EXPECT_EQ(std::string(fmc->GetErrorText()).rfind(c.fault, 0), 0u) << fmc->GetErrorText();
+        EXPECT_STREQ(fmc->GetActRecord().OriginIdent, "XXXX") << c.key;
+        EXPECT_EQ(fmc->GetSecRoute().GetWayPointCount(), 0) << c.key;
     }
 }
 
