@@ -148,10 +148,12 @@ run_group() {
           fail "$file: the aircraft that is no type is not said: $(grep -F AIRCRAFT "$log")" ;;
       Plandor.ini* | Options.ini* | flight.snap* | *missing) ;;
       *" line")
-        grep -Eq "$name: [0-9]+ records read, 1 lines skipped\$" "$E2E_LOG" ||
+        grep -Eq "^$file: [0-9]+ records read, 1 lines skipped\$" "$E2E_LOG" ||
           fail "$file: the line out of range is not the one line skipped: $(grep -F "$name:" "$E2E_LOG")" ;;
       *)
-        grep -Eq "$name: [0-9]+ records read, [0-9]+ lines skipped" "$E2E_LOG" || fail "$file: no record count" ;;
+        # Named as the file opened, from the run folder: navdata/qztvor.dat, never navdata\qztvor.dat.
+        grep -Eq "^$file: [0-9]+ records read, [0-9]+ lines skipped" "$E2E_LOG" ||
+          fail "$file: no record count for the file opened: $(grep -F "$name:" "$E2E_LOG")" ;;
     esac
     printf '%-20s %-8s %s  %.200s\n' "$file" "$kind" "$E2E_STATUS" "$said" >> "$dir/rows"
   done

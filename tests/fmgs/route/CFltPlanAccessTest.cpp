@@ -371,6 +371,13 @@ TEST_F(CFltPlanAccessTest, APositionPointWithoutItsOwnPositionIsSkipped)
     testing::internal::CaptureStderr();
     ASSERT_TRUE(access->ReadFlightPlan(folder.Path("bad.Flp").c_str()));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // The route mended and read again (a later CO RTE entry) counts otherwise: told again.
+    const std::string mended = "x\nFormat=1\nOrigin=A\nDestination=B\n"
+                               "Name=ONE|Index=130000|Lat=50.000|Long=1.000|Airway=UL9\n<End Of Flight Plan>\n";
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(access->ReadFlightPlan(folder.Write("bad.Flp", mended).c_str()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), folder.Path("bad.Flp") + ": 1 records read, 0 lines skipped\n");
+    EXPECT_EQ(access->GetLoadedCount(), 1);
 }
 
 TEST_F(CFltPlanAccessTest, LatitudeAndLongitudeTexts)
