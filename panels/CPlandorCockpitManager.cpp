@@ -48,11 +48,11 @@ void CPlandorCockpitManager::OnMouseEvent(const CockpitMouseEvent& at)
     }
     // The type is the dialog's record's, as it stands at this message.
     const CockpitMouseEvent point = {event->type, at.x, at.y};
-    const uint32_t before = pendingCount > 0 ? pending[pendingCount - 1].type : deliveredType;
+    const uint32_t before = pendingCount > 0 ? pending[pendingCount - 1].change.type : deliveredType;
     if (point.type == before) {
-        // A move: it goes with the message waiting, or at once when none waits.
+        // A move: after the change waiting, or at once when none waits.
         if (pendingCount > 0) {
-            pending[pendingCount - 1] = point;
+            pending[pendingCount - 1].pointer = point;
         } else {
             Deliver(point);
         }
@@ -73,7 +73,7 @@ void CPlandorCockpitManager::OnMouseEvent(const CockpitMouseEvent& at)
         }
         --pendingCount;
     }
-    pending[pendingCount] = point;
+    pending[pendingCount] = {point, point};
     ++pendingCount;
 }
 
@@ -85,28 +85,45 @@ void CPlandorCockpitManager::Update(int32_t left, int32_t top, int32_t right, in
     changedThisFrame = held;
     event = mouseEvent;
     if (pendingCount > 0 && !held) {
-        const CockpitMouseEvent next = pending[0];
-        for (int32_t slot = 1; slot < pendingCount; ++slot) {
-            pending[slot - 1] = pending[slot];
-        }
-        --pendingCount;
-        // The pointer the controls see goes back to the dialog's once the message is handled.
-        PanelPoint pointer;
-        CScreenPosition().GetPointer(pointer);
-        Deliver(next);
-        CScreenPosition::SetViewOffset(0, 0, pointer.x, pointer.y);
+        DeliverFirstWaiting();
     }
-    if (mouseEvent == nullptr) {
+    if (mouseEvent == nullptr || pendingCount == 0) {
+        // The panels are up to date: the round robin reads the dialog's record as it stands.
         CCockpitManager::Update(left, top, right, bottom, mouseEvent);
         return;
     }
-    // The round robin sees the button as the panels were last given it: while a change waits,
-    // the dialog's record already holds a later state, which would press or release a control
-    // ahead of its turn. Messages keep reading the dialog's record.
-    roundRobinEvent = *mouseEvent;
-    roundRobinEvent.type = deliveredType;
-    CCockpitManager::Update(left, top, right, bottom, &roundRobinEvent);
+    UpdateAsDelivered(left, top, right, bottom);
     event = mouseEvent;
+}
+
+void CPlandorCockpitManager::DeliverFirstWaiting()
+{
+    const WaitingChange next = pending[0];
+    for (int32_t slot = 1; slot < pendingCount; ++slot) {
+        pending[slot - 1] = pending[slot];
+    }
+    --pendingCount;
+    // The pointer the controls see goes back to the dialog's once the messages are handled.
+    PanelPoint pointer;
+    CScreenPosition().GetPointer(pointer);
+    Deliver(next.change);
+    if (next.pointer.x != next.change.x || next.pointer.y != next.change.y) {
+        Deliver(next.pointer);
+    }
+    CScreenPosition::SetViewOffset(0, 0, pointer.x, pointer.y);
+}
+
+// While a change waits, the dialog's record and pointer are already past it: a control under the
+// pointer would see the button as it will be, ahead of its turn (pressed where the pointer has
+// moved to after the release, say). Messages keep reading the dialog's record.
+void CPlandorCockpitManager::UpdateAsDelivered(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    PanelPoint pointer;
+    CScreenPosition().GetPointer(pointer);
+    roundRobinEvent = delivered;
+    CScreenPosition::SetViewOffset(0, 0, delivered.x, delivered.y);
+    CCockpitManager::Update(left, top, right, bottom, &roundRobinEvent);
+    CScreenPosition::SetViewOffset(0, 0, pointer.x, pointer.y);
 }
 
 void CPlandorCockpitManager::Deliver(const CockpitMouseEvent& message)

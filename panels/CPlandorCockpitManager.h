@@ -10,7 +10,9 @@
 // same frame waits for the next frame, with the point it was made at, and one that reached the
 // panels between two frames holds through the next frame too, so that a press and its release
 // within one frame leave a momentary button in for at least a whole frame, and two clicks between
-// two frames are two clicks. Moves between changes only move the pointer of the message waiting.
+// two frames are two clicks. A waiting change keeps the point it was made at; the moves after it
+// wait with it and reach the panels right after it, in its frame. While changes wait, the round
+// robin sees the button and the pointer as the panels were last given them.
 #include "panels/CCockpitManager.h"
 #include "panels/CockpitManagerInterface.h"
 
@@ -52,11 +54,21 @@ private:
     // The panel under the message's point takes it with the pointer at that point.
     void Deliver(const CockpitMouseEvent& message);
 
-    CockpitMouseEvent pending[kPendingCapacity];
+    // A change of the button at its own point, and where the pointer went after it.
+    struct WaitingChange {
+        CockpitMouseEvent change;
+        CockpitMouseEvent pointer;
+    };
+    // The first waiting change and the moves after it.
+    void DeliverFirstWaiting();
+    // The manager's frame with the button and the pointer the panels were last given.
+    void UpdateAsDelivered(int32_t left, int32_t top, int32_t right, int32_t bottom);
+
+    WaitingChange pending[kPendingCapacity];
     int32_t pendingCount;
     uint32_t deliveredType;   // the type of the message delivered last
     bool changedThisFrame;    // a press or release has reached the panels since the last frame
     bool heldOverNextFrame;   // that change came between frames: the next frame delivers none
     CockpitMouseEvent delivered;
-    CockpitMouseEvent roundRobinEvent;  // the dialog's record with the type delivered last
+    CockpitMouseEvent roundRobinEvent;  // the message delivered last, for the round robin
 };

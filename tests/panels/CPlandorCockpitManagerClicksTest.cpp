@@ -91,19 +91,27 @@ TEST_F(CPlandorCockpitManagerClicksTest, AQuickClickHoldsAMomentaryButtonInForAW
     EXPECT_EQ(state, 0);
 }
 
-// Moves while a change waits go with it: the release lands where the pointer was let go.
-TEST_F(CPlandorCockpitManagerClicksTest, AWaitingReleaseTakesThePointOfTheLastMove)
+// A quick click on one latching button and the pointer straight on to another: the release waits
+// for the next frame with the point it was let go at, the moves after it follow it, and a click on
+// the second button latches that one.
+TEST_F(CPlandorCockpitManagerClicksTest, AWaitingReleaseKeepsItsPointAndTheMovesFollowIt)
 {
-    const CButtonClass& fd = manager->GetNavPanel(0).GetButton(CNavPanel::kFd);
+    const CButtonClass& captain = manager->GetNavPanel(0).GetButton(CNavPanel::kFd);
+    const CButtonClass& firstOfficer = manager->GetNavPanel(1).GetButton(CNavPanel::kFd);
     PanelRect rect;
-    fd.GetRect(rect);
-    Message(kMouseLeftDown, rect.left + 2, rect.top + 2);
+    firstOfficer.GetRect(rect);
+    ClickOn(captain);
     Message(kMouseReleased, rect.left + 3, rect.top + 3);
-    Message(kMouseReleased, 5, 5);
+    Message(kMouseReleased, rect.left + 4, rect.top + 4);
     EXPECT_EQ(manager->GetPendingCount(), 1);
-    Frame();
-    // Released off the button: it stays pressed until a release over it.
-    EXPECT_EQ(fd.GetPressedState(), kButtonPressed);
+    Frames(2);
+    EXPECT_EQ(manager->GetPendingCount(), 0);
+    EXPECT_EQ(captain.GetPressedState(), kButtonLatched);
+    EXPECT_EQ(firstOfficer.GetPressedState(), kButtonOut);
+    ClickOn(firstOfficer);
+    Frames(3);
+    EXPECT_EQ(captain.GetPressedState(), kButtonLatched);
+    EXPECT_EQ(firstOfficer.GetPressedState(), kButtonLatched);
 }
 
 TEST_F(CPlandorCockpitManagerClicksTest, AHostLockOnTheEfisControlPanelHoldsUntilTheHostClearsIt)
@@ -171,4 +179,23 @@ TEST_F(CPlandorCockpitManagerClicksTest, ThePanelsOwnLockByteAddsToTheHostLock)
     ClickOn(fd);
     EXPECT_FALSE(manager->GetNavPanel(0).IsLocked());
     EXPECT_EQ(block.NavPanelOutputsA320[0].ButtonState[CNavPanel::kFd], 1);
+}
+
+// The wheel is no change of the button: the dialog keeps it in its record, and the knob under the
+// pointer takes it in its panel's turn of the round robin (a pull of the FCU speed knob).
+TEST_F(CPlandorCockpitManagerClicksTest, TheWheelOverAKnobReachesItInItsPanelsTurn)
+{
+    CFcuPanel& fcu = manager->GetFcuPanel();
+    PanelRect rect;
+    fcu.GetKnob(CFcuPanel::kSpeedKnob).GetRect(rect);
+    Message(kMouseReleased, rect.right - (rect.right - rect.left) / 4, (rect.top + rect.bottom) / 2);
+    mouse.type = kMouseWheelTowards;
+    GenericSimSharedMemory& record = *heap.Get();
+    const FcuOutputsBlock& out = fcu.IsA320Layout() ? record.a320Cockpit.FcuOutputsA320 : record.cockpit.FcuOutputs;
+    bool pulled = false;
+    for (int32_t frame = 0; frame <= kPanelCount && !pulled; ++frame) {
+        Frame();
+        pulled = out.SpdKnobAction == kFcuKnobPulled;
+    }
+    EXPECT_TRUE(pulled);
 }
