@@ -92,7 +92,8 @@ function(plandor_library target)
 endfunction()
 
 # plandor_test(<folder-name> [QT] DEPS ...): one GoogleTest program from every test source of the
-# folder. QT gives it the main that holds one Qt application object for the whole run.
+# folder. QT gives it the main that holds one Qt application object for the whole run. Its own
+# sources take PLANDOR_TEST_COMPILE_OPTIONS after the configuration's flags.
 function(plandor_test name)
   cmake_parse_arguments(ARG "QT" "" "SUBFOLDERS;DEPS" ${ARGN})
   plandor_folder_sources(sources ${ARG_SUBFOLDERS})
@@ -107,6 +108,7 @@ function(plandor_test name)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} build_paths GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_options(${target} PRIVATE ${PLANDOR_TEST_COMPILE_OPTIONS})
   gtest_discover_tests(${target}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)

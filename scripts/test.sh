@@ -4,13 +4,17 @@
 # UndefinedBehaviorSanitizer. At the end (also after a failure) it prints the wall time of each
 # phase and what the compile cache served.
 #
-# PLANDOR_FUZZ_SECONDS: the fuzz budget for all targets together, in seconds (default 300), shared
-# evenly, at least 5 s for each target. A crash fails the run.
+# PLANDOR_FUZZ_SECONDS: the fuzz budget for all targets together, in processor seconds (default
+# 300), shared evenly, at least 5 s for each target; as many targets run at once as there are
+# processors. A crash fails the run.
+# PLANDOR_TEST_JOBS: how many tests CTest runs at once (default three for each processor: the
+# end-to-end tests spend most of their time waiting for frames, the program or the display).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 source scripts/ccache-env.sh
 jobs=$(nproc)
+test_jobs=${PLANDOR_TEST_JOBS:-$((jobs * 3))}
 export QT_QPA_PLATFORM=offscreen
 
 timings=()
@@ -54,7 +58,21 @@ report() {
 trap report EXIT
 
 release_tests() {
-  (cd build/release && ctest -j "$jobs" --timeout 600 --output-on-failure)
+  (cd build/release && ctest -j "$test_jobs" --timeout 600 --output-on-failure)
+}
+
+# fuzz_one TARGET SECONDS LOG: one target for its share of the budget, its last lines into LOG.
+fuzz_one() {
+  local name corpus seeds status=0
+  name=$(basename "$1")
+  corpus=build/fuzz/corpus/$name
+  mkdir -p "$corpus"
+  seeds=tests/fuzz/seeds/${name#fuzz_}
+  [ -d "$seeds" ] || seeds=
+  "$1" -max_total_time="$2" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" $seeds > "$3.all" 2>&1 || status=$?
+  { echo "-- $name"; tail -n 3 "$3.all"; } > "$3"
+  rm -f "$3.all"
+  return "$status"
 }
 
 fuzz_targets() {
@@ -65,22 +83,30 @@ fuzz_targets() {
   [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets built"; return 1; }
   local each=$(( ${PLANDOR_FUZZ_SECONDS:-300} / ${#targets[@]} ))
   [ "$each" -ge 5 ] || each=5
-  echo "${#targets[@]} targets, $each s each"
-  for f in "${targets[@]}"; do
-    local name corpus seeds
-    name=$(basename "$f")
-    corpus=build/fuzz/corpus/$name
-    mkdir -p "$corpus"
-    seeds=tests/fuzz/seeds/${name#fuzz_}
-    [ -d "$seeds" ] || seeds=
-    echo "-- $name"
-    "$f" -max_total_time="$each" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" $seeds 2>&1 | tail -n 3
+  echo "${#targets[@]} targets, $each s each, $jobs at once"
+  local logs=build/fuzz/logs running=0 failed=0 i
+  rm -rf "$logs" && mkdir -p "$logs"
+  for i in "${!targets[@]}"; do
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || failed=1
+      running=$((running - 1))
+    fi
+    fuzz_one "${targets[$i]}" "$each" "$logs/$i" &
+    running=$((running + 1))
   done
+  while [ "$running" -gt 0 ]; do
+    wait -n || failed=1
+    running=$((running - 1))
+  done
+  for i in "${!targets[@]}"; do
+    cat "$logs/$i"
+  done
+  return "$failed"
 }
 
 sanitizer_tests() {
   (cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest -j "$jobs" --timeout 900 --output-on-failure)
+    ctest -j "$test_jobs" --timeout 900 --output-on-failure)
 }
 
 timed "set-up" bash scripts/setup.sh
@@ -91,12 +117,16 @@ timed "release tests" release_tests
 # function, file and line, and the compiles take a sixth less. The sanitizer build optimises at
 # -O1, as the sanitizers advise: its compiles take about half the time of -O2 -g. At -O1 g++ knows
 # less of the lengths it checks snprintf's output against and reports bounded messages as cut;
-# the Release build checks the same calls with its exact lengths. The fuzz build
+# the Release build checks the same calls with its exact lengths. The test programs' own sources
+# (GoogleTest's templates over every case) compile at -O0 there, instrumented all the same, while
+# the libraries and programs they test keep -O1: a batch of computer tests takes 27 s of processor
+# time instead of 71 s, and the test programs were seven eighths of that build. The fuzz build
 # compiles every source alone (no unity batches), so each Qt-free source is seen to stand by itself.
 instrumented_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANDOR_WERROR=ON)
 timed "fuzz build" env CXX=clang++ bash scripts/build.sh build/fuzz "${instrumented_flags[@]}" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DPLANDOR_FUZZ=ON -DPLANDOR_UNITY=OFF
 timed "fuzzing" fuzz_targets
 timed "sanitizer build" bash scripts/build.sh build/sanitize "${instrumented_flags[@]}" \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG -Wno-format-truncation" -DPLANDOR_SANITIZE=ON -DPLANDOR_BENCH=OFF
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG -Wno-format-truncation" -DPLANDOR_SANITIZE=ON -DPLANDOR_BENCH=OFF \
+  -DPLANDOR_TEST_COMPILE_OPTIONS=-O0
 timed "sanitizer tests" sanitizer_tests
