@@ -111,9 +111,14 @@ for view in "${views[@]}"; do
     before=$(e2e_field --at "$offset" u8)
     # The watcher's time runs from its own start: on a loaded machine the click can come seconds
     # later (each step here starts a process), and a watcher gone by then sees nothing.
-    watch "$offset" 15 > "$E2E_WORK/watch.txt" &
+    # Each watcher writes a file of its own: the shell empties a redirected file only once the
+    # background job runs, so with one file for all a wait could read the last watcher's "ready"
+    # and click before this one had read the byte (it then saw the changed value as its first).
+    clicks=$((${clicks:-0} + 1))
+    watched="$E2E_WORK/watch-$clicks.txt"
+    watch "$offset" 15 > "$watched" &
     watcher=$!
-    e2e_wait_for 2 grep -qs ready "$E2E_WORK/watch.txt" || e2e_fail "the watcher did not start"
+    e2e_wait_for 10 grep -qs ready "$watched" || e2e_fail "the watcher did not start"
     quick_click "$x" "$y" || e2e_fail "cannot click on $name"
     wait "$watcher" || e2e_fail "$name: a quick click left byte $offset at $before"
     if [ "$kind" = latch ]; then
