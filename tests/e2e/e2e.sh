@@ -68,13 +68,16 @@ e2e_init() {
 # and two runs that look at once take the same one, the second then talking to the first one's
 # server without its cookie. The server accepts every cookie in its authority file, whatever
 # display the entry names, so the cookie is written before the number is known.
+# The server never resets (-noreset): by default it resets each time its last client leaves, and a
+# program that connects during the reset is refused ("could not connect to display"; on a loaded
+# machine 3 of 450 short clients one after another, none with -noreset).
 e2e_in_own_display() {
   local auth number_file cookie number server status tries=300
   auth=$(mktemp /tmp/plandor-e2e-auth-XXXXXX) && number_file=$(mktemp /tmp/plandor-e2e-display-XXXXXX) ||
     { echo "FAILED: no scratch file for the display"; exit 1; }
   cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
   xauth -q -f "$auth" add :0 . "$cookie"
-  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp -auth "$auth" 3> "$number_file" > /dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset -auth "$auth" 3> "$number_file" > /dev/null 2>&1 &
   server=$!
   trap 'kill "$server" 2> /dev/null; rm -f "$auth" "$number_file"; exit 143' TERM INT HUP
   until number=$(head -n 1 "$number_file") && [ -n "$number" ]; do
