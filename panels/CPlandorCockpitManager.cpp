@@ -16,8 +16,7 @@ constexpr int32_t kFrontRevisionPanels[] = {4, 20, 21, 23, 25, 43};
 } // namespace
 
 CPlandorCockpitManager::CPlandorCockpitManager()
-    : pending{}, pendingCount(0), deliveredType(kMouseReleased), changedThisFrame(false), heldOverNextFrame(false),
-      delivered{}, roundRobinEvent{}
+    : pending{}, pendingCount(0), changedThisFrame(false), heldOverNextFrame(false), delivered{kMouseReleased, 0, 0}
 {
     RegisterRevision();
     ResetRoundRobin();
@@ -48,7 +47,7 @@ void CPlandorCockpitManager::OnMouseEvent(const CockpitMouseEvent& at)
     }
     // The type is the dialog's record's, as it stands at this message.
     const CockpitMouseEvent point = {event->type, at.x, at.y};
-    const uint32_t before = pendingCount > 0 ? pending[pendingCount - 1].change.type : deliveredType;
+    const uint32_t before = pendingCount > 0 ? pending[pendingCount - 1].change.type : delivered.type;
     if (point.type == before) {
         // A move: after the change waiting, or at once when none waits.
         if (pendingCount > 0) {
@@ -68,10 +67,7 @@ void CPlandorCockpitManager::OnMouseEvent(const CockpitMouseEvent& at)
     }
     // Past the capacity the oldest waiting change gives way: the newest state of the button wins.
     if (pendingCount == kPendingCapacity) {
-        for (int32_t slot = 1; slot < kPendingCapacity; ++slot) {
-            pending[slot - 1] = pending[slot];
-        }
-        --pendingCount;
+        DropFirstWaiting();
     }
     pending[pendingCount] = {point, point};
     ++pendingCount;
@@ -99,13 +95,8 @@ void CPlandorCockpitManager::Update(int32_t left, int32_t top, int32_t right, in
 void CPlandorCockpitManager::DeliverFirstWaiting()
 {
     const WaitingChange next = pending[0];
-    for (int32_t slot = 1; slot < pendingCount; ++slot) {
-        pending[slot - 1] = pending[slot];
-    }
-    --pendingCount;
-    // The pointer the controls see goes back to the dialog's once the messages are handled.
-    PanelPoint pointer;
-    CScreenPosition().GetPointer(pointer);
+    DropFirstWaiting();
+    const PanelPoint pointer = DialogPointer();
     Deliver(next.change);
     if (next.pointer.x != next.change.x || next.pointer.y != next.change.y) {
         Deliver(next.pointer);
@@ -113,24 +104,38 @@ void CPlandorCockpitManager::DeliverFirstWaiting()
     CScreenPosition::SetViewOffset(0, 0, pointer.x, pointer.y);
 }
 
+void CPlandorCockpitManager::DropFirstWaiting()
+{
+    for (int32_t slot = 1; slot < pendingCount; ++slot) {
+        pending[slot - 1] = pending[slot];
+    }
+    --pendingCount;
+}
+
+// The pointer the controls see, to go back to once the messages are handled.
+PanelPoint CPlandorCockpitManager::DialogPointer()
+{
+    PanelPoint pointer;
+    CScreenPosition().GetPointer(pointer);
+    return pointer;
+}
+
 // While a change waits, the dialog's record and pointer are already past it: a control under the
 // pointer would see the button as it will be, ahead of its turn (pressed where the pointer has
 // moved to after the release, say). Messages keep reading the dialog's record.
 void CPlandorCockpitManager::UpdateAsDelivered(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    PanelPoint pointer;
-    CScreenPosition().GetPointer(pointer);
-    roundRobinEvent = delivered;
+    const PanelPoint pointer = DialogPointer();
+    CockpitMouseEvent roundRobin = delivered;
     CScreenPosition::SetViewOffset(0, 0, delivered.x, delivered.y);
-    CCockpitManager::Update(left, top, right, bottom, &roundRobinEvent);
+    CCockpitManager::Update(left, top, right, bottom, &roundRobin);
     CScreenPosition::SetViewOffset(0, 0, pointer.x, pointer.y);
 }
 
 void CPlandorCockpitManager::Deliver(const CockpitMouseEvent& message)
 {
-    if (message.type != deliveredType) {
+    if (message.type != delivered.type) {
         changedThisFrame = true;
-        deliveredType = message.type;
     }
     CScreenPosition::SetViewOffset(0, 0, message.x, message.y);
     delivered = message;

@@ -61,14 +61,14 @@ private:
     };
     // The first waiting change and the moves after it.
     void DeliverFirstWaiting();
+    void DropFirstWaiting();
+    static PanelPoint DialogPointer();
     // The manager's frame with the button and the pointer the panels were last given.
     void UpdateAsDelivered(int32_t left, int32_t top, int32_t right, int32_t bottom);
 
     WaitingChange pending[kPendingCapacity];
     int32_t pendingCount;
-    uint32_t deliveredType;   // the type of the message delivered last
     bool changedThisFrame;    // a press or release has reached the panels since the last frame
     bool heldOverNextFrame;   // that change came between frames: the next frame delivers none
-    CockpitMouseEvent delivered;
-    CockpitMouseEvent roundRobinEvent;  // the message delivered last, for the round robin
+    CockpitMouseEvent delivered;  // the message delivered last
 };

@@ -103,6 +103,7 @@ quick_click "$fd_x" "$fd_y" || e2e_fail "cannot click on FD"
 e2e_wait_for 2 fd_changed || e2e_fail "FD does not take a click once the lock is cleared"
 
 
+clicks=0
 for view in "${views[@]}"; do
   go_to "$view" || e2e_fail "cannot reach the $view view"
   for entry in "${controls[@]}"; do
@@ -114,7 +115,7 @@ for view in "${views[@]}"; do
     # Each watcher writes a file of its own: the shell empties a redirected file only once the
     # background job runs, so with one file for all a wait could read the last watcher's "ready"
     # and click before this one had read the byte (it then saw the changed value as its first).
-    clicks=$((${clicks:-0} + 1))
+    clicks=$((clicks + 1))
     watched="$E2E_WORK/watch-$clicks.txt"
     watch "$offset" 15 > "$watched" &
     watcher=$!
