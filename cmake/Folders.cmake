@@ -109,9 +109,19 @@ function(plandor_test name)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} build_paths GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(${target} PRIVATE ${PLANDOR_TEST_COMPILE_OPTIONS})
-  gtest_discover_tests(${target}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  # CTest runs each test suite as one test (cmake/AddSuiteTests.cmake), listed once the program
+  # is linked; until then the test is the program's NOT_BUILT marker, which fails.
+  set(suites ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${target}> -D NAME=${target} -D OUT=${suites}
+            -P ${CMAKE_SOURCE_DIR}/cmake/AddSuiteTests.cmake
+    BYPRODUCTS ${suites} VERBATIM)
+  # A change of the script links the program again, and so lists its suites again.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/AddSuiteTests.cmake)
+  set(include ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  file(WRITE ${include} "if(EXISTS [==[${suites}]==])\n  include([==[${suites}]==])\n"
+                        "else()\n  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
 
 # build_paths: the library of tests/support/BuildPaths.h, generated for this build folder. No
