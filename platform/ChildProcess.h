@@ -1,7 +1,7 @@
 #pragma once
 // One started program that its starter watches, stops and waits for, such as a helper that must
 // not outlive the program it serves. It starts through an argument vector, never a shell, and
-// keeps its own exit status: the start-up's ReapFinishedProcesses never takes it.
+// keeps its own exit status: the waiting of StartProcess never takes it.
 #include <cstddef>
 #include <sys/types.h>
 

@@ -8,28 +8,12 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 #include <sys/wait.h>
-#include <unistd.h>
+#include <system_error>
+#include <thread>
 
 extern char** environ;
 
 namespace plat {
-namespace {
-constexpr int kMaxChildren = 32;
-pid_t g_children[kMaxChildren] = {};
-} // namespace
-
-void ReapFinishedProcesses()
-{
-    for (pid_t& child : g_children) {
-        if (child > 0) {
-            int status = 0;
-            const pid_t r = waitpid(child, &status, WNOHANG);
-            if (r == child || (r < 0 && errno == ECHILD)) {
-                child = 0;
-            }
-        }
-    }
-}
 
 pid_t SpawnProcess(const char* const argv[], char* error, size_t errorSize)
 {
@@ -65,15 +49,21 @@ void ReplaceProcess(const char* const argv[], char* error, size_t errorSize)
 
 pid_t StartProcess(const char* const argv[], char* error, size_t errorSize)
 {
-    ReapFinishedProcesses();
     const pid_t pid = SpawnProcess(argv, error, errorSize);
     if (pid < 0) {
         return -1;
     }
-    for (pid_t& child : g_children) {
-        if (child == 0) {
-            child = pid;
-            break;
+    try {
+        std::thread([pid] {
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error& failure) {
+        // The program runs; only its exit status stays uncollected until this process ends.
+        if (error != nullptr && errorSize > 0) {
+            snprintf(error, errorSize, "StartProcess --> >%s< started, no thread to wait for it: %s", argv[0],
+                     failure.what());
         }
     }
     return pid;

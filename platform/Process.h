@@ -7,12 +7,14 @@
 namespace plat {
 
 // Starts argv[0] (a path; not searched on PATH) with the given null-terminated argument vector and
-// returns at once. The child inherits the environment. Returns the child's id, or -1 with a text
-// naming the program and the system error in error (errorSize bytes).
+// returns at once. The child inherits the environment. A waiting thread of its own collects the
+// child's exit status the moment it ends, so a finished program never stays a zombie while the
+// starter runs on. Returns the child's id, or -1 with a text naming the program and the system
+// error in error (errorSize bytes).
 pid_t StartProcess(const char* const argv[], char* error, size_t errorSize);
 
-// The same start for a program its caller waits for itself (ChildProcess): the id is not kept for
-// ReapFinishedProcesses.
+// The same start for a program its caller waits for itself (ChildProcess, or waitpid): nothing
+// else collects its exit status.
 pid_t SpawnProcess(const char* const argv[], char* error, size_t errorSize);
 
 // Runs argv[0] (a path) in place of this process, with the same id and environment. Returns only
@@ -21,9 +23,6 @@ void ReplaceProcess(const char* const argv[], char* error, size_t errorSize);
 
 // This process's id.
 pid_t CurrentProcessId();
-
-// Collects the exit status of started programs that have finished, so none stays a zombie.
-void ReapFinishedProcesses();
 
 // Asks the system to end this process with a terminate signal when its parent ends, and does so
 // at once when the parent is no longer the given one (it ended already).

@@ -54,7 +54,7 @@ protected:
         const std::string program = std::string(buildpaths::BuildFolder()) + "/bin/Quindle";
         const char* argv[] = {program.c_str(), nullptr};
         char error[256];
-        pid = plat::StartProcess(argv, error, sizeof(error));
+        pid = plat::SpawnProcess(argv, error, sizeof(error));
         ASSERT_GT(pid, 0) << error;
         ASSERT_TRUE(WaitFor([&] { return host->GetAttachCount() == 2; })) << "the banner never attached";
     }

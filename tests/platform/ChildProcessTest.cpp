@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -22,7 +24,7 @@ std::string Script(TempFolder& folder, const char* name, const char* body)
 
 } // namespace
 
-TEST(ChildProcess, KeepsTheExitStatusEvenWhenOtherStartsReap)
+TEST(ChildProcess, KeepsTheExitStatusEvenWhenOtherStartsAreCollected)
 {
     TempFolder folder;
     const std::string program = Script(folder, "ends; with 3", "exit 3");
@@ -30,9 +32,29 @@ TEST(ChildProcess, KeepsTheExitStatusEvenWhenOtherStartsReap)
     const char* argv[] = {program.c_str(), nullptr};
     ASSERT_TRUE(child.Start(argv)) << child.ErrorText();
     EXPECT_FALSE(child.Start(argv));
-    ASSERT_TRUE(child.WaitFor(10000));
-    // The start-up's reaping of its own started programs leaves this one alone.
-    plat::ReapFinishedProcesses();
+    // Programs started the other way end and are collected while this one has ended unasked
+    // (a zombie until its owner asks): their waiting leaves its exit status alone.
+    const std::string stat = "/proc/" + std::to_string(child.Id()) + "/stat";
+    const auto zombie = [&] {
+        std::string text;
+        std::getline(std::ifstream(stat), text);
+        const size_t close = text.rfind(')');
+        return close != std::string::npos && text.compare(close, 3, ") Z") == 0;
+    };
+    for (int attempt = 0; attempt < 1000 && !zombie(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(zombie());
+    for (int start = 0; start < 3; ++start) {
+        const char* const quick[] = {"/bin/true", nullptr};
+        char error[256];
+        const pid_t other = plat::StartProcess(quick, error, sizeof(error));
+        ASSERT_GT(other, 0) << error;
+        const std::string entry = "/proc/" + std::to_string(other);
+        for (int attempt = 0; attempt < 1000 && std::filesystem::exists(entry); ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
     EXPECT_FALSE(child.IsRunning());
     EXPECT_EQ(child.ExitStatus(), 3);
 }

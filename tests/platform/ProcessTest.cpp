@@ -4,9 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
+#include <string>
+#include <thread>
+
+namespace {
+// True once the process table has no entry for pid: the program has ended and its exit status
+// has been collected (a zombie keeps its entry). Gives up after ten seconds.
+bool GoneFromProcessTable(pid_t pid)
+{
+    const std::string entry = "/proc/" + std::to_string(pid);
+    for (int attempt = 0; attempt < 1000 && std::filesystem::exists(entry); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !std::filesystem::exists(entry);
+}
+} // namespace
 
 TEST(Process, StartsTheExactFileWithoutAShell)
 {
@@ -20,9 +35,7 @@ TEST(Process, StartsTheExactFileWithoutAShell)
     char error[256];
     const pid_t pid = plat::StartProcess(argv, error, sizeof(error));
     ASSERT_GT(pid, 0) << error;
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(GoneFromProcessTable(pid));
     std::ifstream in(marker);
     std::string got;
     std::getline(in, got);
@@ -39,4 +52,19 @@ TEST(Process, MissingProgramIsReported)
     EXPECT_NE(std::string(error).find("/nonexistent/Quindle"), std::string::npos);
     const char* empty[] = {nullptr};
     EXPECT_EQ(plat::StartProcess(empty, error, sizeof(error)), -1);
+}
+
+// A starter that never asks again (Plandor after its banner has closed) keeps no zombie: programs
+// that end at once, after a while and by a signal are all collected.
+TEST(Process, AFinishedProgramIsCollectedWithoutAnotherStart)
+{
+    const char* const quick[] = {"/bin/true", nullptr};
+    const char* const slower[] = {"/bin/sleep", "0.3", nullptr};
+    const char* const killed[] = {"/bin/sh", "-c", "kill -9 $$", nullptr};
+    for (const char* const* argv : {quick, slower, killed}) {
+        char error[256];
+        const pid_t pid = plat::StartProcess(argv, error, sizeof(error));
+        ASSERT_GT(pid, 0) << error;
+        EXPECT_TRUE(GoneFromProcessTable(pid)) << argv[0] << " stayed in the process table";
+    }
 }

@@ -26,11 +26,10 @@ inline bool SetGermanNumbers(const TempFolder& folder)
         return false;
     }
     // The C library remembers a locale it did not find, so it is asked only once localedef has
-    // ended (its process entry is gone once reaped).
+    // ended (its process entry is gone once its exit status is collected).
     const std::string entry = "/proc/" + std::to_string(child);
     for (int attempt = 0; attempt < 600 && std::filesystem::exists(entry); ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        plat::ReapFinishedProcesses();
     }
     setenv("LOCPATH", folder.Path("").c_str(), 1);
     if (setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) {

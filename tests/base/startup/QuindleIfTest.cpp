@@ -1,7 +1,6 @@
 #include "base/startup/QuindleIf.h"
 
 #include "StartUpTest.h"
-#include "platform/Process.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +119,6 @@ TEST_F(QuindleIfTest, StartBannerClearsTheOutcomeFirstAndStartsThatExactFileWith
     folder.Write("release", "");
     EXPECT_TRUE(WaitFor(folder.Path("finished")));
     EXPECT_FALSE(std::filesystem::exists(folder.Path("injected")));
-    plat::ReapFinishedProcesses();
 }
 
 TEST_F(QuindleIfTest, ABannerThatCannotStartIsReportedAndTheFlagsAreStillCleared)

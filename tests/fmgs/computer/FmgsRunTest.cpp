@@ -142,7 +142,7 @@ TEST_F(FmgsRunTest, RunsTheComputerOverALiveRecordUntilTerminated)
     const std::string program = Program();
     const char* const argv[] = {program.c_str(), nullptr};
     char error[256];
-    const pid_t child = plat::StartProcess(argv, error, sizeof(error));
+    const pid_t child = plat::SpawnProcess(argv, error, sizeof(error));
     ASSERT_GT(child, 0) << error;
     auto title = [&] { return DecodeMcduLine(record.a320Cockpit.McduScreenCopy[0].Title).Text(); };
     auto waitForTitle = [&](const std::string& part) {

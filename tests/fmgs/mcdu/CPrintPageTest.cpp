@@ -4,7 +4,6 @@
 
 #include "fmgs/records/McduPageIds.h"
 #include "fmgs/route/WaypointVocabulary.h"
-#include "platform/Process.h"
 #include "support/BuildPaths.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -39,11 +38,7 @@ protected:
         ASSERT_TRUE(mcdu[0]->SetPrintProgram(program.c_str()));
         record->HelpTextBuffer = helpText;
     }
-    void TearDown() override
-    {
-        plat::ReapFinishedProcesses();
-        WindKit::TearDown();
-    }
+    void TearDown() override { WindKit::TearDown(); }
 
     static std::string Read(const std::string& path)
     {
