@@ -38,10 +38,11 @@ void Engines(GenericSimSharedMemory& r, uint32_t type, const EngineValues (&engi
     }
 }
 
-// The EPR form's limit: the mode text and its own value word.
-void EprLimit(GenericSimSharedMemory& r, const char* text, float value)
+// The EPR form's limit: the mode text and its own value word; n1 is the N1 form's value of the
+// same limit, which an N1 engine shows (a host that follows the engine type switches the form).
+void EprLimit(GenericSimSharedMemory& r, const char* text, float value, float n1 = 0.0f)
 {
-    EcamSetters(r).ThrustLimit(text, 0.0f);
+    EcamSetters(r).ThrustLimit(text, n1);
     r.cockpit.EwdData.EwdThrustLimitValueEpr = value;
 }
 
@@ -66,10 +67,13 @@ void WriteA320EwdState(GenericSimSharedMemory& r, EcamState state)
     switch (state) {
     case EcamState::A320EwdTakeOff:
         Engines(r, kEprWithFuelFlow, {{1.42f, 88.6f, 742.0f, 96.1f, 1210.0f}, {1.42f, 88.7f, 748.0f, 96.3f, 1225.0f}});
-        EprLimit(r, "FLX", 1.420f);
+        // The engines stand at the FLEX limit: EPR 1.42, N1 88.7 %.
+        EprLimit(r, "FLX", 1.420f, 88.7f);
         b.EwdFlexShown = 1;
         b.EwdFlexTemperature = 58.0f;
         ecam.FuelOnBoard(14800.0f).FlapSlat(kConfig1F, 10.0f, 18.0f);
+        // Sea level in standard air: 15 degrees, the total temperature 2 degrees up at 120 kt.
+        ecam.LowerArea(15.0f, 17.0f, 61500.0f, 28.4f, 10, 42);
         TakeOffMemo(r);
         return;
     case EcamState::A320EwdClimb:

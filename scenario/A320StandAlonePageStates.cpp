@@ -181,6 +181,13 @@ void WriteA320DoorsPageData(GenericSimSharedMemory& record)
     doors.DoorOpen[8] = 1;
 }
 
+void WriteA320DoorsClosedPageData(GenericSimSharedMemory& record)
+{
+    WriteA320DoorsPageData(record);
+    SdA320DoorsView& doors = record.cockpit.SdPageData.A320Doors;
+    std::memset(doors.DoorOpen, 0, sizeof(doors.DoorOpen));
+}
+
 // On the approach: gear down and locked on both channels, doors closed, autobrake MED armed,
 // normal brakes on green, anti-skid and steering available, the brakes cool and released.
 void WriteA320WheelPageData(GenericSimSharedMemory& record)

@@ -10,6 +10,9 @@ void WriteA320HydPageData(GenericSimSharedMemory& record);
 void WriteA320DoorsPageData(GenericSimSharedMemory& record);
 void WriteA320WheelPageData(GenericSimSharedMemory& record);
 void WriteA320ElecPageData(GenericSimSharedMemory& record);
+// DOORS/OXY of the A320 ready for departure: every door closed, every slide armed (the feeder's
+// page: its aircraft is on the take-off roll).
+void WriteA320DoorsClosedPageData(GenericSimSharedMemory& record);
 // The SD page number and page data of a state of these pages; false, writing nothing, for any
 // other state.
 bool WriteA320StandAlonePageState(GenericSimSharedMemory& record, EcamState state);

@@ -49,7 +49,7 @@ constexpr PageScript kScripts[] = {
     {kA320FuelSdPage, WriteA320FuelPageData},
     // The A320-family HYD, DOORS/OXY, WHEEL and ELEC pages.
     {kA320HydSdPage, WriteA320HydPageData},
-    {kA320DoorsSdPage, WriteA320DoorsPageData},
+    {kA320DoorsSdPage, WriteA320DoorsClosedPageData},
     {kA320WheelSdPage, WriteA320WheelPageData},
     {kA320ElecSdPage, WriteA320ElecPageData},
 };

@@ -3,9 +3,11 @@
 // power, on and valid bits of both PFD units, then toggles the flash phase twice a second until it
 // is stopped. In its ECAM host mode it writes the ECAM state and answers the ECAM control panel's
 // page keys as a host would; with --nd it writes the ND's ARC scene into both ND blocks and streams
-// the scene's route into the route mailbox. Like recordprobe it never creates a record and never changes its
+// the scene's route into the route mailbox (with --no-route it leaves the route to the
+// flight-management computer). Like recordprobe it never creates a record and never changes its
 // attach counter.
 #include "base/record/GenericSimSharedMemory.h"
+#include "platform/MonotonicClock.h"
 #include "platform/SharedMemory.h"
 #include "scenario/EcamHostMode.h"
 #include "scenario/EcamStates.h"
@@ -25,7 +27,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: displayfeed [--name NAME] [--once] [--ecam [--fit FIT] [--sd-page N] [--ecam-state NAME]] [--nd]\n"
-    "                   [--nd-scene NAME] [--fmgs NAME] [--acp-power] [STATE]\n"
+    "                   [--nd-scene NAME] [--no-route] [--fmgs NAME] [--acp-power] [STATE]\n"
     "\n"
     "Writes the scenario state STATE (TakeOffRoll, Climb or IlsApproach) into both PFD blocks and\n"
     "the standby block of an existing GenericSimSharedMemory record, with the power, on and valid\n"
@@ -49,12 +51,15 @@ const char kUsage[] =
     "               value of PLANDOR_SHM_SUFFIX\n"
     "  --once       write the state and stop (no flashing, no host mode)\n"
     "  --ecam       the ECAM host mode\n"
-    "  --fit FIT    the key table: a330 (default) or a320\n"
+    "  --fit FIT    the key table: a330 (default) or a320; with a320 the E/WD's engine form is the\n"
+    "               one of the engine the record's options name (OptEngine, as the MCDU's\n"
+    "               identification page shows it): 4 V2500 EPR, 5 CFM-56 N1, 6 PW6100 EPR and N2\n"
     "  --sd-page N  show SD page N (0 to 31) with its data from the start; the C/B (12) and CRUISE\n"
     "               (20) pages have no key\n"
     "  --ecam-state NAME  the ECAM state written instead of Cruise, e.g. A320EwdTakeOff,\n"
     "               A320EwdClimb, A320EwdApproachIdle or A320EwdAlphaFloor\n"
-    "  --nd         the ND state (STATE may then be left out): the ARC 40 NM scene west of London\n"
+    "  --nd         the ND state (STATE may then be left out; with STATE its ground speed and true\n"
+    "               airspeed are the PFD's airspeed): the ARC 40 NM scene west of London\n"
     "               Heathrow (51.47 N, 0.40 W, heading 270) with the terrain picture selected,\n"
     "               written into both ND blocks and common records with the power, on and valid\n"
     "               bits of both ND units, and its route streamed one point per tick into the\n"
@@ -62,9 +67,14 @@ const char kUsage[] =
     "  --nd-scene NAME  the ND state with another scene (implies --nd): ArcSample, RoseNavSample,\n"
     "               PlanSample, MapNotAvailable, RoseTraffic, ArcTerrain (the default), RoseVor or\n"
     "               RoseIls\n"
+    "  --no-route   the ND state without its route: the route block and the to-waypoint are left\n"
+    "               to their one writer, the flight-management computer of fmgsrun\n"
     "  --fmgs NAME  the FMGS state NAME (FmgsPreflight, FmgsCruise or FmgsDescent; STATE may then be\n"
     "               left out): the host's FMGS input block and the FMGS flight phase, which the\n"
-    "               flight-management computer of fmgsrun runs on\n"
+    "               flight-management computer of fmgsrun runs on, and the simulation speed\n"
+    "               factor 1 (this feed runs in real time); with --ecam the fuel on board and\n"
+    "               the total fuel flow are the E/WD's, and both burn at that flow while the feed\n"
+    "               runs\n"
     "  --acp-power  the host's power to the three audio control panels (their Powered inputs,\n"
     "               129708, 129716 and 129528, set to 1; STATE may then be left out): without it\n"
     "               a key selects nothing\n"
@@ -73,6 +83,9 @@ const char kUsage[] =
     "Exit status: 0 done, 1 the record could not be used, 2 a usage error.\n";
 
 std::atomic<bool> g_stop{false};
+
+// The feed's loop: twenty looks a second.
+constexpr double kTickSeconds = 0.05;
 
 void Stop(int) { g_stop = true; }
 
@@ -103,8 +116,19 @@ void Feed(GenericSimSharedMemory& shared, PfdState state)
            sizeof(StandbyDataBlock));
 }
 
+// The A320-family E/WD's engine form of the options' engine (OptEngine, which the MCDU's
+// identification page names): 4 IAE V2500 (EPR), 5 CFM56 (N1), 6 PW6000 (EPR with labelled N2).
+// Another code leaves the state's own form.
+void MatchOptionsEngine(GenericSimSharedMemory& shared)
+{
+    const int32_t engine = shared.environment.OptEngine;
+    if (engine >= 4 && engine <= 6) {
+        shared.cockpit.EwdData.EwdEngineMode = static_cast<uint32_t>(engine);
+    }
+}
+
 // The ECAM blocks of a scenario state; the display manager keeps its unit-source bytes.
-void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage, EcamState ecamState)
+void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage, EcamState ecamState, EcamHostMode::Fit fit)
 {
     ScenarioRecord scenario;
     WriteEcamState(scenario, ecamState);
@@ -117,14 +141,35 @@ void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage, EcamState ecamStat
     memcpy(static_cast<void*>(to.EcamMessages), from.EcamMessages, sizeof(from.EcamMessages));
     memcpy(static_cast<void*>(&to.SdPageData), &from.SdPageData, sizeof(from.SdPageData));
     memcpy(static_cast<void*>(&to.SdControl), &from.SdControl, sizeof(from.SdControl));
+    if (fit == EcamHostMode::Fit::A320) {
+        MatchOptionsEngine(shared);
+    }
     if (sdPage >= 0) {
         EcamHostMode::ShowPage(shared, static_cast<uint32_t>(sdPage));
     }
 }
 
-// The ND scene on both sides; the route goes into the feed, which streams it into the record. The
-// display manager keeps its unit-source bytes.
-void FeedNd(GenericSimSharedMemory& shared, RouteFeed& route, NdMapScene scene)
+// The fuel the computer's host inputs carry: the E/WD's fuel on board and its engines' total flow.
+void FeedFmgsFuel(GenericSimSharedMemory& shared)
+{
+    const EwdDataBlock& ewd = shared.cockpit.EwdData;
+    shared.cockpit.FmgsIn.HostFuelOnBoard = ewd.EwdFuelOnBoard.Value;
+    shared.cockpit.FmgsIn.TotalFuelFlow = ewd.EwdFuelFlow[0].Value + ewd.EwdFuelFlow[1].Value;
+}
+
+// Seconds of burn at the host's total flow, off the E/WD's fuel on board and the host input alike.
+void BurnFuel(GenericSimSharedMemory& shared, double seconds)
+{
+    FmgsHostInputs& in = shared.cockpit.FmgsIn;
+    const double left = in.HostFuelOnBoard - in.TotalFuelFlow / 3600.0 * seconds;
+    in.HostFuelOnBoard = static_cast<float>(left > 0.0 ? left : 0.0);
+    shared.cockpit.EwdData.EwdFuelOnBoard.Value = in.HostFuelOnBoard;
+}
+
+// The ND scene on both sides; the route goes into the feed, which streams it into the record
+// (without the route the route blocks are left as they are). The display manager keeps its
+// unit-source bytes.
+void FeedNd(GenericSimSharedMemory& shared, RouteFeed& route, NdMapScene scene, bool withRoute)
 {
     ScenarioRecord scenario;
     RouteFeed otherSide(*scenario.Get());
@@ -141,19 +186,34 @@ void FeedNd(GenericSimSharedMemory& shared, RouteFeed& route, NdMapScene scene)
         memcpy(static_cast<void*>(&shared.cockpit.NdCommonData[side]), &from.NdCommonData[side],
                sizeof(NdCommonBlock));
     }
+    if (!withRoute) {
+        return;
+    }
     const CockpitBlock& from = scenario.Get()->cockpit;
     memcpy(static_cast<void*>(&shared.cockpit.FmgsRouteForNd), &from.FmgsRouteForNd, sizeof(from.FmgsRouteForNd));
     memcpy(static_cast<void*>(&shared.cockpit.FmgsToWaypointForNd), &from.FmgsToWaypointForNd,
            sizeof(from.FmgsToWaypointForNd));
 }
 
-// The host's FMGS input block and the FMGS flight phase of an FMGS state.
+// The ND's ground speed and true airspeed at the PFD state's airspeed (calm air near sea level),
+// so that both displays show the one moment.
+void MatchNdSpeeds(GenericSimSharedMemory& shared)
+{
+    for (int side = 0; side < 2; ++side) {
+        NdDataBlock& nd = shared.cockpit.NdData[side];
+        nd.GroundSpeed = nd.TrueAirspeed = shared.cockpit.PfdData[side].Airspeed;
+    }
+}
+
+// The host's FMGS input block and the FMGS flight phase of an FMGS state, and the simulation speed
+// factor of a feed in real time.
 void FeedFmgs(GenericSimSharedMemory& shared, FmgsState state)
 {
     ScenarioRecord scenario;
     WriteFmgsState(*scenario.Get(), state);
     memcpy(static_cast<void*>(&shared.cockpit.FmgsIn), &scenario.Get()->cockpit.FmgsIn, sizeof(FmgsHostInputs));
     shared.aircraftState.FmgsFlightPhase = scenario.Get()->aircraftState.FmgsFlightPhase;
+    shared.environment.SimSpeedFactor = 1.0;
 }
 
 // The FMGS state of the name; false for a name no state has.
@@ -197,6 +257,7 @@ int main(int argc, char** argv)
     bool once = false;
     bool ecam = false;
     bool nd = false;
+    bool ndRoute = true;
     NdMapScene ndScene = NdMapScene::ArcTerrain;
     EcamHostMode::Fit fit = EcamHostMode::Fit::A330;
     int64_t sdPage = -1;
@@ -220,6 +281,8 @@ int main(int argc, char** argv)
             ecam = true;
         } else if (strcmp(argv[i], "--nd") == 0) {
             nd = true;
+        } else if (strcmp(argv[i], "--no-route") == 0) {
+            ndRoute = false;
         } else if (strcmp(argv[i], "--nd-scene") == 0) {
             if (i + 1 >= argc || !NdMapSceneFromName(argv[i + 1], ndScene)) {
                 return Usage("--nd-scene needs the name of an ND scene");
@@ -264,6 +327,9 @@ int main(int argc, char** argv)
     if (!ecam && sdPage >= 0) {
         return Usage("--sd-page belongs to the ECAM host mode (--ecam)");
     }
+    if (!nd && !ndRoute) {
+        return Usage("--no-route belongs to the ND state (--nd)");
+    }
     char shmName[256];
     char error[512];
     const bool named = name != nullptr
@@ -294,14 +360,26 @@ int main(int argc, char** argv)
         printf("displayfeed: the audio control panels powered in %s\n", shmName);
     }
     RouteFeed route(shared);
-    if (nd) {
-        FeedNd(shared, route, ndScene);
+    if (nd && ndRoute) {
+        FeedNd(shared, route, ndScene, true);
         printf("displayfeed: ND state written to %s, streaming %d route points\n", shmName, route.Count());
+    } else if (nd) {
+        FeedNd(shared, route, ndScene, false);
+        printf("displayfeed: ND state written to %s, the route left to the flight-management computer\n", shmName);
+    }
+    if (nd && stateName != nullptr) {
+        MatchNdSpeeds(shared);
     }
     EcamHostMode host(fit);
     if (ecam) {
-        FeedEcam(shared, sdPage, ecamState);
+        FeedEcam(shared, sdPage, ecamState, fit);
         printf("displayfeed: ECAM state written to %s, answering the %s keys\n", shmName, EcamHostMode::FitName(fit));
+    }
+    const bool burning = ecam && fmgsName != nullptr;
+    if (burning) {
+        FeedFmgsFuel(shared);
+        printf("displayfeed: fuel on board %.0f kg burning at %.0f kg/h\n", shared.cockpit.FmgsIn.HostFuelOnBoard,
+               shared.cockpit.FmgsIn.TotalFuelFlow);
     }
     fflush(stdout);
     if (!once) {
@@ -309,13 +387,23 @@ int main(int argc, char** argv)
         std::signal(SIGTERM, Stop);
         // Ten looks at the panel per flash phase.
         uint8_t phase = 0;
+        int64_t burnedUntil = plat::MonotonicClock::Instance().NowNanoseconds();
         for (int tick = 0; !g_stop; ++tick) {
             if (tick % 10 == 0) {
                 shared.control.FlashPhase = phase;
                 phase = phase == 0 ? 1 : 0;
             }
-            if (nd) {
+            if (nd && ndRoute) {
                 route.StreamFrame();
+            }
+            if (ecam && fit == EcamHostMode::Fit::A320) {
+                // The options block may be filled after the start (fmgsrun reads Options.ini).
+                MatchOptionsEngine(shared);
+            }
+            if (burning) {
+                const int64_t now = plat::MonotonicClock::Instance().NowNanoseconds();
+                BurnFuel(shared, static_cast<double>(now - burnedUntil) * 1e-9);
+                burnedUntil = now;
             }
             const EcamHostMode::Answer answer = ecam ? host.Poll(shared) : EcamHostMode::Answer::None;
             if (ecam) {
@@ -327,8 +415,8 @@ int main(int argc, char** argv)
             } else if (answer == EcamHostMode::Answer::Refused) {
                 fprintf(stderr, "displayfeed: %s\n", host.GetErrorText());
             }
-            const timespec tenth{0, 50000000};
-            nanosleep(&tenth, nullptr);
+            const timespec pause{0, static_cast<long>(kTickSeconds * 1e9)};
+            nanosleep(&pause, nullptr);
         }
         shared.control.FlashPhase = 0;
     }

@@ -1,8 +1,9 @@
 // standinhost: starts Plandor with a stand-in host, so that the flight deck works without a real
 // host simulation. Once Plandor's start-up has finished it starts the existing tools beside it:
-// terrainfeed (the test terrain around London Heathrow), displayfeed (a take-off state in every
-// display block, the ND scene with its route, the ECAM host mode and the flight-management host
-// inputs) and fmgsrun (the flight-management computer behind both MCDUs). When Plandor ends (its
+// terrainfeed (the test terrain around London Heathrow), displayfeed (one A320-family aircraft on
+// its take-off roll in every display block, the ND scene, the ECAM host mode of the fit's keys and
+// the flight-management host inputs) and fmgsrun (the flight-management computer behind both
+// MCDUs, the one writer of the ND's route). When Plandor ends (its
 // window closed, or a terminate signal forwarded to it) it stops the stand-ins, so the last one
 // to detach removes the record. Every program starts through an argument vector, never a shell.
 #include "base/record/GenericSimSharedMemory.h"
@@ -27,7 +28,8 @@ const char kUsage[] =
     "Starts Plandor (../bin/Plandor beside this program's folder) in the current folder with the\n"
     "arguments given, and, once its start-up has finished, a stand-in host from this folder:\n"
     "  terrainfeed --latitude 51.47 --longitude -0.40 --spacing 2.5 --altitude 25\n"
-    "  displayfeed --nd --ecam --sd-page 15 --fmgs FmgsPreflight --acp-power TakeOffRoll\n"
+    "  displayfeed --nd --no-route --ecam --fit a320 --sd-page 25 --ecam-state A320EwdTakeOff\n"
+    "              --fmgs FmgsPreflight --acp-power TakeOffRoll\n"
     "  fmgsrun\n"
     "After a start-up that failed it starts none of them. When Plandor ends it stops the stand-ins\n"
     "(terminate signal) and waits for them. A terminate, interrupt or hang-up signal is passed to\n"
@@ -134,7 +136,13 @@ int main(int argc, char** argv)
     }
     StandIn standIns[] = {
         {"terrainfeed", {"--latitude", "51.47", "--longitude", "-0.40", "--spacing", "2.5", "--altitude", "25"}, {}},
-        {"displayfeed", {"--nd", "--ecam", "--sd-page", "15", "--fmgs", "FmgsPreflight", "--acp-power", "TakeOffRoll"}, {}},
+        // One aircraft at one moment: the A320-family fit's keys and DOORS/OXY page, the take-off
+        // E/WD in the options' engine form, the take-off roll on the PFDs; the ND's route is the
+        // flight-management computer's.
+        {"displayfeed",
+         {"--nd", "--no-route", "--ecam", "--fit", "a320", "--sd-page", "25", "--ecam-state", "A320EwdTakeOff",
+          "--fmgs", "FmgsPreflight", "--acp-power", "TakeOffRoll"},
+         {}},
         {"fmgsrun", {}, {}},
     };
     bool decided = false;
