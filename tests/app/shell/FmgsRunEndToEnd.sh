@@ -14,43 +14,12 @@
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
 set -u
 . "$(dirname "$0")/../../e2e/e2e.sh"
+. "$(dirname "$0")/../../e2e/e2e_mcdu.sh"
 e2e_init "$@"
 
 # The captain's screen copy (McduScreenCopy[0]) and the INIT key of its panel (picture point).
 copy=126728
 init_x=945 init_y=2816
-# The captain's key record (McduKeysA320[0]): the panel's scratch pad from byte 12.
-keys=130824
-# The captain's MCDU panel lies at picture point (765, 2584); its keys by their top-left corner
-# in the panel (the panel's key tables), clicked 10 pixels in.
-panel_x=765 panel_y=2584
-declare -A key=([E]="254 305" [G]="161 334" [L]="161 363" [F]="130 334" [P]="130 392" [/]="99 460"
-  [A]="130 305" [5]="67 400" [L2]="14 91" [L5]="14 158" [R1]="278 70" [R6]="278 179" [FPLN]="47 251"
-  [CLR]="254 450")
-# The panel takes the pointer and the button as they stood at its last frame: on a slow machine a
-# frame can take longer than the kit's rest, so the pointer and the press each wait for two frames.
-two_frames() {
-  local frame
-  frame=$(e2e_field FrameCounter) && e2e_wait_for 5 e2e_frames_at_least $((frame + 2))
-}
-click_key() {
-  local x y
-  read -r x y <<< "${key[$1]}"
-  e2e_move_to $((panel_x + x + 10)) $((panel_y + y + 8)) && two_frames && xdotool mousedown 1 && two_frames &&
-    e2e_release
-}
-# Types a text key by key, each key once the scratch pad of the key record shows the one before.
-scratch_pad() { e2e_field --at $((keys + 12)) text:25; }
-type_text() {
-  local i typed
-  for ((i = 0; i < ${#1}; i++)); do
-    typed="\"${1:0:i+1}\""
-    click_key "${1:i:1}" || return 1
-    e2e_wait_for 5 e2e_field_is "$typed" --at $((keys + 12)) text:25 ||
-      { echo "the scratch pad reads $(scratch_pad), not $typed"; return 1; }
-  done
-}
-
 # The title row and data line r of the screen copy.
 title() { e2e_mcdu_title "$copy"; }
 data_line() { e2e_mcdu_line "$copy" "$1"; }
@@ -87,31 +56,31 @@ e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown: '$(title)'"
 
 # The city pair on R1 opens ROUTE SELECTION with the sample routes; R6 takes the first back to
 # INIT A, which loads it from its flight-plan file.
-type_text EGLL/LFPG || e2e_fail "cannot type the city pair"
-click_key R1 || e2e_fail "cannot click R1"
+e2e_mcdu_type EGLL/LFPG || e2e_fail "cannot type the city pair"
+e2e_mcdu_click R1 || e2e_fail "cannot click R1"
 e2e_wait_for 10 title_has "EGLL/LFPG" || e2e_fail "ROUTE SELECTION is not shown: '$(title)'"
-click_key R6 || e2e_fail "cannot click R6"
+e2e_mcdu_click R6 || e2e_fail "cannot click R6"
 e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown again: '$(title)'"
 
 # A wrong entry and its message: a letter as the tropopause (6R) brings FORMAT ERROR into the
 # scratch pad. A key typed over the message starts a fresh entry (the message never becomes part
 # of it), which 5L takes as the cost index.
-type_text A || e2e_fail "cannot type A"
-click_key R6 || e2e_fail "cannot click R6"
+e2e_mcdu_type A || e2e_fail "cannot type A"
+e2e_mcdu_click R6 || e2e_fail "cannot click R6"
 e2e_wait_for 10 message_shown || e2e_fail "no message in the scratch pad ($(lit_scratch_pad) pixels lit)"
 e2e_screenshot "$E2E_WORK/format-error.png"
-type_text 5 || e2e_fail "keying over the message: $(scratch_pad)"
-click_key L5 || e2e_fail "cannot click L5"
+e2e_mcdu_type 5 || e2e_fail "keying over the message: $(e2e_mcdu_scratch_pad)"
+e2e_mcdu_click L5 || e2e_fail "cannot click L5"
 e2e_wait_for 10 data_line_has 4 "^ *5" || e2e_fail "the cost index 5 is not shown: '$(data_line 4)'"
 
 # CLR then a line key on the discontinuity after the origin deletes it: CLR on the empty scratch
 # pad shows "CLR", and 2L sends it with the key.
-click_key FPLN || e2e_fail "cannot click F-PLN"
+e2e_mcdu_click FPLN || e2e_fail "cannot click F-PLN"
 e2e_wait_for 10 data_line_has 1 "DISCONTINUITY" || e2e_fail "no discontinuity on F-PLN line 2: '$(data_line 1)'"
-click_key CLR || e2e_fail "cannot click CLR"
+e2e_mcdu_click CLR || e2e_fail "cannot click CLR"
 e2e_wait_for 10 pad_lit || e2e_fail "no CLR in the scratch pad"
-click_key L2 || e2e_fail "cannot click L2"
-e2e_wait_for 10 e2e_field_is '"CLR"' --at $((keys + 12)) text:25 || e2e_fail "2L did not send CLR: $(scratch_pad)"
+e2e_mcdu_click L2 || e2e_fail "cannot click L2"
+e2e_wait_for 10 e2e_field_is '"CLR"' --at $((e2e_mcdu_keys + 12)) text:25 || e2e_fail "2L did not send CLR: $(e2e_mcdu_scratch_pad)"
 gone() { ! data_line_has 1 "DISCONTINUITY"; }
 e2e_wait_for 10 gone || e2e_fail "the discontinuity stays: '$(data_line 1)'"
 e2e_screenshot "$E2E_WORK/no-discontinuity.png"

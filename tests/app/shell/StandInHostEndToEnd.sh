@@ -2,11 +2,18 @@
 # The first run as scripts/run.sh makes it: tools/standinhost starts Plandor with the stand-in host
 # (terrainfeed, displayfeed, fmgsrun). After the first click every glass display area draws (a
 # crop of each is not black) and the captain's MCDU shows its first page's title row within 20 s;
-# a click on a transmission key of the captain's audio control panel selects it (the stand-in powers
-# the three panels); closing the window (a terminate signal to Plandor) ends the stand-ins and
-# leaves no record.
-# With --host Plandor runs alone in the same process, as for a real host: no stand-in, the PFD and
-# ND areas stay black and the MCDU screen stays empty.
+# the closed banner is no zombie beside Plandor. The deck shows one A320-family aircraft: the
+# MCDU's engine (CFM-56B, the options' GE_CFM56) is the E/WD's engine form (N1), the SD starts on
+# DOORS/OXY, the simulation runs at speed factor 1 and the computer's fuel on board is the
+# E/WD's, both burning. A click on a transmission key of the captain's audio control panel
+# selects it (the stand-in powers the three panels); each page key of the ECAM control panel
+# brings the A320-family page of its system; a flight plan entered on the MCDU (EGLL/LFPG and its
+# first company route) is the ND's route, drawn the same in every screenshot over 5 s while the
+# record's route count never changes. Closing the window (a terminate signal to Plandor) ends
+# the stand-ins and leaves no record.
+# With --host Plandor runs alone in the same process, as for a real host: no stand-in, every
+# display area other than with the stand-in host (the host's state is what the displays draw),
+# the PFD and ND areas black and the MCDU screen empty.
 #
 #   StandInHostEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
@@ -14,14 +21,26 @@ set -u
 # A screen wide enough for the whole main instrument panel in the start view (x 0, y 1600).
 E2E_SCREEN=2700x1200x24
 . "$(dirname "$0")/../../e2e/e2e.sh"
+. "$(dirname "$0")/../../e2e/e2e_mcdu.sh"
 e2e_init "$@"
 
 # The captain's screen copy (McduScreenCopy[0]); its title row on screen (picture points).
 copy=126728
 title_area="830 2632 200 28"
 
-# The title row of the screen copy.
+# The title row of the screen copy, and the page's text as a whole.
 title() { e2e_mcdu_title "$copy"; }
+title_has() { title | grep -q -- "$1"; }
+page_text() { local r; for r in 0 1 2 3 4 5 6 7 8 9 10 11; do e2e_mcdu_line "$copy" "$r"; done; }
+
+# Keeps the crop of every display area of the last screenshot as <prefix>-<n>.png.
+keep_areas() {
+  local n=0 x y w h name
+  while read -r x y w h name; do
+    n=$((n + 1))
+    e2e_crop_shot "$E2E_WORK/shot.png" "$x" "$y" "$w" "$h" "$E2E_WORK/$1-$n.png" || return 1
+  done < "$E2E_WORK/areas.txt"
+}
 
 # Pixels of a picture rectangle in the screenshot that are not black.
 lit_pixels() {
@@ -55,8 +74,32 @@ size_window || e2e_fail "cannot size the window"
 e2e_start_frames || e2e_fail "no frames"
 e2e_wait_for 20 all_drawing ||
   e2e_fail "after 20 s: title '$(title)', not drawing: $(dark_areas | tr '\n' ',')"
+keep_areas host || e2e_fail "cannot keep the display areas"
 stand_ins=$(e2e_stand_ins | wc -l)
 [ "$stand_ins" -eq 2 ] || e2e_fail "$stand_ins stand-ins run, not 2 (displayfeed, fmgsrun)"
+# The banner closes itself after the start-up; its exit status is collected at once.
+banner_gone() { [ -z "$(pgrep -P "$E2E_PID" -x Quindle)" ]; }
+e2e_wait_for 10 banner_gone || e2e_fail "the closed banner stays beside Plandor: $(ps -o pid=,stat=,comm= --ppid "$E2E_PID")"
+
+# One aircraft: the MCDU's identification page names the options' engine, the CFM56 (an N1-rated
+# engine), and the E/WD draws the N1 form of the A320-family E/WD (engine type 5).
+page_text | grep -q "CFM-56B" || e2e_fail "the MCDU names no CFM-56B: $(page_text | tr -s ' ')"
+[ "$(e2e_field EwdData.EwdEngineMode)" = 5 ] || e2e_fail "the E/WD's engine form is $(e2e_field EwdData.EwdEngineMode), not the CFM56's N1 form (5)"
+[ "$(e2e_field SdPageNumber)" = 25 ] || e2e_fail "the SD starts on page $(e2e_field SdPageNumber), not DOORS/OXY (25)"
+[ "$(e2e_field SimSpeedFactor)" = 1 ] || e2e_fail "the simulation speed factor is $(e2e_field SimSpeedFactor), not 1"
+# The computer's fuel on board is the E/WD's (within a kilogram: the two are read one after the
+# other while both burn) and falls.
+fuel_agrees() {
+  local host ewd
+  host=$(e2e_field FmgsInFuelOnBoard) && ewd=$(e2e_field --at 67600 f32) &&
+    awk -v a="$host" -v b="$ewd" 'BEGIN { exit !(a - b < 1 && b - a < 1 && a > 0) }'
+}
+fuel_agrees || e2e_fail "fuel on board: host input $(e2e_field FmgsInFuelOnBoard) kg, E/WD $(e2e_field --at 67600 f32) kg"
+fuel_before=$(e2e_field FmgsInFuelOnBoard)
+sleep 2
+fuel_agrees || e2e_fail "fuel on board: host input $(e2e_field FmgsInFuelOnBoard) kg, E/WD $(e2e_field --at 67600 f32) kg"
+awk -v a="$(e2e_field FmgsInFuelOnBoard)" -v b="$fuel_before" 'BEGIN { exit !(a < b) }' ||
+  e2e_fail "the fuel on board stays at $fuel_before kg at a flow of $(e2e_field FmgsInTotalFuelFlow) kg/h"
 # STAND_IN_PICTURE=FILE keeps the picture area of a screenshot a second later (the README's picture,
 # scripts/cockpit-picture.sh).
 if [ -n "${STAND_IN_PICTURE:-}" ]; then
@@ -77,6 +120,67 @@ e2e_click_at "$acp_x" "$acp_y" || e2e_fail "cannot click on the captain's ACP"
 e2e_wait_for 3 e2e_field_is 1 --at 130800 u16 ||
   e2e_fail "the captain's ACP key 1 did not select (key $(e2e_field --at 130800 u16))"
 
+# Every page key of the ECAM control panel (picture point 1079, 2711; its keys, 40 x 28, by
+# their top-left corner in the panel) brings the A320-family page of its system, the SD page
+# numbers of that fit: ENG 30, BLEED 29, PRESS 31, ELEC 21, HYD 23, FUEL 22, APU 13, COND 24,
+# DOOR 25, WHEEL 26.
+ecam_panel=(1079 2711)
+for key in "2 96 42 30" "3 141 42 29" "4 186 42 31" "5 231 42 21" "6 276 42 23" "7 321 42 22" "8 96 74 13" \
+  "9 141 74 24" "10 186 74 25" "11 231 74 26"; do
+  read -r id kx ky page <<< "$key"
+  e2e_click_at $((ecam_panel[0] + kx + 20)) $((ecam_panel[1] + ky + 14)) || e2e_fail "cannot click the ECAM key $id"
+  e2e_wait_for 5 e2e_field_is "$page" SdPageNumber ||
+    e2e_fail "ECAM key $id: the SD shows page $(e2e_field SdPageNumber), not the A320-family page $page"
+done
+
+# A flight plan entered on the captain's MCDU: the city pair on INIT A and its first company route
+# (EGLL, LON, OCK ... LFPG). Its first points lie ahead of the aircraft on the ND's ARC.
+e2e_bring_into_view Down Up 2400 2500 || e2e_fail "cannot scroll onto the MCDU"
+e2e_click_at 945 2816 || e2e_fail "cannot click the INIT key"
+e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown: '$(title)'"
+e2e_mcdu_type EGLL/LFPG || e2e_fail "cannot type the city pair"
+e2e_mcdu_click R1 || e2e_fail "cannot click R1"
+e2e_wait_for 10 title_has "EGLL/LFPG" || e2e_fail "ROUTE SELECTION is not shown: '$(title)'"
+e2e_mcdu_click R6 || e2e_fail "cannot click R6"
+e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown again: '$(title)'"
+route_count() { e2e_field FmgsRouteForNd.NdWayPointCount; }
+has_route() { [ "$(route_count)" -gt 2 ] 2> /dev/null; }
+e2e_wait_for 10 has_route || e2e_fail "the ND's route count stays at $(route_count)"
+# The plan is complete once its count holds for a second.
+count=$(route_count)
+settled() {
+  local before=$count
+  sleep 1
+  count=$(route_count)
+  [ "$count" = "$before" ]
+}
+e2e_wait_for 15 settled || e2e_fail "the ND's route count keeps changing ($count)"
+# The route is published once its points have been streamed: two frames a point.
+e2e_wait_frames $((2 * count + 20)) || e2e_fail "no frames after the flight plan"
+e2e_bring_into_view Up Down 1800 1600 || e2e_fail "cannot scroll back onto the ND"
+# Five seconds: the record's count, read as often as the probe allows, never changes, and the
+# captain's ND draws the same picture in every screenshot (one every fifth read), a picture other
+# than the ND before the plan (the displayfeed scene alone).
+read -r nd_x nd_y nd_w nd_h _ <<< "$(grep ' CAPT ND$' "$E2E_WORK/areas.txt")"
+nd_index=$(grep -n ' CAPT ND$' "$E2E_WORK/areas.txt" | cut -d: -f1)
+end=$((SECONDS + 5)) shots=0 reads=0
+while [ "$SECONDS" -lt "$end" ]; do
+  now=$(route_count)
+  [ "$now" = "$count" ] || e2e_fail "the ND's route count went from $count to $now after $reads reads"
+  if [ $((reads % 5)) -eq 0 ]; then
+    e2e_screenshot "$E2E_WORK/shot.png" && e2e_crop_shot "$E2E_WORK/shot.png" "$nd_x" "$nd_y" "$nd_w" "$nd_h" \
+      "$E2E_WORK/nd-$shots.png" || e2e_fail "no ND screenshot"
+    e2e_compare "$E2E_WORK/nd-$shots.png" "$E2E_WORK/nd-0.png" 10 20 ||
+      e2e_fail "ND screenshot $shots differs from the first in $E2E_DIFFERENT pixels"
+    shots=$((shots + 1))
+  fi
+  reads=$((reads + 1))
+  sleep 0.05
+done
+[ "$shots" -ge 5 ] || e2e_fail "only $shots ND screenshots in 5 s"
+! e2e_compare "$E2E_WORK/nd-0.png" "$E2E_WORK/host-$nd_index.png" 10 200 ||
+  e2e_fail "the ND draws no route of its own: $E2E_DIFFERENT pixels other than the scene alone"
+
 # Closing the window (a terminate signal to Plandor closes it the same way) ends Plandor;
 # standinhost then ends the stand-ins and ends with status 0.
 kill -TERM "$E2E_PID"
@@ -95,6 +199,18 @@ dark=$(dark_areas) || e2e_fail "no screenshot"
 for name in "CAPT PFD" "F/O PFD" "CAPT ND" "F/O ND" "MCDU title row"; do
   grep -qx "$name" <<< "$dark" || e2e_fail "$name draws without a host"
 done
+# Every display area with the stand-in host differs from the same area without one in more than
+# 50 pixels, about a needle of the smallest instrument (30 x 2 pixels of the standby airspeed
+# indicator's) moved off its place: what each draws is the host's state (the standby instruments
+# and the data screen also draw on the bare panel).
+keep_areas alone || e2e_fail "cannot keep the display areas"
+n=0
+while read -r x y w h name; do
+  n=$((n + 1))
+  ! e2e_compare "$E2E_WORK/host-$n.png" "$E2E_WORK/alone-$n.png" 10 50 ||
+    e2e_fail "$name with the stand-in host differs from $name without a host in only $E2E_DIFFERENT pixels"
+done < "$E2E_WORK/areas.txt"
+
 [ -z "$(title | tr -d ' ')" ] || e2e_fail "the MCDU shows '$(title)' without a host"
 e2e_stop || e2e_fail "Plandor alone did not end cleanly"
 e2e_records_gone || e2e_fail "Plandor alone left its records"
