@@ -13,6 +13,8 @@
 #     frame's start to within about a millisecond; its median and maximum, and the frame rate.
 #
 #   bench/plandor_cpu.sh <build folder> [SECONDS [WIDTHxHEIGHT]]
+# CTest runs it for 2 s as PlandorCpuBench, so that the script keeps working (its figures are
+# not checked there).
 # The third argument sizes the window otherwise (1005x743 is the window's own size).
 # PLANDOR_CPU_SHOT=FILE keeps a screenshot taken at the end of the measurement.
 # Exit 77 without xvfb-run, xdotool, ImageMagick or python3.
@@ -37,9 +39,10 @@ sleep 3
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/${1:-$E2E_PID}/stat"; }
-# The X server of this display (xvfb-run started it with the display's number).
-server_pid=$(pgrep -x Xvfb -a | awk -v d="$DISPLAY" '$3 == d { print $1; exit }')
-[ -n "$server_pid" ] || e2e_fail "no X server for $DISPLAY"
+# The X server of this display: the kit's Xvfb picks its display number itself (-displayfd), so
+# its command line names no display, but it reads this run's own authority file.
+server_pid=$(pgrep -x Xvfb -a | awk -v auth="$XAUTHORITY" '{ for (i = 2; i < NF; ++i) if ($i == "-auth" && $(i + 1) == auth) { print $1; exit } }')
+[ -n "$server_pid" ] || e2e_fail "no X server for $DISPLAY (authority file $XAUTHORITY)"
 record="/dev/shm/GenericSimSharedMemory$PLANDOR_SHM_SUFFIX"
 [ -r "$record" ] || e2e_fail "no record at $record"
 
