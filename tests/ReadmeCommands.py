@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Runs the README's commands that need no screen and no running Plandor.
 
-  - `--help` of every tool: each program of the build's tools/ folder and tools/check-names ends
-    with status 0 and prints its usage; every tool the README's folder table names is built.
+  - `--help` of every tool: each program of the build's tools/ folder, Plandor, Quindle and
+    tools/check-names ends with status 0 and prints its usage; every tool the README's folder
+    table names is built.
   - `recordprobe fields` lists the fields, and each field the Python example names in a comment
     lies at the offset the example uses.
   - The Python host example (the README's python block) runs against a record made here under a
-    suffix of this run: it writes the PFD value (read back with `recordprobe get`), prints the
+    suffix of this run: it writes the PFD speed, 250 kt in m/s (read back with `recordprobe get`),
+    and the PFD unit's power bits, prints the
     MCDU key code, leaves the attach counter as it found it, and removes a record it was the last
     one attached to.
 
@@ -46,7 +48,9 @@ def check_help(top, tools):
     programs = sorted(p for p in os.listdir(tools)
                       if os.path.isfile(os.path.join(tools, p)) and os.access(os.path.join(tools, p), os.X_OK))
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    bin_folder = os.path.join(os.path.dirname(tools), "bin")
     for argv in [[os.path.join(tools, p), "--help"] for p in programs] + \
+            [[os.path.join(bin_folder, p), "--help"] for p in ("Plandor", "Quindle")] + \
             [[sys.executable, os.path.join(top, "tools", "check-names"), "--help"]]:
         result = run(argv, env)
         check(result.returncode == 0 and "sage:" in result.stdout,
@@ -108,9 +112,13 @@ def run_example(top, tools, example, attached):
         check(result.returncode == 0, "the example (%d attached) failed: %s" % (attached, result.stderr.strip()))
         check("MCDU key 31" in result.stdout, "the example printed %r, not the key code 31" % result.stdout)
         if attached >= 1:
+            # The field is in m/s; the PFD shows knots (1 kt = 1852 m an hour).
             got = run([os.path.join(tools, "recordprobe"), "get", "PfdData[0].Airspeed"], env).stdout.strip()
-            check(re.fullmatch(r"[-+.e0-9]+", got) is not None and float(got) == 250.0,
-                  "recordprobe reads the PFD speed as %r, not 250" % got)
+            check(re.fullmatch(r"[-+.e0-9]+", got) is not None and abs(float(got) * 3600 / 1852 - 250.0) < 0.01,
+                  "recordprobe reads the PFD speed as %r m/s, not 250 kt" % got)
+            with open(path, "rb") as f:
+                header = f.read(67912)[67909:67912]
+            check(header == b"\x01\x01\x01", "the example left the PFD unit's power, valid and on bits at %r" % header)
             with open(path, "rb") as f:
                 data = f.read()
             check(struct.unpack_from("<I", data, COUNTER)[0] == attached,

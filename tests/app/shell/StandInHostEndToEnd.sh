@@ -212,6 +212,33 @@ while read -r x y w h name; do
 done < "$E2E_WORK/areas.txt"
 
 [ -z "$(title | tr -d ' ')" ] || e2e_fail "the MCDU shows '$(title)' without a host"
+
+# The README's Python example as written, against Plandor alone: it attaches, writes 250 kt into
+# the captain PFD's speed, powers its unit and detaches. Once the unit's self test has ended (its
+# sky drawn) the PFD shows what it shows with the speed written here as 250 x 1852 / 3600 m/s
+# (250 kt by the knot's definition), and not what it shows at 250 m/s (486 kt).
+readme=$(cd "$(dirname "$0")/../../.." && pwd)/README.md
+example=$(sed -n '/^```python$/,/^```$/p' "$readme" | sed '1d;$d')
+[ -n "$example" ] || e2e_fail "no python block in $readme"
+python3 -c "$example" > "$E2E_WORK/example.log" 2>&1 || e2e_fail "the README's example failed: $(cat "$E2E_WORK/example.log")"
+powered=$SECONDS
+sky() {
+  e2e_screenshot "$E2E_WORK/shot.png" && e2e_crop_shot "$E2E_WORK/shot.png" 17 1807 370 370 "$E2E_WORK/pfd.png" &&
+    [ "$(e2e_count_colour "$E2E_WORK/pfd.png" '#3676C9')" -ge 5000 ]
+}
+e2e_wait_for 40 sky || e2e_fail "the captain PFD draws no sky after the README's example powered it"
+echo "the captain PFD's self test: about $((SECONDS - powered)) s"
+e2e_wait_frames 3 && cp "$E2E_WORK/pfd.png" "$E2E_WORK/pfd-example.png" || e2e_fail "no frames"
+pfd_at() {
+  e2e_set PfdData[0].Airspeed "$1" > /dev/null && e2e_wait_frames 3 && e2e_screenshot "$E2E_WORK/shot.png" &&
+    e2e_crop_shot "$E2E_WORK/shot.png" 17 1807 370 370 "$E2E_WORK/pfd-$2.png"
+}
+pfd_at "$(awk 'BEGIN { printf "%.6f", 250 * 1852 / 3600 }')" 250kt || e2e_fail "cannot write the speed"
+e2e_compare "$E2E_WORK/pfd-example.png" "$E2E_WORK/pfd-250kt.png" 10 20 ||
+  e2e_fail "the README's example makes the PFD show other than 250 kt ($E2E_DIFFERENT pixels)"
+pfd_at 250 250ms || e2e_fail "cannot write the speed"
+! e2e_compare "$E2E_WORK/pfd-example.png" "$E2E_WORK/pfd-250ms.png" 10 50 ||
+  e2e_fail "the PFD shows 250 kt and 250 m/s alike ($E2E_DIFFERENT pixels)"
 e2e_stop || e2e_fail "Plandor alone did not end cleanly"
 e2e_records_gone || e2e_fail "Plandor alone left its records"
 e2e_pass
