@@ -6,10 +6,28 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 constexpr int kVersionFieldSize = 64;
 const char kMismatch[] = "Shared Memory Version Mismatch\nPlease rebuild software";
+
+// The text of a version field as one printable line: a byte outside printable ASCII as \xNN.
+std::string PrintableText(const char* text)
+{
+    std::string line;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const unsigned char byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            line += static_cast<char>(byte);
+        } else {
+            char escaped[8];
+            snprintf(escaped, sizeof(escaped), "\\x%02X", byte);
+            line += escaped;
+        }
+    }
+    return line;
+}
 } // namespace
 
 CSharedRecord::CSharedRecord(const SharedRecordKind& recordKind)
@@ -46,6 +64,17 @@ bool CSharedRecord::CheckVersion()
     memcpy(stored, GetSharedMemoryPtr(), kVersionFieldSize);
     stored[kVersionFieldSize] = '\0';
     return strcmp(stored, kind.versionText) == 0;
+}
+
+void CSharedRecord::ReportMismatch()
+{
+    char stored[kVersionFieldSize + 1];
+    memcpy(stored, GetSharedMemoryPtr(), kVersionFieldSize);
+    stored[kVersionFieldSize] = '\0';
+    fprintf(stderr,
+            "%s: the record's version text is \"%s\", this program expects \"%s\" (a program that creates "
+            "the record writes that text at offset 0 before anyone attaches)\n",
+            GetName(), PrintableText(stored).c_str(), PrintableText(kind.versionText).c_str());
 }
 
 bool CSharedRecord::CreateRecord()
@@ -85,6 +114,7 @@ bool CSharedRecord::Attach()
         TakeCount();
     } else {
         errorReport.SetError(kind.constructorName, kMismatch);
+        ReportMismatch();
     }
     return false;
 }

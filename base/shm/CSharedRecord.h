@@ -69,6 +69,8 @@ private:
     bool CreateRecord();
     // Counts this program in; a stale count is replaced by 1.
     void TakeCount();
+    // Beside the mismatch box: the record's version text and the one expected, on standard error.
+    void ReportMismatch();
     void Detach();
     uint32_t& Counter();
 

@@ -161,14 +161,18 @@ TEST_F(SharedRecordTest, RecordOfAnotherVersionIsLeftAlone)
     struct Case {
         std::string stored;
         bool matches;
+        std::string shown; // the stored text as standard error shows it
     };
     const Case cases[] = {
-        {suffixed, false},
-        {" QX_P_0001_02_genericSim.h $Revision: 5.5.4", false},
-        {std::string(64, 'A'), false},
-        {"", false},
+        {suffixed, false, suffixed},
+        {" QX_P_0001_02_genericSim.h $Revision: 5.5.4", false, " QX_P_0001_02_genericSim.h $Revision: 5.5.4"},
+        // 64 characters without a zero byte: the whole field.
+        {std::string(64, 'A'), false, std::string(64, 'A')},
+        // A record created and zeroed.
+        {"", false, ""},
+        {"\x07host\xff\\", false, "\\x07host\\xFF\\x5C"},
         // Only the text up to the first zero byte counts.
-        {std::string(kGenericSimVersionText) + std::string(1, '\0') + "junk", true},
+        {std::string(kGenericSimVersionText) + std::string(1, '\0') + "junk", true, ""},
     };
     for (const Case& c : cases) {
         plat::SharedMemory host;
@@ -178,7 +182,16 @@ TEST_F(SharedRecordTest, RecordOfAnotherVersionIsLeftAlone)
         PutU32(view, kGenericCounter, 5);
         view[5000] = 0x42;
         {
+            testing::internal::CaptureStderr();
             QX_P_0001_02_Shm shm;
+            const std::string said = testing::internal::GetCapturedStderr();
+            // Beside the box, the found and the expected text in one plain line.
+            if (c.matches) {
+                EXPECT_EQ(said.find("version text"), std::string::npos) << said;
+            } else {
+                EXPECT_NE(said.find("version text is \"" + c.shown + "\""), std::string::npos) << said;
+                EXPECT_NE(said.find("expects \"" + std::string(kGenericSimVersionText) + "\""), std::string::npos) << said;
+            }
             EXPECT_EQ(shm.IsConnected(), c.matches) << c.stored;
             EXPECT_EQ(shm.CheckVersion(), c.matches);
             EXPECT_EQ(U32At(view, kGenericCounter), c.matches ? 6u : 5u);
