@@ -100,13 +100,14 @@ sleep 2
 fuel_agrees || e2e_fail "fuel on board: host input $(e2e_field FmgsInFuelOnBoard) kg, E/WD $(e2e_field --at 67600 f32) kg"
 awk -v a="$(e2e_field FmgsInFuelOnBoard)" -v b="$fuel_before" 'BEGIN { exit !(a < b) }' ||
   e2e_fail "the fuel on board stays at $fuel_before kg at a flow of $(e2e_field FmgsInTotalFuelFlow) kg/h"
-# STAND_IN_PICTURE=FILE keeps the picture area of a screenshot a second later (the README's picture,
+# STAND_IN_PICTURE=FILE keeps the picture area of the window at its own size (1005 x 743, as
+# scripts/run.sh opens it), a second after it is back at that size (the README's picture,
 # scripts/cockpit-picture.sh).
 if [ -n "${STAND_IN_PICTURE:-}" ]; then
-  sleep 1
-  e2e_screenshot "$E2E_WORK/shot.png" && e2e_view && e2e_view_size &&
-    e2e_crop_shot "$E2E_WORK/shot.png" "$E2E_VIEW_X" "$E2E_VIEW_Y" "$E2E_VIEW_W" "$E2E_VIEW_H" "$STAND_IN_PICTURE" ||
-    e2e_fail "cannot keep the picture"
+  xdotool windowsize --sync "$E2E_WINDOW" 1005 743 && e2e_wait_frames 21 && sleep 1 &&
+    e2e_screenshot "$E2E_WORK/shot.png" && e2e_view && e2e_view_size &&
+    e2e_crop_shot "$E2E_WORK/shot.png" "$E2E_VIEW_X" "$E2E_VIEW_Y" "$E2E_VIEW_W" "$E2E_VIEW_H" "$STAND_IN_PICTURE" &&
+    size_window || e2e_fail "cannot keep the picture"
 fi
 
 # The stand-in host powers the three audio control panels, so a click on a transmission key of
