@@ -28,7 +28,11 @@
 // CRouteManagerStoredApproach.cpp (the stored approach, the end of route), CRouteManagerEtp.cpp and
 // CRouteManagerEtpPage.cpp (the equi-time point), CRouteManagerAlternate.cpp (the alternate route),
 // CRouteManagerDiversion.cpp (the diversion to it), CRouteManagerNewDestination.cpp (NEW DEST),
-// CRouteManagerSnapshot.cpp (the flight plan's block of the snapshot file).
+// CRouteManagerSnapshot.cpp (the flight plan's block of the snapshot file), CRouteManagerHolds.cpp
+// (holds in the plan: computed, procedure and missed-approach holds, the HOLD page's temporary
+// hold), CRouteManagerHoldStates.cpp (the hold's state machine), CRouteManagerHoldGuidance.cpp
+// (hold entry, turns, leg ends, exit and cancel), CRouteManagerSteps.cpp (step climbs and
+// descents), CRouteManagerLegPoints.cpp (points placed forward along a leg).
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/CAtmosphere.h"
