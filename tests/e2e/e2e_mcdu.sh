@@ -39,3 +39,23 @@ e2e_mcdu_type() {
       { echo "the scratch pad reads $(e2e_mcdu_scratch_pad), not $typed"; return 1; }
   done
 }
+
+# The captain's screen copy (McduScreenCopy[0]) and its title row holding a text.
+e2e_mcdu_copy=126728
+e2e_mcdu_title_has() { e2e_mcdu_title "$e2e_mcdu_copy" | grep -q -- "$1"; }
+
+# e2e_mcdu_enter_city_pair: the INIT key (picture point 945, 2816) brings INIT A, where the city
+# pair EGLL/LFPG on R1 opens ROUTE SELECTION with the sample routes and R6 takes the first back to
+# INIT A, which loads it from its flight-plan file. The whole panel must lie in view (y 2400 on).
+e2e_mcdu_enter_city_pair() {
+  local title
+  e2e_click_at 945 2816 || { echo "cannot click the INIT key"; return 1; }
+  e2e_wait_for 10 e2e_mcdu_title_has "INIT" || { echo "INIT A is not shown: '$(e2e_mcdu_title "$e2e_mcdu_copy")'"; return 1; }
+  e2e_mcdu_type EGLL/LFPG || return 1
+  e2e_mcdu_click R1 || { echo "cannot click R1"; return 1; }
+  e2e_wait_for 10 e2e_mcdu_title_has "EGLL/LFPG" ||
+    { echo "ROUTE SELECTION is not shown: '$(e2e_mcdu_title "$e2e_mcdu_copy")'"; return 1; }
+  e2e_mcdu_click R6 || { echo "cannot click R6"; return 1; }
+  e2e_wait_for 10 e2e_mcdu_title_has "INIT" ||
+    { echo "INIT A is not shown again: '$(e2e_mcdu_title "$e2e_mcdu_copy")'"; return 1; }
+}

@@ -17,13 +17,11 @@ set -u
 . "$(dirname "$0")/../../e2e/e2e_mcdu.sh"
 e2e_init "$@"
 
-# The captain's screen copy (McduScreenCopy[0]) and the INIT key of its panel (picture point).
-copy=126728
-init_x=945 init_y=2816
-# The title row and data line r of the screen copy.
+# The title row and data line r of the captain's screen copy (McduScreenCopy[0]).
+copy=$e2e_mcdu_copy
 title() { e2e_mcdu_title "$copy"; }
 data_line() { e2e_mcdu_line "$copy" "$1"; }
-title_has() { title | grep -q -- "$1"; }
+title_has() { e2e_mcdu_title_has "$1"; }
 data_line_has() { data_line "$1" | grep -q -- "$2"; }
 # The pixels of the scratch-pad line (picture rectangle) that a message or an entry lights.
 lit_scratch_pad() {
@@ -51,16 +49,7 @@ e2e_field_is $((attached + 1)) AttachCount || e2e_fail "fmgsrun is not attached:
 e2e_bring_into_view Right Left 200 700 || e2e_fail "cannot scroll onto the MCDU"
 # The whole panel down to its bottom keys ("/" at y 3052) lies in view from 2400 on.
 e2e_bring_into_view Down Up 2400 2500 || e2e_fail "cannot scroll onto the MCDU"
-e2e_click_at "$init_x" "$init_y" || e2e_fail "cannot click the INIT key"
-e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown: '$(title)'"
-
-# The city pair on R1 opens ROUTE SELECTION with the sample routes; R6 takes the first back to
-# INIT A, which loads it from its flight-plan file.
-e2e_mcdu_type EGLL/LFPG || e2e_fail "cannot type the city pair"
-e2e_mcdu_click R1 || e2e_fail "cannot click R1"
-e2e_wait_for 10 title_has "EGLL/LFPG" || e2e_fail "ROUTE SELECTION is not shown: '$(title)'"
-e2e_mcdu_click R6 || e2e_fail "cannot click R6"
-e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown again: '$(title)'"
+e2e_mcdu_enter_city_pair || e2e_fail "no flight plan"
 
 # A wrong entry and its message: a letter as the tropopause (6R) brings FORMAT ERROR into the
 # scratch pad. A key typed over the message starts a fresh entry (the message never becomes part

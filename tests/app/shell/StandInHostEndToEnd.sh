@@ -13,7 +13,7 @@
 # the stand-ins and leaves no record.
 # With --host Plandor runs alone in the same process, as for a real host: no stand-in, every
 # display area other than with the stand-in host (the host's state is what the displays draw),
-# the PFD and ND areas black and the MCDU screen empty.
+# the PFD, ND, E/WD and SD areas black and the MCDU screen empty.
 #
 #   StandInHostEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
@@ -25,12 +25,11 @@ E2E_SCREEN=2700x1200x24
 e2e_init "$@"
 
 # The captain's screen copy (McduScreenCopy[0]); its title row on screen (picture points).
-copy=126728
+copy=$e2e_mcdu_copy
 title_area="830 2632 200 28"
 
 # The title row of the screen copy, and the page's text as a whole.
 title() { e2e_mcdu_title "$copy"; }
-title_has() { title | grep -q -- "$1"; }
 page_text() { local r; for r in 0 1 2 3 4 5 6 7 8 9 10 11; do e2e_mcdu_line "$copy" "$r"; done; }
 
 # Keeps the crop of every display area of the last screenshot as <prefix>-<n>.png.
@@ -137,13 +136,7 @@ done
 # A flight plan entered on the captain's MCDU: the city pair on INIT A and its first company route
 # (EGLL, LON, OCK ... LFPG). Its first points lie ahead of the aircraft on the ND's ARC.
 e2e_bring_into_view Down Up 2400 2500 || e2e_fail "cannot scroll onto the MCDU"
-e2e_click_at 945 2816 || e2e_fail "cannot click the INIT key"
-e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown: '$(title)'"
-e2e_mcdu_type EGLL/LFPG || e2e_fail "cannot type the city pair"
-e2e_mcdu_click R1 || e2e_fail "cannot click R1"
-e2e_wait_for 10 title_has "EGLL/LFPG" || e2e_fail "ROUTE SELECTION is not shown: '$(title)'"
-e2e_mcdu_click R6 || e2e_fail "cannot click R6"
-e2e_wait_for 10 title_has "INIT" || e2e_fail "INIT A is not shown again: '$(title)'"
+e2e_mcdu_enter_city_pair || e2e_fail "no flight plan"
 route_count() { e2e_field FmgsRouteForNd.NdWayPointCount; }
 has_route() { [ "$(route_count)" -gt 2 ] 2> /dev/null; }
 e2e_wait_for 10 has_route || e2e_fail "the ND's route count stays at $(route_count)"
@@ -197,7 +190,7 @@ size_window || e2e_fail "cannot size the window"
 e2e_start_frames || e2e_fail "no frames without a host"
 sleep 2
 dark=$(dark_areas) || e2e_fail "no screenshot"
-for name in "CAPT PFD" "F/O PFD" "CAPT ND" "F/O ND" "MCDU title row"; do
+for name in "CAPT PFD" "F/O PFD" "CAPT ND" "F/O ND" "E/WD" "SD" "MCDU title row"; do
   grep -qx "$name" <<< "$dark" || e2e_fail "$name draws without a host"
 done
 # Every display area with the stand-in host differs from the same area without one in more than
