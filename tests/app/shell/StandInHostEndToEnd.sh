@@ -152,26 +152,38 @@ e2e_wait_for 15 settled || e2e_fail "the ND's route count keeps changing ($count
 # The route is published once its points have been streamed: two frames a point.
 e2e_wait_frames $((2 * count + 20)) || e2e_fail "no frames after the flight plan"
 e2e_bring_into_view Up Down 1800 1600 || e2e_fail "cannot scroll back onto the ND"
-# Five seconds: the record's count, read as often as the probe allows, never changes, and the
-# captain's ND draws the same picture in every screenshot (one every fifth read), a picture other
-# than the ND before the plan (the displayfeed scene alone).
+# Five seconds: the record's count, read every 5 ms (ten times a frame), never changes, and the
+# captain's ND draws the same picture in every screenshot, a picture other than the ND before the
+# plan (the displayfeed scene alone).
 read -r nd_x nd_y nd_w nd_h _ <<< "$(grep ' CAPT ND$' "$E2E_WORK/areas.txt")"
 nd_index=$(grep -n ' CAPT ND$' "$E2E_WORK/areas.txt" | cut -d: -f1)
-end=$((SECONDS + 5)) shots=0 reads=0
+python3 -c '
+import mmap, struct, sys, time
+with open(sys.argv[1], "rb") as f:
+    view = mmap.mmap(f.fileno(), 0, prot=mmap.PROT_READ)
+seen, reads, end = [], 0, time.monotonic() + 5.0
+while time.monotonic() < end:
+    count = struct.unpack_from("<H", view, 74208)[0]
+    if not seen or seen[-1] != count:
+        seen.append(count)
+    reads += 1
+    time.sleep(0.005)
+print(reads, *seen)
+' "/dev/shm/GenericSimSharedMemory$PLANDOR_SHM_SUFFIX" > "$E2E_WORK/counts.txt" &
+watcher=$!
+end=$((SECONDS + 5)) shots=0
 while [ "$SECONDS" -lt "$end" ]; do
-  now=$(route_count)
-  [ "$now" = "$count" ] || e2e_fail "the ND's route count went from $count to $now after $reads reads"
-  if [ $((reads % 5)) -eq 0 ]; then
-    e2e_screenshot "$E2E_WORK/shot.png" && e2e_crop_shot "$E2E_WORK/shot.png" "$nd_x" "$nd_y" "$nd_w" "$nd_h" \
-      "$E2E_WORK/nd-$shots.png" || e2e_fail "no ND screenshot"
-    e2e_compare "$E2E_WORK/nd-$shots.png" "$E2E_WORK/nd-0.png" 10 20 ||
-      e2e_fail "ND screenshot $shots differs from the first in $E2E_DIFFERENT pixels"
-    shots=$((shots + 1))
-  fi
-  reads=$((reads + 1))
-  sleep 0.05
+  e2e_screenshot "$E2E_WORK/shot.png" && e2e_crop_shot "$E2E_WORK/shot.png" "$nd_x" "$nd_y" "$nd_w" "$nd_h" \
+    "$E2E_WORK/nd-$shots.png" || e2e_fail "no ND screenshot"
+  e2e_compare "$E2E_WORK/nd-$shots.png" "$E2E_WORK/nd-0.png" 10 20 ||
+    e2e_fail "ND screenshot $shots differs from the first in $E2E_DIFFERENT pixels"
+  shots=$((shots + 1))
 done
+wait "$watcher" || e2e_fail "cannot watch the route count"
+read -r reads counts < "$E2E_WORK/counts.txt"
+[ "$counts" = "$count" ] || e2e_fail "the ND's route count took the values $counts in $reads reads, not $count alone"
 [ "$shots" -ge 5 ] || e2e_fail "only $shots ND screenshots in 5 s"
+echo "the ND's route count $count in each of $reads reads over 5 s, the ND alike in $shots screenshots"
 ! e2e_compare "$E2E_WORK/nd-0.png" "$E2E_WORK/host-$nd_index.png" 10 200 ||
   e2e_fail "the ND draws no route of its own: $E2E_DIFFERENT pixels other than the scene alone"
 
