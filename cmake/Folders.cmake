@@ -1,7 +1,9 @@
-# Source folders in build order. A folder joins the build once it has a CMakeLists.txt.
+# Source folders in layer order, which is also the build order: a folder includes only its own
+# headers and those of the folders before it (tools/check-layers, the LayerOrder test). A folder
+# joins the build once it has a CMakeLists.txt.
 set(PLANDOR_SOURCE_FOLDERS
-  platform base scenario navdata app panels ecam/items ecam/pages ecam/a320 ecam/units pfd nd banner
-  fcc fmgs app/shell tools)
+  platform base app navdata panels pfd ecam/items ecam/pages ecam/a320 ecam/units nd fcc fmgs scenario
+  app/shell banner tools)
 # Folders that need Qt and stay out of the fuzz build.
 set(PLANDOR_QT_FOLDERS app panels ecam/items ecam/pages ecam/a320 ecam/units pfd nd banner app/shell tools)
 
