@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Runs tools/check-members over a small tree made here with the tree's own .clang-tidy: the data
-members of a class and of a record that are not PascalCase are listed with their file and line,
-and nothing else (functions, parameters, locals, constants and untouched files are no members of
-the rule).
+"""Runs tools/check-members over a small tree made here with the tree's own .clang-tidy: a private
+or protected data member that is not camelCase and a public one (a record's field) that is not
+PascalCase are listed with their file and line, and nothing else (functions, parameters, locals,
+constants and untouched files are no members of the rule).
 
   CheckMembersTest.py --top SOURCE_FOLDER
 Exit status 0 when the cases hold, 1 otherwise, 77 (skipped) without clang-tidy.
@@ -29,18 +29,20 @@ public:
 
 protected:
     int32_t fieldTypes[12];
+    int32_t Scroll;
     static constexpr int32_t kLines = 12;
 
 private:
     bool KeyReleased;
     const char* sharedName;
+    const int32_t side = 0;
 };
 """
 UNTOUCHED = "#pragma once\nstruct Other {\n    int lower;\n};\n"
 EXPECTED = [
-    "Sample.h:6: member 'altitude' is not PascalCase",
-    "Sample.h:15: member 'fieldTypes' is not PascalCase",
-    "Sample.h:20: member 'sharedName' is not PascalCase",
+    "Sample.h:6: public member 'altitude' is not PascalCase",
+    "Sample.h:16: protected member 'Scroll' is not camelCase",
+    "Sample.h:20: private member 'KeyReleased' is not camelCase",
 ]
 
 
