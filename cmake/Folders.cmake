@@ -1,7 +1,9 @@
-# Source folders in build order. A folder joins the build once it has a CMakeLists.txt.
+# Source folders in layer order, which is also the build order: a folder includes only its own
+# headers and those of the folders before it (tools/check-layers, the LayerOrder test). A folder
+# joins the build once it has a CMakeLists.txt.
 set(PLANDOR_SOURCE_FOLDERS
-  platform base scenario navdata app panels ecam/items ecam/pages ecam/a320 ecam/units pfd nd banner
-  fcc fmgs app/shell tools)
+  platform base app navdata panels pfd ecam/items ecam/pages ecam/a320 ecam/units nd fcc fmgs scenario
+  app/shell banner tools)
 # Folders that need Qt and stay out of the fuzz build.
 set(PLANDOR_QT_FOLDERS app panels ecam/items ecam/pages ecam/a320 ecam/units pfd nd banner app/shell tools)
 
@@ -15,13 +17,29 @@ macro(plandor_add_source_folders)
   endforeach()
 endmacro()
 
-# The .cpp files of the current folder and of the given subfolders.
+# The .cpp files of the current folder and of the given subfolders with the folders below them,
+# in the order of their paths with the folders below a subfolder left out: grouping a subfolder's
+# sources in folders of their own leaves the unity batches (below) as they were.
 function(plandor_folder_sources out)
-  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(sub IN LISTS ARGN)
-    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+  file(GLOB top CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(keyed "")
+  foreach(source IN LISTS top)
+    get_filename_component(name ${source} NAME)
+    list(APPEND keyed "${name}|${source}")
   endforeach()
-  file(GLOB found CONFIGURE_DEPENDS ${patterns})
+  foreach(sub IN LISTS ARGN)
+    file(GLOB_RECURSE below CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+    foreach(source IN LISTS below)
+      get_filename_component(name ${source} NAME)
+      list(APPEND keyed "${sub}/${name}|${source}")
+    endforeach()
+  endforeach()
+  list(SORT keyed)
+  set(found "")
+  foreach(entry IN LISTS keyed)
+    string(REGEX REPLACE "^[^|]*[|]" "" source "${entry}")
+    list(APPEND found ${source})
+  endforeach()
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 

@@ -41,10 +41,3 @@ void IntruderFeed::SendNext()
     memcpy(tcas.ExtraObjectRecord, &intruders[next], sizeof(tcas.ExtraObjectRecord));
     next = (next + 1) % count;
 }
-
-void IntruderFeed::SendCycle()
-{
-    for (int i = 0; i <= count; ++i) {
-        SendNext();
-    }
-}

@@ -29,8 +29,6 @@ public:
     int Count() const { return count; }
     // Writes the next intruder of the cycle; nothing without intruders.
     void SendNext();
-    // Sends every intruder once and then index 0 again: the whole set is then published.
-    void SendCycle();
 
     static IntruderRecord RecordOf(const IntruderSetting& setting);
 

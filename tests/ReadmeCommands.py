@@ -2,8 +2,8 @@
 """Runs the README's commands that need no screen and no running Plandor.
 
   - `--help` of every tool: each program of the build's tools/ folder, Plandor, Quindle and
-    tools/check-names ends with status 0 and prints its usage; every tool the README's folder
-    table names is built.
+    each checker tools/check-* ends with status 0 and prints its usage; every tool the README's
+    folder table names is built.
   - `recordprobe fields` lists the fields, and each field the Python example names in a comment
     lies at the offset the example uses.
   - The Python host example (the README's python block) runs against a record made here under a
@@ -49,9 +49,10 @@ def check_help(top, tools):
                       if os.path.isfile(os.path.join(tools, p)) and os.access(os.path.join(tools, p), os.X_OK))
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     bin_folder = os.path.join(os.path.dirname(tools), "bin")
+    scripts = sorted(p for p in os.listdir(os.path.join(top, "tools")) if p.startswith("check-"))
     for argv in [[os.path.join(tools, p), "--help"] for p in programs] + \
             [[os.path.join(bin_folder, p), "--help"] for p in ("Plandor", "Quindle")] + \
-            [[sys.executable, os.path.join(top, "tools", "check-names"), "--help"]]:
+            [[sys.executable, os.path.join(top, "tools", p), "--help"] for p in scripts]:
         result = run(argv, env)
         check(result.returncode == 0 and "sage:" in result.stdout,
               "%s --help: status %d, output %r" % (os.path.basename(argv[-2]), result.returncode, result.stdout[:80]))

@@ -7,11 +7,11 @@
 // every named field's offset. A field is added by splitting a reserved array of its block.
 // Everything the host writes is untrusted: texts are read bounded by their field, indexes are
 // range-checked, floating values go through plat::SaturateToInt.
-#include "base/record/A320CockpitBlock.h"
+#include "base/record/A320CockpitBlockFields.h"
 #include "base/record/AircraftStateBlock.h"
 #include "base/record/Block5.h"
 #include "base/record/Block6.h"
-#include "base/record/CockpitBlock.h"
+#include "base/record/CockpitBlockFields.h"
 #include "base/record/ControlBlock.h"
 #include "base/record/EnvironmentBlock.h"
 #include "base/record/HeaderVersionText.h"

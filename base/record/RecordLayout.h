@@ -11,8 +11,9 @@
 #include <type_traits>
 #include <utility>
 
-// Fields are keyed by their header line, which is unique per block because a block lives in one
-// header; the field list looks at every line below this bound.
+// Fields are keyed by their header line, which is unique per block because a block's checks stand
+// in one header (the block's own, or <Block>Fields.h beside a long layout); the field list looks at
+// every line below this bound.
 inline constexpr int kRecordFieldLineLimit = 2000;
 
 template <class Block, int Line>

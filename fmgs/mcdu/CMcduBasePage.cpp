@@ -6,7 +6,7 @@
 #include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "base/text/TextFunctions.h"
-#include "fmgs/mcdu/McduEntryCounters.h"
+#include "fmgs/records/McduEntryCounters.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
 
 #include <algorithm>

@@ -187,13 +187,13 @@ void CMcduManagement::DispatchPage(int32_t key, const char* scratchpadText)
     RoutePageInterface& r = *dataRecord;
     uint32_t c = currentPage;
 
-    // 1. The INIT A page asks both sides to reset their pages when a new city pair cleared the plan.
+    // The INIT A page asks both sides to reset their pages when a new city pair cleared the plan.
     if (r.CityPairResetFlags[side] != 0) {
         ResetPages();
         r.CityPairResetFlags[side] = 0;
     }
 
-    // 2. The every-cycle work of the STEP ALTS, RTA and FROM LAT REV pages joins here with them.
+    // The every-cycle work of the STEP ALTS, RTA and FROM LAT REV pages joins here with them.
     stepAltsPage.CheckSteps();
     rtaPage.CheckRtaCleared();
     // A direct-to drops a pending lateral offset.
@@ -201,7 +201,7 @@ void CMcduManagement::DispatchPage(int32_t key, const char* scratchpadText)
         fromLatRevPage.ResetRevisionRequest();
     }
 
-    // 3 and 4. A page being entered starts without scrolling.
+    // A page being entered starts without scrolling.
     if (static_cast<uint32_t>(r.DisplayedPageId[side]) != c) {
         basePage.ResetScroll();
     }
@@ -210,8 +210,8 @@ void CMcduManagement::DispatchPage(int32_t key, const char* scratchpadText)
     basePage.ClearScreen();
     dispatching = 1;
 
-    // 5 to 7. After the AIRPORT page (66) the active F-PLN page takes the AIRPORT page's selection
-    // as its scroll position, whatever id the AIRPORT page returned.
+    // The page runs. After the AIRPORT page (66) the active F-PLN page takes the AIRPORT page's
+    // selection as its scroll position, whatever id the AIRPORT page returned.
     const uint32_t run = c;
     c = static_cast<uint32_t>((this->*RunnerOf(c))(key, scratchpadText, static_cast<int32_t>(c)));
     if (run == McduPageId::AirportKeyPage) {
@@ -219,7 +219,8 @@ void CMcduManagement::DispatchPage(int32_t key, const char* scratchpadText)
     }
     dispatching = 0;
 
-    // 8 to 10.
+    // BACK returns to the page before; outside the host mode the screen flag tells whether the page
+    // raises it; the weight unit follows the options.
     if (c == McduPageId::Back) {
         c = previousPage;
     }

@@ -49,7 +49,7 @@ void CMcduManagement::UpdateMcdu()
         return;
     }
 
-    // 1 and 2: each press reaches the page once, in its first cycle. A code outside the key
+    // Each press reaches the page once, in its first cycle. A code outside the key
     // tables is no key for the page, but still holds the latch until it is released.
     const uint32_t rawKey = keys->KeyCode;
     char text[CMcduBasePage::kTextSize];
@@ -67,7 +67,7 @@ void CMcduManagement::UpdateMcdu()
     // page allows to be deleted, and the other pages refuse the entry.
     dataRecord->ClearMessageWanted[side] = 1;
 
-    // 3 to 5.
+    // The page on the screen takes the key and the scratch pad and names the page that follows.
     const uint32_t oldPage = currentPage;
     dataRecord->ChooserArrowFlag[side] = 0;
     DispatchPage(static_cast<int32_t>(key), text);
@@ -77,7 +77,7 @@ void CMcduManagement::UpdateMcdu()
         basePage.ResetScroll();
     }
 
-    // 6 to 9.
+    // The scratch pad message, the page-change flag and the scroll arrows go to the screen.
     ShowMessage(*keys);
     pageChanged = currentPage != oldPage ? 1 : 0;
     if (pageChanged != 0) {
@@ -85,7 +85,7 @@ void CMcduManagement::UpdateMcdu()
     }
     sharedRecord->cockpit.McduScreen[side].ScrollArrows = dataRecord->ChooserArrowFlag[side];
 
-    // 10.
+    // In cruise, an FCU altitude held away from the cruise level becomes the PROG page's level.
     CheckCrzFlightLevel();
 }
 

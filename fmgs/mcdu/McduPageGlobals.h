@@ -2,7 +2,7 @@
 // The values every MCDU page of both sides shares: the page id the side being dispatched showed
 // in the previous cycle, the weight-unit factor of the display, the aircraft type the page
 // manager's type setters store, and the entry limit table loaded for that type, the list scrolling of each side (with the entry
-// counters of McduEntryCounters.h). One place in the process; tests put it back with
+// counters of fmgs/records/McduEntryCounters.h). One place in the process; tests put it back with
 // ResetMcduPageGlobals between cases.
 #include "fmgs/mcdu/McduPageRecords.h"
 

@@ -11,16 +11,13 @@
 #include "navdata/CDataFileReader.h"
 #include "navdata/NavDataRanges.h"
 #include "platform/Paths.h"
+#include "platform/ReplaceFile.h"
 
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 const char* const kRevisions[] = {
@@ -243,32 +240,13 @@ bool CFltPlanAccess::SaveFlightPlan(const char* path, CRouteManager& route)
         ErrorReport.SetError(kFunction, "Path too long");
         return false;
     }
-    std::string temporary = std::string(target).append(".XXXXXX");
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        ErrorReport.SetError(kFunction, std::strerror(errno), target);
-        Log.LogLine("%s --> %s", kFunction, ErrorReport.GetErrorText());
-        return false;
-    }
-    // The temporary file is made private; the saved file gets the old file's mode, or the usual one.
-    struct stat old {};
-    mode_t mode = 0;
-    if (stat(target, &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    fchmod(descriptor, mode);
-    close(descriptor);
-    bool written = WriteRoute(temporary.c_str(), route);
-    if (written && std::rename(temporary.c_str(), target) != 0) {
-        ErrorReport.SetError(kFunction, std::strerror(errno), target);
-        written = false;
-    }
+    int error = 0;
+    const bool written = plat::ReplaceFile(
+        target, [&](const char* newFile) { return WriteRoute(newFile, route); }, error);
     if (!written) {
-        std::remove(temporary.c_str());
+        if (error != 0) {
+            ErrorReport.SetError(kFunction, std::strerror(error), target);
+        }
         Log.LogLine("%s --> %s", kFunction, ErrorReport.GetErrorText());
     }
     return written;

@@ -8,31 +8,8 @@
 // (GetWayPointCount); slots from count on are null. Unique ids are never 0 and never repeat an id
 // still in a slot: the counter starts at 1 (ACT) or 257 (SEC) and, after 65535, wraps past 0.
 //
-// Sources: CRouteManager.cpp (life cycle, initialisation, databases, messages), CRouteManagerSlots.cpp
-// (slot access and primitives, FROM/TO), CRouteManagerConstraints.cpp, CRouteManagerQueries.cpp
-// (queries by kind, name and id), CRouteManagerSteering.cpp (route-change flags, distances,
-// steering), CRouteManagerWayPoints.cpp (creation, deletion, classification, inheritance),
-// CRouteManagerHelpers.cpp (slot helpers, the segment table, the position blocks),
-// CRouteManagerPerfCalls.cpp (calls into the performance manager), CRouteManagerGeometry.cpp
-// (positions and distances along the plan), CRouteManagerOffsets.cpp (lateral offset, abeam
-// points), CRouteManagerTurns.cpp (turn geometry), CRouteManagerLegs.cpp (the per-slot leg
-// update), CRouteManagerInsertions.cpp, CRouteManagerDeletions.cpp (cuts, deletions, clearing,
-// discontinuity clean-up), CRouteManagerTemporary.cpp (the temporary flight plan and marks),
-// CRouteManagerEndPoints.cpp (start and end waypoints, origin and destination),
-// CRouteManagerDiagnostics.cpp (diagnostic texts, the dump), CRouteManagerCrossings.cpp,
-// CRouteManagerPseudo.cpp (T/C, T/D, ILS intercept, (DECEL), V2), CRouteManagerPlacePoints.cpp
-// (place/bearing/distance and place/distance points), CRouteManagerSpeedLimits.cpp (the climb and
-// descent speed-limit points), CRouteManagerIlsDecel.cpp (the ILS deceleration point),
-// CRouteManagerBackground.cpp (the FIX INFO background searches), CRouteManagerCycle.cpp (the route
-// cycle), CRouteManagerSequencing.cpp and CRouteManagerConsume.cpp (sequencing),
-// CRouteManagerStoredApproach.cpp (the stored approach, the end of route), CRouteManagerEtp.cpp and
-// CRouteManagerEtpPage.cpp (the equi-time point), CRouteManagerAlternate.cpp (the alternate route),
-// CRouteManagerDiversion.cpp (the diversion to it), CRouteManagerNewDestination.cpp (NEW DEST),
-// CRouteManagerSnapshot.cpp (the flight plan's block of the snapshot file), CRouteManagerHolds.cpp
-// (holds in the plan: computed, procedure and missed-approach holds, the HOLD page's temporary
-// hold), CRouteManagerHoldStates.cpp (the hold's state machine), CRouteManagerHoldGuidance.cpp
-// (hold entry, turns, leg ends, exit and cancel), CRouteManagerSteps.cpp (step climbs and
-// descents), CRouteManagerLegPoints.cpp (points placed forward along a leg).
+// Its sources are CRouteManager.cpp (life cycle, initialisation, databases, messages) and
+// CRouteManager<Aspect>.cpp, each named after the part of the engine it holds.
 #include "base/files/LogFileClass.h"
 #include "base/files/QX_Remember.h"
 #include "base/numerics/CAtmosphere.h"

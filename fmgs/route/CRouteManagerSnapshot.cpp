@@ -25,7 +25,7 @@
 #include "base/text/FixedText.h"
 #include "base/text/TextFunctions.h"
 #include "base/text/ValueConversion.h"
-#include "fmgs/mcdu/McduEntryCounters.h"
+#include "fmgs/records/McduEntryCounters.h"
 
 #include <cstddef>
 #include <cstdint>

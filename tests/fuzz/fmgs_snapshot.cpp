@@ -7,7 +7,7 @@
 #include "base/files/SettingsFileClass.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "fmgs/computer/CDualFmc.h"
-#include "fmgs/mcdu/McduEntryCounters.h"
+#include "fmgs/records/McduEntryCounters.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The page base's set-up, key tables, field types and process-wide values, through the test page.
 #include "McduPageKit.h"
 
-#include "fmgs/mcdu/McduEntryCounters.h"
+#include "fmgs/records/McduEntryCounters.h"
 
 #include <climits>
 

@@ -2,7 +2,7 @@
 // manager with a small plan along the Greenwich meridian.
 #include "McduPageKit.h"
 
-#include "fmgs/mcdu/McduEntryCounters.h"
+#include "fmgs/records/McduEntryCounters.h"
 #include "fmgs/route/WaypointVocabulary.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 #include "AlternatePlanKit.h"
 
 #include "base/files/SettingsFileClass.h"
-#include "fmgs/mcdu/McduEntryCounters.h"
+#include "fmgs/records/McduEntryCounters.h"
 #include "support/NumericLocaleGuard.h"
 #include "support/TempFolder.h"
 

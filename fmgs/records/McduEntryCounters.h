@@ -1,8 +1,8 @@
 #pragma once
 // The five process-wide counters that number the waypoints the MCDU pages create ("LL%02d",
-// "PBD%02d", "PD%02d", "PDX%d"), shared by every page of both sides. The route manager's
-// snapshot saves and restores them through this header alone, so that it need not include the
-// page base. Kinds: 0 LL, 1 PBD, 3 (no user), 4 PD, 5 PDX; kind 2 has no counter.
+// "PBD%02d", "PD%02d", "PDX%d"), shared by every page of both sides. They stand below the pages
+// and the route manager, whose snapshot saves and restores them. Kinds: 0 LL, 1 PBD, 3 (no
+// user), 4 PD, 5 PDX; kind 2 has no counter.
 #include <cstdint>
 
 inline constexpr int32_t kMcduEntryCounters = 5;
