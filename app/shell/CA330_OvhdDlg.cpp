@@ -267,6 +267,7 @@ bool CA330_OvhdDlg::LockRecord()
 void CA330_OvhdDlg::ReadIniFile()
 {
     std::unique_ptr<CIniRead> reader = std::make_unique<CIniRead>(m_pShm, kIniFileName);
+    reader->SetOwnFrameRate(static_cast<int32_t>(kRunFrameRate));
     if (reader->ReadIniFile(kIniFatalEntries)) {
         SafeCopy(m_MainPicturePath, reader->GetMainPicture(), sizeof(m_MainPicturePath));
         CopyN(m_CockpitBitmapPath, m_pShm->control.CockpitBitmapPath, ControlBlock::kPathSize - 1);
