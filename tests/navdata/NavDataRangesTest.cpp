@@ -216,7 +216,8 @@ TEST_F(DataFileReportTest, AnAirwayPointOffTheGlobeNeverBecomesAPointOfTheAirway
 }
 
 // The files searched on request are checked once at start-up: each one given is read whole, its
-// counts said on standard error, and a file that does not open or gives nothing usable is named.
+// counts said on standard error, and a file that does not open, is not named at all or gives
+// nothing usable is named.
 TEST_F(DataFileReportTest, TheSearchedFilesAreCheckedOnceAtStartUp)
 {
     ControlBlock control{};
@@ -238,7 +239,8 @@ TEST_F(DataFileReportTest, TheSearchedFilesAreCheckedOnceAtStartUp)
     EXPECT_NE(told.find("SID 2 " + sid + "\n"), std::string::npos) << told;
     EXPECT_NE(told.find("STAR 0 "), std::string::npos) << told;
     EXPECT_NE(told.find("No such file"), std::string::npos) << told;
-    EXPECT_EQ(told.find("missed-approach"), std::string::npos) << told;  // no path given: not checked
+    // No path given: a file that cannot be read, with the ini entry that would name it.
+    EXPECT_NE(told.find("missed-approach 0 the ini file has no entry FILES MAPP\n"), std::string::npos) << told;
     EXPECT_NE(told.find("airways 1 " + airways + "\n"), std::string::npos) << told;
     EXPECT_NE(told.find("airways-intercept 2 " + intercepts + "\n"), std::string::npos) << told;
     EXPECT_NE(said.find(intercepts + ": 1 records read, 0 lines skipped\n"), std::string::npos) << said;

@@ -221,6 +221,44 @@ TEST_F(DialogTest, FailingRunwayLoadWarnsAndLoadsNothingElse)
     EXPECT_EQ(control.BannerDone, 0);
 }
 
+// An ini file that names none of the files the pages search later (procedures, airways,
+// intercepts) warns on the banner as one that names a missing file does, each file named.
+TEST_F(DialogTest, AnIniWithoutTheSearchedFilesWarnsAsForAMissingOne)
+{
+    WriteIni("Cockpit.bmp", false);
+    WritePicture();
+    std::vector<std::string> loads;
+    FakeDataBase runways(loads, "runway", true), airports(loads, "airport", true), fixes(loads, "fix", true),
+        navaids(loads, "navaid", true);
+    NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
+    std::copy(bases, bases + 4, services.dataBases);
+    testing::internal::CaptureStderr();
+    CA330_OvhdDlg& dlg = Start();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(dlg.IsInitFailed());
+    const ControlBlock& control = dlg.GetRecord()->control;
+    EXPECT_STREQ(control.BannerMessageText, "Unable to load Nav Data");
+    EXPECT_EQ(control.BannerWarning, 1);
+    EXPECT_EQ(control.BannerDone, 0);
+    const struct {
+        const char* caption;
+        const char* text;
+    } expected[] = {
+        {"CheckSidFile", "the SID file (none named) cannot be read: the ini file has no entry FILES SID"},
+        {"CheckStarFile", "the STAR file (none named) cannot be read: the ini file has no entry FILES STAR"},
+        {"CheckMappFile", "the missed-approach file (none named) cannot be read: the ini file has no entry FILES MAPP"},
+        {"CheckAirwaysFile", "the airways file (none named) cannot be read: the ini file has no entry FILES Airways"},
+        {"CheckAirwaysInterceptFile",
+         "the airways-intercept file (none named) cannot be read: the ini file has no entry FILES AirwaysIntercept"},
+    };
+    ASSERT_EQ(window.boxes.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(window.boxes[i].caption, expected[i].caption);
+        EXPECT_EQ(window.boxes[i].text, expected[i].text);
+        EXPECT_NE(said.find(std::string("Plandor: ") + expected[i].text + "\n"), std::string::npos) << said;
+    }
+}
+
 TEST_F(DialogTest, AirportFileLargerThanTheTableWarnsAndStartUpGoesOn)
 {
     WriteDefaults();
