@@ -30,6 +30,9 @@ bool LoadBitmapFile(const char* path, Bitmap& bitmap, char* error, size_t errorS
     if (path == nullptr || !ResolvePath(path, resolved, sizeof(resolved))) {
         return Fail(error, errorSize, "Bitmap name too long or missing:", path == nullptr ? "" : path, "");
     }
+    if (IsFolder(resolved)) {
+        return Fail(error, errorSize, "Unable to load bitmap", resolved, "it is a folder, not a file");
+    }
     QImageReader reader(QString::fromLocal8Bit(resolved), "bmp");
     const QSize size = reader.size();
     if (size.isValid() &&

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "app/BitmapResources.h"
 
 #include "navdata/NavDataBaseOf.h"
 #include "navdata/CAirportManager.h"
@@ -165,12 +166,21 @@ TEST_F(DialogTest, MissingIniFailsOnThePictureWithAnEmptyPathLine)
     EXPECT_FALSE(dlg.HasRealTimeLoop());
 }
 
+// A missing picture is said as such on standard error (the ini file that names it is sound); a
+// folder in its place as a folder.
 TEST_F(DialogTest, MissingOrUnreadablePictureFailsStartUp)
 {
     WriteIni("Missing.bmp");
+    testing::internal::CaptureStderr();
     CA330_OvhdDlg& missing = Start();
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(missing.IsInitFailed());
     EXPECT_STREQ(missing.GetRecord()->control.BannerMessageText, "Unable tp load main picture");
+    EXPECT_NE(said.find("Plandor: the cockpit picture Missing.bmp that Plandor.ini in " + folder.Root() +
+                        " names (FILES MainPicture) is missing\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("cannot be used"), std::string::npos) << said;
     dialog.reset();
 
     // A file that exists but is no bitmap: the path is on the second line.
@@ -182,6 +192,67 @@ TEST_F(DialogTest, MissingOrUnreadablePictureFailsStartUp)
     ASSERT_EQ(window.boxes.size(), 1u);
     EXPECT_EQ(window.boxes[0].text.rfind("THE_CLASS_DEF::LoadPicture\nBroken.bmp\n", 0), 0u) << window.boxes[0].text;
     EXPECT_EQ(broken.GetRecord()->control.BannerError, 1);
+    dialog.reset();
+
+    window.boxes.clear();
+    WriteIni("Folder.bmp");
+    std::filesystem::create_directory(folder.Path("Folder.bmp"));
+    CA330_OvhdDlg& inFolder = Start();
+    EXPECT_TRUE(inFolder.IsInitFailed());
+    ASSERT_EQ(window.boxes.size(), 1u);
+    EXPECT_EQ(window.boxes[0].text,
+              "THE_CLASS_DEF::LoadPicture\nFolder.bmp\nUnable to load bitmap Folder.bmp: it is a folder, not a file");
+}
+
+// Each bitmap resource the heads load that is missing, damaged, of another size or a folder is
+// named on standard error with what is wrong; start-up goes on.
+TEST_F(DialogTest, EveryBitmapResourceThatCannotBeUsedIsNamed)
+{
+    WriteDefaults();
+    TempFolder resources;
+    std::filesystem::copy(buildpaths::GeneratedBitmaps(), resources.Root(),
+                          std::filesystem::copy_options::overwrite_existing);
+    int32_t count = 0;
+    const BitmapResources::Entry* const entries = BitmapResources::Entries(count);
+    ASSERT_EQ(count, 13);
+    std::vector<std::string> expected;
+    for (int32_t i = 0; i < count; ++i) {
+        const BitmapResources::Entry& entry = entries[i];
+        const std::string path = resources.Path(entry.file);
+        const std::string named = "Bitmap resource " + std::to_string(entry.id) + " (" + path + ") ";
+        std::filesystem::remove(path);
+        switch (i % 4) {
+        case 0:
+            expected.push_back(named + "not loaded: Unable to load bitmap " + path + ": File not found");
+            break;
+        case 1:
+            resources.Write(entry.file, "BM not a bitmap");
+            expected.push_back(named + "not loaded: Unable to load bitmap " + path);
+            break;
+        case 2: {
+            plat::Bitmap small;
+            ASSERT_TRUE(small.Create(4, 4, 0));
+            char error[256];
+            ASSERT_TRUE(plat::SaveBitmapFile(small, path.c_str(), error, sizeof(error))) << error;
+            expected.push_back(named + "not usable: 4 x 4 instead of " + std::to_string(entry.width) + " x " +
+                               std::to_string(entry.height));
+            break;
+        }
+        default:
+            std::filesystem::create_directory(path);
+            expected.push_back(named + "not loaded: Unable to load bitmap " + path + ": it is a folder, not a file");
+            break;
+        }
+    }
+    BitmapResources::SetFolder(resources.Root().c_str());
+    testing::internal::CaptureStderr();
+    CA330_OvhdDlg& dlg = Start();
+    const std::string said = testing::internal::GetCapturedStderr();
+    BitmapResources::Reset();
+    EXPECT_FALSE(dlg.IsInitFailed());
+    for (const std::string& line : expected) {
+        EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
+    }
 }
 
 TEST_F(DialogTest, DatabasesLoadInOrderFromTheRecordsPaths)
