@@ -24,14 +24,18 @@ const char kNotAttached[] = "Not Attached to shared Memory";
 const char kDefaultUsed[] = "Default value used, if required";
 
 // Values of the options file and the ini options are cut to 29 characters; numbers of a single
-// field (rates, font sizes) are read whole, to be told as written when they are refused.
+// field (rates, font sizes) are read whole, to be told as written when they are refused, and
+// converted from their first nine characters.
 constexpr int32_t kOptionValueSize = 30;
 
-// A whole decimal number from lowest to highest, with an optional '+' and trailing blanks.
+// The number of a single-field value (a rate, a font size) is converted from its first nine
+// characters: a whole decimal number from lowest to highest, with an optional '+' and trailing
+// blanks.
 bool WholeNumberWithin(const char* value, int64_t lowest, int64_t highest, int64_t& number)
 {
+    constexpr size_t kNumberLength = 9;
     const char* digits = value[0] == '+' ? value + 1 : value;
-    const char* end = value + strlen(value);
+    const char* end = value + strnlen(value, kNumberLength);
     while (end > digits && (end[-1] == ' ' || end[-1] == '\t')) {
         --end;
     }

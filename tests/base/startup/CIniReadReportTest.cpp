@@ -87,7 +87,7 @@ TEST_F(CIniReadReportTest, AFontSizeNoDisplayCanDrawTakesItsNominalSizeAndSaysSo
         int32_t size;
     } cases[] = {{"2147483647", 0}, {"12345678901", 0}, {"0", 0},     {"-90", 0},  {"1001", 0},  {"nan", 0},
                  {"9.5", 0},        {"big", 0},         {"1e3", 0},   {"1", 1},    {"1000", 1000}, {"90", 90},
-                 {"+120", 120}};
+                 {"+120", 120},     {"000000012345", 12}};  // the number is read from the first nine characters
     const struct {
         const char* key;
         int word;
