@@ -38,6 +38,22 @@ public:
     int32_t dropped = 0;
 };
 
+// The four databases in load order, each noting its load; the runway one fails when asked to.
+struct FakeDataBases {
+    explicit FakeDataBases(bool runwaysLoad = true) : runways(loads, "runway", runwaysLoad) {}
+    void InstallIn(ShellServices& services)
+    {
+        NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
+        std::copy(bases, bases + 4, services.dataBases);
+    }
+
+    std::vector<std::string> loads;
+    FakeDataBase runways;
+    FakeDataBase airports{loads, "airport", true};
+    FakeDataBase fixes{loads, "fix", true};
+    FakeDataBase navaids{loads, "navaid", true};
+};
+
 // A cockpit manager that notes what the dialog asks of it.
 class FakeCockpitManager final : public CockpitManagerInterface {
 public:
@@ -258,14 +274,11 @@ TEST_F(DialogTest, EveryBitmapResourceThatCannotBeUsedIsNamed)
 TEST_F(DialogTest, DatabasesLoadInOrderFromTheRecordsPaths)
 {
     WriteDefaults();
-    std::vector<std::string> loads;
-    FakeDataBase runways(loads, "runway", true), airports(loads, "airport", true), fixes(loads, "fix", true),
-        navaids(loads, "navaid", true);
-    NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
-    std::copy(bases, bases + 4, services.dataBases);
+    FakeDataBases fakes;
+    fakes.InstallIn(services);
     CA330_OvhdDlg& dlg = Start();
     ASSERT_FALSE(dlg.IsInitFailed());
-    EXPECT_EQ(loads, (std::vector<std::string>{"runway:runways.dat", "airport:airports.dat", "fix:fixes.dat",
+    EXPECT_EQ(fakes.loads, (std::vector<std::string>{"runway:runways.dat", "airport:airports.dat", "fix:fixes.dat",
                                                "navaid:navdata"}));
     EXPECT_EQ(dlg.GetRecord()->control.BannerDone, 1);
     EXPECT_TRUE(window.boxes.empty());
@@ -274,14 +287,11 @@ TEST_F(DialogTest, DatabasesLoadInOrderFromTheRecordsPaths)
 TEST_F(DialogTest, FailingRunwayLoadWarnsAndLoadsNothingElse)
 {
     WriteDefaults();
-    std::vector<std::string> loads;
-    FakeDataBase runways(loads, "runway", false), airports(loads, "airport", true), fixes(loads, "fix", true),
-        navaids(loads, "navaid", true);
-    NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
-    std::copy(bases, bases + 4, services.dataBases);
+    FakeDataBases fakes(false);
+    fakes.InstallIn(services);
     CA330_OvhdDlg& dlg = Start();
     EXPECT_FALSE(dlg.IsInitFailed());
-    EXPECT_EQ(loads, (std::vector<std::string>{"runway:runways.dat"}));
+    EXPECT_EQ(fakes.loads, (std::vector<std::string>{"runway:runways.dat"}));
     ASSERT_EQ(window.boxes.size(), 1u);
     EXPECT_EQ(window.boxes[0].caption, "InitialiseRunwayDataBase");
     EXPECT_EQ(window.boxes[0].text, "CNavAidManager::ReadDataBase\nno such runway file");
@@ -298,11 +308,8 @@ TEST_F(DialogTest, AnIniWithoutTheSearchedFilesWarnsAsForAMissingOne)
 {
     WriteIni("Cockpit.bmp", false);
     WritePicture();
-    std::vector<std::string> loads;
-    FakeDataBase runways(loads, "runway", true), airports(loads, "airport", true), fixes(loads, "fix", true),
-        navaids(loads, "navaid", true);
-    NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
-    std::copy(bases, bases + 4, services.dataBases);
+    FakeDataBases fakes;
+    fakes.InstallIn(services);
     testing::internal::CaptureStderr();
     CA330_OvhdDlg& dlg = Start();
     const std::string said = testing::internal::GetCapturedStderr();
@@ -360,18 +367,15 @@ TEST_F(DialogTest, AirportFileLargerThanTheTableWarnsAndStartUpGoesOn)
 TEST_F(DialogTest, EveryFullTableIsNamedOnTheBannerAndTheOthersLoad)
 {
     WriteDefaults();
-    std::vector<std::string> loads;
-    FakeDataBase runways(loads, "runway", true), airports(loads, "airport", true), fixes(loads, "fix", true),
-        navaids(loads, "navaid", true);
-    runways.kept = 40000;
-    runways.dropped = 3;
-    navaids.kept = 15000;
-    navaids.dropped = 1;
-    NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
-    std::copy(bases, bases + 4, services.dataBases);
+    FakeDataBases fakes;
+    fakes.runways.kept = 40000;
+    fakes.runways.dropped = 3;
+    fakes.navaids.kept = 15000;
+    fakes.navaids.dropped = 1;
+    fakes.InstallIn(services);
     CA330_OvhdDlg& dlg = Start();
     ASSERT_FALSE(dlg.IsInitFailed());
-    EXPECT_EQ(loads.size(), 4u);
+    EXPECT_EQ(fakes.loads.size(), 4u);
     const ControlBlock& control = dlg.GetRecord()->control;
     EXPECT_STREQ(control.BannerMessageText,
                  "Runways: 40000 kept, 3 dropped: table full\nNavaids: 15000 kept, 1 dropped: table full");

@@ -341,12 +341,7 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     PageKey(McduPageKeyCode::FPlan);
     Key(McduKeyCode::SlewDown);
     Key(McduKeyCode::SlewDown);
-    int dover = -1;
-    for (int row = 0; row < 5; ++row) {
-        if (Data(row).rfind("DVR ", 0) == 0) {
-            dover = row;
-        }
-    }
+    const int dover = RowOf("DVR");
     ASSERT_GE(dover, 0) << Dump();
     Key(L(static_cast<uint32_t>(dover + 1)));
     ASSERT_EQ(Page(), McduPageId::CStandardLatRevPage);
@@ -416,12 +411,7 @@ protected:
     void EnterAirwayFromLon(const char* airway)
     {
         PageKey(McduPageKeyCode::FPlan);
-        int lon = -1;
-        for (int row = 0; row < 5; ++row) {
-            if (Data(row).rfind("LON ", 0) == 0) {
-                lon = row;
-            }
-        }
+        const int lon = RowOf("LON");
         ASSERT_GE(lon, 0) << Dump();
         Key(L(static_cast<uint32_t>(lon + 1)));
         ASSERT_EQ(Page(), McduPageId::CStandardLatRevPage);
