@@ -26,8 +26,6 @@ struct FontSlot {
 constexpr FontSlot kCreationOrder[BaseDisplay::kFontCount] = {
     {266, 3, 0}, {213, 0, 1}, {160, 1, 2}, {200, 2, 3}, {240, 6, 6}, {140, 5, 5}, {193, 4, 4},
 };
-// The nominal size of each size word, taken when the word is 0 or less.
-constexpr int32_t kNominalSizes[kFontSizeWords] = {213, 160, 200, 266, 193, 140, 240};
 constexpr int kLargeFontIndex = 1;
 constexpr int kSmallFontIndex = 2;
 
@@ -39,11 +37,11 @@ int32_t UsableSize(const FontSizeList& sizes, int word)
 {
     int32_t size = sizes[word];
     if (size <= 0) {
-        size = kNominalSizes[word];
+        size = fontsizes::kNominal[word];
         for (int given = 0; given < kFontSizeWords; ++given) {
             if (sizes[given] > 0) {
-                const int64_t scaled = static_cast<int64_t>(kNominalSizes[word]) *
-                                       std::min(sizes[given], BaseDisplay::kMaxFontSize) / kNominalSizes[given];
+                const int64_t scaled = static_cast<int64_t>(fontsizes::kNominal[word]) *
+                                       std::min(sizes[given], BaseDisplay::kMaxFontSize) / fontsizes::kNominal[given];
                 size = static_cast<int32_t>(std::max<int64_t>(scaled, 1));
                 break;
             }

@@ -13,6 +13,7 @@
 #include "app/TapeWindow.h"
 #include "app/TextRecord.h"
 #include "app/ValueRecord.h"
+#include "base/record/DisplayFontSizes.h"
 #include "platform/Dc.h"
 
 #include <cstdint>
@@ -35,7 +36,7 @@ struct FontMetrics {
 
 // The seven font size words (GenericSimSharedMemory.FontSizes): fonts 213, 160, 200, 266, 193,
 // 140 and 240, in tenths of a point.
-constexpr int kFontSizeWords = 7;
+constexpr int kFontSizeWords = fontsizes::kWords;
 using FontSizeList = int32_t[kFontSizeWords];
 
 class Dial;
@@ -45,7 +46,7 @@ class BaseDisplay {
 public:
     // A size word of 0 or less stands for the font's nominal size; larger sizes than this are
     // clamped to it.
-    static constexpr int32_t kMaxFontSize = 1000;
+    static constexpr int32_t kMaxFontSize = fontsizes::kLargest;
     static constexpr int kFontCount = 7;
 
     BaseDisplay();

@@ -31,7 +31,7 @@ const char* OrEmpty(const char* text)
 CAirwaysManager::CAirwaysManager()
     : text{}, regionName{}, regionCode(kNoRegion), current{}, regionList{}, regionRecords{}, entryFound(false),
       entryIndex(0), exitFound(false), exitIndex(0), path{}, lastResult(false), regionFilter{}, pointCount(0),
-      line{}, fields{}, fieldCount(0)
+      pointSkipped(false), line{}, fields{}, fieldCount(0)
 {
     RegisterRevision();
     ClearRecord(current);
@@ -143,6 +143,7 @@ bool CAirwaysManager::OpenFile(const char* newPath, CDataFileReader& reader)
         return false;
     }
     SetPath(newPath);
+    pointSkipped = false;
     return reader.Open(path, *this) && reader.ReadLine(line, sizeof(line));
 }
 
@@ -192,9 +193,23 @@ void CAirwaysManager::CountLine(CDataFileReader& reader) const
 bool CAirwaysManager::AppendPoint()
 {
     if (!StorePoint(current, pointCount)) {
+        pointSkipped = pointSkipped || !IsPointInRange();
         return false;
     }
     ++pointCount;
+    return true;
+}
+
+bool CAirwaysManager::RefuseDamagedAirway(const char* airwayName)
+{
+    if (!pointSkipped) {
+        return false;
+    }
+    ClearAirway();
+    entryFound = false;
+    exitFound = false;
+    SetNotFound("Airways %s in data file has a point out of range: the airway is not used", airwayName, nullptr,
+                nullptr);
     return true;
 }
 
@@ -234,7 +249,7 @@ bool CAirwaysManager::ReadFilteredAirway(const char* filePath, const char* airwa
     if (!found) {
         SetNotFound(notFoundFormat, airwayName, RegionName(code), nullptr);
     }
-    return found;
+    return found && !RefuseDamagedAirway(airwayName);
 }
 
 bool CAirwaysManager::ReadAirwayInRegion(const AirwayRegionRequest& request)
@@ -314,7 +329,7 @@ bool CAirwaysManager::ReadAirwayWith(const AirwayPointRequest& request)
         ClearAirway();
         SetNotFound("Airways %s with %s was not found in data file", request.AirwayName, request.PointName, nullptr);
     }
-    return found;
+    return found && !RefuseDamagedAirway(key);
 }
 
 void CAirwaysManager::EndSegmentRun()
@@ -372,7 +387,7 @@ bool CAirwaysManager::ReadAirwayBetween(const AirwaySegmentRequest& request)
         EndSegmentRun();
     }
     if (entryFound && exitFound) {
-        return true;
+        return !RefuseDamagedAirway(request.AirwayName);
     }
     SetNotFound("Airways %s with %s and %s was not found in data file", request.AirwayName, request.EntryPoint,
                 request.ExitPoint);

@@ -144,6 +144,10 @@ private:
     // The current line names its airway and point, and the point lies on the globe.
     bool IsPointInRange() const;
     bool AppendPoint();
+    // After a read that found its airway: true, the airway cleared and the reason in the error
+    // text, when a line of that airway was skipped (a point off the globe or without a name): an
+    // airway missing a point is never given as whole.
+    bool RefuseDamagedAirway(const char* airwayName);
     static void ClearRecord(AirwayRecord& record);
     bool ReadFilteredAirway(const char* filePath, const char* airwayName, int32_t code, const char* notFoundFormat);
     // Ends a run of ReadAirwayBetween: the points stay only when one of the two was found.
@@ -164,6 +168,7 @@ private:
     bool lastResult;
     char regionFilter[8];
     int32_t pointCount;
+    bool pointSkipped;  // a line of the airway being read was out of range
     char line[kLineSize];
     char* fields[kFieldCount + 1];
     int32_t fieldCount;

@@ -41,6 +41,8 @@ public:
     void CountSkipped() { ++linesSkipped; }
     int32_t GetRecordsRead() const { return recordsRead; }
     int32_t GetLinesSkipped() const { return linesSkipped; }
+    // The path opened, as the report names it.
+    const char* GetPath() const { return path; }
     // After a whole read: "PATH: N records read, M lines skipped" on standard error, the first time
     // the process reads that path and again whenever a later read of it counts otherwise (the
     // file was changed), never twice alike. A read that gave no record, or skipped more lines than it

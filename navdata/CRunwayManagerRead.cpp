@@ -6,6 +6,7 @@
 #include "navdata/CRunwayManager.h"
 #include "navdata/RunwayTable.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -40,8 +41,10 @@ bool CRunwayManager::ParseRunwayLine(char* line, RunwayRecord* record)
     record->Longitude = navtext::ReadValue(fields[7]);
     record->Elevation = navtext::ReadValue(fields[8]);
     record->TenthValue = navtext::ReadNumber(fields[9]);
-    // A course outside the circle keeps the line: such a runway is held and answers as invalid.
-    return navrange::IsIlsFrequency(record->IlsFrequency) && navrange::IsPosition(record->Latitude, record->Longitude) && navrange::IsElevationMetres(record->Elevation);
+    // A course outside the circle keeps the line: such a runway is held and answers as invalid
+    // (the reader counts it among the bad lines).
+    return navrange::IsRunwayLengthMetres(record->Length) && navrange::IsIlsFrequency(record->IlsFrequency) &&
+           navrange::IsPosition(record->Latitude, record->Longitude) && navrange::IsElevationMetres(record->Elevation);
 }
 
 bool CRunwayManager::ReadDataBase(const char* path)
@@ -66,6 +69,8 @@ bool CRunwayManager::ReadRunwayFile(const char* path)
         return false;
     }
     char line[kLineSize];
+    int32_t invalidCourses = 0;
+    char lastInvalidCourse[kLineSize] = "";
     reader.ReadLine(line);
     while (reader.ReadLine(line)) {
         if (line[0] == ';') {
@@ -74,16 +79,29 @@ bool CRunwayManager::ReadRunwayFile(const char* path)
         char asRead[kLineSize];
         SafeCopy(asRead, line, sizeof(asRead));
         RunwayRecord record;
-        if (ParseRunwayLine(line, &record)) {
+        const bool parsed = ParseRunwayLine(line, &record);
+        if (parsed) {
             navdata::Runways().table.Append(record);
             reader.CountRecord();
         } else {
+            reader.CountSkipped();
+        }
+        // A runway kept with a course outside the circle is a bad line all the same.
+        const bool invalidCourse = parsed && !navrange::IsCourse(record.Course);
+        if (!parsed || invalidCourse) {
             SafeCopy(lastBadLine, asRead, sizeof(lastBadLine));
             ++badLineCount;
-            reader.CountSkipped();
+        }
+        if (invalidCourse) {
+            SafeCopy(lastInvalidCourse, asRead, sizeof(lastInvalidCourse));
+            ++invalidCourses;
         }
     }
     reader.Report();
+    if (invalidCourses > 0) {
+        fprintf(stderr, "%s: %d runways kept with a course outside 0 to 360, which answer as invalid (the last: %s)\n",
+                reader.GetPath(), invalidCourses, lastInvalidCourse);
+    }
     reader.Close();
     return true;
 }

@@ -46,25 +46,28 @@ bool CheckSearchedFiles(const ControlBlock& control, const NavDataFileReport& re
     struct Step {
         const char* path;
         Kind kind;
+        const char* key;  // the ini file's FILES entry that names it
         NavDataBaseStep names;
     };
     const Step steps[] = {
-        {control.SidFile, Kind::Sid, {"CheckSidFile", "SID"}},
-        {control.StarFile, Kind::Star, {"CheckStarFile", "STAR"}},
-        {control.MappFile, Kind::Mapp, {"CheckMappFile", "missed-approach"}},
-        {control.AirwaysFile, Kind::Airways, {"CheckAirwaysFile", "airways"}},
-        {control.AirwaysInterceptFile, Kind::Intercepts, {"CheckAirwaysInterceptFile", "airways-intercept"}},
+        {control.SidFile, Kind::Sid, "SID", {"CheckSidFile", "SID"}},
+        {control.StarFile, Kind::Star, "STAR", {"CheckStarFile", "STAR"}},
+        {control.MappFile, Kind::Mapp, "MAPP", {"CheckMappFile", "missed-approach"}},
+        {control.AirwaysFile, Kind::Airways, "Airways", {"CheckAirwaysFile", "airways"}},
+        {control.AirwaysInterceptFile, Kind::Intercepts, "AirwaysIntercept",
+         {"CheckAirwaysInterceptFile", "airways-intercept"}},
     };
     bool readable = true;
     for (const Step& step : steps) {
         char path[ControlBlock::kPathSize];
         CopyN(path, step.path, ControlBlock::kPathSize - 1);
-        if (path[0] == '\0') {
-            continue;
-        }
         FileCheck result = FileCheck::NotOpened;
         std::string reason;
-        if (step.kind == Kind::Airways) {
+        if (path[0] == '\0') {
+            // No file named is a file that cannot be read, as much as a file named that is missing.
+            SafeCopy(path, "(none named)", sizeof(path));
+            reason = std::string("the ini file has no entry FILES ") + step.key;
+        } else if (step.kind == Kind::Airways) {
             // The airway reader holds a record per region: too large for the stack.
             auto checker = std::make_unique<CAirwaysManager>();
             result = checker->CheckFile(path);

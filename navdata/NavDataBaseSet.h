@@ -43,6 +43,6 @@ using NavDataFileReport = std::function<void(const NavDataBaseStep& step, FileCh
 // Reads the record's SidFile, StarFile, MappFile, AirwaysFile and AirwaysInterceptFile once each (bounded by their
 // fields), keeping nothing, so that a damaged file is told at start-up (each with its count of
 // records and skipped lines on standard error) and not first when a page searches it. A path
-// the record leaves empty is not checked: the ini reader has said so. True when every file
-// given is readable.
+// the record leaves empty is a file that does not open (its path "(none named)", the reason the
+// missing ini entry): no page could search it. True when every file is readable.
 bool CheckSearchedFiles(const ControlBlock& control, const NavDataFileReport& report);

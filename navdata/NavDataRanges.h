@@ -21,6 +21,10 @@ inline bool IsVorFrequency(double value) { return value >= 108.0 && value <= 118
 inline bool IsNdbFrequency(double value) { return value >= 190.0 && value <= 1750.0; }
 inline bool IsIlsFrequency(double value) { return value == 0.0 || (value >= 108.0 && value <= 112.0); }
 
+// A runway length in metres: longer than nothing and no longer than 6000 m (the longest paved
+// runway, at Qamdo Bamda, is 5500 m).
+inline bool IsRunwayLengthMetres(double value) { return value > 0.0 && value <= 6000.0; }
+
 // A course or heading in degrees.
 inline bool IsCourse(double value) { return value >= 0.0 && value <= 360.0; }
 

@@ -5,6 +5,7 @@
 #include "base/numerics/Limit.h"
 #include "base/text/TextFunctions.h"
 #include "platform/Dc.h"
+#include "platform/Paths.h"
 #include "platform/Saturate.h"
 
 #include <cstring>
@@ -76,6 +77,7 @@ void CBaseCockpitControl::SetDefaults()
     headerIdent[0] = '\0';
     lastPointer = {0, 0};
     firstFailedFile[0] = '\0';
+    firstFailedReason[0] = '\0';
     failed = false;
 }
 
@@ -106,16 +108,8 @@ bool CBaseCockpitControl::Initialise(const ControlSetup& setup)
         // The setup's path may fill its array: copy it terminated before it is used.
         char terminated[kImagePathSize];
         SafeCopy(terminated, path, kImagePathSize);
-        if (LoadImageSlot(slots[slot], terminated)) {
-            loaded[slot] = true;
-            imageLoaded = true;
-        } else {
-            loaded[slot] = false;
-            if (!failed) {
-                SafeCopy(firstFailedFile, terminated, kImagePathSize);
-                failed = true;
-            }
-        }
+        loaded[slot] = LoadImageSlot(slots[slot], terminated);
+        imageLoaded = imageLoaded || loaded[slot];
     }
     if (!imageLoaded) {
         return false;
@@ -146,8 +140,19 @@ bool CBaseCockpitControl::Initialise(const ControlSetup& setup)
 
 bool CBaseCockpitControl::LoadImageSlot(ImageSlot& slot, const char* path)
 {
-    if (!slot.Load(path, nullptr, 0)) {
-        SetError(kLoadFunction, path);
+    char reason[sizeof(firstFailedReason)];
+    if (!slot.Load(path, reason, sizeof(reason))) {
+        // Named as the file opened: '/' for the ini file's backslashes, the case found on disk.
+        char opened[kImagePathSize];
+        if (!plat::ResolvePath(path, opened, sizeof(opened))) {
+            SafeCopy(opened, path, sizeof(opened));
+        }
+        SetError(kLoadFunction, opened, reason);
+        if (!failed) {
+            SafeCopy(firstFailedFile, opened, sizeof(firstFailedFile));
+            SafeCopy(firstFailedReason, reason, sizeof(firstFailedReason));
+            failed = true;
+        }
         return false;
     }
     bitmapWidth = slot.GetWidth();
@@ -175,7 +180,7 @@ bool CBaseCockpitControl::IsSwitchValid(int32_t positions)
     }
     if (!valid) {
         if (failed) {
-            SetError("CBaseCockpitControl::IsSwitchValid \n", firstFailedFile);
+            SetError("CBaseCockpitControl::IsSwitchValid \n", firstFailedFile, firstFailedReason);
         } else {
             SetErrorText("CBaseCockpitControl::IsSwitchValid ... Invalid switch");
         }
@@ -188,7 +193,8 @@ bool CBaseCockpitControl::IsButtonValid()
     const int32_t needed = twoImage ? 4 : kImageSlots;
     for (int32_t slot = 0; slot < needed; ++slot) {
         if (!loaded[slot]) {
-            SetError("CBaseCockpitControl::Initialise ... No image was loaded from file :", firstFailedFile);
+            SetError("CBaseCockpitControl::Initialise ... No image was loaded from file :", firstFailedFile,
+                     firstFailedReason);
             return false;
         }
     }

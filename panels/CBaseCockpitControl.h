@@ -46,6 +46,8 @@ public:
     void DrawGuard(plat::Dc& dc);
     void DrawCover(plat::Dc& dc);
 
+    // False for an image that does not load: the error names the file opened and why; the first
+    // such file of the control is kept with its reason.
     bool LoadImageSlot(ImageSlot& slot, const char* path);
 
     bool IsSwitchValid(int32_t positions);
@@ -135,6 +137,7 @@ protected:
     char headerIdent[kIdentSize];
     PanelPoint lastPointer;
     char firstFailedFile[kImagePathSize];
+    char firstFailedReason[256];
     bool failed;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/shell/CA330_OvhdDlg.h"
 
+#include "app/BitmapResources.h"
 #include "app/shell/CRealTimeLoop.h"
 #include "base/startup/CIniRead.h"
 #include "base/text/ConfigControl.h"
@@ -13,7 +14,6 @@
 #include "nd/TerrainPatterns.h"
 #include "panels/CBasePanel.h"
 #include "panels/CCockpitManager.h"
-#include "pfd/ResourceStrip.h"
 #include "base/shm/RecordRoles.h"
 #include "platform/Paths.h"
 #include "platform/SharedMemory.h"
@@ -171,7 +171,7 @@ bool CA330_OvhdDlg::InitialiseDialog()
     // The terrain maps take their patterns before their first update.
     m_DisplayManager.SetTerrainPatterns(&TerrainPatterns::Generated());
     m_DisplayManager.LoadAltitudeDigitBitmaps(kAltitudeDigitBitmap1, kAltitudeDigitBitmap2);
-    ReportMissingDigitStrips();
+    ReportUnusableBitmapResources();
     banner->AddProgress(10);
 
     CBasePanel::SetSharedMemory(m_pShm);
@@ -267,6 +267,7 @@ bool CA330_OvhdDlg::LockRecord()
 void CA330_OvhdDlg::ReadIniFile()
 {
     std::unique_ptr<CIniRead> reader = std::make_unique<CIniRead>(m_pShm, kIniFileName);
+    reader->SetOwnFrameRate(static_cast<int32_t>(kRunFrameRate));
     if (reader->ReadIniFile(kIniFatalEntries)) {
         SafeCopy(m_MainPicturePath, reader->GetMainPicture(), sizeof(m_MainPicturePath));
         CopyN(m_CockpitBitmapPath, m_pShm->control.CockpitBitmapPath, ControlBlock::kPathSize - 1);
@@ -282,6 +283,18 @@ void CA330_OvhdDlg::ReportIniFailure(const CIniRead& reader)
     char folder[kTextSize];
     if (!plat::GetCurrentFolder(folder, sizeof(folder))) {
         SafeCopy(folder, "(the current folder)", sizeof(folder));
+    }
+    // The main picture is the last entry that can end the reading: a picture named and missing
+    // is what ended it, and the ini file itself is sound.
+    const char* const picture = reader.GetMainPicture();
+    if (picture[0] != '\0' && !plat::PathExists(picture)) {
+        char opened[kTextSize];
+        if (!plat::ResolvePath(picture, opened, sizeof(opened))) {
+            SafeCopy(opened, picture, sizeof(opened));
+        }
+        fprintf(stderr, "Plandor: the cockpit picture %.400s that %s in %.400s names (FILES MainPicture) is missing\n",
+                opened, kIniFileName, folder);
+        return;
     }
     char reason[kTextSize];
     if (plat::IsFolder(kIniFileName)) {
@@ -386,13 +399,22 @@ bool CA330_OvhdDlg::InitialiseNavDataBases()
     return loaded && readable && searchable;
 }
 
-void CA330_OvhdDlg::ReportMissingDigitStrips()
+void CA330_OvhdDlg::ReportUnusableBitmapResources()
 {
-    for (const int32_t id : {kAltitudeDigitBitmap1, kAltitudeDigitBitmap2}) {
-        // The heads log their own failures, but the program opens no log file of its own.
-        ResourceStrip strip;
-        if (!strip.Load(id)) {
-            fprintf(stderr, "%s\n", strip.GetLoadError());
+    int32_t count = 0;
+    const BitmapResources::Entry* const entries = BitmapResources::Entries(count);
+    for (int32_t i = 0; i < count; ++i) {
+        const BitmapResources::Entry& entry = entries[i];
+        char path[1024];
+        char error[256] = "no file for this id";
+        plat::Bitmap bitmap;
+        const bool named = BitmapResources::GetPath(entry.id, path, sizeof(path));
+        if (!named || !plat::LoadBitmapFile(path, bitmap, error, sizeof(error))) {
+            fprintf(stderr, "Bitmap resource %d (%s) not loaded: %s\n", entry.id, named ? path : "?",
+                    ReplaceChar(error, '\n', ' '));
+        } else if (bitmap.Width() != entry.width || bitmap.Height() != entry.height) {
+            fprintf(stderr, "Bitmap resource %d (%s) not usable: %d x %d instead of %d x %d\n", entry.id, path,
+                    bitmap.Width(), bitmap.Height(), entry.width, entry.height);
         }
     }
 }

@@ -152,9 +152,11 @@ private:
     // Names the ini file, its folder and the failed entry on standard error.
     void ReportIniFailure(const CIniRead& reader);
     void ShowMessageBox(const char* text, const char* caption, plat::MessageIcon icon);
-    // The altitude digit strips handed to the PFD heads: one that does not load leaves their drums
-    // blank and is named on standard error and in the log, the program runs on.
-    void ReportMissingDigitStrips();
+    // Every bitmap resource the heads load (the altitude digit strips, the ND background, the
+    // terrain patterns), checked once: one that does not load, or is not the size it is made in,
+    // is named on standard error with what is wrong; the heads only log theirs, and the program
+    // opens no log file of its own. The program runs on without it.
+    void ReportUnusableBitmapResources();
     // After a load: a table that filled is named in the start-up progress and noted for the banner.
     void ReportFullTable(NavDataBase& base, const char* name, const char* step);
     // The view's position on the mouse record for a window point.

@@ -2,6 +2,7 @@
 
 #include "base/loop/RTLoop.h"
 #include "base/numerics/Limit.h"
+#include "base/record/DisplayFontSizes.h"
 #include "base/text/TextFunctions.h"
 #include "base/text/ValueConversion.h"
 #include "platform/Paths.h"
@@ -23,9 +24,24 @@ const char kNotAttached[] = "Not Attached to shared Memory";
 const char kDefaultUsed[] = "Default value used, if required";
 
 // Values of the options file and the ini options are cut to 29 characters; numbers of a single
-// field (rates, font sizes) to 9.
+// field (rates, font sizes) are read whole, to be told as written when they are refused, and
+// converted from their first nine characters.
 constexpr int32_t kOptionValueSize = 30;
-constexpr int32_t kNumberValueSize = 10;
+
+// The number of a single-field value (a rate, a font size) is converted from its first nine
+// characters: a whole decimal number from lowest to highest, with an optional '+' and trailing
+// blanks.
+bool WholeNumberWithin(const char* value, int64_t lowest, int64_t highest, int64_t& number)
+{
+    constexpr size_t kNumberLength = 9;
+    const char* digits = value[0] == '+' ? value + 1 : value;
+    const char* end = value + strnlen(value, kNumberLength);
+    while (end > digits && (end[-1] == ' ' || end[-1] == '\t')) {
+        --end;
+    }
+    const std::from_chars_result parsed = std::from_chars(digits, end, number);
+    return parsed.ec == std::errc() && parsed.ptr == end && number >= lowest && number <= highest;
+}
 
 bool StartsRelative(const char* value)
 {
@@ -468,7 +484,6 @@ bool CIniRead::ReadIniEntries(uint32_t flags)
 // not have: without it the word stays 0 and the drawing library scales it like the others.
 void CIniRead::ReadFontSizes()
 {
-    constexpr int kTapeFontWord = 6;
     struct Font {
         const char* key;
         int word;
@@ -477,21 +492,34 @@ void CIniRead::ReadFontSizes()
                                   {"EcamFont", 2},  {"FmcLargeFont", 4}, {"FmcSmallFont", 5}};
     bool allRead = true;
     for (const Font& font : kFonts) {
-        char value[kNumberValueSize];
-        if (LookUpOption(kOptions, font.key, value, sizeof(value)) && value[0] != '\0') {
-            record->control.FontSizes[font.word] = ValueToInt32(value);
-        } else {
-            allRead = false;
-        }
+        allRead = ReadFontSize(font.key, font.word) && allRead;
     }
     if (!allRead) {
         progress.ShowProgress(kReadIniFile, "No Font Sizes found :: Defaults Used");
         fprintf(stderr, "%s: not every font size is under [OPTIONS]: the display defaults are used\n", fileName.c_str());
     }
-    char tape[kNumberValueSize];
-    if (LookUpOption(kOptions, "TapeFont", tape, sizeof(tape)) && tape[0] != '\0') {
-        record->control.FontSizes[kTapeFontWord] = ValueToInt32(tape);
+    constexpr int kTapeFontWord = 6;
+    ReadFontSize("TapeFont", kTapeFontWord);
+}
+
+// A size no display can draw (or no whole number) takes the word's nominal size, the id of its
+// font, and says so. False, the word unchanged, for a missing or empty entry.
+bool CIniRead::ReadFontSize(const char* key, int word)
+{
+    char value[Ini_File_Reader::kValueSize];
+    if (!LookUpOption(kOptions, key, value, sizeof(value)) || value[0] == '\0') {
+        return false;
     }
+    int64_t size = 0;
+    if (!WholeNumberWithin(value, fontsizes::kSmallest, fontsizes::kLargest, size)) {
+        size = fontsizes::kNominal[word];
+        problemText = std::string("Tag >") + key + "< under Title >OPTIONS< holds >" + value + "<, outside " +
+                      std::to_string(fontsizes::kSmallest) + " to " + std::to_string(fontsizes::kLargest) +
+                      " tenths of a point: its nominal size " + std::to_string(size) + " is used";
+        Warn("Font size out of range", kDefaultUsed);
+    }
+    record->control.FontSizes[word] = static_cast<int32_t>(size);
+    return true;
 }
 
 void CIniRead::ReadIniOptions()
@@ -510,7 +538,7 @@ void CIniRead::ReadIniOptions()
 bool CIniRead::ReadIterationRate(const char* warning)
 {
     record->control.IterationRate = 0;
-    char value[kNumberValueSize];
+    char value[Ini_File_Reader::kValueSize];
     if (!LookUpOption(kOptions, "IterationRate", value, sizeof(value))) {
         Warn(warning, kDefaultUsed);
         return false;
@@ -520,23 +548,20 @@ bool CIniRead::ReadIterationRate(const char* warning)
     }
     // A rate no frame loop can run is no rate: the entry counts as not given. So is an entry that
     // is more than a whole number ("1e308" is no rate of 1).
-    const char* digits = value[0] == '+' ? value + 1 : value;
-    const char* end = value + strlen(value);
-    while (end > digits && (end[-1] == ' ' || end[-1] == '\t')) {
-        --end;
-    }
     int64_t rate = 0;
-    const std::from_chars_result parsed = std::from_chars(digits, end, rate);
-    if (parsed.ec != std::errc() || parsed.ptr != end || rate < RTLoop::kMinimumRate || rate > RTLoop::kMaximumRate) {
+    if (!WholeNumberWithin(value, RTLoop::kMinimumRate, RTLoop::kMaximumRate, rate)) {
         problemText = std::string("Tag >IterationRate< under Title >OPTIONS< holds >") + value + "<, outside " +
                       std::to_string(RTLoop::kMinimumRate) + " to " + std::to_string(RTLoop::kMaximumRate) +
-                      " frames a second: 0 (not given) is used";
+                      " frames a second: none is given (0) and the program runs at " + std::to_string(ownFrameRate) +
+                      " frames a second";
         Warn(warning, kDefaultUsed);
         return true;
     }
     record->control.IterationRate = static_cast<uint32_t>(rate);
     return true;
 }
+
+void CIniRead::SetOwnFrameRate(int32_t framesASecond) { ownFrameRate = framesASecond; }
 
 bool CIniRead::GetLastWarning(char* destination, int32_t size)
 {

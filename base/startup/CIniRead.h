@@ -112,6 +112,9 @@ public:
     // The running program's folder that relative paths resolve against (tests); false, and the
     // folder unchanged, when it does not fit.
     bool SetProgramFolder(const char* folder);
+    // The frame rate the reading program runs at when the record's IterationRate gives none, for
+    // the warning on a rate out of range (a frame loop's 1 frame a second unless told).
+    void SetOwnFrameRate(int32_t framesASecond);
 
 private:
     void ClearProblem();
@@ -142,6 +145,7 @@ private:
     bool Fail(const char* fatalText);
     bool ReadIniEntries(uint32_t flags);
     void ReadFontSizes();
+    bool ReadFontSize(const char* key, int word);
     void ReadIniOptions();
     bool ReadIterationRate(const char* warning);
     void ReadJoystick();
@@ -161,4 +165,5 @@ private:
     int32_t levels;
     std::string fileName;
     char programFolder[kPathSize];
+    int32_t ownFrameRate = 1;
 };

@@ -404,7 +404,7 @@ bool CFltPlanAccess::ParseWaypointLine(const char* text, bool anyAirwayLength)
     return true;
 }
 
-void CFltPlanAccess::ReadWaypointLines(CDataFileReader& file, bool anyAirwayLength)
+bool CFltPlanAccess::ReadWaypointLines(CDataFileReader& file, bool anyAirwayLength)
 {
     LoadedCount = 0;
     char line[kLineSize]{};
@@ -424,34 +424,39 @@ void CFltPlanAccess::ReadWaypointLines(CDataFileReader& file, bool anyAirwayLeng
     }
     // A damaged route is told once on standard error; the pages keep their own messages.
     file.Report();
+    if (file.GetLinesSkipped() == 0) {
+        return true;
+    }
+    // Part of a route is no route: the legs either side of a lost point would join straight.
+    LoadedCount = 0;
+    CruiseLevelRead = FlightNumberRead = CostIndexRead = 0;
+    ErrorReport.SetError("CFltPlanAccess::ReadFlightPlan", "A line of the flight plan is no waypoint", file.GetPath());
+    Log.LogLine("CFltPlanAccess::ReadFlightPlan --> %d lines are no waypoint in %s", file.GetLinesSkipped(),
+                file.GetPath());
+    return false;
 }
 
-void CFltPlanAccess::ReadOpenedFile(CDataFileReader& file, FileFormat format)
+bool CFltPlanAccess::ReadOpenedFile(CDataFileReader& file, FileFormat format)
 {
     ReadKeyedLines(file, format);
-    ReadWaypointLines(file, format == FileFormat::Saved);
+    return ReadWaypointLines(file, format == FileFormat::Saved);
 }
 
 bool CFltPlanAccess::ReadFlightPlan(const char* path)
 {
     CDataFileReader file;
     FileFormat format = FileFormat::None;
-    if (!OpenAndCheckFormat(path, file, format)) {
-        return false;
-    }
-    ReadOpenedFile(file, format);
-    return true;
+    return OpenAndCheckFormat(path, file, format) && ReadOpenedFile(file, format);
 }
 
 bool CFltPlanAccess::LoadFlightPlan(const char* path, CRouteManager& route)
 {
     CDataFileReader file;
     FileFormat format = FileFormat::None;
-    if (!OpenAndCheckFormat(path, file, format)) {
+    if (!OpenAndCheckFormat(path, file, format) || !ReadOpenedFile(file, format)) {
         return false;
     }
     route.ClearFlightPlan();
-    ReadOpenedFile(file, format);
     return true;
 }
 

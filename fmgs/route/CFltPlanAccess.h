@@ -47,7 +47,8 @@ public:
     bool SaveFlightPlan(const char* path, CRouteManager& route);
     // Checks the format first; only a file of a known format empties the route and replaces the
     // loaded list and values. False (route, list and values as they were) for a file that cannot
-    // be opened or has no known format.
+    // be opened or has no known format. A file with a line that is no waypoint is refused whole
+    // after its read: false, the route as it was, the loaded list empty and no value to insert.
     bool LoadFlightPlan(const char* path, CRouteManager& route);
     // The same read without touching any route.
     bool ReadFlightPlan(const char* path);
@@ -105,10 +106,11 @@ private:
     bool JoinPath(const char* function, char* out, int32_t size, const char* folder, int32_t folderSize,
                   const char* separator, const char* name);
     bool OpenAndCheckFormat(const char* path, CDataFileReader& file, FileFormat& format);
-    void ReadOpenedFile(CDataFileReader& file, FileFormat format);
+    bool ReadOpenedFile(CDataFileReader& file, FileFormat format);
     void ReadKeyedLines(CDataFileReader& file, FileFormat format);
-    // Counts the waypoint lines read and skipped, and reports them once per file.
-    void ReadWaypointLines(CDataFileReader& file, bool anyAirwayLength);
+    // Counts the waypoint lines read and skipped, and reports them once per file; false, with
+    // the loaded list emptied, when a line was skipped.
+    bool ReadWaypointLines(CDataFileReader& file, bool anyAirwayLength);
     bool ParseWaypointLine(const char* line, bool anyAirwayLength);
     bool WriteRoute(const char* temporaryPath, CRouteManager& route);
 

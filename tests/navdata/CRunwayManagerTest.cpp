@@ -46,6 +46,15 @@ TEST(RunwayLine, FieldsAndCounts)
         {"EGLL,27L, ,3660,0,269.7,51.4650,-0.4342,25,3", true},              // a blank field does
         {"EGLL,27L,ILL,3660,109.50,269.7,51.4650,-0.4342,25,3,x,y", true},   // twelve fields
         {"", false},
+        // A length no runway has: none, negative, beyond the longest paved runway (5500 m).
+        {"EGLL,27L,ILL,-3902,109.50,269.7,51.4650,-0.4342,25,3", false},
+        {"EGLL,27L,ILL,0,109.50,269.7,51.4650,-0.4342,25,3", false},
+        {"EGLL,27L,ILL,99999999,109.50,269.7,51.4650,-0.4342,25,3", false},
+        {"EGLL,27L,ILL,6001,109.50,269.7,51.4650,-0.4342,25,3", false},
+        {"EGLL,27L,ILL,6000,109.50,269.7,51.4650,-0.4342,25,3", true},
+        {"EGLL,27L,ILL,1,109.50,269.7,51.4650,-0.4342,25,3", true},
+        // A course outside the circle keeps the line.
+        {"EGLL,09L,IAA,3902,110.30,400.6,51.4775,-0.4850,25,3", true},
     };
     for (const Case& c : cases) {
         std::string line = c.line;
@@ -201,15 +210,20 @@ TEST_F(RunwayManagerTest, RangeEndsBelowSeventyKilometres)
     EXPECT_FALSE(runways.IsWithinRange(nullptr, inside));
 }
 
+// Such runways are kept but are bad lines all the same: counted, the last kept, and named on
+// standard error with the file.
 TEST_F(RunwayManagerTest, CoursesOutsideTheCircleAreInvalid)
 {
     CRunwayManager::ClearTable();
+    CDataFileReader::ResetReports();
     CRunwayManager reader;
     const std::string path = WriteData("c.dat",
                                        "ABCD,01,IXX,1,108.1,-1,1,1,1,1\n"
                                        "ABCD,02,IXX,1,108.1,361,1,1,1,1\n"
                                        "ABCD,03,IXX,1,108.1,nan,1,1,1,1\n");
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(reader.ReadDataBase(path.c_str()));
+    const std::string errors = testing::internal::GetCapturedStderr();
     int32_t out[4];
     EXPECT_FALSE(reader.IsRunwayValid(0));
     EXPECT_FALSE(reader.IsRunwayValid(1));
@@ -217,6 +231,14 @@ TEST_F(RunwayManagerTest, CoursesOutsideTheCircleAreInvalid)
     EXPECT_EQ(reader.GetIlsByIdent("IXX", out, 4), 1);
     EXPECT_EQ(reader.GetRunwaysForAirport("ABCD", out, 4), 1);
     EXPECT_EQ(reader.FindRunway("ABCD02"), 1);
+    EXPECT_EQ(reader.GetNumberOfRunways(), 3);
+    EXPECT_EQ(reader.GetNumberOfBadLines(), 2);
+    EXPECT_STREQ(reader.GetLastBadLine(), "ABCD,02,IXX,1,108.1,361,1,1,1,1");
+    EXPECT_NE(errors.find(path + ": 3 records read, 0 lines skipped\n"), std::string::npos) << errors;
+    EXPECT_NE(errors.find(path + ": 2 runways kept with a course outside 0 to 360, which answer as invalid (the last: "
+                                 "ABCD,02,IXX,1,108.1,361,1,1,1,1)"),
+              std::string::npos)
+        << errors;
 }
 
 TEST_F(RunwayManagerTest, AFullTableKeepsItsFirstRunways)

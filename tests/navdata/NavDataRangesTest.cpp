@@ -173,6 +173,8 @@ TEST_F(DataFileReportTest, AFileReadAgainIsToldAgainWhenItCountsOtherwise)
     EXPECT_EQ(CDataFileReader::GetUnreadableReads(), unreadable);
 }
 
+// Nor is the airway that lost it given without it: each read of the airway fails with the reason,
+// whichever stretch is asked for, while another airway of the file reads as before.
 TEST_F(DataFileReportTest, AnAirwayPointOffTheGlobeNeverBecomesAPointOfTheAirway)
 {
     const std::string airways = WriteData("airways.dat", "EUR,UL9,10,CPT,51.4920,-1.2195,FL245,FL460,VOR,high\n"
@@ -180,25 +182,42 @@ TEST_F(DataFileReportTest, AnAirwayPointOffTheGlobeNeverBecomesAPointOfTheAirway
                                                          "EUR,UL9,30,WORSE,51.4,-1e308,FL245,FL460,VOR,high\n"
                                                          "EUR,UL9,35,NAN,nan,-0.4672,FL245,FL460,VOR,high\n"
                                                          "EUR,UL9,36,\x01\x02,51.4,-0.4672,FL245,FL460,VOR,high\n"
-                                                         "EUR,UL9,40,LON,51.4872,-0.4672,FL245,FL460,VOR,high\n");
+                                                         "EUR,UL9,40,LON,51.4872,-0.4672,FL245,FL460,VOR,high\n"
+                                                         "EUR,UN14,10,DVR,51.1628,1.3597,FL245,FL460,VOR,high\n"
+                                                         "EUR,UN14,20,KONAN,51.1,2.0,FL245,FL460,VOR,high\n");
     CAirwaysManager manager;
+    const std::string refused = "Airways UL9 in data file has a point out of range: the airway is not used";
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(manager.ReadAirwayBetween({airways.c_str(), "UL9", "CPT", "LON"}));
+    EXPECT_FALSE(manager.ReadAirwayBetween({airways.c_str(), "UL9", "CPT", "LON"}));
     const std::string said = testing::internal::GetCapturedStderr();
-    AirwayRecord record{};
-    manager.GetAirwayRecord(&record);
-    ASSERT_EQ(manager.GetNumberOfPoints(), 2);
-    EXPECT_STREQ(record.Points[0].Name, "CPT");
-    EXPECT_STREQ(record.Points[1].Name, "LON");
+    EXPECT_EQ(manager.GetErrorText(), refused);
+    EXPECT_EQ(manager.GetNumberOfPoints(), 0);
+    AirwayRecord segment{};
+    EXPECT_EQ(manager.GetSegmentPoints(&segment, true), 0);
     EXPECT_NE(said.find("airway UL9 point BAD"), std::string::npos) << said;
     EXPECT_NE(said.find("airway UL9 point WORSE"), std::string::npos) << said;
     EXPECT_NE(said.find("airway UL9 point NAN"), std::string::npos) << said;
-    // A point asked for that is off the globe is not on the airway.
-    EXPECT_FALSE(manager.ReadAirwayBetween({airways.c_str(), "UL9", "CPT", "BAD"}));
+
+    char name[16] = "UL9";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(manager.ReadAirwayWith({airways.c_str(), name, sizeof(name), "CPT"}));
+    EXPECT_EQ(manager.GetErrorText(), refused);
+    EXPECT_FALSE(manager.ReadAirwayInRegion({airways.c_str(), "UL9", CAirwaysManager::kNoRegion}));
+    EXPECT_EQ(manager.GetErrorText(), refused);
+    EXPECT_FALSE(manager.ReadAirwayOfRegion(airways.c_str(), "UL9", 2));
+    EXPECT_EQ(manager.GetNumberOfPoints(), 0);
+    EXPECT_FALSE(manager.IsPointOnAirway("CPT"));
+
+    ASSERT_TRUE(manager.ReadAirwayBetween({airways.c_str(), "UN14", "DVR", "KONAN"}));
+    EXPECT_EQ(manager.GetNumberOfPoints(), 2);
+    char other[16] = "UN14";
+    EXPECT_TRUE(manager.ReadAirwayWith({airways.c_str(), other, sizeof(other), "KONAN"}));
+    testing::internal::GetCapturedStderr();
 }
 
 // The files searched on request are checked once at start-up: each one given is read whole, its
-// counts said on standard error, and a file that does not open or gives nothing usable is named.
+// counts said on standard error, and a file that does not open, is not named at all or gives
+// nothing usable is named.
 TEST_F(DataFileReportTest, TheSearchedFilesAreCheckedOnceAtStartUp)
 {
     ControlBlock control{};
@@ -220,7 +239,8 @@ TEST_F(DataFileReportTest, TheSearchedFilesAreCheckedOnceAtStartUp)
     EXPECT_NE(told.find("SID 2 " + sid + "\n"), std::string::npos) << told;
     EXPECT_NE(told.find("STAR 0 "), std::string::npos) << told;
     EXPECT_NE(told.find("No such file"), std::string::npos) << told;
-    EXPECT_EQ(told.find("missed-approach"), std::string::npos) << told;  // no path given: not checked
+    // No path given: a file that cannot be read, with the ini entry that would name it.
+    EXPECT_NE(told.find("missed-approach 0 the ini file has no entry FILES MAPP\n"), std::string::npos) << told;
     EXPECT_NE(told.find("airways 1 " + airways + "\n"), std::string::npos) << told;
     EXPECT_NE(told.find("airways-intercept 2 " + intercepts + "\n"), std::string::npos) << told;
     EXPECT_NE(said.find(intercepts + ": 1 records read, 0 lines skipped\n"), std::string::npos) << said;

@@ -51,7 +51,8 @@ TEST_F(CBaseCockpitControlTest, OnOffButtonNeedsOnlyFourSlots)
     setup.twoImage = 0;
     EXPECT_FALSE(twoLamp.Initialise(setup));
     const std::string text = twoLamp.GetFullError();
-    EXPECT_EQ(text, "CBaseCockpitControl::Initialise ... No image was loaded from file :\n" + folder.Path("s4.bmp"));
+    EXPECT_EQ(text, "CBaseCockpitControl::Initialise ... No image was loaded from file :\n" + folder.Path("s4.bmp") +
+                        "\nUnable to load bitmap " + folder.Path("s4.bmp") + ": File not found");
 }
 
 TEST_F(CBaseCockpitControlTest, LoadErrorNamesTheFile)
@@ -65,8 +66,20 @@ TEST_F(CBaseCockpitControlTest, LoadErrorNamesTheFile)
     ControlSetup missing = Setup(ControlKind::Light, 1);
     strcpy(missing.imagePaths[0], folder.Path("absent.bmp").c_str());
     EXPECT_FALSE(none.Initialise(missing));
-    EXPECT_EQ(none.GetFullError(),
-              "CBaseCockpitControl::Initialise\n This image was not loaded\n\n" + folder.Path("absent.bmp"));
+    EXPECT_EQ(none.GetFullError(), "CBaseCockpitControl::Initialise\n This image was not loaded\n\n" +
+                                       folder.Path("absent.bmp") + "\nUnable to load bitmap " +
+                                       folder.Path("absent.bmp") + ": File not found");
+
+    // A path written with backslashes is named as the file opened; a folder in its place as a folder.
+    std::filesystem::create_directory(folder.Path("Lights"));
+    std::filesystem::create_directory(folder.Path("Lights/On.bmp"));
+    CBaseCockpitControl inFolder;
+    ControlSetup folderSetup = Setup(ControlKind::Light, 1);
+    strcpy(folderSetup.imagePaths[0], (folder.Root() + "\\Lights\\On.bmp").c_str());
+    EXPECT_FALSE(inFolder.Initialise(folderSetup));
+    EXPECT_EQ(inFolder.GetFullError(), "CBaseCockpitControl::Initialise\n This image was not loaded\n\n" +
+                                           folder.Path("Lights/On.bmp") + "\nUnable to load bitmap " +
+                                           folder.Path("Lights/On.bmp") + ": it is a folder, not a file");
 }
 
 struct SwitchCase {
@@ -99,7 +112,8 @@ TEST_F(CBaseCockpitControlTest, SwitchCheckByPositions)
     strcpy(setup.imagePaths[2], folder.Path("gone.bmp").c_str());
     setup.switchPositions = 1;
     EXPECT_FALSE(threeMissing.Initialise(setup));
-    EXPECT_EQ(threeMissing.GetFullError(), "CBaseCockpitControl::IsSwitchValid \n\n" + folder.Path("gone.bmp"));
+    EXPECT_EQ(threeMissing.GetFullError(), "CBaseCockpitControl::IsSwitchValid \n\n" + folder.Path("gone.bmp") +
+                                               "\nUnable to load bitmap " + folder.Path("gone.bmp") + ": File not found");
 }
 
 TEST_F(CBaseCockpitControlTest, LeverFailsWithAnEighthImage)

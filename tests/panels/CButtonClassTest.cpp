@@ -177,9 +177,10 @@ TEST_F(CButtonClassTest, MissingImageFailsWithTheBaseText)
     CButtonClass button;
     const ControlDefinition definition = {1, Folder(), "Buttons\\Absent", 0, 0, 0, 0, 0, 0, 1.0};
     EXPECT_FALSE(button.Initialise(definition));
-    // Nothing loaded: the load error of the last file tried.
-    EXPECT_EQ(button.GetFullError(), std::string("CBaseCockpitControl::Initialise\n This image was not loaded\n\n") +
-                                         Folder() + "\\Buttons\\Absent\\NoneOut.bmp");
+    // Nothing loaded: the load error of the last file tried, named as the file opened.
+    const std::string opened = std::string(Folder()) + "/Buttons/Absent/NoneOut.bmp";
+    EXPECT_EQ(button.GetFullError(), "CBaseCockpitControl::Initialise\n This image was not loaded\n\n" + opened +
+                                         "\nUnable to load bitmap " + opened + ": File not found");
     EXPECT_EQ(button.GetId(), 1);
     plat::RecordingDc dc;
     button.Draw(dc);

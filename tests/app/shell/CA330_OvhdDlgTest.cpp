@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "app/BitmapResources.h"
 
 #include "navdata/NavDataBaseOf.h"
 #include "navdata/CAirportManager.h"
@@ -35,6 +36,22 @@ public:
     bool succeeds;
     int32_t kept = 10;
     int32_t dropped = 0;
+};
+
+// The four databases in load order, each noting its load; the runway one fails when asked to.
+struct FakeDataBases {
+    explicit FakeDataBases(bool runwaysLoad = true) : runways(loads, "runway", runwaysLoad) {}
+    void InstallIn(ShellServices& services)
+    {
+        NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
+        std::copy(bases, bases + 4, services.dataBases);
+    }
+
+    std::vector<std::string> loads;
+    FakeDataBase runways;
+    FakeDataBase airports{loads, "airport", true};
+    FakeDataBase fixes{loads, "fix", true};
+    FakeDataBase navaids{loads, "navaid", true};
 };
 
 // A cockpit manager that notes what the dialog asks of it.
@@ -165,12 +182,21 @@ TEST_F(DialogTest, MissingIniFailsOnThePictureWithAnEmptyPathLine)
     EXPECT_FALSE(dlg.HasRealTimeLoop());
 }
 
+// A missing picture is said as such on standard error (the ini file that names it is sound); a
+// folder in its place as a folder.
 TEST_F(DialogTest, MissingOrUnreadablePictureFailsStartUp)
 {
     WriteIni("Missing.bmp");
+    testing::internal::CaptureStderr();
     CA330_OvhdDlg& missing = Start();
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(missing.IsInitFailed());
     EXPECT_STREQ(missing.GetRecord()->control.BannerMessageText, "Unable tp load main picture");
+    EXPECT_NE(said.find("Plandor: the cockpit picture Missing.bmp that Plandor.ini in " + folder.Root() +
+                        " names (FILES MainPicture) is missing\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("cannot be used"), std::string::npos) << said;
     dialog.reset();
 
     // A file that exists but is no bitmap: the path is on the second line.
@@ -182,19 +208,77 @@ TEST_F(DialogTest, MissingOrUnreadablePictureFailsStartUp)
     ASSERT_EQ(window.boxes.size(), 1u);
     EXPECT_EQ(window.boxes[0].text.rfind("THE_CLASS_DEF::LoadPicture\nBroken.bmp\n", 0), 0u) << window.boxes[0].text;
     EXPECT_EQ(broken.GetRecord()->control.BannerError, 1);
+    dialog.reset();
+
+    window.boxes.clear();
+    WriteIni("Folder.bmp");
+    std::filesystem::create_directory(folder.Path("Folder.bmp"));
+    CA330_OvhdDlg& inFolder = Start();
+    EXPECT_TRUE(inFolder.IsInitFailed());
+    ASSERT_EQ(window.boxes.size(), 1u);
+    EXPECT_EQ(window.boxes[0].text,
+              "THE_CLASS_DEF::LoadPicture\nFolder.bmp\nUnable to load bitmap Folder.bmp: it is a folder, not a file");
+}
+
+// Each bitmap resource the heads load that is missing, damaged, of another size or a folder is
+// named on standard error with what is wrong; start-up goes on.
+TEST_F(DialogTest, EveryBitmapResourceThatCannotBeUsedIsNamed)
+{
+    WriteDefaults();
+    TempFolder resources;
+    std::filesystem::copy(buildpaths::GeneratedBitmaps(), resources.Root(),
+                          std::filesystem::copy_options::overwrite_existing);
+    int32_t count = 0;
+    const BitmapResources::Entry* const entries = BitmapResources::Entries(count);
+    ASSERT_EQ(count, 13);
+    std::vector<std::string> expected;
+    for (int32_t i = 0; i < count; ++i) {
+        const BitmapResources::Entry& entry = entries[i];
+        const std::string path = resources.Path(entry.file);
+        const std::string named = "Bitmap resource " + std::to_string(entry.id) + " (" + path + ") ";
+        std::filesystem::remove(path);
+        switch (i % 4) {
+        case 0:
+            expected.push_back(named + "not loaded: Unable to load bitmap " + path + ": File not found");
+            break;
+        case 1:
+            resources.Write(entry.file, "BM not a bitmap");
+            expected.push_back(named + "not loaded: Unable to load bitmap " + path);
+            break;
+        case 2: {
+            plat::Bitmap small;
+            ASSERT_TRUE(small.Create(4, 4, 0));
+            char error[256];
+            ASSERT_TRUE(plat::SaveBitmapFile(small, path.c_str(), error, sizeof(error))) << error;
+            expected.push_back(named + "not usable: 4 x 4 instead of " + std::to_string(entry.width) + " x " +
+                               std::to_string(entry.height));
+            break;
+        }
+        default:
+            std::filesystem::create_directory(path);
+            expected.push_back(named + "not loaded: Unable to load bitmap " + path + ": it is a folder, not a file");
+            break;
+        }
+    }
+    BitmapResources::SetFolder(resources.Root().c_str());
+    testing::internal::CaptureStderr();
+    CA330_OvhdDlg& dlg = Start();
+    const std::string said = testing::internal::GetCapturedStderr();
+    BitmapResources::Reset();
+    EXPECT_FALSE(dlg.IsInitFailed());
+    for (const std::string& line : expected) {
+        EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
+    }
 }
 
 TEST_F(DialogTest, DatabasesLoadInOrderFromTheRecordsPaths)
 {
     WriteDefaults();
-    std::vector<std::string> loads;
-    FakeDataBase runways(loads, "runway", true), airports(loads, "airport", true), fixes(loads, "fix", true),
-        navaids(loads, "navaid", true);
-    NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
-    std::copy(bases, bases + 4, services.dataBases);
+    FakeDataBases fakes;
+    fakes.InstallIn(services);
     CA330_OvhdDlg& dlg = Start();
     ASSERT_FALSE(dlg.IsInitFailed());
-    EXPECT_EQ(loads, (std::vector<std::string>{"runway:runways.dat", "airport:airports.dat", "fix:fixes.dat",
+    EXPECT_EQ(fakes.loads, (std::vector<std::string>{"runway:runways.dat", "airport:airports.dat", "fix:fixes.dat",
                                                "navaid:navdata"}));
     EXPECT_EQ(dlg.GetRecord()->control.BannerDone, 1);
     EXPECT_TRUE(window.boxes.empty());
@@ -203,14 +287,11 @@ TEST_F(DialogTest, DatabasesLoadInOrderFromTheRecordsPaths)
 TEST_F(DialogTest, FailingRunwayLoadWarnsAndLoadsNothingElse)
 {
     WriteDefaults();
-    std::vector<std::string> loads;
-    FakeDataBase runways(loads, "runway", false), airports(loads, "airport", true), fixes(loads, "fix", true),
-        navaids(loads, "navaid", true);
-    NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
-    std::copy(bases, bases + 4, services.dataBases);
+    FakeDataBases fakes(false);
+    fakes.InstallIn(services);
     CA330_OvhdDlg& dlg = Start();
     EXPECT_FALSE(dlg.IsInitFailed());
-    EXPECT_EQ(loads, (std::vector<std::string>{"runway:runways.dat"}));
+    EXPECT_EQ(fakes.loads, (std::vector<std::string>{"runway:runways.dat"}));
     ASSERT_EQ(window.boxes.size(), 1u);
     EXPECT_EQ(window.boxes[0].caption, "InitialiseRunwayDataBase");
     EXPECT_EQ(window.boxes[0].text, "CNavAidManager::ReadDataBase\nno such runway file");
@@ -219,6 +300,41 @@ TEST_F(DialogTest, FailingRunwayLoadWarnsAndLoadsNothingElse)
     EXPECT_STREQ(control.BannerMessageText, "Unable to load Nav Data");
     EXPECT_EQ(control.BannerWarning, 1);
     EXPECT_EQ(control.BannerDone, 0);
+}
+
+// An ini file that names none of the files the pages search later (procedures, airways,
+// intercepts) warns on the banner as one that names a missing file does, each file named.
+TEST_F(DialogTest, AnIniWithoutTheSearchedFilesWarnsAsForAMissingOne)
+{
+    WriteIni("Cockpit.bmp", false);
+    WritePicture();
+    FakeDataBases fakes;
+    fakes.InstallIn(services);
+    testing::internal::CaptureStderr();
+    CA330_OvhdDlg& dlg = Start();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(dlg.IsInitFailed());
+    const ControlBlock& control = dlg.GetRecord()->control;
+    EXPECT_STREQ(control.BannerMessageText, "Unable to load Nav Data");
+    EXPECT_EQ(control.BannerWarning, 1);
+    EXPECT_EQ(control.BannerDone, 0);
+    const struct {
+        const char* caption;
+        const char* text;
+    } expected[] = {
+        {"CheckSidFile", "the SID file (none named) cannot be read: the ini file has no entry FILES SID"},
+        {"CheckStarFile", "the STAR file (none named) cannot be read: the ini file has no entry FILES STAR"},
+        {"CheckMappFile", "the missed-approach file (none named) cannot be read: the ini file has no entry FILES MAPP"},
+        {"CheckAirwaysFile", "the airways file (none named) cannot be read: the ini file has no entry FILES Airways"},
+        {"CheckAirwaysInterceptFile",
+         "the airways-intercept file (none named) cannot be read: the ini file has no entry FILES AirwaysIntercept"},
+    };
+    ASSERT_EQ(window.boxes.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(window.boxes[i].caption, expected[i].caption);
+        EXPECT_EQ(window.boxes[i].text, expected[i].text);
+        EXPECT_NE(said.find(std::string("Plandor: ") + expected[i].text + "\n"), std::string::npos) << said;
+    }
 }
 
 TEST_F(DialogTest, AirportFileLargerThanTheTableWarnsAndStartUpGoesOn)
@@ -251,18 +367,15 @@ TEST_F(DialogTest, AirportFileLargerThanTheTableWarnsAndStartUpGoesOn)
 TEST_F(DialogTest, EveryFullTableIsNamedOnTheBannerAndTheOthersLoad)
 {
     WriteDefaults();
-    std::vector<std::string> loads;
-    FakeDataBase runways(loads, "runway", true), airports(loads, "airport", true), fixes(loads, "fix", true),
-        navaids(loads, "navaid", true);
-    runways.kept = 40000;
-    runways.dropped = 3;
-    navaids.kept = 15000;
-    navaids.dropped = 1;
-    NavDataBase* bases[4] = {&runways, &airports, &fixes, &navaids};
-    std::copy(bases, bases + 4, services.dataBases);
+    FakeDataBases fakes;
+    fakes.runways.kept = 40000;
+    fakes.runways.dropped = 3;
+    fakes.navaids.kept = 15000;
+    fakes.navaids.dropped = 1;
+    fakes.InstallIn(services);
     CA330_OvhdDlg& dlg = Start();
     ASSERT_FALSE(dlg.IsInitFailed());
-    EXPECT_EQ(loads.size(), 4u);
+    EXPECT_EQ(fakes.loads.size(), 4u);
     const ControlBlock& control = dlg.GetRecord()->control;
     EXPECT_STREQ(control.BannerMessageText,
                  "Runways: 40000 kept, 3 dropped: table full\nNavaids: 15000 kept, 1 dropped: table full");

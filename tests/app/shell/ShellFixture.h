@@ -7,12 +7,14 @@
 #include "base/startup/ViewInitialise.h"
 #include "panels/CScreenPosition.h"
 #include "platform/qt/BitmapFile.h"
+#include "support/BuildPaths.h"
 #include "support/RecordNamesTest.h"
 #include "support/TempFolder.h"
 #include "platform/FakeClock.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -111,11 +113,22 @@ protected:
         EXPECT_EQ(chdir(previousFolder.c_str()), 0);
     }
 
-    void WriteIni(const std::string& picture = "Cockpit.bmp")
+    // The files searched on request are the sample ones, so that a start-up names none of them
+    // (without them, the ini file has none of their entries).
+    void WriteIni(const std::string& picture = "Cockpit.bmp", bool searched = true)
     {
+        std::string entries;
+        for (const char* file : {"sid.dat", "star.dat", "mapp.dat", "Airways.dat", "AirwaysIntercept.dat"}) {
+            std::filesystem::copy_file(std::string(buildpaths::SourceFolder()) + "/assets/navdata/" + file,
+                                       folder.Path(file), std::filesystem::copy_options::overwrite_existing);
+        }
+        if (searched) {
+            entries = "SID = sid.dat\nSTAR = star.dat\nMAPP = mapp.dat\nAirways = Airways.dat\n"
+                      "AirwaysIntercept = AirwaysIntercept.dat\n";
+        }
         folder.Write("Plandor.ini", "[DIRECTORY_PATHS]\nCockpitPanelBitMaps = Bitmaps\nNavData = navdata\n"
                                     "[FILES]\nMainPicture = " + picture + "\nRunways = runways.dat\n"
-                                    "Airports = airports.dat\nFixData = fixes.dat\n");
+                                    "Airports = airports.dat\nFixData = fixes.dat\n" + entries);
     }
 
     // The picture: grey, with one black column every 100 pixels and one white row every 100.

@@ -47,6 +47,7 @@ TEST_F(CIniReadReportTest, EveryWarningBoxIsAlsoALineInWords)
     EXPECT_TRUE(Said(path + ": warning: Iteration rate no specified")) << errors;
 }
 
+// The warning gives the value as written, however long, and the rate the program then runs at.
 TEST_F(CIniReadReportTest, AnIterationRateNoLoopCanRunIsNotGivenAndSaysSo)
 {
     const struct {
@@ -60,7 +61,51 @@ TEST_F(CIniReadReportTest, AnIterationRateNoLoopCanRunIsNotGivenAndSaysSo)
         heap.Poke<uint32_t>(kIterationRate, 99);
         ASSERT_TRUE(Read(WriteIni({}, {{"IterationRate", c.value}}))) << c.value;
         EXPECT_EQ(heap.At<uint32_t>(kIterationRate), c.rate) << c.value;
-        EXPECT_EQ(Said("outside 1 to 1000 frames a second: 0 (not given) is used"), c.warned) << c.value << errors;
+        EXPECT_EQ(Said(std::string("holds >") + c.value + "<, outside 1 to 1000 frames a second: none is given (0) and "
+                       "the program runs at 1 frames a second"),
+                  c.warned)
+            << c.value << errors;
+    }
+    // A program that runs at a rate of its own when none is given says that rate.
+    CIniRead reader(heap.Get(), WriteIni({}, {{"IterationRate", "-2147483649"}}));
+    reader.SetOwnFrameRate(20);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(reader.ReadIniFile(0x5));
+    errors = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Said("holds >-2147483649<, outside 1 to 1000 frames a second: none is given (0) and the program runs "
+                     "at 20 frames a second"))
+        << errors;
+}
+
+// A font size outside what a display draws (1 to 1000 tenths of a point) takes the word's nominal
+// size, the id of the font made from it (213 for LargeFont, 240 for TapeFont), and is said with
+// the value as written.
+TEST_F(CIniReadReportTest, AFontSizeNoDisplayCanDrawTakesItsNominalSizeAndSaysSo)
+{
+    const struct {
+        const char* value;
+        int32_t size;
+    } cases[] = {{"2147483647", 0}, {"12345678901", 0}, {"0", 0},     {"-90", 0},  {"1001", 0},  {"nan", 0},
+                 {"9.5", 0},        {"big", 0},         {"1e3", 0},   {"1", 1},    {"1000", 1000}, {"90", 90},
+                 {"+120", 120},     {"000000012345", 12}};  // the number is read from the first nine characters
+    const struct {
+        const char* key;
+        int word;
+        int32_t nominal;
+    } fonts[] = {{"LargeFont", 0, 213}, {"SmallFont", 1, 160},    {"EcamFont", 2, 200},    {"TitleFont", 3, 266},
+                 {"FmcLargeFont", 4, 193}, {"FmcSmallFont", 5, 140}, {"TapeFont", 6, 240}};
+    for (const auto& font : fonts) {
+        for (const auto& c : cases) {
+            ASSERT_TRUE(Read(WriteIni({}, {{font.key, c.value}}))) << font.key << " " << c.value;
+            const bool refused = c.size == 0;
+            EXPECT_EQ(heap.At<int32_t>(kFontSizes + 4 * font.word), refused ? font.nominal : c.size)
+                << font.key << " " << c.value;
+            EXPECT_EQ(Said(std::string("Tag >") + font.key + "< under Title >OPTIONS< holds >" + c.value +
+                           "<, outside 1 to 1000 tenths of a point: its nominal size " + std::to_string(font.nominal) +
+                           " is used"),
+                      refused)
+                << font.key << " " << c.value << errors;
+        }
     }
 }
 

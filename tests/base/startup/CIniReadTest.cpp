@@ -220,11 +220,12 @@ TEST_F(CIniReadTest, TapeFontIsReadWhenGivenAndMayBeLeftOut)
 
 TEST_F(CIniReadTest, MissingFontsGiveOneProgressLineAndKeepTheirWords)
 {
+    // The eleven digits are no size a display draws: LargeFont takes its nominal 213.
     reader = std::make_unique<CIniRead>(heap.Get(), WriteIni({"EcamFont"}, {{"LargeFont", "12345678901"}}));
     ASSERT_TRUE(reader->ReadIniFileInMode(0x5, CIniRead::kModeNoRate));
     EXPECT_EQ(Step(), "CIniRead::ReadIniFile");
     EXPECT_EQ(Message(), "No Font Sizes found :: Defaults Used");
-    const int32_t fonts[7] = {123456789, 12, 777, 14, 15, 16, 17};
+    const int32_t fonts[7] = {213, 12, 777, 14, 15, 16, 17};
     for (int word = 0; word < 7; ++word) {
         EXPECT_EQ(heap.At<int32_t>(kFontSizes + 4 * word), fonts[word]) << word;
     }
@@ -232,7 +233,7 @@ TEST_F(CIniReadTest, MissingFontsGiveOneProgressLineAndKeepTheirWords)
     MarkFields();
     ASSERT_TRUE(Read(WriteIni({}, {{"SmallFont", ""}, {"TitleFont", "big"}}), 0x5));
     EXPECT_EQ(heap.At<int32_t>(kFontSizes + 4), 777);
-    EXPECT_EQ(heap.At<int32_t>(kFontSizes + 12), 0);
+    EXPECT_EQ(heap.At<int32_t>(kFontSizes + 12), 266);
 }
 
 TEST_F(CIniReadTest, ModesChooseTheTrailingEntries)

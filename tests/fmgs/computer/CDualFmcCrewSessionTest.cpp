@@ -9,6 +9,9 @@
 #include "fmgs/records/McduPageIds.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -338,12 +341,7 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     PageKey(McduPageKeyCode::FPlan);
     Key(McduKeyCode::SlewDown);
     Key(McduKeyCode::SlewDown);
-    int dover = -1;
-    for (int row = 0; row < 5; ++row) {
-        if (Data(row).rfind("DVR ", 0) == 0) {
-            dover = row;
-        }
-    }
+    const int dover = RowOf("DVR");
     ASSERT_GE(dover, 0) << Dump();
     Key(L(static_cast<uint32_t>(dover + 1)));
     ASSERT_EQ(Page(), McduPageId::CStandardLatRevPage);
@@ -380,5 +378,101 @@ INSTANTIATE_TEST_SUITE_P(
                               "  8.8 /",
                               "LFPG    02:31  246NM 9.8", "FL330   FL315     FL360 "}),
     [](const ::testing::TestParamInfo<CrewFit>& info) { return info.param.Name; });
+
+// ---- Damaged files ----
+// A company route and an airway, each with one damaged line, keyed at the captain's MCDU as a crew
+// would: neither reaches the plan in part. The route cut at half (LON and OCK whole, the next
+// point cut) is listed on ROUTE SELECTION by its summary line, and its insertion is refused with
+// "RTE1 NOT FOUND", the plan as it was; UL9 with OCK at latitude 95.3 is no airway through LON on
+// the AIRWAYS page ("AWY/WPT MISMATCH"), while the same page takes the whole airway.
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class CDualFmcDamagedFilesTest : public CrewSessionKit {
+protected:
+    // INIT A by city pair; ROUTE SELECTION's first route inserted.
+    void InsertFirstCompanyRoute()
+    {
+        PageKey(McduPageKeyCode::Init);
+        ASSERT_EQ(Page(), McduPageId::CInitPage);
+        Key(R(1), "EGLL/LFPG");
+        ASSERT_EQ(Page(), McduPageId::CRouteSelectionPage);
+        ASSERT_NE(Dump().find("[RTE1                    ]"), std::string::npos) << Dump();
+        Key(R(6));
+        Frames(16);
+        ASSERT_EQ(Page(), McduPageId::CInitPage);
+    }
+    // F-PLN, LAT REV at LON, AIRWAYS, and the airway typed into VIA.
+    void EnterAirwayFromLon(const char* airway)
+    {
+        PageKey(McduPageKeyCode::FPlan);
+        const int lon = RowOf("LON");
+        ASSERT_GE(lon, 0) << Dump();
+        Key(L(static_cast<uint32_t>(lon + 1)));
+        ASSERT_EQ(Page(), McduPageId::CStandardLatRevPage);
+        Key(R(5));
+        ASSERT_EQ(Page(), McduPageId::AirwaysPage);
+        Key(L(1), airway);
+    }
+};
+
+TEST_F(CDualFmcDamagedFilesTest, ARouteCutAtHalfIsNotFoundAndThePlanStaysAsItWas)
+{
+    const std::string route = routes.Path("Routes/EGLL_LFPG_RTE1.Flp");
+    const std::string whole = ReadWholeFile(route);
+    std::ofstream(route, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+    PageKey(McduPageKeyCode::Init);
+    Key(R(1), "EGLL/LFPG");
+    ASSERT_EQ(Page(), McduPageId::CRouteSelectionPage);
+    ASSERT_NE(Dump().find("[RTE1                    ]"), std::string::npos) << Dump();
+    const std::string before = PlanNames();
+    testing::internal::CaptureStderr();
+    Key(R(6));
+    Frames(16);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(Page(), McduPageId::CInitPage);
+    EXPECT_EQ(shownMessage, "RTE1 NOT FOUND");
+    EXPECT_EQ(PlanNames(), before);
+    EXPECT_EQ(PlanNames().find("LON"), std::string::npos) << PlanNames();
+    // No route taken: with the city pair entered the CO ROUTE field is left blank.
+    EXPECT_EQ(Data(0), "               EGLL/LFPG") << Dump();
+    EXPECT_NE(said.find("EGLL_LFPG_RTE1.Flp: 2 records read, 1 lines skipped"), std::string::npos) << said;
+}
+
+// The sample airways file, whole or with OCK of UL9 at latitude 95.3, as the record's airways file
+// for a session that has loaded RTE1 and types UL9 into VIA on AIRWAYS FROM LON.
+class CDualFmcAirwayTest : public CDualFmcDamagedFilesTest, public ::testing::WithParamInterface<bool> {
+};
+
+TEST_P(CDualFmcAirwayTest, AnAirwayWithAPointOffTheGlobeIsNotOffered)
+{
+    const bool damaged = GetParam();
+    std::string text = ReadWholeFile(std::string(buildpaths::SourceFolder()) + "/assets/navdata/Airways.dat");
+    const std::string good = "EUR,UL9,30,OCK,51.3050,";
+    ASSERT_NE(text.find(good), std::string::npos);
+    if (damaged) {
+        text.replace(text.find(good), good.size(), "EUR,UL9,30,OCK,95.3,");
+    }
+    HeapSimRecord::SetText(shared->control.AirwaysFile, routes.Write("Airways.dat", text).c_str());
+    InsertFirstCompanyRoute();
+    ClrMessage();
+    const std::string before = PlanNames();
+    testing::internal::CaptureStderr();
+    EnterAirwayFromLon("UL9");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shownMessage, damaged ? "AWY/WPT MISMATCH" : "");
+    // VIA shows the airway taken, or stays empty; nothing is inserted either way before a TO fix.
+    EXPECT_EQ(Data(0).rfind("UL9", 0) == 0, !damaged) << Dump();
+    EXPECT_EQ(PlanNames(), before);
+    EXPECT_EQ(said.find("airway UL9 point OCK at 95.3") != std::string::npos, damaged) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeAndDamaged, CDualFmcAirwayTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Damaged" : "Whole"; });
 
 } // namespace

@@ -210,6 +210,17 @@ protected:
         return std::string("left:\n").append(beforeText).append("drawn:\n").append(drawnText).append(marks);
     }
     uint32_t Page() const { return static_cast<uint32_t>(fmc->GetActRecord().DisplayedPageId[0]); }
+    // The last of data rows 0 to 4 that begins with the waypoint's name; -1 for none.
+    int RowOf(const std::string& waypoint) const
+    {
+        int found = -1;
+        for (int row = 0; row < 5; ++row) {
+            if (Data(row).rfind(waypoint + " ", 0) == 0) {
+                found = row;
+            }
+        }
+        return found;
+    }
     std::string PlanNames()
     {
         std::string names;

@@ -327,7 +327,11 @@ TEST_F(CFltPlanAccessTest, WaypointLines)
     };
     for (const Case& c : cases) {
         const std::string text = std::string("x\nFormat=1\nOrigin=A\nDestination=B\n") + c.line + "\n";
-        ASSERT_TRUE(access->ReadFlightPlan(folder.Write("line.Flp", text).c_str()));
+        // A line that is no waypoint refuses the file; the end marker is no waypoint line at all.
+        const bool refused = !c.kept && c.line[0] != '<';
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(access->ReadFlightPlan(folder.Write("line.Flp", text).c_str()), !refused) << c.line;
+        testing::internal::GetCapturedStderr();
         ASSERT_EQ(access->GetLoadedCount(), c.kept ? 1 : 0) << c.line;
         if (c.kept) {
             EXPECT_STREQ(access->GetLoadedWaypoint(0)->Name, c.name) << c.line;
@@ -360,16 +364,16 @@ TEST_F(CFltPlanAccessTest, APositionPointWithoutItsOwnPositionIsSkipped)
                              "Name=\x01\x02\x03|Index=130000|Lat=52.000|Long=3.000|Airway=UL9\n"
                              "Name=SIX|Index=130000|Lat=52.000|Long=3.000|Airway=UL9\n<End Of Flight Plan>\n";
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(access->ReadFlightPlan(folder.Write("bad.Flp", text).c_str()));
+    EXPECT_FALSE(access->ReadFlightPlan(folder.Write("bad.Flp", text).c_str()));
     const std::string said = testing::internal::GetCapturedStderr();
-    ASSERT_EQ(access->GetLoadedCount(), 2);
-    EXPECT_STREQ(access->GetLoadedWaypoint(0)->Name, "ONE");
-    EXPECT_STREQ(access->GetLoadedWaypoint(1)->Name, "SIX");
-    EXPECT_DOUBLE_EQ(access->GetLoadedWaypoint(1)->Latitude, 52.0);
+    // The two good points are not taken without the five between them.
+    EXPECT_EQ(access->GetLoadedCount(), 0);
+    EXPECT_EQ(std::string(access->GetErrorText()),
+              "CFltPlanAccess::ReadFlightPlan\nA line of the flight plan is no waypoint\n" + folder.Path("bad.Flp"));
     // Told once on standard error, with the file and its counts; the end marker is no error.
     EXPECT_NE(said.find("bad.Flp: 2 records read, 5 lines skipped: the file is unreadable"), std::string::npos) << said;
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(access->ReadFlightPlan(folder.Path("bad.Flp").c_str()));
+    EXPECT_FALSE(access->ReadFlightPlan(folder.Path("bad.Flp").c_str()));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     // The route mended and read again (a later CO RTE entry) counts otherwise: told again.
     const std::string mended = "x\nFormat=1\nOrigin=A\nDestination=B\n"
@@ -378,6 +382,34 @@ TEST_F(CFltPlanAccessTest, APositionPointWithoutItsOwnPositionIsSkipped)
     ASSERT_TRUE(access->ReadFlightPlan(folder.Write("bad.Flp", mended).c_str()));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), folder.Path("bad.Flp") + ": 1 records read, 0 lines skipped\n");
     EXPECT_EQ(access->GetLoadedCount(), 1);
+}
+
+// A route cut short or with one line that is no waypoint is no route: the plan stays as it was
+// and nothing of the file can be inserted, in either format and in the saver's layout.
+TEST_F(CFltPlanAccessTest, ARouteWithALineThatIsNoWaypointIsRefusedWhole)
+{
+    SampleRoute();
+    const std::vector<std::string> before = Names();
+    const std::string bad = "Name=OCK|Index=-2147483649\n";
+    const std::string texts[] = {
+        Formatted(kFormatOne, IdOf("DVR")) + bad,
+        "x\nFormat=1\nOrigin=EGLL\nDestination=LFPG\nName=DVR|Index=" + std::to_string(IdOf("DVR")) + "\n" + bad +
+            "Name=BIG|Index=" + std::to_string(IdOf("BIG")) + "\n",
+        "x\nFormat=2\nSummary=x\nOrigin=EGLL\nDestination=LFPG\nCrzAlt=FL330\nFltNumber=QX1\nCostIndex=30\n" + bad,
+        "x\nOrigin=EGLL\nDestination=LFPG\nName=DVR|Index=12\nName=BI",  // a saved route cut at half
+    };
+    int n = 0;
+    for (const std::string& text : texts) {
+        const std::string path = folder.Write("cut" + std::to_string(++n) + ".Flp", text);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(access->LoadFlightPlan(path.c_str(), *manager)) << text;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("1 lines skipped"), std::string::npos) << said;
+        EXPECT_EQ(Names(), before) << text;
+        EXPECT_EQ(access->GetLoadedCount(), 0) << text;
+        access->InsertLoadedRoute(*manager, *record);
+        EXPECT_EQ(Names(), before) << text;
+    }
 }
 
 TEST_F(CFltPlanAccessTest, LatitudeAndLongitudeTexts)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <climits>
 #include <fstream>
 
@@ -546,6 +548,22 @@ TEST_F(BitmapFileTest, BadFilesGiveAnErrorAndAnEmptyBitmap)
     const std::string junk = folder.Write("Junk.bmp", "BM not really a bitmap");
     EXPECT_FALSE(plat::LoadBitmapFile(junk.c_str(), bitmap, error, sizeof(error)));
     EXPECT_FALSE(plat::LoadBitmapFile(nullptr, bitmap, error, sizeof(error)));
+    // A folder in place of the file is said as such.
+    std::filesystem::create_directory(folder.Path("Folder.bmp"));
+    EXPECT_FALSE(plat::LoadBitmapFile(folder.Path("Folder.bmp").c_str(), bitmap, error, sizeof(error)));
+    EXPECT_EQ(std::string(error), "Unable to load bitmap " + folder.Path("Folder.bmp") + ": it is a folder, not a file");
+    // A bitmap cut short, which the reader alone would fill up with rows of its own.
+    plat::Bitmap made;
+    Paint(made, 64, 64);
+    const std::string whole = folder.Path("Whole.bmp");
+    ASSERT_TRUE(plat::SaveBitmapFile(made, whole.c_str(), error, sizeof(error))) << error;
+    const std::uintmax_t size = std::filesystem::file_size(whole);
+    std::filesystem::resize_file(whole, size / 2);
+    EXPECT_FALSE(plat::LoadBitmapFile(whole.c_str(), bitmap, error, sizeof(error)));
+    EXPECT_TRUE(bitmap.IsEmpty());
+    EXPECT_EQ(std::string(error), "Unable to load bitmap " + whole + ": the file is cut short (" +
+                                      std::to_string(size / 2) + " of the " + std::to_string(size) +
+                                      " bytes its header gives)");
     EXPECT_FALSE(bitmap.Create(0, 5));
     EXPECT_FALSE(bitmap.Create(plat::Bitmap::kMaxSide + 1, 1));
 }
