@@ -46,6 +46,8 @@ CMcduPanel::CMcduPanel()
       screenCopy{},
       scratchPadHasText(false),
       scratchPad{},
+      computerTextShown(false),
+      entryUnderText{},
       messageShown(false),
       messageColour(0),
       typingArmed(false),

@@ -86,8 +86,11 @@ public:
     void RemoveScratchPadCharacrter();
     void ClearScratchPad();
     bool IsScratchPadEmpty() const { return scratchPad[0] == '\0'; }
-    // A message or the "CLR" prompt from the computer: never part of the pilot's entry.
-    bool ShowsComputerText() const;
+    // A message or the "CLR" prompt from the computer: never part of the pilot's entry, which
+    // waits under it and comes back when it goes.
+    bool ShowsComputerText() const { return computerTextShown; }
+    // The pilot's entry: the scratch pad, or what the computer's text covers.
+    const char* GetEntry() const { return computerTextShown ? entryUnderText : scratchPad; }
     void TakeScratchPadMessage();
     void AcknowledgeMessage();
     void UpdateMessageAck(bool newMessage);
@@ -165,6 +168,7 @@ private:
     void SendClearPressed();
     void TypeCharacter(char c);
     void DismissComputerText();
+    void RestoreEntry();
     void NothingPressed(const CockpitMouseEvent* event);
     void CheckDisplayToggle(const CockpitMouseEvent* event);
     void DrawLskButtons(plat::Dc* dc);
@@ -192,6 +196,8 @@ private:
     McduScreenBlock screenCopy; // +8 to +699 copied by CopyScreen; +0 to +7 stay zero
     bool scratchPadHasText;
     char scratchPad[kScratchPadLength + 2];
+    bool computerTextShown;
+    char entryUnderText[kScratchPadLength + 2];
     bool messageShown;
     uint32_t messageColour;
     bool typingArmed;

@@ -240,8 +240,8 @@ bool CMcduPanel::CheckAlphaButtons(const CockpitMouseEvent* event)
         if (!alphaKeys[position].GetState()) {
             continue;
         }
-        // The overfly key only types into an empty scratch pad; the search goes on past it.
-        if (position == kOverflyPosition && !IsScratchPadEmpty() && !ShowsComputerText()) {
+        // The overfly key only types into an empty entry; the search goes on past it.
+        if (position == kOverflyPosition && GetEntry()[0] != '\0') {
             continue;
         }
         TypeCharacter(kAlphaKeys[position].character);
@@ -250,7 +250,7 @@ bool CMcduPanel::CheckAlphaButtons(const CockpitMouseEvent* event)
     return false;
 }
 
-// A key typed over a message or the "CLR" prompt starts a fresh entry.
+// A key typed over a message or the "CLR" prompt takes it away and goes onto the entry under it.
 void CMcduPanel::TypeCharacter(char c)
 {
     if (typingArmed && ShowsComputerText()) {

@@ -26,20 +26,25 @@ bool IsClearText(const char* text, size_t length)
 }
 } // namespace
 
-bool CMcduPanel::ShowsComputerText() const
-{
-    return messageShown || IsClearText(scratchPad, strlen(scratchPad));
-}
-
-// The computer's text leaves the scratch pad, and the computer counts it as cleared (as CLR on a
-// message), so that its queue shows the next message.
+// The computer's text leaves the scratch pad, the pilot's entry under it comes back, and the
+// computer counts the text as cleared (as CLR on a message), so that its queue shows the next.
 void CMcduPanel::DismissComputerText()
 {
     log.Log("----------------------- %d Message dismissed %s", turnCounter, scratchPad);
-    ClearScratchPad();
-    messageShown = false;
-    CopyScratchPadToKeys();
+    RestoreEntry();
     SendClearPressed();
+}
+
+void CMcduPanel::RestoreEntry()
+{
+    memcpy(scratchPad, entryUnderText, sizeof(scratchPad));
+    entryUnderText[0] = '\0';
+    scratchPadHasText = scratchPad[0] != '\0';
+    computerTextShown = false;
+    messageShown = false;
+    if (keyRecord != nullptr) {
+        CopyScratchPadToKeys();
+    }
 }
 
 void CMcduPanel::CopyScratchPadToKeys()
@@ -77,7 +82,9 @@ void CMcduPanel::RemoveScratchPadCharacrter()
 void CMcduPanel::ClearScratchPad()
 {
     scratchPad[0] = '\0';
+    entryUnderText[0] = '\0';
     scratchPadHasText = false;
+    computerTextShown = false;
 }
 
 void CMcduPanel::CopyScreen()
@@ -133,12 +140,17 @@ void CMcduPanel::TakeScratchPadMessage()
     scratchPadHasText = true;
     messageColour = colour;
     if (message[0] == '@') {
-        // Takes the computer's text away; the pilot's entry typed over it stays.
+        // Takes the computer's text away: the pilot's entry under it comes back.
         if (ShowsComputerText()) {
-            scratchPad[0] = '\0';
+            RestoreEntry();
         }
         messageShown = false;
     } else {
+        // A text that follows another keeps the entry the first one covered.
+        if (!ShowsComputerText()) {
+            memcpy(entryUnderText, scratchPad, sizeof(entryUnderText));
+        }
+        computerTextShown = true;
         messageShown = !IsClearText(message, length);
         memcpy(scratchPad, message, length + 1);
     }

@@ -65,9 +65,10 @@ void CPlandorCockpitManager::OnMouseEvent(const CockpitMouseEvent& at)
         heldOverNextFrame = true;
         return;
     }
-    // Past the capacity the oldest waiting change gives way: the newest state of the button wins.
+    // At the capacity the oldest waiting change goes to its panel now rather than wait for its
+    // frame: every press and release arrives, in order, and the wait stays short.
     if (pendingCount == kPendingCapacity) {
-        DropFirstWaiting();
+        DeliverFirstWaiting();
     }
     pending[pendingCount] = {point, point};
     ++pendingCount;

@@ -11,8 +11,10 @@
 // panels between two frames holds through the next frame too, so that a press and its release
 // within one frame leave a momentary button in for at least a whole frame, and two clicks between
 // two frames are two clicks. A waiting change keeps the point it was made at; the moves after it
-// wait with it and reach the panels right after it, in its frame. While changes wait, the round
-// robin sees the button and the pointer as the panels were last given them.
+// wait with it (the last of them stands for all) and reach the panels right after it, in its
+// frame. No change is ever dropped: when kPendingCapacity changes wait, the oldest goes to its
+// panel at once, before the newest joins the queue. While changes wait, the round robin sees the
+// button and the pointer as the panels were last given them.
 #include "panels/CCockpitManager.h"
 #include "panels/CockpitManagerInterface.h"
 

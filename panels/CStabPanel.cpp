@@ -131,7 +131,7 @@ bool CStabPanel::Initialise(const char* path, int32_t y, int32_t x)
 
 bool CStabPanel::HandleDoubleClick(const CockpitMouseEvent* event)
 {
-    if (a320Layout || event == nullptr || MouseCode(*event) != kMouseDoubleClick || scaleHeight <= 0) {
+    if (a320Layout || event == nullptr || !IsDoubleClick(*event) || scaleHeight <= 0) {
         return false;
     }
     PanelPoint local[2];

@@ -21,8 +21,16 @@ constexpr int32_t kMouseWheelTowards = 3;  // wheel turned towards the user (neg
 constexpr int32_t kMouseWheelAway = 4;     // wheel turned away from the user
 constexpr int32_t kMouseDoubleClick = 5;   // left double click
 
-// The event's type as the signed code the controls compare and remember.
+// The event's type as the signed code the controls compare and remember. A double click is the
+// second press of the left button as well: a control that has no double-click action of its own
+// takes it as the press it is (read as kMouseLeftDown), or every second quick click is lost.
 inline int32_t MouseCode(const CockpitMouseEvent& event)
 {
-    return static_cast<int32_t>(event.type);
+    return event.type == static_cast<uint32_t>(kMouseDoubleClick) ? kMouseLeftDown : static_cast<int32_t>(event.type);
+}
+
+// For the controls that act on the double click itself (the stabiliser scale).
+inline bool IsDoubleClick(const CockpitMouseEvent& event)
+{
+    return event.type == static_cast<uint32_t>(kMouseDoubleClick);
 }

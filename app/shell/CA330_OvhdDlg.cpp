@@ -668,10 +668,13 @@ void CA330_OvhdDlg::OnLeftButtonUp(plat::Point point)
     RouteMouseEvent(point);
 }
 
+// The window reports the second press of two quick clicks as a double click, in place of the
+// press: it goes to the panels like a press, with its own type, so that the stabiliser scale can
+// act on it and every other control takes it as the press it is.
 void CA330_OvhdDlg::OnLeftButtonDoubleClick(plat::Point point)
 {
     m_MouseEvent.type = kMouseDoubleClick;
-    SetPosition(point);
+    RouteMouseEvent(point);
 }
 
 void CA330_OvhdDlg::OnRightButtonDown(plat::Point point)

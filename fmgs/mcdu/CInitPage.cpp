@@ -69,11 +69,16 @@ void CInitPage::ResetPage()
     tablesSet = 0;
 }
 
-void CInitPage::SetResetValues()
+void CInitPage::SetDefaultTropopause()
 {
     Tropopause(*record) = kDefaultTropopause;
     TropoEntered(*record) = 1;
     TropoLarge(*record) = 0;
+}
+
+void CInitPage::SetResetValues()
+{
+    SetDefaultTropopause();
     CruiseTempEntered(*record) = 0;
     CruiseTempLarge(*record) = 0;
     CruiseTempValue(*record) = 0;
@@ -402,7 +407,12 @@ int32_t CInitPage::PageAction(int32_t key, int32_t next)
         SlewLatitude = 0;
         break;
     case 12:
-        EnterTropopause(scratchPad.Text);
+        // CLR brings the default back, as a reset leaves it.
+        if (IsScratchPadClr(scratchPad.Text)) {
+            SetDefaultTropopause();
+        } else {
+            EnterTropopause(scratchPad.Text);
+        }
         break;
     case kSlewUp:
     case kSlewDown:

@@ -32,6 +32,7 @@ public:
 
 private:
     void SetResetValues();
+    void SetDefaultTropopause();
     void ShowPage();
     void ShowCoRoute();
     void ShowCityPair();

@@ -657,13 +657,18 @@ bool CMcduBasePage::FormatFlightLevel(char* text, int32_t size, double altitude)
     if (text == nullptr || size < 1) {
         return false;
     }
+    // No number is no level: the dashed form, as FormatAltitude gives it, never "FL000".
+    if (!std::isfinite(altitude)) {
+        SafeCopy(text, "-----", std::min(size, 6));
+        return false;
+    }
     SafeSprintf(text, size, "FL%03d", plat::SaturateToInt(altitude * kMetresToFeet / 100.0));
     return true;
 }
 
 void CMcduBasePage::SetCruiseAltitude(double altitude)
 {
-    if (record == nullptr) {
+    if (record == nullptr || !std::isfinite(altitude)) {
         return;
     }
     record->CruiseAltitude = altitude;

@@ -82,7 +82,8 @@ bool CMcduBasePage::ShowEnableAltn()
 bool CMcduBasePage::ShowFlightLevel(int32_t row, int32_t column, double altitude)
 {
     McduTextItem item = Item("", McduColourCode::Green, kLarge, row, column);
-    return SendFormatted(item, "FL%03d", plat::SaturateToInt(altitude * kMetresToFeet / 100.0));
+    FormatFlightLevel(item.Text, sizeof(item.Text), altitude);
+    return SendText(item);
 }
 
 bool CMcduBasePage::ShowCharacteristicSpeed(int32_t set, int32_t which, int32_t row)

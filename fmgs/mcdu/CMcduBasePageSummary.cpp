@@ -13,6 +13,7 @@ namespace {
 constexpr int32_t kSummaryTextLength = 2047;
 constexpr int32_t kSummaryFields = 200;
 constexpr int32_t kFieldsPerLine = 4;
+constexpr size_t kFieldWidth = 6;
 constexpr int32_t kIdentLength = 9;
 
 } // namespace
@@ -42,8 +43,11 @@ void CMcduBasePage::SplitSummaryLines(const char* text)
         char* target = summaryLines[line];
         for (int32_t f = line * kFieldsPerLine; f < (line + 1) * kFieldsPerLine && f < count; ++f) {
             const int32_t used = static_cast<int32_t>(std::strlen(target));
+            // Six columns a field, right-aligned; a field that fills its six (or more) is set
+            // off from the one before by a blank, or the two would read as one.
             char piece[kSummaryTextLength + 8];
-            SafeSprintf(piece, sizeof(piece), "%6s", fields[f]);
+            const bool separate = used > 0 && std::strlen(fields[f]) >= kFieldWidth;
+            SafeSprintf(piece, sizeof(piece), separate ? " %6s" : "%6s", fields[f]);
             SafeCopy(target + used, piece, kSummaryLineSize - used);
         }
     }

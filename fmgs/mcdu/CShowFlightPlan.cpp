@@ -357,14 +357,15 @@ void CShowFlightPlan::ShowFromLine(int32_t row, const waypoint& point)
             FormatTime(text, sizeof(text), point.eta);
             SafeCopy(item.Text, text, 6);
         }
-        SendText(item);
-        ShowLeavingLegLabel(point, 1);
-        return;
+    } else {
+        char passage[sizeof(record->OverheadReport.UtcText) + 1]{};
+        std::memcpy(passage, record->OverheadReport.UtcText,
+                    strnlen(record->OverheadReport.UtcText, sizeof(passage) - 1));
+        SafeCopy(item.Text, passage, sizeof(item.Text));
     }
-    char passage[sizeof(record->OverheadReport.UtcText) + 1]{};
-    std::memcpy(passage, record->OverheadReport.UtcText, strnlen(record->OverheadReport.UtcText, sizeof(passage) - 1));
-    SafeCopy(item.Text, passage, sizeof(item.Text));
     SendText(item);
+    // In flight as before it ("DIRECT" from the T.P of a DIR TO).
+    ShowLeavingLegLabel(point, row + 1);
 }
 
 void CShowFlightPlan::ShowAlternateLine(const waypoint& point)

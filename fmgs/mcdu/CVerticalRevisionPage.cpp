@@ -216,11 +216,7 @@ void CVerticalRevisionPage::ShowAltitudeConstraint()
         return;
     }
     char text[kTextSize];
-    if (Point.tgt_alt <= record->TakeOffTransitionAltitude) {
-        SafeSprintf(text, sizeof(text), "% 5d", plat::SaturateToInt(Point.tgt_alt * kMetresToFeet));
-    } else {
-        SafeSprintf(text, sizeof(text), "FL%03d", plat::SaturateToInt((Point.tgt_alt * kMetresToFeet + 0.5) / 100.0));
-    }
+    FormatAltitude(text, sizeof(text), Point.tgt_alt, record->TakeOffTransitionAltitude);
     SendText(Item(text, McduColourCode::Magenta, 1, 2, 18));
     SendText(Item("ALT ERROR", McduColourCode::Cyan, 0, 3, 15, 1));
     CWayPoint* const live = routeManager->AcquireWayPoint(RevisedId);

@@ -13,6 +13,7 @@
 #include "platform/Saturate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -479,14 +480,15 @@ void FixInfo::ShowCrossing(int32_t row, const FixInfoCrossing& crossing)
         SendText(altitude);
         return;
     }
-    SendFormatted(distance, "%4d", plat::SaturateToInt(crossing.Dtg * kMetresToNm));
+    // A prediction that is no number shows as none, not as 0.
+    if (std::isfinite(crossing.Dtg)) {
+        SendFormatted(distance, "%4d", plat::SaturateToInt(crossing.Dtg * kMetresToNm));
+    } else {
+        SendText(distance);
+    }
     const double transition = crossing.Phase == kDescentPhase || crossing.Phase == kApproachPhase
                                   ? record->ApproachTransitionAltitude
                                   : record->TakeOffTransitionAltitude;
-    const int32_t feet = plat::SaturateToInt(crossing.Alt * kMetresToFeet + 0.5);
-    if (crossing.Alt <= transition) {
-        SendFormatted(altitude, "% 5d", feet);
-    } else {
-        SendFormatted(altitude, "FL%03d", feet / 100);
-    }
+    FormatAltitude(altitude.Text, sizeof(altitude.Text), crossing.Alt, transition);
+    SendText(altitude);
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int32_t kNameKey = 1;     // L1
 constexpr int32_t kSaveKey = 2;     // L2
-constexpr int32_t kReportRows = 3;  // rows 2, 3 and 4
 constexpr int32_t kPathSize = CFltPlanAccess::kLineSize;
 
 } // namespace
@@ -84,27 +83,25 @@ void FltPlanSavePage::ShowData()
     entryEnabled[kSaveKey] = named ? 1 : 0;
     if (record->SaveRequest != 0) {
         SetScreenByte(side, 1);
-        FailureText.clear();
+        Failure = CFltPlanAccess::SaveFailure::None;
         if (SaveRoute()) {
             SavedCountDown = kSavedCycles;
             LogText(Access.GetErrorText());
             record->SaveRequest = 0;
             name.Entered = 0;
-        } else if (routeManager->GetNumberOfWayPoints() <= 0) {
-            // An empty plan is saved as soon as it has waypoints.
-            ShowReport(Access.GetErrorText());
         } else {
-            // A name or folder that cannot be written is reported once and not tried again
-            // until the crew asks again.
-            FailureText = Access.GetErrorText();
-            LogText(FailureText.c_str());
-            record->SaveRequest = 0;
+            // The report's words are the log's; the crew reads its own. An empty plan is saved
+            // as soon as it has waypoints; a name in use or refused, or a folder that cannot be
+            // written, is told until the crew asks again.
+            Failure = Access.GetSaveFailure();
+            LogText(Access.GetErrorText());
+            if (Failure != CFltPlanAccess::SaveFailure::NothingToSave) {
+                record->SaveRequest = 0;
+            }
         }
         SetScreenByte(side, 0);
     }
-    if (!FailureText.empty()) {
-        ShowReport(FailureText.c_str());
-    }
+    ShowFailure();
     if (SavedCountDown > 0) {
         SendText(Item("FLIGHT PLAN SAVED", McduColourCode::Cyan, 0, 4, 5));
         --SavedCountDown;
@@ -134,7 +131,8 @@ bool FltPlanSavePage::SaveRoute()
                 strnlen(record->SaveRouteName.Text, sizeof(record->SaveRouteName.Text)));
     char path[kPathSize];
     if (folder[0] != '\0') {
-        return Access.MakeSavePath(folder, routeName, path, sizeof(path)) && Access.SaveFlightPlan(path, *routeManager);
+        return Access.MakeSavePath(folder, routeName, path, sizeof(path))
+               && Access.SaveFlightPlan(path, *routeManager, *record, routeName);
     }
     // Without a host folder the plan joins the company routes, named as they are (origin,
     // destination, route name), so that ROUTE SELECTION offers it for its city pair. The names
@@ -147,20 +145,28 @@ bool FltPlanSavePage::SaveRoute()
         title = origin + "_" + destination + "_" + title;
     }
     const RoutesFolder routes = CompanyRoutesFolder();
-    return Access.MakeCompanyRoutePath(routes.Path, title.c_str(), path, sizeof(path)) &&
-           Access.SaveFlightPlan(path, *routeManager);
+    return Access.MakeCompanyRoutePath(routes.Path, title.c_str(), path, sizeof(path))
+           && Access.SaveFlightPlan(path, *routeManager, *record, routeName);
 }
 
-void FltPlanSavePage::ShowReport(const char* text)
+// What the crew reads of a failed save, a row each on rows 2 and 3.
+void FltPlanSavePage::ShowFailure()
 {
-    const size_t length = text != nullptr ? std::strlen(text) : 0;
-    for (int32_t row = 0; row < kReportRows; ++row) {
-        const size_t start = static_cast<size_t>(row * kReportRowWidth);
-        if (start >= length) {
-            break;
+    struct Words {
+        CFltPlanAccess::SaveFailure failure;
+        const char* first;
+        const char* second;
+    };
+    static const Words kWords[] = {
+        {CFltPlanAccess::SaveFailure::NothingToSave, "NO FLIGHT PLAN TO SAVE", ""},
+        {CFltPlanAccess::SaveFailure::NameInUse, "ROUTE NAME ALREADY USED", "ENTER ANOTHER NAME"},
+        {CFltPlanAccess::SaveFailure::NameRefused, "INVALID ROUTE NAME", "ENTER ANOTHER NAME"},
+        {CFltPlanAccess::SaveFailure::NotWritten, "FLIGHT PLAN NOT SAVED", "CHECK ROUTE FOLDER"},
+    };
+    for (const Words& words : kWords) {
+        if (words.failure == Failure) {
+            SendText(Item(words.first, McduColourCode::Cyan, 1, 2, 0));
+            SendText(Item(words.second, McduColourCode::Cyan, 1, 3, 0));
         }
-        char part[kReportRowWidth + 1]{};
-        std::memcpy(part, text + start, std::min(length - start, static_cast<size_t>(kReportRowWidth)));
-        SendText(Item(part, McduColourCode::Cyan, 1, row + 2, 0));
     }
 }

@@ -3,14 +3,14 @@
 // L2; on the next cycle the lateral route of the page's flight plan is written to the save folder
 // of the side's MCDU key record, "\Routes\", the name and ".Flp", or, while the host leaves that
 // folder empty, into the company-route folder as "ORIGIN_DEST_NAME.Flp", and the page confirms with
-// "FLIGHT PLAN SAVED" for ten cycles. A failed save shows the report text on rows 2 to 4: an empty
-// plan is tried again on every cycle until it has waypoints, a refused name or a folder that cannot
-// be written once, until the next request. The page has no key that leaves it.
+// "FLIGHT PLAN SAVED" for ten cycles. A save never replaces a file: a name in use is refused. A
+// failed save is told on rows 2 and 3 in the crew's words (the report text goes to the log): an
+// empty plan is tried again on every cycle until it has waypoints, a name in use or refused or a
+// folder that cannot be written once, until the next request. The page has no key that leaves it.
 #include "fmgs/mcdu/CMcduBasePage.h"
 #include "fmgs/route/CFltPlanAccess.h"
 
 #include <cstdint>
-#include <string>
 
 class FltPlanSavePage : public CMcduBasePage {
 public:
@@ -18,7 +18,6 @@ public:
     static constexpr int32_t kFieldTypes[kLskCount] = {FieldText, 0, FieldSelect, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     static constexpr int32_t kNameWidth = 12;
     static constexpr int32_t kSavedCycles = 10;
-    static constexpr int32_t kReportRowWidth = 24;
 
     FltPlanSavePage();
     ~FltPlanSavePage() override;
@@ -34,10 +33,10 @@ public:
 private:
     // The pending request carried out: true when the file was written.
     bool SaveRoute();
-    void ShowReport(const char* text);
+    void ShowFailure();
 
     CFltPlanAccess Access;
-    std::string FailureText;  // the report of the last request that could not be written
+    CFltPlanAccess::SaveFailure Failure{CFltPlanAccess::SaveFailure::None};  // of the last request
     int32_t SavedCountDown{};
     uint8_t KeyReleased{1};
 };

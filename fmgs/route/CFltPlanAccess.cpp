@@ -11,9 +11,11 @@
 #include "navdata/CDataFileReader.h"
 #include "navdata/NavDataRanges.h"
 #include "platform/Paths.h"
-#include "platform/ReplaceFile.h"
+#include "platform/WriteNewFile.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -29,8 +31,8 @@ CRevisionGroup g_revisions("FltPlanAcess", kRevisions);
 constexpr double kFeetToMetres = 0.3048000000012192;
 constexpr int32_t kMaxFields = 5;
 constexpr int32_t kMaxCruiseLength = 5;
-constexpr int32_t kMaxFlightNumberLength = 5;
-constexpr int32_t kMaxRecordFlightNumber = 7;
+// The data record's width: a flight number saved comes back whole.
+constexpr int32_t kMaxFlightNumberLength = 7;
 
 // The text after the first '=', or null without one.
 const char* AfterEquals(const char* line)
@@ -144,6 +146,7 @@ bool CFltPlanAccess::IsSafeFileName(const char* name, const char* function)
         safe = c >= 0x20 && c < 0x7f && c != '/' && c != '\\';
     }
     if (!safe) {
+        LastSaveFailure = SaveFailure::NameRefused;
         ErrorReport.SetError(function, "Invalid route name");
         Log.LogLine("%s --> Invalid route name", function);
     }
@@ -159,6 +162,7 @@ bool CFltPlanAccess::JoinPath(const char* function, char* out, int32_t size, con
     }
     path.append(separator).append(name).append(".Flp");
     if (out == nullptr || size <= 0 || path.size() >= static_cast<size_t>(size)) {
+        LastSaveFailure = SaveFailure::NameRefused;
         ErrorReport.SetError(function, "Path too long", path.c_str());
         return false;
     }
@@ -182,33 +186,77 @@ bool CFltPlanAccess::MakeCompanyRoutePath(const char* routesFolder, const char* 
 
 // ---- Saving --------------------------------------------------------------------------------------
 
-bool CFltPlanAccess::WriteRoute(const char* temporaryPath, CRouteManager& route)
+namespace {
+const char* const kSaveFunction = "CFltPlanAccess::SaveFlightPlan";
+
+// An airport ident for the file: the data record's, else the first four characters of the plan's
+// end point (a runway chosen makes it EGLL27R).
+std::string AirportIdent(const char* recordIdent, size_t size, const char* pointName)
+{
+    const std::string ident(recordIdent, strnlen(recordIdent, size));
+    return !ident.empty() ? ident : std::string(pointName).substr(0, 4);
+}
+
+std::string TextOf(const char* text, size_t size)
+{
+    return std::string(text, strnlen(text, size));
+}
+} // namespace
+
+bool CFltPlanAccess::Refuse(SaveFailure failure, const char* message, const char* detail)
+{
+    LastSaveFailure = failure;
+    if (detail != nullptr) {
+        ErrorReport.SetError(kSaveFunction, message, detail);
+    } else {
+        ErrorReport.SetError(kSaveFunction, message);
+    }
+    Log.LogLine("%s --> %s", kSaveFunction, ErrorReport.GetErrorText());
+    return false;
+}
+
+bool CFltPlanAccess::WriteRoute(const char* temporaryPath, CRouteManager& route, const RoutePageInterface& record,
+                                const char* name)
 {
     SettingsFileClass file(temporaryPath, SettingsFileClass::kWrite);
     if (!file.IsOpen()) {
-        ErrorReport.SetError("CFltPlanAccess::SaveFlightPlan", file.GetErrorText());
-        return false;
+        return Refuse(SaveFailure::NotWritten, file.GetErrorText());
     }
-    std::string text = "<Start Of Flight Plan>\n";
-    text.append("Origin=").append(route.GetStartWayPointName()).append("\n");
-    text.append("Destination=").append(route.GetEndWayPointName()).append("\n");
+    const std::string origin = AirportIdent(record.OriginIdent, sizeof(record.OriginIdent), route.GetStartWayPointName());
+    const std::string destination =
+        AirportIdent(record.DestinationIdent, sizeof(record.DestinationIdent), route.GetEndWayPointName());
+    std::string text = "<Start Of Flight Plan>\nFormat=2\n";
+    text.append("Summary=").append(origin).append("|").append(destination).append("|").append(name).append("|\n");
+    text.append("Origin=").append(origin).append("\n");
+    text.append("Destination=").append(destination).append("\n");
+    // A value the plan does not have is a key without one: the reader leaves it as it is.
+    const std::string level = TextOf(CruiseFlText(record), sizeof(record.CruiseFlField.Text));
+    text.append(CruiseFlEntered(record) != 0 && level.rfind("FL", 0) == 0 ? "CrzAlt=" + level : "CrzAlt").append("\n");
+    const std::string flight = TextOf(::FlightNumber(record), sizeof(record.FlightNumberField.Text));
+    text.append(record.FlightNumberField.Entered != 0 && !flight.empty() ? "FltNumber=" + flight : "FltNumber");
+    text.append("\n");
+    text.append(CostIndexEntered(record) != 0 ? "CostIndex=" + std::to_string(::CostIndex(record)) : "CostIndex");
+    text.append("\n");
     int32_t saved = 0;
     const int32_t count = route.GetNumberOfWayPoints();
     for (int32_t slot = 0; slot < count; ++slot) {
-        waypoint record{};
+        waypoint point{};
         // The origin's slot turned into the DIR TO's turning point is a plain waypoint, but it
         // keeps the airport's own id, which the loader would read as a database index.
-        if (!route.GetWayPointData(slot, record) || record.type != STANDARD_WAYPOINT
-            || record.database_id == CRouteManager::kOriginDataBaseId) {
+        if (!route.GetWayPointData(slot, point) || point.type != STANDARD_WAYPOINT
+            || point.database_id == CRouteManager::kOriginDataBaseId) {
             continue;
         }
-        char ident[sizeof(record.ident) + 1]{};
-        std::memcpy(ident, record.ident, sizeof(record.ident));
-        text.append("Name=").append(ident).append("|Index=").append(std::to_string(record.database_id));
-        if (record.database_id == kPositionIndex) {
-            char airway[sizeof(record.airway) + 1]{};
-            std::memcpy(airway, record.airway, sizeof(record.airway));
-            text.append("|Lat=").append(Fixed6(record.lat)).append("|Long=").append(Fixed6(record.lon));
+        char ident[sizeof(point.ident) + 1]{};
+        std::memcpy(ident, point.ident, sizeof(point.ident));
+        text.append("Name=").append(ident).append("|Index=").append(std::to_string(point.database_id));
+        if (point.database_id == kPositionIndex) {
+            // A leg label under three characters is kept behind a blank, as the format asks.
+            std::string airway = TextOf(point.airway, sizeof(point.airway));
+            if (airway.size() < 3) {
+                airway.insert(0, " ");
+            }
+            text.append("|Lat=").append(Fixed6(point.lat)).append("|Long=").append(Fixed6(point.lon));
             text.append("|Airway=").append(airway);
         }
         text.append("\n");
@@ -216,40 +264,39 @@ bool CFltPlanAccess::WriteRoute(const char* temporaryPath, CRouteManager& route)
     }
     text.append("<End Of Flight Plan>\n");
     if (!file.WriteToSettingsFile(text.c_str())) {
-        ErrorReport.SetError("CFltPlanAccess::SaveFlightPlan", file.GetErrorText());
+        Refuse(SaveFailure::NotWritten, file.GetErrorText());
         file.CloseSettingsFile();
         return false;
     }
     if (!file.CloseSettingsFile()) {
-        ErrorReport.SetError("CFltPlanAccess::SaveFlightPlan", file.GetErrorText());
-        return false;
+        return Refuse(SaveFailure::NotWritten, file.GetErrorText());
     }
     SavedCount = saved;
     return true;
 }
 
-bool CFltPlanAccess::SaveFlightPlan(const char* path, CRouteManager& route)
+bool CFltPlanAccess::SaveFlightPlan(const char* path, CRouteManager& route, const RoutePageInterface& record,
+                                    const char* name)
 {
-    static const char* const kFunction = "CFltPlanAccess::SaveFlightPlan";
+    LastSaveFailure = SaveFailure::None;
     if (route.GetNumberOfWayPoints() <= 0) {
-        ErrorReport.SetError(kFunction, "Nothing To save");
-        return false;
+        return Refuse(SaveFailure::NothingToSave, "Nothing To save");
     }
     char target[kLineSize];
     if (path == nullptr || !plat::ResolvePath(path, target, sizeof(target))) {
-        ErrorReport.SetError(kFunction, "Path too long");
-        return false;
+        return Refuse(SaveFailure::NameRefused, "Path too long");
     }
     int error = 0;
-    const bool written = plat::ReplaceFile(
-        target, [&](const char* newFile) { return WriteRoute(newFile, route); }, error);
-    if (!written) {
-        if (error != 0) {
-            ErrorReport.SetError(kFunction, std::strerror(error), target);
-        }
-        Log.LogLine("%s --> %s", kFunction, ErrorReport.GetErrorText());
+    const bool saved = plat::WriteNewFile(
+        target, [&](const char* newFile) { return WriteRoute(newFile, route, record, name != nullptr ? name : ""); },
+        error);
+    if (!saved && error == EEXIST) {
+        return Refuse(SaveFailure::NameInUse, "A flight plan of that name exists", target);
     }
-    return written;
+    if (!saved && error != 0) {
+        return Refuse(SaveFailure::NotWritten, std::strerror(error), target);
+    }
+    return saved;
 }
 
 // ---- Reading -------------------------------------------------------------------------------------
@@ -399,7 +446,9 @@ bool CFltPlanAccess::ParseWaypointLine(const char* text, bool anyAirwayLength)
         if (!fields[4].HasEquals || (!anyAirwayLength && airway.size() < 3 && (airway.empty() || airway[0] != ' '))) {
             return false;
         }
-        SafeCopy(Current.Airway, airway.c_str(), sizeof(Current.Airway));
+        // The blank that lets a short label through is no part of it.
+        SafeCopy(Current.Airway, airway.c_str() + std::min(airway.find_first_not_of(' '), airway.size()),
+                 sizeof(Current.Airway));
     }
     return true;
 }
@@ -555,7 +604,7 @@ void CFltPlanAccess::InsertLoadedRoute(CRouteManager& route, RoutePageInterface&
         CruiseFlEntered(record) = 1;
     }
     if (FlightNumberRead != 0) {
-        SafeCopy(::FlightNumber(record), FlightNumber, kMaxRecordFlightNumber + 1);
+        SafeCopy(::FlightNumber(record), FlightNumber, kMaxFlightNumberLength + 1);
         record.FlightNumberField.Entered = 1;
     }
     if (CostIndexRead != 0) {

@@ -7,8 +7,10 @@
 //
 // File layout: a first line that is not read, then a format line "Format=1" or "Format=2" and the
 // keyed lines of that format, then one waypoint line per point, "Name=..|Index=..[|Lat=..|Long=..
-// |Airway=..]", and the end marker. The saver writes no format line: its second line is the
-// origin ("Origin=EGLL"), and the reader takes that layout as well, so a saved route loads back.
+// |Airway=..]", and the end marker. The saver writes the company routes' own layout (format 2:
+// Summary, Origin, Destination, CrzAlt, FltNumber, CostIndex), with the airports as airports, so a
+// saved plan lists and loads as a company route with its cruise level, flight number and cost
+// index. Files saved before without a format line (second line "Origin=EGLL") stay readable.
 // Numbers are written and read with '.' whatever the user's locale.
 #include "base/files/LogFileClass.h"
 #include "base/text/QX_ErrorReport.h"
@@ -41,10 +43,15 @@ public:
 
     const char* GetErrorText() { return ErrorReport.GetErrorText(); }
 
-    // Writes the STANDARD waypoints of the route. The file is written under a temporary name in
-    // the target's folder and renamed over the target only when every write and the close
-    // succeeded, so a failed save leaves an old file of that name whole.
-    bool SaveFlightPlan(const char* path, CRouteManager& route);
+    // Why the last save (or path for one) failed.
+    enum class SaveFailure { None, NothingToSave, NameInUse, NameRefused, NotWritten };
+
+    // Writes the STANDARD waypoints of the route with the airports, cruise level, flight number
+    // and cost index of its data record, the name in the summary line. A file of that name is
+    // never replaced (NameInUse). The file is written whole under a temporary name beside the
+    // target and only then given the target's name, so a failed save leaves nothing behind.
+    bool SaveFlightPlan(const char* path, CRouteManager& route, const RoutePageInterface& record, const char* name);
+    SaveFailure GetSaveFailure() const { return LastSaveFailure; }
     // Checks the format first; only a file of a known format empties the route and replaces the
     // loaded list and values. False (route, list and values as they were) for a file that cannot
     // be opened or has no known format. A file with a line that is no waypoint is refused whole
@@ -112,7 +119,8 @@ private:
     // the loaded list emptied, when a line was skipped.
     bool ReadWaypointLines(CDataFileReader& file, bool anyAirwayLength);
     bool ParseWaypointLine(const char* line, bool anyAirwayLength);
-    bool WriteRoute(const char* temporaryPath, CRouteManager& route);
+    bool WriteRoute(const char* temporaryPath, CRouteManager& route, const RoutePageInterface& record, const char* name);
+    bool Refuse(SaveFailure failure, const char* message, const char* detail = nullptr);
 
     QX_ErrorReport ErrorReport;
     LogFileClass Log;
@@ -126,6 +134,7 @@ private:
     LoadedWaypoint Loaded[kMaxLoaded]{};
     int32_t LoadedCount{};
     int32_t SavedCount{};
+    SaveFailure LastSaveFailure{SaveFailure::None};
     LoadedWaypoint Current{};
     // Which of the three values some read has set: only those reach the data record.
     uint8_t CruiseLevelRead{};

@@ -40,6 +40,31 @@ TEST_F(CButtonClassTest, LatchingPressReleasePressRelease)
     }
 }
 
+// The window reports the second press of a quick double click as a double click: the button has no
+// double-click action, so it takes it as the press it is and the two clicks change it twice.
+TEST_F(CButtonClassTest, ADoubleClickIsTheSecondPressOfTwoClicks)
+{
+    const int32_t codes[] = {kMouseLeftDown, kMouseReleased, kMouseDoubleClick, kMouseReleased};
+    struct Case {
+        bool momentary;
+        int32_t states[4];
+    };
+    const Case cases[] = {{false, {kButtonPressed, kButtonLatched, kButtonOut, kButtonOut}},
+                          {true, {kButtonPressed, kButtonOut, kButtonPressed, kButtonOut}}};
+    for (const Case& c : cases) {
+        for (const bool onOff : {false, true}) {
+            CButtonClass button;
+            ASSERT_TRUE(button.Initialise(Definition(c.momentary, onOff)));
+            OverButton();
+            for (int i = 0; i < 4; ++i) {
+                const CockpitMouseEvent event = Event(codes[i]);
+                button.Update(&event, false, false, false);
+                EXPECT_EQ(button.GetPressedState(), c.states[i]) << "momentary " << c.momentary << " on/off " << onOff << " " << i;
+            }
+        }
+    }
+}
+
 // Whatever set the button last (a click, a host refresh, a reset), one click changes it once.
 TEST_F(CButtonClassTest, OneClickChangesAHostSetButtonOnce)
 {

@@ -28,7 +28,20 @@ int32_t AlphaOf(char c)
     if (c >= 'A' && c <= 'Z') {
         return c - 'A';
     }
-    return c == '0' ? 39 : 28 + (c - '0');
+    switch (c) {
+    case '-':
+        return 26;
+    case '+':
+        return 27;
+    case '.':
+        return 38;
+    case '0':
+        return 39;
+    case '/':
+        return 40;
+    default:
+        return 28 + (c - '0');
+    }
 }
 
 class CMcduPanelTest : public PanelRecordFixture {
@@ -85,7 +98,8 @@ protected:
     std::string KeyPad(int32_t side = 0) { return std::string(Keys(side).ScratchPad, strnlen(Keys(side).ScratchPad, 25)); }
     void PostMessage(const char* text, uint32_t colour)
     {
-        strncpy(Screen().Message, text, sizeof(Screen().Message));
+        memset(Screen().Message, 0, sizeof(Screen().Message));
+        memcpy(Screen().Message, text, strnlen(text, sizeof(Screen().Message)));
         Screen().MessageColour = colour;
         panel.CopyScreen();
     }
@@ -278,45 +292,114 @@ TEST_F(CMcduPanelTest, TakenMessageIsNotTakenTwice)
     EXPECT_EQ(Pad(), "Q");
 }
 
-// A message is never part of an entry: a key typed over it starts a fresh entry and tells the
-// computer the message is cleared (+0 while the key is held); CLR clears it whole; a line key
-// leaves it shown but sends no text.
-TEST_F(CMcduPanelTest, KeyTypedOverAMessageStartsAFreshEntry)
+// A message is never part of an entry, and never takes the entry away: a key typed over it goes
+// onto the entry under it and tells the computer the message is cleared (+0 while the key is
+// held); CLR takes the message away and leaves the entry; a line key leaves it shown but sends no
+// text.
+TEST_F(CMcduPanelTest, KeyTypedOverAMessageGoesOntoTheEntryUnderIt)
 {
     Begin();
     Type("AB");
     PostMessage("FORMAT ERROR", 1);
+    EXPECT_EQ(KeyPad(), "AB") << "the entry waits under the message";
     PointAtKey(panel.GetAlphaKey(AlphaOf('E')));
     Turn(kMouseLeftDown);
-    EXPECT_EQ(Pad(), "E");
-    EXPECT_EQ(KeyPad(), "E");
+    EXPECT_EQ(Pad(), "ABE");
+    EXPECT_EQ(KeyPad(), "ABE");
     EXPECT_FALSE(panel.IsMessageShown());
     EXPECT_EQ(Keys().ClrPressed, 1) << "the computer takes the message away";
     Turn(kMouseReleased);
     Idle();
     EXPECT_EQ(Keys().ClrPressed, 0);
     Type("GLL");
-    EXPECT_EQ(KeyPad(), "EGLL");
+    EXPECT_EQ(KeyPad(), "ABEGLL");
     // The computer's answer to the cleared message ("@": nothing left to show) keeps the entry.
     PostMessage("@", 0);
-    EXPECT_EQ(Pad(), "EGLL");
+    EXPECT_EQ(Pad(), "ABEGLL");
 }
 
-TEST_F(CMcduPanelTest, ClrOnAMessageClearsItWhole)
+// The computer's queue: each cleared message makes way for the next (descent: ENTER DEST DATA,
+// CHECK GW, ...). Every key typed while a message shows goes onto the entry, whichever message
+// it takes away; messages that follow each other keep the entry the first one covered, and it
+// comes back whole when the last goes (by CLR, or by the computer's "@").
+TEST_F(CMcduPanelTest, TypingOverQueuedMessagesKeepsEveryCharacter)
 {
     Begin();
+    const char* const queue[] = {"ENTER DEST DATA", "CHECK GW", "DEST EFOB BELOW MIN", "CHECK GW", "ENTER DEST DATA"};
+    size_t next = 0;
+    // Types the text, the computer answering each cleared message with the next in its queue.
+    auto typeOverQueue = [&](const std::string& text) {
+        for (const char c : text) {
+            Click(panel.GetAlphaKey(AlphaOf(c)));
+            if (next < std::size(queue)) {
+                PostMessage(queue[next++], 1);
+            }
+            Idle();
+        }
+    };
+    Type("FL");
+    PostMessage(queue[next++], 1);
+    PostMessage(queue[next++], 1);
+    typeOverQueue("360");
+    EXPECT_EQ(KeyPad(), "FL360");
+    ASSERT_TRUE(panel.IsMessageShown()) << "the queue is not empty yet";
+    // The last message taken away by the computer: the entry is back whole.
+    PostMessage("@", 0);
+    EXPECT_EQ(Pad(), "FL360");
+    typeOverQueue("/");
+    PostMessage("CHECK GW", 1);
+    typeOverQueue("1");
+    PostMessage("ENTER DEST DATA", 1);
+    PostMessage("CHECK GW", 1);
+    // The last one taken away by CLR.
+    Click(panel.GetClearKey());
+    Idle();
+    EXPECT_EQ(Pad(), "FL360/1");
+    EXPECT_EQ(KeyPad(), "FL360/1");
+    EXPECT_FALSE(panel.ShowsComputerText());
+}
+
+TEST_F(CMcduPanelTest, ClrOnAMessageTakesItAwayAndLeavesTheEntry)
+{
+    Begin();
+    Type("EGL/LFPG");
     PostMessage("NOT IN DATA BASE", 1);
+    EXPECT_EQ(Pad(), "NOT IN DATA BASE");
     PointAtKey(panel.GetClearKey());
     Turn(kMouseLeftDown);
-    EXPECT_EQ(Pad(), "");
-    EXPECT_EQ(KeyPad(), "");
+    EXPECT_EQ(Pad(), "EGL/LFPG");
+    EXPECT_EQ(KeyPad(), "EGL/LFPG");
     EXPECT_EQ(Keys().ClrPressed, 1);
     EXPECT_EQ(Keys().ClrRequest, 0) << "not a CLR request on an empty scratch pad";
     Turn(kMouseReleased);
     Idle();
     EXPECT_EQ(Keys().ClrPressed, 0);
-    Type("Q");
-    EXPECT_EQ(KeyPad(), "Q");
+    EXPECT_EQ(Pad(), "EGL/LFPG") << "the press took the message, not a character";
+    // The next CLR is the entry's own: its last character.
+    Click(panel.GetClearKey());
+    Idle();
+    EXPECT_EQ(KeyPad(), "EGL/LFP");
+    // A message over an empty scratch pad: CLR leaves it empty, and no CLR request goes out.
+    Hold(panel.GetClearKey(), panel.GetHoldDownCount() + 4);
+    Idle();
+    ASSERT_EQ(KeyPad(), "");
+    PostMessage("NOT ALLOWED", 1);
+    PointAtKey(panel.GetClearKey());
+    Turn(kMouseLeftDown);
+    EXPECT_EQ(Pad(), "");
+    EXPECT_EQ(Keys().ClrRequest, 0);
+    Turn(kMouseReleased);
+    Idle();
+}
+
+// Typed by the crew, "CLR" is an entry like any other: only the computer's prompt is its text.
+TEST_F(CMcduPanelTest, ATypedClrIsTheCrewsEntry)
+{
+    Begin();
+    Type("CLR");
+    Type("1");
+    EXPECT_EQ(KeyPad(), "CLR1");
+    EXPECT_EQ(Keys().ClrPressed, 0);
 }
 
 TEST_F(CMcduPanelTest, LineKeyUnderAMessageSendsNoEntry)
@@ -343,9 +426,10 @@ TEST_F(CMcduPanelTest, ClrPromptIsSentButTypedOver)
     PostMessage("CLR", 0);
     Type("Q");
     EXPECT_EQ(Pad(), "Q");
+    // CLR on the prompt takes the prompt away, and only the prompt.
     PostMessage("CLR", 0);
     Click(panel.GetClearKey());
-    EXPECT_EQ(Pad(), "");
+    EXPECT_EQ(Pad(), "Q");
 }
 
 TEST_F(CMcduPanelTest, LampsFollowTheLeftCode)

@@ -199,3 +199,37 @@ TEST_F(CPlandorCockpitManagerClicksTest, TheWheelOverAKnobReachesItInItsPanelsTu
     }
     EXPECT_TRUE(pulled);
 }
+
+// Clicking faster than the frames (a slow frame, or ten clicks a second and more): 40 changes of
+// the button between two frames, clicks on three latching buttons in turn with the pointer moving
+// between them. No press or release is lost or lands on another button: each button ends as its
+// own number of clicks leaves it (an odd number latched in, an even one out), and never more than
+// the queue's capacity waits.
+TEST_F(CPlandorCockpitManagerClicksTest, FortyChangesBetweenTwoFramesAllReachTheirButtonsInOrder)
+{
+    const CButtonClass* buttons[] = {&manager->GetNavPanel(0).GetButton(CNavPanel::kFd),
+                                     &manager->GetNavPanel(1).GetButton(CNavPanel::kFd),
+                                     &manager->GetNavPanel(0).GetButton(CNavPanel::kLs)};
+    // 20 clicks: 9 on the first button, 7 on the second, 4 on the third.
+    const int32_t order[] = {0, 1, 0, 2, 1, 0, 0, 1, 2, 0, 1, 0, 1, 2, 0, 1, 0, 2, 1, 0};
+    int32_t clicks[3] = {};
+    Frame();
+    for (const int32_t target : order) {
+        PanelRect rect;
+        buttons[target]->GetRect(rect);
+        Message(kMouseReleased, rect.left + 2, rect.top + 2);
+        ClickOn(*buttons[target]);
+        ++clicks[target];
+        EXPECT_LE(manager->GetPendingCount(), CPlandorCockpitManager::kPendingCapacity);
+    }
+    ASSERT_EQ(clicks[0] + clicks[1] + clicks[2], 20);
+    for (int32_t frame = 0; frame < 50 && manager->GetPendingCount() > 0; ++frame) {
+        Frame();
+    }
+    Frame();
+    EXPECT_EQ(manager->GetPendingCount(), 0);
+    for (int32_t button = 0; button < 3; ++button) {
+        EXPECT_EQ(buttons[button]->GetPressedState(), clicks[button] % 2 == 1 ? kButtonLatched : kButtonOut)
+            << "button " << button << " after " << clicks[button] << " clicks";
+    }
+}

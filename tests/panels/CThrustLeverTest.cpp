@@ -69,7 +69,8 @@ TEST_F(CThrustLeverTest, ClickHeightSetsTheAngleAndTheDetentWord)
         {0, 45, 0, 97.0, 5},   {0, 0, 119, 97.0, 5},  {0, 90, 120, 92.0, 4}, {1, 45, 199, 92.0, 4}, {1, 45, 200, 80.0, 3},
         {0, 45, 359, 80.0, 3}, {0, 45, 360, 0.0, 2},  {1, 90, 419, 0.0, 2},  {0, 45, 420, 50.0, 3}, {1, 0, 420, 50.0, 3},
     };
-    for (const int32_t code : {kMouseLeftDown, kMouseRightDown}) {
+    // A double click is the left press it also is: the levers have no double-click action.
+    for (const int32_t code : {kMouseLeftDown, kMouseRightDown, kMouseDoubleClick}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "code " << code << " lever " << c.lever << " y " << c.y);
             memset(Bytes(), 0, sizeof(GenericSimSharedMemory));
@@ -83,7 +84,7 @@ TEST_F(CThrustLeverTest, ClickHeightSetsTheAngleAndTheDetentWord)
             EXPECT_EQ(At<double>(c.lever == 0 ? kAngle2 : kAngle1), 50.0);
             EXPECT_EQ(At<uint32_t>(kDetentsA320 + 4 * static_cast<uint32_t>(c.lever)), c.detent);
             EXPECT_EQ(At<uint32_t>(kDetentsA320 + 4 * static_cast<uint32_t>(1 - c.lever)), 0U);
-            EXPECT_EQ(each.GetLeverFlag(c.lever), code == kMouseLeftDown);
+            EXPECT_EQ(each.GetLeverFlag(c.lever), code != kMouseRightDown);
             EXPECT_TRUE(each.GetLeverFlag(1 - c.lever));
         }
     }
@@ -98,7 +99,7 @@ TEST_F(CThrustLeverTest, OutsideTheLeversAndOtherCodesNothingHappens)
         int32_t y;
         int32_t code;
     } cases[] = {{91, 10, kMouseLeftDown}, {99, 10, kMouseLeftDown}, {191, 10, kMouseLeftDown}, {45, 421, kMouseLeftDown},
-                 {45, -1, kMouseLeftDown}, {45, 10, kMouseReleased}, {45, 10, kMouseWheelAway}, {45, 10, kMouseDoubleClick}};
+                 {45, -1, kMouseLeftDown}, {45, 10, kMouseReleased}, {45, 10, kMouseWheelAway}};
     for (const auto& c : cases) {
         PointAt(kCThrustLeverTestOriginX + c.x, kCThrustLeverTestOriginY + c.y);
         UpdateWith(panel, c.code);

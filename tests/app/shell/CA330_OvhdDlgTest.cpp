@@ -647,22 +647,30 @@ TEST_F(DialogTest, MouseMessagesReachTheCockpitManagerInPicturePixels)
     EXPECT_EQ(dlg.GetMouseEvent().x, 100);
     dlg.OnRightButtonUp(plat::Point{114, 103});
     EXPECT_EQ(dlg.GetMouseEvent().type, 0u);
-    // Double clicks and the wheel set the record but are not routed.
+    // A double click stands for the second press of two quick clicks: it is routed with its own
+    // type and point, and the release after it as well.
     dlg.OnLeftButtonDoubleClick(plat::Point{50, 50});
     EXPECT_EQ(dlg.GetMouseEvent().type, 5u);
+    ASSERT_EQ(cockpit.routed.size(), 3u);
+    EXPECT_EQ(cockpit.routed[2].x, 36);
+    EXPECT_EQ(cockpit.routed[2].y, 1647);
+    dlg.OnLeftButtonUp(plat::Point{50, 50});
+    EXPECT_EQ(dlg.GetMouseEvent().type, 0u);
+    EXPECT_EQ(cockpit.routed.size(), 4u);
+    // The wheel sets the record and is not routed.
     dlg.OnMouseWheel(120, plat::Point{50, 50});
     EXPECT_EQ(dlg.GetMouseEvent().type, 4u);
     dlg.OnMouseWheel(-120, plat::Point{50, 50});
     EXPECT_EQ(dlg.GetMouseEvent().type, 3u);
-    EXPECT_EQ(cockpit.routed.size(), 2u);
+    EXPECT_EQ(cockpit.routed.size(), 4u);
     // A pending wheel request makes moves count for nothing.
     dlg.OnMouseMove(plat::Point{60, 60});
-    EXPECT_EQ(cockpit.routed.size(), 2u);
+    EXPECT_EQ(cockpit.routed.size(), 4u);
     EXPECT_EQ(dlg.GetMouseEvent().type, 3u);
 
     dlg.OnClose();
     dlg.OnRightButtonDown(plat::Point{114, 103});
-    EXPECT_EQ(cockpit.routed.size(), 2u);
+    EXPECT_EQ(cockpit.routed.size(), 4u);
 }
 
 // A move and a click between two frames: the controls see the pointer at the click, not where it

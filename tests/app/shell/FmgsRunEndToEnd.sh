@@ -5,7 +5,7 @@
 # ends fmgsrun cleanly with the attach counter back where it was. Between the two, the city pair
 # EGLL/LFPG typed on the panel's keyboard into INIT A and its first company route picked on ROUTE
 # SELECTION make a flight plan. The scratch pad as the crew uses it: a wrong cost index brings its
-# message, a key typed over the message starts a fresh entry, and CLR then a line key deletes the
+# message, a key typed over the message goes onto the entry under it, and CLR then a line key deletes the
 # plan's discontinuity. With the cruise host inputs fed after it, the route block the ND reads
 # fills (a waypoint count and a mailbox index that moves) and a speed is commanded; when fmgsrun
 # ends, the screens it leaves are unpowered.
@@ -52,8 +52,14 @@ e2e_bring_into_view Down Up 2400 2500 || e2e_fail "cannot scroll onto the MCDU"
 e2e_mcdu_enter_city_pair || e2e_fail "no flight plan"
 
 # A wrong entry and its message: a letter as the tropopause (6R) brings FORMAT ERROR into the
-# scratch pad. A key typed over the message starts a fresh entry (the message never becomes part
-# of it), which 5L takes as the cost index.
+# scratch pad. A key typed over the message goes onto the entry under it (the message never becomes
+# part of it; 6R took the A), which 5L takes as the cost index.
+# Messages the loaded plan raised are taken away first (CLR on each), so that 6R takes the A.
+for ((tries = 0; tries < 6; tries++)); do
+  message_shown || break
+  e2e_mcdu_click CLR || e2e_fail "cannot click CLR"
+  sleep 0.5
+done
 e2e_mcdu_type A || e2e_fail "cannot type A"
 e2e_mcdu_click R6 || e2e_fail "cannot click R6"
 e2e_wait_for 10 message_shown || e2e_fail "no message in the scratch pad ($(lit_scratch_pad) pixels lit)"

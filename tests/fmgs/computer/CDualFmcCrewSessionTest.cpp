@@ -56,10 +56,6 @@ protected:
     }
 };
 
-// Line-select key codes: 1L to 6L, 1R to 6R.
-constexpr uint32_t L(uint32_t n) { return n; }
-constexpr uint32_t R(uint32_t n) { return 6 + n; }
-
 // The boxes of a required field are drawn with '@' in the screen block.
 TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
 {

@@ -35,6 +35,9 @@ public:
     static constexpr int32_t kA320 = 13;
 
 protected:
+    // Line-select key codes: 1L to 6L, 1R to 6R.
+    static constexpr uint32_t L(uint32_t n) { return n; }
+    static constexpr uint32_t R(uint32_t n) { return 6 + n; }
     static constexpr double kDt = 0.25;
     static constexpr int kSettleFrames = 8;  // frames a held or released key stays as it is
 

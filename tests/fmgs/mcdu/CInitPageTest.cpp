@@ -171,6 +171,12 @@ TEST_F(CInitPageTest, CostIndexAndTropopause)
     Press(12, "39000");
     EXPECT_EQ(Screen().Data[5].Text(18, 6), " 39000");
     EXPECT_TRUE(Screen().Data[5].LargeAt(20));
+    // CLR on the entered tropopause brings its default back, small, with no message.
+    Press(12, "CLR");
+    EXPECT_EQ(TakeMessage(), "");
+    EXPECT_EQ(Tropopause(*record), CInitPage::kDefaultTropopause);
+    EXPECT_EQ(Screen().Data[5].Text(18, 6), " 36089");
+    EXPECT_FALSE(Screen().Data[5].LargeAt(20));
 }
 
 TEST_F(CInitPageTest, AlignIrsPromptAndTheSlew)

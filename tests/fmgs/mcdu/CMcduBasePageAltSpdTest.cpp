@@ -135,10 +135,18 @@ TEST_F(CMcduBasePageAltSpdTest, FeetAndAltitudeTexts)
     EXPECT_STREQ(text, "FL100");
     ASSERT_TRUE(CMcduBasePage::FormatAltitude(text, sizeof(text), 3048.0, 3048.0));
     EXPECT_STREQ(text, "10000");
-    // No number, no altitude: the empty form, never "FL000".
+    // No number, no altitude: the empty form, never "FL000"; the same for a flight level, on
+    // its own and as PERF CLB and DES draw one, and a cruise level is left as it was.
+    record->CruiseAltitude = 9144.0;
     for (const double wrong : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
         EXPECT_FALSE(CMcduBasePage::FormatAltitude(text, sizeof(text), wrong, 0.0));
         EXPECT_STREQ(text, "-----");
+        EXPECT_FALSE(CMcduBasePage::FormatFlightLevel(text, sizeof(text), wrong));
+        EXPECT_STREQ(text, "-----");
+        page.ShowFlightLevel(1, 19, wrong);
+        EXPECT_EQ(Screen().Data[1].Text().substr(19), "-----");
+        page.SetCruiseAltitude(wrong);
+        EXPECT_EQ(record->CruiseAltitude, 9144.0);
     }
     record->TakeOffTransitionAltitude = 1828.8;
     ASSERT_TRUE(page.FormatAltitudeOrFl(text, sizeof(text), 1000.0));

@@ -127,8 +127,9 @@ TEST_F(CMcduBasePageLimitsTest, FlightLevelTextsTruncate)
     EXPECT_STREQ(text, "FL349");
     ASSERT_TRUE(CMcduBasePage::FormatFlightLevel(text, sizeof(text), 35000 * CMcduBasePage::kFeetToMetres));
     EXPECT_STREQ(text, "FL350");
-    ASSERT_TRUE(CMcduBasePage::FormatFlightLevel(text, sizeof(text), std::nan("")));
-    EXPECT_STREQ(text, "FL000");
+    // No number is no level: the dashed form.
+    EXPECT_FALSE(CMcduBasePage::FormatFlightLevel(text, sizeof(text), std::nan("")));
+    EXPECT_STREQ(text, "-----");
     ASSERT_TRUE(CMcduBasePage::FormatFlightLevel(text, 4, 10668.1));
     EXPECT_STREQ(text, "FL3");
     text[0] = 'x';

@@ -244,7 +244,7 @@ TEST_F(CMcduBasePageScreenTest, StandardLines)
     page.ShowFlightLevel(1, 2, 35000 * CMcduBasePage::kFeetToMetres);
     EXPECT_EQ(Screen().Data[1].Text(2, 5), "FL350");
     page.ShowFlightLevel(1, 2, std::nan(""));
-    EXPECT_EQ(Screen().Data[1].Text(2, 5), "FL000");
+    EXPECT_EQ(Screen().Data[1].Text(2, 5), "-----");
     page.ShowFlightLevel(1, 2, 1e300);
     EXPECT_EQ(Screen().Data[1].Text(2, 12), "FL2147483647");
 

@@ -25,6 +25,17 @@ TEST_F(CMcduBasePageSummaryTest, FourFieldsToALine)
     EXPECT_STREQ(page.GetSummaryLine(0), "      ");
 }
 
+// A company route's summary: origin, destination and the route's ident stay apart, however long
+// the ident (ROUTE SELECTION once read "  EGLL  LFPGEGLLLFPG1").
+TEST_F(CMcduBasePageSummaryTest, FieldsNeverRunIntoEachOther)
+{
+    page.SplitSummaryLines("Summary=EGLL|LFPG|EGLLLFPG1|\n");
+    ASSERT_EQ(page.GetSummaryCount(), 1);
+    EXPECT_STREQ(page.GetSummaryLine(0), "  EGLL  LFPG EGLLLFPG1  ");
+    page.SplitSummaryLines("ABCDEF|GHIJKL|MN");
+    EXPECT_STREQ(page.GetSummaryLine(0), "ABCDEF GHIJKL    MN");
+}
+
 TEST_F(CMcduBasePageSummaryTest, DataAndLabelLinesFromConsecutiveSummaryLines)
 {
     page.SplitSummaryLines("A|B|C|D|E|F|G|H|I|J|K|L");

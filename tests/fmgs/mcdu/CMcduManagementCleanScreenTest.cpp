@@ -29,6 +29,9 @@ protected:
     void SetUp() override
     {
         McduManagementKit::SetUp();
+        // The PRINT page's reports go to the log folder: a folder of the test's own, not the
+        // folder the test runs in.
+        HeapSimRecord::SetText(shared->control.LogFilePath, logs.Root().c_str());
         for (auto& side : mcdu) {
             if (GetParam().A320Family) {
                 side->SetA320FamilyType(13);
@@ -73,6 +76,8 @@ protected:
         Press(McduKeyCode::Lsk6R);
         Idle(0, 8);
     }
+
+    TempFolder logs;
 };
 
 bool SameCell(const McduDecodedCell& a, const McduDecodedCell& b)

@@ -230,12 +230,12 @@ TEST_F(FixInfoTest, AirportReferenceAndSubPages)
     Block(1).Abeam.Distance = 5000.0;
     Block(1).AbeamPoint = FixInfoPoint{kLongitude, 51.2};
     stepper.Step();
-    // Predictions resting on bad host values reach the screen through the saturating conversion.
+    // Predictions resting on bad host values show as none: dashes, never 0 NM at "FL000".
     CWayPoint* from = manager->GetWayPoint(0);
     from->SetPredAlt(std::nan(""));
     from->SetDistToGo(std::nan(""));
     stepper.Step();
-    EXPECT_EQ(DataText(4, 14, 10), "   0 FL000");
+    EXPECT_EQ(DataText(4, 14, 10), "---- -----");
     from->SetPredAlt(1524.0);
     from->SetDistToGo(kLegLength);
     stepper.Press(5);

@@ -1,7 +1,8 @@
 // The FLT PLAN SAVE page over a scratch folder given as the save folder of the side's key record:
 // the name field and the save prompt, the save on the cycle after L2 with its ten-cycle message,
-// the report of an empty plan shown on every cycle until a waypoint exists, refused names that
-// never leave the folder's Routes folder, and a folder text that fills its field.
+// the failures told in the crew's words (an empty plan on every cycle until a waypoint exists),
+// refused names that never leave the folder's Routes folder, a name in use that is never
+// replaced, and a folder text that fills its field.
 #include "McduPlanKit.h"
 
 #include "fmgs/mcdu/FltPlanSavePage.h"
@@ -110,8 +111,8 @@ TEST_F(FltPlanSavePageTest, EmptyPlanShowsTheReportUntilAWaypointExists)
     stepper.Press(2);
     for (int cycle = 0; cycle < 3; ++cycle) {
         stepper.Step();
-        EXPECT_EQ(DataText(2, 0, 24), "CFltPlanAccess::SaveFlig");
-        EXPECT_EQ(DataText(3, 0, 22), "htPlan\nNothing To save");
+        EXPECT_EQ(Trimmed(DataText(2, 0, 24)), "NO FLIGHT PLAN TO SAVE");
+        EXPECT_EQ(Trimmed(DataText(3, 0, 24)), "");
         EXPECT_EQ(Screen().Data[2].ColourAt(0), McduColourCode::Cyan);
         EXPECT_EQ(record->SaveRequest, 1);
     }
@@ -132,8 +133,8 @@ TEST_F(FltPlanSavePageTest, UnsafeNamesAreRefusedAndNothingLeavesTheFolder)
         // Tried once: the request is dropped and the report stays on the page.
         EXPECT_EQ(record->SaveRequest, 0) << name;
         stepper.Step();
-        EXPECT_EQ(DataText(2, 0, 24), "CFltPlanAccess::MakeSave") << name;
-        EXPECT_EQ(DataText(3, 0, 23), "Path\nInvalid route name") << name;
+        EXPECT_EQ(Trimmed(DataText(2, 0, 24)), "INVALID ROUTE NAME") << name;
+        EXPECT_EQ(Trimmed(DataText(3, 0, 24)), "ENTER ANOTHER NAME") << name;
         EXPECT_NE(DataText(4, 5, 17), "FLIGHT PLAN SAVED") << name;
     }
     EXPECT_EQ(Files(), "");
@@ -144,7 +145,8 @@ TEST_F(FltPlanSavePageTest, UnsafeNamesAreRefusedAndNothingLeavesTheFolder)
     stepper.Press(2);
     stepper.Step();
     EXPECT_EQ(record->SaveRequest, 0);
-    EXPECT_EQ(DataText(2, 0, 24), "CFltPlanAccess::SaveFlig");
+    EXPECT_EQ(Trimmed(DataText(2, 0, 24)), "FLIGHT PLAN NOT SAVED");
+    EXPECT_EQ(Trimmed(DataText(3, 0, 24)), "CHECK ROUTE FOLDER");
     EXPECT_EQ(Files(), "");
 }
 
@@ -177,10 +179,47 @@ TEST_F(FltPlanSavePageTest, WithoutAHostFolderThePlanJoinsTheCompanyRoutes)
     stepper.Press(2);
     for (int cycle = 0; cycle < 5; ++cycle) {
         stepper.Step();
-        EXPECT_EQ(DataText(2, 0, 24), "CFltPlanAccess::SaveFlig") << cycle;
+        EXPECT_EQ(Trimmed(DataText(2, 0, 24)), "FLIGHT PLAN NOT SAVED") << cycle;
     }
     EXPECT_EQ(record->SaveRequest, 0);
     EXPECT_EQ(Files(), "company/EGLL_EDDF_MINE.Flp ");
+}
+
+// A save never replaces a file it did not write: a company route of that name (or a plan saved
+// before under it) stays byte for byte, the crew reads why, and another name saves.
+TEST_F(FltPlanSavePageTest, ANameInUseIsRefusedAndItsFileKeptWhole)
+{
+    AddPlan();
+    std::memcpy(record->OriginIdent, "EGLL", 5);
+    std::memcpy(record->DestinationIdent, "EDDF", 5);
+    for (const bool hostFolder : {true, false}) {
+        SCOPED_TRACE(hostFolder ? "the host's save folder" : "the company routes");
+        stepper.Idle(FltPlanSavePage::kSavedCycles);  // the last save's message gone
+        const std::string target = hostFolder ? folder.Path("Routes/RTE1.Flp") : folder.Path("company/EGLL_EDDF_RTE1.Flp");
+        std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+        const std::string kept = "<Start Of Flight Plan>\nFormat=2\nSummary=EGLL|EDDF|EGLLEDDF1|\nOrigin=EGLL\n";
+        std::ofstream(target, std::ios::binary) << kept;
+        SetFolder(hostFolder ? folder.Root() : "");
+        HeapSimRecord::SetText(shared->control.CompanyRoutesPath, folder.Path("company").c_str());
+        const std::string before = Files();
+        stepper.Press(1, "RTE1");
+        stepper.Press(2);
+        stepper.Idle(3);
+        std::ifstream file(target, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_EQ(text.str(), kept);
+        EXPECT_EQ(Files(), before) << "no file left beside it";
+        EXPECT_EQ(record->SaveRequest, 0) << "told once, not tried again";
+        EXPECT_EQ(Trimmed(DataText(2, 0, 24)), "ROUTE NAME ALREADY USED");
+        EXPECT_EQ(Trimmed(DataText(3, 0, 24)), "ENTER ANOTHER NAME");
+        EXPECT_NE(DataText(4, 5, 17), "FLIGHT PLAN SAVED");
+        stepper.Press(1, "RTE9");
+        stepper.Press(2);
+        stepper.Idle();
+        EXPECT_EQ(DataText(4, 5, 17), "FLIGHT PLAN SAVED");
+        EXPECT_EQ(Trimmed(DataText(2, 0, 24)), "");
+    }
 }
 
 TEST_F(FltPlanSavePageTest, FolderTextIsReadWithinItsField)

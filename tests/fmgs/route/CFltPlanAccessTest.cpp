@@ -90,9 +90,11 @@ TEST_F(CFltPlanAccessTest, SaveWritesTheStandardWaypointsOnly)
 {
     SampleRoute();
     const std::string path = folder.Path("route.Flp");
-    ASSERT_TRUE(access->SaveFlightPlan(path.c_str(), *manager)) << access->GetErrorText();
-    const std::string expected = Formatted("<Start Of Flight Plan>\nOrigin=EGLL\nDestination=LFPG\nName=DVR|Index=%d\n"
-                                           "Name=POS01|Index=130000|Lat=51.500000|Long=-0.450000|Airway=V1\n"
+    ASSERT_TRUE(access->SaveFlightPlan(path.c_str(), *manager, *record, "ROUTE")) << access->GetErrorText();
+    // The company routes' layout; the values the plan has not set are keys without a value.
+    const std::string expected = Formatted("<Start Of Flight Plan>\nFormat=2\nSummary=EGLL|LFPG|ROUTE|\nOrigin=EGLL\n"
+                                           "Destination=LFPG\nCrzAlt\nFltNumber\nCostIndex\nName=DVR|Index=%d\n"
+                                           "Name=POS01|Index=130000|Lat=51.500000|Long=-0.450000|Airway= V1\n"
                                            "Name=BIG|Index=%d\n<End Of Flight Plan>\n",
                                            IdOf("DVR"), IdOf("BIG"));
     EXPECT_EQ(Read(path), expected);
@@ -106,13 +108,18 @@ TEST_F(CFltPlanAccessTest, SaveWritesTheStandardWaypointsOnly)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("")), {}), 1);
 }
 
-TEST_F(CFltPlanAccessTest, SaveReplacesAFileOfTheSameNameInAnotherCase)
+// A save never replaces a file, whatever the case of its name: the file stays as it was and
+// nothing is left beside it.
+TEST_F(CFltPlanAccessTest, SaveRefusesANameInUseInAnyCase)
 {
     SampleRoute();
-    folder.Write("Routes/MY_ROUTE.flp", "old\n");
-    ASSERT_TRUE(access->SaveFlightPlan(folder.Path("routes/my_route.Flp").c_str(), *manager)) << access->GetErrorText();
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("Routes")), {}), 1);
-    EXPECT_EQ(Read(folder.Path("Routes/MY_ROUTE.flp")).rfind("<Start Of Flight Plan>\n", 0), 0u);
+    for (const char* asked : {"Routes/MY_ROUTE.flp", "routes/my_route.Flp"}) {
+        folder.Write("Routes/MY_ROUTE.flp", "old\n");
+        EXPECT_FALSE(access->SaveFlightPlan(folder.Path(asked).c_str(), *manager, *record, "MY")) << asked;
+        EXPECT_EQ(access->GetSaveFailure(), CFltPlanAccess::SaveFailure::NameInUse);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("Routes")), {}), 1);
+        EXPECT_EQ(Read(folder.Path("Routes/MY_ROUTE.flp")), "old\n");
+    }
 }
 
 TEST_F(CFltPlanAccessTest, SaveWritesPointsWithADotUnderACommaLocale)
@@ -123,7 +130,7 @@ TEST_F(CFltPlanAccessTest, SaveWritesPointsWithADotUnderACommaLocale)
     }
     SampleRoute();
     const std::string path = folder.Path("route.Flp");
-    ASSERT_TRUE(access->SaveFlightPlan(path.c_str(), *manager));
+    ASSERT_TRUE(access->SaveFlightPlan(path.c_str(), *manager, *record, "ROUTE"));
     EXPECT_NE(Read(path).find("|Lat=51.500000|Long=-0.450000|"), std::string::npos);
     ASSERT_TRUE(access->ReadFlightPlan(path.c_str()));
     EXPECT_DOUBLE_EQ(access->GetLoadedWaypoint(1)->Latitude, 51.5);
@@ -137,7 +144,16 @@ TEST_F(CFltPlanAccessTest, ASavedRouteLoadsBackWithItsPositionsAndLabels)
     manager->InsertTemporaryFlightPlan();
     const std::vector<std::string> saved = StandardNames();
     const std::string path = folder.Path("route.Flp");
-    ASSERT_TRUE(access->SaveFlightPlan(path.c_str(), *manager));
+    std::memcpy(record->OriginIdent, "EGLL", 5);
+    std::memcpy(record->DestinationIdent, "LFPG", 5);
+    std::strcpy(CruiseFlText(*record), "FL350");
+    CruiseFlEntered(*record) = 1;
+    std::strcpy(FlightNumber(*record), "QXP1234");
+    record->FlightNumberField.Entered = 1;
+    CostIndex(*record) = 77;
+    CostIndexEntered(*record) = 1;
+    ASSERT_TRUE(access->SaveFlightPlan(path.c_str(), *manager, *record, "ROUTE"));
+    *record = RoutePageInterface{};
 
     CFltPlanAccess reader;
     ASSERT_TRUE(reader.LoadFlightPlan(path.c_str(), *manager)) << reader.GetErrorText();
@@ -161,9 +177,11 @@ TEST_F(CFltPlanAccessTest, ASavedRouteLoadsBackWithItsPositionsAndLabels)
     EXPECT_DOUBLE_EQ(nav.lat, 51.5);
     EXPECT_DOUBLE_EQ(nav.lon, -0.45);
     EXPECT_STREQ(nav.airway, "V1");
-    // The saver's layout sets no cruise level, flight number or cost index.
-    EXPECT_STREQ(CruiseFlText(*record), "FL330");
-    EXPECT_EQ(CostIndexEntered(*record), 0);
+    // The plan's cruise level, flight number (seven characters) and cost index come back.
+    EXPECT_STREQ(CruiseFlText(*record), "FL350");
+    EXPECT_STREQ(FlightNumber(*record), "QXP1234");
+    EXPECT_EQ(CostIndex(*record), 77);
+    EXPECT_EQ(CostIndexEntered(*record), 1);
 }
 
 // After a DIR TO the plan starts at the turning point, a plain waypoint made of the origin's slot:
@@ -177,7 +195,7 @@ TEST_F(CFltPlanAccessTest, ThePlanSavedAfterADirectToLoadsInFrontOfTheDestinatio
     from->SetName("T.P");
     from->MakePlain();
     const std::string path = folder.Path("direct.Flp");
-    ASSERT_TRUE(access->SaveFlightPlan(path.c_str(), *manager)) << access->GetErrorText();
+    ASSERT_TRUE(access->SaveFlightPlan(path.c_str(), *manager, *record, "DIRECT")) << access->GetErrorText();
     EXPECT_EQ(Read(path).find("T.P"), std::string::npos) << Read(path);
 
     // A file that names a point the database cannot give (an older save, a hand-made file).
@@ -200,29 +218,32 @@ TEST_F(CFltPlanAccessTest, ThePlanSavedAfterADirectToLoadsInFrontOfTheDestinatio
     }
 }
 
-TEST_F(CFltPlanAccessTest, SaveFailuresLeaveTheOldFileWhole)
+TEST_F(CFltPlanAccessTest, SaveFailuresLeaveNothingBehind)
 {
     CFltPlanAccess empty;
-    EXPECT_FALSE(empty.SaveFlightPlan(folder.Path("none.Flp").c_str(), *manager));
+    EXPECT_FALSE(empty.SaveFlightPlan(folder.Path("none.Flp").c_str(), *manager, *record, "NONE"));
     EXPECT_STREQ(empty.GetErrorText(), "CFltPlanAccess::SaveFlightPlan\nNothing To save");
+    EXPECT_EQ(empty.GetSaveFailure(), CFltPlanAccess::SaveFailure::NothingToSave);
     EXPECT_FALSE(std::filesystem::exists(folder.Path("none.Flp")));
 
     SampleRoute();
-    EXPECT_FALSE(access->SaveFlightPlan(folder.Path("missing/route.Flp").c_str(), *manager));
+    EXPECT_FALSE(access->SaveFlightPlan(folder.Path("missing/route.Flp").c_str(), *manager, *record, "R"));
     EXPECT_EQ(std::string(access->GetErrorText()).rfind("CFltPlanAccess::SaveFlightPlan\n", 0), 0u);
+    EXPECT_EQ(access->GetSaveFailure(), CFltPlanAccess::SaveFailure::NotWritten);
 
-    // A target that cannot be replaced: the temporary file goes, the target stays.
+    // A name in use, by a folder even: it stays, and no temporary file is left.
     std::filesystem::create_directories(folder.Path("busy.Flp/keep"));
-    EXPECT_FALSE(access->SaveFlightPlan(folder.Path("busy.Flp").c_str(), *manager));
+    EXPECT_FALSE(access->SaveFlightPlan(folder.Path("busy.Flp").c_str(), *manager, *record, "R"));
+    EXPECT_EQ(access->GetSaveFailure(), CFltPlanAccess::SaveFailure::NameInUse);
     EXPECT_TRUE(std::filesystem::exists(folder.Path("busy.Flp/keep")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("")), {}), 1);
 
-    const std::string old = folder.Write("ro/route.Flp", "old route\n");
+    std::filesystem::create_directories(folder.Path("ro"));
     chmod(folder.Path("ro").c_str(), 0555);
     if (geteuid() != 0) {  // root writes into any folder
-        EXPECT_FALSE(access->SaveFlightPlan(old.c_str(), *manager));
+        EXPECT_FALSE(access->SaveFlightPlan(folder.Path("ro/route.Flp").c_str(), *manager, *record, "R"));
         EXPECT_NE(std::string(access->GetErrorText()).find("Permission denied"), std::string::npos);
-        EXPECT_EQ(Read(old), "old route\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("ro")), {}), 0);
     }
     chmod(folder.Path("ro").c_str(), 0755);
 }
@@ -268,7 +289,8 @@ TEST_F(CFltPlanAccessTest, FormatTwoKeysAndTheCostIndexLimit)
     ASSERT_TRUE(access->ReadFlightPlan(path.c_str()));
     EXPECT_STREQ(access->GetDestination(), "EHAM");
     EXPECT_STREQ(access->GetCruiseLevel(), "FL350");
-    EXPECT_STREQ(access->GetFlightNumber(), "QXP12");
+    // Seven characters, the data record's width, so that a saved flight number comes back whole.
+    EXPECT_STREQ(access->GetFlightNumber(), "QXP1234");
     PlanCityPair("EGLL", "LFPG", FIRST_WAYPOINT);
     access->InsertLoadedRoute(*manager, *record);
     EXPECT_EQ(CostIndex(*record), 999);
@@ -320,7 +342,8 @@ TEST_F(CFltPlanAccessTest, WaypointLines)
         {"Name=ABC|Index5", false, "", ""},
         {"NameABC|Index=5", false, "", ""},
         {"Name=ABC|Index=5|Lat=1|Long=2|Airway=V1", false, "", ""},
-        {"Name=ABC|Index=5|Lat=1|Long=2|Airway= V", true, "ABC", " V"},
+        // A short label passes behind a blank, which is no part of it.
+        {"Name=ABC|Index=5|Lat=1|Long=2|Airway= V", true, "ABC", "V"},
         {"Name=ABC|Index=5|Lat=1|Long=2|Airway=UL9=X|Extra", true, "ABC", "UL9"},
         {"Name=ABC|Index=5|||Airway=UM605", true, "ABC", "UM605"},
         {"<End Of Flight Plan>", false, "", ""},
@@ -502,7 +525,7 @@ TEST_F(CFltPlanAccessTest, ASavedNameNeverWritesOutsideTheRoutesFolder)
     SampleRoute();
     char out[512];
     ASSERT_TRUE(access->MakeSavePath(folder.Path("save").c_str(), "MY ROUTE", out, sizeof(out)));
-    ASSERT_TRUE(access->SaveFlightPlan(out, *manager)) << access->GetErrorText();
+    ASSERT_TRUE(access->SaveFlightPlan(out, *manager, *record, "MY ROUTE")) << access->GetErrorText();
     EXPECT_TRUE(std::filesystem::exists(folder.Path("save/Routes/MY ROUTE.Flp")));
     EXPECT_FALSE(access->MakeSavePath(folder.Path("save").c_str(), "..\\..\\x", out, sizeof(out)));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("")), {}), 1);

@@ -1,4 +1,4 @@
-#include "platform/ReplaceFile.h"
+#include "platform/WriteNewFile.h"
 
 #include "support/TempFolder.h"
 
@@ -50,62 +50,64 @@ std::function<bool(const char*)> Writer(const std::string& text, bool succeeds, 
 
 } // namespace
 
-TEST(ReplaceFile, KeepsTheOldFilesModeAndWritesBesideIt)
+TEST(WriteNewFile, WritesBesideAndTakesTheModeOfTheUmask)
 {
     TempFolder folder;
-    for (const mode_t mode : {mode_t{0640}, mode_t{0600}, mode_t{0755}}) {
-        const std::string path = folder.Write("Plan.flp", "old");
-        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{077}}) {
+        const mode_t before = umask(mask);
+        const std::string path = folder.Path("New" + std::to_string(mask) + ".flp");
         std::string seen;
         int error = -1;
-        ASSERT_TRUE(plat::ReplaceFile(path.c_str(), Writer("new", true, &seen), error));
+        const bool written = plat::WriteNewFile(path.c_str(), Writer("new", true, &seen), error);
+        umask(before);
+        ASSERT_TRUE(written);
         EXPECT_EQ(error, 0);
         EXPECT_EQ(Contents(path), "new");
-        EXPECT_EQ(ModeOf(path), mode);
+        EXPECT_EQ(ModeOf(path), 0666 & ~mask);
         EXPECT_EQ(std::filesystem::path(seen).parent_path(), std::filesystem::path(path).parent_path());
-        EXPECT_EQ(EntriesIn(folder.Root()), 1U);
+        EXPECT_NE(seen, path);
     }
+    EXPECT_EQ(EntriesIn(folder.Root()), 3U);
 }
 
-TEST(ReplaceFile, ANewFileTakesTheModeOfTheUmask)
+TEST(WriteNewFile, AFileThatHasTheNameIsNeverReplaced)
 {
     TempFolder folder;
-    const mode_t before = umask(027);
-    const std::string path = folder.Path("New.flp");
-    int error = -1;
-    const bool replaced = plat::ReplaceFile(path.c_str(), Writer("new", true), error);
-    umask(before);
-    ASSERT_TRUE(replaced);
-    EXPECT_EQ(Contents(path), "new");
+    const std::string path = folder.Write("EGLL_LFPG_RTE1.Flp", "company route");
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    int error = 0;
+    EXPECT_FALSE(plat::WriteNewFile(path.c_str(), Writer("saved plan", true), error));
+    EXPECT_EQ(error, EEXIST);
+    EXPECT_EQ(Contents(path), "company route");
     EXPECT_EQ(ModeOf(path), mode_t{0640});
-}
-
-TEST(ReplaceFile, AFailedWriteLeavesTheOldFileAndNothingBeside)
-{
-    TempFolder folder;
-    const std::string path = folder.Write("Plan.flp", "old");
-    int error = -1;
-    EXPECT_FALSE(plat::ReplaceFile(path.c_str(), Writer("half", false), error));
-    EXPECT_EQ(error, 0);
-    EXPECT_EQ(Contents(path), "old");
     EXPECT_EQ(EntriesIn(folder.Root()), 1U);
 }
 
-TEST(ReplaceFile, SystemFailuresGiveTheirErrorNumber)
+TEST(WriteNewFile, AFailedWriteLeavesNothing)
+{
+    TempFolder folder;
+    const std::string path = folder.Path("Plan.flp");
+    int error = -1;
+    EXPECT_FALSE(plat::WriteNewFile(path.c_str(), Writer("half", false), error));
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(EntriesIn(folder.Root()), 0U);
+}
+
+TEST(WriteNewFile, SystemFailuresGiveTheirErrorNumber)
 {
     TempFolder folder;
     bool called = false;
     const auto write = [&called](const char*) { return called = true; };
     int error = 0;
     // No folder to write beside: the writer is never called.
-    EXPECT_FALSE(plat::ReplaceFile(folder.Path("Missing/Plan.flp").c_str(), write, error));
+    EXPECT_FALSE(plat::WriteNewFile(folder.Path("Missing/Plan.flp").c_str(), write, error));
     EXPECT_EQ(error, ENOENT);
     EXPECT_FALSE(called);
-    // A folder in the file's place: the rename fails and the new file is removed.
+    // A folder in the file's place: the name is taken, the new file is removed.
     std::filesystem::create_directories(folder.Path("Taken/Inside"));
-    EXPECT_FALSE(plat::ReplaceFile(folder.Path("Taken").c_str(), write, error));
+    EXPECT_FALSE(plat::WriteNewFile(folder.Path("Taken").c_str(), write, error));
     EXPECT_TRUE(called);
-    EXPECT_NE(error, 0);
+    EXPECT_EQ(error, EEXIST);
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path("Taken")));
     EXPECT_EQ(EntriesIn(folder.Root()), 1U);
 }
