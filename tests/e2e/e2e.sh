@@ -30,6 +30,19 @@ E2E_VIEW_X=
 E2E_VIEW_Y=
 E2E_STATUS=
 
+# e2e_skip REASON: ends the test as skipped (exit 77), with a line "skipped: <test> (REASON)"; in
+# CI (CI=true), where scripts/setup.sh gives every tool, as failed.
+e2e_skip() {
+  local name
+  name=$(basename "$0" .sh)
+  if [ "${CI:-}" = true ]; then
+    echo "$name: skipped in CI: $1"
+    exit 1
+  fi
+  echo "skipped: $name ($1)"
+  exit 77
+}
+
 # e2e_init BUILD_FOLDER [ARGUMENTS...]: checks the tools (exit 77 without them), runs the calling
 # script again inside its own Xvfb display with the same arguments, then makes the scratch folder
 # ($E2E_WORK, removed at exit unless E2E_KEEP is set) with the run folder $E2E_RUN copied from the
@@ -37,10 +50,7 @@ E2E_STATUS=
 e2e_init() {
   local tool
   for tool in xvfb-run Xvfb xauth xdotool import compare convert pgrep; do
-    if ! command -v "$tool" > /dev/null; then
-      echo "skipped: $tool is not installed (scripts/setup.sh installs it)"
-      exit 77
-    fi
+    command -v "$tool" > /dev/null || e2e_skip "$tool is not installed (scripts/setup.sh installs it)"
   done
   # A real X window: the offscreen platform would show nothing, and message boxes must open.
   unset QT_QPA_PLATFORM PLANDOR_HEADLESS
