@@ -525,12 +525,13 @@ e2e_crop_picture() { convert "$E2E_PICTURE" -crop "${3}x${4}+$1+$2" +repage "$5"
 
 # e2e_compare IMAGE REFERENCE [FUZZ_PERCENT [PIXELS]]: the images have one size and at most PIXELS
 # (default 0) of their pixels differ by more than FUZZ_PERCENT (default 0: exactly) of the colour
-# range. The count of differing pixels is left in E2E_DIFFERENT.
+# range. The count of differing pixels is left in E2E_DIFFERENT. Status 1 when they differ, 2
+# (with the reason) when they cannot be compared (a missing file, two sizes).
 e2e_compare() {
   local fuzz=${3:-0} allowed=${4:-0}
   E2E_DIFFERENT=$(compare -metric AE -fuzz "$fuzz%" "$1" "$2" null: 2>&1)
   case $E2E_DIFFERENT in
-    '' | *[!0-9]*) echo "cannot compare $1 with $2: $E2E_DIFFERENT"; return 1 ;;
+    '' | *[!0-9]*) echo "cannot compare $1 with $2: $E2E_DIFFERENT"; return 2 ;;
   esac
   [ "$E2E_DIFFERENT" -le "$allowed" ]
 }
