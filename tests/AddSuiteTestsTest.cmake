@@ -7,13 +7,8 @@
 # each goes through the runner (tests/RunSuite.py) under its own name.
 cmake_minimum_required(VERSION 3.20)
 # A folder of its own in the temporary folder, removed at the end.
-set(FOLDER "$ENV{TMPDIR}")
-if(NOT FOLDER)
-  set(FOLDER /tmp)
-endif()
-string(RANDOM LENGTH 12 id)
-set(FOLDER "${FOLDER}/AddSuiteTests-${id}")
-file(MAKE_DIRECTORY ${FOLDER})
+include(${CMAKE_CURRENT_LIST_DIR}/TempFolder.cmake)
+temp_folder(FOLDER AddSuiteTests)
 set(listing "Running main() from ./googletest/src/gtest_main.cc\n"
             "Plain.\n  First\n  Second\n  DISABLED_Third\n"
             "States/Param.\n  Draws/Cruise  # GetParam() = 0x1; y\n  Draws/Climb  # GetParam() = 2\n"

@@ -4,13 +4,8 @@
 # temporary folder of its own, removed at the end. The test fails when the program fails or
 # writes nothing there, and, with EXPECTED, when the file differs from EXPECTED.
 cmake_minimum_required(VERSION 3.20)
-set(folder "$ENV{TMPDIR}")
-if(NOT folder)
-  set(folder /tmp)
-endif()
-string(RANDOM LENGTH 12 id)
-set(folder "${folder}/TempOutputTest-${id}")
-file(MAKE_DIRECTORY ${folder})
+include(${CMAKE_CURRENT_LIST_DIR}/TempFolder.cmake)
+temp_folder(folder TempOutputTest)
 set(output ${folder}/${NAME})
 string(REPLACE "@OUTPUT@" "${output}" command "${COMMAND}")
 execute_process(COMMAND ${command} RESULT_VARIABLE status)
