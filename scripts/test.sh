@@ -2,7 +2,9 @@
 # The whole test suite: set-up, the Release build with warnings as errors and every test, the fuzz
 # targets sharing one time budget, then the same tests built with AddressSanitizer and
 # UndefinedBehaviorSanitizer. At the end (also after a failure) it prints the wall time of each
-# phase and what the compile cache served.
+# phase, what the compile cache served and, last, every test that skipped (each test prints
+# "skipped: <test>"; in CI, CI=true, a skip fails its test unless tests/RunSuite.py allows it).
+# A test phase fails as well when the tests leave a file in the build folder.
 #
 # PLANDOR_FUZZ_SECONDS: the fuzz budget for all targets together, in processor seconds (default
 # 300), shared evenly, at least 5 s for each target; as many targets run at once as there are
@@ -53,12 +55,51 @@ report() {
   read -r hits misses < <(cache_counts)
   echo "== compile cache: $((hits - hits_before)) hits, $((misses - misses_before)) misses during this run"
   ccache -s 2>/dev/null || true
+  local skipped=()
+  [ ${#tested[@]} -eq 0 ] || mapfile -t skipped < <(skipped_tests)
+  echo "== skipped tests: ${#skipped[@]}"
+  [ ${#skipped[@]} -eq 0 ] || printf '  %s\n' "${skipped[@]}"
   exit "$status"
 }
 trap report EXIT
 
+# The build folders whose tests ran, and what skipped there: CTest keeps every test's output in
+# Testing/Temporary/LastTest.log.
+tested=()
+skipped_tests() {
+  local dir
+  for dir in "${tested[@]}"; do
+    [ ! -f "$dir/Testing/Temporary/LastTest.log" ] ||
+      sed -n "s|^skipped: |$dir: |p" "$dir/Testing/Temporary/LastTest.log"
+  done
+}
+
+# The files of a build folder, CTest's own Testing/ left out.
+build_files() {
+  (cd "$1" && find . -path ./Testing -prune -o -type f -print | LC_ALL=C sort)
+}
+
+# run_tests BUILD_FOLDER [ENV=VALUE...] -- [CTEST OPTIONS...]: CTest in the folder; a file the tests
+# left there (each test writes only into a temporary folder of its own) fails the phase.
+run_tests() {
+  local dir=$1 status=0 before left; shift
+  local environment=()
+  while [ "$1" != -- ]; do environment+=("$1"); shift; done
+  shift
+  before=$(build_files "$dir")
+  tested+=("$dir")
+  (cd "$dir" && env "${environment[@]}" ctest -j "$test_jobs" --output-on-failure "$@") || status=$?
+  left=$(comm -13 <(echo "$before") <(build_files "$dir"))
+  if [ -n "$left" ]; then
+    echo "the tests left these files in $dir:"
+    echo "$left"
+    status=1
+  fi
+  return "$status"
+}
+
 release_tests() {
-  (cd build/release && ctest -j "$test_jobs" --timeout 600 --output-on-failure)
+  run_tests build/release -- --timeout 600
 }
 
 # fuzz_one TARGET SECONDS LOG: one target for its share of the budget, its last lines into LOG.
@@ -105,8 +146,7 @@ fuzz_targets() {
 }
 
 sanitizer_tests() {
-  (cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest -j "$test_jobs" --timeout 900 --output-on-failure)
+  run_tests build/sanitize ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 -- --timeout 900
 }
 
 timed "set-up" bash scripts/setup.sh
@@ -121,12 +161,15 @@ timed "release tests" release_tests
 # (GoogleTest's templates over every case) compile at -O0 there, instrumented all the same, while
 # the libraries and programs they test keep -O1: a batch of computer tests takes 27 s of processor
 # time instead of 71 s, and the test programs were seven eighths of that build. The fuzz build
-# compiles every source alone (no unity batches), so each Qt-free source is seen to stand by itself.
+# compiles every source alone (no unity batches), so each Qt-free source is seen to stand by itself;
+# the sanitizer build includes the members of each unity batch in the reverse order of the Release
+# build's, so a source that leans on a name or a header of another member of its batch fails in one
+# of the two (cmake/Folders.cmake), at no cost of its own.
 instrumented_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANDOR_WERROR=ON)
 timed "fuzz build" env CXX=clang++ bash scripts/build.sh build/fuzz "${instrumented_flags[@]}" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DPLANDOR_FUZZ=ON -DPLANDOR_UNITY=OFF
 timed "fuzzing" fuzz_targets
 timed "sanitizer build" bash scripts/build.sh build/sanitize "${instrumented_flags[@]}" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG -Wno-format-truncation" -DPLANDOR_SANITIZE=ON -DPLANDOR_BENCH=OFF \
-  -DPLANDOR_TEST_COMPILE_OPTIONS=-O0
+  -DPLANDOR_TEST_COMPILE_OPTIONS=-O0 -DPLANDOR_UNITY_REVERSED=ON
 timed "sanitizer tests" sanitizer_tests

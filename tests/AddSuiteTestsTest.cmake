@@ -1,12 +1,14 @@
-# cmake -D SCRIPT=<cmake/AddSuiteTests.cmake> -D FOLDER=<a folder of its own> -P AddSuiteTestsTest.cmake
+# cmake -D SCRIPT=<cmake/AddSuiteTests.cmake> -P AddSuiteTestsTest.cmake
 #
 # The suite registration against a listing of every shape GoogleTest prints: its main's first line,
 # plain, value-parameterised and typed suites with their "  # ..." comments (one with a ";"),
 # disabled suites and tests, and a suite of 40 tests. Every enabled test must be run by exactly one
-# CTest test, no disabled one by any, no CTest test may run more than 16, and the 40 go in three.
+# CTest test, no disabled one by any, no CTest test may run more than 16, and the 40 go in three;
+# each goes through the runner (tests/RunSuite.py) under its own name.
 cmake_minimum_required(VERSION 3.20)
-file(REMOVE_RECURSE ${FOLDER})
-file(MAKE_DIRECTORY ${FOLDER})
+# A folder of its own in the temporary folder, removed at the end.
+include(${CMAKE_CURRENT_LIST_DIR}/TempFolder.cmake)
+temp_folder(FOLDER AddSuiteTests)
 set(listing "Running main() from ./googletest/src/gtest_main.cc\n"
             "Plain.\n  First\n  Second\n  DISABLED_Third\n"
             "States/Param.\n  Draws/Cruise  # GetParam() = 0x1; y\n  Draws/Climb  # GetParam() = 2\n"
@@ -24,7 +26,7 @@ file(WRITE ${FOLDER}/listing.txt "${listing}")
 file(WRITE ${FOLDER}/program "#!/bin/sh\ncat '${FOLDER}/listing.txt'\n")
 file(CHMOD ${FOLDER}/program PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 execute_process(COMMAND ${CMAKE_COMMAND} -D PROGRAM=${FOLDER}/program -D NAME=test_x -D OUT=${FOLDER}/suites.cmake
-                -P ${SCRIPT} RESULT_VARIABLE status)
+                -D PYTHON=python -D RUNNER=runner -P ${SCRIPT} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the registration failed: ${status}")
 endif()
@@ -49,9 +51,11 @@ endfunction()
 set(problems "")
 set(runs "")
 set(names "")
-macro(add_test name program filter)
-  string(REGEX REPLACE "^--gtest_filter=" "" tests "${filter}")
-  selected("${tests}" tests)
+macro(add_test name python runner named program filter)
+  if(NOT "${python}" STREQUAL "python" OR NOT "${runner}" STREQUAL "runner" OR NOT "${named}" STREQUAL "${name}")
+    string(APPEND problems "${name} is not run by the runner under its own name\n")
+  endif()
+  selected("${filter}" tests)
   list(LENGTH tests count)
   if(count EQUAL 0 OR count GREATER 16)
     string(APPEND problems "${name} runs ${count} tests\n")
@@ -76,6 +80,7 @@ endforeach()
 if(NOT "test_x:Large:3" IN_LIST names OR "test_x:Large:4" IN_LIST names)
   string(APPEND problems "the suite of 40 tests is not run in three parts\n")
 endif()
+file(REMOVE_RECURSE ${FOLDER})
 if(problems)
   message(FATAL_ERROR "${problems}registered: ${names}")
 endif()

@@ -30,6 +30,19 @@ E2E_VIEW_X=
 E2E_VIEW_Y=
 E2E_STATUS=
 
+# e2e_skip REASON: ends the test as skipped (exit 77), with a line "skipped: <test> (REASON)"; in
+# CI (CI=true), where scripts/setup.sh gives every tool, as failed.
+e2e_skip() {
+  local name
+  name=$(basename "$0" .sh)
+  if [ "${CI:-}" = true ]; then
+    echo "$name: skipped in CI: $1"
+    exit 1
+  fi
+  echo "skipped: $name ($1)"
+  exit 77
+}
+
 # e2e_init BUILD_FOLDER [ARGUMENTS...]: checks the tools (exit 77 without them), runs the calling
 # script again inside its own Xvfb display with the same arguments, then makes the scratch folder
 # ($E2E_WORK, removed at exit unless E2E_KEEP is set) with the run folder $E2E_RUN copied from the
@@ -37,10 +50,7 @@ E2E_STATUS=
 e2e_init() {
   local tool
   for tool in xvfb-run Xvfb xauth xdotool import compare convert pgrep; do
-    if ! command -v "$tool" > /dev/null; then
-      echo "skipped: $tool is not installed (scripts/setup.sh installs it)"
-      exit 77
-    fi
+    command -v "$tool" > /dev/null || e2e_skip "$tool is not installed (scripts/setup.sh installs it)"
   done
   # A real X window: the offscreen platform would show nothing, and message boxes must open.
   unset QT_QPA_PLATFORM PLANDOR_HEADLESS
@@ -515,12 +525,13 @@ e2e_crop_picture() { convert "$E2E_PICTURE" -crop "${3}x${4}+$1+$2" +repage "$5"
 
 # e2e_compare IMAGE REFERENCE [FUZZ_PERCENT [PIXELS]]: the images have one size and at most PIXELS
 # (default 0) of their pixels differ by more than FUZZ_PERCENT (default 0: exactly) of the colour
-# range. The count of differing pixels is left in E2E_DIFFERENT.
+# range. The count of differing pixels is left in E2E_DIFFERENT. Status 1 when they differ, 2
+# (with the reason) when they cannot be compared (a missing file, two sizes).
 e2e_compare() {
   local fuzz=${3:-0} allowed=${4:-0}
   E2E_DIFFERENT=$(compare -metric AE -fuzz "$fuzz%" "$1" "$2" null: 2>&1)
   case $E2E_DIFFERENT in
-    '' | *[!0-9]*) echo "cannot compare $1 with $2: $E2E_DIFFERENT"; return 1 ;;
+    '' | *[!0-9]*) echo "cannot compare $1 with $2: $E2E_DIFFERENT"; return 2 ;;
   esac
   [ "$E2E_DIFFERENT" -le "$allowed" ]
 }

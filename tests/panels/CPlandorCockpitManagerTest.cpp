@@ -60,7 +60,8 @@ TEST_F(CPlandorCockpitManagerTest, InitialiseGivesTypesAndInitialisesInOrder)
     }
     EXPECT_EQ(all, OnlyTestPlaces(expected));
     for (const auto& panel : panels) {
-        const bool typed = std::string(kTypeLog).find("t" + std::to_string(panel->index) + " ") != std::string::npos;
+        const bool typed = std::string(kTypeLog).find(std::string("t").append(std::to_string(panel->index)).append(" ")) !=
+                           std::string::npos;
         EXPECT_EQ(panel->GetAircraftType(), typed ? 13 : 9) << panel->index;
         EXPECT_EQ(panel->givenSide, SideOf(panel->index)) << panel->index;
         EXPECT_EQ(panel->GetOrigin().x, manager.GetLayoutEntry(panel->index).x);

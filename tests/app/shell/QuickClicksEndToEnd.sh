@@ -12,8 +12,8 @@
 #   QuickClicksEndToEnd.sh <build folder>
 # Exit 77 (skipped) without xvfb-run, xdotool, ImageMagick or python3.
 set -u
-command -v python3 > /dev/null || { echo "skipped: python3 is not installed"; exit 77; }
 . "$(dirname "$0")/../../e2e/e2e.sh"
+command -v python3 > /dev/null || e2e_skip "python3 is not installed"
 E2E_SCREEN="1700x1400x24"
 e2e_init "$@"
 record="/dev/shm/GenericSimSharedMemory$PLANDOR_SHM_SUFFIX"

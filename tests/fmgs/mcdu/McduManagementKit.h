@@ -40,6 +40,8 @@ protected:
         CMessages::ResetType1Showing();
         LoadAirports();
         shared->environment.OptUnitsKg = 1;
+        // The reports the print page writes go into the case's own folder.
+        HeapSimRecord::SetText(shared->control.LogFilePath, logs.Root().c_str());
         ClearFmgsRecord(*secRecord);
         ClearRoutePerf(*secPerf);
         secPair = CRouteManager::RecordPair{secRecord.get(), secPerf.get()};
@@ -173,6 +175,7 @@ protected:
     std::string TitleLine(int side = 0) const { return Screen(side).Title.Text(); }
 
     HeapSimRecord shared;
+    TempFolder logs;
     std::unique_ptr<RoutePageInterface> secRecord = std::make_unique<RoutePageInterface>();
     std::unique_ptr<RoutePerfInterface> secPerf = std::make_unique<RoutePerfInterface>();
     CRouteManager::RecordPair secPair{};

@@ -117,11 +117,9 @@ protected:
 
     void LoadDatabases()
     {
-        static bool loaded = [] {
-            CAirportManager airportTable;
-            return airportTable.ReadDataBase((Folder() + "/Airports.dat").c_str());
-        }();
-        ASSERT_TRUE(loaded);
+        // The airport table is the process's: a test of another suite may have emptied it since
+        // (a loaded table is not read again).
+        ASSERT_TRUE(airports->ReadDataBase((Folder() + "/Airports.dat").c_str())) << airports->GetErrorText();
         ASSERT_TRUE(navAids->ReadFixDataBase((Folder() + "/Fixes.dat").c_str())) << navAids->GetErrorText();
         ASSERT_TRUE(navAids->ReadNavAidDataBase(Folder().c_str())) << navAids->GetErrorText();
     }

@@ -40,7 +40,7 @@ std::unique_ptr<CWayPoint> Point(int32_t kind, int32_t code = NO_CSTR)
 
 // The lines one store call writes, each without its line feed.
 template <typename Store>
-std::vector<std::string> Lines(Store store)
+std::vector<std::string> StoredLines(Store store)
 {
     TempFolder folder;
     const std::string path = folder.Path("snapshot.ini");
@@ -74,7 +74,7 @@ std::vector<std::string> Split(const std::string& value)
 
 std::vector<std::string> StoredFields(CWayPoint& point)
 {
-    const auto lines = Lines([&](SettingsFileClass* file) { point.StoreWaypoint(3, file); });
+    const auto lines = StoredLines([&](SettingsFileClass* file) { point.StoreWaypoint(3, file); });
     return lines.empty() ? std::vector<std::string>() : Split(Value(lines[0]));
 }
 
@@ -82,7 +82,7 @@ TEST(CWayPointSnapshotTest, AStandardWaypointWithABelowConstraintWritesItsAltitu
 {
     auto point = Point(STANDARD_WAYPOINT);
     point->SetTgtAlt(3048.0, BELOW_ALT);
-    const auto lines = Lines([&](SettingsFileClass* file) { point->StoreWaypoint(3, file); });
+    const auto lines = StoredLines([&](SettingsFileClass* file) { point->StoreWaypoint(3, file); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "WAYPOINT3 = 1|UL10|LAM|51.646000|0.151000|6|4|0|3048.000000|0.000000|1234|3048.000000|"
                         "0.000000|0.000000|0.000000");
@@ -134,7 +134,7 @@ TEST(CWayPointSnapshotTest, LegTurnsWrite210Or220AndRestoreTheirSide)
     for (int32_t side : {0, 1}) {
         auto point = Point(STANDARD_WAYPOINT);
         point->SetLegTurnDirection(side);
-        const auto lines = Lines([&](SettingsFileClass* file) { point->StoreWaypoint(4, file); });
+        const auto lines = StoredLines([&](SettingsFileClass* file) { point->StoreWaypoint(4, file); });
         ASSERT_EQ(lines.size(), 1u);
         const auto fields = Split(Value(lines[0]));
         EXPECT_EQ(fields[12], side == 0 ? "210.000000" : "220.000000");
@@ -156,7 +156,7 @@ TEST(CWayPointSnapshotTest, TheTargetAltitudeRestoresAsAWholeNumberAndTheSpeedIs
     EXPECT_EQ(fields[9], "128.600000");
 
     CWayPoint restored;
-    const auto lines = Lines([&](SettingsFileClass* file) { point->StoreWaypoint(0, file); });
+    const auto lines = StoredLines([&](SettingsFileClass* file) { point->StoreWaypoint(0, file); });
     restored.RestoreWaypoint(Value(lines[0]).c_str());
     EXPECT_EQ(restored.GetTgtAlt(), 3657.0);
     EXPECT_EQ(restored.GetTgtIASSpd(), 0.0);
@@ -165,7 +165,7 @@ TEST(CWayPointSnapshotTest, TheTargetAltitudeRestoresAsAWholeNumberAndTheSpeedIs
 TEST(CWayPointSnapshotTest, ASecondaryHoldWritesAHoldLineButRestoresAsAnOrdinaryWaypoint)
 {
     auto point = Point(SECHOLD);
-    const auto lines = Lines([&](SettingsFileClass* file) { point->StoreWaypoint(7, file); });
+    const auto lines = StoredLines([&](SettingsFileClass* file) { point->StoreWaypoint(7, file); });
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(Split(Value(lines[0])).size(), 11u);
     EXPECT_EQ(lines[1].rfind("HOLD7 = ", 0), 0u);
@@ -209,7 +209,7 @@ TEST(CWayPointSnapshotTest, AHoldRoundTripsItsRacetrackSideFlagStateAndName)
         point->DefineHold(definition, true);
         point->SetHoldFlag(1);
         point->SetHoldState(3);
-        const auto lines = Lines([&](SettingsFileClass* file) { point->StoreWaypoint(2, file); });
+        const auto lines = StoredLines([&](SettingsFileClass* file) { point->StoreWaypoint(2, file); });
         ASSERT_EQ(lines.size(), 2u);
 
         CWayPoint restored;
@@ -241,7 +241,7 @@ TEST(CWayPointSnapshotTest, AHoldRestoredIntoAFreshWaypointFliesTheLowestSpeed)
     HoldDefinition definition{270.0, 60.0, 120.0, 51.646, 0.151, "LAM"};
     point->DefineHold(definition, true);
     point->SetHoldState(2);
-    const auto lines = Lines([&](SettingsFileClass* file) { point->StoreWaypoint(2, file); });
+    const auto lines = StoredLines([&](SettingsFileClass* file) { point->StoreWaypoint(2, file); });
     ASSERT_EQ(lines.size(), 2u);
 
     CWayPoint restored;
@@ -273,8 +273,8 @@ TEST(CWayPointSnapshotTest, AnEndRunwayKeepsItsFourTailValuesOnBothLines)
     runway.tail.RunwayValues[3] = 1487.0;
     CWayPoint point;
     point.SetFromRunway(true, runway);
-    const auto slotLine = Lines([&](SettingsFileClass* file) { point.StoreWaypoint(9, file); });
-    const auto endLine = Lines([&](SettingsFileClass* file) { point.StoreEndWaypoint(file); });
+    const auto slotLine = StoredLines([&](SettingsFileClass* file) { point.StoreWaypoint(9, file); });
+    const auto endLine = StoredLines([&](SettingsFileClass* file) { point.StoreEndWaypoint(file); });
     ASSERT_EQ(slotLine.size(), 1u);
     ASSERT_EQ(endLine.size(), 1u);
     EXPECT_EQ(endLine[0].rfind("ENDWPT = 1|", 0), 0u);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -50,20 +51,27 @@ TEST(QtProgressDialog, RunsInitTimerAndDestroyAndReturnsTheEndResult)
     EXPECT_EQ(handler.events, "ITTTD");
 }
 
+// The close request a terminate signal makes lasts for the whole process (every window opened
+// after it closes at once), so the test runs in a child of its own.
 TEST(QtProgressDialog, ATerminateSignalClosesItAsTheUserWould)
 {
-    const auto dialog = plat::CreateQtProgressDialog(kQtProgressDialogTestLayout);
-    QtProgressDialogTestHandler handler;
-    handler.onTimer = [&](int tick) {
-        if (tick == 1) {
-            raise(SIGTERM);
-        } else if (tick > 100) {
-            dialog->EndDialog(0); // the signal was lost
-        }
-    };
-    ASSERT_TRUE(dialog->StartTimer(10));
-    EXPECT_EQ(dialog->DoModal(handler), -1);
-    EXPECT_EQ(handler.events.back(), 'D');
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const auto dialog = plat::CreateQtProgressDialog(kQtProgressDialogTestLayout);
+            QtProgressDialogTestHandler handler;
+            handler.onTimer = [&](int tick) {
+                if (tick == 1) {
+                    raise(SIGTERM);
+                } else if (tick > 100) {
+                    dialog->EndDialog(0); // the signal was lost
+                }
+            };
+            const bool started = dialog->StartTimer(10);
+            const int32_t result = dialog->DoModal(handler);
+            std::_Exit(started && result == -1 && handler.events.back() == 'D' ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(MessageBox, HeadlessBoxesReportAndReturnAtOnce)
