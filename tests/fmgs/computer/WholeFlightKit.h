@@ -500,7 +500,8 @@ protected:
         }
     }
 
-    // The ND's TO block names the computer's TO waypoint and its distance (tenths of a NM).
+    // The ND's TO block names the computer's TO waypoint and its distance (tenths of a NM, within
+    // 1 NM): a block left as it was, or never written, is a mismatch.
     void CheckNd(Pass& pass)
     {
         const CWayPoint* to = Route().GetToWayPoint();
@@ -511,7 +512,7 @@ protected:
         std::string ident(nd.NdToIdent, strnlen(nd.NdToIdent, sizeof(nd.NdToIdent)));
         ident.erase(ident.find_last_not_of(' ') + 1);
         const double tenths = Route().GetDistanceToNextWaypoint() / 185.2;
-        if (nd.NdToUniqueId == to->GetUniqueId() && (ident != Ident(to) || std::fabs(nd.NdToDistance - tenths) > 60.0)) {
+        if (nd.NdToUniqueId != to->GetUniqueId() || ident != Ident(to) || std::fabs(nd.NdToDistance - tenths) > 10.0) {
             ++pass.NdMismatches;
         }
     }
