@@ -276,6 +276,9 @@ public:
     int32_t FindUniqueIdByType(int32_t kind);
     bool GetTopOfDescentWayPoint(waypoint& out);
     bool HasDiscontinuity();
+    // A DISC lies in front of the slot on the way to the destination: the predictions (times,
+    // EFOB) do not reach it.
+    bool IsBeyondDiscontinuity(int32_t slot);
     int32_t CountStandardWayPoints();
     static bool IsPseudoWayPoint(const CWayPoint* point);
     bool IsToWayPointTopOfDescent() const;

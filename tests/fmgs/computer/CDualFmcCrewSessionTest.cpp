@@ -27,7 +27,6 @@ struct CrewFit {
     const char* TakeOffLine;    // INIT B data line 4: ALTN and TOW
     const char* LandingLine;    // INIT B data line 5: FINAL and LW
     const char* ExtraFuel;      // INIT B data line 6: the EXTRA fuel
-    const char* DestLine;       // F-PLN DEST line before the SID
     const char* ProgLevels;     // PROG data line 1: CRZ, OPT and REC MAX
 };
 
@@ -147,8 +146,12 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     ASSERT_EQ(Page(), McduPageId::FlightPlanPage);
     EXPECT_EQ(Data(0), "EGLL    -----           ");
     EXPECT_EQ(Data(1), "---F-PLN DISCONTINUITY--");
-    // EFOB: the fuel at take-off (block less taxi); nothing is burned past the discontinuity.
-    EXPECT_EQ(Data(5), fit.DestLine) << "DEST distance along the plan";
+    // No time and no EFOB beyond the discontinuity, as INIT B has no trip (at the floor speed
+    // over the legs after it the destination once read 02:31).
+    EXPECT_EQ(Data(5), "LFPG    -----  246NM ---") << "DEST distance along the plan";
+    for (int row = 2; row < 5; ++row) {
+        EXPECT_EQ(Data(row).substr(8, 5), "-----") << "a time beyond the discontinuity: " << Dump();
+    }
     EXPECT_EQ(LeftOver(), "") << "F-PLN over INIT B";
     Key(L(1));
     ASSERT_EQ(Page(), McduPageId::LatRevPage);
@@ -396,12 +399,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "25.0/999.0", "25.0/150.0", "0.2          25.0/150.0 ", "20.0",
                               "---.-/-----        20.0 ", "---.- /----        169.8", "  1.0 /----        169.8",
                               " 18.8 /",
-                              "LFPG    02:31  246NM  19", "FL330   FL280     FL405 "},
+                              "FL330   FL280     FL405 "},
                       CrewFit{"A320", CrewSessionKit::kA320, "TAXI           ZFW/ZFWCG", "0.2           @@@.@/@@.@",
                               "99.0/25.0", "60.0/25.0", "0.2            60.0/25.0", "10.0",
                               "---.-/-----        10.0 ", "---.- /----        69.8 ", "  1.0 /----        69.8 ",
                               "  8.8 /",
-                              "LFPG    02:31  246NM 9.8", "FL330   FL315     FL360 "}),
+                              "FL330   FL315     FL360 "}),
     [](const ::testing::TestParamInfo<CrewFit>& info) { return info.param.Name; });
 
 } // namespace
