@@ -310,6 +310,8 @@ public:
     bool GetToWayPointRecord(waypoint& out) const { return GetToWayPointData(out); }
     bool GetFromWayPointRecord(waypoint& out) const { return GetFromWayPointData(out); }
     double GetDistanceToNextWaypoint() const;
+    // The great-circle distance from the aircraft to the TO waypoint, as the route cycle keeps it.
+    void MeasureDistanceToTo();
     double GetRouteDistance();
     static double GetLegPointDistance(const CWayPoint* a, const CWayPoint* b);
     double GetLegProgress(const CWayPoint* point) const;

@@ -38,9 +38,7 @@ bool CRouteManager::DoRouteUpdate()
     }
     StepPassCounter();
 
-    DistanceToTo = ToWayPoint != nullptr
-                       ? GreatCircleDistance(AircraftPosition(), GeoPosition{ToWayPoint->GetLong(), ToWayPoint->GetLat(), 0.0})
-                       : kNoToDistance;
+    MeasureDistanceToTo();
     SequenceToWayPoint();
     const CWayPoint* const third = UsedSlot(2);
     FmcRecord->NextIsDiscontinuity = third != nullptr && third->GetType() == DISC_WAYPOINT ? 1 : 0;

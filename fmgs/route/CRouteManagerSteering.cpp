@@ -62,6 +62,13 @@ bool CRouteManager::GetFromWayPointData(waypoint& out) const
     return FromWayPoint != nullptr && FromWayPoint->GetNavRecord(out);
 }
 
+void CRouteManager::MeasureDistanceToTo()
+{
+    DistanceToTo = ToWayPoint != nullptr
+                       ? GreatCircleDistance(AircraftPosition(), GeoPosition{ToWayPoint->GetLong(), ToWayPoint->GetLat(), 0.0})
+                       : kNoToDistance;
+}
+
 double CRouteManager::GetDistanceToNextWaypoint() const
 {
     return ToWayPoint != nullptr ? DistanceToTo : kNoToDistance;

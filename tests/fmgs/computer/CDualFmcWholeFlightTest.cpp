@@ -95,6 +95,7 @@ protected:
         EXPECT_LT(pass.TopOfClimbOffLeg, 200.0);
         EXPECT_EQ(pass.TopOfClimbBehind, 0);
         EXPECT_EQ(pass.NdMismatches, 0);
+        EXPECT_LT(pass.EfobRise, 10.0) << "the EFOB rose at " << pass.EfobRiseAt << " as it became the TO waypoint";
 
         // The fuel on board the pages show (the record's; the performance keeps a copy refreshed each
         // pass) is the host's, and lower than the block.

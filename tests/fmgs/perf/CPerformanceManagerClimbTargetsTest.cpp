@@ -18,6 +18,9 @@ protected:
     void SetUp() override
     {
         DescentPlanKit::SetUp();
+        // Before flight while the plan is placed: no route cycle has measured the distance to
+        // the TO waypoint yet (in flight a new TO waypoint is measured at once).
+        record->HostInputs.FlightPhase = 1;
         PlaceDescent({{"ORIG", RUNWAY_WAYPOINT, 0.0, POF_RUNWAY, NO_CSTR, 0.0},
                       {"C1", STANDARD_WAYPOINT, 30000.0, POF_CLIMB, NO_CSTR, 0.0},
                       {"C2", STANDARD_WAYPOINT, 30000.0, POF_CLIMB, NO_CSTR, 0.0},
