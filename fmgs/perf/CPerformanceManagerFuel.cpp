@@ -499,6 +499,17 @@ bool CPerformanceManager::FuelBurnStep(double dt, double factor)
     }
     RoutePageInterface& r = *FmcRecord;
     r.HostFuelValue = r.HostInputs.HostFuelOnBoard;
+    // From the take-off on, the fuel quantity the host measures is the fuel on board: the flow
+    // alone misses what burnt before it showed (a host with no taxi phase took off 0.3 t below
+    // the block, and the computer's figure stayed that much above its own for the whole flight).
+    // Before the take-off the crew's block stands; a host writing no quantity is followed by its
+    // flow.
+    const uint32_t phase = r.HostInputs.FlightPhase;
+    const double quantity = r.HostInputs.HostFuelOnBoard;
+    if (phase >= FmgsPhase::TakeOff && std::isfinite(quantity) && quantity > 0.0) {
+        r.FuelOnBoard = Limit(0.0, quantity, kMaxFuel);
+        return true;
+    }
     const double fob = r.FuelOnBoard - r.HostInputs.TotalFuelFlow / 3600.0 * dt * factor;
     if (std::isnan(fob)) {
         ErrorReport.SetError("CPerformanceManager::FuelBurnStep", "fuel burn is not a number");

@@ -165,6 +165,20 @@ TEST_F(CDualFmcWholeFlightTest, A320WithTheEquiTimePointRemovedByTheCrew)
     EXPECT_FALSE(HasKind(ETP_WAYPOINT));
 }
 
+// A host with no taxi phase that takes off with the block less what its engines burnt before
+// (the start-up and taxi fuel, 0.3 t, never shown in its fuel flow): the computer's fuel on board
+// is the host's quantity from the take-off on, not the block less the flow alone (it stayed 0.3 t
+// above the host's for the whole flight).
+TEST_F(CDualFmcWholeFlightTest, A320TakesTheHostsFuelQuantityFromTheTakeOff)
+{
+    Start(A320());
+    KeyThePreflight();
+    const std::vector<std::string> planned = PlannedIdents();
+    fob = type.BlockKg - 300.0;
+    const Pass pass = Fly();
+    CheckFlight(pass, planned);
+}
+
 // The A330 fit in process: its type, its key records, its INIT B order (ZFWCG/ZFW).
 TEST_F(CDualFmcWholeFlightTest, A330AsLoaded)
 {
