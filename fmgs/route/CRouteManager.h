@@ -254,6 +254,9 @@ public:
     void SetRouteChangeDelayed(const char* caller, int32_t cycles);
     void CountDownRouteChange();
     bool CheckRouteChange();
+    // The last completed pass began after the last route change: a pass under way when a change
+    // came measured part of the plan before it.
+    bool IsPassSettled() const { return CompletedPasses >= SettledPass; }
     bool IsRouteComputed() const { return RouteComputed != 0; }
     bool IsRouteChangeFlagged() const { return RouteChange != 0; }
     int32_t GetRouteChangeDelay() const { return RouteChangeDelay; }
@@ -1116,6 +1119,7 @@ private:
     CAtmosphere Atmosphere;
     uint8_t RouteChange{};
     int32_t CompletedPasses{};
+    int32_t SettledPass{};         // the first completed pass that began after the last change
     uint16_t NextUniqueId{kFirstPrimaryId};
     int32_t SequencingInhibit{};
     int32_t RouteChangeDelay{};

@@ -8,7 +8,9 @@
 
 #include "fmgs/records/McduPageIds.h"
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -222,7 +224,27 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     ASSERT_GE(discRow, 0) << Dump();
     Clr();
     EXPECT_EQ(shownMessage, "CLR") << "CLR on an empty scratch pad shows CLR";
-    Key(L(static_cast<uint32_t>(discRow + 1)), "CLR");
+    // The key as Key() presses it, the DEST distance read on every frame: the plan's before the
+    // CLR or the settled one after it, never a pass's that measured part of each (440 NM and more
+    // for a frame once).
+    {
+        const double before = Act().DistanceToDestination;
+        std::vector<double> shown;
+        Type("CLR");
+        Keys().KeyCode = L(static_cast<uint32_t>(discRow + 1));
+        for (int frame = 0; frame < 2 * kSettleFrames + 60; ++frame) {
+            if (frame == kSettleFrames) {
+                Keys().KeyCode = McduKeyCode::None;
+            }
+            Frames(1);
+            shown.push_back(Act().DistanceToDestination);
+        }
+        const double settled = shown.back();
+        for (const double distance : shown) {
+            EXPECT_TRUE(std::fabs(distance - before) < 1852.0 || std::fabs(distance - settled) < 1852.0)
+                << distance / 1852.0 << " NM between " << before / 1852.0 << " and " << settled / 1852.0;
+        }
+    }
     EXPECT_EQ(PlanNames().find("DISC"), std::string::npos) << "CLR on the discontinuity";
     // The DEST distance along the plan: the (DECEL) point placed half way from the DISC's marker
     // once made it 4909NM.
