@@ -471,6 +471,14 @@ double CPerformanceManager::FirstLegShareToGo() const
     return std::isfinite(share) ? Limit(0.0, share, 1.0) : 1.0;
 }
 
+double CPerformanceManager::FirstLegToGo(const CWayPoint* to) const
+{
+    if (FmcRecord->HostInputs.FlightPhase == FmgsPhase::Preflight) {
+        return to != nullptr ? to->GetDistFromPrev() : 0.0;
+    }
+    return RouteManager->GetDistanceToNextWaypoint();
+}
+
 // Before the take-off roll the taxi fuel still to burn is left out: the block less the taxi fuel,
 // or what is left on board when that is less.
 double CPerformanceManager::TakeOffFuel() const
