@@ -54,9 +54,12 @@ void A320FuelPred::ShowLabels()
 void A320FuelPred::ShowData()
 {
     if (RefreshPredictions() == nullptr) {
+        // Without a destination (after landing) the FOB and the gross weight keep their own
+        // places of this layout, under FOB and GW / CG (the other layout's places are under
+        // " AT" and "RTE RSV/%" here).
         ShowPlaceholders();
-        ShowFob(FobSourceText, 0, 13);
-        ShowGw(2, 0, McduColourCode::Cyan);
+        ShowFob(FobSourceText, 3, 13);
+        ShowGw(4, 13, McduColourCode::Green);
         return;
     }
     ShowDestination();
@@ -72,7 +75,7 @@ void A320FuelPred::ShowData()
     ShowZfw(2, 13);
     SendText(Item("/", McduColourCode::White, 1, 2, 18));
     ShowAltnFuel(3);
-    if (record->AlternateStatus != 1) {
+    if (HasAlternate()) {
         ShowAlternateIdent();
         ShowAlternateUtc();
         ShowWeight(2, 19, 1);

@@ -417,6 +417,9 @@ public:
     // The F-PLN destination line on row 5: the header, then the end waypoint's ident, the
     // destination's ETA, the distance to go (NM) and the EFOB at the destination.
     bool ShowDestLine();
+    // The predictions reach the destination: it has one and no DISC lies in front of it (a plan
+    // that cannot be predicted shows no time and no EFOB there, on every page).
+    bool DestinationPredicted();
     // The diversion after the slot, when a temporary alternate is available.
     bool EnableAlternate(int32_t slot);
     // The alternate block back to "NONE", then the temporary alternate made the route's end.

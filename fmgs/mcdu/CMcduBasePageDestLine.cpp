@@ -21,6 +21,12 @@ constexpr int32_t kTimeSize = 6;   // HH:MM and its terminator
 
 } // namespace
 
+bool CMcduBasePage::DestinationPredicted()
+{
+    const CWayPoint* const destination = routeManager != nullptr ? routeManager->GetDestinationWayPoint() : nullptr;
+    return destination != nullptr && !routeManager->IsBeyondDiscontinuity(destination->GetSlot());
+}
+
 bool CMcduBasePage::ShowDestLine()
 {
     const bool header = ShowDestHeader(kDestRow);
@@ -56,7 +62,10 @@ bool CMcduBasePage::ShowDestLine()
     shown = SendText(Item("NM", unitColour, 0, kDestRow, kUnitColumn)) && shown;
     const double fuel = record->DestinationEfob / 1000.0 * WeightUnitFactor();
     McduTextItem efob = Item("", white, kCMcduBasePageDestLineLarge, kDestRow, kFuelColumn);
-    if (fuel >= 10.0) {
+    if (!DestinationPredicted()) {
+        SafeCopy(efob.Text, " ---", sizeof(efob.Text));
+        shown = SendText(efob) && shown;
+    } else if (fuel >= 10.0) {
         shown = SendFormatted(efob, "% 4d", plat::SaturateToInt(fuel)) && shown;
     } else {
         shown = SendFormatted(efob, "% 4.1f", fuel) && shown;

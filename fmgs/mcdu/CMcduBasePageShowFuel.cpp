@@ -171,6 +171,10 @@ void CMcduBasePage::ShowWaypointEfob(int32_t row, int32_t column, uint8_t labelL
     if (IsPseudoWaypoint(point)) {
         return;
     }
+    if (routeManager != nullptr && routeManager->IsBeyondDiscontinuity(point.slot)) {
+        SendText(item);
+        return;
+    }
     const double shown = std::clamp(tonnes != tonnes ? 0.0 : tonnes, 0.0, 999.9);
     if (shown <= 9.9) {
         SendFormatted(item, "%-5.1f", shown);

@@ -120,7 +120,11 @@ void ClbDesPage::ShowEfob()
         return;
     }
     SendText(Item("EFOB", McduColourCode::White, kSmall, 0, 20, kLabelLine));
-    McduTextItem item = Item("", McduColourCode::Green, kLarge, 0, 20);
+    McduTextItem item = Item("--.-", McduColourCode::Green, kLarge, 0, 20);
+    if (!DestinationPredicted()) {
+        SendText(item);
+        return;
+    }
     // "%4.1f", not "% 4.1f": the same text below 10, and 10.0 and more still fit the line.
     SendFormatted(item, "%4.1f", record->DestinationEfob / 1000.0 * WeightUnitFactor());
 }

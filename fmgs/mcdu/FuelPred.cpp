@@ -3,6 +3,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/mcdu/CAlternatePage.h"
 #include "fmgs/mcdu/CMcduManagement.h"
 #include "fmgs/mcdu/McduPageGlobals.h"
 #include "fmgs/route/CRouteManager.h"
@@ -131,10 +132,12 @@ CWayPoint* FuelPred::RefreshPredictions()
 {
     const int32_t source = FobSource >= 0 && FobSource < 3 ? FobSource : 0;
     SafeCopy(FobSourceText, kFobSourceTexts[source], sizeof(FobSourceText));
-    DestinationEfobTonnes = record->DestinationEfob / 1000.0;
     CWayPoint* const destination = routeManager != nullptr ? routeManager->GetDestinationWayPoint() : nullptr;
+    // Beyond a DISC neither a time nor an EFOB: the dashes.
+    const bool predicted = DestinationPredicted();
+    DestinationEfobTonnes = predicted ? record->DestinationEfob / 1000.0 : 0.0;
     if (destination != nullptr) {
-        DestinationEta = static_cast<uint32_t>(destination->GetEta());
+        DestinationEta = predicted ? static_cast<uint32_t>(destination->GetEta()) : 0U;
     }
     return destination;
 }
@@ -157,7 +160,7 @@ void FuelPred::ShowData()
     ShowRouteReserve(3);
     ShowFinalFuel(4);
     ShowExtraFuel(5);
-    if (record->AlternateStatus != 1) {
+    if (HasAlternate()) {
         FuelPred::ShowAlternateIdent();
         FuelPred::ShowAlternateUtc();
         FuelPred::ShowWeight(2, 19, 1);
@@ -191,8 +194,17 @@ void FuelPred::ShowAlternateIdent()
 
 void FuelPred::ShowAlternateUtc()
 {
+    if (DestinationEta == 0) {
+        SendText(Item("-----", McduColourCode::Green, 1, 1, 9));
+        return;
+    }
     const int64_t time = static_cast<int64_t>(DestinationEta) + record->AlternateTime;
     SendText(Item(FormatClockTime(&time), McduColourCode::Green, 1, 1, 9));
+}
+
+bool FuelPred::HasAlternate() const
+{
+    return record->AlternateStatus == CAlternatePage::kInserted || record->AlternateStatus == CAlternatePage::kTemporary;
 }
 
 void FuelPred::ShowWeight(int32_t line, int32_t column, int32_t alternate)

@@ -45,6 +45,9 @@ protected:
     void EnterFuelOnBoard(const char* entry);
     void EnterWeight(const char* entry);
     void ShowCruiseTemperatureAndTropo();
+    // An alternate is inserted or selected: its line is shown (a record never given an alternate
+    // holds 0, not the "no alternate" 1, and once showed a line with no ident).
+    bool HasAlternate() const;
 
     uint32_t DestinationEta{};          // clock seconds at the destination; 0 = none
     double DestinationEfobTonnes{};

@@ -261,6 +261,11 @@ public:
     double TakeOffFuel() const;
     // The share of the first leg still to fly (1 on the ground).
     double FirstLegShareToGo() const;
+    // The part of the leg into slot 1 still to fly: the aircraft's distance to its TO waypoint in
+    // flight, the whole leg before it (the aircraft stands at the origin, and a plan just built or
+    // copied has no distance to its TO waypoint measured yet: the secondary copy's first leg once
+    // climbed over 0 m, LON at 83 ft against 812 ft on the active plan).
+    double FirstLegToGo(const CWayPoint* to) const;
     void RequiredFuel();
     void ComputeExtraFuel();
     void UpdateEfob();

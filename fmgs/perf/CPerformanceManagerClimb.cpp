@@ -190,7 +190,7 @@ double CPerformanceManager::ClimbAltitudeAtWaypoint(const ClimbLegRequest& reque
         ClimbAltitude = TakeOffAltitude + kV2Height;
         return ClimbAltitude;
     }
-    const double distance = request.Index == 1 ? RouteManager->GetDistanceToNextWaypoint() : point->GetDistFromPrev();
+    const double distance = request.Index == 1 ? FirstLegToGo(point) : point->GetDistFromPrev();
     const double startRate = ClimbRateOfType(request.StartAltitude, request.Tas, request.Weight);
     const double tas = point->GetTgtVtasRaw();
     const double time = tas > kMinLegTas ? distance / tas : 0.0;
@@ -263,7 +263,7 @@ double CPerformanceManager::ComputeClimbProfile(bool write)
         // aircraft, over the distance still to go.
         ClimbProfile[i] = ClimbProfilePoint{-1.0, -1.0};
         tcIndex = i;
-        legLength = i == 1 ? RouteManager->GetDistanceToNextWaypoint() : point->GetDistFromPrev();
+        legLength = i == 1 ? FirstLegToGo(point) : point->GetDistFromPrev();
         const double climbed = ClimbAltitude - start;
         const double gradient = climbed / (legLength + kTiny);
         const double over = ClimbAltitude - LastCruiseAltitude;

@@ -30,7 +30,7 @@ void CPerformanceManager::ComputeClimbTargetAltitudes()
         if (i == 1) {
             // The first leg starts at the aircraft, not at the waypoint before.
             Log.Log(":>:Starting Alt Calcs at alt of %f ", altitude);
-            reached = ClimbAltitudeAfterDistance(altitude, point, weight, RouteManager->GetDistanceToNextWaypoint());
+            reached = ClimbAltitudeAfterDistance(altitude, point, weight, FirstLegToGo(point));
         } else {
             reached = ClimbAltitudeAfterLeg(altitude, point, weight);
         }

@@ -471,6 +471,14 @@ double CPerformanceManager::FirstLegShareToGo() const
     return std::isfinite(share) ? Limit(0.0, share, 1.0) : 1.0;
 }
 
+double CPerformanceManager::FirstLegToGo(const CWayPoint* to) const
+{
+    if (FmcRecord->HostInputs.FlightPhase == FmgsPhase::Preflight) {
+        return to != nullptr ? to->GetDistFromPrev() : 0.0;
+    }
+    return RouteManager->GetDistanceToNextWaypoint();
+}
+
 // Before the take-off roll the taxi fuel still to burn is left out: the block less the taxi fuel,
 // or what is left on board when that is less.
 double CPerformanceManager::TakeOffFuel() const
@@ -499,6 +507,17 @@ bool CPerformanceManager::FuelBurnStep(double dt, double factor)
     }
     RoutePageInterface& r = *FmcRecord;
     r.HostFuelValue = r.HostInputs.HostFuelOnBoard;
+    // From the take-off on, the fuel quantity the host measures is the fuel on board: the flow
+    // alone misses what burnt before it showed (a host with no taxi phase took off 0.3 t below
+    // the block, and the computer's figure stayed that much above its own for the whole flight).
+    // Before the take-off the crew's block stands; a host writing no quantity is followed by its
+    // flow.
+    const uint32_t phase = r.HostInputs.FlightPhase;
+    const double quantity = r.HostInputs.HostFuelOnBoard;
+    if (phase >= FmgsPhase::TakeOff && std::isfinite(quantity) && quantity > 0.0) {
+        r.FuelOnBoard = Limit(0.0, quantity, kMaxFuel);
+        return true;
+    }
     const double fob = r.FuelOnBoard - r.HostInputs.TotalFuelFlow / 3600.0 * dt * factor;
     if (std::isnan(fob)) {
         ErrorReport.SetError("CPerformanceManager::FuelBurnStep", "fuel burn is not a number");

@@ -73,6 +73,7 @@ void CRouteManager::ResetRouteState()
     NextUniqueId = kFirstPrimaryId;
     SequencingInhibit = kSequencingInhibitReset;
     CompletedPasses = 0;
+    SettledPass = 0;
     HeldRouteDistance = 0.0;
     LastSequencedDistance = 0.0;
     RouteChangeDelay = 0;

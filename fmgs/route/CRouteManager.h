@@ -235,6 +235,9 @@ public:
     void SetRouteChangeDelayed(const char* caller, int32_t cycles);
     void CountDownRouteChange();
     bool CheckRouteChange();
+    // The last completed pass began after the last route change: a pass under way when a change
+    // came measured part of the plan before it.
+    bool IsPassSettled() const { return CompletedPasses >= SettledPass; }
     bool IsRouteComputed() const { return RouteComputed != 0; }
     bool IsRouteChangeFlagged() const { return RouteChange != 0; }
     int32_t GetRouteChangeDelay() const { return RouteChangeDelay; }
@@ -257,6 +260,9 @@ public:
     int32_t FindUniqueIdByType(int32_t kind);
     bool GetTopOfDescentWayPoint(waypoint& out);
     bool HasDiscontinuity();
+    // A DISC lies in front of the slot on the way to the destination: the predictions (times,
+    // EFOB) do not reach it.
+    bool IsBeyondDiscontinuity(int32_t slot);
     int32_t CountStandardWayPoints();
     static bool IsPseudoWayPoint(const CWayPoint* point);
     bool IsToWayPointTopOfDescent() const;
@@ -288,6 +294,8 @@ public:
     bool GetToWayPointRecord(waypoint& out) const { return GetToWayPointData(out); }
     bool GetFromWayPointRecord(waypoint& out) const { return GetFromWayPointData(out); }
     double GetDistanceToNextWaypoint() const;
+    // The great-circle distance from the aircraft to the TO waypoint, as the route cycle keeps it.
+    void MeasureDistanceToTo();
     double GetRouteDistance();
     static double GetLegPointDistance(const CWayPoint* a, const CWayPoint* b);
     double GetLegProgress(const CWayPoint* point) const;
@@ -709,7 +717,8 @@ public:
     // ---- The ILS deceleration point (CRouteManagerIlsDecel.cpp) ----
 
     // With an ILS approach: (DECEL) half way along the last leg before the ILS intercept that is
-    // longer than 2000 m and starts with a gentle turn; a DISC behind the intercept prevents it.
+    // longer than 2000 m and whose midpoint lies on its straight part (the turns at its ends are
+    // over before it and start after it); a DISC on either side of the intercept prevents it.
     void UpdateIlsDecelWayPoint();
     // Slots from down to to + 1, each leg arriving at a slot.
     void FindIlsDecelLeg(int32_t from, int32_t to);
@@ -1091,6 +1100,7 @@ private:
     CAtmosphere Atmosphere;
     uint8_t RouteChange{};
     int32_t CompletedPasses{};
+    int32_t SettledPass{};         // the first completed pass that began after the last change
     uint16_t NextUniqueId{kFirstPrimaryId};
     int32_t SequencingInhibit{};
     int32_t RouteChangeDelay{};

@@ -38,9 +38,7 @@ bool CRouteManager::DoRouteUpdate()
     }
     StepPassCounter();
 
-    DistanceToTo = ToWayPoint != nullptr
-                       ? GreatCircleDistance(AircraftPosition(), GeoPosition{ToWayPoint->GetLong(), ToWayPoint->GetLat(), 0.0})
-                       : kNoToDistance;
+    MeasureDistanceToTo();
     SequenceToWayPoint();
     const CWayPoint* const third = UsedSlot(2);
     FmcRecord->NextIsDiscontinuity = third != nullptr && third->GetType() == DISC_WAYPOINT ? 1 : 0;
@@ -143,16 +141,20 @@ void CRouteManager::StepPassCounter()
         return;
     }
     CompletedPassDistance = DistanceToGoSum;
+    if (CompletedPasses < INT32_MAX) {
+        ++CompletedPasses;
+    }
     // Along the plan from the aircraft, as the pass just measured it; unknown without a destination.
+    // A pass that began before a change measured part of the old plan (440 NM for a frame after a
+    // CLR on a 246 NM plan): the figure stays as the last settled pass gave it.
     const CWayPoint* const destination = GetDestinationWayPoint();
-    FmcRecord->DistanceToDestination = destination != nullptr ? destination->GetDistToGo() : kUnknownDistance;
+    if (IsPassSettled()) {
+        FmcRecord->DistanceToDestination = destination != nullptr ? destination->GetDistToGo() : kUnknownDistance;
+    }
     if (FmcRecord->SpeedEntered != 0) {
         PerfRecord->IlsInterceptSpeed = FmcRecord->EnteredSpeed * kEnteredSpeedPerKnot;
     }
     PassSlotCounter = -kIdlePassCycles;
-    if (CompletedPasses < INT32_MAX) {
-        ++CompletedPasses;
-    }
     const CWayPoint* const last = UsedSlot(count - 1);
     if (last != nullptr) {
         SetEndWayPointEta(last->GetEta());

@@ -154,6 +154,11 @@ void CRouteManager::UpdateWayPointLeg(int32_t slot)
         SetDistFromStartIfUnset(cur, prev, leg.Length);
     }
     cur->SetLegTime(leg.Length, baseEta, speed);
+    if (IsBeyondDiscontinuity(slot)) {
+        // No time beyond a DISC: no leg leads there from the aircraft (at the floor speed over
+        // the legs after it the destination once read 02:31 while INIT B had no trip).
+        cur->SetEta(0);
+    }
     if (PerfRecord != nullptr && PerfRecord->PredictionState < 0) {
         cur->ClearAltEntered();
     }

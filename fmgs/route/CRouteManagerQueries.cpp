@@ -3,6 +3,7 @@
 #include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -116,6 +117,24 @@ bool CRouteManager::GetTopOfDescentWayPoint(waypoint& out)
 bool CRouteManager::HasDiscontinuity()
 {
     return FindSlotOfKinds({DISC_WAYPOINT}, 0, false, kNotFound) != kNotFound;
+}
+
+bool CRouteManager::IsBeyondDiscontinuity(int32_t slot)
+{
+    const int32_t end = std::min(slot, GetWayPointCount());
+    for (int32_t before = 0; before < end; ++before) {
+        const CWayPoint* const point = GetWayPoint(before);
+        if (point == nullptr) {
+            continue;
+        }
+        if (point->GetType() == DISC_WAYPOINT) {
+            return true;
+        }
+        if (point->GetType() == END_WAYPOINT || point->GetType() == END_RWY_WAYPOINT) {
+            return false;
+        }
+    }
+    return false;
 }
 
 int32_t CRouteManager::CountStandardWayPoints()

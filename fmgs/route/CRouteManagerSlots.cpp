@@ -185,7 +185,16 @@ void CRouteManager::UpDateToFrom()
         return;
     }
     FromWayPoint = from;
+    // A TO waypoint that takes the place of another (a sequencing, or a pseudo point in slot 1
+    // deleted) is measured at once: the distance to the old one, kept until the next route cycle,
+    // gave the EFOBs computed in between the wrong share of the first leg (the destination EFOB
+    // stepped up by most of a leg's fuel). On the ground the share is the whole leg: the plan
+    // waits for the route cycle.
     ToWayPoint = to;
+    const uint32_t phase = FmcRecord != nullptr ? FmcRecord->HostInputs.FlightPhase : FmgsPhase::Unknown;
+    if (phase >= FmgsPhase::TakeOff && phase <= FmgsPhase::GoAround) {
+        MeasureDistanceToTo();
+    }
     Log.Log("CRouteManager::UpDateToFrom->FROM waypoint is %s %d %x", from->GetName(), from->GetUniqueId(), AddressText(from));
     Log.Log("CRouteManager::UpDateToFrom->TO waypoint is %s %d %x", to->GetName(), to->GetUniqueId(), AddressText(to));
     FromSlot = 0;

@@ -25,6 +25,12 @@ void CRouteManager::SetRouteChange(const char* caller, bool value)
     Log.Log("  >>>>>>>>> %s set RouteChange %c <<<<< ", CallerName(caller), value ? 'T' : 'F');
     Log.Log("  ");
     RouteChange = value ? 1 : 0;
+    if (value) {
+        // The pass under way (a slot counter from 0) ends measuring part of the old plan: the one
+        // after it is the first to measure only the new one.
+        const int32_t ahead = PassSlotCounter >= 0 ? 2 : 1;
+        SettledPass = CompletedPasses > INT32_MAX - ahead ? INT32_MAX : CompletedPasses + ahead;
+    }
 }
 
 void CRouteManager::SetRouteChangeDelayed(const char* caller, int32_t cycles)
@@ -60,6 +66,13 @@ bool CRouteManager::GetToWayPointData(waypoint& out) const
 bool CRouteManager::GetFromWayPointData(waypoint& out) const
 {
     return FromWayPoint != nullptr && FromWayPoint->GetNavRecord(out);
+}
+
+void CRouteManager::MeasureDistanceToTo()
+{
+    DistanceToTo = ToWayPoint != nullptr
+                       ? GreatCircleDistance(AircraftPosition(), GeoPosition{ToWayPoint->GetLong(), ToWayPoint->GetLat(), 0.0})
+                       : kNoToDistance;
 }
 
 double CRouteManager::GetDistanceToNextWaypoint() const

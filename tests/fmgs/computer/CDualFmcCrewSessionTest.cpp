@@ -8,10 +8,13 @@
 
 #include "fmgs/records/McduPageIds.h"
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,7 +33,6 @@ struct CrewFit {
     const char* TakeOffLine;    // INIT B data line 4: ALTN and TOW
     const char* LandingLine;    // INIT B data line 5: FINAL and LW
     const char* ExtraFuel;      // INIT B data line 6: the EXTRA fuel
-    const char* DestLine;       // F-PLN DEST line before the SID
     const char* ProgLevels;     // PROG data line 1: CRZ, OPT and REC MAX
 };
 
@@ -146,8 +148,12 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     ASSERT_EQ(Page(), McduPageId::FlightPlanPage);
     EXPECT_EQ(Data(0), "EGLL    -----           ");
     EXPECT_EQ(Data(1), "---F-PLN DISCONTINUITY--");
-    // EFOB: the fuel at take-off (block less taxi); nothing is burned past the discontinuity.
-    EXPECT_EQ(Data(5), fit.DestLine) << "DEST distance along the plan";
+    // No time and no EFOB beyond the discontinuity, as INIT B has no trip (at the floor speed
+    // over the legs after it the destination once read 02:31).
+    EXPECT_EQ(Data(5), "LFPG    -----  246NM ---") << "DEST distance along the plan";
+    for (int row = 2; row < 5; ++row) {
+        EXPECT_EQ(Data(row).substr(8, 5), "-----") << "a time beyond the discontinuity: " << Dump();
+    }
     EXPECT_EQ(LeftOver(), "") << "F-PLN over INIT B";
     Key(L(1));
     ASSERT_EQ(Page(), McduPageId::LatRevPage);
@@ -218,13 +224,56 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     ASSERT_GE(discRow, 0) << Dump();
     Clr();
     EXPECT_EQ(shownMessage, "CLR") << "CLR on an empty scratch pad shows CLR";
-    Key(L(static_cast<uint32_t>(discRow + 1)), "CLR");
+    // The key as Key() presses it, the DEST distance read on every frame: the plan's before the
+    // CLR or the settled one after it, never a pass's that measured part of each (440 NM and more
+    // for a frame once).
+    {
+        const double before = Act().DistanceToDestination;
+        std::vector<double> shown;
+        Type("CLR");
+        Keys().KeyCode = L(static_cast<uint32_t>(discRow + 1));
+        for (int frame = 0; frame < 2 * kSettleFrames + 60; ++frame) {
+            if (frame == kSettleFrames) {
+                Keys().KeyCode = McduKeyCode::None;
+            }
+            Frames(1);
+            shown.push_back(Act().DistanceToDestination);
+        }
+        const double settled = shown.back();
+        for (const double distance : shown) {
+            EXPECT_TRUE(std::fabs(distance - before) < 1852.0 || std::fabs(distance - settled) < 1852.0)
+                << distance / 1852.0 << " NM between " << before / 1852.0 << " and " << settled / 1852.0;
+        }
+    }
     EXPECT_EQ(PlanNames().find("DISC"), std::string::npos) << "CLR on the discontinuity";
     // The DEST distance along the plan: the (DECEL) point placed half way from the DISC's marker
     // once made it 4909NM.
     EXPECT_EQ(Data(5).substr(0, 8), "LFPG26R ");
     EXPECT_LT(std::stoi(Data(5).substr(14, 5)), 300) << Data(5);
     EXPECT_EQ(LeftOver(), "") << "F-PLN after CLR";
+    // (DECEL) half way along the leg into the ILS intercept, and no speed after it above its own
+    // (it once stood on the arrival's first leg, with PON at 283 kt after it).
+    Frames(40);
+    {
+        CRouteManager& route = fmc->GetActRoute();
+        int32_t decel = -1;
+        for (int32_t slot = 1; slot < route.GetWayPointCount(); ++slot) {
+            if (route.GetWayPoint(slot)->GetType() == ILS_DECEL_WAYPOINT) {
+                decel = slot;
+            }
+        }
+        ASSERT_GE(decel, 1) << PlanNames();
+        EXPECT_EQ(route.GetWayPoint(decel + 1)->GetType(), ILS_INCPT_WAYPOINT) << PlanNames();
+        EXPECT_EQ(route.GetWayPoint(decel - 1)->GetType(), STAR_WAYPOINT) << PlanNames();
+        const double speed = route.GetWayPoint(decel)->GetTgtCas();
+        for (int32_t slot = decel + 1; slot < route.GetWayPointCount(); ++slot) {
+            CWayPoint* point = route.GetWayPoint(slot);
+            EXPECT_LE(point->GetTgtCas(), speed + 0.1) << point->GetName() << " after (DECEL)";
+            if (point->GetType() == END_RWY_WAYPOINT) {
+                break;
+            }
+        }
+    }
     for (int row = 1; row < 5; ++row) {
         EXPECT_NE(Data(row).substr(14, 4), "0  /") << "a speed the predictions have not set: " << Dump();
     }
@@ -297,6 +346,31 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     Key(L(1));
     Frames(8);
     EXPECT_EQ(Data(3), "*ACTIVATE SEC           ") << "ACTIVATE once the copy has its city pair and cost index";
+    // The copy climbs as the active plan does, up to the T/D: the same points at the same
+    // predicted altitudes (the copy's first leg once climbed over no distance, at the origin's
+    // elevation, against 812 ft on the active plan). 100 ft for the speed-limit point the copy
+    // places later, which splits a leg of the active plan.
+    Frames(60);
+    {
+        CRouteManager& act = fmc->GetActRoute();
+        CRouteManager& sec = fmc->GetSecRoute();
+        int compared = 0;
+        for (int32_t slot = 1; slot < act.GetWayPointCount(); ++slot) {
+            CWayPoint* const point = act.GetWayPoint(slot);
+            if (point->GetType() == TOD_WAYPOINT) {
+                break;
+            }
+            for (int32_t other = 1; other < sec.GetWayPointCount(); ++other) {
+                CWayPoint* const copy = sec.GetWayPoint(other);
+                if (copy->GetType() == point->GetType() && std::strcmp(copy->GetName(), point->GetName()) == 0 &&
+                    point->GetType() != CLB_ACCELL_WAYPOINT) {
+                    EXPECT_NEAR(copy->GetPredAlt(), point->GetPredAlt(), 30.48) << point->GetName();
+                    ++compared;
+                }
+            }
+        }
+        EXPECT_GT(compared, 0) << PlanNames();
+    }
     Key(L(4));
     Frames(8);
     EXPECT_EQ(LeftOver(), "") << "SEC INDEX after ACTIVATE";
@@ -367,12 +441,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "25.0/999.0", "25.0/150.0", "0.2          25.0/150.0 ", "20.0",
                               "---.-/-----        20.0 ", "---.- /----        169.8", "  1.0 /----        169.8",
                               " 18.8 /",
-                              "LFPG    02:31  246NM  19", "FL330   FL280     FL405 "},
+                              "FL330   FL280     FL405 "},
                       CrewFit{"A320", CrewSessionKit::kA320, "TAXI           ZFW/ZFWCG", "0.2           @@@.@/@@.@",
                               "99.0/25.0", "60.0/25.0", "0.2            60.0/25.0", "10.0",
                               "---.-/-----        10.0 ", "---.- /----        69.8 ", "  1.0 /----        69.8 ",
                               "  8.8 /",
-                              "LFPG    02:31  246NM 9.8", "FL330   FL315     FL360 "}),
+                              "FL330   FL315     FL360 "}),
     [](const ::testing::TestParamInfo<CrewFit>& info) { return info.param.Name; });
 
 // ---- Damaged files ----

@@ -95,6 +95,7 @@ protected:
         EXPECT_LT(pass.TopOfClimbOffLeg, 200.0);
         EXPECT_EQ(pass.TopOfClimbBehind, 0);
         EXPECT_EQ(pass.NdMismatches, 0);
+        EXPECT_LT(pass.EfobRise, 10.0) << "the EFOB rose at " << pass.EfobRiseAt << " as it became the TO waypoint";
 
         // The fuel on board the pages show (the record's; the performance keeps a copy refreshed each
         // pass) is the host's, and lower than the block.
@@ -162,6 +163,20 @@ TEST_F(CDualFmcWholeFlightTest, A320WithTheEquiTimePointRemovedByTheCrew)
     const Pass pass = Fly();
     CheckFlight(pass, planned);
     EXPECT_FALSE(HasKind(ETP_WAYPOINT));
+}
+
+// A host with no taxi phase that takes off with the block less what its engines burnt before
+// (the start-up and taxi fuel, 0.3 t, never shown in its fuel flow): the computer's fuel on board
+// is the host's quantity from the take-off on, not the block less the flow alone (it stayed 0.3 t
+// above the host's for the whole flight).
+TEST_F(CDualFmcWholeFlightTest, A320TakesTheHostsFuelQuantityFromTheTakeOff)
+{
+    Start(A320());
+    KeyThePreflight();
+    const std::vector<std::string> planned = PlannedIdents();
+    fob = type.BlockKg - 300.0;
+    const Pass pass = Fly();
+    CheckFlight(pass, planned);
 }
 
 // The A330 fit in process: its type, its key records, its INIT B order (ZFWCG/ZFW).

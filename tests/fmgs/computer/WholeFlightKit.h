@@ -23,6 +23,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class WholeFlightKit : public DualFmcKit {
@@ -263,6 +264,8 @@ protected:
         double TopOfClimbOffLeg = 0.0;         // m, the most a T/C lay beside its leg in flight
         int TopOfClimbBehind = 0;              // frames a T/C on the leg flown lay behind the aircraft
         int NdMismatches = 0;
+        double EfobRise = 0.0;                 // kg, the most a new TO waypoint's EFOB rose as it became TO
+        std::string EfobRiseAt;
         int32_t HoldCircuits = -2;             // the most circuits of a hold counted, -2 with no hold
         int Frames = 0;
         bool Arrived = false;
@@ -328,11 +331,24 @@ protected:
         std::string lastFrom;
         double speed = 0.0;
         bool descending = false;
+        std::vector<std::pair<uint16_t, double>> lastEfobs;
         phase = FmgsPhase::TakeOff;
         for (int frame = 0; frame < maxFrames; ++frame) {
             const CWayPoint* to = Route().GetToWayPoint();
             const CWayPoint* from = Route().GetFromWayPoint();
             if (to != nullptr && Ident(to) != lastTo) {
+                // A new TO waypoint that was planned on the frame before (a sequencing, or the
+                // point in front of it deleted) keeps its EFOB: the fuel up to it only burns. A
+                // leg counted twice or dropped moves it by the leg's fuel (50 to 500 kg on these
+                // plans); 10 kg leaves room for the first leg's burn predicted again on that frame.
+                // From the cruise on: in the climb the predictions start again from the present
+                // position every half minute and whenever the T/C moves, and the EFOBs with them.
+                const auto before = std::find_if(lastEfobs.begin(), lastEfobs.end(),
+                                                 [to](const auto& entry) { return entry.first == to->GetUniqueId(); });
+                if (before != lastEfobs.end() && phase >= FmgsPhase::Cruise && to->GetEfob() - before->second > pass.EfobRise) {
+                    pass.EfobRise = to->GetEfob() - before->second;
+                    pass.EfobRiseAt = Ident(to);
+                }
                 lastTo = Ident(to);
                 pass.Tos.push_back(lastTo);
                 pass.ToKinds.push_back(to->GetType());
@@ -346,6 +362,10 @@ protected:
             CheckNd(pass);
             if (phase >= FmgsPhase::TakeOff) {
                 CheckTopOfClimb(pass);
+            }
+            lastEfobs.clear();
+            for (int32_t slot = 0; slot < Route().GetWayPointCount(); ++slot) {
+                lastEfobs.emplace_back(Route().GetWayPoint(slot)->GetUniqueId(), Route().GetWayPoint(slot)->GetEfob());
             }
             if (crew) {
                 crew();
@@ -500,7 +520,8 @@ protected:
         }
     }
 
-    // The ND's TO block names the computer's TO waypoint and its distance (tenths of a NM).
+    // The ND's TO block names the computer's TO waypoint and its distance (tenths of a NM, within
+    // 1 NM): a block left as it was, or never written, is a mismatch.
     void CheckNd(Pass& pass)
     {
         const CWayPoint* to = Route().GetToWayPoint();
@@ -511,7 +532,7 @@ protected:
         std::string ident(nd.NdToIdent, strnlen(nd.NdToIdent, sizeof(nd.NdToIdent)));
         ident.erase(ident.find_last_not_of(' ') + 1);
         const double tenths = Route().GetDistanceToNextWaypoint() / 185.2;
-        if (nd.NdToUniqueId == to->GetUniqueId() && (ident != Ident(to) || std::fabs(nd.NdToDistance - tenths) > 60.0)) {
+        if (nd.NdToUniqueId != to->GetUniqueId() || ident != Ident(to) || std::fabs(nd.NdToDistance - tenths) > 10.0) {
             ++pass.NdMismatches;
         }
     }

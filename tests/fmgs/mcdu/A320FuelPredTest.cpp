@@ -48,18 +48,20 @@ TEST_F(A320FuelPredTest, InFlightTheFobWeightsAndMinimumDestinationFuelShow)
     EXPECT_EQ(DataLine(5).substr(19), "     ");
 }
 
-TEST_F(A320FuelPredTest, WithoutADestinationTheFobShowsOnLineOne)
+TEST_F(A320FuelPredTest, WithoutADestinationTheFobAndWeightKeepTheirPlaces)
 {
+    // After landing the plan has no destination: the FOB stays under "FOB" and the gross weight
+    // under "GW / CG", as with one (the other layout's places put the weight under "RTE RSV/%").
     record->HostInputs.FlightPhase = 4;
     record->FuelOnBoard = 8000.0;
-    Show(42);
-    EXPECT_EQ(DataLine(0).substr(13), "  8.0/FF+FQ");
-    // An entered gross weight is the crew's value: cyan, as on the A330 layout.
     WeightsEntered(*record) = 1;
     record->GrossWeight = 64000.0;
-    Idle();
-    EXPECT_EQ(DataLine(2).substr(0, 5), " 64.0");
-    EXPECT_EQ(Screen().Data[2].ColourAt(1), McduColourCode::Cyan);
+    Show(42);
+    EXPECT_EQ(DataLine(3).substr(13), "  8.0/FF+FQ");
+    EXPECT_EQ(DataLine(4).substr(13, 5), " 64.0");
+    EXPECT_EQ(DataLine(0), std::string(24, ' '));
+    EXPECT_EQ(DataLine(2).substr(0, 10), "---.-/--.-");
+    EXPECT_EQ(DataLine(2).substr(10, 9), std::string(9, ' '));
 }
 
 TEST_F(A320FuelPredTest, TheReserveAlternateAndFinalEntries)

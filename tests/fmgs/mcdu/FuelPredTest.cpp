@@ -70,10 +70,26 @@ TEST_F(FuelPredTest, InFlightTheDestinationAndAlternatePredictionsShow)
 
 TEST_F(FuelPredTest, WithoutAnAlternateLineTwoStaysBlank)
 {
+    // 1 after the crew's NO ALTN, 0 in a record never given an alternate (a line with no ident,
+    // "00:32 7.1", stood beside the destination then).
+    for (const uint32_t status : {1U, 0U}) {
+        FlyToParis();
+        record->AlternateStatus = status;
+        HeapSimRecord::SetText(record->AlternateIdent, "");
+        Show(42);
+        EXPECT_EQ(DataLine(1), std::string(24, ' ')) << "status " << status;
+    }
+}
+
+TEST_F(FuelPredTest, ADestinationBeyondADiscontinuityHasNoTimeAndNoEfob)
+{
+    // The predictions do not reach past a DISC: neither the destination's nor the alternate's
+    // time, and no EFOB, whatever the record still holds.
     FlyToParis();
-    record->AlternateStatus = 1;
+    manager->InsertDiscontinuity(2);
     Show(42);
-    EXPECT_EQ(DataLine(1), std::string(24, ' '));
+    EXPECT_EQ(DataLine(0), "LFPG     -----     ---  ");
+    EXPECT_EQ(DataLine(1), "EGLL     -----     ---  ");
 }
 
 TEST_F(FuelPredTest, EfobsThatAreNotPositiveShowDashes)

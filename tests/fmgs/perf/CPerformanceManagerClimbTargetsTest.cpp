@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@ protected:
     void SetUp() override
     {
         DescentPlanKit::SetUp();
+        // Before flight while the plan is placed: no route cycle has measured the distance to
+        // the TO waypoint yet (in flight a new TO waypoint is measured at once).
+        record->HostInputs.FlightPhase = 1;
         PlaceDescent({{"ORIG", RUNWAY_WAYPOINT, 0.0, POF_RUNWAY, NO_CSTR, 0.0},
                       {"C1", STANDARD_WAYPOINT, 30000.0, POF_CLIMB, NO_CSTR, 0.0},
                       {"C2", STANDARD_WAYPOINT, 30000.0, POF_CLIMB, NO_CSTR, 0.0},
@@ -40,9 +44,12 @@ TEST_F(CPerformanceManagerClimbTargetsTest, TargetsFollowTheClimbUnderTheNextCei
     LogCapture log;
     performance->ComputeClimbTargetAltitudes();
     EXPECT_NE(log.Text().find(":>:Starting Alt Calcs at alt of 100.000000 "), std::string::npos);
-    // The first leg runs from the aircraft (the route manager's distance to its TO waypoint).
-    EXPECT_DOUBLE_EQ(Target(1), performance->ClimbAltitudeAfterDistance(100.0, At(1), 180000.0,
-                                                                        manager->GetDistanceToNextWaypoint()));
+    // Before flight the first leg is the whole leg from the origin, where the aircraft stands (no
+    // route cycle has measured its distance to the TO waypoint yet: the climb went over 0 m), and
+    // its climb is capped by C3's BELOW 4000 m.
+    const double firstLeg = performance->ClimbAltitudeAfterDistance(100.0, At(1), 180000.0, At(1)->GetDistFromPrev());
+    EXPECT_GT(firstLeg, 1000.0);
+    EXPECT_DOUBLE_EQ(Target(1), std::min(firstLeg, 4000.0));
     // C2 would climb above the BELOW 4000 m of C3, 30 km on.
     EXPECT_GT(performance->ClimbAltitudeAfterLeg(Target(1), At(2), At(1)->GetEfob() + performance->GetZfw()), 4000.0);
     EXPECT_EQ(Target(2), 4000.0);

@@ -416,6 +416,32 @@ TEST_F(CPerformanceManagerFuelTest, FuelBurnStep)
     EXPECT_NE(std::strlen(performance->GetErrorText()), 0u);
 }
 
+// From the take-off on the host's fuel quantity is the fuel on board; a quantity that is no
+// figure (not finite, not above 0) leaves the flow to burn, and before the take-off the crew's
+// block stands whatever the host writes.
+TEST_F(CPerformanceManagerFuelTest, TheHostsQuantityFromTheTakeOffOn)
+{
+    struct Case {
+        uint32_t phase;
+        float quantity;
+        double expected;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Case c : {Case{FmgsPhase::TakeOff, 7700.0f, 7700.0}, Case{FmgsPhase::Cruise, 6000.0f, 6000.0},
+                         Case{FmgsPhase::Done, 5000.0f, 5000.0}, Case{FmgsPhase::Preflight, 7700.0f, 7990.0},
+                         Case{FmgsPhase::Climb, 0.0f, 7990.0}, Case{FmgsPhase::Climb, -50.0f, 7990.0},
+                         Case{FmgsPhase::Climb, nan, 7990.0}, Case{FmgsPhase::Climb, inf, 7990.0},
+                         Case{FmgsPhase::Climb, 200000.0f, 111000.0}}) {
+        record->FuelOnBoard = 8000.0;
+        record->HostInputs.FlightPhase = c.phase;
+        record->HostInputs.HostFuelOnBoard = c.quantity;
+        record->HostInputs.TotalFuelFlow = 3600.0f;
+        ASSERT_TRUE(performance->FuelBurnStep(10.0, 1.0)) << c.phase << " " << c.quantity;
+        EXPECT_DOUBLE_EQ(record->FuelOnBoard, c.expected) << c.phase << " " << c.quantity;
+    }
+}
+
 TEST_F(CPerformanceManagerFuelTest, EfobOnlyOnTheGround)
 {
     BuildSamplePlan();

@@ -121,6 +121,25 @@ TEST_F(CRouteManagerSteeringTest, TheActiveLegSteersAtTheToWaypoint)
     EXPECT_FALSE(manager->GetToPosition(lat, lon));
 }
 
+TEST_F(CRouteManagerSteeringTest, ANewToWaypointIsMeasuredAtOnce)
+{
+    // The point in slot 1 deleted between two route cycles (a speed-limit point the aircraft
+    // climbed through before reaching it): the distance to the new TO waypoint is the aircraft's
+    // at once. The old TO's, kept until the next cycle, gave the EFOBs computed in between the
+    // wrong share of the first leg.
+    BuildPlan({FIRST_WAYPOINT, STANDARD_WAYPOINT, STANDARD_WAYPOINT, END_WAYPOINT});
+    record->HostInputs.FlightPhase = FmgsPhase::Climb;
+    record->HostInputs.AircraftLatitude = 50.0;
+    record->HostInputs.AircraftLongitude = 0.0;
+    manager->DeleteWayPoint(1);
+    CWayPoint* to = manager->GetToWayPoint();
+    ASSERT_NE(to, nullptr);
+    EXPECT_STREQ(to->GetName(), "W2");
+    const GeoPosition aircraft{0.0, 50.0, 0.0};
+    EXPECT_NEAR(manager->GetDistanceToNextWaypoint(), GreatCircleDistance(aircraft, GeoPosition{to->GetLong(), to->GetLat(), 0.0}),
+                1.0);
+}
+
 TEST_F(CRouteManagerSteeringTest, LegDistancesAndProgress)
 {
     BuildPlan({FIRST_WAYPOINT, STANDARD_WAYPOINT});
