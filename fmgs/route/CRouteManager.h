@@ -728,7 +728,8 @@ public:
     // ---- The ILS deceleration point (CRouteManagerIlsDecel.cpp) ----
 
     // With an ILS approach: (DECEL) half way along the last leg before the ILS intercept that is
-    // longer than 2000 m and starts with a gentle turn; a DISC behind the intercept prevents it.
+    // longer than 2000 m and whose midpoint lies on its straight part (the turns at its ends are
+    // over before it and start after it); a DISC on either side of the intercept prevents it.
     void UpdateIlsDecelWayPoint();
     // Slots from down to to + 1, each leg arriving at a slot.
     void FindIlsDecelLeg(int32_t from, int32_t to);

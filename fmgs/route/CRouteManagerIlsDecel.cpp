@@ -4,10 +4,7 @@
 
 namespace {
 constexpr uint32_t kIlsApproach = 1;
-constexpr double kMinDecelLeg = 2000.0;     // m
-constexpr double kMinDecelRadius = 5000.0;  // m, a gentler turn at the leg's start
-constexpr double kNoTurnRadius = 6000.0;    // m, taken for a stored radius below 1 m
-constexpr double kNoTurnBelow = 1.0;        // m
+constexpr double kMinDecelLeg = 2000.0;  // m
 } // namespace
 
 void CRouteManager::UpdateIlsDecelWayPoint()
@@ -39,20 +36,21 @@ void CRouteManager::FindIlsDecelLeg(int32_t from, int32_t to)
     for (int32_t slot = from; slot > to; --slot) {
         const CWayPoint* const point = GetWayPoint(slot);
         const CWayPoint* const previous = GetWayPoint(slot - 1);
-        const CWayPoint* const turnStart = GetWayPoint(slot - 2);
-        if (point == nullptr || previous == nullptr || turnStart == nullptr) {
+        if (point == nullptr || previous == nullptr) {
             continue;
         }
-        // No leg runs into or out of a DISC: its place is a marker (88N on a loaded plan), and a
-        // point half way from it would lie thousands of miles off the plan.
+        // A DISC in front of the intercept: the approach is not joined to the plan yet, and no
+        // leg before the DISC is one of it (the point once went half way along a STAR leg 124 NM
+        // out, or half way from the DISC's marker).
         if (point->GetType() == DISC_WAYPOINT || previous->GetType() == DISC_WAYPOINT) {
-            continue;
+            return;
         }
-        double radius = turnStart->GetTurnRadius();
-        if (radius < kNoTurnBelow) {
-            radius = kNoTurnRadius;
-        }
-        if (point->GetDistFromPrev() > kMinDecelLeg && radius > kMinDecelRadius) {
+        // Gentle turns at the leg's ends leave a straight part of the leg's minimum length. (The
+        // stored turn radius says nothing of a turn's size: every turn is flown at the same bank,
+        // so its radius grows with the speed alone, and on a slow approach no turn passed a radius
+        // test: the search went on up the arrival, 124 NM out.)
+        const double straight = previous->GetLegStraightEnd() - previous->GetLegStraightStart();
+        if (point->GetDistFromPrev() > kMinDecelLeg && straight >= kMinDecelLeg) {
             InsertIlsDecelAtLegMidpoint(slot);
             return;
         }
@@ -67,8 +65,9 @@ void CRouteManager::InsertIlsDecelAtLegMidpoint(int32_t slot)
         return;
     }
     GeoPoint midpoint{};
-    if (!PlaceAlongLeg(slot - 1, GeoPoint{previous->GetLong(), previous->GetLat()}, previous->GetDistToNext() / 2.0,
-                       midpoint)) {
+    // Half way, kept to the straight part of the leg (out of the turn onto the next leg).
+    const double along = previous->ClampLegDistance(previous->GetDistToNext() / 2.0);
+    if (!PlaceAlongLeg(slot - 1, GeoPoint{previous->GetLong(), previous->GetLat()}, along, midpoint)) {
         return;
     }
     NamedPointEntry entry{};

@@ -226,6 +226,29 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     EXPECT_EQ(Data(5).substr(0, 8), "LFPG26R ");
     EXPECT_LT(std::stoi(Data(5).substr(14, 5)), 300) << Data(5);
     EXPECT_EQ(LeftOver(), "") << "F-PLN after CLR";
+    // (DECEL) half way along the leg into the ILS intercept, and no speed after it above its own
+    // (it once stood on the arrival's first leg, with PON at 283 kt after it).
+    Frames(40);
+    {
+        CRouteManager& route = fmc->GetActRoute();
+        int32_t decel = -1;
+        for (int32_t slot = 1; slot < route.GetWayPointCount(); ++slot) {
+            if (route.GetWayPoint(slot)->GetType() == ILS_DECEL_WAYPOINT) {
+                decel = slot;
+            }
+        }
+        ASSERT_GE(decel, 1) << PlanNames();
+        EXPECT_EQ(route.GetWayPoint(decel + 1)->GetType(), ILS_INCPT_WAYPOINT) << PlanNames();
+        EXPECT_EQ(route.GetWayPoint(decel - 1)->GetType(), STAR_WAYPOINT) << PlanNames();
+        const double speed = route.GetWayPoint(decel)->GetTgtCas();
+        for (int32_t slot = decel + 1; slot < route.GetWayPointCount(); ++slot) {
+            CWayPoint* point = route.GetWayPoint(slot);
+            EXPECT_LE(point->GetTgtCas(), speed + 0.1) << point->GetName() << " after (DECEL)";
+            if (point->GetType() == END_RWY_WAYPOINT) {
+                break;
+            }
+        }
+    }
     for (int row = 1; row < 5; ++row) {
         EXPECT_NE(Data(row).substr(14, 4), "0  /") << "a speed the predictions have not set: " << Dump();
     }

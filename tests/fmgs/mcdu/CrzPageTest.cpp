@@ -30,10 +30,10 @@ protected:
 // PERF CRZ and PERF CLB take the cost index from 0 to 999 only, as INIT A and PERF DES do.
 TEST_F(CrzPageTest, CostIndexOutsideItsRangeIsRefusedWithItsMessage)
 {
-    Press(crz, kId, 2, "55");
+    Press(crz, kCrzPageTestId, 2, "55");
     EXPECT_EQ(CostIndex(*record), 55);
     for (const char* wrong : {"5220", "1000", "-1"}) {
-        Press(crz, kId, 2, wrong);
+        Press(crz, kCrzPageTestId, 2, wrong);
         EXPECT_EQ(CostIndex(*record), 55) << wrong;
         EXPECT_EQ(TakeMessage(), "OUT OF RANGE") << wrong;
     }
@@ -41,7 +41,7 @@ TEST_F(CrzPageTest, CostIndexOutsideItsRangeIsRefusedWithItsMessage)
     Press(climb, 19, 2, "5220");
     EXPECT_EQ(CostIndex(*record), 55);
     EXPECT_EQ(TakeMessage(), "OUT OF RANGE");
-    Press(crz, kId, 2, "999");
+    Press(crz, kCrzPageTestId, 2, "999");
     EXPECT_EQ(CostIndex(*record), 999);
     EXPECT_EQ(TakeMessage(), "");
 }
@@ -50,11 +50,11 @@ TEST_F(CrzPageTest, CostIndexOutsideItsRangeIsRefusedWithItsMessage)
 TEST_F(CrzPageTest, ANonFiniteEfobShowsTheEmptyField)
 {
     record->DestinationEfob = 5200.0;
-    Cycle(crz, kId);
+    Cycle(crz, kCrzPageTestId);
     EXPECT_EQ(Data(0, 20, 4), " 5.2");
     for (const double wrong : {std::nan(""), HUGE_VAL}) {
         record->DestinationEfob = wrong;
-        Cycle(crz, kId);
+        Cycle(crz, kCrzPageTestId);
         EXPECT_EQ(Data(0, 20, 4), " ---") << wrong;
     }
 }

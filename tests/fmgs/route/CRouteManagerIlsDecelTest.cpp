@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -32,6 +33,15 @@ protected:
             }
         }
         return slots;
+    }
+
+    // Turns at both ends of the leg leaving the slot, leaving `straight` m of it straight.
+    void Bend(int32_t slot, double straight)
+    {
+        CWayPoint* point = manager->GetWayPoint(slot);
+        const double turns = std::max(0.0, point->GetDistToNext() - straight) / 2.0;
+        point->SetLegStraightStart(turns);
+        point->SetTurnDistance(turns);
     }
 };
 
@@ -69,17 +79,22 @@ TEST_F(CRouteManagerIlsDecelTest, NoDecelPointWithoutItsConditions)
     struct Case {
         const char* what;
         bool disc;
-        double radius;
+        bool bentLegs;
         uint32_t approachKind;
     };
-    for (const Case c : {Case{"a DISC behind the intercept", true, 0.0, 1},
-                         Case{"only sharp turns at the legs' starts", false, 4000.0, 1},
-                         Case{"no ILS approach", false, 0.0, 3}}) {
+    for (const Case c : {Case{"a DISC behind the intercept", true, false, 1},
+                         Case{"turns at every leg's ends that leave no straight part", false, true, 1},
+                         Case{"no ILS approach", false, false, 3}}) {
         NewPlan();
         if (c.disc) {
-            BuildApproach({kHeathrow, kBiggin, kDetling, kDover, kIntercept, kDisc, kDeGaulle}, c.radius);
+            BuildApproach({kHeathrow, kBiggin, kDetling, kDover, kIntercept, kDisc, kDeGaulle}, 0.0);
         } else {
-            BuildApproach({kHeathrow, kBiggin, kDetling, kDover, kIntercept, kDeGaulle}, c.radius);
+            BuildApproach({kHeathrow, kBiggin, kDetling, kDover, kIntercept, kDeGaulle}, 0.0);
+        }
+        if (c.bentLegs) {
+            for (int32_t slot = 0; slot < manager->GetWayPointCount(); ++slot) {
+                Bend(slot, 0.0);
+            }
         }
         record->ApproachKind = c.approachKind;
         const int32_t count = manager->GetWayPointCount();
@@ -89,21 +104,22 @@ TEST_F(CRouteManagerIlsDecelTest, NoDecelPointWithoutItsConditions)
     }
 }
 
-TEST_F(CRouteManagerIlsDecelTest, NoLegRunsFromOrIntoTheDiscInFrontOfTheIntercept)
+TEST_F(CRouteManagerIlsDecelTest, ADiscInFrontOfTheInterceptLeavesTheApproachWithoutItsPoint)
 {
-    // The arrival's DISC in front of the intercept (the intercept always has one): the legs DVR ->
-    // DISC and DISC -> intercept are no legs; the point goes on DET -> DVR, not half way from the
-    // DISC's marker.
+    // The arrival's DISC in front of the intercept (an arrival inserted before the crew clears
+    // it): the approach is not joined to the plan, so no leg before the DISC takes the point (it
+    // once went half way along the arrival's first leg, 124 NM out), nor a leg from the DISC's
+    // marker.
     BuildApproach({kHeathrow, kBiggin, kDetling, kDover, kDisc, kIntercept, kDeGaulle}, 0.0);
     manager->GetWayPoint(4)->SetLat(88.0);
     manager->GetWayPoint(4)->SetLong(0.0);
+    const int32_t count = manager->GetWayPointCount();
     manager->UpdateIlsDecelWayPoint();
-    ASSERT_EQ(DecelSlots(), std::vector<int32_t>{3});
-    EXPECT_LT(manager->GetWayPoint(3)->GetLat(), 51.4);
-    EXPECT_GT(manager->GetWayPoint(3)->GetLat(), 51.1);
+    EXPECT_TRUE(DecelSlots().empty());
+    EXPECT_EQ(manager->GetWayPointCount(), count);
 }
 
-TEST_F(CRouteManagerIlsDecelTest, ShortLegsAndSharpTurnsAreSkippedTowardsTheStart)
+TEST_F(CRouteManagerIlsDecelTest, ShortLegsAndBentLegsAreSkippedTowardsTheStart)
 {
     // 1.5 km in front of the intercept: too short a leg.
     static constexpr Point kNear{"NEAR", STANDARD_WAYPOINT, 49.02, 2.83};
@@ -111,19 +127,35 @@ TEST_F(CRouteManagerIlsDecelTest, ShortLegsAndSharpTurnsAreSkippedTowardsTheStar
     manager->UpdateIlsDecelWayPoint();
     EXPECT_EQ(DecelSlots(), std::vector<int32_t>{4}) << "on the leg DVR -> NEAR";
 
-    // A sharp turn at DVR: the leg DET -> DVR before it takes the point. (The insertion above
-    // recalculated the turns, so the plan is built again.)
+    // A turn at DVR whose anticipation leaves 1500 m of the leg DVR -> NEAR straight: the leg
+    // DET -> DVR before it takes the point, whatever the speed of the turn (a fast turn's radius
+    // once let a sharp turn pass, a slow one's stopped every approach leg).
     NewPlan();
     BuildApproach({kHeathrow, kBiggin, kDetling, kDover, kNear, kIntercept, kDeGaulle}, 0.0);
-    manager->GetWayPoint(2)->SetTurnRadius(3000.0, 1);
+    Bend(3, 1500.0);
+    manager->GetWayPoint(2)->SetTurnRadius(9000.0, 1);
     manager->UpdateIlsDecelWayPoint();
     EXPECT_EQ(DecelSlots(), std::vector<int32_t>{3});
     EXPECT_STREQ(manager->GetWayPoint(4)->GetName(), "DVR");
+}
 
-    // Slot 1 has no waypoint two slots back: nothing is placed.
-    manager->DeleteIlsDecelWayPoint();
-    manager->FindIlsDecelLeg(1, 0);
-    EXPECT_TRUE(DecelSlots().empty());
+TEST_F(CRouteManagerIlsDecelTest, ThePointStaysOutOfTheTurnOntoTheNextLeg)
+{
+    // The turn at the intercept onto the final starts 10 km after DVR: the point goes where the
+    // straight part of DVR -> intercept ends, not half way, inside the turn.
+    BuildApproach({kHeathrow, kBiggin, kDetling, kDover, kIntercept, kDeGaulle}, 0.0);
+    CWayPoint* dover = manager->GetWayPoint(3);
+    ASSERT_GT(dover->GetDistToNext(), 30000.0);
+    dover->SetLegStraightStart(0.0);
+    dover->SetTurnDistance(dover->GetDistToNext() - 10000.0);
+    const GeoPoint from{dover->GetLong(), dover->GetLat()};
+    const CWayPoint* intercept = manager->GetWayPoint(4);
+    GeoPoint expected{};
+    ASSERT_TRUE(CRouteManager::PointOnCourse(
+        from, CRouteManager::CourseAtLegStart(from, GeoPoint{intercept->GetLong(), intercept->GetLat()}), 10000.0, expected));
+    manager->UpdateIlsDecelWayPoint();
+    ASSERT_EQ(DecelSlots(), std::vector<int32_t>{4});
+    EXPECT_NEAR(GreatCircleDistance(ToGeoPosition(expected), PositionOf(manager->GetWayPoint(4))), 0.0, 1.0);
 }
 
 } // namespace
