@@ -98,6 +98,23 @@ double CPerformanceManager::EstimateDescentAltitude(int32_t slot, double altitud
     if (w == nullptr || FmcRecord == nullptr || slot >= kProfilePoints || w->IsDiscOrEnd()) {
         return altitude;
     }
+    if (w->GetType() == TOC_WAYPOINT && DescentActive != 0) {
+        // The leg after T/C is still the descent's: a plan whose T/C and T/D fall on one leg of the
+        // plan has its T/D there. The search ends at T/C either way.
+        DescentActive = 0;
+        const double a = IntegrateDescentLeg(slot + 1, slot, altitude, cruiseAltitude);
+        if (std::fabs(a - cruiseAltitude) < kCruiseTolerance) {
+            DescentProfilePoint& p = DescentProfilePoints[slot];
+            p.EstimatedAltitude = kNoAltitude;
+            p.FloorAltitude = kNoAltitude;
+            TodLegDistance = w->GetDistToNext();
+            TodDistanceBackOnLeg = TodDistanceBack;
+            TodDistanceForward = TodLegDistance - TodDistanceBackOnLeg;
+            Log.Log("  ++ %s is at crz alt of  %f m", w->GetName(), cruiseAltitude);
+            return cruiseAltitude;
+        }
+        return altitude;
+    }
     if (w->GetType() == SID_WAYPOINT || w->GetType() == TOC_WAYPOINT) {
         DescentActive = 0;
         return altitude;
@@ -194,7 +211,13 @@ void CPerformanceManager::PlaceTopOfDescent(int32_t tod, CWayPoint* before)
     Log.Log("        Distance in last leg is %10.2f m", before->GetDistToNext());
     Log.Log("        Distance fwd to TOD is %10.2f m UNLIMITED", TodDistanceForward);
     Log.Log("        Distance fwd to TOD is %10.2f m", d);
-    const double course = before->GetCourse();
+    // T/C keeps the course its leg had at the waypoint before it: a T/D after T/C on the same leg
+    // follows the great circle from T/C to the leg's end instead.
+    const CWayPoint* const next = RouteManager->GetWayPoint(tod);
+    const double course = before->GetType() == TOC_WAYPOINT && next != nullptr
+                              ? CRouteManager::CourseAtLegStart(GeoPoint{before->GetLong(), before->GetLat()},
+                                                                GeoPoint{next->GetLong(), next->GetLat()})
+                              : before->GetCourse();
     GeoPoint at{};
     // A distance that is not a number gives a position that is not one either: no T/D then.
     if (!PositionFromCourseAndDistance(GeoPoint{before->GetLong(), before->GetLat()}, course, d, at) ||

@@ -6,6 +6,7 @@
 #include "PredictedPlanKit.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -135,8 +136,9 @@ TEST_F(DualFmcPredictionsTest, FirstTopOfClimbShownIsTheSettledOne)
 }
 
 // On 240 NM the climb to FL350 and the descent from it overlap: T/C and T/D are placed where the
-// profiles meet, five minutes of cruise apart, at a whole level below FL350, and the crew is told.
-// The same plan at FL250 keeps its level.
+// profiles meet, five minutes of cruise apart, at a whole level below FL350. REC MAX at 65 t is
+// FL380: the level is lowered by the plan's length, not by the weight, so "CRZ FL ABOVE MAX FL" is
+// not shown, and PROG shows the level flown.
 TEST_F(DualFmcPredictionsTest, ShortPlanMeetsBelowTheCruiseLevel)
 {
     Prepare(Flight{kA320, 240.0, 20.0, 30, 350, 60.0, 5.0});
@@ -153,9 +155,31 @@ TEST_F(DualFmcPredictionsTest, ShortPlanMeetsBelowTheCruiseLevel)
     EXPECT_LT(level, 35000.0);
     EXPECT_GT(level, 15000.0);
     EXPECT_NEAR(std::fmod(level, 100.0), 0.0, 0.01);
-    EXPECT_TRUE(told);
+    EXPECT_FALSE(told);
+    EXPECT_EQ(fmc->GetActRecord().RecMaxFl, 380);
     // The entered level stays.
     EXPECT_NEAR(fmc->GetActRecord().CruiseAltitude, 35000.0 * kFeet, 1.0);
+    Key(McduKeyCode::None, McduPageKeyCode::Prog);
+    char flown[8];
+    std::snprintf(flown, sizeof(flown), "FL%03d", static_cast<int>(std::lround(level / 100.0)));
+    EXPECT_EQ(DecodeMcduScreen(*shared.Get(), 0).Data[0].Text().substr(0, 5), flown);
+}
+
+// FL390 entered at 65 t, above REC MAX FL380, on a plan long enough for both: the predictions fly
+// FL380 and the crew is told the entered level is above the maximum.
+TEST_F(DualFmcPredictionsTest, LevelAboveRecMaxFliesRecMaxAndTellsTheCrew)
+{
+    Prepare(Flight{kA320, 406.0, 20.0, 30, 390, 60.0, 5.0});
+    bool told = false;
+    for (int i = 0; i < 400; ++i) {
+        Frames(1);
+        told = told || DecodeMcduScreenMessage().find("CRZ FL ABOVE MAX FL") != std::string::npos;
+    }
+    const Profile p = Read();
+    ExpectMonotonicProfile(p);
+    EXPECT_EQ(fmc->GetActRecord().RecMaxFl, 380);
+    EXPECT_NEAR(fmc->GetActRoute().GetWayPoint(p.TopOfClimb)->GetPredAlt(), 38000.0 * kFeet, 1.0);
+    EXPECT_TRUE(told);
 }
 
 TEST_F(DualFmcPredictionsTest, ShortPlanKeepsALevelItCanReach)
