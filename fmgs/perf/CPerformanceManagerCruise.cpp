@@ -55,7 +55,7 @@ void CPerformanceManager::ComputeCruiseSpeeds()
     }
     CruiseBlock& c = CruiseResults;
     // The level flown: the predictions may fly below the entered one (a short plan, REC MAX).
-    const double h = LastCruiseAltitude > 0.0 ? LastCruiseAltitude : FmcRecord->CruiseAltitude;
+    const double h = LevelFlown();
     const double tableMach = A330Tables.CruiseMachTable->Lookup2D(GrossWeight, h * perfunits::kMetresToFeet);
     const double ci = Limit(0.0, CostIndex(*FmcRecord) / 1000.0, 1.0);
     c.EconomyCruiseMach = tableMach - (1.0 - ci) * kCostIndexMachReduction;

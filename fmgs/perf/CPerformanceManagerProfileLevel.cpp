@@ -15,8 +15,50 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
+
+// What one trial profile leaves on the plan's waypoints for the next one: their phases (the climb,
+// cruise and descent each skip waypoints of some phases) and target speeds (each leg is flown at
+// the target TAS of the waypoint it leaves). Every trial starts from the waypoints as the search
+// found them, so a level fits or not whatever was tried before it.
+struct TrialStart {
+    uint16_t Id;
+    int32_t Phase;
+    double Tas;
+};
+
+std::vector<TrialStart> SaveTrialStart(CRouteManager& route)
+{
+    std::vector<TrialStart> saved;
+    for (int32_t slot = 0; slot < route.GetWayPointCount(); ++slot) {
+        if (const CWayPoint* const point = route.GetWayPoint(slot)) {
+            saved.push_back(TrialStart{point->GetUniqueId(), point->GetPhase(), point->GetTgtVtasRaw()});
+        }
+    }
+    return saved;
+}
+
+// The waypoints keep their order; the points a trial placed (T/C, T/D ...) are not among them.
+void RestoreTrialStart(CRouteManager& route, const std::vector<TrialStart>& saved)
+{
+    size_t next = 0;
+    for (int32_t slot = 0; slot < route.GetWayPointCount() && next < saved.size(); ++slot) {
+        CWayPoint* const point = route.GetWayPoint(slot);
+        if (point == nullptr || point->GetUniqueId() != saved[next].Id) {
+            continue;
+        }
+        if (point->GetPhase() != saved[next].Phase) {
+            point->SetPhase(saved[next].Phase);
+        }
+        if (point->GetTgtVtasRaw() != saved[next].Tas) {
+            point->SetTgtVtas(saved[next].Tas);
+        }
+        ++next;
+    }
+}
+
 constexpr double kCPerformanceManagerProfileLevelLevelStep = 30.48; // m (100 ft)
 constexpr double kMaxLevels = 1000.0; // 100,000 ft
 constexpr double kFeetPerLevel = 100.0;
@@ -40,6 +82,11 @@ bool CPerformanceManager::PredictClimbAndDescentTo(double level)
     return ClimbPredicted != 0 && point != nullptr && point->GetType() == TOD_WAYPOINT;
 }
 
+double CPerformanceManager::LevelFlown() const
+{
+    return LastCruiseAltitude > 0.0 || FmcRecord == nullptr ? LastCruiseAltitude : FmcRecord->CruiseAltitude;
+}
+
 void CPerformanceManager::PredictClimbAndDescent()
 {
     const double cruise = LastCruiseAltitude;
@@ -48,28 +95,33 @@ void CPerformanceManager::PredictClimbAndDescent()
     const double recMax = FmcRecord->RecMaxFl > 0 ? FmcRecord->RecMaxFl * kFeetPerLevel : 0.0;
     const double cruiseFeet = cruise * kProfileLevelMetresToFeet;
     const bool aboveRecMax = recMax > 0.0 && cruiseFeet > recMax + 10.0;
-    if (!aboveRecMax && (PredictClimbAndDescentTo(cruise) || (DescentPredicted == 0 && DescentMetClimb == 0))) {
+    const std::vector<TrialStart> start = SaveTrialStart(*RouteManager);
+    auto trial = [this, &start](double level) {
+        RestoreTrialStart(*RouteManager, start);
+        return PredictClimbAndDescentTo(level);
+    };
+    if (!aboveRecMax && (trial(cruise) || (DescentPredicted == 0 && DescentMetClimb == 0))) {
         // The entered level fits, or the plan has no descent to fit at all (a discontinuity).
         CruiseLevelReduced = 0;
         return;
     }
-    double start = 0.0;
+    double startAltitude = 0.0;
     double weight = 0.0;
-    ClimbStartState(start, weight);
+    ClimbStartState(startAltitude, weight);
     // Whole hundreds of feet above the start, up to the entered level or REC MAX; a host altitude
     // that is not a number counts as 0.
-    const int32_t low = plat::SaturateToInt(std::clamp(std::floor(start / kCPerformanceManagerProfileLevelLevelStep), 0.0, kMaxLevels)) + 1;
+    const int32_t low = plat::SaturateToInt(std::clamp(std::floor(startAltitude / kCPerformanceManagerProfileLevelLevelStep), 0.0, kMaxLevels)) + 1;
     const double top = aboveRecMax ? recMax / kFeetPerLevel : std::ceil(cruiseFeet / kFeetPerLevel - 1e-6) - 1.0;
     const int32_t high = plat::SaturateToInt(std::clamp(top, 0.0, kMaxLevels));
     int32_t best = -1;
     for (int32_t level = high; level >= low && best < 0; --level) {
-        if (PredictClimbAndDescentTo(level * kCPerformanceManagerProfileLevelLevelStep)) {
+        if (trial(level * kCPerformanceManagerProfileLevelLevelStep)) {
             best = level;
         }
     }
     if (best < 0) {
         // No level fits: the predictions of the entered level, without a T/D.
-        PredictClimbAndDescentTo(cruise);
+        trial(cruise);
         CruiseLevelReduced = 0;
         return;
     }

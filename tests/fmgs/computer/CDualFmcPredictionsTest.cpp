@@ -154,7 +154,7 @@ TEST_F(DualFmcPredictionsTest, ShortPlanMeetsBelowTheCruiseLevel)
     RecordProperty("level_ft", std::to_string(level));
     EXPECT_LT(level, 35000.0);
     EXPECT_GT(level, 15000.0);
-    EXPECT_NEAR(std::fmod(level, 100.0), 0.0, 0.01);
+    EXPECT_NEAR(std::remainder(level, 100.0), 0.0, 0.01);
     EXPECT_FALSE(told);
     EXPECT_EQ(fmc->GetActRecord().RecMaxFl, 380);
     // The entered level stays.
