@@ -66,10 +66,27 @@ protected:
         const RoutePageInterface& r = fmc->GetActRecord();
         RecordProperty("tc_nm", std::to_string(TopOfClimbNm()));
         RecordProperty("td_nm", std::to_string(NmFromStart(p.TopOfDescent)));
+        CRouteManager& route = fmc->GetActRoute();
+        if (p.TopOfClimb > 0 && p.TopOfDescent > 0) {
+            const int32_t start = route.GetWayPoint(0)->GetEta();
+            RecordProperty("tc_min", std::to_string((route.GetWayPoint(p.TopOfClimb)->GetEta() - start) / 60.0));
+            RecordProperty("td_min", std::to_string((route.GetWayPoint(p.TopOfDescent)->GetEta() - start) / 60.0));
+        }
         RecordProperty("climb_kg", std::to_string(p.ClimbFuel));
         RecordProperty("descent_kg", std::to_string(p.DescentFuel));
         RecordProperty("trip_kg", std::to_string(r.TripFuel));
         RecordProperty("trip_hhmm", std::to_string(r.TripTime));
+    }
+
+    // 400 frames; whether the captain's MCDU showed the message on any of them.
+    bool FramesShowing(const char* message)
+    {
+        bool shown = false;
+        for (int i = 0; i < 400; ++i) {
+            Frames(1);
+            shown = shown || DecodeMcduScreenMessage().find(message) != std::string::npos;
+        }
+        return shown;
     }
 
     // The T/C distance from the start, NM; -1 without T/C.
@@ -143,11 +160,7 @@ TEST_F(DualFmcPredictionsTest, FirstTopOfClimbShownIsTheSettledOne)
 TEST_F(DualFmcPredictionsTest, ShortPlanMeetsBelowTheCruiseLevel)
 {
     Prepare(Flight{kA320, 240.0, 20.0, 30, 350, 60.0, 5.0});
-    bool told = false;
-    for (int i = 0; i < 400; ++i) {
-        Frames(1);
-        told = told || DecodeMcduScreenMessage().find("CRZ FL ABOVE MAX FL") != std::string::npos;
-    }
+    const bool told = FramesShowing("CRZ FL ABOVE MAX FL");
     const Profile p = Read();
     ExpectMonotonicProfile(p);
     const double level = fmc->GetActRoute().GetWayPoint(p.TopOfClimb)->GetPredAlt() / kFeet;
@@ -171,11 +184,7 @@ TEST_F(DualFmcPredictionsTest, ShortPlanMeetsBelowTheCruiseLevel)
 TEST_F(DualFmcPredictionsTest, LevelAboveRecMaxFliesRecMaxAndTellsTheCrew)
 {
     Prepare(Flight{kA320, 406.0, 20.0, 30, 390, 60.0, 5.0});
-    bool told = false;
-    for (int i = 0; i < 400; ++i) {
-        Frames(1);
-        told = told || DecodeMcduScreenMessage().find("CRZ FL ABOVE MAX FL") != std::string::npos;
-    }
+    const bool told = FramesShowing("CRZ FL ABOVE MAX FL");
     const Profile p = Read();
     ExpectMonotonicProfile(p);
     EXPECT_EQ(fmc->GetActRecord().RecMaxFl, 380);
