@@ -27,6 +27,7 @@ constexpr int32_t kFixType = 20;
 constexpr double kLowestAccuracy = 0.1;   // NM
 constexpr double kHighestAccuracy = 99.0; // NM
 constexpr int32_t kDeviationLimit = 9999; // ft
+constexpr double kLevelTolerance = 15.24;  // m (50 ft)
 constexpr const char* kInvalidPlace = "Waypoint entered appears not to be valid in the Nav Data base";
 
 const char* PhaseText(uint32_t phase)
@@ -330,7 +331,10 @@ void ProgressPage::ShowFlightLevels(bool descent)
     if (descent) {
         SendText(Item("----    -----", McduColourCode::Cyan, 0, 0, 2));
     } else {
-        if (CruiseFlEntered(r) != 0) {
+        const int32_t flown = FlownLevel();
+        if (flown > 0) {
+            SafeSprintf(text, sizeof(text), "FL%03d", flown);
+        } else if (CruiseFlEntered(r) != 0) {
             SafeCopy(text, CruiseFlText(r), 7);
         } else {
             SafeCopy(text, "----", sizeof(text));
@@ -349,6 +353,21 @@ void ProgressPage::ShowFlightLevels(bool descent)
         SafeCopy(text, "----", sizeof(text));
     }
     SendText(Item(text, McduColourCode::Magenta, 1, 0, 18));
+}
+
+// The level of T/C when the predictions fly below the entered cruise level (a plan too short for
+// it, or a level above REC MAX), else 0: the page shows the level the aircraft will fly.
+int32_t ProgressPage::FlownLevel() const
+{
+    if (routeManager == nullptr || CruiseFlEntered(*record) == 0) {
+        return 0;
+    }
+    const int32_t slot = routeManager->GetTopOfClimbSlot();
+    const CWayPoint* const toc = slot > 0 ? routeManager->GetWayPoint(slot) : nullptr;
+    if (toc == nullptr || !(toc->GetPredAlt() < record->CruiseAltitude - kLevelTolerance)) {
+        return 0;
+    }
+    return plat::SaturateToInt(std::round(toc->GetPredAlt() * kMetresToFeet / 100.0));
 }
 
 void ProgressPage::ShowUpdateAt()

@@ -41,6 +41,7 @@ private:
     void UpdateBearing();
     void ShowTitle();
     void ShowFlightLevels(bool descent);
+    int32_t FlownLevel() const;
     void ShowUpdateAt();
     void ShowBearing();
     void ShowAccuracy();

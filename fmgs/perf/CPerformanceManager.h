@@ -291,6 +291,10 @@ public:
     // ---- Approach speeds and shared functions (CPerformanceManagerApproach.cpp); m/s ----
 
     void ApproachPredictions();
+    void PredictApproachAltitudes();
+    // The level the predictions fly now: the trial level of the level search, else the entered one.
+    double LevelFlown() const;
+    static double LegLength(const CWayPoint* from, const CWayPoint* to);
     void SetApproachTargetSpeeds();
     void ComputeApproachSpeeds();
     void SetVapp(double vapp);

@@ -10,6 +10,8 @@
 #include "fmgs/perf/ValueSets.h"
 #include "fmgs/route/CRouteManager.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double kIlsDecelCas = 108.0336;     // m/s (210 kt)
 constexpr double kMinWindCorrection = 2.5722; // m/s (5 kt)
@@ -23,6 +25,7 @@ constexpr double kA320Conf3Flaps = 20.0;
 constexpr double kA320FullFlaps = 40.0;
 constexpr double kMinTakeOffSpeed = 50.0; // m/s
 constexpr double kMaxTakeOffSpeed = 150.0;
+constexpr double kApproachPathGradient = 0.052407779283041196; // tan 3 degrees
 
 int32_t CodeOf(const CWayPoint* point)
 {
@@ -41,6 +44,34 @@ void CPerformanceManager::ApproachPredictions()
     if (RouteManager != nullptr && RouteManager->GetFirstStarSlot() >= 2) {
         SetApproachTargetSpeeds();
         ComputeApproachSpeeds();
+    }
+    PredictApproachAltitudes();
+}
+
+// The descent is integrated back from its end slot (DECEL, else the intercept): the points from
+// there to the runway had no estimate (an intercept fix at 0 ft on F-PLN before the runway). They
+// lie on the 3 degree path up from the runway, never above the point before them.
+void CPerformanceManager::PredictApproachAltitudes()
+{
+    if (RouteManager == nullptr) {
+        return;
+    }
+    const int32_t end = GetDescentEndSlot();
+    const CWayPoint* const start = end > 0 ? RouteManager->GetWayPoint(end) : nullptr;
+    const CWayPoint* const destination = RouteManager->GetDestinationWayPoint();
+    if (start == nullptr || destination == nullptr || !(start->GetPredAlt() > 0.0)) {
+        return;
+    }
+    const double runway = destination->GetPredAlt();
+    double altitude = start->GetPredAlt();
+    for (int32_t slot = end + 1; slot < RouteManager->GetNumberOfWayPoints(); ++slot) {
+        CWayPoint* const point = RouteManager->GetWayPoint(slot);
+        if (point == nullptr || point == destination || EndsPredictions(point->GetType())) {
+            return;
+        }
+        const double path = runway + kApproachPathGradient * (destination->GetDistFromStart() - point->GetDistFromStart());
+        altitude = std::max(runway, std::min(altitude, path));
+        point->SetPredAlt(altitude);
     }
 }
 

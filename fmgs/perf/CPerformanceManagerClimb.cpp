@@ -128,7 +128,7 @@ void CPerformanceManager::SetClimbTargetSpeed(int32_t index, double altitude)
     const RoutePageInterface& r = *FmcRecord;
     const double predicted = altitude;
     if (predicted >= r.TakeOffAccAltitude) {
-        if (altitude < r.CruiseAltitude) {
+        if (altitude < LevelFlown()) {
             point->SetTgtVtas(ClimbTasAt(altitude));
         }
         return;

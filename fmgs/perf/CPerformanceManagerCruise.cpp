@@ -54,15 +54,27 @@ void CPerformanceManager::ComputeCruiseSpeeds()
         return;
     }
     CruiseBlock& c = CruiseResults;
-    const double h = FmcRecord->CruiseAltitude;
+    // The level flown: the predictions may fly below the entered one (a short plan, REC MAX).
+    const double h = LevelFlown();
     const double tableMach = A330Tables.CruiseMachTable->Lookup2D(GrossWeight, h * perfunits::kMetresToFeet);
     const double ci = Limit(0.0, CostIndex(*FmcRecord) / 1000.0, 1.0);
     c.EconomyCruiseMach = tableMach - (1.0 - ci) * kCostIndexMachReduction;
-    c.CruiseMach = Limit(kMinCruiseMach, c.EconomyCruiseMach + c.CruiseMachAdjustment, kMaxCruiseMach);
+    const double maxMach = std::min(kMaxCruiseMach, MaxOperatingMach > 0.0 ? MaxOperatingMach : kMaxCruiseMach);
+    c.CruiseMach = Limit(kMinCruiseMach, c.EconomyCruiseMach + c.CruiseMachAdjustment, maxMach);
     c.CruiseTas = Atmosphere.MachToTas(c.CruiseMach, h);
-    c.CruiseCas = Limit(kMinCruiseCas, Atmosphere.TasToCas(c.CruiseTas, h), kMaxCruiseCas);
+    const double machCas = Atmosphere.TasToCas(c.CruiseTas, h);
+    c.CruiseCas = Limit(kMinCruiseCas, machCas, kMaxCruiseCas);
+    // A low level flies the CAS limit rather than the Mach, and below the speed-limit altitude the
+    // speed limit: no cruise speed above the type's maximum or the limit.
+    const RoutePageInterface& r = *FmcRecord;
+    if (h < r.ClimbSpeedLimitAltitude && r.ClimbSpeedLimitSpeed > 0.0) {
+        c.CruiseCas = std::min(c.CruiseCas, r.ClimbSpeedLimitSpeed);
+    }
+    if (c.CruiseCas < machCas) {
+        c.CruiseTas = Atmosphere.CasToTas(c.CruiseCas, h);
+    }
     PublishCruiseSpeeds();
-    c.EconomyCruiseTas = Atmosphere.MachToTas(c.EconomyCruiseMach, h);
+    c.EconomyCruiseTas = std::min(Atmosphere.MachToTas(c.EconomyCruiseMach, h), Atmosphere.CasToTas(kMaxCruiseCas, h));
 }
 
 bool CPerformanceManager::PublishCruiseSpeeds()

@@ -32,11 +32,31 @@ constexpr double kMaxEstimate = 100000.0;        // m
 constexpr double kNoAltitude = -1.0;
 constexpr double kMetresToNm = 0.0005400722438832728;
 constexpr double kSecondsPerMinute = 60.0;
+
+bool IsPlacedOnALeg(const CWayPoint* point)
+{
+    return IsOneOf(point->GetType(), {TOC_WAYPOINT, ETP_WAYPOINT, DES_DECCEL_WAYPOINT, CLB_ACCELL_WAYPOINT});
+}
 } // namespace
 
 double CPerformanceManager::DescentRateOfType(const RateQuery& query)
 {
     return IsA320Family != 0 ? A320Tables.GetDescentRate(query) : A330Tables.GetDescentRate(query);
+}
+
+// A leg's length as the route measured it. The points placed on a leg between two route passes
+// (T/C by the climb, the ETP, the speed-limit points) are measured only on the route's next pass:
+// their leg is the great circle to the waypoint after it.
+double CPerformanceManager::LegLength(const CWayPoint* from, const CWayPoint* to)
+{
+    if (from == nullptr) {
+        return 0.0;
+    }
+    if (!IsPlacedOnALeg(from) || to == nullptr) {
+        return from->GetDistToNext();
+    }
+    return GreatCircleDistance(GeoPosition{from->GetLongitude(false), from->GetLatitude(false), 0.0},
+                               GeoPosition{to->GetLongitude(false), to->GetLatitude(false), 0.0});
 }
 
 double CPerformanceManager::IntegrateDescentLeg(int32_t slotA, int32_t slotB, double startAltitude,
@@ -49,7 +69,8 @@ double CPerformanceManager::IntegrateDescentLeg(int32_t slotA, int32_t slotB, do
     }
     const RoutePageInterface& r = *FmcRecord;
     const bool backwards = slotA > slotB;
-    const double length = (backwards ? b : a)->GetDistToNext();
+    const CWayPoint* const first = backwards ? b : a;
+    const double length = LegLength(first, backwards ? a : b);
     double h = startAltitude;
     double weight = a->GetEfob() + r.ZeroFuelWeightKg;
     const double factor = backwards && IsA320Family != 0 ? kA320BackwardFactor : 1.0;
@@ -82,10 +103,11 @@ double CPerformanceManager::IntegrateDescentLeg(int32_t slotA, int32_t slotB, do
     DescentRate = rate;
     Log.Log("       == Wpt %s at %f ft at %f ft/min at %f knots VTAS", b->GetName(), h * perfunits::kMetresToFeet,
             rate * perfunits::kMetresToFeet * kSecondsPerMinute, tas * perfunits::kMsToKnots);
+    // On a leg shorter than 2000 m the bounds cross: Limit tests the upper one first, so T/D is
+    // L - 1000 back once d has reached that, else 1000 back. A leg that ends within the cruise
+    // tolerance below the level has its T/D at its far end, not where an earlier leg had it.
+    TodDistanceBack = Limit(kTodEndMargin, d, length - kTodEndMargin);
     if (h > limitAltitude) {
-        // On a leg shorter than 2000 m the bounds cross: Limit tests the upper one first, so T/D is
-        // L - 1000 back once d has reached that, else 1000 back.
-        TodDistanceBack = Limit(kTodEndMargin, d, length - kTodEndMargin);
         Log.Log("       == TOD point before Wpt %s at %f nm back", a->GetName(), d * kMetresToNm);
         return limitAltitude;
     }
@@ -96,6 +118,23 @@ double CPerformanceManager::EstimateDescentAltitude(int32_t slot, double altitud
 {
     CWayPoint* const w = RouteManager != nullptr ? RouteManager->GetWayPoint(slot) : nullptr;
     if (w == nullptr || FmcRecord == nullptr || slot >= kProfilePoints || w->IsDiscOrEnd()) {
+        return altitude;
+    }
+    if (w->GetType() == TOC_WAYPOINT && DescentActive != 0) {
+        // The leg after T/C is still the descent's: a plan whose T/C and T/D fall on one leg of the
+        // plan has its T/D there. The search ends at T/C either way.
+        DescentActive = 0;
+        const double a = IntegrateDescentLeg(slot + 1, slot, altitude, cruiseAltitude);
+        if (std::fabs(a - cruiseAltitude) < kCruiseTolerance) {
+            DescentProfilePoint& p = DescentProfilePoints[slot];
+            p.EstimatedAltitude = kNoAltitude;
+            p.FloorAltitude = kNoAltitude;
+            TodLegDistance = LegLength(w, RouteManager->GetWayPoint(slot + 1));
+            TodDistanceBackOnLeg = TodDistanceBack;
+            TodDistanceForward = TodLegDistance - TodDistanceBackOnLeg;
+            Log.Log("  ++ %s is at crz alt of  %f m", w->GetName(), cruiseAltitude);
+            return cruiseAltitude;
+        }
         return altitude;
     }
     if (w->GetType() == SID_WAYPOINT || w->GetType() == TOC_WAYPOINT) {
@@ -130,7 +169,7 @@ double CPerformanceManager::EstimateDescentAltitude(int32_t slot, double altitud
         // T/D lies in the leg after this waypoint.
         p.EstimatedAltitude = kNoAltitude;
         p.FloorAltitude = kNoAltitude;
-        TodLegDistance = w->GetDistToNext();
+        TodLegDistance = LegLength(w, RouteManager->GetWayPoint(slot + 1));
         TodDistanceBackOnLeg = TodDistanceBack;
         TodDistanceForward = TodLegDistance - TodDistanceBackOnLeg;
         a = cruiseAltitude;
@@ -190,11 +229,19 @@ void CPerformanceManager::WriteDescentEstimates(int32_t count)
 
 void CPerformanceManager::PlaceTopOfDescent(int32_t tod, CWayPoint* before)
 {
-    const double d = before->ClampLegDistance(TodDistanceForward);
+    // The leg of a point placed on it is not measured yet (LegLength): T/D keeps to the leg itself.
+    const double d = IsPlacedOnALeg(before) ? Limit(0.0, TodDistanceForward, TodLegDistance)
+                                            : before->ClampLegDistance(TodDistanceForward);
     Log.Log("        Distance in last leg is %10.2f m", before->GetDistToNext());
     Log.Log("        Distance fwd to TOD is %10.2f m UNLIMITED", TodDistanceForward);
     Log.Log("        Distance fwd to TOD is %10.2f m", d);
-    const double course = before->GetCourse();
+    // T/C keeps the course its leg had at the waypoint before it: a T/D after T/C on the same leg
+    // follows the great circle from T/C to the leg's end instead.
+    const CWayPoint* const next = RouteManager->GetWayPoint(tod);
+    const double course = before->GetType() == TOC_WAYPOINT && next != nullptr
+                              ? CRouteManager::CourseAtLegStart(GeoPoint{before->GetLong(), before->GetLat()},
+                                                                GeoPoint{next->GetLong(), next->GetLat()})
+                              : before->GetCourse();
     GeoPoint at{};
     // A distance that is not a number gives a position that is not one either: no T/D then.
     if (!PositionFromCourseAndDistance(GeoPoint{before->GetLong(), before->GetLat()}, course, d, at) ||

@@ -94,7 +94,7 @@ void CPerformanceManager::SetDescentTargetSpeed(int32_t slot, double altitude)
         IsOneOf(point->GetType(), {SID_WAYPOINT, ILS_INCPT_WAYPOINT, V2_WAYPOINT})) {
         return;
     }
-    if (altitude < FmcRecord->CruiseAltitude) {
+    if (altitude < LevelFlown()) {
         point->SetTgtVtas(GetDescentTargetTas(altitude));
     }
 }

@@ -8,6 +8,7 @@
 #include "fmgs/perf/PerformanceUnits.h"
 #include "fmgs/route/CWayPoint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,8 +37,16 @@ void CPerformanceManager::ComputeDescentSpeeds()
     d.CabinRateMachIncrement = kCabinRateMach * cabinRate / kCabinRateReference;
     d.DescentMach = DescentSpeedSelected != 0 ? d.SelectedDescentMach
                                               : d.EconomyDescentMach + d.RtaMachAdjustment + d.CabinRateMachIncrement;
+    // Never above the type's MMO and VMO.
+    if (MaxOperatingMach > 0.0) {
+        d.DescentMach = std::min(d.DescentMach, MaxOperatingMach);
+    }
     d.DescentCrossoverTas = Atmosphere.MachToTas(d.DescentMach, kDescentCrossoverAltitude);
     d.DescentCas = Atmosphere.TasToCas(d.DescentCrossoverTas, kDescentCrossoverAltitude);
+    if (MaxOperatingSpeed > 0.0 && d.DescentCas > MaxOperatingSpeed) {
+        d.DescentCas = MaxOperatingSpeed;
+        d.DescentCrossoverTas = Atmosphere.CasToTas(d.DescentCas, kDescentCrossoverAltitude);
+    }
     d.EconomyCrossoverTas = Atmosphere.MachToTas(d.EconomyDescentMach, kDescentCrossoverAltitude);
     PublishDescentSpeeds();
 }
@@ -66,11 +75,15 @@ double CPerformanceManager::GetDescentLegTas(double altitude, const CWayPoint* p
     const DescentBlock& d = DescentResults;
     double tas = altitude < kDescentCrossoverAltitude ? Atmosphere.CasToTas(d.DescentCas, altitude)
                                                       : Atmosphere.MachToTas(d.DescentMach, altitude);
+    if (MaxOperatingSpeed > 0.0) {
+        tas = std::min(tas, Atmosphere.CasToTas(MaxOperatingSpeed, altitude));
+    }
     if (point->HasSpdConstraint()) {
         tas = Atmosphere.CasToTas(point->GetSpdConstraint(), altitude);
     }
+    // The speed limit holds below its altitude unless a constraint asks for less.
     if (altitude < FmcRecord->DescentSpeedLimitAltitude) {
-        tas = Atmosphere.CasToTas(FmcRecord->DescentSpeedLimitSpeed, altitude);
+        tas = std::min(tas, Atmosphere.CasToTas(FmcRecord->DescentSpeedLimitSpeed, altitude));
     }
     return tas;
 }

@@ -14,6 +14,7 @@
 #include <cstring>
 
 namespace {
+constexpr double kDescendingLeg = 30.0;  // m: a leg that loses more goes down
 constexpr double kMaxFuel = 111000.0; // kg
 constexpr double kMaxBlockFuelTonnes = 111.0;
 constexpr double kMinTimedFuel = 1.0;     // kg: less lasts no time
@@ -344,6 +345,14 @@ int32_t CPerformanceManager::LegPhase(int32_t index)
             return POF_DESCENT;
         }
         if (point->GetType() != ETP_WAYPOINT) {
+            // An arrival's waypoints keep the approach phase of their procedure: before the
+            // descent's end (DECEL), a leg of theirs that goes down is flown at the descent's
+            // flow (from FL160 at the approach's flow the arrival burnt twice a descent's fuel).
+            const CWayPoint* const next = RouteManager->GetWayPoint(slot + 1);
+            if (point->GetPhase() == POF_APPROACH && slot < GetDescentEndSlot() && next != nullptr &&
+                next->GetPredAlt() < point->GetPredAlt() - kDescendingLeg) {
+                return POF_DESCENT;
+            }
             return point->GetPhase();
         }
     }

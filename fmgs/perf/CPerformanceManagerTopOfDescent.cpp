@@ -40,8 +40,21 @@ bool CPerformanceManager::CheckTopOfDescent(const GeoPosition& position, int32_t
         SetHelpText("No T/D : no T/C waypoint");
         return false;
     }
-    const double distance =
-        GreatCircleDistance(position, GeoPosition{point->GetLongitude(false), point->GetLatitude(false), 0.0});
+    // The cruise distance is flown along the plan, leg by leg from T/C to T/D: a plan that turns
+    // back (a departure away from the route, then the route) puts T/D a few miles from T/C in a
+    // straight line with many miles of cruise between them.
+    double distance = 0.0;
+    GeoPosition from{point->GetLongitude(false), point->GetLatitude(false), 0.0};
+    for (int32_t slot = c + 1; slot < todSlot; ++slot) {
+        const CWayPoint* const next = RouteManager->GetWayPoint(slot);
+        if (next == nullptr) {
+            break;
+        }
+        const GeoPosition to{next->GetLongitude(false), next->GetLatitude(false), 0.0};
+        distance += GreatCircleDistance(from, to);
+        from = to;
+    }
+    distance += GreatCircleDistance(from, position);
     if (distance < kMinCruiseDistance) {
         SetHelpText("No T/D : no cruise disatance");
         return false;

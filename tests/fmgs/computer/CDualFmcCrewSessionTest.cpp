@@ -9,6 +9,7 @@
 #include "fmgs/records/McduPageIds.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -33,7 +34,7 @@ struct CrewFit {
     const char* TakeOffLine;    // INIT B data line 4: ALTN and TOW
     const char* LandingLine;    // INIT B data line 5: FINAL and LW
     const char* ExtraFuel;      // INIT B data line 6: the EXTRA fuel
-    const char* ProgLevels;     // PROG data line 1: CRZ, OPT and REC MAX
+    const char* ProgLevels;     // PROG data line 1 after CRZ: OPT and REC MAX
 };
 
 class CDualFmcCrewSessionTest : public CrewSessionKit, public ::testing::WithParamInterface<CrewFit> {
@@ -322,7 +323,16 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     PageKey(McduPageKeyCode::Prog);
     ASSERT_EQ(Page(), McduPageId::ProgressPage);
     EXPECT_EQ(Title(), "           TO QXP21     ");
-    EXPECT_EQ(Data(0), fit.ProgLevels);
+    EXPECT_EQ(Data(0).substr(5), fit.ProgLevels);
+    // After the DIR TO from the gate the plan is too short for FL330: CRZ shows the level flown,
+    // T/C's, a whole level below FL330.
+    const int32_t toc = fmc->GetActRoute().GetTopOfClimbSlot();
+    ASSERT_GT(toc, 0);
+    const double flown = fmc->GetActRoute().GetWayPoint(toc)->GetPredAlt() / 0.3048;
+    EXPECT_LT(flown, 33000.0);
+    char level[8];
+    std::snprintf(level, sizeof(level), "FL%03ld", std::lround(flown / 100.0));
+    EXPECT_EQ(Data(0).substr(0, 5), level);
     EXPECT_EQ(LeftOver(), "") << "PROG over PERF TAKE OFF";
     PageKey(McduPageKeyCode::RadNav);
     ASSERT_EQ(Page(), McduPageId::RadNavPage);
@@ -441,12 +451,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "25.0/999.0", "25.0/150.0", "0.2          25.0/150.0 ", "20.0",
                               "---.-/-----        20.0 ", "---.- /----        169.8", "  1.0 /----        169.8",
                               " 18.8 /",
-                              "FL330   FL280     FL405 "},
+                              "   FL280     FL405 "},
                       CrewFit{"A320", CrewSessionKit::kA320, "TAXI           ZFW/ZFWCG", "0.2           @@@.@/@@.@",
                               "99.0/25.0", "60.0/25.0", "0.2            60.0/25.0", "10.0",
                               "---.-/-----        10.0 ", "---.- /----        69.8 ", "  1.0 /----        69.8 ",
                               "  8.8 /",
-                              "FL330   FL315     FL360 "}),
+                              "   FL315     FL360 "}),
     [](const ::testing::TestParamInfo<CrewFit>& info) { return info.param.Name; });
 
 // ---- Damaged files ----

@@ -122,10 +122,18 @@ TEST_F(CPerformanceManagerCruiseTest, CruiseSpeeds)
     EXPECT_DOUBLE_EQ(record->ManagedCruiseSpeed, CruiseSpeeds().CruiseCas);
     EXPECT_DOUBLE_EQ(record->CruiseTasOut, CruiseSpeeds().CruiseTas);
 
-    // The CAS stays within 210 and 330 kt.
-    record->CruiseAltitude = 1000.0;
+    // The CAS stays within 210 and 330 kt, and the TAS flown follows it: a low level flies 330 kt,
+    // not the Mach (400 kt and more there); below the speed-limit altitude the speed limit.
+    record->CruiseAltitude = 4000.0;
     performance->ComputeCruiseSpeeds();
     EXPECT_DOUBLE_EQ(CruiseSpeeds().CruiseCas, 169.7671);
+    EXPECT_NEAR(CruiseSpeeds().CruiseTas, atmosphere.CasToTas(169.7671, 4000.0), 1e-9);
+    record->CruiseAltitude = 1000.0;
+    record->ClimbSpeedLimitAltitude = 3048.0;
+    record->ClimbSpeedLimitSpeed = 128.6;
+    performance->ComputeCruiseSpeeds();
+    EXPECT_DOUBLE_EQ(CruiseSpeeds().CruiseCas, 128.6);
+    EXPECT_NEAR(CruiseSpeeds().CruiseTas, atmosphere.CasToTas(128.6, 1000.0), 1e-9);
     record->CruiseAltitude = 16000.0;
     performance->ComputeCruiseSpeeds();
     EXPECT_DOUBLE_EQ(CruiseSpeeds().CruiseCas, 108.0336);

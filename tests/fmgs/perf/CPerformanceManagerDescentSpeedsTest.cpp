@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -44,8 +45,13 @@ TEST_F(CPerformanceManagerDescentSpeedsTest, TheMachCombinesTableCostIndexCabinR
         EXPECT_NEAR(d.TableDescentMach, kTableMach, 1e-9);
         EXPECT_NEAR(d.DescentMach, c.Mach, 1e-9) << c.CostIndex << " " << c.CabinRate;
         const CAtmosphere atmosphere;
-        EXPECT_NEAR(d.DescentCrossoverTas, atmosphere.MachToTas(c.Mach, kCPerformanceManagerDescentSpeedsTestCrossover), 1e-9);
-        EXPECT_NEAR(d.DescentCas, atmosphere.TasToCas(d.DescentCrossoverTas, kCPerformanceManagerDescentSpeedsTestCrossover), 1e-9);
+        // Never above the A330's VMO, 330 kt.
+        const double vmo = 330.0 * 0.5144456333854638;
+        EXPECT_NEAR(d.DescentCrossoverTas,
+                    std::min(atmosphere.MachToTas(c.Mach, kCPerformanceManagerDescentSpeedsTestCrossover),
+                             atmosphere.CasToTas(vmo, kCPerformanceManagerDescentSpeedsTestCrossover)), 1e-6);
+        EXPECT_NEAR(d.DescentCas, atmosphere.TasToCas(d.DescentCrossoverTas, kCPerformanceManagerDescentSpeedsTestCrossover), 1e-6);
+        EXPECT_LE(d.DescentCas, vmo + 1e-6);
         EXPECT_NEAR(record->ManagedDescentMach, c.Mach, 1e-9);
         EXPECT_NEAR(record->ManagedDescentSpeed, d.DescentCas, 1e-9);
         EXPECT_NEAR(record->DescentTasAtCruise, atmosphere.MachToTas(c.Mach, kCruise), 1e-9);
@@ -108,7 +114,9 @@ TEST_F(CPerformanceManagerDescentSpeedsTest, TheLegAndTargetTasFollowScheduleCon
     EXPECT_NEAR(performance->GetDescentLegTas(5000.0, plain), atmosphere.CasToTas(cas, 5000.0), 1e-9);
     EXPECT_NEAR(performance->GetDescentLegTas(9000.0, plain), atmosphere.MachToTas(mach, 9000.0), 1e-9);
     EXPECT_NEAR(performance->GetDescentLegTas(9000.0, limited), atmosphere.CasToTas(120.0, 9000.0), 1e-9);
-    EXPECT_NEAR(performance->GetDescentLegTas(3000.0, limited), atmosphere.CasToTas(128.6, 3000.0), 1e-9);
+    // Below the speed-limit altitude the limit holds, unless the constraint asks for less.
+    EXPECT_NEAR(performance->GetDescentLegTas(3000.0, limited), atmosphere.CasToTas(120.0, 3000.0), 1e-9);
+    EXPECT_NEAR(performance->GetDescentLegTas(3000.0, plain), atmosphere.CasToTas(128.6, 3000.0), 1e-9);
     EXPECT_NEAR(performance->GetDescentTargetTas(3048.5), atmosphere.CasToTas(128.6, 3048.5), 1e-9);
     EXPECT_NEAR(performance->GetDescentTargetTas(3049.5), atmosphere.CasToTas(cas, 3049.5), 1e-9);
     EXPECT_NEAR(performance->GetDescentTargetTas(9000.0), atmosphere.MachToTas(mach, 9000.0), 1e-9);

@@ -36,10 +36,25 @@ TEST_F(CPerformanceManagerTopOfDescentTest, TheTopOfDescentNeedsFiveMinutesOfCru
          }) {
         helpText[0] = '\0';
         record->HostInputs.FlightPhase = c.Phase;
-        const bool accepted = performance->CheckTopOfDescent(GeoPosition{1.0, c.Latitude, 0.0}, 2, c.Tas);
+        // T/D on the leg from A: the cruise is measured from A.
+        const bool accepted = performance->CheckTopOfDescent(GeoPosition{1.0, c.Latitude, 0.0}, 1, c.Tas);
         EXPECT_EQ(accepted, c.Text == nullptr) << c.Latitude << " " << c.Tas;
         EXPECT_EQ(std::string(helpText), c.Text != nullptr ? c.Text : "") << c.Latitude << " " << c.Tas;
     }
+}
+
+// The cruise is flown along the plan: with B 1 degree north of A, a T/D on the leg from B that has
+// turned back to 5.5 km from A lies 111 km and then some 105 km of cruise from A, not 5.5 km.
+TEST_F(CPerformanceManagerTopOfDescentTest, TheCruiseIsMeasuredAlongThePlan)
+{
+    record->HostInputs.FlightPhase = 3;
+    CWayPoint* const b = manager->GetWayPoint(1);
+    ASSERT_NE(b, nullptr);
+    b->SetLat(52.0);
+    helpText[0] = '\0';
+    EXPECT_TRUE(performance->CheckTopOfDescent(GeoPosition{1.0, 51.05, 0.0}, 2, 200.0)) << helpText;
+    EXPECT_FALSE(performance->CheckTopOfDescent(GeoPosition{1.0, 51.05, 0.0}, 1, 200.0));
+    EXPECT_EQ(std::string(helpText), "No T/D : Cruse time < 5 minutes");
 }
 
 TEST_F(CPerformanceManagerTopOfDescentTest, NoLevelOffWithinTwoHundredFeetOrOutsideDescent)
