@@ -122,12 +122,13 @@ void SpdTape::Draw(const PfdDataBlock* block)
     }
     ReadData(block);
     DrawRedOutline();
-    if (AirspeedStatus != 0) {
+    // A speed that is no number fails the tape as its status word does; a finite one is pinned
+    // to the scale.
+    if (AirspeedStatus != 0 || !std::isfinite(Airspeed)) {
         DrawFailedSpeed();
         return;
     }
-    // A speed that is not a number stands at the bottom of the scale.
-    Current = std::isnan(Airspeed) ? 30.0 : Limit(30.0, Airspeed, 500.0);
+    Current = Limit(30.0, Airspeed, 500.0);
     // The pole and strips are placed with the previous draw's tape value: the scale comes after.
     if (MaxSpeedStatus == 0) {
         DrawMaxSpeedPole();
