@@ -18,9 +18,6 @@ CRevisionGroup g_revisions("StationData", kRevisions);
 
 // The largest frequency the readouts hold (three whole digits and two decimals, rounded).
 constexpr double kHighestFrequency = 999.994;
-// The longest DME distance, in hundredths of a nautical mile: 399.99 NM, the range of the DME
-// distance word on the aircraft's buses.
-constexpr uint16_t kLongestDme = 39999;
 
 // Percent of the item's width and height, in the order of StationData::TextPoint.
 constexpr double kPoints[StationData::kTextPoints][2] = {
@@ -63,7 +60,6 @@ void StationData::Draw(const PfdStationBlock* block)
         SafeSprintf(text, 7, "%5.2f", static_cast<double>(block->Frequency));
         Text(PfdFrequency, text, EcamMagenta);
     }
-    // A distance beyond what a DME reports (an all-ones word) is no distance, as 0 is.
     const uint16_t distance = block->DmeDistance;
     if (distance == 0 || distance > kLongestDme) {
         return;

@@ -2,8 +2,8 @@
 // paints them with the program's heads into a copy of the generated cockpit picture, set up as
 // Plandor sets it up (the fit given before Initialise, the default ini file's fonts, the ND
 // backgrounds and terrain patterns), in both fits: the ARC scene with terrain over the sample
-// navigation data, on both sides, and the captain ND's other pages: ROSE ILS, ROSE VOR, ROSE NAV
-// and PLAN. (The A320-family PFD and standby pictures are
+// navigation data and the other pages, ROSE ILS, ROSE VOR, ROSE NAV and PLAN, on both sides, the
+// first officer on the next range down (the ND draws the same picture in both fits). (The A320-family PFD and standby pictures are
 // DisplayManagerGoldenTest's, the E/WD, SD and data screen DisplayManagerEcamGoldenTest's and
 // DisplayManagerDataScreenGoldenTest's.)
 #include "DefaultIniFonts.h"
@@ -109,7 +109,7 @@ TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
     {
         ScenarioRecord other;
         RouteFeed ignored(*other.Get());
-        WriteNdMapScene(record, 1, NdMapScene::ArcTerrain, ignored);
+        WriteNdMapScene(record, 1, page.scene, ignored);
     }
     CockpitBlock& block = record.Get()->cockpit;
     for (DisplayBlockHeader* header : {&block.PfdData[0].Header, &block.PfdData[1].Header, &block.NdData[0].Header,
@@ -151,13 +151,13 @@ TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
         const char* name;
     } kParts[] = {{2, "captain-nd"}, {3, "officer-nd"}, {0, "captain-pfd"}};
     for (const auto& part : kParts) {
-        // The other pages: the captain ND only.
-        if ((part.area == 0 && fitType != kDisplayManagerNdGoldenTestA330) || (!arc && part.area != 2)) {
+        // The other pages: the two NDs only.
+        if (part.area == 0 && (fitType != kDisplayManagerNdGoldenTestA330 || !arc)) {
             continue;
         }
         plat::Bitmap crop;
         golden::Crop(picture, manager.GetArea(part.area).rect, crop);
-        const std::string name = "manager-" + fit + "-" + part.name + (part.area == 2 ? page.suffix : "") + ".png";
+        const std::string name = "manager-" + fit + "-" + part.name + (part.area != 0 ? page.suffix : "") + ".png";
         EXPECT_TRUE(golden::MatchesGolden(crop, folder, name)) << name;
     }
 }
