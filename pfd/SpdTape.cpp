@@ -117,7 +117,8 @@ void SpdTape::Draw(const PfdDataBlock* block)
         FirstDrawDone = true;
         SmallTextHeight = Surface->GetTextHeight(kPlacementFont, "0.99");
         const int32_t width = Surface->GetTextWidth(kPlacementFont, "0.99");
-        SelectedTextPoint = plat::Point{TopCentre.x - width / 2, Rect.top - ThickLineWidth - SmallTextHeight};
+        // Within the PFD's area: the legend is wider than the tape at its left edge.
+        SelectedTextPoint = plat::Point{std::max(OriginX, TopCentre.x - width / 2), Rect.top - ThickLineWidth - SmallTextHeight};
         MachPoint = plat::Point{BottomCentre.x - SmallTextHeight / 2, Rect.bottom + SmallTextHeight / 2};
     }
     ReadData(block);

@@ -44,6 +44,7 @@ struct Family {
     EcamState ecam;
     plat::Rect view;
     int16_t dataScreenSubPage = 0;
+    PfdState pfd = PfdState::Climb;
 };
 
 constexpr plat::Rect kPfdView{17, 1807, 387, 2177};
@@ -76,8 +77,16 @@ const Family kFamilies[] = {
     {kDataScreenFields, kA320Family, Scene::DataScreen, EcamState::Cruise, kDataScreenView, 12},
     {"PfdData[0].", kA320Family, Scene::Pfd, EcamState::Cruise, kPfdView},
     {"PfdData[0].", kA330, Scene::Pfd, EcamState::Cruise, kPfdView},
+    // The approach: a valid ILS station, the deviation scales and the low-speed strips.
+    {"PfdData[0].", kA320Family, Scene::Pfd, EcamState::Cruise, kPfdView, 0, PfdState::IlsApproach},
+    {"PfdData[0].", kA330, Scene::Pfd, EcamState::Cruise, kPfdView, 0, PfdState::IlsApproach},
     {"StandbyData.", kA320Family, Scene::Pfd, EcamState::Cruise, kStandbyView},
+    // Every layout of the A320-family engine block: N1 (type 5), EPR A (type 4, FLEX take-off),
+    // EPR B (type 6, approach idle), N1 MODE (alpha floor).
     {"EwdData.", kA320Family, Scene::Ecam, EcamState::A320EwdClimb, kEwdView},
+    {"EwdData.", kA320Family, Scene::Ecam, EcamState::A320EwdTakeOff, kEwdView},
+    {"EwdData.", kA320Family, Scene::Ecam, EcamState::A320EwdApproachIdle, kEwdView},
+    {"EwdData.", kA320Family, Scene::Ecam, EcamState::A320EwdAlphaFloor, kEwdView},
     {"EwdData.", kA330, Scene::Ecam, EcamState::Cruise, kEwdView},
     {"SdControl.", kA320Family, Scene::Ecam, EcamState::ApuRunning, kSdView},
     {"SdPageData.Apu.", kA320Family, Scene::Ecam, EcamState::ApuRunning, kSdView},
@@ -130,9 +139,9 @@ protected:
     void WriteState()
     {
         if (GetParam().scene == Scene::Pfd) {
-            WritePfdState(record, 0, PfdState::Climb);
-            WritePfdState(record, 1, PfdState::Climb);
-            WriteStandbyState(record, PfdState::Climb);
+            WritePfdState(record, 0, GetParam().pfd);
+            WritePfdState(record, 1, GetParam().pfd);
+            WriteStandbyState(record, GetParam().pfd);
         } else {
             WriteEcamState(record, GetParam().ecam);
         }
@@ -246,7 +255,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, DisplayManagerHostileValue, ::testing::ValuesIn
                              if (info.param.scene == Scene::DataScreen) {
                                  return "DataScreenSubPage" + std::to_string(info.param.dataScreenSubPage) + fit;
                              }
-                             return hostile::NameOfPrefix(info.param.prefix) + fit;
+                             return hostile::NameOfPrefix(info.param.prefix) + fit +
+                                    (info.param.scene == Scene::Pfd ? PfdStateName(info.param.pfd)
+                                                                    : EcamStateName(info.param.ecam));
                          });
 
 } // namespace
