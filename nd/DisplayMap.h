@@ -84,8 +84,8 @@ public:
     static constexpr int kRangeChangeFrames = 15;
     // The longest range the map draws, NM: twice the 320 NM of the EFIS control panel's
     // selector, every range label within three digits.
-    static constexpr uint16_t kLongestRange = 640;
-    static constexpr bool IsDrawableRange(uint16_t range) { return range >= 1 && range <= kLongestRange; }
+    static constexpr int32_t kLongestRange = 640;
+    static constexpr bool IsDrawableRange(int32_t range) { return range >= 1 && range <= kLongestRange; }
     static constexpr uint16_t kNoFromPoint = 9999;
 
     // Object kinds of the list.
