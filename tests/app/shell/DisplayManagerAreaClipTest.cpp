@@ -9,6 +9,7 @@
 // climb).
 #include "DefaultIniFonts.h"
 #include "HostileRecordFields.h"
+#include "NdSampleData.h"
 #include "support/HostileValues.h"
 
 #include "app/shell/DisplayManager.h"
@@ -17,13 +18,8 @@
 #include "app/BaseDisplay.h"
 #include "app/BitmapResources.h"
 #include "base/record/RecordFields.h"
-#include "base/startup/ViewInitialise.h"
-#include "nd/BaseHsi.h"
 #include "nd/DisplayMap.h"
 #include "nd/TerrainPatterns.h"
-#include "navdata/CAirportManager.h"
-#include "navdata/CFixManager.h"
-#include "navdata/CNavAidManager.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/BitmapFile.h"
 #include "platform/qt/MemoryDc.h"
@@ -55,7 +51,6 @@ constexpr int32_t kAreaClipA320Family = 13;
 constexpr plat::Rect kWholeDeck{0, 1600, 2730, 2700};
 // Past the speed tape's ten seconds of protection-strip delay (0.033 s a draw).
 constexpr int kAirborneDraws = 310;
-const std::string kAreaClipData = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
 
 // The block families whose fields are given their extremes, each over the last scene.
 const char* const kFamilies[] = {"PfdData[0].", "PfdData[1].", "PfdExtra", "StandbyData.", "NdData[0].",
@@ -67,14 +62,6 @@ class DisplayManagerAreaClip : public ::testing::TestWithParam<std::tuple<int32_
 protected:
     DisplayManagerAreaClip()
     {
-        ViewInitialise::SetPause(0);
-        BaseHsi::ResetShared();
-        BaseDisplay::ResetRotatedFonts();
-        DisplayMap::ResetFromPoints();
-        DisplayMap::ResetHoldEntry();
-        EXPECT_TRUE(airports.ReadDataBase((kAreaClipData + "/Airports.dat").c_str()));
-        EXPECT_TRUE(fixes.ReadFixDataBase((kAreaClipData + "/Fixes.dat").c_str()));
-        EXPECT_TRUE(navaids.ReadDataBase(kAreaClipData.c_str()));
         char error[512];
         const std::string build = buildpaths::BuildFolder();
         EXPECT_TRUE(plat::LoadBitmapFile((build + "/assets/Bitmaps/Cockpit.bmp").c_str(), picture, error,
@@ -104,20 +91,6 @@ protected:
             areas.push_back(manager.GetArea(area).rect);
         }
     }
-    ~DisplayManagerAreaClip() override
-    {
-        DisplayMap::ResetFromPoints();
-        DisplayMap::ResetHoldEntry();
-        BaseHsi::ResetShared();
-        BaseDisplay::ResetRotatedFonts();
-        CAirportManager::ClearTable();
-        CFixManager::ClearTable();
-        navaids.ClearTable();
-        BaseDisplayHead::ResetSharedMemory();
-        BitmapResources::Reset();
-        ViewInitialise::Reset();
-    }
-
     size_t PictureBytes() const
     {
         return sizeof(uint32_t) * static_cast<size_t>(picture.Width()) * static_cast<size_t>(picture.Height());
@@ -230,9 +203,8 @@ protected:
         PowerEveryDisplay();
     }
 
-    CAirportManager airports;
-    CFixManager fixes;
-    CNavAidManager navaids;
+    // First: constructed before, and reset after, everything the test makes.
+    NdSampleData data;
     plat::Bitmap picture;
     plat::Bitmap panels;
     std::unique_ptr<plat::Dc> dc;

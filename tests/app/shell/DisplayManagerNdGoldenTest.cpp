@@ -7,19 +7,15 @@
 // DisplayManagerGoldenTest's, the E/WD, SD and data screen DisplayManagerEcamGoldenTest's and
 // DisplayManagerDataScreenGoldenTest's.)
 #include "DefaultIniFonts.h"
+#include "NdSampleData.h"
 
 #include "app/shell/DisplayManager.h"
 #include "app/shell/ProgramDisplayHeads.h"
 
 #include "app/BaseDisplay.h"
 #include "app/BitmapResources.h"
-#include "base/startup/ViewInitialise.h"
-#include "nd/BaseHsi.h"
 #include "nd/DisplayMap.h"
 #include "nd/TerrainPatterns.h"
-#include "navdata/CAirportManager.h"
-#include "navdata/CFixManager.h"
-#include "navdata/CNavAidManager.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/BitmapFile.h"
 #include "platform/qt/MemoryDc.h"
@@ -42,7 +38,6 @@ namespace {
 constexpr uint8_t kDisplayManagerNdGoldenTestAllUnits = 0x3F;
 constexpr int32_t kDisplayManagerNdGoldenTestA330 = 9;
 constexpr int32_t kDisplayManagerNdGoldenTestA320Family = 13;
-const std::string kData = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
 
 struct NdGoldenPage {
     NdMapScene scene;
@@ -57,34 +52,8 @@ const NdGoldenPage kNdGoldenPages[] = {{NdMapScene::ArcTerrain, ""},
 
 class DisplayManagerNdGolden : public ::testing::TestWithParam<std::tuple<int32_t, NdGoldenPage>> {
 protected:
-    DisplayManagerNdGolden()
-    {
-        ViewInitialise::SetPause(0);
-        BaseHsi::ResetShared();
-        BaseDisplay::ResetRotatedFonts();
-        DisplayMap::ResetFromPoints();
-        DisplayMap::ResetHoldEntry();
-        EXPECT_TRUE(airports.ReadDataBase((kData + "/Airports.dat").c_str()));
-        EXPECT_TRUE(fixes.ReadFixDataBase((kData + "/Fixes.dat").c_str()));
-        EXPECT_TRUE(navaids.ReadDataBase(kData.c_str()));
-    }
-    ~DisplayManagerNdGolden() override
-    {
-        DisplayMap::ResetFromPoints();
-        DisplayMap::ResetHoldEntry();
-        BaseHsi::ResetShared();
-        BaseDisplay::ResetRotatedFonts();
-        CAirportManager::ClearTable();
-        CFixManager::ClearTable();
-        navaids.ClearTable();
-        BaseDisplayHead::ResetSharedMemory();
-        BitmapResources::Reset();
-        ViewInitialise::Reset();
-    }
-
-    CAirportManager airports;
-    CFixManager fixes;
-    CNavAidManager navaids;
+    // First: constructed before, and reset after, everything the test makes.
+    NdSampleData data;
 };
 
 TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
