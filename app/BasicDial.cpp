@@ -3,6 +3,7 @@
 #include "app/NeedleRecord.h"
 #include "app/ValueRecord.h"
 #include "base/text/CRevisionGroup.h"
+#include "base/numerics/HostValue.h"
 #include "base/numerics/Limit.h"
 
 namespace {
@@ -163,7 +164,8 @@ void BasicDial::DrawReadout()
 
 void BasicDial::DrawNeedle()
 {
-    if (Status == kInvalid) {
+    // A value that is no number or beyond any readout has no place on the scale.
+    if (Status == kInvalid || !HostValue::IsShowable(Value)) {
         return;
     }
     const plat::Colour colour = Status == 0 ? EcamGreen : Status == 4 ? EcamAmber : EcamRed;

@@ -5,7 +5,8 @@
 //   drawn; the figure to watch is the median time per frame.
 // - WholeFrame: the frame as Plandor draws it with every glass display in view and powered from
 //   one consistent state (both PFDs and the standby instruments in the climb, both NDs in the ARC
-//   scene, the E/WD and SD in the cruise, both MCDU screens full), in a 2740 x 1000 window over the
+//   scene with the terrain picture over the stand-in host's test terrain, as Plandor draws under
+//   the stand-in host, the E/WD and SD in the cruise, both MCDU screens full), in a 2740 x 1000 window over the
 //   main instrument panel. Each frame paints only what the frame invalidated, as the window does.
 //   It times each frame and reports the median and the slowest frame (counters WholeMedianMs,
 //   WholeMaxMs) beside the medians of its parts: the frame function (FrameMs), the panels'
@@ -30,6 +31,7 @@
 #include "scenario/PfdStates.h"
 #include "scenario/RouteFeed.h"
 #include "scenario/ScenarioRecord.h"
+#include "scenario/TerrainRecordGenerator.h"
 #include "support/BuildPaths.h"
 
 #include <benchmark/benchmark.h>
@@ -162,10 +164,17 @@ void BM_CockpitFrame(benchmark::State& state)
 BENCHMARK(BM_CockpitFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Every glass display powered, in one consistent state: the display blocks of a scenario record
-// (PFDs, standby, ND scenes, E/WD and SD), full MCDU screens, and the captain's ND route streamed
-// into the record as the flight-management side writes it.
-void PowerEveryDisplay(GenericSimSharedMemory& shared)
+// (PFDs, standby, ND scenes with terrain, E/WD and SD), full MCDU screens, the captain's ND route
+// streamed into the record as the flight-management side writes it, and the terrain record as
+// the stand-in host's terrain feed writes it (51.47 N, 0.40 W, 2.5 NM spacing, 25 m a step).
+void PowerEveryDisplay(GenericSimSharedMemory& shared, TrnShmSpace& terrain)
 {
+    TerrainSettings settings;
+    settings.Latitude = 51.47;
+    settings.Longitude = -0.40;
+    settings.SpacingNm = 2.5;
+    settings.AltitudeMetres = 25.0;
+    TerrainRecordGenerator(settings).Write(terrain);
     ScenarioRecord scenario;
     RouteFeed route(shared);
     RouteFeed otherRoute(*scenario.Get());
@@ -173,7 +182,7 @@ void PowerEveryDisplay(GenericSimSharedMemory& shared)
         WritePfdState(scenario, side, PfdState::Climb);
         PfdDataBlock& pfd = scenario.Pfd(side);
         pfd.Header.PowerBits = pfd.Header.OnBits = pfd.Header.ValidBits = 0x3F;
-        WriteNdMapScene(scenario, side, NdMapScene::ArcSample, side == 0 ? route : otherRoute);
+        WriteNdMapScene(scenario, side, NdMapScene::ArcTerrain, side == 0 ? route : otherRoute);
         DisplayBlockHeader& nd = scenario.Get()->cockpit.NdData[side].Header;
         nd.PowerBits = nd.OnBits = nd.ValidBits = 0x3F;
     }
@@ -208,7 +217,7 @@ void BM_WholeFrame(benchmark::State& state)
         return;
     }
     CA330_OvhdDlg& dialog = *bench.dialog;
-    PowerEveryDisplay(*dialog.GetRecord());
+    PowerEveryDisplay(*dialog.GetRecord(), *dialog.GetTerrainRecord());
     plat::MemoryWindowPainter painter(bench.screen);
     plat::MemoryWindowPainter wholePainter(bench.screen);
     double pixels = 0.0;

@@ -82,6 +82,10 @@ public:
     static constexpr int kObjectCapacity = 4000;
     static constexpr int kPasses = 28;
     static constexpr int kRangeChangeFrames = 15;
+    // The longest range the map draws, NM: twice the 320 NM of the EFIS control panel's
+    // selector, every range label within three digits.
+    static constexpr int32_t kLongestRange = 640;
+    static constexpr bool IsDrawableRange(int32_t range) { return range >= 1 && range <= kLongestRange; }
     static constexpr uint16_t kNoFromPoint = 9999;
 
     // Object kinds of the list.

@@ -5,6 +5,7 @@
 #include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -13,8 +14,6 @@ constexpr double kDisplayMapCurveRadiansPerDegree = 0.017453292519943295;
 constexpr double kLabelAngle = 125.0;
 constexpr float kShortestTurn = 500.0f; // metres
 constexpr uint32_t kNoHold = 8;
-// The ND's largest range in NM: a range label of any larger value is none the crew can select.
-constexpr int32_t kLargestRange = 640;
 
 // The hold entry switch and its form, one for the whole process.
 struct HoldEntrySwitch {
@@ -75,7 +74,7 @@ void DisplayMap::DrawRoseRangeCircle(int32_t divisor, plat::Colour colour)
 
 void DisplayMap::DrawRoseRangeLabel(int32_t value, bool inner)
 {
-    if (value <= 3 || value > kLargestRange) {
+    if (value <= 3 || value > kLongestRange) {
         return;
     }
     const int32_t r = Radius;
@@ -108,7 +107,7 @@ void DisplayMap::DrawArcRangeMarks(int32_t range, int32_t radius, plat::Colour c
         MapSurface->DrawDashedArc(&square, &start, &end, 1, colour);
         // Each ring's own distance: a quarter, a half and three quarters of the range (below 11 NM
         // with its decimals: 2.5 / 5.0 / 7.5 at 10 NM, 1.25 / 2.5 / 3.75 at 5 NM).
-        if (range < 1 || range > kLargestRange) {
+        if (!IsDrawableRange(range)) {
             continue;
         }
         char text[12];
@@ -122,7 +121,10 @@ void DisplayMap::DrawArcRangeMarks(int32_t range, int32_t radius, plat::Colour c
         }
         const plat::Point& p = ArcLabels[n];
         MapSurface->DrawTransparentText(CentreX - p.x, CentreY + p.y, text, EcamCyan, kLabelFont);
-        MapSurface->DrawTransparentText(CentreX + p.x, CentreY + p.y, text, EcamCyan, kLabelFont);
+        // The right label ends within the page: "3.75" at 5 NM ran past the ND's right edge.
+        const int32_t pageRight = CentreX + ScaleValue(400) - ScaleValue(2);
+        const int32_t right = std::min(CentreX + p.x, pageRight - MapSurface->GetTextWidth(kLabelFont, text));
+        MapSurface->DrawTransparentText(right, CentreY + p.y, text, EcamCyan, kLabelFont);
     }
 }
 

@@ -30,8 +30,12 @@ void DisplayMap::Update(const MapUpdateRecord& record)
     if (MapSurface == nullptr) {
         return;
     }
+    // A range the map cannot draw (an all-ones word, a thousand miles) would pile every object
+    // and label on the aircraft symbol: such a map is not available, and has no range marks.
+    const bool drawableRange = IsDrawableRange(record.Range);
+    const bool mapAvailable = record.MapAvailable != 0 && drawableRange;
 
-    if (GetCommonCopy()[kTerrainSelected] != 0 && record.MapAvailable != 0 && PlanMode == 0) {
+    if (GetCommonCopy()[kTerrainSelected] != 0 && mapAvailable && PlanMode == 0) {
         TerrainFrame.ArcMode = ArcMode;
         TerrainFrame.Heading = Heading;
         TerrainFrame.CullHeading = record.TerrainHeading;
@@ -44,20 +48,22 @@ void DisplayMap::Update(const MapUpdateRecord& record)
         Terrain.Update(&TerrainFrame, &TerrainInput);
     }
 
-    if (ArcMode != 0) {
-        DrawArcRangeMarks(Range, Radius, RingColour);
-    } else {
-        if (Range < 6) {
-            DrawRoseRangeTicks(2, RingColour);
+    if (drawableRange) {
+        if (ArcMode != 0) {
+            DrawArcRangeMarks(Range, Radius, RingColour);
         } else {
-            DrawRoseRangeCircle(2, RingColour);
+            if (Range < 6) {
+                DrawRoseRangeTicks(2, RingColour);
+            } else {
+                DrawRoseRangeCircle(2, RingColour);
+            }
+            DrawRoseRangeLabel(Range / 2, true);
+            DrawRoseRangeLabel(Range, false);
         }
-        DrawRoseRangeLabel(Range / 2, true);
-        DrawRoseRangeLabel(Range, false);
     }
 
     ClearMapPartiallyDisplayed();
-    if (record.MapAvailable != 0) {
+    if (mapAvailable) {
         if (record.Airports != 0) {
             ListAirports();
         }
@@ -78,8 +84,10 @@ void DisplayMap::Update(const MapUpdateRecord& record)
         DrawExtras();
         DrawLevelOffSymbol();
     } else {
-        const plat::Point centre{CentreX, CentreY};
-        MapSurface->DrawCentredText(&centre, "MAP NOT AVAIL", EcamBlack, EcamRed, kMessageFont);
+        // Halfway up the range, clear of the aircraft symbol at the centre of the ARC and ROSE
+        // pages and of "RANGE CHANGE" above it.
+        const plat::Point at{CentreX, CentreY - Radius / 2};
+        MapSurface->DrawCentredText(&at, "MAP NOT AVAIL", EcamBlack, EcamRed, kMessageFont);
     }
     DrawMessages(record);
     DrawRadioData(MapSurface);
@@ -87,11 +95,11 @@ void DisplayMap::Update(const MapUpdateRecord& record)
         DrawMapPointers(MapPointerGeometry{MapSurface, Heading, Radius, CentreX, CentreY, ArcMode});
     }
     DrawToWaypoint();
-    if (!IsLateralManaged() && PlanMode == 0) {
+    if (!IsLateralManaged() && PlanMode == 0 && drawableRange) {
         DrawAltitudeArc();
     }
     DrawApproachMessage();
-    if (PlanMode == 0) {
+    if (PlanMode == 0 && drawableRange) {
         DrawInterceptPoint();
         DrawTcasIntruders(Heading, RangeMetres);
     }

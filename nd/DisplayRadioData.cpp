@@ -4,6 +4,7 @@
 #include "app/EcamColours.h"
 #include "base/text/TextFunctions.h"
 #include "nd/DisplayNavPointer.h"
+#include "pfd/StationData.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,7 +29,8 @@ void DisplayRadioData::SetUp(const RadioCornerRecord& corner)
 
 void DisplayRadioData::FormatDistance(uint16_t hundredths, char* out, int size)
 {
-    if (hundredths == 0) {
+    // 0, and a distance beyond what a DME reports (an all-ones word), are no distance.
+    if (hundredths == 0 || hundredths > StationData::kLongestDme) {
         out[0] = '\0';
     } else if (hundredths < 2000) {
         SafeSprintf(out, size, "%4.1f", hundredths / 100.0);
@@ -87,10 +89,13 @@ void DisplayRadioData::DrawTexts(int side, const Corner& corner, const NavaidDis
     Surface->DrawTextAtPoint(&corner.Ident, ident, EcamBlack, Colour, Font);
     const char mark[2] = {navaid.Mark, '\0'};
     Surface->DrawTextAtPoint(&corner.Mark, mark, EcamBlack, Colour, Font);
-    if (navaid.Kind != DisplayNavPointer::kVor || navaid.Distance == 0) {
+    if (navaid.Kind != DisplayNavPointer::kVor) {
         return;
     }
     FormatDistance(navaid.Distance, text, sizeof(text));
+    if (text[0] == '\0') {
+        return;
+    }
     Surface->DrawTextAtPoint(&corner.Distance, text, EcamBlack, Magenta != 0 ? EcamMagenta : EcamGreen, Font);
     Surface->DrawTextAtPoint(&corner.Units, "NM", EcamBlack, EcamWhite, Font);
 }

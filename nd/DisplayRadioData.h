@@ -37,7 +37,8 @@ public:
     void SetUp(const RadioCornerRecord& corner);
     void Draw(const RadioDataRecord& record);
 
-    // The distance text of a VOR record: empty for 0, "%4.1f" NM below 20 NM, else "%4d".
+    // The distance text of a VOR record: empty for 0 and beyond 399.99 NM, "%4.1f" NM below 20 NM,
+    // else "%4d".
     static void FormatDistance(uint16_t hundredths, char* out, int size);
 
     int32_t GetPenWidth() const { return PenWidth; }

@@ -14,6 +14,13 @@
 //
 // The cell sets and the snapshot (about 5.4 MB) live on the heap from Initialise on; a map whose
 // Initialise never ran (disabled, or a page without terrain) holds none and never touches them.
+//
+// Each scanned row keeps the cells it gave with the inputs it was classified under (the input
+// record's altitude, reference altitude, gear, ground speed, caution and warning; the page, heading,
+// cull heading, range and projection; the terrain counter and centre indices, and at the coarse
+// ranges the live grid itself): a row whose inputs have not changed gives its kept cells again
+// instead of being classified anew, so a still picture costs no projections. The scan keeps its
+// pace and its passes; the lists are those an uncached scan makes, frame by frame.
 #include "app/BaseDisplayItem.h"
 #include "base/record/NdBlocks.h"
 #include "base/record/TrnShmSpace.h"
@@ -22,8 +29,11 @@
 #include "nd/TerrainCellList.h"
 #include "platform/Dc.h"
 
+#include "base/numerics/BaseMap.h"
+
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class BaseDisplay;
 struct GenericSimSharedMemory;
@@ -131,7 +141,55 @@ public:
     const ScanLimits& GetScanLimits() const { return Limits; }
     bool IsFineRange() const { return FineRange; }
 
+    // The row cache on (the default) or off: off, every row is classified on every pass.
+    void SetRowCache(bool on) { RowCacheOn = on; }
+
 private:
+    // Everything the classification of a row reads besides the terrain cells themselves.
+    struct ScanInputs {
+        float Altitude = 0.0f;
+        float ReferenceAltitude = 0.0f;
+        float GroundSpeed = 0.0f;
+        uint8_t Gear = 0;
+        uint8_t Caution = 0;
+        uint8_t Warning = 0;
+        uint8_t ArcMode = 0;
+        double Heading = 0.0;
+        double CullHeading = 0.0;
+        double RangeMetres = 0.0;
+        uint32_t RangeNm = 0;
+        PolarGeometry Projection;
+        int32_t X0 = 0;
+        int32_t Y0 = 0;
+        int32_t Radius = 0;
+        uint32_t TerrainCounter = 0;
+        int32_t CentreRow = 0;
+        int32_t CentreColumn = 0;
+        uint64_t GridGeneration = 0;     // of the live grid (coarse ranges)
+        uint64_t SnapshotGeneration = 0; // of the snapshot (fine ranges)
+        bool operator==(const ScanInputs&) const = default;
+    };
+    struct KeptCell {
+        int32_t CellClass = 0;
+        int32_t Density = 0;
+        plat::Rect Rect;
+        int32_t Elevation = 0;
+    };
+    // The cells one row gave, and the inputs they were classified under.
+    struct KeptRow {
+        bool Valid = false;
+        ScanInputs Inputs;
+        std::vector<KeptCell> Cells;
+    };
+
+    ScanInputs CurrentInputs() const;
+    // At the coarse ranges: a new grid generation when the live grid differs from the last copy.
+    void FollowLiveGrid();
+    // Scans one row through its kept cells: the kept ones again when its inputs are unchanged,
+    // else classify() with the row's new cells kept.
+    template <typename Classify>
+    void ScanRow(KeptRow& row, Classify classify);
+
     // The scaled layout constants of one mode.
     struct Layout {
         plat::Rect ClipOffsets;   // added to the centre
@@ -219,4 +277,14 @@ private:
     ScanLimits ArcTable[6];
     ScanLimits RoseTable[6];
     ScanLimits Limits;
+
+    // The row cache.
+    bool RowCacheOn = true;
+    ScanInputs RowInputs;          // this update's
+    KeptRow* Keeping = nullptr;    // the row whose new cells are being kept
+    std::vector<KeptRow> WindowRows;
+    std::vector<KeptRow> GridRows;
+    std::vector<TerrainGridRecord> GridCopy;
+    uint64_t GridGeneration = 0;
+    uint64_t SnapshotGeneration = 0;
 };

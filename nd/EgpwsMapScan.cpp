@@ -87,7 +87,76 @@ void EgpwsMap::AddCell(int cellClass, const plat::Rect& rect, int32_t density, i
     if (Working == nullptr || cellClass < 0 || cellClass >= kClasses) {
         return;
     }
-    Working->Lists[cellClass].Add(density, rect, cellClass == kLowTerrain ? elevation : 0);
+    const int32_t kept = cellClass == kLowTerrain ? elevation : 0;
+    Working->Lists[cellClass].Add(density, rect, kept);
+    if (Keeping != nullptr) {
+        Keeping->Cells.push_back(KeptCell{cellClass, density, rect, kept});
+    }
+}
+
+EgpwsMap::ScanInputs EgpwsMap::CurrentInputs() const
+{
+    ScanInputs in;
+    in.Altitude = Input->Altitude;
+    in.ReferenceAltitude = Input->ReferenceAltitude;
+    in.GroundSpeed = Input->GroundSpeed;
+    in.Gear = Input->GearFlag;
+    in.Caution = Input->Caution;
+    in.Warning = Input->Warning;
+    in.ArcMode = Map->ArcMode;
+    in.Heading = Map->Heading;
+    in.CullHeading = Map->CullHeading;
+    in.RangeMetres = Map->RangeMetres;
+    in.RangeNm = Map->RangeNm;
+    if (Map->Map != nullptr) {
+        in.Projection = Map->Map->GetPolarGeometry();
+    }
+    in.X0 = X0;
+    in.Y0 = Y0;
+    in.Radius = Radius;
+    if (Terrain != nullptr) {
+        in.TerrainCounter = Terrain->TerrainUpdateCounter;
+        in.CentreRow = Terrain->CentreRow;
+        in.CentreColumn = Terrain->CentreColumn;
+    }
+    in.GridGeneration = GridGeneration;
+    in.SnapshotGeneration = SnapshotGeneration;
+    return in;
+}
+
+void EgpwsMap::FollowLiveGrid()
+{
+    if (Terrain == nullptr) {
+        return;
+    }
+    constexpr size_t kCells = static_cast<size_t>(TrnShmSpace::kGridSize) * TrnShmSpace::kGridSize;
+    static_assert(sizeof(Terrain->TerrainGrid) == kCells * sizeof(TerrainGridRecord));
+    if (GridCopy.size() == kCells && memcmp(GridCopy.data(), Terrain->TerrainGrid, sizeof(Terrain->TerrainGrid)) == 0) {
+        return;
+    }
+    GridCopy.resize(kCells);
+    memcpy(GridCopy.data(), Terrain->TerrainGrid, sizeof(Terrain->TerrainGrid));
+    ++GridGeneration;
+}
+
+template <typename Classify>
+void EgpwsMap::ScanRow(KeptRow& row, Classify classify)
+{
+    if (Working == nullptr) {
+        return;
+    }
+    if (RowCacheOn && row.Valid && row.Inputs == RowInputs) {
+        for (const KeptCell& cell : row.Cells) {
+            Working->Lists[cell.CellClass].Add(cell.Density, cell.Rect, cell.Elevation);
+        }
+        return;
+    }
+    row.Valid = RowCacheOn;
+    row.Inputs = RowInputs;
+    row.Cells.clear();
+    Keeping = RowCacheOn ? &row : nullptr;
+    classify();
+    Keeping = nullptr;
 }
 
 void EgpwsMap::ClassifyCell(const plat::Rect& rect, int32_t elevation)
@@ -180,16 +249,21 @@ bool EgpwsMap::ScanGrid()
     const int32_t rows = resolution == 25 ? 5 : resolution == 50 ? 10 : 20;
     const int32_t first = GridCursor;
     const int32_t last = std::min(first + rows - 1, kLastCell);
+    FollowLiveGrid();
+    RowInputs = CurrentInputs();
+    GridRows.resize(TrnShmSpace::kGridSize);
     for (int32_t i = std::max(first, 0); i <= last; ++i) {
-        for (int32_t j = 0; j < TrnShmSpace::kGridSize; ++j) {
-            if (IsCulledByHeading(false, i, j, Map->CullHeading) || IsOutsideScanWindow(i, j)) {
-                continue;
+        ScanRow(GridRows[static_cast<size_t>(i)], [&] {
+            for (int32_t j = 0; j < TrnShmSpace::kGridSize; ++j) {
+                if (IsCulledByHeading(false, i, j, Map->CullHeading) || IsOutsideScanWindow(i, j)) {
+                    continue;
+                }
+                plat::Rect rect;
+                if (GridCellRect(i, j, rect)) {
+                    ClassifyCell(rect, Terrain->TerrainGrid[i][j].Elevation);
+                }
             }
-            plat::Rect rect;
-            if (GridCellRect(i, j, rect)) {
-                ClassifyCell(rect, Terrain->TerrainGrid[i][j].Elevation);
-            }
-        }
+        });
     }
     GridCursor += rows;
     if (GridCursor > kLastCell) {
@@ -305,12 +379,16 @@ void EgpwsMap::ScanWindow()
     constexpr int32_t kLastRow = TrnShmSpace::kWindowSize - 1;
     const int32_t first = std::max(WindowCursor, 0);
     const int32_t last = std::min(first + rows - 1, kLastRow);
+    RowInputs = CurrentInputs();
+    WindowRows.resize(TrnShmSpace::kWindowSize);
     for (int32_t r = first; r <= last; ++r) {
-        for (int32_t c = 0; c < TrnShmSpace::kWindowSize; ++c) {
-            if (!IsCulledByHeading(true, r, c, Map->CullHeading) && !IsOutsideScanWindow(r, c)) {
-                ClassifyWindowCell(r, c);
+        ScanRow(WindowRows[static_cast<size_t>(r)], [&] {
+            for (int32_t c = 0; c < TrnShmSpace::kWindowSize; ++c) {
+                if (!IsCulledByHeading(true, r, c, Map->CullHeading) && !IsOutsideScanWindow(r, c)) {
+                    ClassifyWindowCell(r, c);
+                }
             }
-        }
+        });
     }
     WindowCursor = first + rows;
     if (WindowCursor > kLastRow) {
@@ -347,6 +425,7 @@ void EgpwsMap::TakeSnapshot()
     if (Terrain == nullptr || Snap == nullptr) {
         return;
     }
+    ++SnapshotGeneration;
     memcpy(Snap->Grid, Terrain->TerrainGrid, sizeof(Snap->Grid));
     memcpy(Snap->WindowHeader, Terrain->TerrainWindowHeader, sizeof(Snap->WindowHeader));
     memcpy(Snap->Window, Terrain->TerrainWindow, sizeof(Snap->Window));

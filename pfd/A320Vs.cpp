@@ -109,7 +109,8 @@ void A320Vs::Draw(const PfdDataBlock* block)
     Target = FeetPerMinute(block->AdvisoryTarget);
     AdvisoryActive = block->AdvisoryActive != 0;
     AdvisorySense = block->AdvisorySense != 0;
-    if (Status == 1) {
+    // A vertical speed that is no number fails the scale as its status word does.
+    if (Status == 1 || !std::isfinite(block->VerticalSpeed)) {
         DrawFailure();
         return;
     }

@@ -9,6 +9,9 @@
 #include <cmath>
 
 namespace {
+// The radio altitude the readout's four digits hold, metres: -999 ft and 9999 ft.
+constexpr double kLowestRadioAltitude = -999.0 * 0.3048;
+constexpr double kHighestRadioAltitude = 9999.0 * 0.3048;
 const char* const kRevisions[] = {
     "%Z% Adi QX-P-0001-03-1172 Adi.cpp $Revision: 1.6 $",
     "%Z% Adi QX-P-0001-03-1172 Adi.h $Revision: 1.2 $",
@@ -135,8 +138,10 @@ BallDrawRecord Adi::BallRecord(const PfdDataBlock& b) const
     in.Sideslip = b.Sideslip;
     in.SelectedHeading = b.SelectedHeading;
     in.Airspeed = b.Airspeed;
-    // Mode 0: valid with the readout; 1: valid without; anything else failed.
-    in.RadioAltitudeValid = b.RadioAltitudeStatus == 0 || b.RadioAltitudeStatus == 1;
+    // Mode 0: valid with the readout; 1: valid without; anything else failed. A height that is no
+    // number or beyond the readout's four digits (-999 to 9999 ft) fails it as the status does.
+    in.RadioAltitudeValid = (b.RadioAltitudeStatus == 0 || b.RadioAltitudeStatus == 1) &&
+                            HostValue::InRange(b.RadioAltitude, kLowestRadioAltitude, kHighestRadioAltitude);
     in.ReadoutShown = b.RadioAltitudeStatus == 0;
     in.NormalLaw = b.ProtectionLawStatus == 0;
     in.SelectedHeadingMark = (b.GuidanceMode & 0x80) != 0;

@@ -102,16 +102,12 @@ void HdgTape::Draw(const PfdDataBlock* block)
     }
     SelectedHeading = block->SelectedHeading;
     IlsCourse = block->IlsStation.IlsCourse;
-    // A heading that is no number or no angle is a failed heading.
+    // A heading that is no number or no angle is a failed heading. The selected heading and the
+    // ILS course stand relative to the heading: without one they have no place, and drawn at
+    // heading 0 they would cover the flag.
     if (block->HeadingStatus != 0 || !HostValue::InRange(block->Heading, -360.0, 720.0)) {
         DrawFailed();
         CurrentHeading = 0.0;
-        if (block->SelectedHeadingShown != 0) {
-            DrawSelectedHeading();
-        }
-        if (block->LocaliserStatus == 0) {
-            DrawCourse();
-        }
         return;
     }
     CurrentHeading = block->Heading;

@@ -117,17 +117,19 @@ void SpdTape::Draw(const PfdDataBlock* block)
         FirstDrawDone = true;
         SmallTextHeight = Surface->GetTextHeight(kPlacementFont, "0.99");
         const int32_t width = Surface->GetTextWidth(kPlacementFont, "0.99");
-        SelectedTextPoint = plat::Point{TopCentre.x - width / 2, Rect.top - ThickLineWidth - SmallTextHeight};
+        // Within the PFD's area: the legend is wider than the tape at its left edge.
+        SelectedTextPoint = plat::Point{std::max(OriginX, TopCentre.x - width / 2), Rect.top - ThickLineWidth - SmallTextHeight};
         MachPoint = plat::Point{BottomCentre.x - SmallTextHeight / 2, Rect.bottom + SmallTextHeight / 2};
     }
     ReadData(block);
     DrawRedOutline();
-    if (AirspeedStatus != 0) {
+    // A speed that is no number fails the tape as its status word does; a finite one is pinned
+    // to the scale.
+    if (AirspeedStatus != 0 || !std::isfinite(Airspeed)) {
         DrawFailedSpeed();
         return;
     }
-    // A speed that is not a number stands at the bottom of the scale.
-    Current = std::isnan(Airspeed) ? 30.0 : Limit(30.0, Airspeed, 500.0);
+    Current = Limit(30.0, Airspeed, 500.0);
     // The pole and strips are placed with the previous draw's tape value: the scale comes after.
     if (MaxSpeedStatus == 0) {
         DrawMaxSpeedPole();

@@ -5,6 +5,7 @@
 #include "pfd/SpeedMarker.h"
 #include "pfd/Tape.h"
 
+#include <algorithm>
 #include <cstdint>
 
 struct PfdDataBlock;
@@ -52,7 +53,12 @@ private:
     void DrawTrendArrow();
     void DrawMach();
     void DrawFailedSpeed();
-    int32_t TopIfAbove(int32_t y) const { return y == kAbove ? TapeRect.top : y; }
+    // A strip's end on the tape: the top for a speed above it, kBelow for one below, any other
+    // point held to the tape (the scale may have moved since the point was placed).
+    int32_t OnTape(int32_t y) const
+    {
+        return y == kAbove ? TapeRect.top : y == kBelow ? kBelow : std::clamp(y, TapeRect.top, TapeRect.bottom);
+    }
     void Text(const plat::Point& at, const char* text, plat::Colour colour);
 
     // From the block, refreshed on every draw; speeds in knots.

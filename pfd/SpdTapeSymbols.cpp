@@ -51,7 +51,7 @@ void SpdTape::DrawBarberPoleDown(const plat::Rect& pole, plat::Colour first, pla
 
 void SpdTape::DrawMaxSpeedPole()
 {
-    int32_t y = SpeedToY(MaxSpeed);
+    int32_t y = OnTape(SpeedToY(MaxSpeed));
     if (y == kBelow) {
         y = TapeRect.bottom;
     }
@@ -75,8 +75,8 @@ void SpdTape::DrawStallStrips()
 {
     const int32_t R = TapeRect.right;
     const int32_t B = TapeRect.bottom;
-    const int32_t yV = TopIfAbove(SpeedToY(Vls));
-    const int32_t yS = TopIfAbove(SpeedToY(AlphaMax));
+    const int32_t yV = OnTape(SpeedToY(Vls));
+    const int32_t yS = OnTape(SpeedToY(AlphaMax));
     if (yV != kBelow) {
         Line(R, yV, R + AmberWidth, yV, EcamAmber);
         Line(R + AmberWidth, yV, R + AmberWidth, std::max(yS, B), EcamAmber);
@@ -93,12 +93,12 @@ void SpdTape::DrawProtectionStrips()
     const int32_t R = TapeRect.right;
     const int32_t T = TapeRect.top;
     const int32_t B = TapeRect.bottom;
-    const int32_t yV = TopIfAbove(SpeedToY(Vls));
+    const int32_t yV = OnTape(SpeedToY(Vls));
     if (yV == kBelow) {
         return;
     }
-    const int32_t yP = TopIfAbove(SpeedToY(AlphaProt));
-    const int32_t yM = TopIfAbove(SpeedToY(AlphaMax));
+    const int32_t yP = OnTape(SpeedToY(AlphaProt));
+    const int32_t yM = OnTape(SpeedToY(AlphaMax));
     DrawBarberPoleDown(plat::Rect{R, yP, R + AmberWidth, std::max(yM, B)}, EcamAmber, EcamBlack);
     if (yP > 0) {
         const int32_t end = std::min(yM, B);

@@ -16,6 +16,7 @@ const char* const kRevisions[] = {
 };
 CRevisionGroup g_revisions("StationData", kRevisions);
 
+// The largest frequency the readouts hold (three whole digits and two decimals, rounded).
 constexpr double kHighestFrequency = 999.994;
 
 // Percent of the item's width and height, in the order of StationData::TextPoint.
@@ -55,10 +56,12 @@ void StationData::Draw(const PfdStationBlock* block)
     CopyN(ident, block->Ident, sizeof(ident) - 1);
     Text(PfdIdent, ident, EcamMagenta);
     char text[16];
-    SafeSprintf(text, 7, "%5.2f", static_cast<double>(block->Frequency));
-    Text(PfdFrequency, text, EcamMagenta);
+    if (HostValue::InRange(block->Frequency, 1.0, kHighestFrequency)) {
+        SafeSprintf(text, 7, "%5.2f", static_cast<double>(block->Frequency));
+        Text(PfdFrequency, text, EcamMagenta);
+    }
     const uint16_t distance = block->DmeDistance;
-    if (distance == 0) {
+    if (distance == 0 || distance > kLongestDme) {
         return;
     }
     if (distance <= 999) {

@@ -10,6 +10,10 @@
 
 class StationData : public BaseDisplayItem {
 public:
+    // The longest DME distance, in hundredths of a nautical mile: 399.99 NM, the range of the DME
+    // distance word on the aircraft's buses. A longer one (an all-ones word) is no distance.
+    static constexpr uint16_t kLongestDme = 39999;
+
     StationData();
     ~StationData() override;
 

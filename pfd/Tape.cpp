@@ -5,6 +5,7 @@
 #include "app/EcamColours.h"
 #include "platform/Saturate.h"
 
+#include <algorithm>
 #include <cstring>
 
 Tape::Tape(const char* cppIdent, const char* headerIdent)
@@ -46,7 +47,9 @@ void Tape::SetUpPositions()
             TickLabelHeight = textHeight;
         }
     }
-    FailPoint = plat::Point{r.left + Width / 2 - textWidth / 2, r.top + Height / 2 - textHeight / 2};
+    // Centred on the tape, but never left of its owner's area: the speed tape's flag is wider
+    // than the tape, which stands at the PFD's left edge.
+    FailPoint = plat::Point{std::max(OriginX, r.left + Width / 2 - textWidth / 2), r.top + Height / 2 - textHeight / 2};
 }
 
 void Tape::SetLimits(double minimum, double maximum)

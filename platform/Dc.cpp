@@ -38,6 +38,25 @@ int32_t BoundedLength(const char* text, int32_t limit)
     return end == nullptr ? limit : static_cast<int32_t>(static_cast<const char*>(end) - text);
 }
 
+void Dc::SetClipBox(const Rect* box)
+{
+    clipped = box != nullptr;
+    clip = box != nullptr ? *box : Rect{};
+    ClipBoxChanged();
+}
+
+Rect Dc::GetClipBox() const
+{
+    const Rect surface{0, 0, Width(), Height()};
+    if (!clipped) {
+        return surface;
+    }
+    const Rect box{std::max(clip.left, surface.left), std::max(clip.top, surface.top),
+                   std::min(clip.right, surface.right), std::min(clip.bottom, surface.bottom)};
+    // An empty box keeps its corner, so that nothing lies inside it.
+    return Rect{box.left, box.top, std::max(box.left, box.right), std::max(box.top, box.bottom)};
+}
+
 void Dc::MarkChanged(int64_t left, int64_t top, int64_t right, int64_t bottom)
 {
     if (changes != nullptr) {

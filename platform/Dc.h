@@ -148,6 +148,13 @@ public:
     // nowhere visible needs none.
     void TrackChanges(ChangedArea* area) { changes = area; }
 
+    // From now on drawing changes no pixel outside the box (edges right and bottom excluded),
+    // whatever the operation; null lifts the limit. A display unit's drawing is kept to its area
+    // so.
+    void SetClipBox(const Rect* box);
+    // The box drawing may change: the clip box within the surface, or the whole surface.
+    Rect GetClipBox() const;
+
     // Selection: each returns the object it replaces.
     Pen SelectPen(const Pen& pen);
     Brush SelectBrush(const Brush& brush);
@@ -212,6 +219,9 @@ public:
     virtual Colour GetPixel(int32_t x, int32_t y) const = 0;
 
 protected:
+    // Called after the clip box has changed, for a context whose drawing tools keep a clip of
+    // their own.
+    virtual void ClipBoxChanged() {}
     bool TracksChanges() const { return changes != nullptr; }
     // The box from (left, top) to (right, bottom), edges right and bottom excluded, into the
     // tracked area; nothing while none is tracked.
@@ -235,6 +245,8 @@ private:
     BackgroundMode backgroundMode = BackgroundMode::Opaque;
     Point position;
     ChangedArea* changes = nullptr;
+    bool clipped = false;
+    Rect clip;
 };
 
 // Length of a text up to its terminator, at most limit characters.

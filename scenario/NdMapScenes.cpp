@@ -207,11 +207,13 @@ void WriteNdMapScene(ScenarioRecord& record, int side, NdMapScene scene, RouteFe
     const double heading = plan ? kPlanAircraftHeading : centre.Heading;
     nd.Heading(heading).Track(heading);
     // From +80 each mode reads its own layout of the block: the rose pages take their range and
-    // position there, the map pages further on.
+    // position there, the map pages further on. The first officer has the next range down
+    // selected, so that each side shows a picture of its own.
+    const uint16_t range = s == 1 ? static_cast<uint16_t>(centre.Range / 2) : centre.Range;
     if (rose) {
-        nd.RosePosition(latitude, longitude, centre.Range);
+        nd.RosePosition(latitude, longitude, range);
     } else {
-        nd.Range(centre.Range).Position(latitude, longitude);
+        nd.Range(range).Position(latitude, longitude);
     }
     nd.MapAvailable(scene != NdMapScene::MapNotAvailable).Mode(NdMapSceneMode(scene)).Time("1435");
     // The localiser of the runway of the sample route, 27R, is tuned in every scene.

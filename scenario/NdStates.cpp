@@ -38,7 +38,7 @@ void WriteNdState(ScenarioRecord& record, int side, NdState state)
     case NdState::RoseIls:
         nd.Heading(271).Track(270);
         nd.Navaid(NdNavaidLayout::RoseIls, 1, {2, "NV", ' ', 0.0, 250.0, true, 380.0f});
-        nd.Navaid(NdNavaidLayout::RoseIls, 2, {1, "LIM", 'D', 655.35, 90.0, true, 114.5f});
+        nd.Navaid(NdNavaidLayout::RoseIls, 2, {1, "LIM", 'D', 399.99, 90.0, true, 114.5f});
         break;
     }
 }

@@ -141,6 +141,7 @@ public:
     bool IsSkippingDisplays() const { return m_SkipDisplayDraw != 0; }
     bool HasRealTimeLoop() const { return m_pRealTimeLoop != nullptr; }
     GenericSimSharedMemory* GetRecord() const { return m_pShm; }
+    TrnShmSpace* GetTerrainRecord() const { return m_pTrn; }
     const plat::Bitmap& GetPicture() const { return m_Picture; }
     DisplayManager& GetDisplayManager() { return m_DisplayManager; }
 

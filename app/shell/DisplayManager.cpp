@@ -341,7 +341,7 @@ void DisplayManager::UpdateSelfTests()
     }
 }
 
-void DisplayManager::WatchDataScreenKeys()
+void DisplayManager::WatchDataScreenKeys(plat::Dc* dc)
 {
     const DataScreenKeysBlock* keys = nullptr;
     if (aircraftType >= 7 && aircraftType <= 9) {
@@ -353,21 +353,10 @@ void DisplayManager::WatchDataScreenKeys()
         dataScreenKeyMemory = 0;
         return;
     }
-    if ((keys->Keys[0] != 0 || keys->Keys[1] != 0 || keys->Keys[2] != dataScreenKeyMemory) &&
-        heads.dataScreen != nullptr) {
-        heads.dataScreen->Draw();
+    if (keys->Keys[0] != 0 || keys->Keys[1] != 0 || keys->Keys[2] != dataScreenKeyMemory) {
+        DrawArea(dc, kDataScreenArea);
     }
     dataScreenKeyMemory = keys->Keys[2];
-}
-
-void DisplayManager::DrawStandbyInstruments()
-{
-    const StandbyDataBlock* block = &record->cockpit.StandbyData;
-    for (StandbyHead* head : {heads.standbyAttitude, heads.standbyAirspeed, heads.standbyAltimeter}) {
-        if (head != nullptr) {
-            head->Draw(block);
-        }
-    }
 }
 
 void DisplayManager::Update(plat::Dc* dc)
@@ -378,22 +367,22 @@ void DisplayManager::Update(plat::Dc* dc)
         }
     }
     UpdateSelfTests();
-    WatchDataScreenKeys();
+    WatchDataScreenKeys(dc);
 
     // Every display in the view is drawn on every paint, so each shows the record's state of
     // this frame; those out of the view are left out, except what the options ask for.
     bool drawn[kAreaCount] = {};
     const auto drawSide = [&](int side) {
-        DrawPfdUnit(side, dc);
-        DrawNdUnit(side, dc);
-        drawn[side] = true;
-        drawn[2 + side] = true;
+        for (const int32_t areaId : {side, 2 + side}) {
+            DrawArea(dc, areaId);
+            drawn[areaId] = true;
+        }
     };
     const auto drawStandbys = [&] {
-        DrawStandbyInstruments();
-        drawn[kStandbyAttitudeArea] = true;
-        drawn[kStandbyAirspeedArea] = true;
-        drawn[kStandbyAltimeterArea] = true;
+        for (const int32_t areaId : {kStandbyAttitudeArea, kStandbyAirspeedArea, kStandbyAltimeterArea}) {
+            DrawArea(dc, areaId);
+            drawn[areaId] = true;
+        }
     };
     if (record->environment.OptFullUpdate != 0) {
         drawStandbys();
@@ -418,7 +407,25 @@ void DisplayManager::Update(plat::Dc* dc)
     }
 }
 
+// Whatever a unit's items compute, its drawing stays within its area: the clip box holds on the
+// manager's context and on the surface the units draw through.
 void DisplayManager::DrawArea(plat::Dc* dc, int32_t areaId)
+{
+    plat::Dc* surfaceDc = surface != nullptr ? surface->GetDC() : nullptr;
+    for (plat::Dc* clipped : {dc, surfaceDc}) {
+        if (clipped != nullptr) {
+            clipped->SetClipBox(&areas[areaId].rect);
+        }
+    }
+    DrawAreaUnit(dc, areaId);
+    for (plat::Dc* clipped : {dc, surfaceDc}) {
+        if (clipped != nullptr) {
+            clipped->SetClipBox(nullptr);
+        }
+    }
+}
+
+void DisplayManager::DrawAreaUnit(plat::Dc* dc, int32_t areaId)
 {
     switch (areaId) {
     case 0:

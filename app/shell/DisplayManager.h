@@ -94,10 +94,11 @@ private:
     void WriteUnitSources();
     void BuildVisibleAreaList(const plat::Rect& view);
     void Update(plat::Dc* dc);
+    // One area's unit, its drawing kept to the area.
     void DrawArea(plat::Dc* dc, int32_t areaId);
+    void DrawAreaUnit(plat::Dc* dc, int32_t areaId);
     void UpdateSelfTests();
-    void WatchDataScreenKeys();
-    void DrawStandbyInstruments();
+    void WatchDataScreenKeys(plat::Dc* dc);
 
     // The unit's state check: blank, self test or diagonal in place of the picture. True when the
     // picture itself is to be drawn.

@@ -43,6 +43,16 @@ struct ScreenPoint {
     int Y;            // out
 };
 
+// What the polar projection of a map depends on: its centre and its screen geometry.
+struct PolarGeometry {
+    double Longitude = 0.0;
+    double Latitude = 0.0;
+    int Radius = 0;
+    int X = 0;
+    int Y = 0;
+    bool operator==(const PolarGeometry&) const = default;
+};
+
 struct GridPoint {
     double Longitude; // degrees
     double Latitude;
@@ -63,6 +73,10 @@ public:
     void SetMapCentre(const GeoPoint& centre);
     // Polar, heading up; false (X and Y untouched) for a range of 0 or less.
     bool PositionToScreen(ScreenPoint& point) const;
+    PolarGeometry GetPolarGeometry() const
+    {
+        return PolarGeometry{mapCentre.Longitude, mapCentre.Latitude, radiusPixels, centreX, centreY};
+    }
 
     void SetWindow(const MapWindow& window);
     // A window of twice the range each way around the centre.

@@ -6,6 +6,7 @@
 // place where the displays turn host floats into the integers they print.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 class HostValue {
@@ -17,6 +18,10 @@ public:
     static constexpr bool InRange(double value, double low, double high) { return value >= low && value <= high; }
     // A value a readout can show: finite and of fewer than seven digits.
     static constexpr bool IsShowable(double value) { return value > -kReadoutLimit && value < kReadoutLimit; }
+
+    // A quantity that cannot be negative (an oil quantity, a pressure): a negative one is as good
+    // as no number, so that its readout shows the failed state and no needle stands for it.
+    static float NonNegative(float value) { return value < 0.0f ? std::numeric_limits<float>::quiet_NaN() : value; }
 
     // The value truncated toward zero, when it is showable.
     static std::optional<int32_t> Truncated(double value)

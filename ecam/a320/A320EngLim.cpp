@@ -5,6 +5,7 @@
 #include "app/EcamColours.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
+#include "ecam/items/EngineGaugeValues.h"
 #include "ecam/items/EngineItemText.h"
 #include "platform/Saturate.h"
 
@@ -64,7 +65,7 @@ void A320EngLim::Update(const EwdDataBlock* block)
         DrawEprLimit(*block);
         return;
     }
-    if (block->EwdThrustLimitInvalid != 0) {
+    if (block->EwdThrustLimitInvalid != 0 || !IsDrawableN1(block->EwdThrustLimitValue)) {
         return;
     }
     DrawN1Limit(*block);
@@ -114,13 +115,15 @@ void A320EngLim::DrawN1Limit(const EwdDataBlock& block)
 
 void A320EngLim::DrawEprLimit(const EwdDataBlock& block)
 {
-    const bool failed = block.EwdThrustLimitInvalid != 0;
+    // A limit its box cannot show is as good as one the host marks invalid.
+    const bool n1Mode = block.EwdN1Mode != 0;
+    const bool failed = block.EwdThrustLimitInvalid != 0 ||
+                        !IsDrawableThrustLimit(block.EwdThrustLimitValueEpr, n1Mode);
     DrawModeText(block, failed ? EcamAmber : EcamCyan);
     if (failed) {
         DrawEngineText(Surface, Value, " XX ", TextCentred | TextFont213, EcamAmber);
         return;
     }
-    const bool n1Mode = block.EwdN1Mode != 0;
     char text[kNumberTextSize];
     SafeSprintf(text, sizeof(text), n1Mode ? "%5.1f" : "%5.3f", static_cast<double>(block.EwdThrustLimitValueEpr));
     DrawEngineText(Surface, Value, text, TextCentred | TextFont213, EcamGreen);

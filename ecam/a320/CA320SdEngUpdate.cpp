@@ -1,5 +1,6 @@
 #include "app/EcamColours.h"
 #include "app/TextRecord.h"
+#include "base/numerics/HostValue.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
 #include "ecam/a320/CA320SdEng.h"
@@ -11,10 +12,11 @@ constexpr uint16_t kLabelFlags = TextFont213 | TextCentred;
 constexpr uint16_t kSmallCentred = TextFont160 | TextCentred;
 constexpr int32_t kMarkWidth = 1;
 
-DialInput InputOf(const SdStatusValue& v)
+// An oil quantity or pressure cannot be negative: a negative one reads as no number.
+DialInput OilInputOf(const SdStatusValue& v)
 {
     DialInput input;
-    input.Value = v.Value;
+    input.Value = HostValue::NonNegative(v.Value);
     input.Status = v.Status;
     return input;
 }
@@ -40,11 +42,11 @@ void CA320SdEng::Update()
     FuelUsedLegend.Draw();
 
     OilQuantityLegend.Draw();
-    OilQuantity[0].UpdateInColour(InputOf(eng.Oil1Quantity), EcamWhite);
-    OilQuantity[1].UpdateInColour(InputOf(eng.Oil2Quantity), EcamWhite);
+    OilQuantity[0].UpdateInColour(OilInputOf(eng.Oil1Quantity), EcamWhite);
+    OilQuantity[1].UpdateInColour(OilInputOf(eng.Oil2Quantity), EcamWhite);
     OilPressureLegend.Draw();
-    OilPressure[0].UpdateInColour(InputOf(eng.Oil1Pressure), EcamWhite);
-    OilPressure[1].UpdateInColour(InputOf(eng.Oil2Pressure), EcamWhite);
+    OilPressure[0].UpdateInColour(OilInputOf(eng.Oil1Pressure), EcamWhite);
+    OilPressure[1].UpdateInColour(OilInputOf(eng.Oil2Pressure), EcamWhite);
 
     DrawVibration(&eng.Vibration);
     DrawFilters(eng);

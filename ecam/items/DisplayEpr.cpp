@@ -6,6 +6,7 @@
 #include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 #include "ecam/items/EngineGaugeParts.h"
+#include "ecam/items/EngineGaugeValues.h"
 #include "ecam/items/EngineItemText.h"
 
 #include <cmath>
@@ -135,8 +136,9 @@ void DisplayEpr::DrawLegend(const char* text, plat::Colour colour)
     DrawEngineText(Surface, Legend, text, TextCentred | TextBoxed | TextFont213, colour, colour);
 }
 
-void DisplayEpr::Draw(const EprRecord& record)
+void DisplayEpr::Draw(const EprRecord& given)
 {
+    const EprRecord record = DrawableEpr(given);
     Current = record;
     if (Surface == nullptr) {
         return;
@@ -159,8 +161,9 @@ void DisplayEpr::Draw(const EprRecord& record)
     }
 }
 
-void DisplayEpr::DrawA320(const EprRecord& record)
+void DisplayEpr::DrawA320(const EprRecord& given)
 {
+    const EprRecord record = DrawableEpr(given);
     Current = record;
     if (Surface == nullptr) {
         return;

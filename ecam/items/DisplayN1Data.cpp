@@ -5,6 +5,7 @@
 #include "base/numerics/Limit.h"
 #include "base/text/CRevisionGroup.h"
 #include "ecam/items/EngineGaugeParts.h"
+#include "ecam/items/EngineGaugeValues.h"
 #include "ecam/items/EngineItemText.h"
 
 #include <cmath>
@@ -132,8 +133,9 @@ void DisplayN1Data::DrawLegend(const char* text, plat::Colour colour)
     DrawEngineText(Surface, Legend, text, TextCentred | TextBoxed | TextFont213, colour, colour);
 }
 
-void DisplayN1Data::Draw(const N1Record& record)
+void DisplayN1Data::Draw(const N1Record& given)
 {
+    const N1Record record = DrawableN1(given);
     Current = record;
     if (Surface == nullptr) {
         return;

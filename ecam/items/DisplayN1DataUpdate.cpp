@@ -4,6 +4,7 @@
 #include "base/numerics/Limit.h"
 #include "ecam/items/DisplayN1Data.h"
 #include "ecam/items/EngineGaugeParts.h"
+#include "ecam/items/EngineGaugeValues.h"
 #include "ecam/items/EngineItemText.h"
 
 #include <cmath>
@@ -21,8 +22,9 @@ constexpr double kDisplayN1DataUpdateLowestTrend = 5.0;
 constexpr double kLimitFlagStep = 1.0;
 } // namespace
 
-void DisplayN1Data::Update(const N1Record& record)
+void DisplayN1Data::Update(const N1Record& given)
 {
+    const N1Record record = DrawableN1(given);
     Current = record;
     if (Surface == nullptr) {
         return;

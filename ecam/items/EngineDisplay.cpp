@@ -122,11 +122,13 @@ void EngineDisplay::ComputeTextPoints(double scale)
         const plat::Point b = at(x2, y2);
         return plat::Rect{a.x, a.y, b.x, b.y};
     };
-    Points.N1LimitText = at(740, 10);
-    Points.N1LimitValue = at(740, 40);
-    Points.N1Percent = at(790, 45);
-    Points.N1FlexValue = at(740, 75);
-    Points.N1FlexUnits = at(760, 80);
+    // The N1 limit block stands 25 units left of where it would end in its "%" past the page's
+    // right edge (the "%" at 790 was cut after "CLB 89.3").
+    Points.N1LimitText = at(715, 10);
+    Points.N1LimitValue = at(715, 40);
+    Points.N1Percent = at(765, 45);
+    Points.N1FlexValue = at(715, 75);
+    Points.N1FlexUnits = at(735, 80);
     Points.EprLimitText = at(740, 40);
     Points.EprLimitValue = at(740, 70);
     Points.EprPercent = at(773, 70);

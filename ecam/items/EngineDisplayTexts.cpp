@@ -5,6 +5,7 @@
 #include "app/EcamColours.h"
 #include "base/text/TextFunctions.h"
 #include "ecam/items/EngineDisplay.h"
+#include "ecam/items/EngineGaugeValues.h"
 #include "ecam/items/EngineItemText.h"
 #include "platform/Saturate.h"
 
@@ -40,7 +41,8 @@ void EngineDisplay::DrawFlex(const EwdDataBlock& block, plat::Point value, plat:
 
 void EngineDisplay::DrawN1LimitBox(const EwdDataBlock& block)
 {
-    if (block.EwdThrustLimitInvalid != 0) {
+    // A limit its box cannot show is left out as one the host marks invalid.
+    if (block.EwdThrustLimitInvalid != 0 || !IsDrawableN1(block.EwdThrustLimitValue)) {
         return;
     }
     DrawLimitText(block, Points.N1LimitText);
@@ -60,7 +62,7 @@ void EngineDisplay::DrawEprLimitBox(const EwdDataBlock& block)
         Surface->FillRectangle(&Points.N1ModeBlank, EcamBlack);
         DrawEngineText(Surface, Points.N1ModeText, "N1 MODE", TextCentred | TextFont160, EcamWhite);
     }
-    if (block.EwdThrustLimitInvalid != 0) {
+    if (block.EwdThrustLimitInvalid != 0 || !IsDrawableThrustLimit(block.EwdThrustLimitValue, n1Mode)) {
         return;
     }
     DrawLimitText(block, Points.EprLimitText);

@@ -4,6 +4,8 @@
 #include "app/EcamColours.h"
 #include "base/text/CRevisionGroup.h"
 
+#include <algorithm>
+
 namespace {
 const char* const kRevisions[] = {
     "%Z% EwdCenter QX-P-0001-03-1137 EwdCenter.cpp $Revision: 1.2 $",
@@ -24,6 +26,7 @@ constexpr int32_t kPointerInnerX = 35;
 constexpr int32_t kPointerInnerY = 30;
 constexpr int32_t kPointerOuterX = 85;
 constexpr int32_t kPointerOuterY = 40;
+constexpr int32_t kPointerClearance = 6;
 } // namespace
 
 EwdCenter::EwdCenter() : BaseDisplayItem(kRevisions[0], kRevisions[1]) { g_revisions.Register(); }
@@ -65,12 +68,16 @@ void EwdCenter::DrawGroup(int32_t point, const char* name, const char* units)
     Surface->DrawTextRecord(&Work);
 }
 
-void EwdCenter::DrawPointerLines(int32_t point)
+void EwdCenter::DrawPointerLines(int32_t point, const char* units)
 {
     const plat::Point at = Points[point];
+    // The lines start clear of the units under the label: "LBS/HR" is wider than their gap.
+    const int32_t clear = Surface->GetTextWidth(160, units) / 2 + ScaleValue(kPointerClearance);
+    const int32_t inner = std::max(ScaleValue(kPointerInnerX), clear);
+    const int32_t outer = inner + ScaleValue(kPointerOuterX - kPointerInnerX);
     for (const int32_t side : {-1, 1}) {
-        const LineRecord line{at.x + side * ScaleValue(kPointerInnerX), at.y + ScaleValue(kPointerInnerY),
-                              at.x + side * ScaleValue(kPointerOuterX), at.y + ScaleValue(kPointerOuterY)};
+        const LineRecord line{at.x + side * inner, at.y + ScaleValue(kPointerInnerY), at.x + side * outer,
+                              at.y + ScaleValue(kPointerOuterY)};
         Surface->DrawLine(&line, ThinLineWidth, EcamWhite);
     }
 }
@@ -94,11 +101,11 @@ void EwdCenter::DrawForMode(uint32_t mode, uint8_t unitsFlag)
     if (mode != kLabelledN2Mode) {
         const int32_t n2 = n1Layout ? N2RowPoint : mode == 5 ? N2HighPoint : N2Point;
         DrawGroup(n2, "N2", "%");
-        DrawPointerLines(n2);
+        DrawPointerLines(n2, "%");
     }
     if (topN1) {
         const int32_t ff = n1Layout ? FfRowPoint : FfLowPoint;
         DrawGroup(ff, "FF", ffUnits);
-        DrawPointerLines(ff);
+        DrawPointerLines(ff, ffUnits);
     }
 }

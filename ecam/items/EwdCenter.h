@@ -34,7 +34,8 @@ public:
 
 private:
     void DrawGroup(int32_t point, const char* name, const char* units);
-    void DrawPointerLines(int32_t point);
+    // The two side lines of a label, clear of its units.
+    void DrawPointerLines(int32_t point, const char* units);
 
     int32_t UnitsOffset = 0;
     TextRecord Work;

@@ -3,6 +3,7 @@
 #include "app/BaseDisplay.h"
 #include "app/NeedleRecord.h"
 #include "app/ValueRecord.h"
+#include "base/numerics/HostValue.h"
 #include "base/numerics/Limit.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
@@ -72,6 +73,15 @@ void SemiCircle::SetUpPoints()
     }
 }
 
+namespace {
+// A value held to the scale; one that is no number or beyond any readout is kept as it is, so
+// that its readout shows "XXX" and no needle is drawn.
+float HeldToScale(float value, double low, double high)
+{
+    return HostValue::IsShowable(value) ? static_cast<float>(Limit(low, value, high)) : value;
+}
+} // namespace
+
 void SemiCircle::Draw(float value, int32_t status)
 {
     const plat::Colour arc = status > 0 ? EcamAmber : EcamWhite;
@@ -81,7 +91,7 @@ void SemiCircle::Draw(float value, int32_t status)
 void SemiCircle::DrawClamped(float value, int32_t status, double low, double high, plat::Colour boxColour)
 {
     const plat::Colour arc = status > 0 ? EcamAmber : EcamWhite;
-    DrawForm(static_cast<float>(Limit(low, value, high)), status, Form{arc, false, EcamGreen, boxColour});
+    DrawForm(HeldToScale(value, low, high), status, Form{arc, false, EcamGreen, boxColour});
 }
 
 void SemiCircle::DrawClampedOnBlack(float value, int32_t status, double low, double high)
@@ -92,11 +102,14 @@ void SemiCircle::DrawClampedOnBlack(float value, int32_t status, double low, dou
 void SemiCircle::DrawWithNeedleColour(float value, int32_t status, double low, double high,
                                       plat::Colour needleColour)
 {
-    DrawForm(static_cast<float>(Limit(low, value, high)), status, Form{EcamWhite, true, needleColour, EcamBlack});
+    DrawForm(HeldToScale(value, low, high), status, Form{EcamWhite, true, needleColour, EcamBlack});
 }
 
 void SemiCircle::DrawNeedle(int32_t status, const Form& form)
 {
+    if (!HostValue::IsShowable(Value)) {
+        return;
+    }
     const double v = Limit(Record.Minimum, Value, Record.Maximum) / 2.0;
     if (Record.ShortNeedle != 0) {
         if (status != 5) {

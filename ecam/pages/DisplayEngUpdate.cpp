@@ -1,5 +1,6 @@
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/TextFunctions.h"
 #include "ecam/pages/DisplayEng.h"
 #include "ecam/pages/PageText.h"
@@ -14,9 +15,10 @@ void DisplayEng::Update()
     Title.DrawTitle("ENGINE", false);
     const SdEngineView::Oil& oil1 = eng.Oils[0];
     const SdEngineView::Oil& oil2 = eng.Oils[1];
-    OilQuantityStaging = TwinDialValues{oil1.Quantity.Value, oil1.Quantity.Status, oil2.Quantity.Value, oil2.Quantity.Status};
-    const float psi1 = oil1.Pressure.Value * PressureFactor;
-    const float psi2 = oil2.Pressure.Value * PressureFactor;
+    OilQuantityStaging = TwinDialValues{HostValue::NonNegative(oil1.Quantity.Value), oil1.Quantity.Status,
+                                        HostValue::NonNegative(oil2.Quantity.Value), oil2.Quantity.Status};
+    const float psi1 = HostValue::NonNegative(oil1.Pressure.Value) * PressureFactor;
+    const float psi2 = HostValue::NonNegative(oil2.Pressure.Value) * PressureFactor;
     OilPressureStaging = TwinDialValues{psi1, oil1.Pressure.Status, psi2, oil2.Pressure.Status};
     NacelleStaging = TwinDialValues{eng.NacelleTemperature[0].Value, eng.NacelleTemperature[0].Status,
                                     eng.NacelleTemperature[1].Value, eng.NacelleTemperature[1].Status};

@@ -6,6 +6,7 @@
 #include "base/text/CRevisionGroup.h"
 #include "base/text/TextFunctions.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
@@ -254,9 +255,26 @@ void CDataScreenDisplay::ShowPhaseLines()
 {
     const int32_t ecamPhase = Record->aircraftState.EcamFlightPhase;
     constexpr double kLastPhaseShown = 99.0;
-    WriteLine(17, "POF:ECAM [%s]...%s", ReadoutOf(ecamPhase, 0, 0, 0.0, kLastPhaseShown).Text,
-              GetEcamPhaseName(ecamPhase));
-    WriteLine(18, "POF:FMGS...%s", GetFmgsPhaseName(Record->aircraftState.FmgsFlightPhase));
+    char label[kLineLength];
+    SafeSprintf(label, sizeof(label), "POF:ECAM [%s]", ReadoutOf(ecamPhase, 0, 0, 0.0, kLastPhaseShown).Text);
+    WritePhaseLine(17, label, GetEcamPhaseName(ecamPhase));
+    WritePhaseLine(18, "POF:FMGS", GetFmgsPhaseName(Record->aircraftState.FmgsFlightPhase));
+}
+
+// The label, up to three dots and the name without its padding: the whole name always fits
+// ("POF:FMGS... UNDETERMINED " was cut to "UNDETERMINE", "TOUCHDOWN" after "POF:ECAM [8]..." too).
+void CDataScreenDisplay::WritePhaseLine(int32_t line, const char* label, const char* name)
+{
+    while (*name == ' ') {
+        ++name;
+    }
+    int32_t length = static_cast<int32_t>(strlen(name));
+    while (length > 0 && name[length - 1] == ' ') {
+        --length;
+    }
+    const int32_t room = LineLength - 1 - static_cast<int32_t>(strlen(label)) - length;
+    const int32_t dots = std::clamp(room, 1, 3);
+    WriteLine(line, "%s%.*s%.*s", label, dots, "...", length, name);
 }
 
 const char* CDataScreenDisplay::GetEcamPhaseName(int32_t phase)

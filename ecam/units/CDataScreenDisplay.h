@@ -57,6 +57,7 @@ public:
     void ShowPageZero();
     void ShowBlank();
     void ShowPhaseLines();
+    void WritePhaseLine(int32_t line, const char* label, const char* name);
     void ShowBasicData();
     void ShowBasicData1();
     void ShowWind();

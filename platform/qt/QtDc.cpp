@@ -93,6 +93,20 @@ void QtDc::Bind()
         painter.begin(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
+        ClipBoxChanged();
+    }
+}
+
+void QtDc::ClipBoxChanged()
+{
+    if (!painter.isActive()) {
+        return;
+    }
+    const Rect c = GetClipBox();
+    if (c.left == 0 && c.top == 0 && c.right == Width() && c.bottom == Height()) {
+        painter.setClipping(false);
+    } else {
+        painter.setClipRect(QRect(c.left, c.top, c.right - c.left, c.bottom - c.top));
     }
 }
 
@@ -187,14 +201,19 @@ int64_t QtDc::RasterLine(Point from, Point to, const Pen& pen, int64_t phase)
     const int64_t step = (xMajor ? dx : dy) > 0 ? 1 : -1;
     const int64_t majorStart = xMajor ? from.x : from.y;
     const int64_t minorStart = xMajor ? from.y : from.x;
-    const int64_t majorHigh = (xMajor ? Width() : Height()) - 1 + margin;
-    const int64_t minorHigh = (xMajor ? Height() : Width()) - 1 + margin;
+    // The clip box, grown by the disc's reach, along each axis.
+    const Rect clip = GetClipBox();
+    const int64_t majorLow = int64_t{xMajor ? clip.left : clip.top} - margin;
+    const int64_t minorLow = int64_t{xMajor ? clip.top : clip.left} - margin;
+    const int64_t majorHigh = int64_t{xMajor ? clip.right : clip.bottom} - 1 + margin;
+    const int64_t minorHigh = int64_t{xMajor ? clip.bottom : clip.right} - 1 + margin;
     MarkChanged(std::min<int64_t>(from.x, to.x) - margin, std::min<int64_t>(from.y, to.y) - margin,
                 std::max<int64_t>(from.x, to.x) + margin + 1, std::max<int64_t>(from.y, to.y) + margin + 1);
 
     const int64_t first =
-        step > 0 ? std::max<int64_t>(0, -margin - majorStart) : std::max<int64_t>(0, majorStart - majorHigh);
-    const int64_t last = step > 0 ? std::min(count - 1, majorHigh - majorStart) : std::min(count - 1, majorStart + margin);
+        step > 0 ? std::max<int64_t>(0, majorLow - majorStart) : std::max<int64_t>(0, majorStart - majorHigh);
+    const int64_t last =
+        step > 0 ? std::min(count - 1, majorHigh - majorStart) : std::min(count - 1, majorStart - majorLow);
     if (first > last) {
         return major;
     }
@@ -210,9 +229,8 @@ int64_t QtDc::RasterLine(Point from, Point to, const Pen& pen, int64_t phase)
     const bool fillGaps = GetBackgroundMode() == BackgroundMode::Opaque;
     uint32_t* pixels = target.Pixels();
     const int64_t width = Width();
-    const int64_t height = Height();
     for (int64_t i = first; i <= last; ++i) {
-        if (minor >= -margin && minor <= minorHigh) {
+        if (minor >= minorLow && minor <= minorHigh) {
             const int64_t m = majorStart + step * i;
             const int64_t x = xMajor ? m : minor;
             const int64_t y = xMajor ? minor : m;
@@ -224,9 +242,9 @@ int64_t QtDc::RasterLine(Point from, Point to, const Pen& pen, int64_t phase)
             } else {
                 for (int32_t k = 0; k < stamp.rows; ++k) {
                     const int64_t py = y + stamp.top + k;
-                    if (py >= 0 && py < height) {
-                        const int64_t left = std::max<int64_t>(0, x + stamp.from[k]);
-                        const int64_t right = std::min<int64_t>(width - 1, x + stamp.to[k]);
+                    if (py >= clip.top && py < clip.bottom) {
+                        const int64_t left = std::max<int64_t>(clip.left, x + stamp.from[k]);
+                        const int64_t right = std::min<int64_t>(int64_t{clip.right} - 1, x + stamp.to[k]);
                         // A disc row wholly beyond the left or right edge has nothing to fill.
                         if (left <= right) {
                             std::fill(pixels + py * width + left, pixels + py * width + right + 1, on);
@@ -234,7 +252,7 @@ int64_t QtDc::RasterLine(Point from, Point to, const Pen& pen, int64_t phase)
                     }
                 }
             }
-        } else if ((minor < -margin && minorDelta <= 0) || (minor > minorHigh && minorDelta >= 0)) {
+        } else if ((minor < minorLow && minorDelta <= 0) || (minor > minorHigh && minorDelta >= 0)) {
             break; // off the surface and not coming back
         }
         rest += 2 * minorDelta;
@@ -293,11 +311,12 @@ void QtDc::FillRect(const Rect& box, const Brush& fill)
     if (!Active()) {
         return;
     }
-    const int64_t left = std::max<int64_t>(box.left, 0);
-    const int64_t top = std::max<int64_t>(box.top, 0);
-    const int64_t right = std::min<int64_t>(box.right, Width());
-    const int64_t bottom = std::min<int64_t>(box.bottom, Height());
-    // A box wholly right of (or left of) the bitmap leaves nothing to fill.
+    const Rect clip = GetClipBox();
+    const int64_t left = std::max(box.left, clip.left);
+    const int64_t top = std::max(box.top, clip.top);
+    const int64_t right = std::min(box.right, clip.right);
+    const int64_t bottom = std::min(box.bottom, clip.bottom);
+    // A box wholly right of (or left of) the clip box leaves nothing to fill.
     if (left >= right) {
         return;
     }
@@ -439,18 +458,18 @@ void QtDc::WriteGlyph(const QtGlyph& glyph, int64_t x, int64_t y, uint32_t pixel
     const int64_t left = x + glyph.left;
     const int64_t top = y + glyph.top;
     const int64_t width = Width();
-    const int64_t height = Height();
+    const Rect clip = GetClipBox();
     MarkChanged(left, top, left + glyph.width, top + glyph.height);
     for (int32_t row = 0; row < glyph.height; ++row) {
         const int64_t py = top + row;
-        if (py < 0 || py >= height) {
+        if (py < clip.top || py >= clip.bottom) {
             continue;
         }
         const uint8_t* mask = glyph.mask.get() + static_cast<size_t>(row) * glyph.width;
         uint32_t* line = target.Pixels() + py * width;
         for (int32_t col = 0; col < glyph.width; ++col) {
             const int64_t px = left + col;
-            if (mask[col] != 0 && px >= 0 && px < width) {
+            if (mask[col] != 0 && px >= clip.left && px < clip.right) {
                 line[px] = pixel;
             }
         }
@@ -486,11 +505,12 @@ void QtDc::DrawText(int32_t x, int32_t y, const char* text, int32_t length)
     const double ux = std::cos(turn);
     const double uy = std::sin(turn);
     const uint32_t pixel = PixelFromColour(GetTextColour());
+    const int32_t clipRight = GetClipBox().right;
     int64_t advance = 0;
     for (int32_t i = 0; i < length; ++i) {
         const auto c = static_cast<uint8_t>(text[i]);
         if (escapement == 0) {
-            if (x + advance >= Width()) {
+            if (x + advance >= clipRight) {
                 break;
             }
             WriteGlyph(entry.Glyph(c), x + advance, y, pixel);
@@ -529,20 +549,21 @@ bool QtDc::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const Bit
     if (!Active()) {
         return true;
     }
-    // Clip to the source bitmap, then to the surface, moving the other side with each cut.
+    // Clip to the source bitmap, then to the clip box, moving the other side with each cut.
     int64_t sx = sourceX, sy = sourceY, dx = x, dy = y, w = width, h = height;
-    auto cut = [](int64_t& a, int64_t& b, int64_t& size, int64_t limitA) {
-        if (a < 0) {
-            b -= a;
-            size += a;
-            a = 0;
+    auto cut = [](int64_t& a, int64_t& b, int64_t& size, int64_t low, int64_t high) {
+        if (a < low) {
+            b += low - a;
+            size -= low - a;
+            a = low;
         }
-        size = std::min(size, limitA - a);
+        size = std::min(size, high - a);
     };
-    cut(sx, dx, w, source.Width());
-    cut(sy, dy, h, source.Height());
-    cut(dx, sx, w, Width());
-    cut(dy, sy, h, Height());
+    const Rect clip = GetClipBox();
+    cut(sx, dx, w, 0, source.Width());
+    cut(sy, dy, h, 0, source.Height());
+    cut(dx, sx, w, clip.left, clip.right);
+    cut(dy, sy, h, clip.top, clip.bottom);
     if (w <= 0 || h <= 0) {
         return true;
     }
@@ -617,6 +638,10 @@ bool QtDc::StretchBlt(const Rect& destination, const Bitmap& source, const Rect&
 Colour QtDc::SetPixel(int32_t x, int32_t y, Colour colour)
 {
     const Colour previous = target.GetPixel(x, y);
+    const Rect clip = GetClipBox();
+    if (x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom) {
+        return previous;
+    }
     if (previous != kInvalidColour && previous != (colour & 0xFFFFFF)) {
         MarkChanged(x, y, int64_t{x} + 1, int64_t{y} + 1);
     }

@@ -5,7 +5,8 @@
 // the GDI rules of Dc.h (text as glyph masks rendered once per font, character and escapement);
 // other pens, filled shapes and polygons go through the painter. Shapes whose co-ordinates lie beyond
 // kCoordinateLimit are not drawn (they are beyond what the painter's fixed-point rasteriser
-// holds); lines of any length are clipped to the surface first, so they are always drawn.
+// holds); lines of any length are clipped to the surface first, so they are always drawn. Every
+// operation keeps to the clip box (Dc::SetClipBox).
 #include "platform/Dc.h"
 #include "platform/qt/QtFontCache.h"
 #include "platform/qt/QtTurnedGlyphs.h"
@@ -46,6 +47,7 @@ public:
     Colour GetPixel(int32_t x, int32_t y) const override;
 
 protected:
+    void ClipBoxChanged() override;
     void DrawLine(Point from, Point to) override;
     void DrawText(int32_t x, int32_t y, const char* text, int32_t length) override;
     Size MeasureText(const char* text, int32_t length) override;

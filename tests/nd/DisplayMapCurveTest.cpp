@@ -79,7 +79,10 @@ TEST_F(DisplayMapCurveTest, ArcRangeTenDrawsTwoArcsAndFiveTicks)
 // range no ND offers (65535) labels no ring with digits made of it.
 TEST_F(DisplayMapCurveTest, ArcRingLabelsAreTheirOwnDistances)
 {
+    // The ARC page's geometry: centre 400, 720, radius 600 units.
     map->SetArcMode();
+    frame.CentreY = 720;
+    frame.Radius = 600;
     frame.Range = 5;
     frame.MapAvailable = 0;
     SettledFrame();
@@ -87,6 +90,14 @@ TEST_F(DisplayMapCurveTest, ArcRingLabelsAreTheirOwnDistances)
     EXPECT_EQ(CountText("2.5"), 2);
     EXPECT_EQ(CountText("1.25"), 2);
     EXPECT_EQ(CountText("7.5"), 0);
+    // Each label ends within the page: the right "3.75" ran past the ND's right edge.
+    for (int32_t i = 0; i < dc.Count(); ++i) {
+        const plat::DcRecord& r = dc.At(i);
+        if (r.op == plat::DcOp::TextOut && r.textColour == EcamCyan) {
+            EXPECT_LE(r.from.x + display.GetTextWidth(DisplayMap::kLabelFont, r.text), 800) << r.text;
+            EXPECT_GE(r.from.x, 0) << r.text;
+        }
+    }
     frame.Range = 65535;
     SettledFrame();
     EXPECT_EQ(CountText("49149"), 0);

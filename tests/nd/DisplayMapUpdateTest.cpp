@@ -125,6 +125,40 @@ TEST_F(DisplayMapUpdateTest, MapNotAvailableDrawsNoRouteButKeepsTheMarksAndTheTo
     EXPECT_EQ(CountText("NEXT"), 1);
 }
 
+// A range the map cannot draw (0, or beyond 640 NM: the host's all-ones word) is a map not
+// available with no range marks: at 65535 NM every label piled up on the aircraft symbol. The
+// message stands halfway up the range, clear of the aircraft symbol at the map centre, in both
+// the ARC and ROSE geometries.
+TEST_F(DisplayMapUpdateTest, ARangeTheMapCannotDrawShowsNoMap)
+{
+    SetRoute({Point(0, 3, 51.4, -0.5, "FROM"), Point(1, 0, 51.5, -0.3, "TOWPT"), Point(2, 0, 51.6, -0.1, "NEXT")});
+    Nd().Modes.Map.LateralManaged = 1;
+    record.PokeText(73948, "TOWPT");
+    for (const bool arc : {false, true}) {
+        if (arc) {
+            map->SetArcMode();
+        }
+        for (const uint16_t range : {uint16_t{0}, uint16_t{641}, uint16_t{65535}}) {
+            frame.Range = range;
+            SettledFrame();
+            const plat::DcRecord* message = FirstText("MAP NOT AVAIL");
+            ASSERT_NE(message, nullptr) << range;
+            EXPECT_LT(message->from.y + 20, frame.CentreY) << range << " clear of the aircraft symbol";
+            EXPECT_EQ(CountText("NEXT"), 0) << range;
+            EXPECT_EQ(dc.CountOf(plat::DcOp::Arc), 0) << range << " no range marks";
+            for (const std::string label : {"320", "480", "32767", "49151", "16383", "65535"}) {
+                EXPECT_EQ(CountText(label), 0) << range << " " << label;
+            }
+        }
+        for (const uint16_t range : {uint16_t{40}, uint16_t{640}}) {
+            frame.Range = range;
+            SettledFrame();
+            EXPECT_EQ(CountText("MAP NOT AVAIL"), 0) << range;
+            EXPECT_EQ(CountText("NEXT"), 1) << range;
+        }
+    }
+}
+
 TEST_F(DisplayMapUpdateTest, ThePlanMapNeverStartsTheTerrainAndDrawsNoPointersNorIntruders)
 {
     map->SetTerrainPatterns(&TerrainPatterns::Generated());

@@ -52,7 +52,8 @@ TEST_P(RadioDistance, FormatsTheDistance)
 
 INSTANTIATE_TEST_SUITE_P(Values, RadioDistance,
                          ::testing::Values(DistanceCase{1234, "12.3"}, DistanceCase{2500, "  25"},
-                                           DistanceCase{65535, " 655"}, DistanceCase{500, " 5.0"},
+                                           DistanceCase{65535, ""}, DistanceCase{40000, ""},
+                                           DistanceCase{39999, " 399"}, DistanceCase{500, " 5.0"},
                                            DistanceCase{1999, "20.0"}, DistanceCase{2000, "  20"},
                                            DistanceCase{0, ""}));
 

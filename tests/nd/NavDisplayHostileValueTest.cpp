@@ -229,6 +229,25 @@ TEST_P(NavDisplayHostileValue, NoOverflowTextOnTheNd)
     EXPECT_GT(cases, 0) << GetParam().prefix;
 }
 
+// A range the ND cannot draw, on every page: no range label, where a range of 65535 piled every
+// label on the aircraft symbol, and on the map pages no map ("MAP NOT AVAIL"; the ROSE ILS and
+// ROSE VOR pages draw none).
+TEST_P(NavDisplayHostileValue, ARangeTheNdCannotDrawShowsNoMap)
+{
+    const NdMapScene scene = GetParam().scene;
+    const bool rose = scene == NdMapScene::RoseIls || scene == NdMapScene::RoseVor;
+    for (const uint16_t range : {uint16_t{0}, uint16_t{641}, uint16_t{65535}}) {
+        WriteState();
+        NdDataBlock& block = record.Get()->cockpit.NdData[0];
+        (rose ? block.Modes.RoseIls.Range : block.Modes.Map.Range) = range;
+        ASSERT_TRUE(PaintAndLook(kPastTheSelfTest + route->FramesToPublish()).empty()) << range;
+        EXPECT_EQ(Holds(shown, "MAP NOT AVAIL"), !rose) << NdMapSceneName(scene) << " " << range;
+        for (const char* label : {"320", "480", "160", "32767", "49151", "16383"}) {
+            EXPECT_FALSE(Holds(shown, label)) << NdMapSceneName(scene) << " " << range << " " << label;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fields, NavDisplayHostileValue, ::testing::ValuesIn(kNdFamilies),
                          [](const ::testing::TestParamInfo<NdFamily>& info) {
                              return hostile::NameOfPrefix(info.param.prefix) + NdMapSceneName(info.param.scene);

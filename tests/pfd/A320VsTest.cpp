@@ -175,10 +175,28 @@ TEST_F(VerticalSpeed, TableHasOneOwnerAndItsIdentification)
     EXPECT_STREQ(a320.GetTableIdent(), "%Z% A320Vs QX-P-0023 VsTable $Revision: 1.1 $");
 }
 
-TEST_F(VerticalSpeed, HostileSpeedsStayOnTheScale)
+// A vertical speed that is no number shows the failed scale, as the failed status does: no
+// needle at level flight for NaN, none pinned at the scale's end for an infinity.
+TEST_F(VerticalSpeed, NoNumberShowsTheFailedScale)
 {
     const float kHostile[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                              -std::numeric_limits<float>::infinity(), 1e30f};
+                              -std::numeric_limits<float>::infinity()};
+    for (const float v : kHostile) {
+        Block().VerticalSpeed = v;
+        for (A320Vs* vs : {&a320, static_cast<A320Vs*>(&a330)}) {
+            dc.Clear();
+            vs->Draw(&Block());
+            EXPECT_EQ(Needle(*vs), nullptr) << v;
+            const plat::DcRecord* label = FindText("V/S");
+            ASSERT_NE(label, nullptr) << v;
+            EXPECT_EQ(label->textColour, EcamRed) << v;
+        }
+    }
+}
+
+TEST_F(VerticalSpeed, HostileFiniteSpeedsStayOnTheScale)
+{
+    const float kHostile[] = {1e30f, -1e30f};
     for (const float v : kHostile) {
         Block().VerticalSpeed = v;
         Block().AdvisoryTarget = v;

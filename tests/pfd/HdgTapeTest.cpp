@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -115,18 +116,30 @@ TEST_F(HeadingTape, ReferenceAndMasksAreDrawnOverTheScale)
     EXPECT_EQ(black[1].box.left, TapeRect().right);
 }
 
-TEST_F(HeadingTape, FailedHeadingShowsHdgAndPlacesTheSelectedHeadingAsForHeadingZero)
+// The selected heading and the ILS course stand relative to the heading: on a failed tape they
+// have no place, and neither covers the red flag (the dagger and the selected figure drawn as
+// for heading 0 did).
+TEST_F(HeadingTape, FailedHeadingShowsHdgAloneWithoutSelectedHeadingOrCourse)
 {
-    Set().Heading(350).SelectedHeading(10);
-    record.Pfd(0).HeadingStatus = 1;
-    Draw();
-    const plat::DcRecord* label = FindText("HDG");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->textColour, EcamRed);
-    EXPECT_FALSE(Of(plat::DcOp::LineTo, EcamRed).empty());
-    EXPECT_FALSE(HasText("00"));
-    const int32_t x = TapeRect().left + 104 + static_cast<int32_t>(10.0 / 50.0 * 208);
-    EXPECT_TRUE(LineTouches(EcamCyan, {x, TapeRect().top}));
+    for (const bool byStatus : {true, false}) {
+        Set().Heading(350).SelectedHeading(10).IlsCourse(5);
+        record.Pfd(0).ApproachDeviationMode = 1;
+        if (byStatus) {
+            record.Pfd(0).HeadingStatus = 1;
+        } else {
+            record.Pfd(0).Heading = std::numeric_limits<float>::quiet_NaN();
+        }
+        Draw();
+        const plat::DcRecord* label = FindText("HDG");
+        ASSERT_NE(label, nullptr) << byStatus;
+        EXPECT_EQ(label->textColour, EcamRed);
+        EXPECT_FALSE(Of(plat::DcOp::LineTo, EcamRed).empty());
+        EXPECT_FALSE(HasText("00"));
+        EXPECT_FALSE(HasText("010"));
+        EXPECT_FALSE(HasText("005"));
+        EXPECT_TRUE(Of(plat::DcOp::LineTo, EcamCyan).empty()) << byStatus;
+        EXPECT_TRUE(Of(plat::DcOp::LineTo, EcamMagenta).empty()) << byStatus;
+    }
 }
 
 TEST_F(HeadingTape, CourseSymbolNeedsDeviationModeOne)

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -279,10 +281,6 @@ TEST_F(SpeedTape, TrendArrowPointsTowardTheTrendSpeed)
     EXPECT_FALSE(LineTouches(EcamYellow, {x, pfd.speed.GetReferencePoint().y}));
 }
 
-} // namespace
-
-namespace {
-
 // The pole and strips come before the scale, so they stand where the previous draw left the tape:
 // the first draw places them for 0 kt.
 TEST_F(SpeedTape, PoleAndStripsFollowThePreviousDraw)
@@ -292,6 +290,46 @@ TEST_F(SpeedTape, PoleAndStripsFollowThePreviousDraw)
     EXPECT_TRUE(Of(plat::DcOp::Rectangle, EcamRed).empty());
     Draw();
     EXPECT_FALSE(Of(plat::DcOp::Rectangle, EcamRed).empty());
+}
+
+// A speed that is no number fails the tape as the status word does: the red "SPD" and no
+// figures, where NaN showed a normal tape at 30 kt.
+TEST_F(SpeedTape, NoNumberShowsTheFailedTape)
+{
+    for (const float v : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()}) {
+        Set().OnGround(false).Airspeed(200);
+        Block().Airspeed = v;
+        Draw(2);
+        const plat::DcRecord* flag = FindText("SPD");
+        ASSERT_NE(flag, nullptr) << v;
+        EXPECT_EQ(flag->textColour, EcamRed);
+        EXPECT_FALSE(HasText("40")) << v; // no scale label of the bottom of the scale
+        EXPECT_FALSE(HasText("20")) << v;
+    }
+}
+
+// After a jump of the speed (the feeder's climb, then its approach) the strips are placed with
+// the previous draw's scale: each of their ends stays on the tape, none reaches past its bottom.
+TEST_F(SpeedTape, StripsAfterASpeedJumpStayOnTheTape)
+{
+    for (const bool protection : {false, true}) {
+        Set().OnGround(false).Airspeed(300).LowSpeeds(140, 130, 120, protection, true);
+        Block().PfdMaxSpeedInvalid = 1;
+        Draw(400);
+        Set().Airspeed(135).LowSpeeds(150, 140, 130, protection, true);
+        Draw();
+        for (const plat::DcOp op : {plat::DcOp::LineTo, plat::DcOp::FillRect}) {
+            for (const plat::Colour colour : {EcamAmber, EcamRed}) {
+                for (const plat::DcRecord& r : Of(op, colour)) {
+                    const int32_t top = op == plat::DcOp::LineTo ? std::min(r.from.y, r.to.y) : r.box.top;
+                    const int32_t bottom = op == plat::DcOp::LineTo ? std::max(r.from.y, r.to.y) : r.box.bottom;
+                    EXPECT_GE(top, TapeRect().top) << protection;
+                    EXPECT_LE(bottom, TapeRect().bottom) << protection;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

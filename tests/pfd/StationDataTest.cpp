@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -74,11 +75,36 @@ TEST_F(Station, PfdHostileBlockIsReadWithinItsFields)
     PfdStationBlock block;
     memset(&block, 0xFF, sizeof(block));
     station.Draw(&block);
+    // 0xFFFFFFFF is a NaN frequency and 65535 (655.35 NM) is beyond any DME: neither is shown.
     const std::vector<std::string> texts = Texts();
-    ASSERT_EQ(texts.size(), 4u);
+    ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].size(), 4u); // four identifier characters at most
-    EXPECT_EQ(texts[1], " -nan");   // 0xFFFFFFFF is a NaN
-    EXPECT_EQ(texts[2], " 655");
+}
+
+// Frequencies the six-character readout cannot hold and distances beyond the 399.99 NM of the
+// DME distance word leave their readout out; the largest of each still shows.
+TEST_F(Station, PfdFrequencyAndDistanceBeyondTheirFieldsAreLeftOut)
+{
+    const struct {
+        float frequency;
+        uint16_t distance;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 320, {"ILL", " 3.2", "NM"}},
+        {1e30f, 320, {"ILL", " 3.2", "NM"}},
+        {-std::numeric_limits<float>::infinity(), 320, {"ILL", " 3.2", "NM"}},
+        {-109.5f, 320, {"ILL", " 3.2", "NM"}},
+        {109.5f, 40000, {"ILL", "109.50"}},
+        {109.5f, 65535, {"ILL", "109.50"}},
+        {109.5f, 39999, {"ILL", "109.50", " 399", "NM"}},
+    };
+    for (const auto& c : cases) {
+        dc.Clear();
+        PfdStationBlock block = Block(c.distance);
+        block.Frequency = c.frequency;
+        station.Draw(&block);
+        EXPECT_EQ(Texts(), c.texts) << c.frequency << " " << c.distance;
+    }
 }
 
 class NdStation : public Station {

@@ -50,7 +50,7 @@ TEST(NdMapScenes, TheRoseScenesWriteTheRoseLayouts)
     RouteFeed vorRoute(*vorRecord.Get());
     WriteNdMapScene(vorRecord, 1, NdMapScene::RoseVor, vorRoute);
     const NdRoseVorLayout& vor = vorRecord.Get()->cockpit.NdData[1].Modes.RoseVor;
-    EXPECT_EQ(vor.Range, 20);
+    EXPECT_EQ(vor.Range, 10) << "the first officer: the next range down";
     EXPECT_FLOAT_EQ(vor.SelectedVorCourse, 275.0f);
     EXPECT_EQ(vor.VorDeviationValid, 1);
     EXPECT_EQ(vor.BearingPointerRecords[1].Valid, 1);

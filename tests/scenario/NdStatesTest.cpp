@@ -34,7 +34,7 @@ TEST(NdStates, WriteTheSideBlocksAtTheHostOffsets)
 
     WriteNdState(record, 0, NdState::RoseIls);
     EXPECT_EQ(At<uint32_t>(record, 68432 + 148 + 12), 2u);
-    EXPECT_EQ(At<uint16_t>(record, 68432 + 180 + 10), 65535);
+    EXPECT_EQ(At<uint16_t>(record, 68432 + 180 + 10), 39999) << "the longest distance a DME reports";
 }
 
 TEST(NdStates, TheFeedsWriteOneRecordAFrame)

@@ -84,22 +84,38 @@ inline std::string ArtefactIn(const char* text, int longestRun)
 // failure with the field, element and extreme. The state need not write every field a table
 // reads, so each value is put back after its case: no case sees the extreme of the one before.
 // The number of cases tried.
+// A value and status pair (8 bytes) is given the f32 extremes in its value and the i32 limits in
+// its status word, one element after the other.
 template <typename WriteState, typename Look>
 int TryEveryExtreme(const RecordField& field, uint8_t* record, WriteState writeState, Look look)
 {
+    const bool pair = field.kind == RecordFieldKind::Bytes && field.size == 8;
+    struct Part {
+        uint32_t offset;
+        const char* name;
+        std::vector<Extreme> extremes;
+    };
+    std::vector<Part> parts = {{0, "", ExtremesOf(field)}};
+    if (pair) {
+        parts[0].name = ".value";
+        parts.push_back(Part{4, ".status", LimitsOf<int32_t>()});
+    }
     int cases = 0;
-    for (const Extreme& extreme : ExtremesOf(field)) {
-        const uint32_t elementSize = static_cast<uint32_t>(extreme.bytes.size());
-        for (uint32_t element = 0; element < field.count; ++element) {
-            writeState();
-            uint8_t* const at = record + field.offset + element * elementSize;
-            const std::vector<uint8_t> before(at, at + elementSize);
-            std::memcpy(at, extreme.bytes.data(), elementSize);
-            ++cases;
-            for (const std::string& artefact : look()) {
-                ADD_FAILURE() << field.name << "[" << element << "] = " << extreme.name << ": " << artefact;
+    for (const Part& part : parts) {
+        for (const Extreme& extreme : part.extremes) {
+            const uint32_t elementSize = static_cast<uint32_t>(extreme.bytes.size());
+            for (uint32_t element = 0; element < field.count; ++element) {
+                writeState();
+                uint8_t* const at = record + field.offset + part.offset + element * elementSize;
+                const std::vector<uint8_t> before(at, at + elementSize);
+                std::memcpy(at, extreme.bytes.data(), elementSize);
+                ++cases;
+                for (const std::string& artefact : look()) {
+                    ADD_FAILURE() << field.name << "[" << element << "]" << part.name << " = " << extreme.name << ": "
+                                  << artefact;
+                }
+                std::memcpy(at, before.data(), elementSize);
             }
-            std::memcpy(at, before.data(), elementSize);
         }
     }
     return cases;

@@ -4,6 +4,7 @@
 // made of the overflow ("nan", "inf", the digits of a 32-bit limit, a run of digits no field of
 // these displays holds). The fields come from the record's own field list; a value and status
 // pair (8 bytes) is given the extremes in its f32 value.
+#include "HostileRecordFields.h"
 #include "RecordingDeck.h"
 #include "support/HostileValues.h"
 
@@ -43,6 +44,7 @@ struct Family {
     EcamState ecam;
     plat::Rect view;
     int16_t dataScreenSubPage = 0;
+    PfdState pfd = PfdState::Climb;
 };
 
 constexpr plat::Rect kPfdView{17, 1807, 387, 2177};
@@ -75,8 +77,16 @@ const Family kFamilies[] = {
     {kDataScreenFields, kA320Family, Scene::DataScreen, EcamState::Cruise, kDataScreenView, 12},
     {"PfdData[0].", kA320Family, Scene::Pfd, EcamState::Cruise, kPfdView},
     {"PfdData[0].", kA330, Scene::Pfd, EcamState::Cruise, kPfdView},
+    // The approach: a valid ILS station, the deviation scales and the low-speed strips.
+    {"PfdData[0].", kA320Family, Scene::Pfd, EcamState::Cruise, kPfdView, 0, PfdState::IlsApproach},
+    {"PfdData[0].", kA330, Scene::Pfd, EcamState::Cruise, kPfdView, 0, PfdState::IlsApproach},
     {"StandbyData.", kA320Family, Scene::Pfd, EcamState::Cruise, kStandbyView},
+    // Every layout of the A320-family engine block: N1 (type 5), EPR A (type 4, FLEX take-off),
+    // EPR B (type 6, approach idle), N1 MODE (alpha floor).
     {"EwdData.", kA320Family, Scene::Ecam, EcamState::A320EwdClimb, kEwdView},
+    {"EwdData.", kA320Family, Scene::Ecam, EcamState::A320EwdTakeOff, kEwdView},
+    {"EwdData.", kA320Family, Scene::Ecam, EcamState::A320EwdApproachIdle, kEwdView},
+    {"EwdData.", kA320Family, Scene::Ecam, EcamState::A320EwdAlphaFloor, kEwdView},
     {"EwdData.", kA330, Scene::Ecam, EcamState::Cruise, kEwdView},
     {"SdControl.", kA320Family, Scene::Ecam, EcamState::ApuRunning, kSdView},
     {"SdPageData.Apu.", kA320Family, Scene::Ecam, EcamState::ApuRunning, kSdView},
@@ -107,53 +117,6 @@ const Family kFamilies[] = {
     {"SdPageData.A320Press.", kA320Family, Scene::Ecam, EcamState::A320CabPressAuto, kSdView},
 };
 
-// The numeric words inside the blocks the field list keeps whole: the flight mode annunciator of
-// each side (its show flag, every cell's attribute word, the span and message words) and the
-// attribute and colour words of every ECAM message line.
-std::vector<RecordField> TableWords()
-{
-    std::vector<RecordField> out;
-    const auto add = [&](const std::string& name, uint32_t offset, RecordFieldKind kind) {
-        // The names are kept for the life of the test program.
-        static std::vector<std::string> names;
-        names.reserve(256);
-        names.push_back(name);
-        out.push_back(RecordField{names.back().c_str(), offset, kind, RecordFieldKindSize(kind), 1});
-    };
-    for (int side = 0; side < 2; ++side) {
-        const std::string block = "PfdExtra" + std::to_string(side) + ".Fma.";
-        const uint32_t base =
-            CockpitBlock::kFirstByte +
-            static_cast<uint32_t>(side == 0 ? offsetof(CockpitBlock, PfdExtra0) : offsetof(CockpitBlock, PfdExtra1));
-        add(block + "Show", base + offsetof(FmaBlock, Show), RecordFieldKind::U8);
-        for (int column = 0; column < 5; ++column) {
-            for (int row = 0; row < 3; ++row) {
-                const uint32_t cell = static_cast<uint32_t>(offsetof(FmaBlock, Cells) +
-                                                            sizeof(FmaCell) * static_cast<size_t>(column * 3 + row));
-                add(block + "Cells[" + std::to_string(column) + "][" + std::to_string(row) + "].Attributes",
-                    base + cell + offsetof(FmaCell, Attributes), RecordFieldKind::U16);
-            }
-        }
-        add(block + "FirstSpanAttributes", base + offsetof(FmaBlock, FirstSpanAttributes), RecordFieldKind::U16);
-        add(block + "SecondSpanAttributes", base + offsetof(FmaBlock, SecondSpanAttributes), RecordFieldKind::U16);
-        add(block + "MessageAttributes", base + offsetof(FmaBlock, MessageAttributes), RecordFieldKind::U16);
-        add(block + "MessageShown", base + offsetof(FmaBlock, MessageShown), RecordFieldKind::U8);
-    }
-    for (int column = 0; column < 2; ++column) {
-        const uint32_t base = CockpitBlock::kFirstByte + static_cast<uint32_t>(offsetof(CockpitBlock, EcamMessages)) +
-                              static_cast<uint32_t>(column * sizeof(EcamMessageBlock));
-        for (int line = 0; line < EcamMessageBlock::kLineSlots; ++line) {
-            const std::string name =
-                "EcamMessages[" + std::to_string(column) + "].LineSlot[" + std::to_string(line) + "].";
-            const uint32_t at = base + static_cast<uint32_t>(offsetof(EcamMessageBlock, LineSlot) +
-                                                             sizeof(EcamLineRecord) * static_cast<size_t>(line));
-            add(name + "Attributes", at + offsetof(EcamLineRecord, Attributes), RecordFieldKind::U8);
-            add(name + "ColourCode", at + offsetof(EcamLineRecord, ColourCode), RecordFieldKind::U32);
-        }
-    }
-    return out;
-}
-
 bool NamedBy(const char* name, const char* prefixes)
 {
     for (const char* p = prefixes;;) {
@@ -176,9 +139,9 @@ protected:
     void WriteState()
     {
         if (GetParam().scene == Scene::Pfd) {
-            WritePfdState(record, 0, PfdState::Climb);
-            WritePfdState(record, 1, PfdState::Climb);
-            WriteStandbyState(record, PfdState::Climb);
+            WritePfdState(record, 0, GetParam().pfd);
+            WritePfdState(record, 1, GetParam().pfd);
+            WriteStandbyState(record, GetParam().pfd);
         } else {
             WriteEcamState(record, GetParam().ecam);
         }
@@ -225,10 +188,7 @@ TEST_P(DisplayManagerHostileValue, NoOverflowTextOnAnyDisplay)
     ASSERT_TRUE(PaintAndLook().empty()) << "the state itself";
     auto* bytes = reinterpret_cast<uint8_t*>(record.Get());
     int cases = 0;
-    std::vector<RecordField> fields(kGenericSimFields.begin(), kGenericSimFields.end());
-    static const std::vector<RecordField> kTableWords = TableWords();
-    fields.insert(fields.end(), kTableWords.begin(), kTableWords.end());
-    for (const RecordField& field : fields) {
+    for (const RecordField& field : HostileRecordFields()) {
         if (!NamedBy(field.name, GetParam().prefix)) {
             continue;
         }
@@ -295,7 +255,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, DisplayManagerHostileValue, ::testing::ValuesIn
                              if (info.param.scene == Scene::DataScreen) {
                                  return "DataScreenSubPage" + std::to_string(info.param.dataScreenSubPage) + fit;
                              }
-                             return hostile::NameOfPrefix(info.param.prefix) + fit;
+                             return hostile::NameOfPrefix(info.param.prefix) + fit +
+                                    (info.param.scene == Scene::Pfd ? PfdStateName(info.param.pfd)
+                                                                    : EcamStateName(info.param.ecam));
                          });
 
 } // namespace

@@ -2,24 +2,20 @@
 // paints them with the program's heads into a copy of the generated cockpit picture, set up as
 // Plandor sets it up (the fit given before Initialise, the default ini file's fonts, the ND
 // backgrounds and terrain patterns), in both fits: the ARC scene with terrain over the sample
-// navigation data, on both sides, and the captain ND's other pages: ROSE ILS, ROSE VOR, ROSE NAV
-// and PLAN. (The A320-family PFD and standby pictures are
+// navigation data and the other pages, ROSE ILS, ROSE VOR, ROSE NAV and PLAN, on both sides, the
+// first officer on the next range down (the ND draws the same picture in both fits). (The A320-family PFD and standby pictures are
 // DisplayManagerGoldenTest's, the E/WD, SD and data screen DisplayManagerEcamGoldenTest's and
 // DisplayManagerDataScreenGoldenTest's.)
 #include "DefaultIniFonts.h"
+#include "NdSampleData.h"
 
 #include "app/shell/DisplayManager.h"
 #include "app/shell/ProgramDisplayHeads.h"
 
 #include "app/BaseDisplay.h"
 #include "app/BitmapResources.h"
-#include "base/startup/ViewInitialise.h"
-#include "nd/BaseHsi.h"
 #include "nd/DisplayMap.h"
 #include "nd/TerrainPatterns.h"
-#include "navdata/CAirportManager.h"
-#include "navdata/CFixManager.h"
-#include "navdata/CNavAidManager.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/BitmapFile.h"
 #include "platform/qt/MemoryDc.h"
@@ -42,7 +38,6 @@ namespace {
 constexpr uint8_t kDisplayManagerNdGoldenTestAllUnits = 0x3F;
 constexpr int32_t kDisplayManagerNdGoldenTestA330 = 9;
 constexpr int32_t kDisplayManagerNdGoldenTestA320Family = 13;
-const std::string kData = std::string(buildpaths::SourceFolder()) + "/assets/navdata";
 
 struct NdGoldenPage {
     NdMapScene scene;
@@ -57,34 +52,8 @@ const NdGoldenPage kNdGoldenPages[] = {{NdMapScene::ArcTerrain, ""},
 
 class DisplayManagerNdGolden : public ::testing::TestWithParam<std::tuple<int32_t, NdGoldenPage>> {
 protected:
-    DisplayManagerNdGolden()
-    {
-        ViewInitialise::SetPause(0);
-        BaseHsi::ResetShared();
-        BaseDisplay::ResetRotatedFonts();
-        DisplayMap::ResetFromPoints();
-        DisplayMap::ResetHoldEntry();
-        EXPECT_TRUE(airports.ReadDataBase((kData + "/Airports.dat").c_str()));
-        EXPECT_TRUE(fixes.ReadFixDataBase((kData + "/Fixes.dat").c_str()));
-        EXPECT_TRUE(navaids.ReadDataBase(kData.c_str()));
-    }
-    ~DisplayManagerNdGolden() override
-    {
-        DisplayMap::ResetFromPoints();
-        DisplayMap::ResetHoldEntry();
-        BaseHsi::ResetShared();
-        BaseDisplay::ResetRotatedFonts();
-        CAirportManager::ClearTable();
-        CFixManager::ClearTable();
-        navaids.ClearTable();
-        BaseDisplayHead::ResetSharedMemory();
-        BitmapResources::Reset();
-        ViewInitialise::Reset();
-    }
-
-    CAirportManager airports;
-    CFixManager fixes;
-    CNavAidManager navaids;
+    // First: constructed before, and reset after, everything the test makes.
+    NdSampleData data;
 };
 
 TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
@@ -109,7 +78,7 @@ TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
     {
         ScenarioRecord other;
         RouteFeed ignored(*other.Get());
-        WriteNdMapScene(record, 1, NdMapScene::ArcTerrain, ignored);
+        WriteNdMapScene(record, 1, page.scene, ignored);
     }
     CockpitBlock& block = record.Get()->cockpit;
     for (DisplayBlockHeader* header : {&block.PfdData[0].Header, &block.PfdData[1].Header, &block.NdData[0].Header,
@@ -151,13 +120,13 @@ TEST_P(DisplayManagerNdGolden, BothNdsAndTheCaptainPfd)
         const char* name;
     } kParts[] = {{2, "captain-nd"}, {3, "officer-nd"}, {0, "captain-pfd"}};
     for (const auto& part : kParts) {
-        // The other pages: the captain ND only.
-        if ((part.area == 0 && fitType != kDisplayManagerNdGoldenTestA330) || (!arc && part.area != 2)) {
+        // The other pages: the two NDs only.
+        if (part.area == 0 && (fitType != kDisplayManagerNdGoldenTestA330 || !arc)) {
             continue;
         }
         plat::Bitmap crop;
         golden::Crop(picture, manager.GetArea(part.area).rect, crop);
-        const std::string name = "manager-" + fit + "-" + part.name + (part.area == 2 ? page.suffix : "") + ".png";
+        const std::string name = "manager-" + fit + "-" + part.name + (part.area != 0 ? page.suffix : "") + ".png";
         EXPECT_TRUE(golden::MatchesGolden(crop, folder, name)) << name;
     }
 }

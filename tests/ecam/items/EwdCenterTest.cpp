@@ -3,6 +3,7 @@
 
 #include "ecam/items/EwdCenter.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -71,9 +72,21 @@ TEST_F(EwdCenterTest, ModeFiveShowsPoundsUnderFfAtItsLowPoint)
     const plat::DcRecord units = Text("LBS/HR");
     EXPECT_EQ(units.textColour, EcamCyan);
     EXPECT_EQ(units.from.y, 448 + 30);
-    // The FF group's pointer lines.
-    EXPECT_TRUE(HasLine(400 - 35, 448 + 30, 400 - 85, 448 + 40));
-    EXPECT_TRUE(HasLine(400 + 35, 448 + 30, 400 + 85, 448 + 40));
+    // The FF group's pointer lines, 50 units long, start clear of the units: "LBS/HR" is wider
+    // than their 70-unit gap, and the lines ran through it.
+    const int32_t half = display.GetTextWidth(160, "LBS/HR") / 2;
+    int found = 0;
+    for (const plat::DcRecord& line : Lines()) {
+        if (line.from.y != 448 + 30 || line.to.y != 448 + 40) {
+            continue;
+        }
+        ++found;
+        const int32_t inner = std::abs(line.from.x - 400);
+        EXPECT_GT(inner, half) << "into the units";
+        EXPECT_GE(inner, 35);
+        EXPECT_EQ(std::abs(line.to.x - 400) - inner, 50);
+    }
+    EXPECT_EQ(found, 2);
 }
 
 // The A330 N1 layout (modes 1 and 3): N1 between the N1 gauges (5 to 25 % of the page), N2 and FF

@@ -43,7 +43,7 @@ TEST_F(SemiCircleTest, TheNeedleRunsFromTheLeftOverTheTopToTheRight)
         float value;
         Point tip;
     } cases[] = {{0, {0, 200}},   {50, {200, 0}},  {100, {400, 200}}, {-40, {0, 200}},
-                 {250, {400, 200}}, {std::numeric_limits<float>::quiet_NaN(), {0, 200}}};
+                 {250, {400, 200}}};
     for (const auto& c : cases) {
         dc.Clear();
         gauge.Draw(c.value, 0);
@@ -51,6 +51,23 @@ TEST_F(SemiCircleTest, TheNeedleRunsFromTheLeftOverTheTopToTheRight)
         ASSERT_EQ(needles.size(), 1u) << c.value;
         EXPECT_EQ(needles[0].to, c.tip) << c.value;
         EXPECT_EQ(needles[0].pen.colour, EcamGreen);
+    }
+}
+
+// A value that is no number or beyond any readout has no needle, clamped or not: its readout
+// shows "XXX", and a needle pinned at a scale end would show a plausible reading beside it.
+TEST_F(SemiCircleTest, AValueThatIsNoNumberHasNoNeedle)
+{
+    Place();
+    const float kHostile[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(), 1e30f, -1e30f};
+    for (const float v : kHostile) {
+        dc.Clear();
+        gauge.Draw(v, 0);
+        EXPECT_TRUE(Needles().empty()) << v;
+        dc.Clear();
+        gauge.DrawClampedOnBlack(v, 0, 0.0, 100.0);
+        EXPECT_TRUE(Needles().empty()) << v << " clamped";
     }
 }
 

@@ -195,8 +195,8 @@ TEST_F(CDataScreenDisplayTest, SubPageTwelveSteppedUpOnPageZeroIsTheBlankSubPage
     EXPECT_EQ(SubPage(), 0);
     EXPECT_EQ(Line(0), "               ");
     EXPECT_EQ(Line(2), " ") << "the other lines as the sub-page change left them";
-    EXPECT_EQ(Line(17), "POF:ECAM [3]...TAKEOFF ") << "cut to 23 characters";
-    EXPECT_EQ(Line(18), "POF:FMGS... CRUISE     ");
+    EXPECT_EQ(Line(17), "POF:ECAM [3]...TAKEOFF");
+    EXPECT_EQ(Line(18), "POF:FMGS...CRUISE");
     // And down again from 0 to 12.
     Keys()[2] = 255;
     DrawOnce();
@@ -241,6 +241,31 @@ TEST_F(CDataScreenDisplayTest, ALongLineShowsItsFirstTwentyThreeCharacters)
     DrawOnce();
     EXPECT_TRUE(HasText("ABCDEFGHIJKLMNOPQRSTUVW"));
     EXPECT_TRUE(HasText("abcdefghijklmnopqrstuvw"));
+}
+
+// Each phase line holds its whole name: the longest, "UNDETERMINED" and "TOUCHDOWN" after a
+// two-digit ECAM phase, lose dots, never letters, in the 23 characters of a line.
+TEST_F(CDataScreenDisplayTest, PhaseLinesHoldTheWholeName)
+{
+    Start();
+    AircraftStateBlock& state = heap->aircraftState;
+    const struct {
+        int32_t ecam;
+        uint32_t fmgs;
+        const char* ecamLine;
+        const char* fmgsLine;
+    } cases[] = {
+        {8, 0, "POF:ECAM [8]..TOUCHDOWN", "POF:FMGS...UNDETERMINED"},
+        {11, 7, "POF:ECAM [11]...AT GATE", "POF:FMGS...GO_ARROUND"},
+        {99, 4, "POF:ECAM [99]...UNKNOWN", "POF:FMGS...CRUISE"},
+    };
+    for (const auto& c : cases) {
+        state.EcamFlightPhase = c.ecam;
+        state.FmgsFlightPhase = c.fmgs;
+        DrawOnce();
+        EXPECT_EQ(Line(17), c.ecamLine) << c.ecam;
+        EXPECT_EQ(Line(18), c.fmgsLine) << c.fmgs;
+    }
 }
 
 TEST_F(CDataScreenDisplayTest, FlightPhaseNames)
@@ -346,7 +371,7 @@ TEST_F(CDataScreenDisplayTest, AValueOutOfItsRangeReadsDashes)
         {10, 4, "PITCH ... ---"},
         {10, 5, "ROLL ...  -180.0"},
         {10, 6, "HDG ... ---"},
-        {10, 17, "POF:ECAM [---]...UNKNOW"},
+        {10, 17, "POF:ECAM [---]..UNKNOWN"},
         {11, 2, "LAT...---"},
         {11, 3, "LONG...---"},
         {11, 6, "Po... ---"},

@@ -1,6 +1,7 @@
 // The changes a tracking Qt context marks: every pixel an operation changes lies in a marked tile
 // (a short mark would leave the window showing the old pixel), and a copy of what is already there
-// marks nothing.
+// marks nothing. Under a clip box every operation changes no pixel outside it, and inside it the
+// same pixels as without it.
 #include "platform/qt/QtDc.h"
 
 #include "platform/Bitmap.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -89,6 +91,34 @@ TEST_P(QtDcChangesTest, DrawingTheSameAgainChangesNothingUnmarked)
     memcpy(before.Pixels(), surface.Pixels(), sizeof(uint32_t) * kSide * kSide);
     GetParam().draw(*dc, stripes);
     EXPECT_EQ(Unmarked(before, area.Take()), 0) << GetParam().what;
+}
+
+TEST_P(QtDcChangesTest, TheClipBoxKeepsEveryOperationInside)
+{
+    const Rect box{64, 48, 170, 190};
+    GetParam().draw(*dc, stripes);
+    plat::Bitmap unclipped;
+    ASSERT_TRUE(unclipped.Create(kSide, kSide));
+    memcpy(unclipped.Pixels(), surface.Pixels(), sizeof(uint32_t) * kSide * kSide);
+    surface.Create(kSide, kSide, kBlank);
+    dc->SetClipBox(&box);
+    GetParam().draw(*dc, stripes);
+    dc->SetClipBox(nullptr);
+    int outside = 0;
+    int different = 0;
+    for (int32_t y = 0; y < kSide; ++y) {
+        for (int32_t x = 0; x < kSide; ++x) {
+            const bool in = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+            outside += !in && surface.GetPixel(x, y) != kBlank ? 1 : 0;
+            different += in && surface.GetPixel(x, y) != unclipped.GetPixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(outside, 0) << GetParam().what;
+    EXPECT_EQ(different, 0) << GetParam().what;
+    // With the box lifted the whole surface is drawn on again.
+    surface.Create(kSide, kSide, kBlank);
+    GetParam().draw(*dc, stripes);
+    EXPECT_EQ(memcmp(surface.Pixels(), unclipped.Pixels(), sizeof(uint32_t) * kSide * kSide), 0) << GetParam().what;
 }
 
 const Point kTriangle[] = {{100, 20}, {200, 150}, {30, 220}};

@@ -1,0 +1,58 @@
+#include "ecam/items/EngineGaugeValues.h"
+
+#include "base/numerics/HostValue.h"
+
+namespace {
+constexpr double kReadoutHighestN1 = 199.9;
+constexpr double kReadoutHighestEpr = 9.999;
+// Status 1: not available.
+constexpr int32_t kGaugeNotAvailable = 1;
+
+// Statuses that show a needle and a value.
+bool ShowsGaugeValue(int32_t status) { return status == 0 || status == 4 || status == 5 || status == 6; }
+
+// A secondary value: itself when it lies within [low, high], else the gauge's "none" (0).
+template <typename T>
+T GaugeValueOrNone(T value, double low, double high)
+{
+    return HostValue::InRange(static_cast<double>(value), low, high) ? value : T{0};
+}
+
+void DropUndrawableLimit(EwdLimitsBlock& limits, double high)
+{
+    if (!HostValue::InRange(static_cast<double>(limits.Limit), 0.0, high)) {
+        limits.MarkShown = 0;
+        limits.Limit = 0.0f;
+    }
+}
+} // namespace
+
+bool IsDrawableN1(double n1) { return HostValue::InRange(n1, 0.0, kReadoutHighestN1); }
+
+bool IsDrawableEpr(double epr) { return HostValue::InRange(epr, 0.0, kReadoutHighestEpr); }
+
+N1Record DrawableN1(const N1Record& given)
+{
+    N1Record record = given;
+    if (ShowsGaugeValue(record.Status) && !IsDrawableN1(static_cast<double>(record.N1))) {
+        record.Status = kGaugeNotAvailable;
+    }
+    record.ThrustCommand = GaugeValueOrNone(record.ThrustCommand, 0.0, kReadoutHighestN1);
+    record.Trend = GaugeValueOrNone(record.Trend, -kReadoutHighestN1, kReadoutHighestN1);
+    record.FirstTransientTarget = GaugeValueOrNone(record.FirstTransientTarget, 0.0, kReadoutHighestN1);
+    record.SecondTransientTarget = GaugeValueOrNone(record.SecondTransientTarget, 0.0, kReadoutHighestN1);
+    DropUndrawableLimit(record.Limits, kReadoutHighestN1);
+    return record;
+}
+
+EprRecord DrawableEpr(const EprRecord& given)
+{
+    EprRecord record = given;
+    if (ShowsGaugeValue(record.Status) && !IsDrawableEpr(static_cast<double>(record.Epr))) {
+        record.Status = kGaugeNotAvailable;
+    }
+    record.ThrustCommand = GaugeValueOrNone(record.ThrustCommand, 0.0, kReadoutHighestEpr);
+    record.TrendOrTarget = GaugeValueOrNone(record.TrendOrTarget, -kReadoutHighestEpr, kReadoutHighestEpr);
+    DropUndrawableLimit(record.Limits, kReadoutHighestEpr);
+    return record;
+}
