@@ -6,8 +6,8 @@
 #include "BenchRoutePlan.h"
 
 #include "base/record/GenericSimSharedMemory.h"
-#include "fmgs/mcdu/CMcduBasePage.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/mcdu/framework/CMcduBasePage.h"
+#include "fmgs/mcdu/framework/McduPageGlobals.h"
 #include "fmgs/perf/CPerformanceManager.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"

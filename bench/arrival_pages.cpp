@@ -6,9 +6,9 @@
 #include "BenchMcduPageSet.h"
 
 #include "base/text/TextFunctions.h"
-#include "fmgs/mcdu/ArivalPage.h"
-#include "fmgs/mcdu/ArivalStarPage.h"
-#include "fmgs/mcdu/ArivalTransPage.h"
+#include "fmgs/mcdu/procedures/ArivalPage.h"
+#include "fmgs/mcdu/procedures/ArivalStarPage.h"
+#include "fmgs/mcdu/procedures/ArivalTransPage.h"
 #include "support/BuildPaths.h"
 
 #include <benchmark/benchmark.h>

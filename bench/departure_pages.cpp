@@ -5,7 +5,7 @@
 #include "BenchMcduPageSet.h"
 
 #include "base/text/TextFunctions.h"
-#include "fmgs/mcdu/CDeparturePage.h"
+#include "fmgs/mcdu/procedures/CDeparturePage.h"
 #include "support/BuildPaths.h"
 
 #include <benchmark/benchmark.h>

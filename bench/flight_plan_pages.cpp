@@ -4,8 +4,8 @@
 // since both sides and the route cycle share the frame).
 #include "BenchMcduPageSet.h"
 
-#include "fmgs/mcdu/CStandardLatRevPage.h"
-#include "fmgs/mcdu/FlightPlanPage.h"
+#include "fmgs/mcdu/fplan/CStandardLatRevPage.h"
+#include "fmgs/mcdu/fplan/FlightPlanPage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,7 +12,7 @@
 #include "base/files/SettingsFileClass.h"
 #include "base/numerics/GreatCircle.h"
 #include "fmgs/computer/CDualFmc.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/mcdu/framework/McduPageGlobals.h"
 #include "navdata/CAirportManager.h"
 #include "scenario/FmgsStates.h"
 #include "support/BuildPaths.h"

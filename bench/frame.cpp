@@ -15,16 +15,14 @@
 //   (PartsMs); InvalidatedPixels is the median number of pixels a frame invalidated, and
 //   WholeBlitMs the copy of the whole window, as every frame made it before.
 // Runs in the build's run folder, under records of its own.
-#include "app/shell/CA330_OvhdDlg.h"
-#include "app/shell/ProgramDisplayHeads.h"
 #include "base/startup/ViewInitialise.h"
 #include "panels/CPlandorCockpitManager.h"
+#include "platform/MonotonicClock.h"
 #include "platform/SharedMemory.h"
 #include "platform/qt/GuiApplication.h"
-#include "platform/qt/QtEventPump.h"
 #include "platform/qt/MemoryWindowPainter.h"
+#include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtMainWindow.h"
-#include "platform/MonotonicClock.h"
 #include "scenario/EcamStates.h"
 #include "scenario/McduScreens.h"
 #include "scenario/NdMapScenes.h"
@@ -32,6 +30,8 @@
 #include "scenario/RouteFeed.h"
 #include "scenario/ScenarioRecord.h"
 #include "scenario/TerrainRecordGenerator.h"
+#include "shell/CA330_OvhdDlg.h"
+#include "shell/ProgramDisplayHeads.h"
 #include "support/BuildPaths.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // to watch is the time per cycle of both sides (target well under 1 ms).
 #include "BenchMcduPageSet.h"
 
-#include "fmgs/mcdu/CMcduManagement.h"
+#include "fmgs/mcdu/manager/CMcduManagement.h"
 #include "fmgs/records/McduPageIds.h"
 #include "fmgs/route/CWayPoint.h"
 

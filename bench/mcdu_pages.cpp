@@ -5,9 +5,9 @@
 // 0.1 ms: the frame allows 1 ms for both MCDUs and everything else.
 #include "BenchMcduPageSet.h"
 
-#include "fmgs/mcdu/CDirPage.h"
-#include "fmgs/mcdu/CInitPage.h"
-#include "fmgs/mcdu/CShowFlightPlan.h"
+#include "fmgs/mcdu/dir/CDirPage.h"
+#include "fmgs/mcdu/fplan/CShowFlightPlan.h"
+#include "fmgs/mcdu/init/CInitPage.h"
 
 #include <benchmark/benchmark.h>
 

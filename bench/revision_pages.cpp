@@ -11,9 +11,9 @@
 #include "BenchMcduPageSet.h"
 
 #include "base/text/TextFunctions.h"
-#include "fmgs/mcdu/AirwaysPage.h"
-#include "fmgs/mcdu/CHoldPage.h"
-#include "fmgs/mcdu/FixInfo.h"
+#include "fmgs/mcdu/fplan/AirwaysPage.h"
+#include "fmgs/mcdu/fplan/CHoldPage.h"
+#include "fmgs/mcdu/fplan/FixInfo.h"
 #include "fmgs/route/CWayPoint.h"
 #include "tools/ScratchFolder.h"
 #include "tools/SyntheticNavData.h"

@@ -7,8 +7,8 @@
 #include "BenchMcduPageSet.h"
 
 #include "base/text/TextFunctions.h"
-#include "fmgs/mcdu/CRouteSelectionPage.h"
-#include "fmgs/mcdu/SecondaryTop.h"
+#include "fmgs/mcdu/init/CRouteSelectionPage.h"
+#include "fmgs/mcdu/sec/SecondaryTop.h"
 #include "support/BuildPaths.h"
 
 #include <benchmark/benchmark.h>

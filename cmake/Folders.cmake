@@ -3,9 +3,9 @@
 # joins the build once it has a CMakeLists.txt.
 set(PLANDOR_SOURCE_FOLDERS
   platform base app navdata panels pfd ecam/items ecam/pages ecam/a320 ecam/units nd fcc fmgs scenario
-  app/shell banner tools)
+  shell banner tools)
 # Folders that need Qt and stay out of the fuzz build.
-set(PLANDOR_QT_FOLDERS app panels ecam/items ecam/pages ecam/a320 ecam/units pfd nd banner app/shell tools)
+set(PLANDOR_QT_FOLDERS app panels ecam/items ecam/pages ecam/a320 ecam/units pfd nd banner shell tools)
 
 macro(plandor_add_source_folders)
   foreach(folder IN LISTS PLANDOR_SOURCE_FOLDERS)

@@ -3,7 +3,7 @@
 //
 //   AssetGenerator --output <folder> [--set <name>]... [--list]
 //   AssetGenerator --display-areas
-#include "app/shell/DisplayAreas.h"
+#include "shell/DisplayAreas.h"
 #include "tools/CockpitPicture.h"
 #include "tools/ControlBitmapTable.h"
 #include "tools/ControlFaces.h"

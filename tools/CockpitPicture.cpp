@@ -1,7 +1,7 @@
 #include "tools/CockpitPicture.h"
 
-#include "app/shell/DisplayAreas.h"
 #include "panels/PanelLayout.h"
+#include "shell/DisplayAreas.h"
 
 #include <QDir>
 #include <QFont>
@@ -46,7 +46,7 @@ constexpr Zone kZones[] = {
 };
 
 constexpr int kBezelWidth = 6;
-// The standby instruments' areas (app/shell/DisplayAreas.h).
+// The standby instruments' areas (shell/DisplayAreas.h).
 constexpr int32_t kStandbyAttitudeArea = 9;
 constexpr int32_t kStandbyAirspeedArea = 10;
 constexpr int32_t kStandbyAltimeterArea = 11;

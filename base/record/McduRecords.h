@@ -23,6 +23,7 @@ static_assert(sizeof(McduCell) == 2);
 // Attribute bits of a cell. A cell with attribute 0 is empty. The code sets are namespaces, so
 // fmgs/records/McduPageIds.h can add its names to the same sets.
 namespace McduAttribute {
+inline constexpr uint8_t Empty = 0;       // an empty cell
 inline constexpr uint8_t Title = 1;       // set by title writers, ignored by the panel
 inline constexpr uint8_t Large = 2;       // in a large row: drawn in the large font
 inline constexpr uint8_t ColourMask = 28; // the colour code
@@ -84,7 +85,9 @@ constexpr size_t kMcduCopyPart2Size = 332;
 namespace McduKeyCode {
 inline constexpr uint32_t None = 0;
 inline constexpr uint32_t LskL1 = 1;  // L1 to L6: 1 to 6
+inline constexpr uint32_t LskL6 = 6;
 inline constexpr uint32_t LskR1 = 7;  // R1 to R6: 7 to 12
+inline constexpr uint32_t LskR6 = 12;
 inline constexpr uint32_t SlewUp = 13;
 inline constexpr uint32_t SlewDown = 14;
 inline constexpr uint32_t SlewLeft = 15;

@@ -25,7 +25,7 @@
 #include "base/record/QXP0001_02_ArincBus.h"
 #include "base/startup/QXP0001_02_InitMessage.h"
 #include "base/text/QX_ErrorReport.h"
-#include "fmgs/mcdu/CMcduManagement.h"
+#include "fmgs/mcdu/manager/CMcduManagement.h"
 #include "fmgs/perf/CPerformanceManager.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "fmgs/route/CMessages.h"

@@ -118,21 +118,8 @@ inline constexpr uint32_t FirstSecondary = SecCInitPage;
 inline constexpr uint32_t Last = SecAirwaysPage;  // any id above runs the default page
 }  // namespace McduPageId
 
-// The key codes, page-key codes and cell attributes are the key record's and the screen block's
-// (base/record/McduRecords.h); the page framework's names for the same codes join those sets here.
-namespace McduKeyCode {
-inline constexpr uint32_t Lsk1L = LskL1;  // 1L to 6L are 1 to 6
-inline constexpr uint32_t Lsk6L = 6;
-inline constexpr uint32_t Lsk1R = LskR1;  // 1R to 6R are 7 to 12
-inline constexpr uint32_t Lsk6R = 12;
-inline constexpr uint32_t LeftArrow = SlewLeft;
-inline constexpr uint32_t RightArrow = SlewRight;
-}  // namespace McduKeyCode
-
 // PageKeyCode of the MCDU key record, and the page each page key opens.
 namespace McduPageKeyCode {
-inline constexpr uint32_t FlightPlan = FPlan;
-inline constexpr uint32_t SecFlightPlan = SecFPlan;
 inline constexpr uint32_t Last = Data;
 
 // Page ids opened by page keys 1 to 11; index 0 (no key) opens nothing.
@@ -151,17 +138,3 @@ inline constexpr uint32_t kOpensPage[Last + 1] = {
     McduPageId::DataPage,
 };
 }  // namespace McduPageKeyCode
-
-// Screen cell attribute: a colour code, plus Large for the large font, plus Title on the title
-// line; 0 is an empty cell. The panel masks the attribute with ColourMask, so any other non-zero
-// colour code draws magenta.
-namespace McduAttribute {
-inline constexpr uint8_t Empty = 0;
-inline constexpr uint8_t Green = McduColourCode::Green;
-inline constexpr uint8_t Yellow = McduColourCode::Yellow;
-inline constexpr uint8_t Red = McduColourCode::Red;
-inline constexpr uint8_t White = McduColourCode::White;
-inline constexpr uint8_t Cyan = McduColourCode::Cyan;
-inline constexpr uint8_t Amber = McduColourCode::Amber;
-inline constexpr uint8_t Magenta = McduColourCode::Magenta;
-}  // namespace McduAttribute

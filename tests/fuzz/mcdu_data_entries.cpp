@@ -12,13 +12,13 @@
 #include "McduFuzzData.h"
 
 #include "base/record/GenericSimSharedMemory.h"
-#include "fmgs/mcdu/CAlternatePage.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
-#include "fmgs/mcdu/NavAidData.h"
-#include "fmgs/mcdu/RouteData.h"
-#include "fmgs/mcdu/RtaPage.h"
-#include "fmgs/mcdu/RunwayData.h"
-#include "fmgs/mcdu/WayPointData.h"
+#include "fmgs/mcdu/data/NavAidData.h"
+#include "fmgs/mcdu/data/RouteData.h"
+#include "fmgs/mcdu/data/RunwayData.h"
+#include "fmgs/mcdu/data/WayPointData.h"
+#include "fmgs/mcdu/fplan/CAlternatePage.h"
+#include "fmgs/mcdu/fplan/RtaPage.h"
+#include "fmgs/mcdu/framework/McduPageGlobals.h"
 #include "fmgs/route/MessageDefinitions.h"
 
 #include <cstddef>

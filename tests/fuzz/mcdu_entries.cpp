@@ -16,16 +16,16 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
-#include "fmgs/mcdu/CMcduBasePage.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/mcdu/framework/CMcduBasePage.h"
+#include "fmgs/mcdu/framework/McduPageGlobals.h"
 #include "fmgs/perf/CPerformanceManager.h"
+#include "fmgs/records/FmgsRecords.h"
 #include "fmgs/route/CRouteManager.h"
+#include "fmgs/route/MessageDefinitions.h"
 #include "fmgs/route/WaypointVocabulary.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
 #include "navdata/CWayPointManager.h"
-#include "fmgs/records/FmgsRecords.h"
-#include "fmgs/route/MessageDefinitions.h"
 
 #include <cmath>
 #include <cstddef>

@@ -7,8 +7,8 @@
 
 #include "base/files/LogFileClass.h"
 #include "base/record/GenericSimSharedMemory.h"
-#include "fmgs/mcdu/CMcduManagement.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/mcdu/framework/McduPageGlobals.h"
+#include "fmgs/mcdu/manager/CMcduManagement.h"
 #include "fmgs/perf/CPerformanceManager.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "fmgs/records/McduPageIds.h"

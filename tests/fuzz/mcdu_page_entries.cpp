@@ -5,8 +5,8 @@
 // the scratchpad text, with or without a terminator. The page may move the planning state only to
 // 0 or 1, keeps its title state in range, and writes nothing past the help-text buffer.
 #include "base/record/GenericSimSharedMemory.h"
-#include "fmgs/mcdu/Init2Page.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/mcdu/framework/McduPageGlobals.h"
+#include "fmgs/mcdu/init/Init2Page.h"
 #include "fmgs/perf/CPerformanceManager.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "fmgs/route/CRouteManager.h"

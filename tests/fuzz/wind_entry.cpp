@@ -9,9 +9,9 @@
 
 #include "base/files/LogFileClass.h"
 #include "base/record/GenericSimSharedMemory.h"
-#include "fmgs/mcdu/CWindCruisePage.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
-#include "fmgs/mcdu/WindPage.h"
+#include "fmgs/mcdu/framework/McduPageGlobals.h"
+#include "fmgs/mcdu/winds/CWindCruisePage.h"
+#include "fmgs/mcdu/winds/WindPage.h"
 #include "fmgs/records/FmgsRecords.h"
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/MessageDefinitions.h"

@@ -7,7 +7,7 @@
 // Test support for the page tests; the page manager has its own dispatcher and tests. A step
 // empties the side's screen lines first through the page's own ClearScreen, as the dispatcher
 // does at the start of every cycle, so that a check sees what the real cycle leaves.
-#include "fmgs/mcdu/CMcduBasePage.h"
+#include "fmgs/mcdu/framework/CMcduBasePage.h"
 #include "fmgs/records/FmgsRecords.h"
 
 #include <cstdint>

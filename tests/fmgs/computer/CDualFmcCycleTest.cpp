@@ -364,7 +364,7 @@ TEST_F(DualFmcCycleTest, ClrThenALineKeyDeletesADiscontinuity)
     Append(route, "OCK", STANDARD_WAYPOINT);
     Append(route, "LFPG", END_WAYPOINT);
     McduKeyRecord& keys = shared->cockpit.McduKeys[0];
-    keys.PageKeyCode = McduPageKeyCode::FlightPlan;
+    keys.PageKeyCode = McduPageKeyCode::FPlan;
     Frames(1);
     keys.PageKeyCode = 0;
     Frames(1);

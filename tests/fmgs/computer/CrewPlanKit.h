@@ -8,7 +8,7 @@
 #include "WholeFlightKit.h"
 
 #include "base/numerics/CAtmosphere.h"
-#include "fmgs/mcdu/ArrivalTopPage.h"
+#include "fmgs/mcdu/procedures/ArrivalTopPage.h"
 
 #include <algorithm>
 #include <cmath>

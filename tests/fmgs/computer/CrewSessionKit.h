@@ -8,8 +8,8 @@
 // Nothing here blanks the screen: each screen is read back as the real cycle leaves it. The fit is
 // the A330's unless a test names another (AircraftType).
 #include "fmgs/computer/CDualFmc.h"
-#include "fmgs/mcdu/ArrivalTopPage.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/mcdu/framework/McduPageGlobals.h"
+#include "fmgs/mcdu/procedures/ArrivalTopPage.h"
 #include "fmgs/route/MessageDefinitions.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"

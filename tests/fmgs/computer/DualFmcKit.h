@@ -4,7 +4,7 @@
 // made on the heap over it. Frames run with a fixed step; the host's inputs are written into the
 // record's input block as the host writes them.
 #include "fmgs/computer/CDualFmc.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/mcdu/framework/McduPageGlobals.h"
 #include "fmgs/route/MessageDefinitions.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CFixManager.h"

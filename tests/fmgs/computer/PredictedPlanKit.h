@@ -60,18 +60,18 @@ protected:
         char text[16];
         std::snprintf(text, sizeof(text), "%d", flight.CostIndex);
         Key(McduKeyCode::None, McduPageKeyCode::Init);
-        Key(McduKeyCode::Lsk1L + 4, McduPageKeyCode::None, text);
+        Key(McduKeyCode::LskL1 + 4, McduPageKeyCode::None, text);
         std::snprintf(text, sizeof(text), "FL%03d", flight.CruiseFl);
-        Key(McduKeyCode::Lsk1L + 5, McduPageKeyCode::None, text);
-        Key(McduKeyCode::RightArrow);
+        Key(McduKeyCode::LskL1 + 5, McduPageKeyCode::None, text);
+        Key(McduKeyCode::SlewRight);
         if (flight.Type == kA320) {
             std::snprintf(text, sizeof(text), "%.1f/25", flight.ZfwTonnes);
         } else {
             std::snprintf(text, sizeof(text), "25/%.1f", flight.ZfwTonnes);
         }
-        Key(McduKeyCode::Lsk1R, McduPageKeyCode::None, text);
+        Key(McduKeyCode::LskR1, McduPageKeyCode::None, text);
         std::snprintf(text, sizeof(text), "%.1f", flight.BlockTonnes);
-        Key(McduKeyCode::Lsk1R + 1, McduPageKeyCode::None, text);
+        Key(McduKeyCode::LskR1 + 1, McduPageKeyCode::None, text);
     }
 
     // One key press and its release on the captain's MCDU, with the scratchpad the panel holds.

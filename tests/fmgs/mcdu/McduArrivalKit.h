@@ -8,11 +8,11 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
-#include "fmgs/mcdu/ArivalPage.h"
-#include "fmgs/mcdu/ArivalStarPage.h"
-#include "fmgs/mcdu/ArivalTransPage.h"
-#include "fmgs/mcdu/ArivalViaPage.h"
-#include "fmgs/mcdu/ArrivalTopPage.h"
+#include "fmgs/mcdu/procedures/ArivalPage.h"
+#include "fmgs/mcdu/procedures/ArivalStarPage.h"
+#include "fmgs/mcdu/procedures/ArivalTransPage.h"
+#include "fmgs/mcdu/procedures/ArivalViaPage.h"
+#include "fmgs/mcdu/procedures/ArrivalTopPage.h"
 #include "support/McduPageStepper.h"
 
 #include <string>

@@ -7,9 +7,9 @@
 // screen decoder. A page of a test's own runs on side 0 over the kit's own database lookups. The
 // process-wide page state (page globals, the arrival pages' shared lists) starts and ends empty.
 #include "base/text/ConfigControl.h"
-#include "fmgs/mcdu/ArrivalTopPage.h"
-#include "fmgs/mcdu/CMcduManagement.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/mcdu/framework/McduPageGlobals.h"
+#include "fmgs/mcdu/manager/CMcduManagement.h"
+#include "fmgs/mcdu/procedures/ArrivalTopPage.h"
 #include "fmgs/perf/PerformanceManagerFixture.h"
 #include "fmgs/route/CMessages.h"
 #include "fmgs/route/MessageDefinitions.h"

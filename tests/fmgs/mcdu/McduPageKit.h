@@ -5,8 +5,8 @@
 // buffer, and the process-wide page values, message table and Type I flag put back before each
 // case. The page follows the documented Update pattern; the tests read the screen back through
 // the screen decoder.
-#include "fmgs/mcdu/CMcduBasePage.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/mcdu/framework/CMcduBasePage.h"
+#include "fmgs/mcdu/framework/McduPageGlobals.h"
 #include "fmgs/perf/CPerformanceManager.h"
 #include "fmgs/route/MessageDefinitions.h"
 #include "fmgs/route/RouteManagerFixture.h"

@@ -6,8 +6,8 @@
 // 5), driven one cycle at a time with Cycle, and read back through the screen decoder. The host's
 // input block is written into the shared record and copied into the data record as the computer
 // does at the start of every frame (CopyHostInputs).
-#include "fmgs/mcdu/CMcduBasePage.h"
-#include "fmgs/mcdu/McduPageGlobals.h"
+#include "fmgs/mcdu/framework/CMcduBasePage.h"
+#include "fmgs/mcdu/framework/McduPageGlobals.h"
 #include "fmgs/perf/PerformanceManagerFixture.h"
 #include "fmgs/route/MessageDefinitions.h"
 #include "navdata/CAirportManager.h"

@@ -5,10 +5,10 @@
 // manager does (Update, then the id it ran becomes the previous page id).
 #include "McduPageKit.h"
 
-#include "fmgs/mcdu/ClimbPage.h"
-#include "fmgs/mcdu/CrzPage.h"
-#include "fmgs/mcdu/PerformancePage.h"
-#include "fmgs/mcdu/TakeOffPage.h"
+#include "fmgs/mcdu/perf/ClimbPage.h"
+#include "fmgs/mcdu/perf/CrzPage.h"
+#include "fmgs/mcdu/perf/PerformancePage.h"
+#include "fmgs/mcdu/perf/TakeOffPage.h"
 #include "fmgs/route/WaypointVocabulary.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // parser messages taken one by one.
 #include "McduManagementKit.h"
 
-#include "fmgs/mcdu/WindPage.h"
+#include "fmgs/mcdu/winds/WindPage.h"
 #include "fmgs/records/McduPageIds.h"
 
 #include <initializer_list>

@@ -12,7 +12,7 @@ TEST(McduPageIdsTest, PageKeysOpenTheirPages)
     };
     const Case cases[] = {
         {McduPageKeyCode::Dir, 3},      {McduPageKeyCode::Prog, 4},          {McduPageKeyCode::Perf, 53},
-        {McduPageKeyCode::Init, 2},     {McduPageKeyCode::FlightPlan, 26},   {McduPageKeyCode::SecFlightPlan, 37},
+        {McduPageKeyCode::Init, 2},     {McduPageKeyCode::FPlan, 26},        {McduPageKeyCode::SecFPlan, 37},
         {McduPageKeyCode::RadNav, 23},  {McduPageKeyCode::FuelPred, 42},     {McduPageKeyCode::McduMenu, 12},
         {McduPageKeyCode::Airport, 66}, {McduPageKeyCode::Data, 14},
     };
@@ -21,21 +21,12 @@ TEST(McduPageIdsTest, PageKeysOpenTheirPages)
     }
 }
 
-TEST(McduPageIdsTest, BothNamesOfAKeyAreTheKeyRecordsCode)
-{
-    EXPECT_EQ(McduKeyCode::Lsk1L, McduKeyCode::LskL1);
-    EXPECT_EQ(McduKeyCode::Lsk1R, McduKeyCode::LskR1);
-    EXPECT_EQ(McduKeyCode::LeftArrow, McduKeyCode::SlewLeft);
-    EXPECT_EQ(McduKeyCode::RightArrow, McduKeyCode::SlewRight);
-    EXPECT_EQ(McduPageKeyCode::FlightPlan, McduPageKeyCode::FPlan);
-    EXPECT_EQ(McduPageKeyCode::SecFlightPlan, McduPageKeyCode::SecFPlan);
-    EXPECT_EQ(McduAttribute::Cyan, McduColourCode::Cyan);
-}
-
 TEST(McduPageIdsTest, FontAndTitleBitsLeaveTheColourUnderTheMask)
 {
     using namespace McduAttribute;
-    for (uint8_t colour : {Green, Yellow, Red, White, Cyan, Amber, Magenta}) {
+    for (uint8_t colour : {McduColourCode::Green, McduColourCode::Yellow, McduColourCode::Red,
+                           McduColourCode::White, McduColourCode::Cyan, McduColourCode::Amber,
+                           McduColourCode::Magenta}) {
         EXPECT_EQ((colour + Large + Title) & ColourMask, colour);
     }
 }
