@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ ccache make qt6-base-dev qt6-qpa-plugins fonts-liberation libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev libgeographiclib-dev
-          python3 procps locales)
+          python3 procps locales clang-tidy)
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 missing=()
