@@ -2,10 +2,14 @@
 // of it, clicked through the program's cockpit manager, comes to that control, which sees the
 // pointer at that pixel, and to no other control whose hit rectangle holds the pixel. A control
 // is known by its mouse handling: the pointer watch sees every control that reads the pointer.
-// The clicks are the three a control acts on (a left press, a right press for the guards and
-// covers, a double click for the stabiliser scales); each pixel gets each twice, as a held rotary
-// knob reads the pointer at every second message only. Where two controls share pixels on
-// purpose, the table below says why.
+//
+// A pixel gets the three clicks controls act on, in turn, until its control reads the pointer:
+// the left press (most kinds read the pointer of every click), the right press (guards and
+// covers read no other) and the double click (the stabiliser scales read no other). Two controls
+// that read the pointer of one click at one pixel are seen while the one that reads fewer kinds
+// is clicked. A held rotary knob reads the pointer at every second message only, so a pixel its
+// control did not read gets a second message. Where two controls share pixels on purpose, the
+// table below says why.
 #include "FullCockpitFixture.h"
 
 #include "panels/CPlandorCockpitManager.h"
@@ -14,10 +18,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -115,7 +119,7 @@ protected:
     {
         watch.reads.clear();
         manager->OnMouseEvent(CockpitMouseEvent{mouse.type, x, y});
-        EXPECT_EQ(manager->GetPendingCount(), 0);
+        waited += manager->GetPendingCount() > 0 ? 1 : 0;
         const int32_t place = manager->FindPanelAt(CockpitMouseEvent{mouse.type, x, y});
         for (const PointerRead& read : watch.reads) {
             if (owners.emplace(read.control, place >= 0 ? kPanelLayout[place].name : "no").second) {
@@ -152,7 +156,8 @@ protected:
     }
 
     PointerReads watch;
-    std::map<const CBaseCockpitControl*, const char*> owners;
+    std::unordered_map<const CBaseCockpitControl*, const char*> owners;
+    int64_t waited = 0; // messages that waited for a frame instead of reaching the panels at once
     std::vector<const CBaseCockpitControl*> controls; // in the order first seen
 };
 
@@ -173,17 +178,19 @@ TEST_F(CCockpitControlReachTest, EveryPixelOfEveryControlComesToThatControl)
         const int32_t width = rect.right - rect.left;
         std::vector<bool> reached(static_cast<size_t>(width * (rect.bottom - rect.top)), false);
         std::set<const CBaseCockpitControl*> others;
+        // Each kind of click at the pixels the kinds before it did not reach.
         for (const uint32_t click : kClicks) {
             BeginClicks(click);
             for (int32_t y = rect.top; y < rect.bottom; ++y) {
                 for (int32_t x = rect.left; x < rect.right; ++x) {
-                    for (int32_t repeat = 0; repeat < 2; ++repeat) {
+                    auto pixel = reached.begin() + (y - rect.top) * width + (x - rect.left);
+                    // A second message when the control did not read the first one's pointer.
+                    for (int32_t repeat = 0; repeat < 2 && !*pixel; ++repeat) {
                         for (const PointerRead& read : Message(x, y)) {
                             // The control sees the pointer where the click was.
-                            if (read.control == &control && read.local.x == x - rect.left &&
-                                read.local.y == y - rect.top) {
-                                reached[static_cast<size_t>((y - rect.top) * width + x - rect.left)] = true;
-                            } else if (read.control != &control && HitsAt(*read.control, x, y)) {
+                            if (read.control == &control) {
+                                *pixel = read.local.x == x - rect.left && read.local.y == y - rect.top;
+                            } else if (HitsAt(*read.control, x, y)) {
                                 others.insert(read.control);
                             }
                         }
@@ -203,6 +210,7 @@ TEST_F(CCockpitControlReachTest, EveryPixelOfEveryControlComesToThatControl)
             }
         }
     }
+    EXPECT_EQ(waited, 0);
     for (const OnPurpose& entry : kOnPurpose) {
         EXPECT_EQ(used.count(&entry), 1U) << "no overlap left for " << entry.panel << ": " << entry.reason;
     }
