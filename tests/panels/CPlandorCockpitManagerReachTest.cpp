@@ -96,7 +96,7 @@ std::string Describe(const char* panel, const CBaseCockpitControl& control)
     return text.str();
 }
 
-class CCockpitControlReachTest : public FullCockpitFixture<CPlandorCockpitManager> {
+class CPlandorCockpitManagerReachTest : public FullCockpitFixture<CPlandorCockpitManager> {
 protected:
     void SetUp() override
     {
@@ -163,7 +163,7 @@ protected:
 
 } // namespace
 
-TEST_F(CCockpitControlReachTest, EveryPixelOfEveryControlComesToThatControl)
+TEST_F(CPlandorCockpitManagerReachTest, EveryPixelOfEveryControlComesToThatControl)
 {
     ListControls();
     ASSERT_FALSE(controls.empty());
