@@ -1,5 +1,7 @@
 #include "panels/CBaseCockpitControl.h"
 
+#include "panels/ControlPointerWatch.h"
+
 #include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "base/numerics/Limit.h"
@@ -16,6 +18,7 @@ const char* const kHeaderRevisions[] = {
     "%Z% QX-P-0001-02 QX-P-0001-03-2100 BaseCockpitControl.h $Revision: 1.2 $",
 };
 CRevisionGroup g_revisions(nullptr, kHeaderRevisions);
+ControlPointerWatch* g_pointerWatch = nullptr;
 
 const char* const kLoadFunction = "CBaseCockpitControl::Initialise\n This image was not loaded\n";
 const char* const kNoImageText = "CBaseCockpitControl::Initialise ... No image was loaded ";
@@ -255,6 +258,14 @@ void CBaseCockpitControl::GetLocalPointer(PanelPoint& out, const CockpitMouseEve
 {
     screenPosition.GetPointer(lastPointer);
     screenPosition.GetLocalPointer(out);
+    if (g_pointerWatch != nullptr) {
+        g_pointerWatch->PointerRead(*this, out);
+    }
+}
+
+void CBaseCockpitControl::SetPointerWatch(ControlPointerWatch* watch)
+{
+    g_pointerWatch = watch;
 }
 
 bool CBaseCockpitControl::IsInside(int32_t px, int32_t py) const

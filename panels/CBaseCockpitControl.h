@@ -23,6 +23,8 @@ constexpr int32_t kGuardClosed = 1;
 constexpr int32_t kGuardOpen = 2;
 constexpr int32_t kGuardNotShown = 3;
 
+class ControlPointerWatch;
+
 class CBaseCockpitControl : public QX_ErrorReport {
 public:
     CBaseCockpitControl();
@@ -65,10 +67,17 @@ public:
 
     void GetSize(PanelRect& out) const; // (0, 0, width, height) of the rectangle
     void GetRect(PanelRect& out) const;
+    // Where the control takes the pointer, in picture pixels: its rectangle, unless its kind
+    // takes it elsewhere.
+    virtual void GetHitRect(PanelRect& out) const { GetRect(out); }
 
     // The pointer in picture pixels minus the control's position; also remembered as the last
-    // pointer position. The event is not read: the pointer comes from CScreenPosition.
+    // pointer position and told to the pointer watch, when one is set. The event is not read: the
+    // pointer comes from CScreenPosition.
     void GetLocalPointer(PanelPoint& out, const CockpitMouseEvent* event);
+    // The one watch of every control's pointer reads; null (the default) for none. The caller
+    // keeps it alive while it is set.
+    static void SetPointerWatch(ControlPointerWatch* watch);
 
     bool IsInside(int32_t x, int32_t y) const;                  // strictly inside the rectangle
     bool IsInsideLocal(int32_t x, int32_t y, int32_t) const;    // relative to the control, strict

@@ -80,6 +80,11 @@ bool GuardedButton::Initialise(const ControlDefinition (&guardThenButton)[2])
     return guard && inner;
 }
 
+void GuardedButton::GetHitRect(PanelRect& out) const
+{
+    out = guardRect;
+}
+
 void GuardedButton::HandleGuardMouse(const CockpitMouseEvent* event)
 {
     HandleGuardClick(event, armed, hitRect, true);

@@ -37,6 +37,8 @@ public:
     void SetButtonState(bool pressed);
     int32_t GetId() const { return id; }
     const CButtonClass& GetButton() const { return button; }
+    // The span of the guard's pieces, where a right click opens or closes it.
+    void GetHitRect(PanelRect& out) const override;
 
     // The inner button (nothing when it was never initialised), then the guard pieces.
     void Draw(plat::Dc& dc) override;

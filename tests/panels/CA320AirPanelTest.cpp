@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int32_t kPlace = 13;
+constexpr int32_t kAirPlace = 13;
 constexpr uint32_t kButton0 = 130175;
 constexpr uint32_t kButton5 = 130180;
 constexpr uint32_t kKnob0 = 130184;
@@ -14,7 +14,7 @@ constexpr uint32_t kLampTest = 129423;
 class CA320AirPanelTest : public PanelRecordFixture {
 protected:
     void SetUp() override { WriteOverheadBitmaps(); }
-    void Start() { StartAtPlace(panel, kPlace); }
+    void Start() { StartAtPlace(panel, kAirPlace); }
     uint32_t Knob(int32_t slot) { return At<uint32_t>(kKnob0 + 4 * static_cast<uint32_t>(slot)); }
     void OpenCover()
     {
@@ -30,7 +30,7 @@ TEST_F(CA320AirPanelTest, OutputsStayAsTheHostLeftThemUntilTheFirstUpdate)
     for (uint32_t offset = kButton0; offset <= 130203; ++offset) {
         Bytes()[offset] = 0xAA;
     }
-    ASSERT_TRUE(panel.Initialise(Folder(), kPanelLayout[kPlace].y, kPanelLayout[kPlace].x));
+    ASSERT_TRUE(panel.Initialise(Folder(), kPanelLayout[kAirPlace].y, kPanelLayout[kAirPlace].x));
     EXPECT_STREQ(panel.GetErrorText(), "Initialising Air panel items");
     for (uint32_t offset = kButton0; offset <= 130203; ++offset) {
         EXPECT_EQ(Bytes()[offset], 0xAA) << offset;
@@ -151,7 +151,7 @@ TEST_F(CA320AirPanelTest, ControlsDoNotOverlapAndHostileRecordsChangeOnlyTheOutp
         rects.push_back(RectOf(panel.GetKnob(slot)));
     }
     ExpectNoOverlap(rects);
-    ExpectInsidePlace(rects, kPlace);
+    ExpectInsidePlace(rects, kAirPlace);
     const std::vector<uint32_t> changed = HostileRun(panel, {{kButton0, kButton0 + 6}, {kKnob0, 130203}});
     EXPECT_TRUE(changed.empty()) << changed.front();
 }

@@ -2,7 +2,7 @@
 // a control on lies inside the panel's place and the manager's own hit test gives that panel. The
 // controls are found as the manager draws them: every image a panel blits (a panel that draws a
 // control only in some states, as the cargo heat panel its section buttons, shows the ones of
-// the start state).
+// the start state). CPlandorCockpitManagerReachTest clicks every pixel of every control's hit rectangle.
 #include "FullCockpitFixture.h"
 
 #include "panels/PanelLayout.h"

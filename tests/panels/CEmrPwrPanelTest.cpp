@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int32_t kPlace = 28;
+constexpr int32_t kEmrPwrPlace = 28;
 
 class CEmrPwrPanelTest : public PanelRecordFixture {
 protected:
@@ -13,7 +13,7 @@ protected:
     void Start(int32_t type = 13)
     {
         panel.SetAircraftType(type);
-        StartAtPlace(panel, kPlace);
+        StartAtPlace(panel, kEmrPwrPlace);
     }
 
     CEmrPwrPanel panel;
@@ -27,7 +27,7 @@ TEST_F(CEmrPwrPanelTest, FitChoosesTheBlocksAndButtonZerosPictures)
     EXPECT_EQ(Digits(130081, 130084), "0001");
     CEmrPwrPanel a330;
     a330.SetAircraftType(8);
-    StartAtPlace(a330, kPlace);
+    StartAtPlace(a330, kEmrPwrPlace);
     EXPECT_STREQ(a330.GetButton0ImageSet(), "Buttons\\DotsOnBlue");
     EXPECT_EQ(Digits(75556, 75559), "0001");
     CEmrPwrPanel unfit;
@@ -82,7 +82,7 @@ TEST_F(CEmrPwrPanelTest, PlacesAndHostileRecord)
         rects.push_back(RectOf(panel.GetButton(id)));
     }
     ExpectNoOverlap(rects);
-    ExpectInsidePlace(rects, kPlace);
+    ExpectInsidePlace(rects, kEmrPwrPlace);
     const std::vector<uint32_t> changed = HostileRun(panel, {{130081, 130084}});
     EXPECT_TRUE(changed.empty()) << changed.front();
 }

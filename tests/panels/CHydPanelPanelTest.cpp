@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr int32_t kPlace = 14;
+constexpr int32_t kHydPlace = 14;
 
 class CHydPanelPanelTest : public PanelRecordFixture {
 protected:
     void SetUp() override { WriteOverheadBitmaps(); }
-    void Start() { StartAtPlace(panel, kPlace); }
+    void Start() { StartAtPlace(panel, kHydPlace); }
     bool CallButtonDrawn()
     {
         plat::RecordingDc dc(3000, 5000);
@@ -87,7 +87,7 @@ TEST_F(CHydPanelPanelTest, TextsPlacesAndHostileRecord)
         rects.push_back(RectOf(panel.GetButton(index)));
     }
     ExpectNoOverlap(rects);
-    ExpectInsidePlace(rects, kPlace);
+    ExpectInsidePlace(rects, kHydPlace);
     const std::vector<uint32_t> changed = HostileRun(panel, {{130166, 130171}});
     EXPECT_TRUE(changed.empty()) << changed.front();
 }
