@@ -289,27 +289,31 @@ protected:
         KeyLevel(level);
     }
 
-    // SEC INDEX, COPY ACTIVE: the copy predicts what the active plan predicts.
+    // SEC INDEX, COPY ACTIVE: the copy predicts what the active plan predicts, point by point (the
+    // same points, levels, speeds, times and EFOBs) once it has settled (its speed-limit points come
+    // some fifty prediction cycles after its first predictions).
     void CheckSecondaryCopy(const Predicted& p)
     {
         PageKey(McduPageKeyCode::SecFPlan);
         LineKey(McduKeyCode::LskL1);
-        Hold(200);
-        CRouteManager& sec = fmc->GetSecRoute();
-        std::vector<std::string> names;
-        for (int32_t s = 0; s < sec.GetWayPointCount(); ++s) {
-            names.push_back(Ident(sec.GetWayPoint(s)));
+        Hold(3000);
+        const Predicted sec = Read(fmc->GetSecRoute());
+        const Predicted act = Read();
+        EXPECT_NEAR(act.LevelFeet, p.LevelFeet, 1.0) << "the active plan moved";
+        ASSERT_EQ(sec.Points.size(), act.Points.size()) << "SEC:\n" << Describe(sec) << "ACT:\n" << Describe(act);
+        EXPECT_EQ(sec.TopOfClimb, act.TopOfClimb);
+        EXPECT_EQ(sec.TopOfDescent, act.TopOfDescent);
+        for (size_t i = 0; i < act.Points.size(); ++i) {
+            const Point& a = act.Points[i];
+            const Point& s = sec.Points[i];
+            EXPECT_EQ(s.Name, a.Name);
+            EXPECT_NEAR(s.Feet, a.Feet, 1.0) << a.Name << " on SEC";
+            EXPECT_NEAR(s.CasKt, a.CasKt, 0.5) << a.Name << " on SEC";
+            EXPECT_NEAR(s.Eta - sec.Points.front().Eta, a.Eta - act.Points.front().Eta, 1.0) << a.Name << " on SEC";
+            EXPECT_NEAR(s.Efob, a.Efob, 1.0) << a.Name << " on SEC";
         }
-        size_t j = 0;
-        for (const Point& point : p.Points) {
-            while (j < names.size() && names[j] != point.Name) {
-                ++j;
-            }
-            ASSERT_LT(j, names.size()) << point.Name << " not in the copy";
-            const CWayPoint* w = sec.GetWayPoint(static_cast<int32_t>(j));
-            EXPECT_NEAR(w->GetPredAlt() / kFeetToMetres, point.Feet, 1.0) << point.Name << " on SEC";
-            EXPECT_NEAR(w->GetEta() - p.Points.front().Eta, point.Eta - p.Points.front().Eta, 1.0) << point.Name << " on SEC";
-            EXPECT_NEAR(w->GetEfob(), point.Efob, 1.0) << point.Name << " on SEC";
+        if (HasFailure()) {
+            ADD_FAILURE() << "SEC:\n" << Describe(sec) << "ACT:\n" << Describe(act);
         }
     }
 
