@@ -11,8 +11,8 @@
 // is above the type's VMO/MMO nor above 250 kt below 10,000 ft, DECEL stands on the leg into the
 // ILS intercept with no speed after it above its own, the climb, descent and trip lie in bands of
 // public figures and EFOB falls along the plan, and over a flight at every sequencing. One more
-// check per plan waits for the mend of the same issue's other part (marked DISABLED_ below): the
-// secondary plan copied from the active one predicts the same.
+// check per plan waits (marked DISABLED_ below): the secondary plan copied from the active one
+// predicts the same (it still cruises faster than the active plan and levels some 500 ft lower).
 //
 // Where the bands come from:
 // - VMO/MMO: the type certificate data sheets (A320 350 kt / M0.82, A330 330 kt / M0.86); the 250 kt
@@ -396,8 +396,10 @@ TEST_P(CDualFmcCrewPlansTest, PredictionsStayRight)
     }
 }
 
-// Waits for the secondary plan's copy to predict as the active plan does (the other part of the
-// same issue): the copy of the A320's plan at FL290 with the typical block, or the A330's lighter.
+// The secondary plan's copy predicts as the active plan does: the copy of the A320's plan at FL290
+// with the typical block, or the A330's lighter. Waiting: the copy's constraints and its DECEL are
+// now the active plan's, but it cruises at M0.77 against the active plan's M0.69 and levels some
+// 500 ft lower, with the EFOBs after T/C 0.1-0.3 t apart.
 TEST_P(CDualFmcCrewPlansTest, DISABLED_SecondaryCopyPredictsTheSame)
 {
     const GridCase& c = GetParam();
