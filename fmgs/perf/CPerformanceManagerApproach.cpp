@@ -14,6 +14,7 @@
 
 namespace {
 constexpr double kIlsDecelCas = 108.0336;     // m/s (210 kt)
+constexpr double kNoTargetTas = 52.0;         // m/s: below it a waypoint has no target of its own (50)
 constexpr double kMinWindCorrection = 2.5722; // m/s (5 kt)
 constexpr double kMaxWindCorrection = 7.7166; // m/s (15 kt)
 constexpr double kWindCorrectionFactor = 0.333;
@@ -39,13 +40,16 @@ bool EndsPredictions(int32_t kind)
 }
 } // namespace
 
+// The altitudes of the approach come first: its target speeds are CAS at those altitudes. A plan
+// with an approach and no arrival (no STAR slot: 0) gets its approach speeds too; a STAR from slot 1
+// leaves them alone.
 void CPerformanceManager::ApproachPredictions()
 {
-    if (RouteManager != nullptr && RouteManager->GetFirstStarSlot() >= 2) {
-        SetApproachTargetSpeeds();
-        ComputeApproachSpeeds();
-    }
     PredictApproachAltitudes();
+    if (RouteManager != nullptr && RouteManager->GetFirstStarSlot() != 1) {
+        ComputeApproachSpeeds();
+        SetApproachTargetSpeeds();
+    }
 }
 
 // The descent is integrated back from its end slot (DECEL, else the intercept): the points from
@@ -75,24 +79,45 @@ void CPerformanceManager::PredictApproachAltitudes()
     }
 }
 
+// From DECEL the aircraft slows to VAPP by the ILS intercept and flies the final at VAPP (a speed
+// the crew gave the intercept is kept). The intercept's own target was the speed of a waypoint
+// without one, and the final was timed at the 97 kt floor of the ground speed. Points between
+// DECEL and the intercept keep DECEL's speed at most (a waypoint left behind DECEL kept the speed
+// of its descent, and the turn it gave DECEL no straight leg to stand on).
 void CPerformanceManager::SetApproachTargetSpeeds()
 {
-    if (RouteManager == nullptr) {
+    if (RouteManager == nullptr || FmcRecord == nullptr) {
         return;
     }
     CWayPoint* const destination = RouteManager->GetDestinationWayPoint();
-    const CWayPoint* const intercept = RouteManager->GetIlsInterceptWayPoint();
+    CWayPoint* const intercept = RouteManager->GetIlsInterceptWayPoint();
     if (destination == nullptr || intercept == nullptr) {
         return;
     }
-    destination->SetTgtCas(intercept->GetTgtCas());
+    const bool crewSpeed = PerfRecord != nullptr && PerfRecord->IlsInterceptSpeed > 0.0;
+    if (!crewSpeed && FmcRecord->Vapp > 0.0) {
+        intercept->SetTgtCas(FmcRecord->Vapp);
+    }
+    const double approach = intercept->GetTgtCas();
+    double decel = 0.0;
+    bool final = false;
     for (int32_t i = 0; i < RouteManager->GetNumberOfWayPoints(); ++i) {
         CWayPoint* const point = RouteManager->GetWayPoint(i);
-        if (point != nullptr && point->GetType() == ILS_DECEL_WAYPOINT) {
+        if (point == nullptr || point == destination) {
+            break;
+        }
+        if (point->GetType() == ILS_DECEL_WAYPOINT) {
             point->SetTgtCas(kIlsDecelCas);
-            return;
+            decel = kIlsDecelCas;
+        } else if (point == intercept) {
+            final = true;
+        } else if (final && !point->HasSpdConstraint()) {
+            point->SetTgtCas(approach);
+        } else if (decel > 0.0 && (point->GetTgtVtasRaw() < kNoTargetTas || point->GetTgtCas() > decel)) {
+            point->SetTgtCas(decel);
         }
     }
+    destination->SetTgtCas(approach);
 }
 
 void CPerformanceManager::ComputeApproachSpeeds()

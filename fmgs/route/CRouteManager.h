@@ -411,9 +411,16 @@ public:
     static double ComputeTurnRadius(double angle, double speed);
     // The first valid sensor speed when at least 60 m/s, else the fallback.
     double GetActualTurnSpeed(double fallback) const;
-    static double GetPlannedTurnSpeed(double speedAtPrevious, double /*speedAtPoint*/, double /*angle*/)
+    // A planned turn is flown at the lower of the two target speeds: a descent has slowed to the
+    // waypoint's speed by its turn, a climb has not yet gone past the previous one's. (At the previous
+    // waypoint's speed alone, PON below 10,000 ft turned at the 390 kt TAS of MOPAR at FL163: its
+    // 7 NM anticipation left the leg after it no straight part for DECEL, which went up the arrival
+    // or not, as a speed-limit point happened to stand between them.) A waypoint without a target
+    // of its own (50 m/s) leaves the previous one's.
+    static double GetPlannedTurnSpeed(double speedAtPrevious, double speedAtPoint, double /*angle*/)
     {
-        return speedAtPrevious;
+        constexpr double kNoTarget = 52.0;  // m/s
+        return speedAtPoint >= kNoTarget ? std::min(speedAtPrevious, speedAtPoint) : speedAtPrevious;
     }
 
     // ---- The per-slot leg update (CRouteManagerLegs.cpp) ----

@@ -315,10 +315,12 @@ int32_t CRouteManager::CopyWayPoint(const CWayPoint* source, int32_t slot)
     record.tgt_ias_spd = from.tgt_ias_spd;
     CWayPoint* const point = CreateNewWayPoint(record);
     if (point != nullptr) {
+        // The whole source, its target and constraint altitudes as they are: setting the target
+        // altitude again would also take it as the constraint's (a SID's "at or above 1500" became
+        // "at or above" the cruise level on the copy, and the copy flew another profile).
         point->CopyFrom(source);
         point->SetPhase(source->GetPhase());
         point->SetType(source->GetType());
-        point->SetTgtAlt(source->GetTgtAlt(), static_cast<waypoint_pof>(source->GetPhase()));
     }
     return InsertCreated(slot, point);
 }

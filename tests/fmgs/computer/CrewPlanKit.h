@@ -223,13 +223,15 @@ protected:
         double LevelFeet = 0.0;      // the level of T/C
     };
 
-    Predicted Read()
+    Predicted Read() { return Read(Route()); }
+    // The predictions of one plan (the active one, or the secondary).
+    static Predicted Read(CRouteManager& route)
     {
         Predicted p;
         CAtmosphere atmosphere;
-        const int32_t end = DestinationSlot();
-        for (int32_t slot = 0; slot <= end && slot < Route().GetWayPointCount(); ++slot) {
-            const CWayPoint* w = Route().GetWayPoint(slot);
+        const int32_t end = DestinationSlot(route);
+        for (int32_t slot = 0; slot <= end && slot < route.GetWayPointCount(); ++slot) {
+            const CWayPoint* w = route.GetWayPoint(slot);
             Point point;
             point.Name = Ident(w);
             point.Kind = w->GetType();

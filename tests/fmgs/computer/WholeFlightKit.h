@@ -299,10 +299,11 @@ protected:
         return idents;
     }
 
-    int32_t DestinationSlot()
+    int32_t DestinationSlot() { return DestinationSlot(Route()); }
+    static int32_t DestinationSlot(CRouteManager& route)
     {
-        for (int32_t slot = 1; slot < Route().GetWayPointCount(); ++slot) {
-            const CWayPoint* point = Route().GetWayPoint(slot);
+        for (int32_t slot = 1; slot < route.GetWayPointCount(); ++slot) {
+            const CWayPoint* point = route.GetWayPoint(slot);
             if (point != nullptr && (point->GetType() == END_WAYPOINT || point->GetType() == END_RWY_WAYPOINT)) {
                 return slot;
             }

@@ -110,6 +110,40 @@ TEST_F(CPerformanceManagerApproachTest, IlsDecelPointGets210Knots)
     EXPECT_GT(record->Vapp, record->Vls);
 }
 
+// From DECEL the plan slows to VAPP by the intercept and flies the final at it, with or without an
+// arrival (a STAR is no slot: 0); a point between DECEL and the intercept with no speed of its own
+// keeps DECEL's. Before, the intercept and the runway had none: the final was timed at the 97 kt
+// floor of the ground speed.
+TEST_F(CPerformanceManagerApproachTest, TheFinalIsFlownAtVapp)
+{
+    PlacePlan({{"EGLL", RUNWAY_WAYPOINT, 0.0, POF_RUNWAY, NO_CSTR, 0.0, 0.0, 80.0},
+               {"A", STANDARD_WAYPOINT, 20000.0, POF_CRUISE, NO_CSTR, 0.0, 3000.0, 150.0},
+               {"B", STANDARD_WAYPOINT, 20000.0, POF_DESCENT, NO_CSTR, 0.0, 2000.0, 140.0},
+               {"DECEL", ILS_DECEL_WAYPOINT, 5000.0, POF_APPROACH, NO_CSTR, 0.0, 800.0, 80.0},
+               {"C", STANDARD_WAYPOINT, 5000.0, POF_APPROACH, NO_CSTR, 0.0, 700.0, 0.0},
+               {"ILS", ILS_INCPT_WAYPOINT, 5000.0, POF_APPROACH, NO_CSTR, 0.0, 600.0, 0.0},
+               {"FAF", STANDARD_WAYPOINT, 5000.0, POF_APPROACH, NO_CSTR, 0.0, 400.0, 0.0},
+               {"LFPG", END_WAYPOINT, 5000.0, POF_APPROACH, NO_CSTR, 0.0, 0.0, 0.0}});
+    for (const bool star : {false, true}) {
+        manager->GetWayPoint(2)->SetType(star ? STAR_WAYPOINT : STANDARD_WAYPOINT);
+        for (const int32_t slot : {4, 5, 6, 7}) {
+            manager->GetWayPoint(slot)->SetTgtVtas(0.0);
+        }
+        performance->SetA320FamilyConstants();
+        SetMemberWeights(0.0, 0.0, 62000.0);
+        performance->ApproachPredictions();
+        const double vapp = record->Vapp;
+        // VLS + 5 kt of an A320 at 62 t: some 130-140 kt.
+        EXPECT_GT(vapp, 125.0 * kKnotsToMs) << star;
+        EXPECT_LT(vapp, 145.0 * kKnotsToMs) << star;
+        EXPECT_NEAR(manager->GetWayPoint(3)->GetTgtCas(), 108.0336, 1e-6) << star;
+        EXPECT_NEAR(manager->GetWayPoint(4)->GetTgtCas(), 108.0336, 1e-6) << star;
+        for (const int32_t slot : {5, 6, 7}) {
+            EXPECT_NEAR(manager->GetWayPoint(slot)->GetTgtCas(), vapp, 1e-6) << star << " slot " << slot;
+        }
+    }
+}
+
 TEST_F(CPerformanceManagerApproachTest, PredictionRangeEndsAtTheFirstBreak)
 {
     PlacePlan({{"EGLL", RUNWAY_WAYPOINT, 0.0, POF_RUNWAY, NO_CSTR, 0.0, 0.0, 0.0},

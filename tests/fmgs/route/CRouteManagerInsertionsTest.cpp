@@ -226,6 +226,39 @@ TEST_F(CRouteManagerInsertionsTest, CopyRestoreAndThisWayPoint)
     EXPECT_STREQ(manager->AcquireWayPoint(placeholder)->GetName(), "DUMMY");
 }
 
+// A SID waypoint "at or above 1500 ft" whose target the climb raised to the cruise level: the copy
+// (the SEC plan's) keeps the constraint at 1500 ft and the target at the cruise level, for each
+// constraint kind and phase (the copy once took the target as the constraint: "at or above FL290").
+TEST_F(CRouteManagerInsertionsTest, ACopyKeepsTheConstraintAltitudeApartFromTheTarget)
+{
+    struct Case {
+        wpt_alt_constraint Code;
+        waypoint_pof Phase;
+        double Constraint;
+        double Target;
+    };
+    const Case cases[] = {{ABOVE_ALT, POF_CLIMB, 457.2, 8839.2},
+                          {BELOW_ALT, POF_DESCENT, 6096.0, 2194.6},
+                          {AT_ALT, POF_APPROACH, 769.6, 769.6},
+                          {SPD_BELOW_ALT, POF_DESCENT, 3048.0, 2500.0}};
+    BuildPlan({FIRST_WAYPOINT, STANDARD_WAYPOINT, END_WAYPOINT});
+    CRouteManager other;
+    for (const Case& c : cases) {
+        waypoint r = Record("SRC", STANDARD_WAYPOINT, 51.6, 0.4);
+        r.pof = c.Phase;
+        std::unique_ptr<CWayPoint> source(other.CreateNewWayPoint(r));
+        source->SetTgtAlt(c.Constraint, c.Code);
+        source->SetTgtAltByConstraint(c.Target);
+        const double target = source->GetTgtAlt();
+        CWayPoint* copy = manager->AcquireWayPoint(manager->CopyWayPoint(source.get(), 1));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetAltConstraint(), c.Code);
+        EXPECT_DOUBLE_EQ(copy->GetConstraintAlt(), c.Constraint) << c.Code;
+        EXPECT_DOUBLE_EQ(copy->GetTgtAlt(), target) << c.Code;
+        EXPECT_EQ(copy->GetPhase(), c.Phase);
+    }
+}
+
 TEST_F(CRouteManagerInsertionsTest, TheFromWaypointReplacesSlotZeroAndCountsOnlyANewSlot)
 {
     manager->GetPresentPositionWayPoint()->SetLat(51.2);

@@ -222,4 +222,20 @@ TEST_F(CRouteManagerTurnsTest, ClearingTurnsAndSmallTurns)
     EXPECT_EQ(CRouteManager::GetPlannedTurnSpeed(80.0, 120.0, 30.0), 80.0);
 }
 
+// A planned turn at the lower of the two legs' speeds: the descent's waypoint at 280 kt TAS after
+// one at 390 kt turns at 280 kt (a climb's at the previous, lower one); a waypoint with no target
+// (50 m/s) leaves the previous one's.
+TEST_F(CRouteManagerTurnsTest, APlannedTurnIsFlownAtTheLowerSpeed)
+{
+    struct Case {
+        double Previous;
+        double Point;
+        double Expected;
+    };
+    const Case cases[] = {{200.4, 142.5, 142.5}, {80.0, 120.0, 80.0}, {150.0, 50.0, 150.0}, {150.0, 0.0, 150.0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CRouteManager::GetPlannedTurnSpeed(c.Previous, c.Point, 60.0), c.Expected) << c.Previous << " " << c.Point;
+    }
+}
+
 } // namespace
