@@ -414,13 +414,12 @@ TEST_P(CDualFmcCrewPlansTest, DISABLED_SecondaryCopyPredictsTheSame)
 
 // Over a flight the EFOBs fall along the plan at every sequencing. On RTE2 after DVR6F (the plan
 // that turns back at DVR) the A330's EFOBs rose along the plan in flight, a fault this test found
-// and left for the sequencing's fuel (the other part of the same issue): that plan is not flown.
-TEST_P(CDualFmcCrewPlansTest, EfobFallsAtEverySequencingOverAFlight)
+// and that is still open: that plan is not flown (FlownCases leaves it out).
+class CDualFmcCrewPlanFlightTest : public CDualFmcCrewPlansTest {};
+
+TEST_P(CDualFmcCrewPlanFlightTest, EfobFallsAtEverySequencingOverAFlight)
 {
     const GridCase& c = GetParam();
-    if (!c.Plan.Figures) {
-        GTEST_SKIP() << "the plan that turns back at DVR: see above";
-    }
     std::string weights;
     std::string block;
     Start(WithWeights(c.Fit.A330 ? A330() : A320(), c.Fit.ZfwTonnes, c.Fit.BlockTonnes[c.Fit.A330 ? 0 : 1], weights, block));
@@ -519,14 +518,28 @@ std::vector<GridCase> Cases()
     return cases;
 }
 
+std::vector<GridCase> FlownCases()
+{
+    std::vector<GridCase> cases;
+    for (const GridCase& c : Cases()) {
+        if (c.Plan.Figures) {
+            cases.push_back(c);
+        }
+    }
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<GridCase>& info)
+{
+    return std::string(info.param.Fit.Name) + info.param.Plan.Name;
+}
+
 void PrintTo(const GridCase& c, std::ostream* out)
 {
     *out << c.Fit.Name << " " << c.Plan.Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Grid, CDualFmcCrewPlansTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<GridCase>& info) {
-                             return std::string(info.param.Fit.Name) + info.param.Plan.Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Grid, CDualFmcCrewPlansTest, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Grid, CDualFmcCrewPlanFlightTest, ::testing::ValuesIn(FlownCases()), CaseName);
 
 } // namespace
