@@ -6,6 +6,7 @@
 #include "fmgs/mcdu/framework/CMcduBasePage.h"
 
 #include "base/record/McduRecords.h"
+#include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/framework/McduEntryText.h"
 #include "fmgs/route/CRouteManager.h"
 #include "platform/Saturate.h"
