@@ -40,6 +40,12 @@ void CRouteManager::InsertTemporaryWaypoints(int32_t fromKind, int32_t toKind)
         // The slot field is 0 only for a waypoint that never left slot 0: it stays as it is.
         if (point->GetSlot() != 0) {
             point->SetType(toKind);
+            // A SID waypoint is flown in the climb, as one made a SID waypoint at once is: a
+            // temporary one kept the take-off phase of its making, and the climb along it (up to
+            // FL245 on DVR6F) was burnt at the take-off flow, which the climb never leaves.
+            if (toKind == SID_WAYPOINT) {
+                point->SetPhase(POF_CLIMB);
+            }
             SafeSprintf(line, kTextBufferSize, "Inserting Temp Waypoint %s in slot %d", point->GetName(), slot);
         } else {
             SafeSprintf(line, kTextBufferSize, "CRouteManager::InsertTemporaryWaypoints invalid slot of %d for %s ",

@@ -134,6 +134,20 @@ TEST_F(CRouteManagerInsertionsTest, ProcedureKindsDependOnTheSlot)
     EXPECT_EQ(manager->GetWayPointCount(), 4);
 }
 
+// A departure's waypoints are flown in the climb, whether they were made SID waypoints at once or
+// kept as temporary ones until INSERT: a temporary one kept the take-off phase of its making, and
+// the climb along it up to FL245 was burnt at the take-off flow.
+TEST_F(CRouteManagerInsertionsTest, AnInsertedTemporaryDepartureIsFlownInTheClimb)
+{
+    ASSERT_GT(manager->InsertSidWayPoint(Entry(0, 0.0, 0.0)), 0);
+    ASSERT_GT(manager->InsertSidWayPoint(Entry(1, 0.0, 0.0)), 0);
+    ASSERT_EQ(manager->GetWayPoint(0)->GetPhase(), POF_CLIMB);
+    manager->GetWayPoint(1)->SetSlot(1);  // as the route's pass numbers it
+    manager->InsertTempSid();
+    ASSERT_EQ(manager->GetWayPoint(1)->GetType(), SID_WAYPOINT);
+    EXPECT_EQ(manager->GetWayPoint(1)->GetPhase(), POF_CLIMB);
+}
+
 TEST_F(CRouteManagerInsertionsTest, EntrySpeedAndAltitudeRules)
 {
     manager->InsertSidWayPoint(Entry(0, 10.0, 0.0));
