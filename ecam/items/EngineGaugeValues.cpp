@@ -5,6 +5,13 @@
 namespace {
 constexpr double kReadoutHighestN1 = 199.9;
 constexpr double kReadoutHighestEpr = 9.999;
+// The readouts of the secondary engine values: N2 and N3 as N1, the EGT in four digits (a cold
+// engine reads below zero), the fuel flow in five and the fuel on board in six.
+constexpr double kReadoutHighestSpool = 199.9;
+constexpr double kReadoutLowestEgt = -999.0;
+constexpr double kReadoutHighestEgt = 9999.0;
+constexpr double kReadoutHighestFuelFlow = 99999.0;
+constexpr double kReadoutHighestFuelOnBoard = 999999.0;
 // Status 1: not available.
 constexpr int32_t kGaugeNotAvailable = 1;
 
@@ -16,6 +23,14 @@ template <typename T>
 T GaugeValueOrNone(T value, double low, double high)
 {
     return HostValue::InRange(static_cast<double>(value), low, high) ? value : T{0};
+}
+
+// A reading its readout cannot show is not available.
+void MarkUndrawable(EwdValue& reading, double low, double high)
+{
+    if (ShowsGaugeValue(reading.Status) && !HostValue::InRange(static_cast<double>(reading.Value), low, high)) {
+        reading.Status = kGaugeNotAvailable;
+    }
 }
 
 void DropUndrawableLimit(EwdLimitsBlock& limits, double high)
@@ -55,4 +70,17 @@ EprRecord DrawableEpr(const EprRecord& given)
     record.TrendOrTarget = GaugeValueOrNone(record.TrendOrTarget, -kReadoutHighestEpr, kReadoutHighestEpr);
     DropUndrawableLimit(record.Limits, kReadoutHighestEpr);
     return record;
+}
+
+EwdDataBlock DrawableReadings(const EwdDataBlock& given)
+{
+    EwdDataBlock block = given;
+    MarkUndrawable(block.EwdFuelOnBoard, 0.0, kReadoutHighestFuelOnBoard);
+    for (int e = 0; e < 2; ++e) {
+        MarkUndrawable(block.EwdN2[e], 0.0, kReadoutHighestSpool);
+        MarkUndrawable(block.EwdN3[e], 0.0, kReadoutHighestSpool);
+        MarkUndrawable(block.EwdEgt[e], kReadoutLowestEgt, kReadoutHighestEgt);
+        MarkUndrawable(block.EwdFuelFlow[e], 0.0, kReadoutHighestFuelFlow);
+    }
+    return block;
 }
