@@ -46,6 +46,8 @@ bool IsDrawableN1(double n1) { return HostValue::InRange(n1, 0.0, kReadoutHighes
 
 bool IsDrawableEpr(double epr) { return HostValue::InRange(epr, 0.0, kReadoutHighestEpr); }
 
+bool IsDrawableFuelOnBoard(double fuel) { return HostValue::InRange(fuel, 0.0, kReadoutHighestFuelOnBoard); }
+
 N1Record DrawableN1(const N1Record& given)
 {
     N1Record record = given;
@@ -75,7 +77,9 @@ EprRecord DrawableEpr(const EprRecord& given)
 EwdDataBlock DrawableReadings(const EwdDataBlock& given)
 {
     EwdDataBlock block = given;
-    MarkUndrawable(block.EwdFuelOnBoard, 0.0, kReadoutHighestFuelOnBoard);
+    if (!IsDrawableFuelOnBoard(static_cast<double>(block.EwdFuelOnBoard.Value))) {
+        block.EwdFuelOnBoard.Status = kGaugeNotAvailable;
+    }
     for (int e = 0; e < 2; ++e) {
         MarkUndrawable(block.EwdN2[e], 0.0, kReadoutHighestSpool);
         MarkUndrawable(block.EwdN3[e], 0.0, kReadoutHighestSpool);

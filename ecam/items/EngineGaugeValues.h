@@ -10,6 +10,8 @@
 // an EPR (0 to 9.999: one whole digit and three decimals, "X.XXX") a readout can show.
 bool IsDrawableN1(double n1);
 bool IsDrawableEpr(double epr);
+// A fuel on board in the six digits of its readout.
+bool IsDrawableFuelOnBoard(double fuel);
 // A thrust limit, in N1 or EPR, as its box can show it.
 inline bool IsDrawableThrustLimit(double value, bool n1) { return n1 ? IsDrawableN1(value) : IsDrawableEpr(value); }
 

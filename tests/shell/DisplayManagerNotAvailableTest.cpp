@@ -95,6 +95,9 @@ const NotAvailableCase kCases[] = {
      Needle::Kept, 0},
     {"EwdData.EwdEgt[0]", kNaA320Family, false, PfdState::Climb, EcamState::A320EwdClimb, true, true, nullptr,
      Needle::Gone, EcamGreen},
+    // The fuel on board: its amber "XX" in place of the figure.
+    {"EwdData.EwdFuelOnBoard", kNaA320Family, false, PfdState::Climb, EcamState::A320EwdClimb, false, true, " XX ",
+     Needle::Kept, 0},
     // The A330 block.
     {"EwdData.EwdN1[0]", kNaA330, false, PfdState::Climb, EcamState::Cruise, false, true, "  XX ", Needle::Kept, 0},
     {"EwdData.EwdN2[0]", kNaA330, false, PfdState::Climb, EcamState::Cruise, false, true, nullptr, Needle::Kept, 0},
