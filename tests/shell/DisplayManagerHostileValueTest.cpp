@@ -91,6 +91,7 @@ const Family kFamilies[] = {
     {"EwdData.", kA320Family, Scene::Ecam, EcamState::A320EwdApproachIdle, kEwdView},
     {"EwdData.", kA320Family, Scene::Ecam, EcamState::A320EwdAlphaFloor, kEwdView},
     {"EwdData.", kA330, Scene::Ecam, EcamState::Cruise, kEwdView},
+    {"EwdData.", kA330, Scene::Ecam, EcamState::EprCruise, kEwdView},
     {"SdControl.", kA320Family, Scene::Ecam, EcamState::ApuRunning, kSdView},
     {"SdPageData.Apu.", kA320Family, Scene::Ecam, EcamState::ApuRunning, kSdView},
     {"SdPageData.Apu.", kA330, Scene::Ecam, EcamState::ApuRunning, kSdView},

@@ -100,6 +100,10 @@ const NotAvailableCase kCases[] = {
      Needle::Kept, 0},
     // The A330 block.
     {"EwdData.EwdN1[0]", kNaA330, false, PfdState::Climb, EcamState::Cruise, false, true, "  XX ", Needle::Kept, 0},
+    {"EwdData.EwdEpr[0]", kNaA330, false, PfdState::Climb, EcamState::EprCruise, false, true, " XX  ", Needle::Gone,
+     EcamGreen},
+    {"EwdData.EwdThrustLimitValue", kNaA330, false, PfdState::Climb, EcamState::EprCruise, false, true, nullptr,
+     Needle::Kept, 0},
     {"EwdData.EwdN2[0]", kNaA330, false, PfdState::Climb, EcamState::Cruise, false, true, nullptr, Needle::Kept, 0},
     {"EwdData.EwdFuelFlow[0]", kNaA330, false, PfdState::Climb, EcamState::Cruise, false, true, nullptr, Needle::Kept, 0},
     {"EwdData.EwdEgt[0]", kNaA330, false, PfdState::Climb, EcamState::Cruise, true, true, nullptr, Needle::Gone,
