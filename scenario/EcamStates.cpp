@@ -51,6 +51,21 @@ void WriteCruise(GenericSimSharedMemory& r)
     ecam.SdPage(kCruiseSdPage).LowerArea(-54.0f, -25.0f, 61500.0f, 28.4f, 10, 42);
 }
 
+// Engine mode 2: EPR with N2.
+constexpr uint32_t kEprWithN2 = 2;
+
+void WriteEprCruise(GenericSimSharedMemory& r)
+{
+    EwdDataBlock& b = r.cockpit.EwdData;
+    EcamSetters(r).EngineMode(kEprWithN2).ThrustLimit("CLB", 1.52f);
+    b.EwdEpr[0] = EwdValue{1.38f, 0};
+    b.EwdEpr[1] = EwdValue{1.37f, 0};
+    for (EwdLimitsBlock* limits : {&b.EwdEprLimits0, &b.EwdEprLimits1}) {
+        limits->MarkShown = 1;
+        limits->Limit = 1.52f;
+    }
+}
+
 } // namespace
 
 void WriteApuPageData(GenericSimSharedMemory& record)
@@ -188,6 +203,9 @@ void WriteEcamState(ScenarioRecord& record, EcamState state)
     std::memset(static_cast<void*>(&c.SdPageData), 0, sizeof(c.SdPageData));
     std::memset(static_cast<void*>(c.EcamMessages), 0, sizeof(c.EcamMessages));
     WriteCruise(r);
+    if (state == EcamState::EprCruise) {
+        WriteEprCruise(r);
+    }
     if (state == EcamState::ApuRunning) {
         EcamSetters(r).SdPage(kApuSdPage);
         WriteApuPageData(r);
@@ -286,6 +304,7 @@ const char* EcamStateName(EcamState state)
 {
     switch (state) {
     case EcamState::Cruise: return "Cruise";
+    case EcamState::EprCruise: return "EprCruise";
     case EcamState::ApuRunning: return "ApuRunning";
     case EcamState::CbClear: return "CbClear";
     case EcamState::CbTripped: return "CbTripped";

@@ -10,6 +10,9 @@ enum class EcamState {
     // underline, a box, a centred and an indented line; an eighth line that is never shown) and
     // "STS"; the SD on page 5, which shows the lower area alone.
     Cruise,
+    // The cruise state with two-spool EPR engines (engine mode 2): EPR 1.38 against the CLB limit
+    // 1.52, which the EPR gauges mark.
+    EprCruise,
     // The cruise E/WD with the SD on the APU page: APU running and available, its generator on
     // line, its bleed valve open, the air intake flap open.
     ApuRunning,

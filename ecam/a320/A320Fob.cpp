@@ -1,5 +1,7 @@
 #include "ecam/a320/A320Fob.h"
 
+#include "ecam/items/EngineGaugeValues.h"
+
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
 #include "base/text/CRevisionGroup.h"
@@ -33,7 +35,12 @@ void A320Fob::Update(float value, int32_t status, uint8_t lbs)
         return;
     }
     DrawEngineText(Surface, Label, "FOB :", TextFont213, EcamWhite);
-    DrawEngineValue(Surface, Value, value, status == kKeepColourStatus ? status : 0, TextFont213);
+    // A quantity its six digits cannot show is replaced by the amber "XX" of a value not available.
+    if (IsDrawableFuelOnBoard(static_cast<double>(value))) {
+        DrawEngineValue(Surface, Value, value, status == kKeepColourStatus ? status : 0, TextFont213);
+    } else {
+        DrawEngineText(Surface, Value, " XX ", TextFont213, EcamAmber);
+    }
     if (status == kDegradedStatus) {
         const int32_t x = plat::SaturatingSubtract(Value.x, ScaleValue(5));
         const int32_t top = plat::SaturatingSubtract(Value.y, ScaleValue(2));

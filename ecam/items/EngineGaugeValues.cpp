@@ -5,6 +5,13 @@
 namespace {
 constexpr double kReadoutHighestN1 = 199.9;
 constexpr double kReadoutHighestEpr = 9.999;
+// The readouts of the secondary engine values: N2 and N3 as N1, the EGT in four digits (a cold
+// engine reads below zero), the fuel flow in five and the fuel on board in six.
+constexpr double kReadoutHighestSpool = 199.9;
+constexpr double kReadoutLowestEgt = -999.0;
+constexpr double kReadoutHighestEgt = 9999.0;
+constexpr double kReadoutHighestFuelFlow = 99999.0;
+constexpr double kReadoutHighestFuelOnBoard = 999999.0;
 // Status 1: not available.
 constexpr int32_t kGaugeNotAvailable = 1;
 
@@ -16,6 +23,14 @@ template <typename T>
 T GaugeValueOrNone(T value, double low, double high)
 {
     return HostValue::InRange(static_cast<double>(value), low, high) ? value : T{0};
+}
+
+// A reading its readout cannot show is not available.
+void MarkUndrawable(EwdValue& reading, double low, double high)
+{
+    if (ShowsGaugeValue(reading.Status) && !HostValue::InRange(static_cast<double>(reading.Value), low, high)) {
+        reading.Status = kGaugeNotAvailable;
+    }
 }
 
 void DropUndrawableLimit(EwdLimitsBlock& limits, double high)
@@ -30,6 +45,8 @@ void DropUndrawableLimit(EwdLimitsBlock& limits, double high)
 bool IsDrawableN1(double n1) { return HostValue::InRange(n1, 0.0, kReadoutHighestN1); }
 
 bool IsDrawableEpr(double epr) { return HostValue::InRange(epr, 0.0, kReadoutHighestEpr); }
+
+bool IsDrawableFuelOnBoard(double fuel) { return HostValue::InRange(fuel, 0.0, kReadoutHighestFuelOnBoard); }
 
 N1Record DrawableN1(const N1Record& given)
 {
@@ -55,4 +72,19 @@ EprRecord DrawableEpr(const EprRecord& given)
     record.TrendOrTarget = GaugeValueOrNone(record.TrendOrTarget, -kReadoutHighestEpr, kReadoutHighestEpr);
     DropUndrawableLimit(record.Limits, kReadoutHighestEpr);
     return record;
+}
+
+EwdDataBlock DrawableReadings(const EwdDataBlock& given)
+{
+    EwdDataBlock block = given;
+    if (!IsDrawableFuelOnBoard(static_cast<double>(block.EwdFuelOnBoard.Value))) {
+        block.EwdFuelOnBoard.Status = kGaugeNotAvailable;
+    }
+    for (int e = 0; e < 2; ++e) {
+        MarkUndrawable(block.EwdN2[e], 0.0, kReadoutHighestSpool);
+        MarkUndrawable(block.EwdN3[e], 0.0, kReadoutHighestSpool);
+        MarkUndrawable(block.EwdEgt[e], kReadoutLowestEgt, kReadoutHighestEgt);
+        MarkUndrawable(block.EwdFuelFlow[e], 0.0, kReadoutHighestFuelFlow);
+    }
+    return block;
 }

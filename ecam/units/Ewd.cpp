@@ -1,5 +1,7 @@
 #include "ecam/units/Ewd.h"
 
+#include "ecam/items/EngineGaugeValues.h"
+
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
 #include "base/text/CRevisionGroup.h"
@@ -47,12 +49,14 @@ void Ewd::SetAircraftType(int32_t type)
     Memo.SetAircraftType(type);
 }
 
-void Ewd::Draw(const EwdDataBlock* block, const EcamMessageBlock* left, const EcamMessageBlock* right, plat::Dc*)
+void Ewd::Draw(const EwdDataBlock* given, const EcamMessageBlock* left, const EcamMessageBlock* right, plat::Dc*)
 {
     AlternateFrame = !AlternateFrame;
-    if (!Initialised || Surface == nullptr || block == nullptr) {
+    if (!Initialised || Surface == nullptr || given == nullptr) {
         return;
     }
+    const EwdDataBlock drawable = DrawableReadings(*given);
+    const EwdDataBlock* block = &drawable;
     DrawStart = plat::MonotonicClock::Instance().NowNanoseconds();
     Surface->FillRectangle(&ClearRect, EcamBlack);
     if (IsSelected(block->Header.PowerBits)) {

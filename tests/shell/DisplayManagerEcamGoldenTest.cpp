@@ -91,6 +91,13 @@ TEST_F(DisplayManagerEcamGolden, EwdA330FormInCruise)
     EXPECT_TRUE(Matches(kEwdArea, "ecam-ewd-a330-cruise.png"));
 }
 
+TEST_F(DisplayManagerEcamGolden, EwdA330EprFormInCruise)
+{
+    Start(EcamState::EprCruise, kA330);
+    PaintEwd();
+    EXPECT_TRUE(Matches(kEwdArea, "ecam-ewd-a330-epr-cruise.png"));
+}
+
 // The same state in the program's fit (the picture the ECAM end-to-end test compares with).
 TEST_F(DisplayManagerEcamGolden, EwdAsPlandorShowsIt)
 {

@@ -2,8 +2,9 @@
 // largest and smallest values of its type over a scenario state, painted through the display
 // manager with the program's heads in both fits on the recording surface: no text drawn may be
 // made of the overflow ("nan", "inf", the digits of a 32-bit limit, a run of digits no field of
-// these displays holds). The fields come from the record's own field list; a value and status
-// pair (8 bytes) is given the extremes in its f32 value.
+// these displays holds, a minus sign for a field that cannot be negative). The fields come from
+// the record's own field list; a value and status pair (8 bytes) is given the extremes in its f32
+// value (and 1e30, and -50 where it cannot be negative) and the i32 limits in its status word.
 #include "HostileRecordFields.h"
 #include "RecordingDeck.h"
 #include "support/HostileValues.h"
@@ -16,8 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -88,6 +91,7 @@ const Family kFamilies[] = {
     {"EwdData.", kA320Family, Scene::Ecam, EcamState::A320EwdApproachIdle, kEwdView},
     {"EwdData.", kA320Family, Scene::Ecam, EcamState::A320EwdAlphaFloor, kEwdView},
     {"EwdData.", kA330, Scene::Ecam, EcamState::Cruise, kEwdView},
+    {"EwdData.", kA330, Scene::Ecam, EcamState::EprCruise, kEwdView},
     {"SdControl.", kA320Family, Scene::Ecam, EcamState::ApuRunning, kSdView},
     {"SdPageData.Apu.", kA320Family, Scene::Ecam, EcamState::ApuRunning, kSdView},
     {"SdPageData.Apu.", kA330, Scene::Ecam, EcamState::ApuRunning, kSdView},
@@ -116,6 +120,30 @@ const Family kFamilies[] = {
     {"SdPageData.A320Eng.", kA320Family, Scene::Ecam, EcamState::A320EngineRunning, kSdView},
     {"SdPageData.A320Press.", kA320Family, Scene::Ecam, EcamState::A320CabPressAuto, kSdView},
 };
+
+// Fields that cannot be negative, by a part of their names: speeds, spool speeds, fuel flows,
+// quantities, ranges and distances. A negative extreme of one may not add a minus sign to the
+// display. (An EGT reads below zero on a cold engine, a differential pressure and a trim either
+// way: not listed.)
+constexpr const char* kNeverNegative[] = {"Airspeed", "GroundSpeed", "EwdN1[", "EwdN2[", "EwdN3[", "EwdFuelFlow[",
+                                          "EwdFuelOnBoard", "Quantity", "Range", "Distance"};
+
+// A minus sign before a figure (dashes are the failed picture of many readouts).
+bool HoldsNegativeFigure(const char* text)
+{
+    for (const char* minus = std::strchr(text, '-'); minus != nullptr; minus = std::strchr(minus + 1, '-')) {
+        if (std::isdigit(static_cast<unsigned char>(minus[1])) != 0 || minus[1] == '.') {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NeverNegative(const char* name)
+{
+    return std::any_of(std::begin(kNeverNegative), std::end(kNeverNegative),
+                       [name](const char* part) { return std::strstr(name, part) != nullptr; });
+}
 
 bool NamedBy(const char* name, const char* prefixes)
 {
@@ -156,10 +184,12 @@ protected:
         PowerEveryDisplay();
     }
 
-    // The artefacts of a few paints, as "text (artefact)".
-    std::vector<std::string> PaintAndLook()
+    // The artefacts of a few paints, as "text (artefact)"; with minusesAllowed at 0 or more, also
+    // a text with a negative figure beyond that many.
+    std::vector<std::string> PaintAndLook(int minusesAllowed = -1)
     {
         std::vector<std::string> found;
+        int minuses = 0;
         for (int paint = 0; paint < 3; ++paint) {
             dc.Clear();
             manager.Draw(GetParam().view, &dc);
@@ -172,9 +202,29 @@ protected:
                 if (const std::string artefact = ArtefactIn(r.text, kLongestDigitRun); !artefact.empty()) {
                     found.push_back(std::string("\"") + r.text + "\" (" + artefact + ")");
                 }
+                if (paint == 2 && HoldsNegativeFigure(r.text) && minusesAllowed >= 0 &&
+                    ++minuses > minusesAllowed) {
+                    found.push_back(std::string("\"") + r.text + "\" (a minus sign)");
+                }
             }
         }
         return found;
+    }
+
+    // The texts with a negative figure in the last of a few paints of the state.
+    int MinusesOfState()
+    {
+        int minuses = 0;
+        for (int paint = 0; paint < 3; ++paint) {
+            dc.Clear();
+            manager.Draw(GetParam().view, &dc);
+        }
+        for (int32_t i = 0; i < dc.Count(); ++i) {
+            if (dc.At(i).op == plat::DcOp::TextOut && HoldsNegativeFigure(dc.At(i).text)) {
+                ++minuses;
+            }
+        }
+        return minuses;
     }
 };
 
@@ -192,7 +242,18 @@ TEST_P(DisplayManagerHostileValue, NoOverflowTextOnAnyDisplay)
         if (!NamedBy(field.name, GetParam().prefix)) {
             continue;
         }
-        cases += hostile::TryEveryExtreme(field, bytes, [this] { WriteState(); }, [this] { return PaintAndLook(); });
+        const bool never = NeverNegative(field.name);
+        const int allowed = never ? MinusesOfState() : -1;
+        // A float value also gets 1e30 and, where it cannot be negative, -50.
+        std::vector<hostile::Extreme> more;
+        if (field.kind == RecordFieldKind::F32 || (field.kind == RecordFieldKind::Bytes && field.size == 8)) {
+            more.push_back(hostile::ExtremeOf("1e30", 1e30f));
+            if (never) {
+                more.push_back(hostile::ExtremeOf("-50", -50.0f));
+            }
+        }
+        cases += hostile::TryEveryExtreme(field, bytes, [this] { WriteState(); },
+                                          [this, allowed] { return PaintAndLook(allowed); }, more);
     }
     EXPECT_GT(cases, 0) << GetParam().prefix;
 }

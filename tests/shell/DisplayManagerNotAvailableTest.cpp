@@ -84,8 +84,30 @@ const NotAvailableCase kCases[] = {
      Needle::Gone, EcamGreen},
     {"EwdData.EwdThrustLimitValue", kNaA320Family, false, PfdState::Climb, EcamState::A320EwdClimb, false, true, nullptr,
      Needle::Kept, 0},
+    // N2, EGT and fuel flow of the A320-family engine display: "XX" for N2, " XX " for the separate
+    // fuel-flow readout of EPR layout A, nothing for the N1 layout's fuel flow, no EGT needle (a
+    // cold engine's EGT reads below zero).
+    {"EwdData.EwdN2[0]", kNaA320Family, false, PfdState::Climb, EcamState::A320EwdClimb, false, true, "XX", Needle::Kept,
+     0},
+    {"EwdData.EwdFuelFlow[0]", kNaA320Family, false, PfdState::Climb, EcamState::A320EwdTakeOff, false, true, " XX ",
+     Needle::Kept, 0},
+    {"EwdData.EwdFuelFlow[0]", kNaA320Family, false, PfdState::Climb, EcamState::A320EwdClimb, false, true, nullptr,
+     Needle::Kept, 0},
+    {"EwdData.EwdEgt[0]", kNaA320Family, false, PfdState::Climb, EcamState::A320EwdClimb, true, true, nullptr,
+     Needle::Gone, EcamGreen},
+    // The fuel on board: its amber "XX" in place of the figure.
+    {"EwdData.EwdFuelOnBoard", kNaA320Family, false, PfdState::Climb, EcamState::A320EwdClimb, false, true, " XX ",
+     Needle::Kept, 0},
     // The A330 block.
     {"EwdData.EwdN1[0]", kNaA330, false, PfdState::Climb, EcamState::Cruise, false, true, "  XX ", Needle::Kept, 0},
+    {"EwdData.EwdEpr[0]", kNaA330, false, PfdState::Climb, EcamState::EprCruise, false, true, " XX  ", Needle::Gone,
+     EcamGreen},
+    {"EwdData.EwdThrustLimitValue", kNaA330, false, PfdState::Climb, EcamState::EprCruise, false, true, nullptr,
+     Needle::Kept, 0},
+    {"EwdData.EwdN2[0]", kNaA330, false, PfdState::Climb, EcamState::Cruise, false, true, nullptr, Needle::Kept, 0},
+    {"EwdData.EwdFuelFlow[0]", kNaA330, false, PfdState::Climb, EcamState::Cruise, false, true, nullptr, Needle::Kept, 0},
+    {"EwdData.EwdEgt[0]", kNaA330, false, PfdState::Climb, EcamState::Cruise, true, true, nullptr, Needle::Gone,
+     EcamGreen},
     {"EwdData.EwdThrustLimitValue", kNaA330, false, PfdState::Climb, EcamState::Cruise, false, true, nullptr, Needle::Kept,
      0},
     // SD ENGINE pages: the oil quantity and pressure show "XXX" without a needle.

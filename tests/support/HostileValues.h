@@ -86,8 +86,10 @@ inline std::string ArtefactIn(const char* text, int longestRun)
 // The number of cases tried.
 // A value and status pair (8 bytes) is given the f32 extremes in its value and the i32 limits in
 // its status word, one element after the other.
+// More values for the value (such as 1e30) may be given in more.
 template <typename WriteState, typename Look>
-int TryEveryExtreme(const RecordField& field, uint8_t* record, WriteState writeState, Look look)
+int TryEveryExtreme(const RecordField& field, uint8_t* record, WriteState writeState, Look look,
+                    const std::vector<Extreme>& more = {})
 {
     const bool pair = field.kind == RecordFieldKind::Bytes && field.size == 8;
     struct Part {
@@ -96,6 +98,7 @@ int TryEveryExtreme(const RecordField& field, uint8_t* record, WriteState writeS
         std::vector<Extreme> extremes;
     };
     std::vector<Part> parts = {{0, "", ExtremesOf(field)}};
+    parts[0].extremes.insert(parts[0].extremes.end(), more.begin(), more.end());
     if (pair) {
         parts[0].name = ".value";
         parts.push_back(Part{4, ".status", LimitsOf<int32_t>()});
