@@ -24,8 +24,10 @@ public:
     static bool FitFromName(const char* name, Fit& fit);
     static const char* FitName(Fit fit);
 
-    // Shows the page: its number and its scripted data (zeroed for a page without a script).
-    static void ShowPage(GenericSimSharedMemory& record, uint32_t page);
+    // Shows the page: its number and its scripted data (zeroed for a page without a script). The
+    // A320-family fit's aircraft is the one on its take-off roll (A320TakeOffRollPages.h): its
+    // system pages show that moment; any other page has the script of its number.
+    static void ShowPage(GenericSimSharedMemory& record, Fit fit, uint32_t page);
     // While the SD shows the STATUS page: the overflowing STATUS state's record of the kind (0 the
     // INOP SYS column, 1 the left column); the host sends the two in turn.
     static void SendStatusRecord(GenericSimSharedMemory& record, uint32_t kind);

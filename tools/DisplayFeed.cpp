@@ -145,7 +145,7 @@ void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage, EcamState ecamStat
         MatchOptionsEngine(shared);
     }
     if (sdPage >= 0) {
-        EcamHostMode::ShowPage(shared, static_cast<uint32_t>(sdPage));
+        EcamHostMode::ShowPage(shared, fit, static_cast<uint32_t>(sdPage));
     }
 }
 
@@ -164,6 +164,9 @@ void BurnFuel(GenericSimSharedMemory& shared, double seconds)
     const double left = in.HostFuelOnBoard - in.TotalFuelFlow / 3600.0 * seconds;
     in.HostFuelOnBoard = static_cast<float>(left > 0.0 ? left : 0.0);
     shared.cockpit.EwdData.EwdFuelOnBoard.Value = in.HostFuelOnBoard;
+    if (shared.cockpit.SdControl.Page.SdPageNumber == kA320FuelSdPage) {
+        shared.cockpit.SdPageData.A320Fuel.Fob.Value = in.HostFuelOnBoard;
+    }
 }
 
 // The ND scene on both sides; the route goes into the feed, which streams it into the record
