@@ -140,6 +140,8 @@ e2e_wait_for 3 e2e_field_is 1 --at 130800 u16 ||
 #  WHEEL: autobrake MAX (2) armed (1), the brakes released (no release bars) and under the 150 C of
 #       a take-off.
 ecam_panel=(1079 2711)
+# The view with the ECAM control panel and the SD (2197 to 2567) both in it.
+e2e_bring_into_view Up Down 1800 1663 || e2e_fail "cannot bring the ECAM control panel and the SD into view"
 declare -A moment=(
   [30]="69616 f32 0 200  69624 f32 0 200"
   [29]="69788 i32 1 1  69808 i32 1 1  69832 i32 2 2"
@@ -181,9 +183,10 @@ for key in "2 96 42 30" "3 141 42 29" "4 186 42 31" "5 231 42 21" "6 276 42 23" 
       'BEGIN { d = s - e; g = f * 60 - h; exit !(s > 0 && d * d <= 1 && g * g < 1) }' ||
       e2e_fail "the FUEL page's FOB $(e2e_field --at 69676 f32) kg at $(e2e_field --at 69764 f32) kg/min is not the E/WD's"
   fi
-  # With E2E_KEEP the screen of each page is kept (sd-<page>.png) to look at.
+  # With E2E_KEEP the SD of each page is kept (sd-<page>.png) to look at.
   if [ -n "${E2E_KEEP:-}" ]; then
-    sleep 0.5 && e2e_screenshot "$E2E_WORK/sd-$page.png"
+    sleep 0.5 && e2e_screenshot "$E2E_WORK/shot.png" &&
+      e2e_crop_shot "$E2E_WORK/shot.png" 1107 2197 370 370 "$E2E_WORK/sd-$page.png"
   fi
 done
 
