@@ -13,6 +13,7 @@
 #include "scenario/EcamStates.h"
 #include "scenario/FmgsStates.h"
 #include "scenario/NdMapScenes.h"
+#include "scenario/NdSetters.h"
 #include "scenario/PfdStates.h"
 #include "scenario/ScenarioRecord.h"
 
@@ -59,7 +60,9 @@ const char kUsage[] =
     "  --ecam-state NAME  the ECAM state written instead of Cruise, e.g. A320EwdTakeOff,\n"
     "               A320EwdClimb, A320EwdApproachIdle or A320EwdAlphaFloor\n"
     "  --nd         the ND state (STATE may then be left out; with STATE its ground speed and true\n"
-    "               airspeed are the PFD's airspeed): the ARC 40 NM scene west of London\n"
+    "               airspeed are the PFD's airspeed, its heading the PFD's and, with a STATE on\n"
+    "               the ground, the aircraft on Heathrow's 27R, 950 m into its take-off roll):\n"
+    "               the ARC 40 NM scene west of London\n"
     "               Heathrow (51.47 N, 0.40 W, heading 270) with the terrain picture selected,\n"
     "               written into both ND blocks and common records with the power, on and valid\n"
     "               bits of both ND units, and its route streamed one point per tick into the\n"
@@ -198,13 +201,21 @@ void FeedNd(GenericSimSharedMemory& shared, RouteFeed& route, NdMapScene scene, 
            sizeof(from.FmgsToWaypointForNd));
 }
 
-// The ND's ground speed and true airspeed at the PFD state's airspeed (calm air near sea level),
-// so that both displays show the one moment.
-void MatchNdSpeeds(GenericSimSharedMemory& shared)
+// The ND at the PFD state's moment: its ground speed and true airspeed at the PFD's airspeed (calm
+// air near sea level), its heading, track and map turned to the PFD's heading and, on the ground,
+// the aircraft on the runway of its take-off roll.
+void MatchNdToPfd(GenericSimSharedMemory& shared)
 {
     for (int side = 0; side < 2; ++side) {
+        const PfdDataBlock& pfd = shared.cockpit.PfdData[side];
         NdDataBlock& nd = shared.cockpit.NdData[side];
-        nd.GroundSpeed = nd.TrueAirspeed = shared.cockpit.PfdData[side].Airspeed;
+        nd.GroundSpeed = nd.TrueAirspeed = pfd.Airspeed;
+        NdSetters setters(nd, shared.cockpit.NdCommonData[side]);
+        setters.Heading(pfd.Heading).Track(pfd.Heading);
+        nd.MapOrientation = pfd.Heading;
+        if (pfd.OnGround != 0) {
+            setters.Position(kTakeOffRollLatitude, kTakeOffRollLongitude);
+        }
     }
 }
 
@@ -371,7 +382,7 @@ int main(int argc, char** argv)
         printf("displayfeed: ND state written to %s, the route left to the flight-management computer\n", shmName);
     }
     if (nd && stateName != nullptr) {
-        MatchNdSpeeds(shared);
+        MatchNdToPfd(shared);
     }
     EcamHostMode host(fit);
     if (ecam) {
