@@ -82,9 +82,9 @@ const char* EcamHostMode::FitName(Fit fit)
     return fit == Fit::A320 ? "a320" : "a330";
 }
 
-void EcamHostMode::ShowPage(GenericSimSharedMemory& record, Fit fit, uint32_t page)
+void EcamHostMode::ShowPage(GenericSimSharedMemory& record, uint32_t page, bool takeOffRoll)
 {
-    if (fit != Fit::A320 || !WriteA320TakeOffRollPage(record, page)) {
+    if (!takeOffRoll || !WriteA320TakeOffRollPage(record, page)) {
         std::memset(static_cast<void*>(&record.cockpit.SdPageData), 0, sizeof(record.cockpit.SdPageData));
         for (const PageScript& script : kScripts) {
             if (script.Page == page) {
@@ -123,7 +123,7 @@ EcamHostMode::Answer EcamHostMode::Poll(GenericSimSharedMemory& record)
         return Answer::Refused;
     }
     ErrorText[0] = '\0';
-    ShowPage(record, KeyFit, page);
+    ShowPage(record, page, TakeOffRoll);
     EcamControlPanelInputsBlock& inputs = record.a320Cockpit.EcamControlPanelInputsA320;
     inputs.HostPage = static_cast<int16_t>(request);
     inputs.LitButton = static_cast<int16_t>(request);

@@ -60,8 +60,8 @@ const char kUsage[] =
     "  --ecam-state NAME  the ECAM state written instead of Cruise, e.g. A320EwdTakeOff,\n"
     "               A320EwdClimb, A320EwdApproachIdle or A320EwdAlphaFloor\n"
     "  --nd         the ND state (STATE may then be left out; with STATE its ground speed and true\n"
-    "               airspeed are the PFD's airspeed, its heading the PFD's and, with a STATE on\n"
-    "               the ground, the aircraft on Heathrow's 27R, 950 m into its take-off roll):\n"
+    "               airspeed are the PFD's airspeed and, with a STATE on the ground, its heading\n"
+    "               the PFD's and the aircraft on Heathrow's 27R, 950 m into its take-off roll):\n"
     "               the ARC 40 NM scene west of London\n"
     "               Heathrow (51.47 N, 0.40 W, heading 270) with the terrain picture selected,\n"
     "               written into both ND blocks and common records with the power, on and valid\n"
@@ -131,7 +131,8 @@ void MatchOptionsEngine(GenericSimSharedMemory& shared)
 }
 
 // The ECAM blocks of a scenario state; the display manager keeps its unit-source bytes.
-void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage, EcamState ecamState, EcamHostMode::Fit fit)
+void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage, EcamState ecamState, EcamHostMode::Fit fit,
+              bool takeOffRoll)
 {
     ScenarioRecord scenario;
     WriteEcamState(scenario, ecamState);
@@ -148,7 +149,7 @@ void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage, EcamState ecamStat
         MatchOptionsEngine(shared);
     }
     if (sdPage >= 0) {
-        EcamHostMode::ShowPage(shared, fit, static_cast<uint32_t>(sdPage));
+        EcamHostMode::ShowPage(shared, static_cast<uint32_t>(sdPage), takeOffRoll);
     }
 }
 
@@ -202,19 +203,20 @@ void FeedNd(GenericSimSharedMemory& shared, RouteFeed& route, NdMapScene scene, 
 }
 
 // The ND at the PFD state's moment: its ground speed and true airspeed at the PFD's airspeed (calm
-// air near sea level), its heading, track and map turned to the PFD's heading and, on the ground,
-// the aircraft on the runway of its take-off roll.
+// air near sea level) and, on the ground, its heading, track and map turned to the PFD's heading
+// with the aircraft on the runway of its take-off roll.
 void MatchNdToPfd(GenericSimSharedMemory& shared)
 {
     for (int side = 0; side < 2; ++side) {
         const PfdDataBlock& pfd = shared.cockpit.PfdData[side];
         NdDataBlock& nd = shared.cockpit.NdData[side];
         nd.GroundSpeed = nd.TrueAirspeed = pfd.Airspeed;
-        NdSetters setters(nd, shared.cockpit.NdCommonData[side]);
-        setters.Heading(pfd.Heading).Track(pfd.Heading);
-        nd.MapOrientation = pfd.Heading;
         if (pfd.OnGround != 0) {
-            setters.Position(kTakeOffRollLatitude, kTakeOffRollLongitude);
+            NdSetters(nd, shared.cockpit.NdCommonData[side])
+                .Heading(pfd.Heading)
+                .Track(pfd.Heading)
+                .Position(kTakeOffRollLatitude, kTakeOffRollLongitude);
+            nd.MapOrientation = pfd.Heading;
         }
     }
 }
@@ -384,9 +386,11 @@ int main(int argc, char** argv)
     if (nd && stateName != nullptr) {
         MatchNdToPfd(shared);
     }
-    EcamHostMode host(fit);
+    // The A320-family take-off E/WD is the stand-in's aircraft on its roll: its system pages too.
+    const bool takeOffRoll = fit == EcamHostMode::Fit::A320 && ecamState == EcamState::A320EwdTakeOff;
+    EcamHostMode host(fit, takeOffRoll);
     if (ecam) {
-        FeedEcam(shared, sdPage, ecamState, fit);
+        FeedEcam(shared, sdPage, ecamState, fit, takeOffRoll);
         printf("displayfeed: ECAM state written to %s, answering the %s keys\n", shmName, EcamHostMode::FitName(fit));
     }
     const bool burning = ecam && fmgsName != nullptr;

@@ -129,7 +129,7 @@ TEST_F(EcamHostModeTest, TheA320EngineAndBleedKeysAndTheCruisePageBringTheirData
     EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, kA320BleedSdPage);
     EXPECT_EQ(heap->cockpit.SdPageData.A320Bleed.Eng1BleedAvailable, 1);
     // CRUISE has no key: the feeder shows it by its page number.
-    EcamHostMode::ShowPage(*heap.Get(), EcamHostMode::Fit::A320, kA320CruiseSdPage);
+    EcamHostMode::ShowPage(*heap.Get(), kA320CruiseSdPage, false);
     EXPECT_EQ(heap->cockpit.SdPageData.A320Crz.CockpitTemperature, 22.0f);
 }
 
@@ -171,7 +171,7 @@ TEST_F(EcamHostModeTest, EveryA320PageKeyShowsTheTakeOffRoll)
     ASSERT_GT(fob, 0.0f);
     ASSERT_GT(flowKgPerMin, 0.0f);
 
-    EcamHostMode host(EcamHostMode::Fit::A320);
+    EcamHostMode host(EcamHostMode::Fit::A320, true);
     const SdPageDataBlock& data = heap->cockpit.SdPageData;
     const struct {
         int32_t id;
@@ -280,7 +280,7 @@ TEST_F(EcamHostModeTest, TheA330SystemKeysBringTheirPagesData)
         EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, k.page) << k.id;
         EXPECT_TRUE(k.hasData(data)) << k.id;
     }
-    EcamHostMode::ShowPage(*heap.Get(), EcamHostMode::Fit::A330, kElecDcSdPage);
+    EcamHostMode::ShowPage(*heap.Get(), kElecDcSdPage, false);
     EXPECT_EQ(data.ElecDc.DcEssPowered, 1);
 }
 
@@ -301,14 +301,14 @@ TEST_F(EcamHostModeTest, RequestsWithoutAPageKeyAreReportedAndLeftAlone)
 TEST_F(EcamHostModeTest, ShowPageWritesTheScriptOrZeroes)
 {
     std::memset(heap->cockpit.SdPageData.Bytes, 0xAB, sizeof(heap->cockpit.SdPageData.Bytes));
-    EcamHostMode::ShowPage(*heap.Get(), EcamHostMode::Fit::A330, 5);
+    EcamHostMode::ShowPage(*heap.Get(), 5, false);
     EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, 5u);
     for (uint8_t b : heap->cockpit.SdPageData.Bytes) {
         ASSERT_EQ(b, 0);
     }
-    EcamHostMode::ShowPage(*heap.Get(), EcamHostMode::Fit::A330, kCbSdPage);
+    EcamHostMode::ShowPage(*heap.Get(), kCbSdPage, false);
     EXPECT_STREQ(heap->cockpit.SdPageData.Cb.Entries[0].Name, "FCMC 1 SUPPLY");
-    EcamHostMode::ShowPage(*heap.Get(), EcamHostMode::Fit::A330, kCruiseSdPageNumber);
+    EcamHostMode::ShowPage(*heap.Get(), kCruiseSdPageNumber, false);
     EXPECT_EQ(heap->cockpit.SdPageData.Cruise.ThreeSpool, 1);
 }
 
