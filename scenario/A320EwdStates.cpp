@@ -1,5 +1,6 @@
 #include "scenario/A320EwdStates.h"
 
+#include "scenario/A320TakeOffRollPages.h"
 #include "scenario/EcamSetters.h"
 
 #include <cstring>
@@ -66,12 +67,13 @@ void WriteA320EwdState(GenericSimSharedMemory& r, EcamState state)
     EcamSetters ecam(r);
     switch (state) {
     case EcamState::A320EwdTakeOff:
-        Engines(r, kEprWithFuelFlow, {{1.42f, 88.6f, 742.0f, 96.1f, 1210.0f}, {1.42f, 88.7f, 748.0f, 96.3f, 1225.0f}});
+        Engines(r, kEprWithFuelFlow,
+                {{1.42f, 88.6f, 742.0f, 96.1f, kTakeOffRollFuelFlow1}, {1.42f, 88.7f, 748.0f, 96.3f, kTakeOffRollFuelFlow2}});
         // The engines stand at the FLEX limit: EPR 1.42, N1 88.7 %.
         EprLimit(r, "FLX", 1.420f, 88.7f);
         b.EwdFlexShown = 1;
         b.EwdFlexTemperature = 58.0f;
-        ecam.FuelOnBoard(14800.0f).FlapSlat(kConfig1F, 10.0f, 18.0f);
+        ecam.FuelOnBoard(kTakeOffRollFuelOnBoard).FlapSlat(kConfig1F, 10.0f, 18.0f);
         // Sea level in standard air: 15 degrees, the total temperature 2 degrees up at 120 kt.
         ecam.LowerArea(15.0f, 17.0f, 61500.0f, 28.4f, 10, 42);
         TakeOffMemo(r);

@@ -1,6 +1,7 @@
 #include "scenario/EcamHostMode.h"
 
 #include "scenario/A320StandAlonePageStates.h"
+#include "scenario/A320TakeOffRollPages.h"
 #include "scenario/EcamSetters.h"
 #include "scenario/EcamStates.h"
 #include "scenario/SystemPageStates.h"
@@ -81,12 +82,14 @@ const char* EcamHostMode::FitName(Fit fit)
     return fit == Fit::A320 ? "a320" : "a330";
 }
 
-void EcamHostMode::ShowPage(GenericSimSharedMemory& record, uint32_t page)
+void EcamHostMode::ShowPage(GenericSimSharedMemory& record, uint32_t page, bool takeOffRoll)
 {
-    std::memset(static_cast<void*>(&record.cockpit.SdPageData), 0, sizeof(record.cockpit.SdPageData));
-    for (const PageScript& script : kScripts) {
-        if (script.Page == page) {
-            script.Write(record);
+    if (!takeOffRoll || !WriteA320TakeOffRollPage(record, page)) {
+        std::memset(static_cast<void*>(&record.cockpit.SdPageData), 0, sizeof(record.cockpit.SdPageData));
+        for (const PageScript& script : kScripts) {
+            if (script.Page == page) {
+                script.Write(record);
+            }
         }
     }
     EcamSetters(record).SdPage(page);
@@ -120,7 +123,7 @@ EcamHostMode::Answer EcamHostMode::Poll(GenericSimSharedMemory& record)
         return Answer::Refused;
     }
     ErrorText[0] = '\0';
-    ShowPage(record, page);
+    ShowPage(record, page, TakeOffRoll);
     EcamControlPanelInputsBlock& inputs = record.a320Cockpit.EcamControlPanelInputsA320;
     inputs.HostPage = static_cast<int16_t>(request);
     inputs.LitButton = static_cast<int16_t>(request);

@@ -16,7 +16,9 @@ public:
     static constexpr int16_t kNoLitKey = 99;
     static constexpr int32_t kKeys = 18;
 
-    explicit EcamHostMode(Fit fit) : KeyFit(fit) {}
+    // With takeOffRoll (the A320-family fit fed the A320EwdTakeOff E/WD) the system pages are the
+    // aircraft's on its take-off roll (A320TakeOffRollPages.h), else each page's own script.
+    explicit EcamHostMode(Fit fit, bool takeOffRoll = false) : KeyFit(fit), TakeOffRoll(takeOffRoll) {}
 
     // The SD page of the key in the fit's table; 0 for an id without a page.
     static uint32_t PageOfKey(Fit fit, int32_t id);
@@ -24,8 +26,9 @@ public:
     static bool FitFromName(const char* name, Fit& fit);
     static const char* FitName(Fit fit);
 
-    // Shows the page: its number and its scripted data (zeroed for a page without a script).
-    static void ShowPage(GenericSimSharedMemory& record, uint32_t page);
+    // Shows the page: its number and its scripted data (zeroed for a page without a script); with
+    // takeOffRoll a page of the take-off roll's library shows that moment instead.
+    static void ShowPage(GenericSimSharedMemory& record, uint32_t page, bool takeOffRoll);
     // While the SD shows the STATUS page: the overflowing STATUS state's record of the kind (0 the
     // INOP SYS column, 1 the left column); the host sends the two in turn.
     static void SendStatusRecord(GenericSimSharedMemory& record, uint32_t kind);
@@ -38,6 +41,7 @@ public:
 
 private:
     Fit KeyFit;
+    bool TakeOffRoll;
     int32_t LastRequest = -1;
     char ErrorText[96] = "";
 };

@@ -24,6 +24,12 @@ enum class NdMapScene {
 constexpr double kNdSceneTerrainSpacingNm = 2.5;
 
 // Where the scene's map is centred, degrees.
+// The aircraft on its take-off roll from Heathrow's 27R at 120 kt: some 950 m from the threshold
+// (51.47772 N, 0.43096 W) along the runway to its far end, what an A320's 2 m/s2 or so of
+// acceleration covers from a standing start to 62 m/s.
+inline constexpr double kTakeOffRollLatitude = 51.47766;
+inline constexpr double kTakeOffRollLongitude = -0.44466;
+
 struct NdMapCentre {
     double Latitude;
     double Longitude;

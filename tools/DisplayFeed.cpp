@@ -13,6 +13,7 @@
 #include "scenario/EcamStates.h"
 #include "scenario/FmgsStates.h"
 #include "scenario/NdMapScenes.h"
+#include "scenario/NdSetters.h"
 #include "scenario/PfdStates.h"
 #include "scenario/ScenarioRecord.h"
 
@@ -59,7 +60,9 @@ const char kUsage[] =
     "  --ecam-state NAME  the ECAM state written instead of Cruise, e.g. A320EwdTakeOff,\n"
     "               A320EwdClimb, A320EwdApproachIdle or A320EwdAlphaFloor\n"
     "  --nd         the ND state (STATE may then be left out; with STATE its ground speed and true\n"
-    "               airspeed are the PFD's airspeed): the ARC 40 NM scene west of London\n"
+    "               airspeed are the PFD's airspeed and, with a STATE on the ground, its heading\n"
+    "               the PFD's and the aircraft on Heathrow's 27R, 950 m into its take-off roll):\n"
+    "               the ARC 40 NM scene west of London\n"
     "               Heathrow (51.47 N, 0.40 W, heading 270) with the terrain picture selected,\n"
     "               written into both ND blocks and common records with the power, on and valid\n"
     "               bits of both ND units, and its route streamed one point per tick into the\n"
@@ -128,7 +131,8 @@ void MatchOptionsEngine(GenericSimSharedMemory& shared)
 }
 
 // The ECAM blocks of a scenario state; the display manager keeps its unit-source bytes.
-void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage, EcamState ecamState, EcamHostMode::Fit fit)
+void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage, EcamState ecamState, EcamHostMode::Fit fit,
+              bool takeOffRoll)
 {
     ScenarioRecord scenario;
     WriteEcamState(scenario, ecamState);
@@ -145,7 +149,7 @@ void FeedEcam(GenericSimSharedMemory& shared, int64_t sdPage, EcamState ecamStat
         MatchOptionsEngine(shared);
     }
     if (sdPage >= 0) {
-        EcamHostMode::ShowPage(shared, static_cast<uint32_t>(sdPage));
+        EcamHostMode::ShowPage(shared, static_cast<uint32_t>(sdPage), takeOffRoll);
     }
 }
 
@@ -164,6 +168,9 @@ void BurnFuel(GenericSimSharedMemory& shared, double seconds)
     const double left = in.HostFuelOnBoard - in.TotalFuelFlow / 3600.0 * seconds;
     in.HostFuelOnBoard = static_cast<float>(left > 0.0 ? left : 0.0);
     shared.cockpit.EwdData.EwdFuelOnBoard.Value = in.HostFuelOnBoard;
+    if (shared.cockpit.SdControl.Page.SdPageNumber == kA320FuelSdPage) {
+        shared.cockpit.SdPageData.A320Fuel.Fob.Value = in.HostFuelOnBoard;
+    }
 }
 
 // The ND scene on both sides; the route goes into the feed, which streams it into the record
@@ -195,13 +202,22 @@ void FeedNd(GenericSimSharedMemory& shared, RouteFeed& route, NdMapScene scene, 
            sizeof(from.FmgsToWaypointForNd));
 }
 
-// The ND's ground speed and true airspeed at the PFD state's airspeed (calm air near sea level),
-// so that both displays show the one moment.
-void MatchNdSpeeds(GenericSimSharedMemory& shared)
+// The ND at the PFD state's moment: its ground speed and true airspeed at the PFD's airspeed (calm
+// air near sea level) and, on the ground, its heading, track and map turned to the PFD's heading
+// with the aircraft on the runway of its take-off roll.
+void MatchNdToPfd(GenericSimSharedMemory& shared)
 {
     for (int side = 0; side < 2; ++side) {
+        const PfdDataBlock& pfd = shared.cockpit.PfdData[side];
         NdDataBlock& nd = shared.cockpit.NdData[side];
-        nd.GroundSpeed = nd.TrueAirspeed = shared.cockpit.PfdData[side].Airspeed;
+        nd.GroundSpeed = nd.TrueAirspeed = pfd.Airspeed;
+        if (pfd.OnGround != 0) {
+            NdSetters(nd, shared.cockpit.NdCommonData[side])
+                .Heading(pfd.Heading)
+                .Track(pfd.Heading)
+                .Position(kTakeOffRollLatitude, kTakeOffRollLongitude);
+            nd.MapOrientation = pfd.Heading;
+        }
     }
 }
 
@@ -368,11 +384,13 @@ int main(int argc, char** argv)
         printf("displayfeed: ND state written to %s, the route left to the flight-management computer\n", shmName);
     }
     if (nd && stateName != nullptr) {
-        MatchNdSpeeds(shared);
+        MatchNdToPfd(shared);
     }
-    EcamHostMode host(fit);
+    // The A320-family take-off E/WD is the stand-in's aircraft on its roll: its system pages too.
+    const bool takeOffRoll = fit == EcamHostMode::Fit::A320 && ecamState == EcamState::A320EwdTakeOff;
+    EcamHostMode host(fit, takeOffRoll);
     if (ecam) {
-        FeedEcam(shared, sdPage, ecamState, fit);
+        FeedEcam(shared, sdPage, ecamState, fit, takeOffRoll);
         printf("displayfeed: ECAM state written to %s, answering the %s keys\n", shmName, EcamHostMode::FitName(fit));
     }
     const bool burning = ecam && fmgsName != nullptr;

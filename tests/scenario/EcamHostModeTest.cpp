@@ -2,10 +2,12 @@
 // requests it leaves alone.
 #include "scenario/EcamHostMode.h"
 #include "scenario/EcamStates.h"
+#include "scenario/ScenarioRecord.h"
 #include "support/HeapRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -125,9 +127,9 @@ TEST_F(EcamHostModeTest, TheA320EngineAndBleedKeysAndTheCruisePageBringTheirData
     Request(3);
     EXPECT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered);
     EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, kA320BleedSdPage);
-    EXPECT_EQ(heap->cockpit.SdPageData.A320Bleed.ApuBleedValveCode, 1);
+    EXPECT_EQ(heap->cockpit.SdPageData.A320Bleed.Eng1BleedAvailable, 1);
     // CRUISE has no key: the feeder shows it by its page number.
-    EcamHostMode::ShowPage(*heap.Get(), kA320CruiseSdPage);
+    EcamHostMode::ShowPage(*heap.Get(), kA320CruiseSdPage, false);
     EXPECT_EQ(heap->cockpit.SdPageData.A320Crz.CockpitTemperature, 22.0f);
 }
 
@@ -142,7 +144,7 @@ TEST_F(EcamHostModeTest, TheA320HydDoorWheelAndElecKeysBringTheirData)
     } kKeys[] = {
         {6, kA320HydSdPage, [](const SdPageDataBlock& d) { return d.A320Hyd.Systems[0].Pressure > 200.0f; }},
         {10, kA320DoorsSdPage, [](const SdPageDataBlock& d) { return d.A320Doors.AircraftType == 13; }},
-        {11, kA320WheelSdPage, [](const SdPageDataBlock& d) { return d.A320Wheel.AutoBrakeMode == 1; }},
+        {11, kA320WheelSdPage, [](const SdPageDataBlock& d) { return d.A320Wheel.GearChannel1Valid == 1; }},
         {5, kA320ElecSdPage, [](const SdPageDataBlock& d) { return d.A320Elec.Generators[0].Voltage == 115.0f; }},
     };
     for (const auto& k : kKeys) {
@@ -151,6 +153,107 @@ TEST_F(EcamHostModeTest, TheA320HydDoorWheelAndElecKeysBringTheirData)
         EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, k.page) << k.id;
         EXPECT_TRUE(k.hasData(data)) << k.id;
         EXPECT_EQ(LitKey(), k.id);
+    }
+}
+
+// Every page the A320-family keys reach shows the moment of the rest of the stand-in deck: the
+// take-off roll at Heathrow in the A320EwdTakeOff E/WD's engines and fuel. Each row checks the
+// fields that would give another moment away (cruise, the approach, the gate).
+TEST_F(EcamHostModeTest, EveryA320PageKeyShowsTheTakeOffRoll)
+{
+    ScenarioRecord ewdState;
+    WriteEcamState(ewdState, EcamState::A320EwdTakeOff);
+    const EwdDataBlock& ewd = ewdState.Get()->cockpit.EwdData;
+    static float fob;
+    static float flowKgPerMin;
+    fob = ewd.EwdFuelOnBoard.Value;
+    flowKgPerMin = (ewd.EwdFuelFlow[0].Value + ewd.EwdFuelFlow[1].Value) / 60.0f;
+    ASSERT_GT(fob, 0.0f);
+    ASSERT_GT(flowKgPerMin, 0.0f);
+
+    EcamHostMode host(EcamHostMode::Fit::A320, true);
+    const SdPageDataBlock& data = heap->cockpit.SdPageData;
+    const struct {
+        int32_t id;
+        const char* moment;
+        bool (*shown)(const SdPageDataBlock& d);
+    } kKeys[] = {
+        // Engine start to the runway is a few minutes of taxi at about 5 kg/min an engine (a CFM56
+        // at ground idle burns some 300 kg/h): well under 200 kg, where a cruise shows tonnes.
+        {2, "ENG: fuel used of a taxi",
+         [](const SdPageDataBlock& d) {
+             return d.A320Eng.FuelUsed[0].Value < 200.0f && d.A320Eng.FuelUsed[1].Value < 200.0f;
+         }},
+        // Take-off with the engine bleeds feeding the packs, the APU bleed and the crossbleed shut,
+        // no wing anti-ice. Position code 1 is in line (open), 2 across (closed).
+        {3, "BLEED: engine bleeds open, APU bleed closed",
+         [](const SdPageDataBlock& d) {
+             const SdA320BleedView& b = d.A320Bleed;
+             return b.Eng1UpperValveCode == 1 && b.Eng2UpperValveCode == 1 && b.Eng1LowerValveCode == 1 &&
+                    b.Eng2LowerValveCode == 1 && b.ApuBleedValveCode == 2 && b.CrossBleedValveCode == 2 &&
+                    b.WingAntiIce1 == 0 && b.Pack1ValveCode == 1 && b.Pack2ValveCode == 1;
+         }},
+        // The cabin at Heathrow's 83 ft (25.3 m) and at most the 0.1 PSI (690 Pa) of the
+        // pre-pressurisation on the take-off roll; the cruise cabin is at 6000 ft and 8 PSI.
+        {4, "PRESS: cabin at the field",
+         [](const SdPageDataBlock& d) {
+             return std::fabs(d.CabPress.CabinAltitude.Value - 25.3f) < 15.0f &&
+                    d.CabPress.CabinDeltaP.Value <= 700.0f && d.CabPress.CabinVs.Value == 0.0f;
+         }},
+        // Both engine generators on line with a load, the APU generator not running.
+        {5, "ELEC: GEN 1 and GEN 2 on line",
+         [](const SdPageDataBlock& d) {
+             const SdA320ElecView& e = d.A320Elec;
+             return (e.AcConnections & 0x0003) == 0x0003 && (e.AcConnections & 0x0008) == 0 &&
+                    e.Generators[0].Load > 0.0f && e.Generators[1].Load > 0.0f && e.Generators[2].Voltage == 0.0f;
+         }},
+        {6, "HYD: three systems at 3000 PSI",
+         [](const SdPageDataBlock& d) {
+             return d.A320Hyd.Systems[0].Pressure > 200.0f && d.A320Hyd.Systems[1].Pressure > 200.0f &&
+                    d.A320Hyd.Systems[2].Pressure > 200.0f;
+         }},
+        {7, "FUEL: the E/WD's fuel on board and flow, the APU feed shut",
+         [](const SdPageDataBlock& d) {
+             const A320FuelPageData& f = d.A320Fuel;
+             float tanks = 0.0f;
+             for (const SdStatusValue& q : f.Quantity) {
+                 tanks += q.Value;
+             }
+             return f.Fob.Value == fob && std::fabs(tanks - fob) < 1.0f &&
+                    std::fabs(f.TotalFuelFlow.Value - flowKgPerMin) < 0.5f && f.ApuFeed == 0 &&
+                    f.FuelUsed1.Value < 200.0f;
+         }},
+        {8, "APU: shut down", [](const SdPageDataBlock& d) { return d.Apu.ApuN1 == 0.0f && d.Apu.FlapOpen == 0; }},
+        {9, "COND: the packs' hot air open", [](const SdPageDataBlock& d) { return d.A320Cond.HotAirValveCode == 3; }},
+        {10, "DOOR: every door closed",
+         [](const SdPageDataBlock& d) {
+             for (uint8_t open : d.A320Doors.DoorOpen) {
+                 if (open != 0) {
+                     return false;
+                 }
+             }
+             return d.A320Doors.AircraftType == 13;
+         }},
+        // Take-off: autobrake MAX armed, the brakes released (no release bars of a braking
+        // wheel) and below 150 C, the limit for a take-off.
+        {11, "WHEEL: autobrake MAX armed, brakes released and cool",
+         [](const SdPageDataBlock& d) {
+             const SdA320WheelView& w = d.A320Wheel;
+             for (const WheelBrakeRecord& b : w.Brakes) {
+                 if (b.Release != 0 || b.BrakeTemperature >= 150.0f || b.BrakeTemperature < 15.0f) {
+                     return false;
+                 }
+             }
+             return w.AutoBrakeMode == 2 && w.AutoBrakeState == 1 && w.GearChannel1Valid == 1;
+         }},
+    };
+    for (const auto& k : kKeys) {
+        Request(-1);
+        host.Poll(*heap.Get());
+        Request(k.id);
+        ASSERT_EQ(host.Poll(*heap.Get()), EcamHostMode::Answer::Answered) << k.moment;
+        EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, EcamHostMode::PageOfKey(EcamHostMode::Fit::A320, k.id));
+        EXPECT_TRUE(k.shown(data)) << k.moment;
     }
 }
 
@@ -177,7 +280,7 @@ TEST_F(EcamHostModeTest, TheA330SystemKeysBringTheirPagesData)
         EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, k.page) << k.id;
         EXPECT_TRUE(k.hasData(data)) << k.id;
     }
-    EcamHostMode::ShowPage(*heap.Get(), kElecDcSdPage);
+    EcamHostMode::ShowPage(*heap.Get(), kElecDcSdPage, false);
     EXPECT_EQ(data.ElecDc.DcEssPowered, 1);
 }
 
@@ -198,14 +301,14 @@ TEST_F(EcamHostModeTest, RequestsWithoutAPageKeyAreReportedAndLeftAlone)
 TEST_F(EcamHostModeTest, ShowPageWritesTheScriptOrZeroes)
 {
     std::memset(heap->cockpit.SdPageData.Bytes, 0xAB, sizeof(heap->cockpit.SdPageData.Bytes));
-    EcamHostMode::ShowPage(*heap.Get(), 5);
+    EcamHostMode::ShowPage(*heap.Get(), 5, false);
     EXPECT_EQ(heap->cockpit.SdControl.Page.SdPageNumber, 5u);
     for (uint8_t b : heap->cockpit.SdPageData.Bytes) {
         ASSERT_EQ(b, 0);
     }
-    EcamHostMode::ShowPage(*heap.Get(), kCbSdPage);
+    EcamHostMode::ShowPage(*heap.Get(), kCbSdPage, false);
     EXPECT_STREQ(heap->cockpit.SdPageData.Cb.Entries[0].Name, "FCMC 1 SUPPLY");
-    EcamHostMode::ShowPage(*heap.Get(), kCruiseSdPageNumber);
+    EcamHostMode::ShowPage(*heap.Get(), kCruiseSdPageNumber, false);
     EXPECT_EQ(heap->cockpit.SdPageData.Cruise.ThreeSpool, 1);
 }
 

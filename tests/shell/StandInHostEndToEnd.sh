@@ -123,14 +123,71 @@ e2e_wait_for 3 e2e_field_is 1 --at 130800 u16 ||
 # Every page key of the ECAM control panel (picture point 1079, 2711; its keys, 40 x 28, by
 # their top-left corner in the panel) brings the A320-family page of its system, the SD page
 # numbers of that fit: ENG 30, BLEED 29, PRESS 31, ELEC 21, HYD 23, FUEL 22, APU 13, COND 24,
-# DOOR 25, WHEEL 26.
+# DOOR 25, WHEEL 26. Each page shows the take-off roll of the PFDs and the E/WD: fields that give
+# the moment away, each as "offset type low high" in the record.
+#  ENG: fuel used since the engine start, a taxi's (some 5 kg/min an engine at ground idle), under
+#       200 kg, where a cruise shows tonnes.
+#  BLEED: the engine bleed valves open (code 1), the APU bleed closed (code 2).
+#  PRESS: the cabin at Heathrow's 83 ft (25.3 m, within 15 m), at most the 0.1 PSI (690 Pa) of the
+#       pre-pressurisation.
+#  ELEC: GEN 1 on AC 1, GEN 2 on AC 2, AC 1 feeding AC ESS (connection bits 0x0043), both
+#       generators loaded, the APU GEN at 0 V.
+#  HYD: green and yellow at 3000 PSI (above 200 bar).
+#  FUEL: the APU feed shut; its FOB and flow are checked against the E/WD's below.
+#  APU: shut down (N1 0, the air intake flap closed).
+#  COND: the packs' hot air valve open (code 3).
+#  DOOR: the forward left cabin door and the forward cargo door closed.
+#  WHEEL: autobrake MAX (2) armed (1), the brakes released (no release bars) and under the 150 C of
+#       a take-off.
 ecam_panel=(1079 2711)
+# The view with the ECAM control panel and the SD (2197 to 2567) both in it.
+e2e_bring_into_view Up Down 1800 1663 || e2e_fail "cannot bring the ECAM control panel and the SD into view"
+declare -A moment=(
+  [30]="69616 f32 0 200  69624 f32 0 200"
+  [29]="69788 i32 1 1  69808 i32 1 1  69832 i32 2 2"
+  [31]="69604 f32 10.3 40.3  69620 f32 0 700"
+  [21]="69602 u16 67 67  69648 f32 1 100  69680 f32 1 100  69704 f32 0 0"
+  [23]="69632 f32 200 250  69688 f32 200 250"
+  [22]="69648 u32 0 0"
+  [13]="69608 f32 0 0  69664 u8 0 0"
+  [24]="69604 i32 3 3"
+  [25]="69620 u8 0 0  69628 u8 0 0"
+  [26]="69768 u32 2 2  69772 u32 1 1  69600 f32 15 150  69620 f32 15 150  69618 u8 0 0"
+)
+# The fields of "offset type low high ..." out of their band, each as "offset=value"; nothing when
+# every one is in it.
+out_of_moment() {
+  local off type low high value
+  while [ $# -ge 4 ]; do
+    off=$1 type=$2 low=$3 high=$4
+    shift 4
+    value=$(e2e_field --at "$off" "$type")
+    awk -v v="$value" -v l="$low" -v h="$high" 'BEGIN { exit !(v != "" && v + 0 >= l + 0 && v + 0 <= h + 0) }' ||
+      echo "$off=$value"
+  done
+}
 for key in "2 96 42 30" "3 141 42 29" "4 186 42 31" "5 231 42 21" "6 276 42 23" "7 321 42 22" "8 96 74 13" \
   "9 141 74 24" "10 186 74 25" "11 231 74 26"; do
   read -r id kx ky page <<< "$key"
   e2e_click_at $((ecam_panel[0] + kx + 20)) $((ecam_panel[1] + ky + 14)) || e2e_fail "cannot click the ECAM key $id"
   e2e_wait_for 5 e2e_field_is "$page" SdPageNumber ||
     e2e_fail "ECAM key $id: the SD shows page $(e2e_field SdPageNumber), not the A320-family page $page"
+  # shellcheck disable=SC2086 # the list is split into its words on purpose
+  wrong=$(out_of_moment ${moment[$page]})
+  [ -z "$wrong" ] || e2e_fail "ECAM key $id: page $page is not the take-off roll ($wrong)"
+  if [ "$page" = 22 ]; then
+    # The FUEL page's fuel on board is the E/WD's (both burn at one flow; 1 kg for the moment
+    # between the two reads), its flow in kg/min the E/WD's two engines' in kg/h.
+    awk -v s="$(e2e_field --at 69676 f32)" -v e="$(e2e_field --at 67600 f32)" \
+      -v f="$(e2e_field --at 69764 f32)" -v h="$(e2e_field FmgsInTotalFuelFlow)" \
+      'BEGIN { d = s - e; g = f * 60 - h; exit !(s > 0 && d * d <= 1 && g * g < 1) }' ||
+      e2e_fail "the FUEL page's FOB $(e2e_field --at 69676 f32) kg at $(e2e_field --at 69764 f32) kg/min is not the E/WD's"
+  fi
+  # With E2E_KEEP the SD of each page is kept (sd-<page>.png) to look at.
+  if [ -n "${E2E_KEEP:-}" ]; then
+    sleep 0.5 && e2e_screenshot "$E2E_WORK/shot.png" &&
+      e2e_crop_shot "$E2E_WORK/shot.png" 1107 2197 370 370 "$E2E_WORK/sd-$page.png"
+  fi
 done
 
 # A flight plan entered on the captain's MCDU: the city pair on INIT A and its first company route
