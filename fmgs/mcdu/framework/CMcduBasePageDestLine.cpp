@@ -7,6 +7,7 @@
 
 #include "base/record/McduRecords.h"
 #include "fmgs/mcdu/framework/McduEntryText.h"
+#include "base/text/TextFunctions.h"
 #include "fmgs/route/CRouteManager.h"
 #include "platform/Saturate.h"
 
