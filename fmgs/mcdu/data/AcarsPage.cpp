@@ -39,7 +39,7 @@ AcarsPage::AcarsPage()
 
 void AcarsPage::ShowSubPage()
 {
-    if (FirstSubPage != 0) {
+    if (firstSubPage != 0) {
         static const char* const kRequests[kRequestRows] = {"F-PLN RPT", "TO DATA", "WIND DATA"};
         SendText(Item("UPLINK", McduColourCode::White, 0, 0, kHeaderColumn, 1));
         for (int32_t row = 0; row < kRequestRows; ++row) {
@@ -58,18 +58,18 @@ void AcarsPage::ShowSubPage()
 
 int32_t AcarsPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
-    SendTitleAt(kTitleColumn, Item(FirstSubPage != 0 ? "ACARS FUNCTION 1/2" : "ACARS FUNCTION 2/2",
+    SendTitleAt(kTitleColumn, Item(firstSubPage != 0 ? "ACARS FUNCTION 1/2" : "ACARS FUNCTION 2/2",
                                    McduColourCode::White, 1, 0, 0));
     // '}' towards 2/2, '{' back to 1/2.
-    SendPageArrow(FirstSubPage != 0 ? 1 : 0, McduColourCode::White);
+    SendPageArrow(firstSubPage != 0 ? 1 : 0, McduColourCode::White);
     SendLabels(kAcarsPageLabels, McduColourCode::White);
     ShowSubPage();
     SetScratchPad(scratchpadText);
-    const int32_t next = FollowLinkKey(*this, key, KeyReleased, kTargets, pageId);
-    if (key == static_cast<int32_t>(McduKeyCode::SlewRight) && FirstSubPage != 0) {
-        FirstSubPage = 0;
-    } else if (key == static_cast<int32_t>(McduKeyCode::SlewLeft) && FirstSubPage == 0) {
-        FirstSubPage = 1;
+    const int32_t next = FollowLinkKey(*this, key, keyReleased, kTargets, pageId);
+    if (key == static_cast<int32_t>(McduKeyCode::SlewRight) && firstSubPage != 0) {
+        firstSubPage = 0;
+    } else if (key == static_cast<int32_t>(McduKeyCode::SlewLeft) && firstSubPage == 0) {
+        firstSubPage = 1;
     }
     return next;
 }

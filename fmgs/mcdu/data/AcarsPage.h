@@ -15,6 +15,6 @@ public:
 private:
     void ShowSubPage();
 
-    uint8_t FirstSubPage{1};  // 1 while 1/2 is shown, 0 for 2/2
-    uint8_t KeyReleased{1};
+    uint8_t firstSubPage{1};  // 1 while 1/2 is shown, 0 for 2/2
+    uint8_t keyReleased{1};
 };

@@ -28,9 +28,9 @@ template <size_t N>
 struct BoundedText {
     explicit BoundedText(const char (&text)[N])
     {
-        SafeSprintf(value, sizeof(value), "%.*s", static_cast<int>(N), text);
+        SafeSprintf(Value, sizeof(Value), "%.*s", static_cast<int>(N), text);
     }
-    char value[N + 1];
+    char Value[N + 1];
 };
 
 } // namespace
@@ -114,7 +114,7 @@ void CPrintPage::WriteEngineLine()
     if (engine < 0 || engine >= static_cast<int32_t>(std::size(kEngineTexts))) {
         return;
     }
-    WriteTwoPairs("ENG TYPE", kEngineTexts[engine], "CYCLE", BoundedText(record->DataBaseCycleText).value);
+    WriteTwoPairs("ENG TYPE", kEngineTexts[engine], "CYCLE", BoundedText(record->DataBaseCycleText).Value);
 }
 
 void CPrintPage::WriteFlightNumberLine()
@@ -165,8 +165,8 @@ void CPrintPage::WriteFlightPlanData()
     char cruise[sizeof(lineText)];
     SafeCopy(cruise, TextOrDashes(record->CruiseFlField), sizeof(cruise));
     SafeSprintf(lineBuffer, sizeof(lineBuffer), "%s %-16s :%-7.0f nm     %s   %s\n", "DEST-",
-                BoundedText(destination.ident).value, record->DistanceToDestination * kMetresToNm,
-                BoundedText(record->PreflightTimeText).value, cruise);
+                BoundedText(destination.ident).Value, record->DistanceToDestination * kMetresToNm,
+                BoundedText(record->PreflightTimeText).Value, cruise);
     Write(lineBuffer);
     const int32_t alternateSlot = routeManager->GetAlternateSlot();
     waypoint alternate{};
@@ -174,10 +174,10 @@ void CPrintPage::WriteFlightPlanData()
         return;
     }
     SafeSprintf(lineBuffer, sizeof(lineBuffer), "%s %-16s :%-7.0f     %s   FL250\n", "ALTN-",
-                BoundedText(alternate.ident).value, alternate.dist_from_prev * kMetresToNm,
-                BoundedText(alternate.eta_text).value);
+                BoundedText(alternate.ident).Value, alternate.dist_from_prev * kMetresToNm,
+                BoundedText(alternate.eta_text).Value);
     Write(lineBuffer);
-    SafeSprintf(lineBuffer, sizeof(lineBuffer), "%s :%s\n", "DEP RWY", BoundedText(TakeOffRunwayIdent(*record)).value);
+    SafeSprintf(lineBuffer, sizeof(lineBuffer), "%s :%s\n", "DEP RWY", BoundedText(TakeOffRunwayIdent(*record)).Value);
     Write(lineBuffer);
     if (routeManager->GetEndWayPoint(destination)) {
         SafeSprintf(lineBuffer, sizeof(lineBuffer), "%s  :%s\n", "DEP PRC", "xxx");
@@ -207,7 +207,7 @@ void CPrintPage::WriteActualLine(const ActualWaypointRecord& actual)
     const int32_t wind = plat::SaturateToInt(actual.WindComponent * kMsToKnots);
     char windText[12];
     SafeSprintf(windText, sizeof(windText), wind < 0 ? "HD/%03d" : "TL/%03d", wind);
-    WriteTableLine(BoundedText(actual.Ident).value, BoundedText(actual.TimeText).value, actual.Speed, actual.Altitude,
+    WriteTableLine(BoundedText(actual.Ident).Value, BoundedText(actual.TimeText).Value, actual.Speed, actual.Altitude,
                    actual.FuelOnBoard, windText, actual.Speed, actual.Sat, actual.Course,
                    actual.Distance * kMetresToNm);
 }
@@ -223,7 +223,7 @@ void CPrintPage::WritePredictedLine(int32_t slot)
     if (speed > 0.0 && speed < 1.0) {
         speed = atmosphere.MachToTas(speed, altitude);
     }
-    WriteTableLine(BoundedText(point.ident).value, BoundedText(point.eta_text).value, speed, altitude,
+    WriteTableLine(BoundedText(point.ident).Value, BoundedText(point.eta_text).Value, speed, altitude,
                    reportPoint.GetEfob(), "HD/---", speed, atmosphere.Temperature(altitude) - kKelvin, point.course,
                    Limit(0.0, point.dist_from_prev * kMetresToNm, kLongestLegNm));
 }

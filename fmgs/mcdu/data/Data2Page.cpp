@@ -57,9 +57,9 @@ int32_t Data2Page::Update(int32_t key, const char* scratchpadText, int32_t pageI
     ShowData();
     SetScratchPad(scratchpadText);
     int32_t next = pageId;
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         next = HandleKey(key, fields, targets, pageId);
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return next;
 }

@@ -15,5 +15,5 @@ public:
     int32_t Update(int32_t key, const char* scratchpadText, int32_t pageId);
 
 private:
-    uint8_t KeyReleased{1};
+    uint8_t keyReleased{1};
 };

@@ -43,12 +43,12 @@ int32_t IrsMonPage::Update(int32_t key, const char* scratchpadText, int32_t page
     SendLabels(kLabels, McduColourCode::White);
     SetScratchPad(scratchpadText);
     int32_t next = pageId;
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         next = HandleKey(key, fields, targets, pageId);
     }
     if (key >= 1 && key <= 3 && record != nullptr) {
         record->IrsSelected = static_cast<uint32_t>(key - 1);
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return next;
 }

@@ -32,7 +32,7 @@ IrsPage::IrsPage()
 void IrsPage::InitLsk()
 {
     ClearKeyTables();
-    Snapshot.Frozen = 0;
+    snapshot.Frozen = 0;
     tablesSet = 1;
 }
 
@@ -45,7 +45,7 @@ int32_t IrsPage::SelectedIrs() const
 int32_t IrsPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
     if (GetPreviousPageId() != pageId) {
-        Snapshot.Frozen = 0;
+        snapshot.Frozen = 0;
     }
     if (tablesSet == 0) {
         InitialiseKeysAndSelection();
@@ -53,17 +53,17 @@ int32_t IrsPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
     ShowData();
     SetScratchPad(scratchpadText);
     int32_t next = pageId;
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         next = HandleKey(key, fields, targets, pageId);
         if (key == kNextIrsKey && record != nullptr) {
             record->IrsSelected = static_cast<uint32_t>((SelectedIrs() + 1) % IrsSnapshot::kIrsCount);
         }
         // No key unfreezes: leaving the page does.
         if (key == kFreezeKey) {
-            Snapshot.Frozen = 1;
+            snapshot.Frozen = 1;
         }
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return next;
 }
 
@@ -72,29 +72,29 @@ void IrsPage::ShowData()
     if (record == nullptr) {
         return;
     }
-    if (Snapshot.Frozen == 0) {
-        Snapshot.Take(*record);
+    if (snapshot.Frozen == 0) {
+        snapshot.Take(*record);
     }
     const int32_t selected = SelectedIrs();
     ShowTitle(selected);
     SendLabels(kIrsPageLabels, McduColourCode::White);
-    if (Snapshot.Frozen == 0) {
+    if (snapshot.Frozen == 0) {
         McduTextItem prompt = Item("", McduColourCode::White, kLarge, 5, 0);
         SendFormatted(prompt, "%cFREEZE", '{');
     }
-    ShowValues(Snapshot.Irs[selected]);
+    ShowValues(snapshot.Irs[selected]);
 }
 
 void IrsPage::ShowTitle(int32_t selected)
 {
     const McduTextItem name = Item(kTitles[selected], McduColourCode::White, kLarge, 0, 0);
-    if (Snapshot.Frozen == 0) {
+    if (snapshot.Frozen == 0) {
         SendTitle(name);
         return;
     }
     SendTitleAt(6, name);
     AddToTitle(Item("AT", McduColourCode::White, 0, 0, 13));
-    AddToTitle(Item(FormatHoursMinutes(Snapshot.Time), McduColourCode::Green, kLarge, 0, 16));
+    AddToTitle(Item(FormatHoursMinutes(snapshot.Time), McduColourCode::Green, kLarge, 0, 16));
 }
 
 // Every value in green, or its placeholder in white while the IRS is not usable (no navigation
@@ -123,6 +123,6 @@ void IrsPage::ShowValues(const FmgsIrsRecord& irs)
     show(usable, 2, 0, "---", "%03d", heading);
     show(usable, 2, 21, "---", "%03d", heading);
 
-    IrsSnapshot::FormatPosition(text, Snapshot.Latitude, Snapshot.Longitude);
+    IrsSnapshot::FormatPosition(text, snapshot.Latitude, snapshot.Longitude);
     SendText(Item(position ? text : "------", position ? McduColourCode::Green : McduColourCode::White, kLarge, 4, 0));
 }

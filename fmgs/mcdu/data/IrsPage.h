@@ -17,7 +17,7 @@ public:
 
     int32_t Update(int32_t key, const char* scratchpadText, int32_t pageId);
 
-    bool IsFrozen() const { return Snapshot.Frozen != 0; }
+    bool IsFrozen() const { return snapshot.Frozen != 0; }
 
 private:
     // IrsSelected, with a value outside 0 to 2 as 0.
@@ -25,6 +25,6 @@ private:
     void ShowTitle(int32_t selected);
     void ShowValues(const FmgsIrsRecord& irs);
 
-    IrsSnapshot Snapshot{};
-    uint8_t KeyReleased{1};
+    IrsSnapshot snapshot{};
+    uint8_t keyReleased{1};
 };

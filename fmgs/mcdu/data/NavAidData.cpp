@@ -39,10 +39,10 @@ void NavAidData::ShowData()
         return;
     }
     // Without a result there is nothing to show, and no index.
-    if (ShownIndex < 0 || ShownIndex >= FoundCount || ShownIndex >= kMaxResults) {
+    if (shownIndex < 0 || shownIndex >= foundCount || shownIndex >= kMaxResults) {
         return;
     }
-    const StoredDataResult& shown = record->NavaidResults[ShownIndex];
+    const StoredDataResult& shown = record->NavaidResults[shownIndex];
     McduTextItem line = Item("", McduColourCode::Green, 1, 1, 0);
     SendFormatted(line, "%s", shown.KindText);
     ShowLatLong(2, shown.Latitude, shown.Longitude);
@@ -52,9 +52,9 @@ void NavAidData::ShowData()
     SendFormatted(line, "% 5d", plat::SaturateToInt(shown.Elevation));
     line.Row = 5;
     SendFormatted(line, "% 4d nm", plat::SaturateToInt(shown.Range));
-    if (FoundCount >= 2) {
+    if (foundCount >= 2) {
         char index[kTextSize]{};
-        SafeSprintf(index, sizeof(index), "%d/%d", ShownIndex + 1, FoundCount);
+        SafeSprintf(index, sizeof(index), "%d/%d", shownIndex + 1, foundCount);
         AddToTitle(Item(index, McduColourCode::White, 0, 0, kIndexColumn));
     }
 }
@@ -62,19 +62,19 @@ void NavAidData::ShowData()
 void NavAidData::StepShown(int32_t key)
 {
     if (key == static_cast<int32_t>(McduKeyCode::SlewLeft)) {
-        ShownIndex = ShownIndex - 1 < 0 ? FoundCount - 1 : ShownIndex - 1;
+        shownIndex = shownIndex - 1 < 0 ? foundCount - 1 : shownIndex - 1;
     } else if (key == static_cast<int32_t>(McduKeyCode::SlewRight)) {
-        ShownIndex = ShownIndex + 1 > FoundCount - 1 ? 0 : ShownIndex + 1;
+        shownIndex = shownIndex + 1 > foundCount - 1 ? 0 : shownIndex + 1;
     }
-    if (ShownIndex < 0) {
-        ShownIndex = 0;
+    if (shownIndex < 0) {
+        shownIndex = 0;
     }
 }
 
 void NavAidData::LookUp()
 {
     if (record->NavaidIdentField.Entered != 0) {
-        FoundCount = LookUpNamesakes(record->NavaidIdentField, FoundIds, record->NavaidResults, true);
+        foundCount = LookUpNamesakes(record->NavaidIdentField, foundIds, record->NavaidResults, true);
     }
 }
 
@@ -83,7 +83,7 @@ int32_t NavAidData::Update(int32_t key, const char* scratchpadText, int32_t page
     if (RunCycle(key, scratchpadText, pageId, "NAVAID", kNavAidDataLabels)) {
         if (key == static_cast<int32_t>(McduKeyCode::LskL1)) {
             // A new ident starts at its first result.
-            ShownIndex = 0;
+            shownIndex = 0;
         }
         StepShown(key);
     }

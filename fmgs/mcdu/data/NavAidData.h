@@ -18,7 +18,7 @@ private:
     void LookUp() override;
     void StepShown(int32_t key);
 
-    int32_t FoundIds[kMaxResults]{-1, -1, -1, -1};
-    int32_t FoundCount{};
-    int32_t ShownIndex{};
+    int32_t foundIds[kMaxResults]{-1, -1, -1, -1};
+    int32_t foundCount{};
+    int32_t shownIndex{};
 };

@@ -68,5 +68,5 @@ int32_t NearestAirportPage::Update(int32_t key, const char* scratchpadText, int3
     SendLabels(kNearestAirportPageLabels, McduColourCode::White);
     ShowData();
     SetScratchPad(scratchpadText);
-    return FollowLinkKey(*this, key, KeyReleased, kNearestAirportPageTargets, pageId);
+    return FollowLinkKey(*this, key, keyReleased, kNearestAirportPageTargets, pageId);
 }

@@ -36,7 +36,7 @@ void PositionMonPage::InitLsk()
 int32_t PositionMonPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
     if (GetPreviousPageId() != pageId) {
-        Snapshot.Frozen = 0;
+        snapshot.Frozen = 0;
     }
     if (tablesSet == 0) {
         InitialiseKeysAndSelection();
@@ -44,14 +44,14 @@ int32_t PositionMonPage::Update(int32_t key, const char* scratchpadText, int32_t
     ShowData();
     SetScratchPad(scratchpadText);
     int32_t next = pageId;
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         next = HandleKey(key, fields, targets, pageId);
         // Shown from the next cycle: this one is drawn already.
         if (key == kPositionMonPageFreezeKey) {
-            Snapshot.Frozen = Snapshot.Frozen != 0 ? 0 : 1;
+            snapshot.Frozen = snapshot.Frozen != 0 ? 0 : 1;
         }
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return next;
 }
 
@@ -60,15 +60,15 @@ void PositionMonPage::ShowData()
     if (record == nullptr) {
         return;
     }
-    if (Snapshot.Frozen == 0) {
-        Snapshot.Take(*record);
+    if (snapshot.Frozen == 0) {
+        snapshot.Take(*record);
     }
     ShowTitle();
     SendLabels(kPositionMonPageLabels, McduColourCode::White);
     McduTextItem prompt = Item("", McduColourCode::White, kPositionMonPageLarge, 5, 0);
-    SendFormatted(prompt, Snapshot.Frozen != 0 ? "%cUNFREEZE" : "%cFREEZE", '{');
+    SendFormatted(prompt, snapshot.Frozen != 0 ? "%cUNFREEZE" : "%cFREEZE", '{');
     char position[IrsSnapshot::kPositionTextSize];
-    IrsSnapshot::FormatPosition(position, Snapshot.Latitude, Snapshot.Longitude);
+    IrsSnapshot::FormatPosition(position, snapshot.Latitude, snapshot.Longitude);
     for (int32_t row = 0; row < 3; ++row) {
         SendGreenText(row, 0, position);
     }
@@ -78,13 +78,13 @@ void PositionMonPage::ShowData()
 
 void PositionMonPage::ShowTitle()
 {
-    if (Snapshot.Frozen == 0) {
+    if (snapshot.Frozen == 0) {
         SendTitle(Item("POSITION MONITOR", McduColourCode::White, kPositionMonPageLarge, 0, 0));
         return;
     }
     SendTitleAt(0, Item("POSITION FROZEN", McduColourCode::White, kPositionMonPageLarge, 0, 0));
     AddToTitle(Item("AT", McduColourCode::White, 0, 0, 16));
-    AddToTitle(Item(FormatHoursMinutes(Snapshot.Time), McduColourCode::Green, kPositionMonPageLarge, 0, 19));
+    AddToTitle(Item(FormatHoursMinutes(snapshot.Time), McduColourCode::Green, kPositionMonPageLarge, 0, 19));
 }
 
 // A plain mean of the degree values of the usable IRSs.
@@ -93,7 +93,7 @@ void PositionMonPage::ShowMixIrs()
     double latitude = 0.0;
     double longitude = 0.0;
     int32_t usable = 0;
-    for (const FmgsIrsRecord& irs : Snapshot.Irs) {
+    for (const FmgsIrsRecord& irs : snapshot.Irs) {
         if (IsUsable(irs)) {
             latitude += irs.Latitude;
             longitude += irs.Longitude;
@@ -111,9 +111,9 @@ void PositionMonPage::ShowMixIrs()
 
 void PositionMonPage::ShowIrsDistances()
 {
-    const GeoPosition aircraft{Snapshot.Longitude, Snapshot.Latitude, 0.0};
+    const GeoPosition aircraft{snapshot.Longitude, snapshot.Latitude, 0.0};
     for (int32_t i = 0; i < IrsSnapshot::kIrsCount; ++i) {
-        const FmgsIrsRecord& irs = Snapshot.Irs[i];
+        const FmgsIrsRecord& irs = snapshot.Irs[i];
         const int32_t column = 8 * i;
         if (IsUsable(irs)) {
             const double nm = GreatCircleDistance(aircraft, GeoPosition{irs.Longitude, irs.Latitude, 0.0}) * kMetresToNm;

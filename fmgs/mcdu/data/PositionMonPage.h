@@ -16,13 +16,13 @@ public:
 
     int32_t Update(int32_t key, const char* scratchpadText, int32_t pageId);
 
-    bool IsFrozen() const { return Snapshot.Frozen != 0; }
+    bool IsFrozen() const { return snapshot.Frozen != 0; }
 
 private:
     void ShowTitle();
     void ShowMixIrs();
     void ShowIrsDistances();
 
-    IrsSnapshot Snapshot{};
-    uint8_t KeyReleased{1};
+    IrsSnapshot snapshot{};
+    uint8_t keyReleased{1};
 };

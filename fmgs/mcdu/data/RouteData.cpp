@@ -54,18 +54,18 @@ void RouteData::InitLsk()
 
 int32_t RouteData::ListedRoutes() const
 {
-    return RouteCount <= 0 ? 0 : RouteCount < kMaxListed ? RouteCount : kMaxListed;
+    return routeCount <= 0 ? 0 : routeCount < kMaxListed ? routeCount : kMaxListed;
 }
 
 void RouteData::ResetOnEntry()
 {
-    SummaryIndex = 0;
-    SelectedRoute = 0;
-    RouteCount = 0;
-    ReadSummaryAgain = 0;
-    std::memset(SummaryText, 0, sizeof(SummaryText));
-    std::memset(FromIdent, 0, sizeof(FromIdent));
-    std::memset(ToIdent, 0, sizeof(ToIdent));
+    summaryIndex = 0;
+    selectedRoute = 0;
+    routeCount = 0;
+    readSummaryAgain = 0;
+    std::memset(summaryText, 0, sizeof(summaryText));
+    std::memset(fromIdent, 0, sizeof(fromIdent));
+    std::memset(toIdent, 0, sizeof(toIdent));
     SplitSummaryLines(nullptr);
     record->StoredRouteField.Entered = 0;
     record->FromToField.Entered = 0;
@@ -74,8 +74,8 @@ void RouteData::ResetOnEntry()
 void RouteData::ShowTitle()
 {
     char title[kTextSize]{};
-    if (RouteCount > 0) {
-        SafeSprintf(title, sizeof(title), "      ROUTE    %d/%d", SelectedRoute + 1, RouteCount);
+    if (routeCount > 0) {
+        SafeSprintf(title, sizeof(title), "      ROUTE    %d/%d", selectedRoute + 1, routeCount);
     } else {
         SafeCopy(title, "      ROUTE         ", sizeof(title));
     }
@@ -87,23 +87,23 @@ void RouteData::ShowTitle()
 // and its city pair becomes the FROM/TO text.
 void RouteData::ShowSummary()
 {
-    if (ReadSummaryAgain != 0) {
-        const char* const summary = CompanyRoute.ReadSummary(SummaryIndex);
+    if (readSummaryAgain != 0) {
+        const char* const summary = companyRoute.ReadSummary(summaryIndex);
         if (summary != nullptr) {
-            SafeCopy(SummaryText, summary, sizeof(SummaryText));
-            SafeCopy(FromIdent, CompanyRoute.GetSummaryFirstField(), sizeof(FromIdent));
+            SafeCopy(summaryText, summary, sizeof(summaryText));
+            SafeCopy(fromIdent, companyRoute.GetSummaryFirstField(), sizeof(fromIdent));
             // The destination is the summary's second field (the route's own summary-field
             // reader gives the route name, the field before the line's end).
-            CopySecondField(ToIdent, sizeof(ToIdent), SummaryText);
-            SplitSummaryLines(SummaryText);
+            CopySecondField(toIdent, sizeof(toIdent), summaryText);
+            SplitSummaryLines(summaryText);
         }
-        ReadSummaryAgain = 0;
+        readSummaryAgain = 0;
     }
-    if (SummaryText[0] == '\0') {
+    if (summaryText[0] == '\0') {
         return;
     }
     ShowSummaryLines(1, 5, 0);
-    SafeSprintf(record->FromToField.Text, sizeof(record->FromToField.Text), "%s/%s", FromIdent, ToIdent);
+    SafeSprintf(record->FromToField.Text, sizeof(record->FromToField.Text), "%s/%s", fromIdent, toIdent);
     record->FromToField.Entered = 1;
 }
 
@@ -129,11 +129,11 @@ void RouteData::ShowData()
     if (ListedRoutes() > 0) {
         const bool taken = route.Entered != 0;
         char name[kTextSize]{};
-        SafeCopy(name, Routes[SelectedRoute].RouteName, sizeof(Routes[SelectedRoute].RouteName));
+        SafeCopy(name, listedRoutes[selectedRoute].RouteName, sizeof(listedRoutes[selectedRoute].RouteName));
         SendText(Item(name, taken ? McduColourCode::Green : McduColourCode::Cyan, taken ? 1 : 0, 0, 0));
-    } else if (NotFoundReported == 0) {
+    } else if (notFoundReported == 0) {
         SetMessage("NOT IN DATA BASE");
-        NotFoundReported = 1;
+        notFoundReported = 1;
     }
 }
 
@@ -141,30 +141,30 @@ void RouteData::SearchByName()
 {
     FmgsTextField& route = record->StoredRouteField;
     if (ListedRoutes() > 0) {
-        SafeCopy(route.Text, Routes[SelectedRoute].RouteName, kRouteNameSize);
+        SafeCopy(route.Text, listedRoutes[selectedRoute].RouteName, kRouteNameSize);
         route.Entered = 1;
     }
     const RoutesFolder folder = CompanyRoutesFolder();
     char routes[sizeof(folder.Path) + 8]{};
     SafeSprintf(routes, sizeof(routes), "%s\\Routes", folder.Path);
-    CompanyRoute.SetDirectory(routes);
+    companyRoute.SetDirectory(routes);
     const EntryText name(route.Text, sizeof(route.Text));
-    const char* const title = CompanyRoute.FindRoute(name.Get());
+    const char* const title = companyRoute.FindRoute(name.Get());
     if (title == nullptr || title[0] == '\0') {
         SetScreenByte(side, 0);
         char text[kTextSize]{};
         SafeSprintf(text, sizeof(text), "%s NOT FOUND", name.Get());
         SetMessage(text);
     } else {
-        ReadSummaryAgain = 1;
-        SummaryIndex = 0;
+        readSummaryAgain = 1;
+        summaryIndex = 0;
     }
-    NotFoundReported = 0;
+    notFoundReported = 0;
 }
 
 void RouteData::SearchByCityPair()
 {
-    SelectedRoute = 0;
+    selectedRoute = 0;
     FmgsTextField& cityPair = record->FromToField;
     if (cityPair.Entered != 0) {
         const EntryText text(cityPair.Text, sizeof(cityPair.Text));
@@ -175,19 +175,19 @@ void RouteData::SearchByCityPair()
         } else {
             GetSlashPart(to, text.Get(), sizeof(to), false);
         }
-        CompanyRoute.SetDirectory(CompanyRoutesFolder().Path);
-        RouteCount = CompanyRoute.ListRoutesFromTo(CompanyRouteRequest{from, to, kMaxListed, Routes});
+        companyRoute.SetDirectory(CompanyRoutesFolder().Path);
+        routeCount = companyRoute.ListRoutesFromTo(CompanyRouteRequest{from, to, kMaxListed, listedRoutes});
     }
-    NotFoundReported = 0;
+    notFoundReported = 0;
 }
 
 void RouteData::StepSelected(int32_t key)
 {
     const int32_t last = ListedRoutes() - 1;
-    if (key == static_cast<int32_t>(McduKeyCode::SlewLeft) && SelectedRoute > 0) {
-        --SelectedRoute;
-    } else if (key == static_cast<int32_t>(McduKeyCode::SlewRight) && SelectedRoute < last) {
-        ++SelectedRoute;
+    if (key == static_cast<int32_t>(McduKeyCode::SlewLeft) && selectedRoute > 0) {
+        --selectedRoute;
+    } else if (key == static_cast<int32_t>(McduKeyCode::SlewRight) && selectedRoute < last) {
+        ++selectedRoute;
     }
 }
 

@@ -28,15 +28,15 @@ private:
     // The routes listed for the city pair: RouteCount may exceed the entries copied.
     int32_t ListedRoutes() const;
 
-    CCompanyRoute CompanyRoute;
-    CompanyRouteEntry Routes[kMaxListed]{};
-    int32_t RouteCount{};
-    int32_t SelectedRoute{};
-    uint8_t ReadSummaryAgain{};
-    char SummaryText[CCompanyRoute::kSummarySize]{};
-    char FromIdent[5]{};
-    char ToIdent[5]{};
+    CCompanyRoute companyRoute;
+    CompanyRouteEntry listedRoutes[kMaxListed]{};
+    int32_t routeCount{};
+    int32_t selectedRoute{};
+    uint8_t readSummaryAgain{};
+    char summaryText[CCompanyRoute::kSummarySize]{};
+    char fromIdent[5]{};
+    char toIdent[5]{};
     // Always the first of the routes the name search found.
-    int32_t SummaryIndex{};
-    uint8_t NotFoundReported{};
+    int32_t summaryIndex{};
+    uint8_t notFoundReported{};
 };

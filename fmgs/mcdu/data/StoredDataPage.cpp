@@ -122,11 +122,11 @@ int32_t StoredDataPage::LookUpNamesakes(FmgsTextField& field, int32_t (&ids)[kMa
 
 bool StoredDataPage::TakeKey(int32_t key, int32_t pageId)
 {
-    const bool taken = KeyReleased != 0;
+    const bool taken = keyReleased != 0;
     if (taken) {
         HandleKey(key, fields, targets, pageId);
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return taken;
 }
 

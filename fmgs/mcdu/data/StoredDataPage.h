@@ -46,5 +46,5 @@ protected:
     // Each cycle while the page's field is entered.
     virtual void LookUp() {}
 
-    uint8_t KeyReleased{1};
+    uint8_t keyReleased{1};
 };

@@ -33,7 +33,7 @@ void WayPointData::ShowData()
     if (record == nullptr || !ShowIdent(record->WaypointIdentField, "@@@@@@@", 1)) {
         return;
     }
-    for (int32_t i = 0; i < FoundCount && i < kMaxResults; ++i) {
+    for (int32_t i = 0; i < foundCount && i < kMaxResults; ++i) {
         ShowLatLong(1 + i, record->WaypointResults[i].Latitude, record->WaypointResults[i].Longitude);
     }
 }
@@ -41,7 +41,7 @@ void WayPointData::ShowData()
 void WayPointData::LookUp()
 {
     if (record->WaypointIdentField.Entered != 0) {
-        FoundCount = LookUpNamesakes(record->WaypointIdentField, FoundIds, record->WaypointResults, false);
+        foundCount = LookUpNamesakes(record->WaypointIdentField, foundIds, record->WaypointResults, false);
     }
 }
 

@@ -17,6 +17,6 @@ public:
 private:
     void LookUp() override;
 
-    int32_t FoundIds[kMaxResults]{-1, -1, -1, -1};
-    int32_t FoundCount{};
+    int32_t foundIds[kMaxResults]{-1, -1, -1, -1};
+    int32_t foundCount{};
 };

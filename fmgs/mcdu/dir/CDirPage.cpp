@@ -39,18 +39,18 @@ GeoPosition CDirPage::AircraftPosition() const
 
 void CDirPage::EnterPage(const char* scratchpadText)
 {
-    DirState = kSelecting;
-    ScrollIndex = 0;
-    ChoosePending = 0;
+    dirState = kSelecting;
+    scrollIndex = 0;
+    choosePending = 0;
     SafeCopy(DirToText(*record), " ", sizeof(DirToText(*record)));
     DirToEntered(*record) = 0;
-    NavAidChooser.SetReferencePosition(record->HostInputs.AircraftLatitude, record->HostInputs.AircraftLongitude);
-    SelectedFound = 0;
-    SelectedSlot = -1;
-    SelectedUid = -1;
-    ChosenId = -1;
-    DatabaseTarget = 0;
-    FlightPlanLines.SetLabelsEnabled(0);
+    navAidChooser.SetReferencePosition(record->HostInputs.AircraftLatitude, record->HostInputs.AircraftLongitude);
+    selectedFound = 0;
+    selectedSlot = -1;
+    selectedUid = -1;
+    chosenId = -1;
+    databaseTarget = 0;
+    flightPlanLines.SetLabelsEnabled(0);
     if ((side == 0 || side == 1) && record->ClrPressed[side] != 0 && IsScratchPadEmpty(scratchpadText)) {
         ResetClr();
     }
@@ -64,10 +64,10 @@ bool CDirPage::IsPositionValid() const
 
 void CDirPage::UpdateAircraftTrack()
 {
-    AircraftTrack = record->HostInputs.AircraftTrack;
+    aircraftTrack = record->HostInputs.AircraftTrack;
     for (const FmgsIrsRecord& irs : record->HostInputs.Irs) {
         if (irs.TrackValid != 0) {
-            AircraftTrack = irs.TrueTrack;
+            aircraftTrack = irs.TrueTrack;
             return;
         }
     }
@@ -76,14 +76,14 @@ void CDirPage::UpdateAircraftTrack()
 void CDirPage::UpdateScroll(int32_t key)
 {
     if (key == kSlewDown) {
-        ++ScrollIndex;
+        ++scrollIndex;
     } else if (key == kSlewUp) {
-        --ScrollIndex;
+        --scrollIndex;
     }
-    ScrollIndex = std::max(std::min(ScrollIndex, routeManager->GetNumberOfWayPoints() - 2), 1);
-    RowSlots[0] = -1;
+    scrollIndex = std::max(std::min(scrollIndex, routeManager->GetNumberOfWayPoints() - 2), 1);
+    rowSlots[0] = -1;
     for (int32_t row = 1; row < CShowFlightPlan::kRows; ++row) {
-        RowSlots[row] = ScrollIndex + row - 1;
+        rowSlots[row] = scrollIndex + row - 1;
     }
 }
 
@@ -101,22 +101,22 @@ int32_t CDirPage::Update(int32_t key, const char* scratchpadText, int32_t curren
         return kFlightPlanId;
     }
     UpdateAircraftTrack();
-    if (Initialised == 0) {
+    if (initialised == 0) {
         std::fill(std::begin(fieldTypes), std::end(fieldTypes), 0);
         std::fill(std::begin(targets), std::end(targets), 0);
-        FlightPlanLines.Initialise(ShowFlightPlanInit{side, record, routeManager, sharedRecord});
-        NavAidChooser.Initialise(sharedRecord, side, record, navAidManager);
-        Initialised = 1;
+        flightPlanLines.Initialise(ShowFlightPlanInit{side, record, routeManager, sharedRecord});
+        navAidChooser.Initialise(sharedRecord, side, record, navAidManager);
+        initialised = 1;
     }
     UpdateScroll(key);
-    if (ChoosePending != 0 && ChosenId == -1) {
+    if (choosePending != 0 && chosenId == -1) {
         RunChooser(key);
         return currentId;
     }
     // The press reads the text typed with it, not the text of the cycle before.
     SetScratchPad(scratchpadText);
     StateStep(key);
-    if (DirState != kComplete) {
+    if (dirState != kComplete) {
         return currentId;
     }
     record->DirToDone = 1;
@@ -127,20 +127,20 @@ int32_t CDirPage::Update(int32_t key, const char* scratchpadText, int32_t curren
 
 bool CDirPage::RunChooser(int32_t key)
 {
-    const int32_t chosen = NavAidChooser.Update(key, navAidManager, Candidates);
+    const int32_t chosen = navAidChooser.Update(key, navAidManager, candidates);
     // Navaid 0 is a real record: 0 and above are choices; RETURN (-2) leaves the choice pending.
     if (chosen < 0) {
         return true;
     }
     TakeDatabaseIdent(chosen);
-    ChoosePending = 0;
+    choosePending = 0;
     return true;
 }
 
 void CDirPage::TakeDatabaseIdent(int32_t id)
 {
-    ChosenId = id;
-    DirState = kDatabaseWaypoint;
+    chosenId = id;
+    dirState = kDatabaseWaypoint;
     NavAidRecord found{};
     if (!navAidManager->GetById(id, &found)) {
         return;
@@ -151,7 +151,7 @@ void CDirPage::TakeDatabaseIdent(int32_t id)
     SafeCopy(DirToText(*record), text, sizeof(DirToText(*record)));
     // A waypoint the plan already flies to is reached along the plan: the legs before it go, and
     // no second copy of it is put in front of the plan.
-    SelectedSlot = PlanSlotOf(text, found.Latitude, found.Longitude);
+    selectedSlot = PlanSlotOf(text, found.Latitude, found.Longitude);
 }
 
 int32_t CDirPage::PlanSlotOf(const char* ident, double latitude, double longitude)
@@ -169,7 +169,7 @@ int32_t CDirPage::PlanSlotOf(const char* ident, double latitude, double longitud
 
 void CDirPage::StateStep(int32_t key)
 {
-    switch (DirState) {
+    switch (dirState) {
     case kSelecting:
         ShowSelection();
         if (key >= kLsk2L && key <= kLsk6L) {
@@ -186,8 +186,8 @@ void CDirPage::StateStep(int32_t key)
         // The plan may have changed since the selection (computed points placed again, a waypoint
         // sequenced): the selected waypoint is found again by its id, and one no longer ahead is
         // not flown to.
-        SelectedSlot = routeManager->FindSlotByUniqueId(SelectedUid);
-        if (SelectedSlot < 1) {
+        selectedSlot = routeManager->FindSlotByUniqueId(selectedUid);
+        if (selectedSlot < 1) {
             break;
         }
         LogText(kStartLog);
@@ -196,15 +196,15 @@ void CDirPage::StateStep(int32_t key)
                                           : DoRadialWaypoint(key == kLsk1R);
         if (done) {
             routeManager->CancelHold();
-            DirState = kComplete;
+            dirState = kComplete;
         }
         break;
     }
     case kDatabaseWaypoint:
-        DatabaseTarget = 1;
+        databaseTarget = 1;
         ShowDatabaseWaypoint();
         if (key == kLsk1L && DoDirectToWaypoint()) {
-            DirState = kComplete;
+            dirState = kComplete;
         }
         break;
     default:
@@ -236,7 +236,7 @@ void CDirPage::SendEntry(const char* format, int32_t width)
 void CDirPage::ShowSelection()
 {
     ShowCommon();
-    FlightPlanLines.ShowLinesRange(RowSlots, CShowFlightPlan::kTimeMode, 1, 5);
+    flightPlanLines.ShowLinesRange(rowSlots, CShowFlightPlan::kTimeMode, 1, 5);
     SendLabel(0, 1, "DIR TO", McduColourCode::White);
     if (DirToEntered(*record) != 0) {
         SendEntry("%s", 8);
@@ -248,7 +248,7 @@ void CDirPage::ShowSelection()
 void CDirPage::ShowPlanWaypointOptions()
 {
     ShowCommon();
-    FlightPlanLines.ShowLinesRange(RowSlots, CShowFlightPlan::kTimeMode, 2, 5);
+    flightPlanLines.ShowLinesRange(rowSlots, CShowFlightPlan::kTimeMode, 2, 5);
     SendEntry("*%s", 9);
     SendText(Item("*ABEAM PTS", McduColourCode::Cyan, 1, 1, 0));
     McduTextItem radial = Item("", McduColourCode::Cyan, 1, 0, 18);
@@ -263,7 +263,7 @@ void CDirPage::ShowPlanWaypointOptions()
 void CDirPage::ShowDatabaseWaypoint()
 {
     ShowCommon();
-    FlightPlanLines.ShowLinesRange(RowSlots, CShowFlightPlan::kTimeMode, 1, 5);
+    flightPlanLines.ShowLinesRange(rowSlots, CShowFlightPlan::kTimeMode, 1, 5);
     SendLabel(0, 1, "DIR TO", McduColourCode::White);
     SendEntry("*%s", 9);
 }
@@ -272,26 +272,26 @@ void CDirPage::ShowDatabaseWaypoint()
 
 void CDirPage::SelectPlanWaypoint(int32_t key)
 {
-    const int32_t slot = RowSlots[key - 1];
+    const int32_t slot = rowSlots[key - 1];
     waypoint found{};
     if (!routeManager->GetWayPointData(slot, found)) {
         return;
     }
-    SelectedRecord = found;
-    SelectedFound = 1;
+    selectedRecord = found;
+    selectedFound = 1;
     char ident[6]{};
     std::memcpy(ident, found.ident, strnlen(found.ident, 5));
     SafeCopy(DirToText(*record), ident, sizeof(DirToText(*record)));
     DirToEntered(*record) = 1;
-    SelectedSlot = found.slot;
-    SelectedUid = routeManager->GetSlotUniqueId(slot);
+    selectedSlot = found.slot;
+    selectedUid = routeManager->GetSlotUniqueId(slot);
     record->RadialIn = 0;
     if (found.slot != 1) {
         if (const CWayPoint* const before = routeManager->GetWayPoint(found.slot - 1)) {
             record->RadialIn = plat::SaturateToInt(before->GetCourse());
         }
     }
-    DirState = kPlanWaypoint;
+    dirState = kPlanWaypoint;
 }
 
 void CDirPage::SearchIdent()
@@ -299,15 +299,15 @@ void CDirPage::SearchIdent()
     char ident[10]{};
     CopyIdent(ident, sizeof(ident), scratchPad.Text);
     // The "one match" test reads the second entry: every entry starts as "no id".
-    std::fill(std::begin(Candidates), std::end(Candidates), -1);
-    navAidManager->SearchByName(ident, Candidates, CChooseNavAidPage::kCandidates);
-    if (Candidates[0] == -1) {
+    std::fill(std::begin(candidates), std::end(candidates), -1);
+    navAidManager->SearchByName(ident, candidates, CChooseNavAidPage::kCandidates);
+    if (candidates[0] == -1) {
         SendNotInDataBase(ident);
-    } else if (Candidates[1] == -1) {
-        TakeDatabaseIdent(Candidates[0]);
+    } else if (candidates[1] == -1) {
+        TakeDatabaseIdent(candidates[0]);
     } else {
-        ChoosePending = 1;
-        NavAidChooser.SetReferencePosition(record->HostInputs.AircraftLatitude, record->HostInputs.AircraftLongitude);
+        choosePending = 1;
+        navAidChooser.SetReferencePosition(record->HostInputs.AircraftLatitude, record->HostInputs.AircraftLongitude);
     }
 }
 
@@ -326,7 +326,7 @@ void CDirPage::UpdateFromWaypoint()
     from->SetLat(aircraft.Latitude);
     from->SetLong(aircraft.Longitude);
     // The turning point is a plain point, whatever the FROM waypoint was (the origin runway).
-    if (KeepFromName == 0) {
+    if (keepFromName == 0) {
         from->SetName("T.P");
         from->MakePlain();
     }
@@ -336,17 +336,17 @@ void CDirPage::UpdateFromWaypoint()
 bool CDirPage::DoDirectToWaypoint()
 {
     LogText("CDirPage::DoDirectToWaypoint->Beging Direct To entry");
-    KeepFromName = 0;
-    if (SelectedSlot < 1) {
-        if (DatabaseTarget != 0) {
+    keepFromName = 0;
+    if (selectedSlot < 1) {
+        if (databaseTarget != 0) {
             if (routeManager->HasFreeSlot()) {
                 routeManager->InsertFromWayPoint();
-                KeepFromName = 1;
+                keepFromName = 1;
             }
-            routeManager->InsertWayPoint(1, ChosenId);
+            routeManager->InsertWayPoint(1, chosenId);
         }
     } else {
-        routeManager->CutBetween(SelectedSlot, 1);
+        routeManager->CutBetween(selectedSlot, 1);
     }
     UpdateFromWaypoint();
     // The new leg to the TO waypoint is flown direct, whatever reached the waypoint before.
@@ -360,7 +360,7 @@ bool CDirPage::DoDirectToWaypoint()
 bool CDirPage::DoAbeamWaypoint()
 {
     LogText("CDirPage::DoAbeamWaypoint->Begining Direct To entry");
-    const CWayPoint* const target = routeManager->GetWayPoint(SelectedSlot);
+    const CWayPoint* const target = routeManager->GetWayPoint(selectedSlot);
     if (target == nullptr) {
         return false;
     }
@@ -368,7 +368,7 @@ bool CDirPage::DoAbeamWaypoint()
     const GeoPosition selected{target->GetLong(), target->GetLat(), 0.0};
     int32_t refused[CRouteManager::kMaxWayPoints]{};
     int32_t refusedCount = 0;
-    for (int32_t slot = 1; slot < SelectedSlot; ++slot) {
+    for (int32_t slot = 1; slot < selectedSlot; ++slot) {
         if (!routeManager->ComputeAbeamOnLeg(aircraft, selected, slot) && refusedCount < CRouteManager::kMaxWayPoints) {
             refused[refusedCount++] = routeManager->GetSlotUniqueId(slot);
         }
@@ -397,16 +397,16 @@ bool CDirPage::DoRadialWaypoint(bool inbound)
         return false;
     }
     IntersectionRecord intercept{};
-    intercept.Position1 = GeoPosition{SelectedRecord.lon, SelectedRecord.lat, 0.0};
+    intercept.Position1 = GeoPosition{selectedRecord.lon, selectedRecord.lat, 0.0};
     intercept.Course1 = inbound ? Normalise360(radial + 180.0) : static_cast<double>(radial);
     intercept.Position2 = AircraftPosition();
-    intercept.Course2 = AircraftTrack;
+    intercept.Course2 = aircraftTrack;
     if (!RadialIntersection(intercept)) {
         SetMessage("NOT ON INTERCEPT HDG");
         SetHelpText("Could not create an intercept point along aircraft flight path");
         return false;
     }
-    routeManager->CutBetween(SelectedSlot, 1);
+    routeManager->CutBetween(selectedSlot, 1);
     UpdateFromWaypoint();
     CRouteManager::NamedPointEntry point{};
     SafeCopy(point.Label, inbound ? "IN-BND" : "OUT-BND", sizeof(point.Label));

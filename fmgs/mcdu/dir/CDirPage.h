@@ -24,8 +24,8 @@ public:
     CDirPage();
 
     int32_t Update(int32_t key, const char* scratchpadText, int32_t currentId);
-    int32_t GetDirState() const { return DirState; }
-    int32_t GetScrollIndex() const { return ScrollIndex; }
+    int32_t GetDirState() const { return dirState; }
+    int32_t GetScrollIndex() const { return scrollIndex; }
 
 private:
     void EnterPage(const char* scratchpadText);
@@ -51,20 +51,20 @@ private:
     void UpdateFromWaypoint();
     GeoPosition AircraftPosition() const;
 
-    CShowFlightPlan FlightPlanLines;
-    CChooseNavAidPage NavAidChooser;
-    int32_t DirState{kSelecting};
-    int32_t RowSlots[CShowFlightPlan::kRows]{};
-    int32_t ScrollIndex{};
-    int32_t Candidates[CChooseNavAidPage::kCandidates]{};
-    int32_t ChosenId{-1};
-    uint8_t ChoosePending{};
-    waypoint SelectedRecord{};
-    uint8_t SelectedFound{};
-    int32_t SelectedSlot{-1};
-    int32_t SelectedUid{-1};
-    uint8_t DatabaseTarget{};
-    uint8_t KeepFromName{};
-    double AircraftTrack{};  // degrees true
-    uint8_t Initialised{};
+    CShowFlightPlan flightPlanLines;
+    CChooseNavAidPage navAidChooser;
+    int32_t dirState{kSelecting};
+    int32_t rowSlots[CShowFlightPlan::kRows]{};
+    int32_t scrollIndex{};
+    int32_t candidates[CChooseNavAidPage::kCandidates]{};
+    int32_t chosenId{-1};
+    uint8_t choosePending{};
+    waypoint selectedRecord{};
+    uint8_t selectedFound{};
+    int32_t selectedSlot{-1};
+    int32_t selectedUid{-1};
+    uint8_t databaseTarget{};
+    uint8_t keepFromName{};
+    double aircraftTrack{};  // degrees true
+    uint8_t initialised{};
 };

@@ -12,18 +12,18 @@ AirportKeyPage::AirportKeyPage()
 
 void AirportKeyPage::ResetPage()
 {
-    AirportPosition = kOrigin;
+    airportPosition = kOrigin;
 }
 
 uint32_t AirportKeyPage::Update(uint32_t /*key*/, const char* /*scratchpadText*/, uint32_t /*currentId*/)
 {
-    AirportPosition = AirportPosition == kOrigin ? kAlternate : AirportPosition == kAlternate ? kDestination : kOrigin;
-    if (AirportPosition == kOrigin || routeManager == nullptr) {
-        Selection = 0;
-    } else if (AirportPosition == kAlternate) {
-        Selection = routeManager->GetAlternateSlot();
+    airportPosition = airportPosition == kOrigin ? kAlternate : airportPosition == kAlternate ? kDestination : kOrigin;
+    if (airportPosition == kOrigin || routeManager == nullptr) {
+        selection = 0;
+    } else if (airportPosition == kAlternate) {
+        selection = routeManager->GetAlternateSlot();
     } else {
-        Selection = routeManager->GetEndWayPointSlot();
+        selection = routeManager->GetEndWayPointSlot();
     }
     return kFlightPlanId;
 }

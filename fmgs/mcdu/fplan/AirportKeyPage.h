@@ -19,12 +19,12 @@ public:
     // Ignores its arguments; the next airport's slot becomes the selection.
     uint32_t Update(uint32_t key, const char* scratchpadText, uint32_t currentId);
     // The flight-plan slot of the last run; -1 for a plan without an alternate.
-    int32_t GetSelection() const { return Selection; }
-    int32_t GetAirportPosition() const { return AirportPosition; }
+    int32_t GetSelection() const { return selection; }
+    int32_t GetAirportPosition() const { return airportPosition; }
     // Back to the origin: the next press shows the alternate.
     void ResetPage() override;
 
 private:
-    int32_t AirportPosition{kOrigin};
-    int32_t Selection{};
+    int32_t airportPosition{kOrigin};
+    int32_t selection{};
 };

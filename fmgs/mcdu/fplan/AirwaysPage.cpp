@@ -77,12 +77,12 @@ void AirwaysPage::InitLsk()
 
 const char* AirwaysPage::AirwaysFile()
 {
-    return CopyPath(Path, sharedRecord->control.AirwaysFile);
+    return CopyPath(path, sharedRecord->control.AirwaysFile);
 }
 
 const char* AirwaysPage::InterceptFile()
 {
-    return CopyPath(Path, sharedRecord->control.AirwaysInterceptFile);
+    return CopyPath(path, sharedRecord->control.AirwaysInterceptFile);
 }
 
 void AirwaysPage::ResetRows()
@@ -90,12 +90,12 @@ void AirwaysPage::ResetRows()
     for (AirwayRow& row : record->AirwayRows) {
         row = AirwayRow{};
     }
-    for (RowRecord& row : Rows) {
+    for (RowRecord& row : rows) {
         row.InterceptComputed = 0;
         row.ToEntered = 0;
     }
-    LastToRow = 0;
-    AirwaysInserted = 0;
+    lastToRow = 0;
+    airwaysInserted = 0;
 }
 
 uint32_t AirwaysPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
@@ -105,44 +105,44 @@ uint32_t AirwaysPage::Update(uint32_t key, const char* scratchpadText, uint32_t 
     }
     const int32_t k = KeyOf(key);
     InitialiseKeysAndSelectionOnce();
-    OwnPageId = secondaryPlan != 0 ? kSecId : kActiveId;
-    ExitPageId = secondaryPlan != 0 ? kSecFlightPlanId : kPreviousPageId;
-    if (GetPreviousPageId() != OwnPageId) {
+    ownPageId = secondaryPlan != 0 ? kSecId : kActiveId;
+    exitPageId = secondaryPlan != 0 ? kSecFlightPlanId : kPreviousPageId;
+    if (GetPreviousPageId() != ownPageId) {
         ResetRows();
         const CWayPoint* const destination = routeManager->GetDestinationWayPoint();
         if (destination != nullptr) {
-            InterceptFinder.SetPosition(destination->GetLat(), destination->GetLong());
+            interceptFinder.SetPosition(destination->GetLat(), destination->GetLong());
         }
     }
-    if (RowsInitialised == 0) {
+    if (rowsInitialised == 0) {
         ResetRows();
-        RowsInitialised = 1;
+        rowsInitialised = 1;
     }
     SendTitleAt(4, Item("AIRWAYS FROM", McduColourCode::White, 0, 0, 0));
-    if (routeManager->GetWayPointData(record->LateralRevisionSlot, Revised)) {
-        const EntryText ident(Revised.ident, sizeof(Revised.ident));
+    if (routeManager->GetWayPointData(record->LateralRevisionSlot, revised)) {
+        const EntryText ident(revised.ident, sizeof(revised.ident));
         AddToTitle(Item(ident.Get(), McduColourCode::Green, 0, 0, 18));
     } else {
-        Revised = waypoint{};
+        revised = waypoint{};
     }
     SendLabels(kLabels, McduColourCode::White);
     ShowRows();
     SetScratchPad(scratchpadText);
     int32_t result = static_cast<int32_t>(currentId);
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         result = HandleKeys(k, result);
     }
-    if (secondaryPlan != 0 && AirwaysInserted != 0 && record->TempFlightPlanPending != 0) {
+    if (secondaryPlan != 0 && airwaysInserted != 0 && record->TempFlightPlanPending != 0) {
         InsertTemporaryPlan();
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return static_cast<uint32_t>(result);
 }
 
 int32_t AirwaysPage::HandleKeys(int32_t key, int32_t result)
 {
     if (key == kLsk1L) {
-        if (AirwaysInserted == 0) {
+        if (airwaysInserted == 0) {
             EnterVia(0);
         }
     } else if (key > kLsk1L && key <= kLsk5L) {
@@ -154,23 +154,23 @@ int32_t AirwaysPage::HandleKeys(int32_t key, int32_t result)
         if (secondaryPlan != 0) {
             return kSecFlightPlanId;
         }
-        if (AirwaysInserted != 0) {
+        if (airwaysInserted != 0) {
             // The temporary waypoints stay for the F-PLN page to erase or insert.
-            AirwaysInserted = 0;
+            airwaysInserted = 0;
             ResetRows();
             return result;
         }
-        RowsInitialised = 0;
-        return ExitPageId;
+        rowsInitialised = 0;
+        return exitPageId;
     } else if (key == kLsk1R) {
         EnterTo(0);
     } else if (key > kLsk1R && key <= kLsk5R) {
-        if (AirwaysInserted == 0) {
+        if (airwaysInserted == 0) {
             EnterTo(key - kLsk1R);
         }
-    } else if (key == kLsk6R && AirwaysInserted != 0) {
+    } else if (key == kLsk6R && airwaysInserted != 0) {
         InsertTemporaryPlan();
-        return ExitPageId;
+        return exitPageId;
     }
     return result;
 }
@@ -201,9 +201,9 @@ void AirwaysPage::ShowRows()
         SendText(Item(via.Get(), McduColourCode::Green, 1, i, 0));
         SendText(Item("TO", McduColourCode::White, 0, i, 18, 1));
         const EntryText to(row.ToText, sizeof(row.ToText));
-        SendText(Item(row.ToSet != 0 ? to.Get() : "[   ]", McduColourCode::Cyan, Rows[i].ToEntered, i, kToColumn));
+        SendText(Item(row.ToSet != 0 ? to.Get() : "[   ]", McduColourCode::Cyan, rows[i].ToEntered, i, kToColumn));
     }
-    if (AirwaysInserted == 0) {
+    if (airwaysInserted == 0) {
         if (count < kRows) {
             SendText(Item("[   ]", McduColourCode::Cyan, 1, count, 0));
         }
@@ -218,16 +218,16 @@ void AirwaysPage::ShowRows()
 
 bool AirwaysPage::ReadRowAirway(int32_t row)
 {
-    RowRecord& r = Rows[row];
+    RowRecord& r = rows[row];
     char name[CAirwaysManager::kNameLength + 1]{};
     SafeCopy(name, r.AirwayName, sizeof(name));
     const AirwayPointRequest request{AirwaysFile(), name, static_cast<int32_t>(sizeof(name)), r.StartFix};
-    if (!Reader.ReadAirwayWith(request)) {
-        LogText(Reader.GetErrorText());
+    if (!reader.ReadAirwayWith(request)) {
+        LogText(reader.GetErrorText());
         return false;
     }
-    LastRegion = Reader.GetAirwayRegion();
-    Reader.GetAirwayRecord(&LegPoints[row]);
+    lastRegion = reader.GetAirwayRegion();
+    reader.GetAirwayRecord(&legPoints[row]);
     return true;
 }
 
@@ -237,11 +237,11 @@ void AirwaysPage::EnterVia(int32_t row)
         EnterViaAfter(row);
         return;
     }
-    StoreName(Rows[0].StartFix, Revised.ident);
-    StoreName(Rows[0].AirwayName, scratchPad.Text);
+    StoreName(rows[0].StartFix, revised.ident);
+    StoreName(rows[0].AirwayName, scratchPad.Text);
     AirwayRow& shown = record->AirwayRows[0];
     if (ReadRowAirway(0)) {
-        SafeCopy(shown.ViaText, Rows[0].AirwayName, sizeof(shown.ViaText));
+        SafeCopy(shown.ViaText, rows[0].AirwayName, sizeof(shown.ViaText));
         shown.ViaSet = 1;
     } else {
         shown.ViaSet = 0;
@@ -254,40 +254,40 @@ void AirwaysPage::EnterViaAfter(int32_t row)
     char airway[kNameSize];
     StoreName(airway, scratchPad.Text);
     FixRecord crossing{};
-    const InterceptRequest lookup{InterceptFile(), airway, Rows[row - 1].AirwayName, LastRegion, &crossing};
+    const InterceptRequest lookup{InterceptFile(), airway, rows[row - 1].AirwayName, lastRegion, &crossing};
     AirwayRow& above = record->AirwayRows[row - 1];
     AirwayRow& shown = record->AirwayRows[row];
-    if (InterceptFinder.FindIntercepts(&lookup)) {
-        StoreName(Rows[row - 1].ExitFix, crossing.Identifier);
-        StoreName(Rows[row].StartFix, crossing.Identifier);
-        SafeCopy(above.ToText, Rows[row - 1].ExitFix, sizeof(above.ToText));
+    if (interceptFinder.FindIntercepts(&lookup)) {
+        StoreName(rows[row - 1].ExitFix, crossing.Identifier);
+        StoreName(rows[row].StartFix, crossing.Identifier);
+        SafeCopy(above.ToText, rows[row - 1].ExitFix, sizeof(above.ToText));
         above.ToSet = 1;
-        StoreName(Rows[row].AirwayName, airway);
+        StoreName(rows[row].AirwayName, airway);
         SafeCopy(shown.ViaText, airway, sizeof(shown.ViaText));
         shown.ViaSet = 1;
         ReadRowAirway(row);
-        Rows[row].InterceptComputed = 0;
+        rows[row].InterceptComputed = 0;
         return;
     }
     // No crossing in the file: where the two airways' legs meet.
     const AirwayRegionRequest read{AirwaysFile(), airway, CAirwaysManager::kNoRegion};
-    const bool found = Reader.ReadAirwayInRegion(read);
+    const bool found = reader.ReadAirwayInRegion(read);
     if (found) {
-        Reader.GetAirwayRecord(&LegPoints[row]);
+        reader.GetAirwayRecord(&legPoints[row]);
     }
-    if (!found || !InterceptFinder.FindInterceptOnAirway(&LegPoints[row - 1], &LegPoints[row])) {
+    if (!found || !interceptFinder.FindInterceptOnAirway(&legPoints[row - 1], &legPoints[row])) {
         shown.ViaSet = 0;
         SetMessage("NO INTERCEPT FOUND");
-        LogText(found ? InterceptFinder.GetErrorText() : Reader.GetErrorText());
+        LogText(found ? interceptFinder.GetErrorText() : reader.GetErrorText());
         return;
     }
-    StoreName(Rows[row].AirwayName, airway);
+    StoreName(rows[row].AirwayName, airway);
     TakeComputedIntercept(row);
 }
 
 int32_t AirwaysPage::PointIndex(int32_t row, const char* name) const
 {
-    const AirwayRecord& points = LegPoints[row];
+    const AirwayRecord& points = legPoints[row];
     for (int32_t i = 0; i <= points.LastPoint && i < CAirwaysManager::kMaxPoints; ++i) {
         if (CAirwaysManager::IsSameName(points.Points[i].Name, name)) {
             return i;
@@ -299,9 +299,9 @@ int32_t AirwaysPage::PointIndex(int32_t row, const char* name) const
 void AirwaysPage::TakeComputedIntercept(int32_t row)
 {
     AirwayIntercept intercept{};
-    InterceptFinder.GetIntercept(&intercept);
-    RowRecord& r = Rows[row];
-    RowRecord& before = Rows[row - 1];
+    interceptFinder.GetIntercept(&intercept);
+    RowRecord& r = rows[row];
+    RowRecord& before = rows[row - 1];
     r.InterceptComputed = 1;
     r.InterceptLatitude = intercept.Latitude;
     r.InterceptLongitude = intercept.Longitude;
@@ -327,23 +327,23 @@ void AirwaysPage::EnterTo(int32_t row)
 {
     char fix[kNameSize];
     StoreName(fix, scratchPad.Text);
-    if (!Reader.IsPointOnAirway(fix)) {
+    if (!reader.IsPointOnAirway(fix)) {
         SetMessage(kMismatch);
         return;
     }
-    AirwaysInserted = 1;
+    airwaysInserted = 1;
     AirwayRow& shown = record->AirwayRows[row];
     SafeCopy(shown.ToText, fix, sizeof(shown.ToText));
     shown.ToSet = 1;
-    StoreName(Rows[row].ExitFix, fix);
+    StoreName(rows[row].ExitFix, fix);
     // Each row goes in right behind the revised waypoint, the last row first: the plan ends up in
     // flying order.
     for (int32_t i = row; i >= 0; --i) {
         InsertSegment(i);
         InsertComputedFix(i);
     }
-    LastToRow = row;
-    Rows[row].ToEntered = 1;
+    lastToRow = row;
+    rows[row].ToEntered = 1;
 }
 
 void AirwaysPage::InsertPoint(int32_t slot, const char* label, const char* name, double latitude, double longitude)
@@ -360,20 +360,20 @@ void AirwaysPage::InsertPoint(int32_t slot, const char* label, const char* name,
 
 void AirwaysPage::InsertSegment(int32_t row)
 {
-    if (AirwaysInserted == 0) {
+    if (airwaysInserted == 0) {
         return;
     }
-    RowRecord& r = Rows[row];
+    RowRecord& r = rows[row];
     const AirwaySegmentRequest request{AirwaysFile(), r.AirwayName, r.StartFix, r.ExitFix};
-    if (!Reader.ReadAirwayBetween(request)) {
-        LogText(Reader.GetErrorText());
+    if (!reader.ReadAirwayBetween(request)) {
+        LogText(reader.GetErrorText());
         return;
     }
-    AirwayRecord& segment = LegSegments[row];
-    SegmentPointCount = Reader.GetSegmentPoints(&segment, r.InterceptComputed != 0);
-    SafeCopy(segment.Name, Reader.GetAirwayName(), sizeof(segment.Name));
+    AirwayRecord& segment = legSegments[row];
+    segmentPointCount = reader.GetSegmentPoints(&segment, r.InterceptComputed != 0);
+    SafeCopy(segment.Name, reader.GetAirwayName(), sizeof(segment.Name));
     int32_t slot = plat::SaturatingAdd(record->LateralRevisionSlot, 1);
-    for (int32_t i = 0; i < SegmentPointCount && i < CAirwaysManager::kMaxPoints; ++i) {
+    for (int32_t i = 0; i < segmentPointCount && i < CAirwaysManager::kMaxPoints; ++i) {
         const AirwayPoint& point = segment.Points[i];
         InsertPoint(slot, segment.Name, point.Name, point.Latitude, point.Longitude);
         slot = plat::SaturatingAdd(slot, 1);
@@ -384,7 +384,7 @@ void AirwaysPage::InsertSegment(int32_t row)
 
 void AirwaysPage::InsertComputedFix(int32_t row)
 {
-    const RowRecord& r = Rows[row];
+    const RowRecord& r = rows[row];
     if (r.InterceptComputed == 0) {
         return;
     }

@@ -47,9 +47,9 @@ public:
     // The key tables hold no entry: the page handles every key itself.
     void InitLsk() override;
 
-    const RowRecord& GetRow(int32_t row) const { return Rows[row]; }
-    bool AreAirwaysInserted() const { return AirwaysInserted != 0; }
-    int32_t GetLastToRow() const { return LastToRow; }
+    const RowRecord& GetRow(int32_t row) const { return rows[row]; }
+    bool AreAirwaysInserted() const { return airwaysInserted != 0; }
+    int32_t GetLastToRow() const { return lastToRow; }
 
 private:
     void ResetRows();
@@ -74,20 +74,20 @@ private:
     // The index of the named point in the row's point list, 0 when it is not there.
     int32_t PointIndex(int32_t row, const char* name) const;
 
-    int32_t OwnPageId{kActiveId};
-    int32_t ExitPageId{kPreviousPageId};
-    uint8_t KeyReleased{1};
-    uint8_t RowsInitialised{};
-    CAirwaysManager Reader;
-    CAirwaysInterceptManager InterceptFinder;
-    AirwayRecord LegPoints[kRows]{};
-    AirwayRecord LegSegments[kRows]{};
-    int32_t SegmentPointCount{};
-    int32_t LastToRow{};
-    uint8_t AirwaysInserted{};
-    RowRecord Rows[kRows]{};
-    waypoint Revised{};
+    int32_t ownPageId{kActiveId};
+    int32_t exitPageId{kPreviousPageId};
+    uint8_t keyReleased{1};
+    uint8_t rowsInitialised{};
+    CAirwaysManager reader;
+    CAirwaysInterceptManager interceptFinder;
+    AirwayRecord legPoints[kRows]{};
+    AirwayRecord legSegments[kRows]{};
+    int32_t segmentPointCount{};
+    int32_t lastToRow{};
+    uint8_t airwaysInserted{};
+    RowRecord rows[kRows]{};
+    waypoint revised{};
     // The region of the airway read last by its start fix, for the intercept file.
-    int32_t LastRegion{CAirwaysManager::kNoRegion};
-    char Path[ControlBlock::kPathSize + 1]{};
+    int32_t lastRegion{CAirwaysManager::kNoRegion};
+    char path[ControlBlock::kPathSize + 1]{};
 };

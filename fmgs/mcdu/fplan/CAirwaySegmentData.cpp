@@ -32,11 +32,11 @@ bool CAirwaySegmentData::GetAirwaysData(const GenericSimSharedMemory* shared, CM
     char path[sizeof(shared->control.AirwaysFile) + 1]{};
     std::memcpy(path, shared->control.AirwaysFile, strnlen(shared->control.AirwaysFile, sizeof(path) - 1));
     const AirwaySegmentRequest request{path, AirwayName, FirstPoint, SecondPoint};
-    if (!Reader.ReadAirwayBetween(request)) {
-        page.LogText(Reader.GetErrorText());
+    if (!reader.ReadAirwayBetween(request)) {
+        page.LogText(reader.GetErrorText());
         return false;
     }
-    PointCount = Reader.GetSegmentPoints(&Points, false);
-    SafeCopy(ResultAirwayName, Reader.GetAirwayName(), kNameSize);
+    PointCount = reader.GetSegmentPoints(&Points, false);
+    SafeCopy(ResultAirwayName, reader.GetAirwayName(), kNameSize);
     return true;
 }

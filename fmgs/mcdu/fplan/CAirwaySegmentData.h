@@ -28,5 +28,5 @@ public:
     char ResultAirwayName[kNameSize]{};  // at most 9 characters
 
 private:
-    CAirwaysManager Reader;
+    CAirwaysManager reader;
 };

@@ -51,7 +51,7 @@ void CAlternatePage::ReInitialiset()
         return;
     }
     record->AlternateStatus = kNoAlternate;
-    NoAltnSelectable = 0;
+    noAltnSelectable = 0;
     if (!TakeDestination()) {
         Log("CAlternatePage::ReInitialiset->No Destination available ");
     }
@@ -63,7 +63,7 @@ bool CAlternatePage::TakeDestination()
     if (routeManager == nullptr || !routeManager->GetEndWayPoint(end)) {
         return false;
     }
-    Destination = end;
+    destinationPoint = end;
     CopyAirportIdent(record->AlternateFromIdent, end.ident, sizeof(end.ident));
     return true;
 }
@@ -102,7 +102,7 @@ int32_t CAlternatePage::Update(int32_t key, const char* /*scratchpadText*/, int3
     }
     RoutePageInterface& r = *record;
     if (IsCallerPage(previousPageId)) {
-        ReturnPage = previousPageId;
+        returnPage = previousPageId;
     }
     if (r.AlternatePageInitialised == 0) {
         ClearAirportIndexes();
@@ -111,11 +111,11 @@ int32_t CAlternatePage::Update(int32_t key, const char* /*scratchpadText*/, int3
     }
     const EntryText requested(r.RequestedAlternate, sizeof(r.RequestedAlternate));
     const EntryText inUse(r.AlternateIdent, sizeof(r.AlternateIdent));
-    AlternateChanged = IsEqualIgnoringSpaces(requested.Get(), inUse.Get()) ? 0 : 1;
-    if (AlternateChanged != 0) {
+    alternateChanged = IsEqualIgnoringSpaces(requested.Get(), inUse.Get()) ? 0 : 1;
+    if (alternateChanged != 0) {
         StoreAlternateIdent();
-        AlternateChanged = 0;
-        Inserted = 0;
+        alternateChanged = 0;
+        inserted = 0;
     }
 
     McduTextItem title = Item("", McduColourCode::Cyan, 1, 0, 0);
@@ -130,25 +130,25 @@ int32_t CAlternatePage::Update(int32_t key, const char* /*scratchpadText*/, int3
         ClearRouteRequest();
     }
 
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     // R1 leads the active plan's page to the company routes of the destination and alternate.
     const bool routeKey = pageId == kOwnId;
-    int32_t next = key == kLsk6L ? ReturnPage : pageId;
+    int32_t next = key == kLsk6L ? returnPage : pageId;
     if (routeKey && key == kLsk1R) {
         next = static_cast<int32_t>(McduPageId::CAltnRteSelPage);
     }
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         SendText(Item("NONE", McduColourCode::Green, 1, 0, 0));
         if (routeKey) {
             SendText(Item("ALTN RTE>", McduColourCode::White, 1, 0, 15));
         }
         ShowReturnPrompt();
-        if (Inserted == 0) {
+        if (inserted == 0) {
             EnterAlternateIdent(kLsk3L, EntryText(r.AlternateIdent, sizeof(r.AlternateIdent)).Get());
             r.AlternateTemp = r.AlternateList[kOtherAlternate];
             r.AlternateTempIndex = kOtherAlternate;
             PerformInsert();
-            Inserted = 1;
+            inserted = 1;
         }
     }
     return next;

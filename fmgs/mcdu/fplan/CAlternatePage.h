@@ -78,10 +78,10 @@ public:
     void ShowOtherAltn();
     void ShowNoAltn();
 
-    uint8_t IsInserted() const { return Inserted; }
-    uint8_t IsNoAltnSelectable() const { return NoAltnSelectable; }
-    int32_t GetReturnPage() const { return ReturnPage; }
-    const waypoint& GetDestination() const { return Destination; }
+    uint8_t IsInserted() const { return inserted; }
+    uint8_t IsNoAltnSelectable() const { return noAltnSelectable; }
+    int32_t GetReturnPage() const { return returnPage; }
+    const waypoint& GetDestination() const { return destinationPoint; }
 
 private:
     // Entry i of the list, null (with the log line "CAlternatePage::<function>->BadIndex i") for an
@@ -99,12 +99,12 @@ private:
     void ClearAirportIndexes();
     bool AccessCompanyRoute();
 
-    CFltPlanAccess FltPlanAccess;
-    CCompanyRoute CompanyRoute;
-    int32_t ReturnPage{};
-    uint8_t Inserted{};
-    uint8_t AlternateChanged{1};
-    uint8_t NoAltnSelectable{};
-    waypoint Destination{};
-    uint8_t KeyReleased{1};
+    CFltPlanAccess fltPlanAccess;
+    CCompanyRoute companyRoute;
+    int32_t returnPage{};
+    uint8_t inserted{};
+    uint8_t alternateChanged{1};
+    uint8_t noAltnSelectable{};
+    waypoint destinationPoint{};
+    uint8_t keyReleased{1};
 };

@@ -52,7 +52,7 @@ void CAlternatePage::GetTrack(int32_t i)
     if (entry == nullptr) {
         return;
     }
-    const GeoPosition destination{Destination.lon, Destination.lat, 0.0};
+    const GeoPosition destination{destinationPoint.lon, destinationPoint.lat, 0.0};
     double degrees = std::fmod(GreatCircleCourse(destination, airport) * kRadiansToDegrees, 360.0);
     if (degrees < 0.0) {
         degrees += 360.0;
@@ -67,7 +67,7 @@ void CAlternatePage::GetDistance(int32_t i)
     if (entry == nullptr) {
         return;
     }
-    const GeoPosition destination{Destination.lon, Destination.lat, 0.0};
+    const GeoPosition destination{destinationPoint.lon, destinationPoint.lat, 0.0};
     entry->Distance = plat::SaturateToInt<int16_t>(GreatCircleDistance(destination, airport) * kMetresToNm);
 }
 
@@ -144,7 +144,7 @@ void CAlternatePage::PerformErrase()
 
 void CAlternatePage::SelectNoAltn(int32_t key)
 {
-    if (record == nullptr || NoAltnSelectable == 0 || key != (IsLongList() ? kLsk5L : kLsk4L)) {
+    if (record == nullptr || noAltnSelectable == 0 || key != (IsLongList() ? kLsk5L : kLsk4L)) {
         return;
     }
     record->AlternateStatus = kNoAlternate;
@@ -184,16 +184,16 @@ bool CAlternatePage::AccessCompanyRoute()
     const RoutesFolder folder = CompanyRoutesFolder();
     char name[sizeof(record->AlternateRouteName) + 1]{};
     std::memcpy(name, record->AlternateRouteName, strnlen(record->AlternateRouteName, sizeof(name) - 1));
-    CompanyRoute.SetDirectory(folder.Path);
+    companyRoute.SetDirectory(folder.Path);
     // The file is the one the folder's listing found, never a path built from the name. The name
     // was picked from the routes of the destination and the other alternate, and other city pairs
     // may use it too: only a route of that city pair is taken.
-    const char* const title = CompanyRoute.FindCityPairRoute(name, record->AlternateFromIdent,
+    const char* const title = companyRoute.FindCityPairRoute(name, record->AlternateFromIdent,
                                                              record->AlternateList[kOtherAlternate].Ident);
     const bool found = title != nullptr && title[0] != '\0';
     char path[kPathSize]{};
-    const bool read = found && FltPlanAccess.MakeCompanyRoutePath(folder.Path, title, path, sizeof(path)) &&
-                      FltPlanAccess.ReadFlightPlan(path);
+    const bool read = found && fltPlanAccess.MakeCompanyRoutePath(folder.Path, title, path, sizeof(path)) &&
+                      fltPlanAccess.ReadFlightPlan(path);
     if (!read) {
         char message[kTextSize];
         SafeSprintf(message, sizeof(message), found ? "%s NOT READ" : "%s NOT FOUND", name);
@@ -209,7 +209,7 @@ bool CAlternatePage::InsertCompanyRoute()
     if (record == nullptr || sharedRecord == nullptr || routeManager == nullptr || !AccessCompanyRoute()) {
         return false;
     }
-    FltPlanAccess.InsertLoadedAlternate(*routeManager);
+    fltPlanAccess.InsertLoadedAlternate(*routeManager);
     routeManager->RecalculateRoute();
     return true;
 }

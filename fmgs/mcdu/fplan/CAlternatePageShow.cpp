@@ -85,10 +85,10 @@ void CAlternatePage::ShowNoAltn()
     if (record->AlternateStatus == kNoAlternate) {
         SafeCopy(record->AlternateIdent, "NONE", sizeof(record->AlternateIdent));
         SendText(Item(" NO ALTN", McduColourCode::Green, 1, row, 0));
-        NoAltnSelectable = 0;
+        noAltnSelectable = 0;
         record->AlternateInserted = 0;
     } else {
         SendText(Item("<-NO ALTN", McduColourCode::Green, 1, row, 0));
-        NoAltnSelectable = 1;
+        noAltnSelectable = 1;
     }
 }

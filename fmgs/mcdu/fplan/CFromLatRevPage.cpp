@@ -65,8 +65,8 @@ void CFromLatRevPage::ShowRevisedPosition()
 {
     char latitude[kLatLongTextSize + 1]{};
     char longitude[kLatLongTextSize + 1]{};
-    FormatLatLong(latitude, Revised.lat, 0);
-    FormatLatLong(longitude, Revised.lon, 1);
+    FormatLatLong(latitude, revised.lat, 0);
+    FormatLatLong(longitude, revised.lon, 1);
     McduTextItem item = Item("", McduColourCode::Green, 0, 0, 4, 1);
     SendFormatted(item, "%s %s", latitude, longitude);
 }
@@ -93,14 +93,14 @@ void CFromLatRevPage::ShowPage()
     // The waypoint is read in preflight only; in flight the position line keeps the last one read.
     if (record->HostInputs.FlightPhase != FmgsPhase::Preflight) {
         ShowLatRevTitle("PPOS", McduColourCode::Green);
-    } else if (routeManager->GetWayPointData(record->LateralRevisionSlot, Revised)) {
-        ShowLatRevTitle(Revised.ident, McduColourCode::White);
+    } else if (routeManager->GetWayPointData(record->LateralRevisionSlot, revised)) {
+        ShowLatRevTitle(revised.ident, McduColourCode::White);
     } else {
-        Revised = waypoint{};
+        revised = waypoint{};
         ShowLatRevTitle("", McduColourCode::White);
     }
     SendLabels(kLabels, McduColourCode::White);
-    if (Revised.unique_id != 0) {
+    if (revised.unique_id != 0) {
         ShowRevisedPosition();
     }
     if (record->OffsetPending != 0) {
@@ -128,7 +128,7 @@ uint32_t CFromLatRevPage::Update(uint32_t key, const char* scratchpadText, uint3
     int32_t result = id;
     int32_t type = 0;
     // Key 0 also passes: it releases the base's once-per-press latch.
-    if ((KeyReleased != 0 || k == 0) && k < 13) {
+    if ((keyReleased != 0 || k == 0) && k < 13) {
         switch (k) {
         case kLsk2L:
             if (secondaryPlan == 0) {
@@ -146,7 +146,7 @@ uint32_t CFromLatRevPage::Update(uint32_t key, const char* scratchpadText, uint3
             break;
         }
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     if ((type == FieldGoToPage || type == FieldGoToPageAlways) && targets[k] != 0) {
         result = targets[k];
     }

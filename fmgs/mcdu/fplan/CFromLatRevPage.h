@@ -47,6 +47,6 @@ private:
     int32_t EraseOrReturn(int32_t currentId);
     int32_t Insert(int32_t currentId);
 
-    waypoint Revised{};
-    uint8_t KeyReleased{1};
+    waypoint revised{};
+    uint8_t keyReleased{1};
 };

@@ -52,16 +52,16 @@ uint32_t CHoldPage::Update(uint32_t key, const char* scratchpadText, uint32_t cu
     }
     const int32_t k = KeyOf(key);
     if (GetPreviousPageId() != OwnId()) {
-        Valid = SetUpHold() ? 1 : 0;
+        valid = SetUpHold() ? 1 : 0;
     }
-    if (Valid == 0) {
+    if (valid == 0) {
         return currentId;
     }
     FindHoldWayPoint();
     ShowTitle();
     SendLabels(kLabels, McduColourCode::White);
     ShowValues();
-    if (TemporaryHold != 0) {
+    if (temporaryHold != 0) {
         ShowEraseInsert();
     } else {
         ShowReturnPrompt();
@@ -69,19 +69,19 @@ uint32_t CHoldPage::Update(uint32_t key, const char* scratchpadText, uint32_t cu
     SetScratchPad(scratchpadText);
     ApplyKey(k);
     if (k == 0) {
-        KeyReleased = 1;
+        keyReleased = 1;
     }
-    if (KeyReleased == 0) {
+    if (keyReleased == 0) {
         return currentId;
     }
     if (k == kEraseKey || k == kInsertKey) {
-        if (TemporaryHold != 0) {
+        if (temporaryHold != 0) {
             if (k == kEraseKey) {
                 routeManager->EraseTempHold();
             } else {
                 routeManager->InsertTempHold();
             }
-            TemporaryHold = 0;
+            temporaryHold = 0;
         }
         return static_cast<uint32_t>(FlightPlanId());
     }
@@ -92,20 +92,20 @@ uint32_t CHoldPage::Update(uint32_t key, const char* scratchpadText, uint32_t cu
 
 bool CHoldPage::SetUpHold()
 {
-    HoldWayPoint = nullptr;
-    TemporaryHold = 0;
-    if (!routeManager->GetWayPointData(record->LateralRevisionSlot, Revised)) {
+    holdWayPoint = nullptr;
+    temporaryHold = 0;
+    if (!routeManager->GetWayPointData(record->LateralRevisionSlot, revisedPoint)) {
         return false;
     }
-    if (routeManager->IsFromWayPoint(Revised.unique_id) && !CreatePposHoldPoint()) {
+    if (routeManager->IsFromWayPoint(revisedPoint.unique_id) && !CreatePposHoldPoint()) {
         return false;
     }
-    if (IsHoldOrDeccelKind(Revised.type)) {
-        TemporaryHold = 0;
-    } else if (Revised.type == MAPPWPT) {
-        routeManager->InsertHoldWayPoint(Revised.unique_id, true, "HOLD");
-    } else if (routeManager->InsertHoldWayPoint(Revised.unique_id) >= 0) {
-        TemporaryHold = secondaryPlan == 0 ? 1 : 0;
+    if (IsHoldOrDeccelKind(revisedPoint.type)) {
+        temporaryHold = 0;
+    } else if (revisedPoint.type == MAPPWPT) {
+        routeManager->InsertHoldWayPoint(revisedPoint.unique_id, true, "HOLD");
+    } else if (routeManager->InsertHoldWayPoint(revisedPoint.unique_id) >= 0) {
+        temporaryHold = secondaryPlan == 0 ? 1 : 0;
     }
     if (performanceManager != nullptr) {
         performanceManager->ComputeHoldExitTime();
@@ -157,16 +157,16 @@ bool CHoldPage::CreatePposHoldPoint()
     created->SetLegStartPoint(GeoPosition{aircraft.Longitude, aircraft.Latitude, 0.0});
     created->SetDistFromPrev(kPposHoldDistance);
     record->LateralRevisionSlot = 1;
-    return routeManager->GetWayPointData(1, Revised);
+    return routeManager->GetWayPointData(1, revisedPoint);
 }
 
 void CHoldPage::FindHoldWayPoint()
 {
-    CWayPoint* const revised = routeManager->AcquireWayPoint(Revised.unique_id);
-    if (IsHoldKind(Revised.type)) {
-        HoldWayPoint = revised;
+    CWayPoint* const revised = routeManager->AcquireWayPoint(revisedPoint.unique_id);
+    if (IsHoldKind(revisedPoint.type)) {
+        holdWayPoint = revised;
     } else {
-        HoldWayPoint = revised != nullptr ? routeManager->AcquireWayPoint(revised->GetHoldId()) : nullptr;
+        holdWayPoint = revised != nullptr ? routeManager->AcquireWayPoint(revised->GetHoldId()) : nullptr;
     }
 }
 
@@ -174,50 +174,50 @@ void CHoldPage::FindHoldWayPoint()
 
 void CHoldPage::ShowTitle()
 {
-    if (Revised.type == DATABASE_HOLD_WYPT) {
+    if (revisedPoint.type == DATABASE_HOLD_WYPT) {
         SendTitleAt(1, Item("DATABASE HOLD AT", McduColourCode::White, 0, 0, 0));
-    } else if (Revised.type == HOLD_FIX_WAYPOINT) {
+    } else if (revisedPoint.type == HOLD_FIX_WAYPOINT) {
         SendTitle(Item("HOLD AT", McduColourCode::White, 0, 0, 0));
     } else {
         SendTitleAt(1, Item("COMPUTED HOLD AT", McduColourCode::White, 0, 0, 0));
     }
-    char text[sizeof(Revised.ident) + 1]{};
-    if (HoldWayPoint != nullptr) {
-        SafeCopy(text, HoldWayPoint->GetHoldText(), sizeof(text));
+    char text[sizeof(revisedPoint.ident) + 1]{};
+    if (holdWayPoint != nullptr) {
+        SafeCopy(text, holdWayPoint->GetHoldText(), sizeof(text));
     } else {
-        std::memcpy(text, Revised.ident, strnlen(Revised.ident, sizeof(Revised.ident)));
+        std::memcpy(text, revisedPoint.ident, strnlen(revisedPoint.ident, sizeof(revisedPoint.ident)));
     }
     AddToTitle(Item(text, McduColourCode::Green, 0, 0, 18));
 }
 
 void CHoldPage::ShowValues()
 {
-    if (HoldWayPoint == nullptr) {
+    if (holdWayPoint == nullptr) {
         SendText(Item("---", kValueColour, 1, 0, 0));
         SendText(Item("R", kValueColour, 1, 1, 0));
         SendText(Item("---/---", kValueColour, 1, 2, 5));
         SendText(Item("----  ----", kValueColour, 1, 4, 7));
         return;
     }
-    InboundCourse = HoldWayPoint->GetHoldInboundCourse();
-    TrueInboundCourse = InboundCourse;
-    MagneticInboundCourse = Normalise360(TrueInboundCourse - HoldWayPoint->GetMagVar());
-    HoldTime = HoldWayPoint->GetHoldTime();
-    LegLength = HoldWayPoint->GetHoldLegLength();
-    SafeCopy(TurnText, HoldWayPoint->GetHoldTurnText(), sizeof(TurnText));
+    inboundCourse = holdWayPoint->GetHoldInboundCourse();
+    trueInboundCourse = inboundCourse;
+    magneticInboundCourse = Normalise360(trueInboundCourse - holdWayPoint->GetMagVar());
+    holdTime = holdWayPoint->GetHoldTime();
+    legLength = holdWayPoint->GetHoldLegLength();
+    SafeCopy(turnText, holdWayPoint->GetHoldTurnText(), sizeof(turnText));
 
     McduTextItem course = Item("", kValueColour, 1, 0, 0);
-    SendFormatted(course, "%d", plat::SaturateToInt(MagneticInboundCourse + 0.5));
-    SendText(Item(TurnText, kValueColour, 1, 1, 0));
+    SendFormatted(course, "%d", plat::SaturateToInt(magneticInboundCourse + 0.5));
+    SendText(Item(turnText, kValueColour, 1, 1, 0));
     McduTextItem time = Item("", kValueColour, 1, 2, 1);
-    SendFormatted(time, "%3.1f/", HoldTime / 60.0);
+    SendFormatted(time, "%3.1f/", holdTime / 60.0);
     McduTextItem distance = Item("", McduColourCode::Green, 0, 2, 5);
-    SendFormatted(distance, "%3.1f", LegLength * kMetresToNm);
+    SendFormatted(distance, "%3.1f", legLength * kMetresToNm);
     ShowLastExit();
-    if (HoldWayPoint->IsHoldModified()) {
+    if (holdWayPoint->IsHoldModified()) {
         SendText(Item("REVERT TO", McduColourCode::White, 0, 1, 15, 1));
         McduTextItem revert = Item("", McduColourCode::Green, 1, 1, 15);
-        SendFormatted(revert, Revised.type == DATABASE_HOLD_WYPT ? "DATABASE%c" : "COMPUTED%c", '}');
+        SendFormatted(revert, revisedPoint.type == DATABASE_HOLD_WYPT ? "DATABASE%c" : "COMPUTED%c", '}');
     }
 }
 
@@ -241,7 +241,7 @@ void CHoldPage::ShowLastExit()
 
 void CHoldPage::ApplyKey(int32_t key)
 {
-    if (HoldWayPoint == nullptr) {
+    if (holdWayPoint == nullptr) {
         return;
     }
     switch (key) {
@@ -255,7 +255,7 @@ void CHoldPage::ApplyKey(int32_t key)
         ModifyTime();
         break;
     case kRevertKey:
-        HoldWayPoint->RestoreHoldDefaults();
+        holdWayPoint->RestoreHoldDefaults();
         break;
     default:
         break;
@@ -271,14 +271,14 @@ void CHoldPage::ModifyInboundCourse()
         SendFormatError();
         return;
     }
-    const double variation = terrain.GetMagVar(HoldWayPoint->GetLat(), HoldWayPoint->GetLong());
+    const double variation = terrain.GetMagVar(holdWayPoint->GetLat(), holdWayPoint->GetLong());
     // Rounded half up (floor, so that a course just west of north rounds the right way), then
     // brought into 0..359: 358 with 5 east is 003, 001 with 3 west is 358, 359.6 is 000.
     const double rounded = std::floor(scratchPad.IntValue + variation + 0.5);
     const int32_t trueCourse = plat::SaturateToInt(CRouteManager::WrapCourse(rounded));
-    HoldWayPoint->SetHoldCourse(trueCourse);
-    if (HoldWayPoint->IsHoldInProgress()) {
-        routeManager->InitialiseHoldPatern(HoldWayPoint);
+    holdWayPoint->SetHoldCourse(trueCourse);
+    if (holdWayPoint->IsHoldInProgress()) {
+        routeManager->InitialiseHoldPatern(holdWayPoint);
         Log("CHoldPage::ModifyInbndCrs->with new course of %d", trueCourse);
     }
 }
@@ -291,12 +291,12 @@ void CHoldPage::ModifyDirection()
     }
     const char turn = scratchPad.Text[0];
     if (turn == 'L' || turn == 'R') {
-        HoldWayPoint->SetHoldTurn(turn == 'L');
+        holdWayPoint->SetHoldTurn(turn == 'L');
     } else {
         SendFormatError();
     }
-    if (HoldWayPoint->IsActiveHold()) {
-        routeManager->InitialiseHoldPatern(HoldWayPoint);
+    if (holdWayPoint->IsActiveHold()) {
+        routeManager->InitialiseHoldPatern(holdWayPoint);
         Log("CHoldPage::ModifyDirection->with new time of %c", turn);
     }
 }
@@ -316,9 +316,9 @@ void CHoldPage::ModifyTime()
         SetMessage("TOO LONG A HOLD");
         return;
     }
-    HoldWayPoint->SetHoldTime(seconds);
-    if (HoldWayPoint->IsActiveHold()) {
-        routeManager->InitialiseHoldPatern(HoldWayPoint);
+    holdWayPoint->SetHoldTime(seconds);
+    if (holdWayPoint->IsActiveHold()) {
+        routeManager->InitialiseHoldPatern(holdWayPoint);
         Log("CHoldPage::ModifyTime->with new time of %d", plat::SaturateToInt(seconds));
     }
 }

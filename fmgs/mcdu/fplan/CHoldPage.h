@@ -27,9 +27,9 @@ public:
 
     uint32_t Update(uint32_t key, const char* scratchpadText, uint32_t currentId);
 
-    bool IsValid() const { return Valid != 0; }
-    bool IsTemporaryHold() const { return TemporaryHold != 0; }
-    const CWayPoint* GetHoldWayPoint() const { return HoldWayPoint; }
+    bool IsValid() const { return valid != 0; }
+    bool IsTemporaryHold() const { return temporaryHold != 0; }
+    const CWayPoint* GetHoldWayPoint() const { return holdWayPoint; }
 
 private:
     int32_t OwnId() const { return secondaryPlan != 0 ? 89 : 67; }
@@ -46,15 +46,15 @@ private:
     void ModifyDirection();
     void ModifyTime();
 
-    uint8_t TemporaryHold{};
-    waypoint Revised{};
-    uint8_t Valid{};
-    int32_t InboundCourse{};
-    char TurnText[3]{};        // two characters and a terminator
-    double HoldTime{};         // s
-    double LegLength{};        // m
-    double TrueInboundCourse{};
-    double MagneticInboundCourse{};
-    CWayPoint* HoldWayPoint{};
-    uint8_t KeyReleased{};     // raised by the first cycle without a key, for good
+    uint8_t temporaryHold{};
+    waypoint revisedPoint{};
+    uint8_t valid{};
+    int32_t inboundCourse{};
+    char turnText[3]{};        // two characters and a terminator
+    double holdTime{};         // s
+    double legLength{};        // m
+    double trueInboundCourse{};
+    double magneticInboundCourse{};
+    CWayPoint* holdWayPoint{};
+    uint8_t keyReleased{};     // raised by the first cycle without a key, for good
 };

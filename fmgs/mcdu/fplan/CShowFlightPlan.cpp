@@ -47,10 +47,10 @@ struct Ident {
     explicit Ident(const char* text)
     {
         if (text != nullptr) {
-            std::memcpy(value, text, strnlen(text, kIdentSize));
+            std::memcpy(Value, text, strnlen(text, kIdentSize));
         }
     }
-    char value[kIdentSize + 1]{};
+    char Value[kIdentSize + 1]{};
 };
 
 } // namespace
@@ -58,16 +58,16 @@ struct Ident {
 bool CShowFlightPlan::Initialise(const ShowFlightPlanInit& init)
 {
     const struct {
-        bool missing;
-        const char* text;
+        bool Missing;
+        const char* Text;
     } checks[] = {
         {init.Shared == nullptr, "Shared Memory is NULL"},
         {init.DataRecord == nullptr, "FMC Shared pointer NULL"},
         {init.RouteManager == nullptr, "Route Manager ptr is NULL"},
     };
     for (const auto& check : checks) {
-        if (check.missing) {
-            errorReport.SetError(kInitialise, check.text);
+        if (check.Missing) {
+            errorReport.SetError(kInitialise, check.Text);
             return false;
         }
     }
@@ -87,14 +87,14 @@ bool CShowFlightPlan::CanDraw() const
 
 void CShowFlightPlan::StartDraw(const int32_t (&rowSlots)[kRows], uint8_t efobWindMode)
 {
-    EfobWindMode = efobWindMode;
-    std::copy(std::begin(rowSlots), std::end(rowSlots), std::begin(RowSlots));
-    if (LabelsEnabled != 0) {
-        const char* const header = EfobWindMode == kTimeMode ? "         TIME   SPD/ALT" : "         EFOB   WIND   ";
+    efobWindModeShown = efobWindMode;
+    std::copy(std::begin(rowSlots), std::end(rowSlots), std::begin(rowSlotsShown));
+    if (labelsEnabled != 0) {
+        const char* const header = efobWindModeShown == kTimeMode ? "         TIME   SPD/ALT" : "         EFOB   WIND   ";
         SendText(Item(header, McduColourCode::White, 0, 0, 0, 1));
     }
-    PreviousAltitude = 0.0;
-    PreviousSpeed = 0.0;
+    previousAltitude = 0.0;
+    previousSpeed = 0.0;
 }
 
 void CShowFlightPlan::SetDisplaySlot(int32_t slot)
@@ -115,20 +115,20 @@ bool CShowFlightPlan::IsPageShown(int32_t pageId) const
 
 void CShowFlightPlan::SetUpLine(int32_t row, const waypoint& point)
 {
-    Line.Ident = point.ident;
-    Line.Eta = point.eta;
-    Line.Row = row;
-    Line.LabelRow = row + 1;
-    Line.DistanceToNext = point.dist_to_next / kNmToMetres;
+    line.Ident = point.ident;
+    line.Eta = point.eta;
+    line.Row = row;
+    line.LabelRow = row + 1;
+    line.DistanceToNext = point.dist_to_next / kNmToMetres;
     if (const CWayPoint* const found = routeManager->AcquireWayPoint(point.unique_id)) {
-        Line.LegTermination = found->GetLegTermination();
+        line.LegTermination = found->GetLegTermination();
     }
 }
 
 void CShowFlightPlan::TakeReferences(const waypoint& point)
 {
-    PreviousAltitude = routeManager->GetWayPointAltitude(point.unique_id);
-    PreviousSpeed = point.tgt_ias_spd;
+    previousAltitude = routeManager->GetWayPointAltitude(point.unique_id);
+    previousSpeed = point.tgt_ias_spd;
 }
 
 void CShowFlightPlan::ShowLines(const int32_t (&rowSlots)[kRows], uint8_t efobWindMode)
@@ -137,17 +137,17 @@ void CShowFlightPlan::ShowLines(const int32_t (&rowSlots)[kRows], uint8_t efobWi
         return;
     }
     StartDraw(rowSlots, efobWindMode);
-    record->FplnFirstSlot = RowSlots[0];
+    record->FplnFirstSlot = rowSlotsShown[0];
     const bool dirToShown = IsPageShown(kDirToPageId);
     waypoint point{};
-    if (RowSlots[0] == 0) {
+    if (rowSlotsShown[0] == 0) {
         if (ReadSlot(0, point)) {
             if (!dirToShown) {
                 ShowFromLine(0, point);
             }
             SetDisplaySlot(point.slot);
         }
-    } else if (ReadSlot(RowSlots[0], point)) {
+    } else if (ReadSlot(rowSlotsShown[0], point)) {
         SetDisplaySlot(point.slot);
         SetUpLine(0, point);
         if (!dirToShown) {
@@ -158,7 +158,7 @@ void CShowFlightPlan::ShowLines(const int32_t (&rowSlots)[kRows], uint8_t efobWi
         SetDisplaySlot(-1);
     }
     for (int32_t row = 1; row < kRows; ++row) {
-        if (!ReadSlot(RowSlots[row], point)) {
+        if (!ReadSlot(rowSlotsShown[row], point)) {
             continue;
         }
         SetUpLine(row, point);
@@ -202,10 +202,10 @@ void CShowFlightPlan::ShowLinesRange(const int32_t (&rowSlots)[kRows], uint8_t e
 
 void CShowFlightPlan::OpeningRow(int32_t row)
 {
-    record->FplnFirstSlot = RowSlots[0];
+    record->FplnFirstSlot = rowSlotsShown[0];
     waypoint point{};
-    if (RowSlots[row] != 0) {
-        if (!ReadSlot(RowSlots[row], point)) {
+    if (rowSlotsShown[row] != 0) {
+        if (!ReadSlot(rowSlotsShown[row], point)) {
             SetDisplaySlot(-1);
             return;
         }
@@ -218,7 +218,7 @@ void CShowFlightPlan::OpeningRow(int32_t row)
         }
         return;
     }
-    if (ReadSlot(RowSlots[0], point)) {
+    if (ReadSlot(rowSlotsShown[0], point)) {
         ShowFromLine(row, point);
         SetDisplaySlot(point.slot);
     }
@@ -227,7 +227,7 @@ void CShowFlightPlan::OpeningRow(int32_t row)
 void CShowFlightPlan::RangeRow(int32_t row)
 {
     waypoint point{};
-    if (!ReadSlot(RowSlots[row], point)) {
+    if (!ReadSlot(rowSlotsShown[row], point)) {
         return;
     }
     SetUpLine(row, point);
@@ -236,14 +236,14 @@ void CShowFlightPlan::RangeRow(int32_t row)
     } else {
         ShowByKind(point);
     }
-    PreviousAltitude = routeManager->GetWayPointAltitude(point.unique_id);
+    previousAltitude = routeManager->GetWayPointAltitude(point.unique_id);
 }
 
 // ---- The lines ----
 
 void CShowFlightPlan::ShowMarker(const char* text)
 {
-    SendText(Item(text, McduColourCode::White, 1, Line.Row, 0));
+    SendText(Item(text, McduColourCode::White, 1, line.Row, 0));
 }
 
 void CShowFlightPlan::ShowByKind(const waypoint& point)
@@ -290,32 +290,32 @@ void CShowFlightPlan::ShowToLine(const waypoint& point)
 uint8_t CShowFlightPlan::ComputeLineColour(const waypoint& point)
 {
     if (IsTemporaryWaypoint(point)) {
-        LineColour = McduColourCode::Amber;
+        lineColour = McduColourCode::Amber;
     } else if (IsMissedApproachKind(point.type)) {
-        LineColour = McduColourCode::Cyan;
+        lineColour = McduColourCode::Cyan;
     } else if (point.slot != 1) {
-        LineColour = McduColourCode::Green;
+        lineColour = McduColourCode::Green;
     } else {
-        LineColour = McduColourCode::White;
+        lineColour = McduColourCode::White;
     }
-    return LineColour;
+    return lineColour;
 }
 
 uint8_t CShowFlightPlan::FieldColour(const waypoint& point) const
 {
-    return point.slot == 1 ? McduColourCode::White : LineColour;
+    return point.slot == 1 ? McduColourCode::White : lineColour;
 }
 
 void CShowFlightPlan::ShowIdent(const waypoint& point, const char* suffix, uint8_t colour)
 {
-    McduTextItem item = Item("", colour, 1, Line.Row, 0);
-    SendFormatted(item, "%s%s", Ident(point.ident).value, suffix);
+    McduTextItem item = Item("", colour, 1, line.Row, 0);
+    SendFormatted(item, "%s%s", Ident(point.ident).Value, suffix);
 }
 
 void CShowFlightPlan::ShowWaypointLine(const waypoint& point, bool toLine)
 {
     const uint8_t colour = ComputeLineColour(point);
-    const bool altitudeLeg = Line.LegTermination == CWayPoint::kAltTermination;
+    const bool altitudeLeg = line.LegTermination == CWayPoint::kAltTermination;
     if (!toLine && IsLineHoldKind(point.type)) {
         const char turn[3] = {' ', point.tail.Hold.TurnSide, '\0'};
         ShowIdent(point, turn, colour);
@@ -323,33 +323,33 @@ void CShowFlightPlan::ShowWaypointLine(const waypoint& point, bool toLine)
         ShowIdent(point, altitudeLeg ? "}" : "", colour);
     }
     if (point.marked != 0 && point.type != V2_WAYPOINT && !altitudeLeg) {
-        SendText(Item(";", McduColourCode::White, 1, Line.Row, 7));
+        SendText(Item(";", McduColourCode::White, 1, line.Row, 7));
     }
-    if (EfobWindMode == kTimeMode) {
+    if (efobWindModeShown == kTimeMode) {
         ShowTimeField(point);
         ShowSpeedField(point);
         ShowAltitudeField(point);
     } else {
-        ShowWaypointEfob(Line.Row, 11, 0, point);
+        ShowWaypointEfob(line.Row, 11, 0, point);
         ShowWindField(point);
     }
-    if (!toLine && LabelsEnabled != 0 && Line.Row == kLastLegRow) {
+    if (!toLine && labelsEnabled != 0 && line.Row == kLastLegRow) {
         return;
     }
     ShowCourseField(point);
     ShowDistanceField(point, FieldColour(point));
-    ShowLeavingLegLabel(point, Line.LabelRow);
+    ShowLeavingLegLabel(point, line.LabelRow);
 }
 
 void CShowFlightPlan::ShowFromLine(int32_t row, const waypoint& point)
 {
     const uint8_t green = McduColourCode::Green;
     const Ident ident(point.ident);
-    if (LabelsEnabled != 0 && !routeManager->IsTemporaryFlightPlan() && record->NewDestinationPending == 0 &&
+    if (labelsEnabled != 0 && !routeManager->IsTemporaryFlightPlan() && record->NewDestinationPending == 0 &&
         record->OffsetPending == 0) {
-        AddToTitle(Item(ident.value, green, 0, 0, 9));
+        AddToTitle(Item(ident.Value, green, 0, 0, 9));
     }
-    SendText(Item(ident.value, green, 1, row, 0));
+    SendText(Item(ident.Value, green, 1, row, 0));
     McduTextItem item = Item("-----", green, 1, row, kTimeColumn);
     if (record->HostInputs.FlightPhase == FmgsPhase::Preflight) {
         if (point.eta != 0) {
@@ -370,26 +370,26 @@ void CShowFlightPlan::ShowFromLine(int32_t row, const waypoint& point)
 
 void CShowFlightPlan::ShowAlternateLine(const waypoint& point)
 {
-    LineColour = McduColourCode::Cyan;
-    ShowIdent(point, "", LineColour);
-    if (LabelsEnabled != 0 && Line.Row == kLastLegRow) {
+    lineColour = McduColourCode::Cyan;
+    ShowIdent(point, "", lineColour);
+    if (labelsEnabled != 0 && line.Row == kLastLegRow) {
         return;
     }
-    ShowDistanceField(point, LineColour);
+    ShowDistanceField(point, lineColour);
 }
 
 void CShowFlightPlan::ShowMissedApproachLine(const waypoint& point)
 {
-    const bool altitudeLeg = Line.LegTermination == CWayPoint::kAltTermination;
+    const bool altitudeLeg = line.LegTermination == CWayPoint::kAltTermination;
     ShowIdent(point, altitudeLeg ? "}" : "", McduColourCode::Cyan);
     if (altitudeLeg) {
-        ShowLegLabel(point, Line.LabelRow, McduColourCode::White);
+        ShowLegLabel(point, line.LabelRow, McduColourCode::White);
     }
-    if (EfobWindMode != kTimeMode) {
+    if (efobWindModeShown != kTimeMode) {
         return;
     }
-    SendText(Item("----", McduColourCode::White, 0, Line.Row, kTimeColumn));
-    SendText(Item("--- / ", McduColourCode::White, 0, Line.Row, kSpeedColumn));
+    SendText(Item("----", McduColourCode::White, 0, line.Row, kTimeColumn));
+    SendText(Item("--- / ", McduColourCode::White, 0, line.Row, kSpeedColumn));
     ShowAltitudeField(point);
 }
 
@@ -397,14 +397,14 @@ void CShowFlightPlan::ShowMissedApproachHold(const waypoint& point)
 {
     const char turn[3] = {' ', point.tail.Hold.TurnSide, '\0'};
     ShowIdent(point, turn, McduColourCode::Cyan);
-    ShowLegLabel(point, Line.LabelRow, McduColourCode::White);
-    SendText(Item(" SPD", McduColourCode::White, 0, Line.Row, kTimeColumn));
+    ShowLegLabel(point, line.LabelRow, McduColourCode::White);
+    SendText(Item(" SPD", McduColourCode::White, 0, line.Row, kTimeColumn));
 }
 
 void CShowFlightPlan::ShowMissedApproachFix(const waypoint& point)
 {
     ShowIdent(point, "", McduColourCode::Cyan);
-    SendText(Item("HOLD", McduColourCode::White, 0, Line.Row, kTimeColumn));
+    SendText(Item("HOLD", McduColourCode::White, 0, line.Row, kTimeColumn));
 }
 
 // ---- The fields ----
@@ -412,7 +412,7 @@ void CShowFlightPlan::ShowMissedApproachFix(const waypoint& point)
 void CShowFlightPlan::ShowTimeField(const waypoint& point)
 {
     const uint8_t colour = FieldColour(point);
-    McduTextItem item = Item("-----", colour, 0, Line.Row, kTimeColumn);
+    McduTextItem item = Item("-----", colour, 0, line.Row, kTimeColumn);
     if (IsLineHoldKind(point.type)) {
         SafeCopy(item.Text, " SPD", sizeof(item.Text));
     } else if (IsMissedApproachKind(point.type)) {
@@ -422,9 +422,9 @@ void CShowFlightPlan::ShowTimeField(const waypoint& point)
             ShowRtaTime(point, *found);
         }
         return;
-    } else if (Line.Eta != 0) {
+    } else if (line.Eta != 0) {
         char text[kTimeTextSize]{};
-        FormatTime(text, sizeof(text), Line.Eta);
+        FormatTime(text, sizeof(text), line.Eta);
         SafeCopy(item.Text, text, 6);
     }
     SendText(item);
@@ -437,13 +437,13 @@ void CShowFlightPlan::ShowRtaTime(const waypoint& point, CWayPoint& found)
     if (point.alt_entered != 0) {
         const int32_t kind = found.GetRtaKind();
         const char sign = kind == CWayPoint::kRtaAtOrAfter ? '+' : kind == CWayPoint::kRtaAtOrBefore ? '-' : ' ';
-        McduTextItem item = Item("", McduColourCode::Magenta, 0, Line.Row, kTimeColumn - 1);
+        McduTextItem item = Item("", McduColourCode::Magenta, 0, line.Row, kTimeColumn - 1);
         SendFormatted(item, "%c%s", sign, time);
         return;
     }
-    SendText(Item(time, FieldColour(point), 0, Line.Row, kTimeColumn));
+    SendText(Item(time, FieldColour(point), 0, line.Row, kTimeColumn));
     const uint8_t mark = found.IsRtaMet() ? McduColourCode::Magenta : McduColourCode::Amber;
-    SendText(Item("*", mark, 1, Line.Row, kTimeColumn - 1));
+    SendText(Item("*", mark, 1, line.Row, kTimeColumn - 1));
 }
 
 void CShowFlightPlan::ShowSpeedField(const waypoint& point)
@@ -459,7 +459,7 @@ void CShowFlightPlan::ShowSpeedField(const waypoint& point)
     const uint8_t colour = entered ? McduColourCode::Magenta : FieldColour(point);
     const uint8_t large = entered || point.from_procedure != 0 ? 1 : 0;
     char speed[16] = "---";
-    if (point.tgt_ias_spd == PreviousSpeed && PreviousSpeed != 0.0) {
+    if (point.tgt_ias_spd == previousSpeed && previousSpeed != 0.0) {
         SafeCopy(speed, " \" ", sizeof(speed));
     } else if (point.tgt_ias_spd != 0.0 && std::isfinite(point.tgt_ias_spd) && point.tgt_vtas > 0.0 &&
                std::isfinite(point.tgt_vtas)) {
@@ -482,10 +482,10 @@ void CShowFlightPlan::ShowSpeedField(const waypoint& point)
             SafeSprintf(speed, sizeof(speed), "%3d", plat::SaturateToInt(value * kMsToKnots + 0.5));
         }
     }
-    McduTextItem item = Item("", colour, large, Line.Row, kSpeedColumn);
+    McduTextItem item = Item("", colour, large, line.Row, kSpeedColumn);
     SendFormatted(item, "%s/", speed);
     if (speedConstraint) {
-        SendText(Item("*", McduColourCode::Magenta, large, Line.Row, kSpeedColumn - 1));
+        SendText(Item("*", McduColourCode::Magenta, large, line.Row, kSpeedColumn - 1));
     }
 }
 
@@ -496,24 +496,24 @@ void CShowFlightPlan::ShowAltitudeField(const waypoint& point)
         const int32_t state = found != nullptr ? found->GetHoldState() : 0;
         const char* const prompt = state == 1 || state == 2 ? "EXIT*" : state == 3 ? "HOLD*" : nullptr;
         if (prompt != nullptr) {
-            SendText(Item(prompt, McduColourCode::Amber, 1, Line.Row, kAltitudeColumn));
+            SendText(Item(prompt, McduColourCode::Amber, 1, line.Row, kAltitudeColumn));
         }
         return;
     }
-    Line.AltitudeColumn = kAltitudeColumn;
-    Line.ReferenceAltitude = point.type == CLB_ACCELL_WAYPOINT   ? record->ClimbSpeedLimitAltitude
+    line.AltitudeColumn = kAltitudeColumn;
+    line.ReferenceAltitude = point.type == CLB_ACCELL_WAYPOINT   ? record->ClimbSpeedLimitAltitude
                              : point.type == DES_DECCEL_WAYPOINT ? record->DescentSpeedLimitAltitude
-                                                                 : PreviousAltitude;
-    ShowWaypointAltitude(Line, point);
+                                                                 : previousAltitude;
+    ShowWaypointAltitude(line, point);
     if (point.type == ILS_INCPT_WAYPOINT) {
-        McduTextItem item = Item("", McduColourCode::Green, 0, Line.LabelRow, kAltitudeColumn, 1);
+        McduTextItem item = Item("", McduColourCode::Green, 0, line.LabelRow, kAltitudeColumn, 1);
         SendFormatted(item, "-%3.1f%c", record->GlidePathAngle, '^');
     }
 }
 
 void CShowFlightPlan::ShowWindField(const waypoint& point)
 {
-    McduTextItem item = Item("---/---", FieldColour(point), 0, Line.Row, 16);
+    McduTextItem item = Item("---/---", FieldColour(point), 0, line.Row, 16);
     if (IsTemporaryWaypoint(point)) {
         SendText(item);
         return;
@@ -529,7 +529,7 @@ void CShowFlightPlan::ShowCourseField(const waypoint& point)
     if (IsEndKind(point.type)) {
         return;
     }
-    McduTextItem item = Item("HOLD", FieldColour(point), 0, Line.LabelRow, kTimeColumn, 1);
+    McduTextItem item = Item("HOLD", FieldColour(point), 0, line.LabelRow, kTimeColumn, 1);
     if (point.type == TEMP_DECCEL_WAYPOINT || point.type == DECCEL_WAYPOINT) {
         SendText(item);
         return;
@@ -551,12 +551,12 @@ void CShowFlightPlan::ShowDistanceField(const waypoint& point, uint8_t colour)
     if (kind == HOLD_WAYPOINT || IsEndKind(kind) || kind == TEMP_HOLD_WAYPOINT || kind == DATABASE_HOLD_WYPT) {
         return;
     }
-    McduTextItem item = Item("----", colour, 0, Line.LabelRow, 15, 1);
-    if (Line.DistanceToNext == 0.0) {
+    McduTextItem item = Item("----", colour, 0, line.LabelRow, 15, 1);
+    if (line.DistanceToNext == 0.0) {
         SendText(item);
         return;
     }
-    SendFormatted(item, "%-5d", plat::SaturateToInt(Line.DistanceToNext));
+    SendFormatted(item, "%-5d", plat::SaturateToInt(line.DistanceToNext));
 }
 
 // A waypoint carries the label of the leg that reaches it (the airway, the procedure, "DIRECT"):

@@ -32,8 +32,8 @@ public:
     // False, with the error under "CMcduBasePage::Initialise", for a null shared record, data
     // record or route manager.
     bool Initialise(const ShowFlightPlanInit& init);
-    void SetLabelsEnabled(uint8_t enabled) { LabelsEnabled = enabled; }
-    uint8_t GetLabelsEnabled() const { return LabelsEnabled; }
+    void SetLabelsEnabled(uint8_t enabled) { labelsEnabled = enabled; }
+    uint8_t GetLabelsEnabled() const { return labelsEnabled; }
 
     void ShowLines(const int32_t (&rowSlots)[kRows], uint8_t efobWindMode);
     // Rows first to last; rows above first are blanked. A range outside 0..5 or with first above
@@ -76,11 +76,11 @@ private:
     void ShowLeavingLegLabel(const waypoint& point, int32_t labelRow);
     void ShowLegLabel(const waypoint& point, int32_t labelRow, uint8_t colour);
 
-    int32_t RowSlots[kRows]{};
-    FlightPlanLine Line{};
-    double PreviousAltitude{};  // m
-    double PreviousSpeed{};     // CAS m/s, or a Mach number below 1
-    uint8_t EfobWindMode{kTimeMode};
-    uint8_t LabelsEnabled{1};
-    uint8_t LineColour{};
+    int32_t rowSlotsShown[kRows]{};
+    FlightPlanLine line{};
+    double previousAltitude{};  // m
+    double previousSpeed{};     // CAS m/s, or a Mach number below 1
+    uint8_t efobWindModeShown{kTimeMode};
+    uint8_t labelsEnabled{1};
+    uint8_t lineColour{};
 };

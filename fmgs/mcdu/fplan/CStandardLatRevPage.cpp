@@ -21,12 +21,12 @@ void CStandardLatRevPage::InitialiseEntry()
 {
     const McduPageInitRecord init{side, secondaryPlan, record, navAidManager, airportManager, runwayManager,
                                   routeManager, performanceManager};
-    WayPointEntry.Initialise(sharedRecord, init);
+    wayPointEntry.Initialise(sharedRecord, init);
     SetFieldTypes(kFieldTypes);
     targets[kLsk3L] = PlanId(67, 89);   // HOLD
     targets[kLsk6L] = FlightPlanId();
     targets[kLsk5R] = PlanId(43, 104);  // AIRWAYS
-    EntryInitialised = 1;
+    entryInitialised = 1;
 }
 
 WayPointEntryRecord CStandardLatRevPage::EntryRecord(uint32_t kind) const
@@ -37,15 +37,15 @@ WayPointEntryRecord CStandardLatRevPage::EntryRecord(uint32_t kind) const
 
 void CStandardLatRevPage::ShowPage(const char* scratchpadText)
 {
-    if (!routeManager->GetWayPointData(record->LateralRevisionSlot, Revised)) {
-        Revised = waypoint{};
+    if (!routeManager->GetWayPointData(record->LateralRevisionSlot, revised)) {
+        revised = waypoint{};
     }
-    ShowLatRevTitle(Revised.ident, McduColourCode::White);
+    ShowLatRevTitle(revised.ident, McduColourCode::White);
     SendLabels(kLabels, McduColourCode::White);
-    if (Revised.unique_id != 0) {
-        ShowPositionLine(Revised.lat, Revised.lon);
+    if (revised.unique_id != 0) {
+        ShowPositionLine(revised.lat, revised.lon);
     }
-    ShowNewDestination(Revised.unique_id);
+    ShowNewDestination(revised.unique_id);
     ShowEnableAltn();
     ShowLlCrossing(1);
     SetScratchPad(scratchpadText);
@@ -57,46 +57,46 @@ uint32_t CStandardLatRevPage::Update(uint32_t key, const char* scratchpadText, u
         return currentId;
     }
     const int32_t k = KeyOf(key);
-    if (EntryInitialised == 0) {
+    if (entryInitialised == 0) {
         InitialiseEntry();
     }
     int32_t result = static_cast<int32_t>(currentId);
     const int32_t nextSlot = plat::SaturatingAdd(record->LateralRevisionSlot, 1);
-    if (WayPointEntry.Update(k, nextSlot)) {
-        if (WayPointEntry.IsChoiceDone() && LastEntryType != kEntryPlaceBearingDistance) {
+    if (wayPointEntry.Update(k, nextSlot)) {
+        if (wayPointEntry.IsChoiceDone() && lastEntryType != kEntryPlaceBearingDistance) {
             result = FlightPlanId();
         }
-        KeyReleased = key == 0 ? 1 : 0;
+        keyReleased = key == 0 ? 1 : 0;
         return static_cast<uint32_t>(result);
     }
     ShowPage(scratchpadText);
-    NavigationFieldType = 0;
-    NavigationTarget = 0;
+    navigationFieldType = 0;
+    navigationTarget = 0;
     // Key 0 also passes: it releases the base's once-per-press latch.
-    if ((KeyReleased != 0 || k == 0) && k <= kLskCount) {
-        NavigationFieldType = HandleLsk(k, fields[k]);
-        NavigationTarget = targets[k];
+    if ((keyReleased != 0 || k == 0) && k <= kLskCount) {
+        navigationFieldType = HandleLsk(k, fields[k]);
+        navigationTarget = targets[k];
     }
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         if (k == kLsk3R) {
             result = InsertNextWaypoint(result, nextSlot);
-        } else if (k == kLsk2R && LlXingDone == 0) {
+        } else if (k == kLsk2R && llXingDone == 0) {
             EnterCrossingPoints(ScratchPadText());
-            LlXingDone = 1;
-        } else if (k == kLsk4R && EnterNewDestination(Revised.unique_id)) {
+            llXingDone = 1;
+        } else if (k == kLsk4R && EnterNewDestination(revised.unique_id)) {
             result = FlightPlanId();
         } else if (k == kLsk4L && EnableAlternate(record->LateralRevisionSlot)) {
             result = FlightPlanId();
         }
     }
     if (key == 0) {
-        KeyReleased = 1;
-        LlXingDone = 0;
+        keyReleased = 1;
+        llXingDone = 0;
     } else {
-        KeyReleased = 0;
+        keyReleased = 0;
     }
-    if ((NavigationFieldType == FieldGoToPage || NavigationFieldType == FieldGoToPageAlways) && NavigationTarget != 0) {
-        result = NavigationTarget;
+    if ((navigationFieldType == FieldGoToPage || navigationFieldType == FieldGoToPageAlways) && navigationTarget != 0) {
+        result = navigationTarget;
     }
     return static_cast<uint32_t>(result);
 }
@@ -108,8 +108,8 @@ void CStandardLatRevPage::MarkTemporaryPlan()
 
 int32_t CStandardLatRevPage::InsertNextWaypoint(int32_t currentId, int32_t nextSlot)
 {
-    LastEntryType = GetEntryType(ScratchPadText());
-    switch (LastEntryType) {
+    lastEntryType = GetEntryType(ScratchPadText());
+    switch (lastEntryType) {
     case kEntryLatLong: {
         double latitude = 0.0;
         double longitude = 0.0;
@@ -124,11 +124,11 @@ int32_t CStandardLatRevPage::InsertNextWaypoint(int32_t currentId, int32_t nextS
         return FlightPlanId();
     }
     case kEntryPlaceBearingDistance:
-        if (!GetPbd(&ParsedEntry, ScratchPadText())) {
+        if (!GetPbd(&parsedEntry, ScratchPadText())) {
             return FlightPlanId();
         }
-        if (WayPointEntry.EnterPlaceBearingDistance(nextSlot, EntryRecord(CWayPointEntry::kPlaceBearingDistance),
-                                                    ParsedEntry)) {
+        if (wayPointEntry.EnterPlaceBearingDistance(nextSlot, EntryRecord(CWayPointEntry::kPlaceBearingDistance),
+                                                    parsedEntry)) {
             MarkTemporaryPlan();
             return FlightPlanId();
         }
@@ -137,15 +137,15 @@ int32_t CStandardLatRevPage::InsertNextWaypoint(int32_t currentId, int32_t nextS
         SetColourMessage("FCN NOT AVAILABLE", kMessageColourThree);
         return currentId;
     case kEntryPlaceDistance:
-        if (!GetPd(&ParsedEntry, ScratchPadText())) {
+        if (!GetPd(&parsedEntry, ScratchPadText())) {
             return FlightPlanId();
         }
-        InsertPdWaypoint(nextSlot, ParsedEntry, true);
+        InsertPdWaypoint(nextSlot, parsedEntry, true);
         return currentId;
     case kEntryEmpty:
         return currentId;
     default:
-        if (WayPointEntry.EnterIdent(nextSlot, EntryRecord(CWayPointEntry::kName))) {
+        if (wayPointEntry.EnterIdent(nextSlot, EntryRecord(CWayPointEntry::kName))) {
             MarkTemporaryPlan();
             return FlightPlanId();
         }

@@ -22,9 +22,9 @@ public:
 
     uint32_t Update(uint32_t key, const char* scratchpadText, uint32_t currentId);
 
-    const CWayPointEntry& GetWayPointEntry() const { return WayPointEntry; }
-    CAirwaySegmentData& GetAirwaySegment() { return AirwaySegment; }
-    int32_t GetLastEntryType() const { return LastEntryType; }
+    const CWayPointEntry& GetWayPointEntry() const { return wayPointEntry; }
+    CAirwaySegmentData& GetAirwaySegment() { return airwaySegment; }
+    int32_t GetLastEntryType() const { return lastEntryType; }
 
 private:
     void InitialiseEntry();
@@ -34,14 +34,14 @@ private:
     // The temporary-plan flag after a NEXT WPT insertion: raised on the active plan only.
     void MarkTemporaryPlan();
 
-    CWayPointEntry WayPointEntry;
-    uint8_t EntryInitialised{};
-    waypoint Revised{};
-    int32_t LastEntryType{kEntryEmpty};
-    PbdEntry ParsedEntry{};
-    uint8_t LlXingDone{};
-    int32_t NavigationFieldType{};
-    int32_t NavigationTarget{};
-    uint8_t KeyReleased{1};
-    CAirwaySegmentData AirwaySegment;
+    CWayPointEntry wayPointEntry;
+    uint8_t entryInitialised{};
+    waypoint revised{};
+    int32_t lastEntryType{kEntryEmpty};
+    PbdEntry parsedEntry{};
+    uint8_t llXingDone{};
+    int32_t navigationFieldType{};
+    int32_t navigationTarget{};
+    uint8_t keyReleased{1};
+    CAirwaySegmentData airwaySegment;
 };

@@ -44,8 +44,8 @@ void CStepAltsPage::ResetPage()
         record->StepRowOpen[0] = 1;
         std::fill(std::begin(record->StepRowOpen) + 1, std::end(record->StepRowOpen), uint8_t{0});
     }
-    Prompt = PromptNone;
-    NoOptimalEnabled = 1;
+    prompt = PromptNone;
+    noOptimalEnabled = 1;
 }
 
 int32_t CStepAltsPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
@@ -73,16 +73,16 @@ int32_t CStepAltsPage::Update(int32_t key, const char* scratchpadText, int32_t p
     SendText(Item("              FUEL  TIME", McduColourCode::White, 0, 4, 0, 1));
     SendText(Item("<RETURN", McduColourCode::White, 1, 5, 0));
     ShowData();
-    std::memset(ScratchCopy, 0, sizeof(ScratchCopy));
+    std::memset(scratchCopy, 0, sizeof(scratchCopy));
     if (scratchpadText != nullptr) {
-        std::memcpy(ScratchCopy, scratchpadText, strnlen(scratchpadText, sizeof(ScratchCopy) - 1));
+        std::memcpy(scratchCopy, scratchpadText, strnlen(scratchpadText, sizeof(scratchCopy) - 1));
     }
     SetScratchPad(scratchpadText);
     int32_t next = pageId;
-    if (KeyReleased != 0 && key < 13) {
+    if (keyReleased != 0 && key < 13) {
         next = HandleKey(key, fields, targets, pageId);
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     if (side == 0 || side == 1) {
         r.ChooserArrowFlag[side] = 0;
     }
@@ -102,13 +102,13 @@ void CStepAltsPage::ShowData()
         ShowRow(n);
     }
     ShowOptimumStep();
-    if (Prompt == PromptInsert) {
+    if (prompt == PromptInsert) {
         ShowReturnAndInsert();
-    } else if (Prompt == PromptUpdate) {
+    } else if (prompt == PromptUpdate) {
         SendText(Item("UPDATE*", McduColourCode::Cyan, 1, 5, 16));
     }
-    if (Prompt == PromptNone && r.OptStepAvailable != 0) {
-        Prompt = PromptInsert;
+    if (prompt == PromptNone && r.OptStepAvailable != 0) {
+        prompt = PromptInsert;
     }
     for (const StepAltRecord& step : r.StepAlts) {
         if (step.AltitudeEntered != 0) {
@@ -182,7 +182,7 @@ void CStepAltsPage::ShowOptimumStep()
     char text[kTextSize];
     if (r.OptStepValid != 0) {
         SafeSprintf(text, sizeof(text), "%4.1f  %d", r.OptStepFuel, r.OptStepTime);
-    } else if (r.OptStepAvailable == 0 && NoOptimalEnabled != 0) {
+    } else if (r.OptStepAvailable == 0 && noOptimalEnabled != 0) {
         SafeCopy(text, "NO OPTIMAL", sizeof(text));
     } else {
         SafeCopy(text, "---.-  ----", sizeof(text));
@@ -199,7 +199,7 @@ void CStepAltsPage::DoKeyAction(int32_t key)
     RoutePageInterface& r = *record;
     if (key >= 1 && key <= kSteps) {
         const int32_t n = key - 1;
-        const bool clr = (side == 0 || side == 1) && r.ClrPressed[side] != 0 && IsScratchPadClr(ScratchCopy);
+        const bool clr = (side == 0 || side == 1) && r.ClrPressed[side] != 0 && IsScratchPadClr(scratchCopy);
         if (!clr) {
             DoPosEntry(n);
         } else if (r.StepAlts[n].PositionEntered != 0) {
@@ -210,8 +210,8 @@ void CStepAltsPage::DoKeyAction(int32_t key)
         }
     } else if (key >= kFirstLevelKey && key < kFirstLevelKey + kSteps) {
         DoLevelEntry(key - kFirstLevelKey);
-    } else if (key == kPromptKey && Prompt == PromptInsert) {
-        Prompt = PromptUpdate;
+    } else if (key == kPromptKey && prompt == PromptInsert) {
+        prompt = PromptUpdate;
     }
 }
 
@@ -260,10 +260,10 @@ void CStepAltsPage::DoPosEntry(int32_t n)
     RoutePageInterface& r = *record;
     StepAltRecord& step = r.StepAlts[n];
     LogText("CStepAltsPage::DoPosEntry---------------> Start Position Entry <--------------");
-    if (r.StepRowOpen[n] == 0 || ScratchCopy[0] == '\0') {
+    if (r.StepRowOpen[n] == 0 || scratchCopy[0] == '\0') {
         return;
     }
-    const EntryText entry(ScratchCopy);
+    const EntryText entry(scratchCopy);
     int32_t slashes = 0;
     for (int32_t i = 0; i < entry.Length(); ++i) {
         slashes += entry[i] == '/' ? 1 : 0;
@@ -354,11 +354,11 @@ void CStepAltsPage::DoLevelEntry(int32_t n)
         return;
     }
     double altitude = 0.0;
-    if (!GetFlightLevel(ScratchCopy, &altitude)) {
+    if (!GetFlightLevel(scratchCopy, &altitude)) {
         SetHelpText("Left LSK for Place & Flvl, Right LSK for Flight Level only");
         return;
     }
-    const EntryText text(ScratchCopy);
+    const EntryText text(scratchCopy);
     if (!CheckLevel(n, altitude, text.Get(), "Flt Lvl entered >%s< not allowed for current step alt")) {
         return;
     }

@@ -33,7 +33,7 @@ public:
     void BeginStepEntry();
     void EndStepEntry();
 
-    uint8_t GetPromptState() const { return Prompt; }
+    uint8_t GetPromptState() const { return prompt; }
 
 private:
     static constexpr int32_t kCopySize = 23;  // 22 characters and a terminator
@@ -48,8 +48,8 @@ private:
     bool IsStepAltitudeAllowed(int32_t n, double altitude, const char* text);
     void StoreLevel(StepAltRecord& step, double altitude);
 
-    char ScratchCopy[kCopySize]{};
-    uint8_t Prompt{PromptNone};
-    uint8_t NoOptimalEnabled{1};
-    uint8_t KeyReleased{1};
+    char scratchCopy[kCopySize]{};
+    uint8_t prompt{PromptNone};
+    uint8_t noOptimalEnabled{1};
+    uint8_t keyReleased{1};
 };

@@ -69,11 +69,11 @@ bool CVerticalRevisionPage::ShowReturnPrompt()
 void CVerticalRevisionPage::EnterPage()
 {
     const int32_t* targets = secondaryPlan != 0 ? kSecondaryTargets : kActiveTargets;
-    std::memcpy(Targets, targets, sizeof(Targets));
-    LimitPending = 0;
-    PromptShown = 0;
+    std::memcpy(revisionTargets, targets, sizeof(revisionTargets));
+    limitPending = 0;
+    promptShown = 0;
     waypoint revised{};
-    RevisedId = routeManager != nullptr && routeManager->GetWayPointData(record->VerticalRevisionSlot, revised)
+    revisedId = routeManager != nullptr && routeManager->GetWayPointData(record->VerticalRevisionSlot, revised)
                     ? revised.unique_id
                     : -1;
 }
@@ -86,13 +86,13 @@ int32_t CVerticalRevisionPage::Update(int32_t key, const char* scratchpadText, i
     if (GetPreviousPageId() != pageId) {
         EnterPage();
     }
-    if (RevisedId < 0 || routeManager == nullptr || !routeManager->AcquireWayPoint(Point, RevisedId)) {
+    if (revisedId < 0 || routeManager == nullptr || !routeManager->AcquireWayPoint(point, revisedId)) {
         return pageId;
     }
     DoKeyAction(key);
     SendTitle(Item("VERT REV AT", McduColourCode::White, 0, 0, 0));
-    char ident[sizeof(Point.ident)];
-    SafeCopy(ident, Point.ident, sizeof(ident));
+    char ident[sizeof(point.ident)];
+    SafeCopy(ident, point.ident, sizeof(ident));
     AddToTitle(Item(ident, secondaryPlan != 0 ? McduColourCode::White : McduColourCode::Green, 1, 0, 16));
     SendText(Item(" EFOB=      EXTRA=      ", McduColourCode::White, 0, 0, 0, 1));
     SendText(Item("RTA>", McduColourCode::White, 1, 1, 20));
@@ -107,21 +107,21 @@ int32_t CVerticalRevisionPage::Update(int32_t key, const char* scratchpadText, i
         break;
     case kClimbLimitKey:
     case kDescentLimitKey:
-        target = Targets[FlightPlan];
+        target = revisionTargets[FlightPlan];
         break;
     case kRtaKey:
-        target = Targets[Rta];
+        target = revisionTargets[Rta];
         break;
     case kStepAltsKey:
-        target = Targets[StepAlts];
+        target = revisionTargets[StepAlts];
         break;
     default:
         break;
     }
-    if (KeyReleased != 0 && target != 0) {
+    if (keyReleased != 0 && target != 0) {
         next = target;
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     if (side == 0 || side == 1) {
         record->ChooserArrowFlag[side] = 1;
     }
@@ -130,14 +130,14 @@ int32_t CVerticalRevisionPage::Update(int32_t key, const char* scratchpadText, i
 
 int32_t CVerticalRevisionPage::WindTarget() const
 {
-    if (IsClimbPhase(Point.pof) || Point.pof == POF_CLIMB_LEVEL) {
-        return Targets[ClimbWind];
+    if (IsClimbPhase(point.pof) || point.pof == POF_CLIMB_LEVEL) {
+        return revisionTargets[ClimbWind];
     }
-    if (Point.pof == POF_CRUISE) {
-        return Targets[CruiseWind];
+    if (point.pof == POF_CRUISE) {
+        return revisionTargets[CruiseWind];
     }
-    if (IsDescentPhase(Point.pof)) {
-        return Targets[DescentWind];
+    if (IsDescentPhase(point.pof)) {
+        return revisionTargets[DescentWind];
     }
     return 0;
 }
@@ -150,30 +150,30 @@ void CVerticalRevisionPage::ShowData()
         return;
     }
     const RoutePageInterface& r = *record;
-    ShowWaypointEfob(0, 6, 1, Point);
+    ShowWaypointEfob(0, 6, 1, point);
     SendText(Item(r.DestinationEfob > 0.0 ? "0.8" : "----", McduColourCode::Green, 0, 0, 18, 1));
     if (r.NoPredictions != 0) {
         return;
     }
-    if (Point.type == RUNWAY_WAYPOINT || Point.type == END_RWY_WAYPOINT) {
+    if (point.type == RUNWAY_WAYPOINT || point.type == END_RWY_WAYPOINT) {
         ShowSpeedLimit(true);
         return;
     }
-    if (IsClimbPhase(Point.pof)) {
+    if (IsClimbPhase(point.pof)) {
         ShowSpeedLimit(true);
         ShowSpeedConstraint();
         ShowAltitudeConstraint();
-    } else if (IsCruisePhase(Point.pof)) {
+    } else if (IsCruisePhase(point.pof)) {
         ShowConstantMach();
-    } else if (IsDescentPhase(Point.pof)) {
+    } else if (IsDescentPhase(point.pof)) {
         ShowSpeedLimit(false);
         ShowSpeedConstraint();
         ShowAltitudeConstraint();
     }
-    if (LimitPending != 0) {
+    if (limitPending != 0) {
         SendText(Item("*CLB", McduColourCode::Amber, 1, 5, 0));
         SendText(Item("DES*", McduColourCode::Amber, 1, 5, 20));
-        PromptShown = 1;
+        promptShown = 1;
     } else {
         ShowReturnPrompt();
     }
@@ -183,8 +183,8 @@ void CVerticalRevisionPage::ShowSpeedLimit(bool climb)
 {
     const RoutePageInterface& r = *record;
     SendText(Item(climb ? "CLB SPD LIM" : "DSC SPD LIM", McduColourCode::Cyan, 0, 1, 1, 1));
-    const double speed = LimitPending != 0 ? LimitSpeed : climb ? r.ClimbSpeedLimitSpeed : r.DescentSpeedLimitSpeed;
-    const double altitude = LimitPending != 0 ? LimitAltitude
+    const double speed = limitPending != 0 ? limitSpeed : climb ? r.ClimbSpeedLimitSpeed : r.DescentSpeedLimitSpeed;
+    const double altitude = limitPending != 0 ? limitAltitude
                                               : climb ? r.ClimbSpeedLimitAltitude : r.DescentSpeedLimitAltitude;
     char text[kTextSize];
     SafeSprintf(text, sizeof(text), "%d/%d", plat::SaturateRound(speed * kMsToKnots),
@@ -195,15 +195,15 @@ void CVerticalRevisionPage::ShowSpeedLimit(bool climb)
 void CVerticalRevisionPage::ShowSpeedConstraint()
 {
     SendText(Item("SPD CSTR", McduColourCode::Cyan, 0, 2, 1, 1));
-    if (!HasSpdConstraintCode(Point.alt_constraint)) {
+    if (!HasSpdConstraintCode(point.alt_constraint)) {
         SendText(Item("*[  ]", McduColourCode::Cyan, 1, 2, 0));
         return;
     }
     char text[kTextSize];
-    if (Point.tgt_ias_spd <= 1.0) {
-        SafeSprintf(text, sizeof(text), ".%2d", plat::SaturateToInt(Point.tgt_ias_spd * 100.0));
+    if (point.tgt_ias_spd <= 1.0) {
+        SafeSprintf(text, sizeof(text), ".%2d", plat::SaturateToInt(point.tgt_ias_spd * 100.0));
     } else {
-        SafeSprintf(text, sizeof(text), "%03d", plat::SaturateRound(Point.tgt_ias_spd * kMsToKnots));
+        SafeSprintf(text, sizeof(text), "%03d", plat::SaturateRound(point.tgt_ias_spd * kMsToKnots));
     }
     SendText(Item(text, McduColourCode::Magenta, 1, 2, 0));
 }
@@ -211,15 +211,15 @@ void CVerticalRevisionPage::ShowSpeedConstraint()
 void CVerticalRevisionPage::ShowAltitudeConstraint()
 {
     SendText(Item("ALT CSTR", McduColourCode::Cyan, 0, 2, 15, 1));
-    if (!HasAltitudeConstraint(Point.alt_constraint)) {
+    if (!HasAltitudeConstraint(point.alt_constraint)) {
         SendText(Item("*[  ]", McduColourCode::Cyan, 1, 2, 18));
         return;
     }
     char text[kTextSize];
-    FormatAltitude(text, sizeof(text), Point.tgt_alt, record->TakeOffTransitionAltitude);
+    FormatAltitude(text, sizeof(text), point.tgt_alt, record->TakeOffTransitionAltitude);
     SendText(Item(text, McduColourCode::Magenta, 1, 2, 18));
     SendText(Item("ALT ERROR", McduColourCode::Cyan, 0, 3, 15, 1));
-    CWayPoint* const live = routeManager->AcquireWayPoint(RevisedId);
+    CWayPoint* const live = routeManager->AcquireWayPoint(revisedId);
     if (live != nullptr) {
         SafeSprintf(text, sizeof(text), "%d", plat::SaturateToInt(live->GetConstraintMiss() * kMetresToFeet));
     } else {
@@ -233,8 +233,8 @@ void CVerticalRevisionPage::ShowConstantMach()
     const RoutePageInterface& r = *record;
     SendText(Item("MACH/START WPT", McduColourCode::White, 0, 3, 0, 1));
     char text[kTextSize];
-    char ident[sizeof(Point.ident)];
-    SafeCopy(ident, Point.ident, sizeof(ident));
+    char ident[sizeof(point.ident)];
+    SafeCopy(ident, point.ident, sizeof(ident));
     if (r.CmsMachEntered != 0) {
         SafeSprintf(text, sizeof(text), "%4.3f", r.CmsMach);
         SendText(Item(text, McduColourCode::Green, 1, 3, 0));
@@ -271,34 +271,34 @@ bool CVerticalRevisionPage::IsClrEntry() const
 
 void CVerticalRevisionPage::TakeLimit(SpeedLimitRecord& limit)
 {
-    if (LimitPending == 0 || PromptShown == 0) {
+    if (limitPending == 0 || promptShown == 0) {
         return;
     }
     limit.AltitudeEntered = 1;
-    limit.Altitude = LimitAltitude;
+    limit.Altitude = limitAltitude;
     limit.SpeedEntered = 1;
-    limit.Speed = LimitSpeed;
-    LimitPending = 0;
+    limit.Speed = limitSpeed;
+    limitPending = 0;
 }
 
 void CVerticalRevisionPage::DoKeyAction(int32_t key)
 {
-    if (KeyReleased == 0 || key == 0) {
+    if (keyReleased == 0 || key == 0) {
         return;
     }
     RoutePageInterface& r = *record;
     McduScratchPadEntry entry{};
     SafeCopy(entry.Text, scratchPad.Text, sizeof(entry.Text));
     entry.Present = entry.Text[0] != '\0' ? 1 : 0;
-    const int32_t slot = routeManager->FindSlotByUniqueId(RevisedId);
+    const int32_t slot = routeManager->FindSlotByUniqueId(revisedId);
     switch (key) {
     case kSpeedLimitKey: {
         double speed = 0.0;
         AltitudeConstraintEntry constraint{&entry, 0.0, 0, 0};
         if (entry.Present != 0 && GetSpeedAltitudeConstraint(&entry, &speed, &constraint)) {
-            LimitPending = 1;
-            LimitSpeed = speed;
-            LimitAltitude = constraint.Altitude;
+            limitPending = 1;
+            limitSpeed = speed;
+            limitAltitude = constraint.Altitude;
         }
         break;
     }
@@ -337,7 +337,7 @@ void CVerticalRevisionPage::DoKeyAction(int32_t key)
             r.CmsEndEntered = 0;
             routeManager->ClearCms();
             ResetClr();
-        } else if (Point.pof == POF_CRUISE && entry.Present != 0) {
+        } else if (point.pof == POF_CRUISE && entry.Present != 0) {
             EnterConstantMach();
             if (performanceManager != nullptr) {
                 performanceManager->SetConstantMach();
@@ -345,7 +345,7 @@ void CVerticalRevisionPage::DoKeyAction(int32_t key)
         }
         break;
     case kEndWaypointKey:
-        if (Point.pof == POF_CRUISE && entry.Present != 0) {
+        if (point.pof == POF_CRUISE && entry.Present != 0) {
             EnterEndWaypoint();
         }
         break;
@@ -424,7 +424,7 @@ void CVerticalRevisionPage::EnterConstantMach()
         r.CmsMach = mach;
         r.CmsMachEntered = 1;
         if (!named) {
-            SafeCopy(r.CmsStartWpt, Point.ident, sizeof(r.CmsStartWpt));
+            SafeCopy(r.CmsStartWpt, point.ident, sizeof(r.CmsStartWpt));
         }
         return;
     }

@@ -19,8 +19,8 @@ public:
     bool ShowReturnPrompt() override;
     void ShowData() override;
 
-    int32_t GetRevisedId() const { return RevisedId; }
-    bool IsLimitPending() const { return LimitPending != 0; }
+    int32_t GetRevisedId() const { return revisedId; }
+    bool IsLimitPending() const { return limitPending != 0; }
 
 private:
     static constexpr double kLowestMach = 0.6;
@@ -41,12 +41,12 @@ private:
     void ShowConstantMach();
     void RefuseWaypoint(const char* name);
 
-    int32_t Targets[TargetCount]{};
-    int32_t RevisedId{-1};
-    waypoint Point{};
-    uint8_t LimitPending{};
-    double LimitSpeed{};     // m/s
-    double LimitAltitude{};  // m
-    uint8_t PromptShown{};
-    uint8_t KeyReleased{1};
+    int32_t revisionTargets[TargetCount]{};
+    int32_t revisedId{-1};
+    waypoint point{};
+    uint8_t limitPending{};
+    double limitSpeed{};     // m/s
+    double limitAltitude{};  // m
+    uint8_t promptShown{};
+    uint8_t keyReleased{1};
 };

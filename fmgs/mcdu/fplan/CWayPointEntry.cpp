@@ -11,29 +11,29 @@
 
 bool CWayPointEntry::EnterIdent(int32_t slot, const WayPointEntryRecord& entry)
 {
-    PbdMode = 0;
+    pbdMode = 0;
     return Enter(slot, entry);
 }
 
 bool CWayPointEntry::EnterPlaceBearingDistance(int32_t slot, const WayPointEntryRecord& entry, const PbdEntry& parsed)
 {
-    std::memset(PbdRecord.Place, 0, sizeof(PbdRecord.Place));
-    std::memcpy(PbdRecord.Place, parsed.Place, strnlen(parsed.Place, sizeof(PbdRecord.Place) - 1));
-    PbdRecord.Bearing = parsed.Bearing;
-    PbdRecord.Distance = parsed.Distance;
-    PbdMode = 1;
+    std::memset(pbdRecord.Place, 0, sizeof(pbdRecord.Place));
+    std::memcpy(pbdRecord.Place, parsed.Place, strnlen(parsed.Place, sizeof(pbdRecord.Place) - 1));
+    pbdRecord.Bearing = parsed.Bearing;
+    pbdRecord.Distance = parsed.Distance;
+    pbdMode = 1;
     return Enter(slot, entry);
 }
 
 bool CWayPointEntry::Enter(int32_t slot, const WayPointEntryRecord& entry)
 {
-    EntryKind = entry.EntryKind;
-    Chooser.Initialise(entry.Shared, entry.Side, entry.DataRecord, entry.WayPointManager);
-    InsertSlot = static_cast<uint32_t>(std::max(slot, 0));
-    InsertTemporary = entry.Temporary;
-    Inserted = 0;
-    NotInDataBase = 0;
-    Choosing = 0;
+    entryKind = entry.EntryKind;
+    chooser.Initialise(entry.Shared, entry.Side, entry.DataRecord, entry.WayPointManager);
+    insertSlot = static_cast<uint32_t>(std::max(slot, 0));
+    insertTemporary = entry.Temporary;
+    inserted = 0;
+    notInDataBase = 0;
+    choosing = 0;
     if (entry.RouteManager == nullptr || entry.WayPointManager == nullptr || entry.DataRecord == nullptr) {
         return false;
     }
@@ -45,30 +45,30 @@ bool CWayPointEntry::Enter(int32_t slot, const WayPointEntryRecord& entry)
     }
     char text[sizeof(entry.ScratchPad->Text) + 1]{};
     std::memcpy(text, entry.ScratchPad->Text, strnlen(entry.ScratchPad->Text, sizeof(entry.ScratchPad->Text)));
-    CopyIdent(Ident, sizeof(Ident), PbdMode != 0 ? PbdRecord.Place : text);
+    CopyIdent(ident, sizeof(ident), pbdMode != 0 ? pbdRecord.Place : text);
     // The "one match" test reads the second entry: every entry starts as "no id".
-    std::fill(std::begin(Candidates), std::end(Candidates), -1);
-    navAidManager->SearchByName(Ident, Candidates, CChooseNavAidPage::kCandidates);
-    if (InsertTemporary != 0) {
-        EntryKind = PbdMode != 0 ? kPlaceBearingDistance : kName;
+    std::fill(std::begin(candidates), std::end(candidates), -1);
+    navAidManager->SearchByName(ident, candidates, CChooseNavAidPage::kCandidates);
+    if (insertTemporary != 0) {
+        entryKind = pbdMode != 0 ? kPlaceBearingDistance : kName;
     }
-    if (Candidates[0] == -1) {
+    if (candidates[0] == -1) {
         bool place = false;
-        if (InsertTemporary != 0) {
-            PbdRecord.Flag = 1;
-            place = InsertPbdFromEntry(static_cast<int32_t>(EntryKind), slot, Ident, PbdRecord);
-            Inserted = place && EntryKind == kPlaceBearingDistance ? 1 : 0;
+        if (insertTemporary != 0) {
+            pbdRecord.Flag = 1;
+            place = InsertPbdFromEntry(static_cast<int32_t>(entryKind), slot, ident, pbdRecord);
+            inserted = place && entryKind == kPlaceBearingDistance ? 1 : 0;
         }
         if (!place) {
-            SendNotInDataBase(Ident);
-            NotInDataBase = 1;
+            SendNotInDataBase(ident);
+            notInDataBase = 1;
         }
-        return Inserted != 0;
+        return inserted != 0;
     }
-    if (Candidates[1] == -1) {
-        return InsertId(Candidates[0]);
+    if (candidates[1] == -1) {
+        return InsertId(candidates[0]);
     }
-    Choosing = 1;
+    choosing = 1;
     return false;
 }
 
@@ -78,34 +78,34 @@ bool CWayPointEntry::InsertId(int32_t id)
     if (id < 0 || routeManager == nullptr) {
         return false;
     }
-    const int32_t slot = static_cast<int32_t>(InsertSlot);
-    const bool temporary = InsertTemporary != 0;
-    if (PbdMode != 0) {
-        PbdRecord.Flag = temporary ? 1 : 0;
-        InsertPbdWaypoint(slot, id, PbdRecord, temporary);
+    const int32_t slot = static_cast<int32_t>(insertSlot);
+    const bool temporary = insertTemporary != 0;
+    if (pbdMode != 0) {
+        pbdRecord.Flag = temporary ? 1 : 0;
+        InsertPbdWaypoint(slot, id, pbdRecord, temporary);
     } else if (temporary) {
         routeManager->InsertWayPoint(slot, id, TEMPORAY_WAYPOINT);
     } else {
         routeManager->InsertWayPoint(slot, id);
     }
-    Inserted = 1;
+    inserted = 1;
     return true;
 }
 
 bool CWayPointEntry::Update(int32_t key, int32_t /*slot*/)
 {
-    if (Choosing == 0) {
+    if (choosing == 0) {
         if (record != nullptr) {
-            Chooser.SetReferencePosition(record->HostInputs.AircraftLatitude, record->HostInputs.AircraftLongitude);
+            chooser.SetReferencePosition(record->HostInputs.AircraftLatitude, record->HostInputs.AircraftLongitude);
         }
         return false;
     }
-    ChosenId = Chooser.Update(key, navAidManager, Candidates);
-    if (ChosenId == CChooseNavAidPage::kNoChoice) {
+    chosenId = chooser.Update(key, navAidManager, candidates);
+    if (chosenId == CChooseNavAidPage::kNoChoice) {
         return true;
     }
-    InsertId(ChosenId);
-    Choosing = 0;
-    ChosenId = -1;
+    InsertId(chosenId);
+    choosing = 0;
+    chosenId = -1;
     return true;
 }

@@ -40,26 +40,26 @@ public:
     }
     // Every cycle before the owner draws: true while the chooser owns the screen (it drew it).
     bool Update(int32_t key, int32_t slot);
-    bool IsChoiceDone() const { return Choosing == 0; }
+    bool IsChoiceDone() const { return choosing == 0; }
     bool IsChooserClosed() const { return IsChoiceDone(); }
-    bool WasInserted() const { return Inserted != 0; }
-    bool WasNotInDataBase() const { return NotInDataBase != 0; }
+    bool WasInserted() const { return inserted != 0; }
+    bool WasNotInDataBase() const { return notInDataBase != 0; }
 
 private:
     bool Enter(int32_t slot, const WayPointEntryRecord& entry);
     // The single match or the choice, in the form of the entry.
     bool InsertId(int32_t id);
 
-    PbdEntry PbdRecord{};   // Flag: the PBD waypoint is temporary
-    uint8_t PbdMode{};
-    uint32_t EntryKind{};
-    char Ident[10]{};
-    uint32_t InsertSlot{};
-    int32_t Candidates[CChooseNavAidPage::kCandidates]{};
-    int32_t ChosenId{-1};
-    uint8_t Choosing{};
-    CChooseNavAidPage Chooser;
-    uint8_t Inserted{};
-    uint8_t NotInDataBase{};
-    uint8_t InsertTemporary{};
+    PbdEntry pbdRecord{};   // Flag: the PBD waypoint is temporary
+    uint8_t pbdMode{};
+    uint32_t entryKind{};
+    char ident[10]{};
+    uint32_t insertSlot{};
+    int32_t candidates[CChooseNavAidPage::kCandidates]{};
+    int32_t chosenId{-1};
+    uint8_t choosing{};
+    CChooseNavAidPage chooser;
+    uint8_t inserted{};
+    uint8_t notInDataBase{};
+    uint8_t insertTemporary{};
 };

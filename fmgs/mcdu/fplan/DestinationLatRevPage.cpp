@@ -14,17 +14,17 @@ DestinationLatRevPage::DestinationLatRevPage()
     : CLatRevPageBase("%Z% McduPages QX5104:01 DestinationLatRevPage.cpp $Revision: 1.1 $",
                       "%Z% McduPages QX5104:02 DestinationLatRevPage.h $Revision: 1.1 $")
 {
-    EndWayPoint.unique_id = kNoWaypoint;
+    endWayPoint.unique_id = kNoWaypoint;
 }
 
 void DestinationLatRevPage::RefreshTargets()
 {
-    AlternateTarget = PlanId(69, 99);
-    FlightPlanTarget = FlightPlanId();
-    ArrivalTarget = PlanId(34, 98);
-    targets[kLsk5L] = AlternateTarget;
-    targets[kLsk6L] = FlightPlanTarget;
-    targets[kLsk1R] = ArrivalTarget;
+    alternateTarget = PlanId(69, 99);
+    flightPlanTarget = FlightPlanId();
+    arrivalTarget = PlanId(34, 98);
+    targets[kLsk5L] = alternateTarget;
+    targets[kLsk6L] = flightPlanTarget;
+    targets[kLsk1R] = arrivalTarget;
 }
 
 uint32_t DestinationLatRevPage::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
@@ -39,10 +39,10 @@ uint32_t DestinationLatRevPage::Update(uint32_t key, const char* scratchpadText,
     }
     RefreshTargets();
     // Without an end waypoint the record last read stays.
-    routeManager->GetEndWayPoint(EndWayPoint);
-    ShowLatRevTitle(EndWayPoint.ident, secondaryPlan != 0 ? McduColourCode::White : McduColourCode::Green);
+    routeManager->GetEndWayPoint(endWayPoint);
+    ShowLatRevTitle(endWayPoint.ident, secondaryPlan != 0 ? McduColourCode::White : McduColourCode::Green);
     SendLabels(kLabels, McduColourCode::White);
-    ShowPositionLine(EndWayPoint.lat, EndWayPoint.lon);
+    ShowPositionLine(endWayPoint.lat, endWayPoint.lon);
     ShowEnableAltn();
     ShowAltnOrBrackets(2, "");
     SetScratchPad(scratchpadText);
@@ -50,16 +50,16 @@ uint32_t DestinationLatRevPage::Update(uint32_t key, const char* scratchpadText,
     int32_t type = 0;
     int32_t target = 0;
     // Key 0 also passes: it releases the base's once-per-press latch.
-    if ((KeyReleased != 0 || k == 0) && k < 13) {
+    if ((keyReleased != 0 || k == 0) && k < 13) {
         type = HandleLsk(k, fields[k]);
         target = targets[k];
     }
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         if (k == kLsk4L && EnableAlternate(kAlternateSlot)) {
-            result = FlightPlanTarget;
+            result = flightPlanTarget;
         }
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     if ((type == FieldGoToPage || type == FieldGoToPageAlways) && target != 0) {
         result = target;
     }

@@ -21,9 +21,9 @@ public:
 private:
     void RefreshTargets();
 
-    waypoint EndWayPoint{};
-    int32_t AlternateTarget{};
-    int32_t FlightPlanTarget{};
-    int32_t ArrivalTarget{};
-    uint8_t KeyReleased{1};
+    waypoint endWayPoint{};
+    int32_t alternateTarget{};
+    int32_t flightPlanTarget{};
+    int32_t arrivalTarget{};
+    uint8_t keyReleased{1};
 };

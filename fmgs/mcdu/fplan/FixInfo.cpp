@@ -39,30 +39,30 @@ FixInfo::FixInfo()
     : CMcduBasePage("%Z% McduPages QX5106:01 FixInfoPage.cpp $Revision: 1.1 $",
                     "%Z% McduPages QX5106:02 FixInfoPage.h $Revision: 1.1 $")
 {
-    std::fill(std::begin(Candidates), std::end(Candidates), -1);
+    std::fill(std::begin(candidates), std::end(candidates), -1);
 }
 
 void FixInfo::ResetPage()
 {
-    ChosenCandidate = CChooseNavAidPage::kNoChoice;
-    KeyReleased = 1;
-    ChooserOpen = 0;
-    std::memset(AbeamFound, 0, sizeof(AbeamFound));
-    std::memset(RadialFound, 0, sizeof(RadialFound));
-    std::memset(CrossingInserted, 0, sizeof(CrossingInserted));
-    std::memset(AbeamInserted, 0, sizeof(AbeamInserted));
-    std::memset(RadialSet, 0, sizeof(RadialSet));
+    chosenCandidate = CChooseNavAidPage::kNoChoice;
+    keyReleased = 1;
+    chooserOpen = 0;
+    std::memset(abeamFound, 0, sizeof(abeamFound));
+    std::memset(radialFound, 0, sizeof(radialFound));
+    std::memset(crossingInserted, 0, sizeof(crossingInserted));
+    std::memset(abeamInserted, 0, sizeof(abeamInserted));
+    std::memset(radialSet, 0, sizeof(radialSet));
 }
 
 void FixInfo::InitLsk()
 {
     ClearKeyTables();
     std::fill(std::begin(fields), std::end(fields), McduFieldRef{});
-    ChosenCandidate = CChooseNavAidPage::kNoChoice;
-    KeyReleased = 1;
-    ChooserOpen = 0;
+    chosenCandidate = CChooseNavAidPage::kNoChoice;
+    keyReleased = 1;
+    chooserOpen = 0;
     tablesSet = 1;
-    Chooser.Initialise(sharedRecord, side, record, navAidManager);
+    chooser.Initialise(sharedRecord, side, record, navAidManager);
 }
 
 uint32_t FixInfo::Update(uint32_t key, const char* scratchpadText, uint32_t currentId)
@@ -75,15 +75,15 @@ uint32_t FixInfo::Update(uint32_t key, const char* scratchpadText, uint32_t curr
         InitLsk();
     }
     if (GetPreviousPageId() != kOwnId) {
-        SubPage = 0;
+        subPage = 0;
     }
-    if (ChooserOpen != 0 && ChosenCandidate == CChooseNavAidPage::kNoChoice) {
+    if (chooserOpen != 0 && chosenCandidate == CChooseNavAidPage::kNoChoice) {
         RunChooser(k);
         return currentId;
     }
-    Chooser.SetReferencePosition(record->HostInputs.AircraftLatitude, record->HostInputs.AircraftLongitude);
-    SendTitleAt(4, Item(SubPage == 0 ? "FIX INFO     1/2" : "FIX INFO     2/2", McduColourCode::White, 0, 0, 0));
-    SendPageArrow(SubPage == 0 ? 1 : 0, McduColourCode::White);
+    chooser.SetReferencePosition(record->HostInputs.AircraftLatitude, record->HostInputs.AircraftLongitude);
+    SendTitleAt(4, Item(subPage == 0 ? "FIX INFO     1/2" : "FIX INFO     2/2", McduColourCode::White, 0, 0, 0));
+    SendPageArrow(subPage == 0 ? 1 : 0, McduColourCode::White);
     // Whole lines: the table clears what the cycle before drew (a star, a row no longer shown).
     static constexpr char kLabels[kLskCount][kTextSize] = {
         " REF FIX                ", "                        ", "                        ", "                        ",
@@ -94,20 +94,20 @@ uint32_t FixInfo::Update(uint32_t key, const char* scratchpadText, uint32_t curr
     ShowData();
     DoCalculations();
     SetScratchPad(scratchpadText);
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         if (k == kReferenceKey) {
             EnterReferenceFix();
         } else if (k >= kFirstRadialKey && k < kFirstRadialKey + kRadials) {
             EnterRadial(k - kFirstRadialKey);
         } else if (k == kAbeamKey) {
             InsertAbeamPoint();
-        } else if (k == kSlewLeft && SubPage == 1) {
-            SubPage = 0;
-        } else if (k == kSlewRight && SubPage == 0) {
-            SubPage = 1;
+        } else if (k == kSlewLeft && subPage == 1) {
+            subPage = 0;
+        } else if (k == kSlewRight && subPage == 0) {
+            subPage = 1;
         }
     }
-    KeyReleased = k == 0 ? 1 : 0;
+    keyReleased = k == 0 ? 1 : 0;
     return currentId;
 }
 
@@ -115,13 +115,13 @@ uint32_t FixInfo::Update(uint32_t key, const char* scratchpadText, uint32_t curr
 // any other negative answer close it without a reference fix.
 bool FixInfo::RunChooser(int32_t key)
 {
-    const int32_t chosen = Chooser.Update(key, navAidManager, Candidates);
+    const int32_t chosen = chooser.Update(key, navAidManager, candidates);
     if (chosen == CChooseNavAidPage::kNoChoice) {
         return true;
     }
-    ChooserOpen = 0;
+    chooserOpen = 0;
     if (chosen >= 0) {
-        ChosenCandidate = chosen;
+        chosenCandidate = chosen;
         SetReferenceFix(chosen);
     }
     return false;
@@ -157,17 +157,17 @@ void FixInfo::EnterReferenceFix()
         return;
     }
     SafeCopy(block.RefIdent, scratchPad.Text, sizeof(block.RefIdent));
-    std::fill(std::begin(Candidates), std::end(Candidates), -1);
-    navAidManager->SearchByName(scratchPad.Text, Candidates, CChooseNavAidPage::kCandidates);
-    if (Candidates[0] == -1) {
+    std::fill(std::begin(candidates), std::end(candidates), -1);
+    navAidManager->SearchByName(scratchPad.Text, candidates, CChooseNavAidPage::kCandidates);
+    if (candidates[0] == -1) {
         SendNotInDataBase(scratchPad.Text);
         return;
     }
-    if (Candidates[1] == -1) {
-        SetReferenceFix(Candidates[0]);
+    if (candidates[1] == -1) {
+        SetReferenceFix(candidates[0]);
     } else {
-        ChooserOpen = 1;
-        ChosenCandidate = CChooseNavAidPage::kNoChoice;
+        chooserOpen = 1;
+        chosenCandidate = CChooseNavAidPage::kNoChoice;
     }
     ResetReferenceItem();
 }
@@ -175,14 +175,14 @@ void FixInfo::EnterReferenceFix()
 void FixInfo::ClearSubPage()
 {
     FixInfoBlock& block = Block();
-    ChosenCandidate = CChooseNavAidPage::kNoChoice;
-    ChooserOpen = 0;
-    AbeamFound[SubPage] = 0;
-    AbeamInserted[SubPage] = 0;
+    chosenCandidate = CChooseNavAidPage::kNoChoice;
+    chooserOpen = 0;
+    abeamFound[subPage] = 0;
+    abeamInserted[subPage] = 0;
     for (int32_t radial = 0; radial < kRadials; ++radial) {
-        RadialFound[SubPage][radial] = 0;
-        RadialSet[SubPage][radial] = 0;
-        CrossingInserted[SubPage][radial] = 0;
+        radialFound[subPage][radial] = 0;
+        radialSet[subPage][radial] = 0;
+        crossingInserted[subPage][radial] = 0;
         RadialItem(radial).Item.Radial.Shown = 0;
     }
     block.RefSet = 0;
@@ -207,14 +207,14 @@ void FixInfo::SetReferenceFix(int32_t id)
             block.AbeamState = CBkgTask::kIdle;
         }
     }
-    AbeamInserted[SubPage] = 0;
+    abeamInserted[subPage] = 0;
 }
 
 void FixInfo::ResetReferenceItem()
 {
     PseudoWayPointEntry& item = ReferenceItem();
     std::memset(&item, 0, sizeof(item));
-    item.Kind = static_cast<uint8_t>(ReferenceItemIndex(SubPage));
+    item.Kind = static_cast<uint8_t>(ReferenceItemIndex(subPage));
 }
 
 // ---- Radials ----
@@ -223,9 +223,9 @@ void FixInfo::EnterRadial(int32_t radial)
 {
     FixInfoBlock& block = Block();
     if (IsClr(scratchPad.Text)) {
-        RadialSet[SubPage][radial] = 0;
-        RadialFound[SubPage][radial] = 0;
-        CrossingInserted[SubPage][radial] = 0;
+        radialSet[subPage][radial] = 0;
+        radialFound[subPage][radial] = 0;
+        crossingInserted[subPage][radial] = 0;
         RadialItem(radial).Item.Radial.Shown = 0;
         return;
     }
@@ -241,9 +241,9 @@ void FixInfo::EnterRadial(int32_t radial)
         return;
     }
     block.RadialEntered[radial] = value;
-    RadialSet[SubPage][radial] = 1;
-    RadialFound[SubPage][radial] = 0;
-    CrossingInserted[SubPage][radial] = 0;
+    radialSet[subPage][radial] = 1;
+    radialFound[subPage][radial] = 0;
+    crossingInserted[subPage][radial] = 0;
     int32_t magnetic = 0;
     if (!GetRadial(scratchPad.Text, &magnetic)) {
         return;
@@ -254,7 +254,7 @@ void FixInfo::EnterRadial(int32_t radial)
     block.Radial[radial].Bearing = trueRadial;
 
     PseudoRadialLine& line = RadialItem(radial).Item.Radial;
-    RadialItem(radial).Kind = static_cast<uint8_t>(RadialItemIndex(SubPage, radial));
+    RadialItem(radial).Kind = static_cast<uint8_t>(RadialItemIndex(subPage, radial));
     line.Shown = 1;
     line.EnteredRadial = value;
     line.ReferenceLongitude = static_cast<float>(block.RefLong);
@@ -302,7 +302,7 @@ void FixInfo::CrossingName(char (&name)[kCrossingNameSize], const char* format, 
 void FixInfo::InsertRadialCrossing(int32_t radial)
 {
     FixInfoBlock& block = Block();
-    if (CrossingInserted[SubPage][radial] != 0) {
+    if (crossingInserted[subPage][radial] != 0) {
         return;
     }
     char name[kCrossingNameSize];
@@ -313,7 +313,7 @@ void FixInfo::InsertRadialCrossing(int32_t radial)
         return;
     }
     block.Radial[radial].InsertedId = id;
-    CrossingInserted[SubPage][radial] = 1;
+    crossingInserted[subPage][radial] = 1;
     FillReferenceItem();
     ReferenceItem().Item.Reference.RadialWayPointIds[radial] = static_cast<uint16_t>(id);
 }
@@ -321,7 +321,7 @@ void FixInfo::InsertRadialCrossing(int32_t radial)
 void FixInfo::InsertAbeamPoint()
 {
     FixInfoBlock& block = Block();
-    if (block.Abeam.Valid == 0 || AbeamInserted[SubPage] != 0) {
+    if (block.Abeam.Valid == 0 || abeamInserted[subPage] != 0) {
         return;
     }
     char name[kCrossingNameSize];
@@ -331,7 +331,7 @@ void FixInfo::InsertAbeamPoint()
         return;
     }
     block.Abeam.InsertedId = id;
-    AbeamInserted[SubPage] = 1;
+    abeamInserted[subPage] = 1;
     FillReferenceItem();
     ReferenceItem().Item.Reference.AbeamWayPointId = static_cast<uint16_t>(id);
 }
@@ -341,7 +341,7 @@ void FixInfo::FillReferenceItem()
     const FixInfoBlock& block = Block();
     PseudoWayPointEntry& entry = ReferenceItem();
     PseudoReferencePoint& point = entry.Item.Reference;
-    entry.Kind = static_cast<uint8_t>(ReferenceItemIndex(SubPage));
+    entry.Kind = static_cast<uint8_t>(ReferenceItemIndex(subPage));
     point.Shown = 1;
     point.Latitude = static_cast<float>(block.RefLat);
     point.Longitude = static_cast<float>(block.RefLong);
@@ -372,9 +372,9 @@ void FixInfo::DoCalculations()
             state = CBkgTask::kIdle;
         }
     };
-    take(block.AbeamState, AbeamFound[SubPage]);
+    take(block.AbeamState, abeamFound[subPage]);
     for (int32_t radial = 0; radial < kRadials; ++radial) {
-        take(block.RadialState[radial], RadialFound[SubPage][radial]);
+        take(block.RadialState[radial], radialFound[subPage][radial]);
     }
 }
 
@@ -431,16 +431,16 @@ void FixInfo::ShowData()
     }
     SendText(Item(" RADIAL   UTC  DTG  ALT", McduColourCode::White, 0, 1, 0, 1));
 
-    PredictCrossing(block.Abeam, AbeamInserted[SubPage] != 0);
+    PredictCrossing(block.Abeam, abeamInserted[subPage] != 0);
     SendText(Item("ABEAM", McduColourCode::White, 0, kAbeamRow, 1, 1));
     SendText(Item("090", McduColourCode::Green, 1, kAbeamRow, 1));
-    if (block.Abeam.Valid != 0 && AbeamInserted[SubPage] == 0) {
+    if (block.Abeam.Valid != 0 && abeamInserted[subPage] == 0) {
         SendText(Item("*", McduColourCode::Cyan, 1, kAbeamRow, 0));
     }
     ShowCrossing(kAbeamRow, block.Abeam);
 
     for (int32_t radial = 0; radial < kRadials; ++radial) {
-        PredictCrossing(block.Radial[radial], CrossingInserted[SubPage][radial] != 0);
+        PredictCrossing(block.Radial[radial], crossingInserted[subPage][radial] != 0);
     }
     for (int32_t radial = 0; radial < kRadials; ++radial) {
         ShowRadialRow(radial);
@@ -451,12 +451,12 @@ void FixInfo::ShowRadialRow(int32_t radial)
 {
     const FixInfoBlock& block = Block();
     const int32_t row = radial + 1;
-    const bool drawn = radial == 0 || RadialSet[SubPage][radial - 1] != 0 || RadialItem(radial).Item.Radial.Shown != 0;
+    const bool drawn = radial == 0 || radialSet[subPage][radial - 1] != 0 || RadialItem(radial).Item.Radial.Shown != 0;
     if (drawn) {
-        if (RadialSet[SubPage][radial] != 0) {
+        if (radialSet[subPage][radial] != 0) {
             McduTextItem value = Item("", McduColourCode::Cyan, 1, row, 1);
             SendFormatted(value, "%3d", block.RadialEntered[radial]);
-            if (RadialFound[SubPage][radial] != 0 && CrossingInserted[SubPage][radial] == 0) {
+            if (radialFound[subPage][radial] != 0 && crossingInserted[subPage][radial] == 0) {
                 SendText(Item("*", McduColourCode::Cyan, 1, row, 0));
             }
         } else {

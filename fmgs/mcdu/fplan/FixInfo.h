@@ -32,16 +32,16 @@ public:
     void ShowData() override;
     void DoCalculations() override;
 
-    int32_t GetSubPage() const { return SubPage; }
-    bool IsChooserOpen() const { return ChooserOpen != 0; }
-    bool IsAbeamFound(int32_t page) const { return InRange(page) && AbeamFound[page] != 0; }
+    int32_t GetSubPage() const { return subPage; }
+    bool IsChooserOpen() const { return chooserOpen != 0; }
+    bool IsAbeamFound(int32_t page) const { return InRange(page) && abeamFound[page] != 0; }
     bool IsRadialFound(int32_t page, int32_t radial) const
     {
-        return InRange(page, radial) && RadialFound[page][radial] != 0;
+        return InRange(page, radial) && radialFound[page][radial] != 0;
     }
     bool IsCrossingInserted(int32_t page, int32_t radial) const
     {
-        return InRange(page, radial) && CrossingInserted[page][radial] != 0;
+        return InRange(page, radial) && crossingInserted[page][radial] != 0;
     }
     // The display item of the sub-page's reference fix (1 or 2) and of its radials (5 + r, 9 + r).
     static int32_t ReferenceItemIndex(int32_t page) { return page + 1; }
@@ -52,11 +52,11 @@ private:
     {
         return page >= 0 && page < kSubPages && radial >= 0 && radial < kRadials;
     }
-    FixInfoBlock& Block() const { return record->FixInfo[SubPage]; }
-    PseudoWayPointEntry& ReferenceItem() const { return record->PseudoWayPoints[ReferenceItemIndex(SubPage)]; }
+    FixInfoBlock& Block() const { return record->FixInfo[subPage]; }
+    PseudoWayPointEntry& ReferenceItem() const { return record->PseudoWayPoints[ReferenceItemIndex(subPage)]; }
     PseudoWayPointEntry& RadialItem(int32_t radial) const
     {
-        return record->PseudoWayPoints[RadialItemIndex(SubPage, radial)];
+        return record->PseudoWayPoints[RadialItemIndex(subPage, radial)];
     }
     // RefIdent read within its 25 bytes.
     void ReferenceIdent(char (&ident)[sizeof(FixInfoBlock::RefIdent) + 1]) const;
@@ -81,15 +81,15 @@ private:
     void ShowRadialRow(int32_t radial);
     void ShowCrossing(int32_t row, const FixInfoCrossing& crossing);
 
-    uint8_t KeyReleased{1};
-    uint8_t AbeamFound[kSubPages]{};
-    uint8_t RadialFound[kSubPages][kRadials]{};
-    uint8_t CrossingInserted[kSubPages][kRadials]{};
-    uint8_t AbeamInserted[kSubPages]{};
-    uint8_t RadialSet[kSubPages][kRadials]{};
-    int32_t SubPage{};
-    uint8_t ChooserOpen{};
-    int32_t Candidates[CChooseNavAidPage::kCandidates]{};
-    int32_t ChosenCandidate{CChooseNavAidPage::kNoChoice};
-    CChooseNavAidPage Chooser;
+    uint8_t keyReleased{1};
+    uint8_t abeamFound[kSubPages]{};
+    uint8_t radialFound[kSubPages][kRadials]{};
+    uint8_t crossingInserted[kSubPages][kRadials]{};
+    uint8_t abeamInserted[kSubPages]{};
+    uint8_t radialSet[kSubPages][kRadials]{};
+    int32_t subPage{};
+    uint8_t chooserOpen{};
+    int32_t candidates[CChooseNavAidPage::kCandidates]{};
+    int32_t chosenCandidate{CChooseNavAidPage::kNoChoice};
+    CChooseNavAidPage chooser;
 };

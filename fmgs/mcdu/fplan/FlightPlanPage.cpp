@@ -30,16 +30,16 @@ void FlightPlanPage::DoCalculations() {}
 void FlightPlanPage::InitLsk()
 {
     std::copy(std::begin(secondaryPlan != 0 ? kSecondaryTargets : kActiveTargets),
-              std::end(secondaryPlan != 0 ? kSecondaryTargets : kActiveTargets), std::begin(Targets));
-    FlightPlanLines.Initialise(ShowFlightPlanInit{side, record, routeManager, sharedRecord});
-    Chooser.Initialise(sharedRecord, side, record, navAidManager);
-    Initialised = 1;
+              std::end(secondaryPlan != 0 ? kSecondaryTargets : kActiveTargets), std::begin(planTargets));
+    flightPlanLines.Initialise(ShowFlightPlanInit{side, record, routeManager, sharedRecord});
+    chooser.Initialise(sharedRecord, side, record, navAidManager);
+    initialised = 1;
 }
 
 void FlightPlanPage::SetScrollPosition(int32_t index)
 {
     if (index >= 0) {
-        ScrollIndex = index;
+        scrollIndex = index;
     }
 }
 
@@ -50,22 +50,22 @@ uint32_t FlightPlanPage::Update(uint32_t key, const char* scratchpadText, uint32
         return currentId;
     }
     const int32_t k = KeyOf(key);
-    if (Initialised == 0) {
+    if (initialised == 0) {
         InitLsk();
     }
     UpdateScroll(k);
     int32_t next = current;
     if (!RunChooser(k)) {
-        Chooser.SetReferencePosition(record->HostInputs.AircraftLatitude, record->HostInputs.AircraftLongitude);
+        chooser.SetReferencePosition(record->HostInputs.AircraftLatitude, record->HostInputs.AircraftLongitude);
         ShowTitle();
         ShowData();
         CheckCityPair();
         SetScratchPad(scratchpadText);
-        if (KeyReleased != 0) {
+        if (keyReleased != 0) {
             next = HandleFlightPlanKey(k, current);
         }
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return static_cast<uint32_t>(next);
 }
 
@@ -74,8 +74,8 @@ bool FlightPlanPage::ReturnsToOwnScroll(int32_t previous) const
     if (previous == static_cast<int32_t>(McduPageId::FlightPlanPage)) {
         return false;
     }
-    return previous == Targets[kLatRevWaypoint] || previous == Targets[kLatRevDestination] ||
-           previous == Targets[kLatRevOrigin] || previous == Targets[kVertRev] ||
+    return previous == planTargets[kLatRevWaypoint] || previous == planTargets[kLatRevDestination] ||
+           previous == planTargets[kLatRevOrigin] || previous == planTargets[kVertRev] ||
            previous == static_cast<int32_t>(McduPageId::AirportKeyPage) ||
            previous == static_cast<int32_t>(McduPageId::CHoldPage) ||
            previous == static_cast<int32_t>(McduPageId::SecCHoldPage);
@@ -83,39 +83,39 @@ bool FlightPlanPage::ReturnsToOwnScroll(int32_t previous) const
 
 void FlightPlanPage::UpdateScroll(int32_t key)
 {
-    if (key == kSlewLeft && LayoutB != 0) {
-        LayoutB = 0;
-    } else if (key == kSlewRight && LayoutB == 0) {
-        LayoutB = 1;
+    if (key == kSlewLeft && layoutB != 0) {
+        layoutB = 0;
+    } else if (key == kSlewRight && layoutB == 0) {
+        layoutB = 1;
     }
-    WayPointCount = routeManager->GetNumberOfWayPoints();
+    wayPointCount = routeManager->GetNumberOfWayPoints();
     // A pending new destination ends the list three slots before its own slot: -1 for one entered
     // at the origin, so that no line of that plan exists.
-    const int32_t limit = record->NewDestinationPending != 0 ? record->NewDestinationSlot - 3 : WayPointCount;
+    const int32_t limit = record->NewDestinationPending != 0 ? record->NewDestinationSlot - 3 : wayPointCount;
     if (ReturnsToOwnScroll(GetPreviousPageId())) {
-        SetScrollIndex(ScrollIndex);
+        SetScrollIndex(scrollIndex);
     }
-    const bool shortPlan = WayPointCount < kShortPlan;
-    if (ChooserActive == 0) {
+    const bool shortPlan = wayPointCount < kShortPlan;
+    if (chooserActive == 0) {
         if (shortPlan) {
             const int32_t stepped = StepScrollIndex(key, 0, limit - 1);
-            ScrollIndex = std::min(std::max(stepped, 0), limit - 1);
-            SetScrollIndex(ScrollIndex);
+            scrollIndex = std::min(std::max(stepped, 0), limit - 1);
+            SetScrollIndex(scrollIndex);
         } else {
-            ScrollIndex = ScrollWithWrap(key, 0, limit - 1);
+            scrollIndex = ScrollWithWrap(key, 0, limit - 1);
         }
-    } else if (ChooserActiveBefore != 0) {
-        SetScrollIndex(ScrollIndex);
+    } else if (chooserActiveBefore != 0) {
+        SetScrollIndex(scrollIndex);
     }
-    ChooserActiveBefore = ChooserActive;
+    chooserActiveBefore = chooserActive;
     for (int32_t i = 0; i < kLines; ++i) {
-        int32_t slot = ScrollIndex + i;
+        int32_t slot = scrollIndex + i;
         if (!shortPlan && slot >= limit) {
             slot -= limit;
         }
-        LineSlots[i] = slot;
+        lineSlots[i] = slot;
     }
-    LineSlots[kLines] = -1;
+    lineSlots[kLines] = -1;
     if (!shortPlan) {
         record->ChooserArrowFlag[side] = 1;
     }
@@ -125,13 +125,13 @@ void FlightPlanPage::UpdateScroll(int32_t key)
 void FlightPlanPage::CountSecInsert()
 {
     if (secondaryPlan == 0) {
-        SecInsertCounter = 0;
+        secInsertCounter = 0;
         return;
     }
-    if (++SecInsertCounter < kSecInsertCycles) {
+    if (++secInsertCounter < kSecInsertCycles) {
         return;
     }
-    SecInsertCounter = 0;
+    secInsertCounter = 0;
     if (routeManager->IsTemporaryFlightPlan()) {
         routeManager->InsertTemporaryFlightPlan();
         record->TempFlightPlanPending = 0;
@@ -140,11 +140,11 @@ void FlightPlanPage::CountSecInsert()
 
 bool FlightPlanPage::RunChooser(int32_t key)
 {
-    if (ChooserActive == 0 || ChosenCandidate != CChooseNavAidPage::kNoChoice) {
+    if (chooserActive == 0 || chosenCandidate != CChooseNavAidPage::kNoChoice) {
         return false;
     }
-    ChosenCandidate = Chooser.Update(key, navAidManager, Candidates);
-    TakeChoice(ChosenCandidate);
+    chosenCandidate = chooser.Update(key, navAidManager, candidates);
+    TakeChoice(chosenCandidate);
     return true;
 }
 
@@ -160,16 +160,16 @@ void FlightPlanPage::ShowTitle()
         SendTitle(Item("FROM                 ", McduColourCode::White, 0, 0, 0));
     }
     // Code 1 draws '}' (layout A), code 0 '{' (layout B).
-    SendPageArrow(LayoutB != 0 ? 0 : 1, McduColourCode::White);
+    SendPageArrow(layoutB != 0 ? 0 : 1, McduColourCode::White);
     SendBlankLabels();
 }
 
 void FlightPlanPage::ShowData()
 {
-    if (record == nullptr || routeManager == nullptr || Initialised == 0) {
+    if (record == nullptr || routeManager == nullptr || initialised == 0) {
         return;
     }
-    FlightPlanLines.ShowLines(LineSlots, LayoutB != 0 ? CShowFlightPlan::kEfobMode : CShowFlightPlan::kTimeMode);
+    flightPlanLines.ShowLines(lineSlots, layoutB != 0 ? CShowFlightPlan::kEfobMode : CShowFlightPlan::kTimeMode);
     bool prompt = false;
     if (record->NewDestinationPending != 0) {
         SendText(Item(kBlank, McduColourCode::White, 0, 3, 0, 1));

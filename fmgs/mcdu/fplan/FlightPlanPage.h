@@ -38,11 +38,11 @@ public:
     void ShowData() override;
     void DoCalculations() override;
 
-    int32_t GetScrollIndex() const { return ScrollIndex; }
-    int32_t GetLineSlot(int32_t line) const { return line >= 0 && line <= kLines ? LineSlots[line] : -1; }
-    bool IsChooserActive() const { return ChooserActive != 0; }
-    bool IsLayoutB() const { return LayoutB != 0; }
-    int32_t GetSecInsertCounter() const { return SecInsertCounter; }
+    int32_t GetScrollIndex() const { return scrollIndex; }
+    int32_t GetLineSlot(int32_t line) const { return line >= 0 && line <= kLines ? lineSlots[line] : -1; }
+    bool IsChooserActive() const { return chooserActive != 0; }
+    bool IsLayoutB() const { return layoutB != 0; }
+    int32_t GetSecInsertCounter() const { return secInsertCounter; }
 
 private:
     // Update's steps.
@@ -71,24 +71,24 @@ private:
     void ApplyAlternateInsert();
     bool IsClrEntry() const;
 
-    int32_t PendingEntryType{kEntryEmpty};
-    char PendingEntryText[kTextSize]{};
-    PbdEntry ParsedEntry{};
-    char SearchIdent[10]{};
-    int32_t InsertionSlot{};
-    int32_t LineSlots[kLines + 1]{0, 1, 2, 3, 4, -1};
-    int32_t Candidates[CChooseNavAidPage::kCandidates]{};
-    int32_t ChosenCandidate{-1};
-    uint8_t ChooserActive{};
-    uint8_t ChooserActiveBefore{};
-    CChooseNavAidPage Chooser;
-    CShowFlightPlan FlightPlanLines;
-    uint8_t LayoutB{};
-    int32_t WayPointCount{};
-    int32_t ScrollIndex{};
-    uint8_t AlternateInsert{};
-    uint8_t KeyReleased{1};
-    int32_t Targets[kTargetCount]{};
-    int32_t SecInsertCounter{};
-    uint8_t Initialised{};
+    int32_t pendingEntryType{kEntryEmpty};
+    char pendingEntryText[kTextSize]{};
+    PbdEntry parsedEntry{};
+    char searchIdent[10]{};
+    int32_t insertionSlot{};
+    int32_t lineSlots[kLines + 1]{0, 1, 2, 3, 4, -1};
+    int32_t candidates[CChooseNavAidPage::kCandidates]{};
+    int32_t chosenCandidate{-1};
+    uint8_t chooserActive{};
+    uint8_t chooserActiveBefore{};
+    CChooseNavAidPage chooser;
+    CShowFlightPlan flightPlanLines;
+    uint8_t layoutB{};
+    int32_t wayPointCount{};
+    int32_t scrollIndex{};
+    uint8_t alternateInsert{};
+    uint8_t keyReleased{1};
+    int32_t planTargets[kTargetCount]{};
+    int32_t secInsertCounter{};
+    uint8_t initialised{};
 };

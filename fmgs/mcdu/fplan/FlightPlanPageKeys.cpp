@@ -69,7 +69,7 @@ int32_t FlightPlanPage::HandleFlightPlanKey(int32_t key, int32_t currentId)
     }
     const int32_t line = key == kLsk6L || key == kLsk6R ? 0 : key <= kLsk5L ? key - kLsk1L : key - kLsk1R;
     waypoint point{};
-    if (!routeManager->GetWayPointData(LineSlots[line], point)) {
+    if (!routeManager->GetWayPointData(lineSlots[line], point)) {
         return currentId;
     }
     if (key <= kLsk5L) {
@@ -90,7 +90,7 @@ int32_t FlightPlanPage::LeftLineKey(int32_t line, const waypoint& point, int32_t
     if (record->NewDestinationPending != 0 || point.type == ALTN_ORIGIN_WAYPOINT) {
         return currentId;
     }
-    const int32_t slot = LineSlots[line];
+    const int32_t slot = lineSlots[line];
     if (IsClrEntry()) {
         DeleteLine(slot, point);
         return currentId;
@@ -102,7 +102,7 @@ int32_t FlightPlanPage::LeftLineKey(int32_t line, const waypoint& point, int32_t
             }
         } else if (line > 0) {
             // An entry on the FROM line (1L) is ignored.
-            AlternateInsert = point.type == ALTERNATE_WAYPOINT || point.type == ALTNRTE ? 1 : 0;
+            alternateInsert = point.type == ALTERNATE_WAYPOINT || point.type == ALTNRTE ? 1 : 0;
             InsertAtLine(slot);
         }
         return currentId;
@@ -117,16 +117,16 @@ int32_t FlightPlanPage::RevisionPage(const waypoint& point, int32_t currentId)
     int32_t next = currentId;
     switch (kind) {
     case SID_WAYPOINT: case STAR_WAYPOINT: case STANDARD_WAYPOINT: case ALTNRTE: case COMPUTED_WAYPOINT: case MAPPWPT:
-        next = Targets[kLatRevWaypoint];
+        next = planTargets[kLatRevWaypoint];
         break;
     case HOLD_WAYPOINT: case DATABASE_HOLD_WYPT: case MAPPHOLD:
-        next = Targets[kHold];
+        next = planTargets[kHold];
         break;
     case END_WAYPOINT: case END_RWY_WAYPOINT:
-        next = Targets[kLatRevDestination];
+        next = planTargets[kLatRevDestination];
         break;
     case RUNWAY_WAYPOINT:
-        next = Targets[kLatRevOrigin];
+        next = planTargets[kLatRevOrigin];
         break;
     case TEMPORAY_WAYPOINT: case TEMP_SID_WAYPOINT: case TEMP_STAR_WAYPOINT:
         SetColourMessage("TEMPORARY F-PLN EXISTS", kMessageColourZero);
@@ -135,10 +135,10 @@ int32_t FlightPlanPage::RevisionPage(const waypoint& point, int32_t currentId)
         break;
     }
     if (routeManager->IsFromWayPoint(point.unique_id) && !IsLineHoldKind(kind)) {
-        next = Targets[kLatRevFromPpos];
+        next = planTargets[kLatRevFromPpos];
     }
     if (point.pof == POF_RUNWAY && !IsDestinationKind(kind)) {
-        next = Targets[kLatRevOrigin];
+        next = planTargets[kLatRevOrigin];
     }
     return next;
 }
@@ -160,7 +160,7 @@ int32_t FlightPlanPage::RightLineKey(int32_t line, const waypoint& point, int32_
     if (record->NewDestinationPending != 0 || !IsRightKeyKind(point.type)) {
         return currentId;
     }
-    const int32_t slot = LineSlots[line];
+    const int32_t slot = lineSlots[line];
     // A database id of 0 or more: -1 is the route manager's none.
     const bool known = point.database_id >= 0;
     if (IsClrEntry()) {
@@ -187,7 +187,7 @@ int32_t FlightPlanPage::RightLineKey(int32_t line, const waypoint& point, int32_
         return currentId;
     }
     record->VerticalRevisionSlot = slot;
-    return Targets[kVertRev];
+    return planTargets[kVertRev];
 }
 
 void FlightPlanPage::ToggleHoldExit(const waypoint& point)
@@ -218,7 +218,7 @@ int32_t FlightPlanPage::EraseKey(int32_t currentId)
     // The destination index counts only with a city pair: airport 0 is a real airport, and a
     // cleared record holds 0 there too.
     if (CityPairEntered(*record) != 0 && record->DestinationAirportIndex >= 0) {
-        return Targets[kLatRevDestination];
+        return planTargets[kLatRevDestination];
     }
     return currentId;
 }
@@ -237,17 +237,17 @@ void FlightPlanPage::InsertKey()
 
 void FlightPlanPage::InsertAtLine(int32_t slot)
 {
-    InsertionSlot = slot;
-    std::memset(PendingEntryText, 0, sizeof(PendingEntryText));
-    std::memcpy(PendingEntryText, scratchPad.Text, strnlen(scratchPad.Text, sizeof(PendingEntryText) - 1));
-    PendingEntryType = GetEntryType(PendingEntryText);
-    switch (PendingEntryType) {
+    insertionSlot = slot;
+    std::memset(pendingEntryText, 0, sizeof(pendingEntryText));
+    std::memcpy(pendingEntryText, scratchPad.Text, strnlen(scratchPad.Text, sizeof(pendingEntryText) - 1));
+    pendingEntryType = GetEntryType(pendingEntryText);
+    switch (pendingEntryType) {
     case kEntryLatLong:
         InsertLatLong();
         break;
     case kEntryPlaceBearingDistance:
-        if (GetPbd(&ParsedEntry, PendingEntryText)) {
-            CopyIdent(SearchIdent, sizeof(SearchIdent), ParsedEntry.Place);
+        if (GetPbd(&parsedEntry, pendingEntryText)) {
+            CopyIdent(searchIdent, sizeof(searchIdent), parsedEntry.Place);
             SearchDataBase();
         }
         break;
@@ -255,15 +255,15 @@ void FlightPlanPage::InsertAtLine(int32_t slot)
         SetColourMessage("FCN NOT AVAILABLE", kMessageColourThree);
         break;
     case kEntryPlaceDistance:
-        if (GetPd(&ParsedEntry, PendingEntryText)) {
-            CopyIdent(SearchIdent, sizeof(SearchIdent), ParsedEntry.Place);
-            InsertPdWaypoint(InsertionSlot, ParsedEntry, false);
+        if (GetPd(&parsedEntry, pendingEntryText)) {
+            CopyIdent(searchIdent, sizeof(searchIdent), parsedEntry.Place);
+            InsertPdWaypoint(insertionSlot, parsedEntry, false);
         }
         break;
     case kEntryEmpty:
         break;
     default:
-        CopyIdent(SearchIdent, sizeof(SearchIdent), PendingEntryText);
+        CopyIdent(searchIdent, sizeof(searchIdent), pendingEntryText);
         SearchDataBase();
         break;
     }
@@ -273,41 +273,41 @@ void FlightPlanPage::InsertLatLong()
 {
     double latitude = 0.0;
     double longitude = 0.0;
-    if (!GetLatLong(PendingEntryText, &latitude, &longitude)) {
+    if (!GetLatLong(pendingEntryText, &latitude, &longitude)) {
         return;
     }
     char name[10];
     NewPointName(name, sizeof(name), "LL%02d", kEntryLatLong);
-    const CRouteManager::PseudoPointEntry entry{InsertionSlot, latitude, longitude, 0.0, 0.0, 0.0};
+    const CRouteManager::PseudoPointEntry entry{insertionSlot, latitude, longitude, 0.0, 0.0, 0.0};
     routeManager->InsertPesudoWaypint(name, STANDARD_WAYPOINT, entry);
 }
 
 void FlightPlanPage::SearchDataBase()
 {
     // The "one match" test reads the second entry: every entry starts as "no id".
-    std::fill(std::begin(Candidates), std::end(Candidates), -1);
+    std::fill(std::begin(candidates), std::end(candidates), -1);
     if (navAidManager != nullptr) {
-        navAidManager->SearchByName(SearchIdent, Candidates, CChooseNavAidPage::kCandidates);
+        navAidManager->SearchByName(searchIdent, candidates, CChooseNavAidPage::kCandidates);
     }
-    if (Candidates[0] == -1) {
-        ParsedEntry.Flag = 0;
-        if (!InsertPbdFromEntry(PendingEntryType, InsertionSlot, SearchIdent, ParsedEntry)) {
-            SendNotInDataBase(SearchIdent);
+    if (candidates[0] == -1) {
+        parsedEntry.Flag = 0;
+        if (!InsertPbdFromEntry(pendingEntryType, insertionSlot, searchIdent, parsedEntry)) {
+            SendNotInDataBase(searchIdent);
         }
-    } else if (Candidates[1] == -1) {
-        InsertCandidate(Candidates[0]);
+    } else if (candidates[1] == -1) {
+        InsertCandidate(candidates[0]);
     } else {
-        ChooserActive = 1;
-        ChosenCandidate = CChooseNavAidPage::kNoChoice;
+        chooserActive = 1;
+        chosenCandidate = CChooseNavAidPage::kNoChoice;
     }
 }
 
 void FlightPlanPage::InsertCandidate(int32_t id)
 {
-    if (PendingEntryType == kEntryPlaceBearingDistance) {
-        InsertPbdWaypoint(InsertionSlot, id, ParsedEntry, false);
+    if (pendingEntryType == kEntryPlaceBearingDistance) {
+        InsertPbdWaypoint(insertionSlot, id, parsedEntry, false);
     } else {
-        routeManager->InsertWayPoint(InsertionSlot, id);
+        routeManager->InsertWayPoint(insertionSlot, id);
     }
     ApplyAlternateInsert();
 }
@@ -320,17 +320,17 @@ void FlightPlanPage::TakeChoice(int32_t chosen)
     if (chosen != CChooseNavAidPage::kCancelled && chosen >= 0) {
         InsertCandidate(chosen);
     }
-    ChooserActive = 0;
-    ChosenCandidate = CChooseNavAidPage::kNoChoice;
+    chooserActive = 0;
+    chosenCandidate = CChooseNavAidPage::kNoChoice;
 }
 
 void FlightPlanPage::ApplyAlternateInsert()
 {
-    if (AlternateInsert == 0) {
+    if (alternateInsert == 0) {
         return;
     }
-    if (CWayPoint* inserted = routeManager->GetWayPoint(InsertionSlot)) {
+    if (CWayPoint* inserted = routeManager->GetWayPoint(insertionSlot)) {
         inserted->SetType(ALTNRTE);
     }
-    routeManager->ClearDiscontinuitiesFrom(InsertionSlot);
+    routeManager->ClearDiscontinuitiesFrom(insertionSlot);
 }

@@ -32,31 +32,31 @@ uint32_t LatRevPage::Update(uint32_t key, const char* scratchpadText, uint32_t c
     }
     const int32_t k = KeyOf(key);
     InitialiseKeysAndSelectionOnce();
-    if (!routeManager->GetWayPointData(record->FplnFirstSlot, Revised)) {
-        Revised = waypoint{};
+    if (!routeManager->GetWayPointData(record->FplnFirstSlot, revised)) {
+        revised = waypoint{};
     }
-    ShowLatRevTitle(Revised.ident, secondaryPlan != 0 ? McduColourCode::White : McduColourCode::Green);
+    ShowLatRevTitle(revised.ident, secondaryPlan != 0 ? McduColourCode::White : McduColourCode::Green);
     SendPageArrow(0, McduColourCode::White);
     SendLabels(kLabels, McduColourCode::White);
     ShowData();
     ShowEnableAltn();
-    ShowNewDestination(Revised.unique_id);
+    ShowNewDestination(revised.unique_id);
     // This page keeps no NEXT WPT text: the brackets always show.
     ShowAltnOrBrackets(2, "");
     ShowFixInfoPrompt();
     SetScratchPad(scratchpadText);
     int32_t next = static_cast<int32_t>(currentId);
     // Key 0 also runs the key handling: it releases the base's once-per-press latch.
-    if (KeyReleased != 0 || k == 0) {
+    if (keyReleased != 0 || k == 0) {
         next = HandleKey(k, fields, targets, next);
     }
-    if (KeyReleased != 0) {
-        if (k == kLsk4R && EnterNewDestination(Revised.unique_id)) {
+    if (keyReleased != 0) {
+        if (k == kLsk4R && EnterNewDestination(revised.unique_id)) {
             next = FlightPlanId();
         } else if (k == kLsk4L && EnableAlternate(record->FplnFirstSlot)) {
             next = FlightPlanId();
         }
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return static_cast<uint32_t>(next);
 }

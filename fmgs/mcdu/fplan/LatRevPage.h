@@ -23,6 +23,6 @@ public:
     void ShowData() override;
 
 private:
-    waypoint Revised{};
-    uint8_t KeyReleased{1};
+    waypoint revised{};
+    uint8_t keyReleased{1};
 };

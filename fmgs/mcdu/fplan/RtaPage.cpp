@@ -304,7 +304,7 @@ int32_t RtaPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
     ShowData();
     SetScratchPad(scratchpadText);
     int32_t next = pageId;
-    if (KeyReleased != 0 && record != nullptr && routeManager != nullptr && scratchPad.Present != 0) {
+    if (keyReleased != 0 && record != nullptr && routeManager != nullptr && scratchPad.Present != 0) {
         if (key == static_cast<int32_t>(McduKeyCode::LskL1)) {
             EnterWayPoint(scratchPad.Text);
         } else if (key == static_cast<int32_t>(McduKeyCode::LskR1)) {
@@ -313,9 +313,9 @@ int32_t RtaPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
             EnterTakeOffTime(scratchPad.Text);
         }
     }
-    if (KeyReleased != 0 && key == static_cast<int32_t>(McduKeyCode::LskL6)) {
+    if (keyReleased != 0 && key == static_cast<int32_t>(McduKeyCode::LskL6)) {
         next = static_cast<int32_t>(McduPageId::FlightPlanPage);
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return next;
 }

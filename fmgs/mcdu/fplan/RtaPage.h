@@ -41,5 +41,5 @@ private:
     void EnterRtaTime(const char* entry);
     void EnterTakeOffTime(const char* entry);
 
-    uint8_t KeyReleased{1};
+    uint8_t keyReleased{1};
 };

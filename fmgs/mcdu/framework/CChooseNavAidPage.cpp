@@ -26,24 +26,24 @@ CChooseNavAidPage::CChooseNavAidPage()
 
 void CChooseNavAidPage::SetReferencePosition(double latitude, double longitude)
 {
-    ReferenceLatitude = latitude;
-    ReferenceLongitude = longitude;
-    ReferenceValid = latitude > -90.0 ? 1 : 0;
-    ListBuilt = 0;
+    referenceLatitude = latitude;
+    referenceLongitude = longitude;
+    referenceValid = latitude > -90.0 ? 1 : 0;
+    listBuilt = 0;
 }
 
 void CChooseNavAidPage::BuildList(const CWayPointManager* navAids, const int32_t (&candidates)[kCandidates])
 {
     for (int32_t i = 0; i < kCandidates; ++i) {
         // Navaid 0 is a real record: an empty entry holds the id -1.
-        Entries[i] = CandidateEntry{-1, -1, {}, 0.0};
-        Entries[i].Record.Latitude = kNoLatitude;
-        SortedEntries[i] = Entries[i];
+        entries[i] = CandidateEntry{-1, -1, {}, 0.0};
+        entries[i].Record.Latitude = kNoLatitude;
+        sortedEntries[i] = entries[i];
     }
     int32_t count = 0;
-    const GeoPosition reference{ReferenceLongitude, ReferenceLatitude, 0.0};
+    const GeoPosition reference{referenceLongitude, referenceLatitude, 0.0};
     for (const int32_t id : candidates) {
-        CandidateEntry& entry = Entries[count];
+        CandidateEntry& entry = entries[count];
         if (navAids == nullptr || !navAids->GetById(id, &entry.Record)) {
             entry.Record = NavAidRecord{};
             entry.Record.Latitude = kNoLatitude;
@@ -57,22 +57,22 @@ void CChooseNavAidPage::BuildList(const CWayPointManager* navAids, const int32_t
     for (int32_t rank = 0; rank < count; ++rank) {
         int32_t best = -1;
         for (int32_t i = 0; i < count; ++i) {
-            const CandidateEntry& entry = Entries[i];
-            if (entry.Rank == -1 && entry.Distance < kFarthest && (best < 0 || entry.Distance < Entries[best].Distance)) {
+            const CandidateEntry& entry = entries[i];
+            if (entry.Rank == -1 && entry.Distance < kFarthest && (best < 0 || entry.Distance < entries[best].Distance)) {
                 best = i;
             }
         }
         if (best >= 0) {
-            Entries[best].Rank = rank;
+            entries[best].Rank = rank;
         }
     }
     for (int32_t i = 0; i < count; ++i) {
-        if (Entries[i].Rank >= 0) {
-            SortedEntries[Entries[i].Rank] = Entries[i];
+        if (entries[i].Rank >= 0) {
+            sortedEntries[entries[i].Rank] = entries[i];
         }
     }
-    ScrollIndex = 0;
-    ListBuilt = 1;
+    scrollIndex = 0;
+    listBuilt = 1;
 }
 
 int32_t CChooseNavAidPage::LastIndex(const int32_t (&candidates)[kCandidates])
@@ -87,29 +87,29 @@ int32_t CChooseNavAidPage::LastIndex(const int32_t (&candidates)[kCandidates])
 
 const CandidateEntry* CChooseNavAidPage::RowCandidate(int32_t row) const
 {
-    const int32_t index = row >= 0 && row < kCandidates ? RowEntry[row] : kCandidates;
+    const int32_t index = row >= 0 && row < kCandidates ? rowEntry[row] : kCandidates;
     // The scroll reaches LastIndex - 4, so the lower rows can point past the table: empty rows.
-    if (index < 0 || index >= kCandidates || SortedEntries[index].Record.Latitude < -90.0) {
+    if (index < 0 || index >= kCandidates || sortedEntries[index].Record.Latitude < -90.0) {
         return nullptr;
     }
-    return &SortedEntries[index];
+    return &sortedEntries[index];
 }
 
 int32_t CChooseNavAidPage::Update(int32_t key, const CWayPointManager* navAids,
                                   const int32_t (&candidates)[kCandidates])
 {
-    if (ListBuilt == 0) {
+    if (listBuilt == 0) {
         BuildList(navAids, candidates);
     }
     const int32_t last = LastIndex(candidates);
     if (key == kSlewDown) {
-        ++ScrollIndex;
+        ++scrollIndex;
     } else if (key == kSlewUp) {
-        --ScrollIndex;
+        --scrollIndex;
     }
-    ScrollIndex = std::max(std::min(ScrollIndex, last - 4), 0);
+    scrollIndex = std::max(std::min(scrollIndex, last - 4), 0);
     for (int32_t row = 0; row < kCandidates; ++row) {
-        RowEntry[row] = ScrollIndex + row;
+        rowEntry[row] = scrollIndex + row;
     }
     if (last > 4 && record != nullptr && (side == 0 || side == 1)) {
         record->ChooserArrowFlag[side] = 1;
@@ -135,7 +135,7 @@ void CChooseNavAidPage::ShowPage()
         std::memcpy(line, kBlank, sizeof(line));
     }
     SendLabels(blanks, McduColourCode::White);
-    const char* const header = ReferenceValid != 0 ? "     NM  LAT/LONG  FREQ" : "         LAT/LONG  FREQ";
+    const char* const header = referenceValid != 0 ? "     NM  LAT/LONG  FREQ" : "         LAT/LONG  FREQ";
     SendText(Item(header, McduColourCode::White, 0, 0, 0, 1));
     for (int32_t row = 0; row < kShownRows; ++row) {
         if (const CandidateEntry* const entry = RowCandidate(row)) {
@@ -166,7 +166,7 @@ void CChooseNavAidPage::ShowCandidate(int32_t row, const CandidateEntry& entry)
         item.Column = 18;
         SendFormatted(item, "%5.2f", r.Frequency / 100.0);
     }
-    if (ReferenceValid != 0) {
+    if (referenceValid != 0) {
         McduTextItem distance = Item("", McduColourCode::Green, 0, row, 0, 1);
         SendFormatted(distance, "%5.0f", entry.Distance * kMetresToNm);
     }

@@ -31,7 +31,7 @@ public:
     // The id of the candidate on the row of 1L..5L, kCancelled for 6L (RETURN), kNoChoice
     // otherwise. Draws the page on every call.
     int32_t Update(int32_t key, const CWayPointManager* navAids, const int32_t (&candidates)[kCandidates]);
-    bool IsReferenceValid() const { return ReferenceValid != 0; }
+    bool IsReferenceValid() const { return referenceValid != 0; }
 
 private:
     static constexpr double kNoLatitude = -99.0;
@@ -44,12 +44,12 @@ private:
     void ShowPage();
     void ShowCandidate(int32_t row, const CandidateEntry& entry);
 
-    double ReferenceLatitude{kNoLatitude};
-    double ReferenceLongitude{};
-    uint8_t ReferenceValid{};
-    uint8_t ListBuilt{};
-    CandidateEntry Entries[kCandidates]{};
-    CandidateEntry SortedEntries[kCandidates]{};
-    int32_t ScrollIndex{};
-    int32_t RowEntry[kCandidates]{};
+    double referenceLatitude{kNoLatitude};
+    double referenceLongitude{};
+    uint8_t referenceValid{};
+    uint8_t listBuilt{};
+    CandidateEntry entries[kCandidates]{};
+    CandidateEntry sortedEntries[kCandidates]{};
+    int32_t scrollIndex{};
+    int32_t rowEntry[kCandidates]{};
 };

@@ -141,8 +141,8 @@ bool CMcduBasePage::Initialise(GenericSimSharedMemory* shared, const McduPageIni
         return false;
     }
     struct Check {
-        bool missing;
-        const char* text;
+        bool Missing;
+        const char* Text;
     };
     const Check checks[] = {
         {init.DataRecord == nullptr, "FMC Shared pointer NULL"},
@@ -153,8 +153,8 @@ bool CMcduBasePage::Initialise(GenericSimSharedMemory* shared, const McduPageIni
         {overload >= 5 && init.PerformanceManager == nullptr, "Performance Manager ptr is NULL"},
     };
     for (const Check& check : checks) {
-        if (check.missing) {
-            errorReport.SetError(kInitialise, check.text);
+        if (check.Missing) {
+            errorReport.SetError(kInitialise, check.Text);
             return false;
         }
     }

@@ -8,6 +8,7 @@
 #include "base/record/McduRecords.h"
 #include "base/text/TextFunctions.h"
 #include "fmgs/mcdu/framework/McduEntryText.h"
+#include "base/text/TextFunctions.h"
 #include "fmgs/route/CRouteManager.h"
 #include "platform/Saturate.h"
 

@@ -47,9 +47,9 @@ bool ReadField(const char* text, int32_t index, EntryText& out)
     if (index < 0 || !FindField(t, index, start, length)) {
         return false;
     }
-    std::memset(out.text, 0, sizeof(out.text));
-    std::memcpy(out.text, t.Get() + start, static_cast<size_t>(length));
-    out.length = length;
+    std::memset(out.Text, 0, sizeof(out.Text));
+    std::memcpy(out.Text, t.Get() + start, static_cast<size_t>(length));
+    out.TextLength = length;
     return true;
 }
 

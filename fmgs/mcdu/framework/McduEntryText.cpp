@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-EntryText::EntryText(const char* source, int32_t limit) : text{}, length(0)
+EntryText::EntryText(const char* source, int32_t limit) : Text{}, TextLength(0)
 {
     if (limit > kEntryTextSize - 1) {
         limit = kEntryTextSize - 1;
@@ -14,9 +14,9 @@ EntryText::EntryText(const char* source, int32_t limit) : text{}, length(0)
     if (source == nullptr || limit < 0) {
         return;
     }
-    while (length < limit && source[length] != '\0') {
-        text[length] = source[length];
-        ++length;
+    while (TextLength < limit && source[TextLength] != '\0') {
+        Text[TextLength] = source[TextLength];
+        ++TextLength;
     }
 }
 
@@ -27,7 +27,7 @@ bool MatchesSet(const char* source, bool digits, bool capitals, const char* extr
         return false;
     }
     for (int32_t i = 0; i < t.Length(); ++i) {
-        const char c = t.text[i];
+        const char c = t.Text[i];
         const bool ok = (digits && c >= '0' && c <= '9') || (capitals && c >= 'A' && c <= 'Z') ||
                         (extra != nullptr && std::strchr(extra, c) != nullptr);
         if (!ok) {
@@ -40,7 +40,7 @@ bool MatchesSet(const char* source, bool digits, bool capitals, const char* extr
 int32_t ToInt32(const char* source)
 {
     const EntryText t(source);
-    const char* p = t.text;
+    const char* p = t.Text;
     while (*p == ' ' || *p == '\t') {
         ++p;
     }
@@ -72,7 +72,7 @@ double ToDouble(const char* source)
     // Only decimal forms: strtod would also read "nan", "inf" and hexadecimal, and a NaN passes
     // every range check.
     const EntryText t(source);
-    const char* p = t.text;
+    const char* p = t.Text;
     while (*p == ' ' || *p == '\t') {
         ++p;
     }

@@ -10,13 +10,13 @@ inline constexpr int32_t kEntryTextSize = 26;  // 25 characters and a terminator
 // A terminated copy of at most 25 characters of the text (empty for a null text).
 struct EntryText {
     explicit EntryText(const char* text, int32_t limit = kEntryTextSize - 1);
-    int32_t Length() const { return length; }
-    const char* Get() const { return text; }
-    char* Get() { return text; }
-    char operator[](int32_t i) const { return i >= 0 && i < length ? text[i] : '\0'; }
+    int32_t Length() const { return TextLength; }
+    const char* Get() const { return Text; }
+    char* Get() { return Text; }
+    char operator[](int32_t i) const { return i >= 0 && i < TextLength ? Text[i] : '\0'; }
 
-    char text[kEntryTextSize];
-    int32_t length;
+    char Text[kEntryTextSize];
+    int32_t TextLength;
 };
 
 // True when the text is not empty and every character belongs to the set: digits "0-9", capital

@@ -26,5 +26,5 @@ NoFunctionPage::NoFunctionPage()
 int32_t NoFunctionPage::Update(int32_t key, const char* /*scratchpadText*/, int32_t pageId)
 {
     return ShowNotice(*this, Item("NO FUNCTION", McduColourCode::Magenta, 1, 0, 0), kNoFunctionPageLabels, McduColourCode::Magenta,
-                      key, KeyReleased, pageId);
+                      key, keyReleased, pageId);
 }

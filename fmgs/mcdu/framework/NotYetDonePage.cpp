@@ -27,5 +27,5 @@ NotYetDonePage::NotYetDonePage()
 int32_t NotYetDonePage::Update(int32_t key, const char* /*scratchpadText*/, int32_t pageId)
 {
     return ShowNotice(*this, Item("IN DEVELOPMENT", McduColourCode::Red, 1, 0, 0), kNotYetDonePageLabels, McduColourCode::Yellow, key,
-                      KeyReleased, pageId);
+                      keyReleased, pageId);
 }

@@ -58,14 +58,14 @@ void A320FuelPred::ShowData()
         // places of this layout, under FOB and GW / CG (the other layout's places are under
         // " AT" and "RTE RSV/%" here).
         ShowPlaceholders();
-        ShowFob(FobSourceText, 3, 13);
+        ShowFob(fobSourceText, 3, 13);
         ShowGw(4, 13, McduColourCode::Green);
         return;
     }
     ShowDestination();
     ShowDestinationUtc();
     ShowWeight(1, 19, 0);
-    ShowFob(FobSourceText, 3, 13);
+    ShowFob(fobSourceText, 3, 13);
     ShowGwCg(4, 18, McduColourCode::Green);
     ShowGw(4, 13, McduColourCode::Green);
     ShowFinalFuel(4);

@@ -37,7 +37,7 @@ FuelPred::FuelPred()
 }
 
 FuelPred::FuelPred(const char* sourceIdent, const char* headerIdent, bool a320Layout)
-    : CMcduBasePage(sourceIdent, headerIdent), A320Layout(a320Layout)
+    : CMcduBasePage(sourceIdent, headerIdent), usesA320Layout(a320Layout)
 {
 }
 
@@ -69,10 +69,10 @@ bool FuelPred::IsPreflight() const
 int32_t FuelPred::EndCycle(int32_t key, const char* scratchpadText, int32_t pageId)
 {
     SetScratchPad(scratchpadText);
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         HandleKey(key, fields, targets, pageId);
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return pageId;
 }
 
@@ -110,7 +110,7 @@ void FuelPred::ShowPlaceholders()
     for (int32_t row = 3; row <= 5; ++row) {
         SendText(Item("-.-/-.-", McduColourCode::Cyan, 0, row, 0));
     }
-    if (!A320Layout) {
+    if (!usesA320Layout) {
         // Below the FOB label, where the FOB shows with a destination.
         SendText(Item("--.--/-----", McduColourCode::Cyan, 0, 2, 13));
     }
@@ -130,14 +130,14 @@ void FuelPred::ShowCruiseTemperatureAndTropo()
 
 CWayPoint* FuelPred::RefreshPredictions()
 {
-    const int32_t source = FobSource >= 0 && FobSource < 3 ? FobSource : 0;
-    SafeCopy(FobSourceText, kFobSourceTexts[source], sizeof(FobSourceText));
+    const int32_t source = fobSource >= 0 && fobSource < 3 ? fobSource : 0;
+    SafeCopy(fobSourceText, kFobSourceTexts[source], sizeof(fobSourceText));
     CWayPoint* const destination = routeManager != nullptr ? routeManager->GetDestinationWayPoint() : nullptr;
     // Beyond a DISC neither a time nor an EFOB: the dashes.
     const bool predicted = DestinationPredicted();
-    DestinationEfobTonnes = predicted ? record->DestinationEfob / 1000.0 : 0.0;
+    destinationEfobTonnes = predicted ? record->DestinationEfob / 1000.0 : 0.0;
     if (destination != nullptr) {
-        DestinationEta = predicted ? static_cast<uint32_t>(destination->GetEta()) : 0U;
+        destinationEta = predicted ? static_cast<uint32_t>(destination->GetEta()) : 0U;
     }
     return destination;
 }
@@ -146,7 +146,7 @@ void FuelPred::ShowData()
 {
     if (RefreshPredictions() == nullptr) {
         FuelPred::ShowPlaceholders();
-        ShowFob(FobSourceText, 2, 13);
+        ShowFob(fobSourceText, 2, 13);
         ShowGw(2, 0, McduColourCode::Cyan);
         return;
     }
@@ -156,7 +156,7 @@ void FuelPred::ShowData()
     ShowCruiseTemperatureAndTropo();
     ShowGwCg(2, 6, McduColourCode::Cyan);
     ShowGw(2, 0, McduColourCode::Cyan);
-    ShowFob(FobSourceText, 2, 13);
+    ShowFob(fobSourceText, 2, 13);
     ShowRouteReserve(3);
     ShowFinalFuel(4);
     ShowExtraFuel(5);
@@ -179,8 +179,8 @@ void FuelPred::ShowDestination()
 void FuelPred::ShowDestinationUtc()
 {
     McduTextItem item = Item("-----", McduColourCode::Green, 1, 0, 9);
-    if (DestinationEta != 0) {
-        FormatTime(item.Text, 6, DestinationEta);
+    if (destinationEta != 0) {
+        FormatTime(item.Text, 6, destinationEta);
     }
     SendText(item);
 }
@@ -194,11 +194,11 @@ void FuelPred::ShowAlternateIdent()
 
 void FuelPred::ShowAlternateUtc()
 {
-    if (DestinationEta == 0) {
+    if (destinationEta == 0) {
         SendText(Item("-----", McduColourCode::Green, 1, 1, 9));
         return;
     }
-    const int64_t time = static_cast<int64_t>(DestinationEta) + record->AlternateTime;
+    const int64_t time = static_cast<int64_t>(destinationEta) + record->AlternateTime;
     SendText(Item(FormatClockTime(&time), McduColourCode::Green, 1, 1, 9));
 }
 
@@ -209,7 +209,7 @@ bool FuelPred::HasAlternate() const
 
 void FuelPred::ShowWeight(int32_t line, int32_t column, int32_t alternate)
 {
-    const double tonnes = alternate != 0 ? DestinationEfobTonnes - record->AlternateFuel : DestinationEfobTonnes;
+    const double tonnes = alternate != 0 ? destinationEfobTonnes - record->AlternateFuel : destinationEfobTonnes;
     McduTextItem item = Item("---", McduColourCode::Green, 1, line - 1, column);
     if (tonnes > 0.0) {
         // "%5.1f" is "% 5.1f" for every positive value below 100, and keeps the sign's blank off

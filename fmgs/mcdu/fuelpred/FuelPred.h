@@ -31,7 +31,7 @@ public:
     virtual void ShowWeight(int32_t line, int32_t column, int32_t alternate);
     void HandleEntry(int32_t key, const char* entry);
 
-    int32_t GetFobSource() const { return FobSource; }
+    int32_t GetFobSource() const { return fobSource; }
 
 protected:
     FuelPred(const char* sourceIdent, const char* headerIdent, bool a320Layout);
@@ -49,13 +49,13 @@ protected:
     // holds 0, not the "no alternate" 1, and once showed a line with no ident).
     bool HasAlternate() const;
 
-    uint32_t DestinationEta{};          // clock seconds at the destination; 0 = none
-    double DestinationEfobTonnes{};
-    int32_t FobSource{};                // 0 "FF+FQ", 1 "FF   ", 2 "FQ   "
-    char FobSourceText[kFobSourceTextSize]{};
-    uint8_t KeyReleased{1};
+    uint32_t destinationEta{};          // clock seconds at the destination; 0 = none
+    double destinationEfobTonnes{};
+    int32_t fobSource{};                // 0 "FF+FQ", 1 "FF   ", 2 "FQ   "
+    char fobSourceText[kFobSourceTextSize]{};
+    uint8_t keyReleased{1};
 
 private:
     // The FOB placeholder has a place on the A330 layout only.
-    bool A320Layout{};
+    bool usesA320Layout{};
 };

@@ -24,11 +24,11 @@ void FuelPred::HandleEntry(int32_t key, const char* entry)
 
 void FuelPred::EnterFuelOnBoard(const char* entry)
 {
-    int32_t source = FobSource;
+    int32_t source = fobSource;
     double tonnes = 0.0;
     if (!GetFobEntry(entry, &source, &tonnes)) {
         // "/FF", "/FQ" and both: only the source changes; any other text was refused.
-        FobSource = source;
+        fobSource = source;
         return;
     }
     if (performanceManager == nullptr) {

@@ -37,22 +37,22 @@ int32_t CAltnRteSelPage::Update(int32_t key, const char* scratchpadText, int32_t
         break;
     case kSlewLeft:
     case kSlewRight:
-        SelectedRoute = std::clamp(SelectedRoute + (key == kSlewRight ? 1 : -1), 0, std::max(ListedRoutes() - 1, 0));
-        Redraw = 1;
+        selectedRoute = std::clamp(selectedRoute + (key == kSlewRight ? 1 : -1), 0, std::max(ListedRoutes() - 1, 0));
+        redraw = 1;
         break;
     default:
         break;
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return next;
 }
 
 void CAltnRteSelPage::InitialisePageDisplay()
 {
-    SelectedRoute = 0;
-    CAlternatePage::CopyAirportIdent(FromIdent, record->AlternateFromIdent, sizeof(record->AlternateFromIdent));
+    selectedRoute = 0;
+    CAlternatePage::CopyAirportIdent(fromIdent, record->AlternateFromIdent, sizeof(record->AlternateFromIdent));
     const AlternateEntry& other = record->AlternateList[CAlternatePage::kOtherAlternate];
-    CAlternatePage::CopyAirportIdent(ToIdent, other.Ident, sizeof(other.Ident));
+    CAlternatePage::CopyAirportIdent(toIdent, other.Ident, sizeof(other.Ident));
     ListCompanyRoutes();
 }
 
@@ -62,6 +62,6 @@ void CAltnRteSelPage::ShowTitle()
         return;
     }
     McduTextItem title = Item("", McduColourCode::White, 1, 0, 0);
-    SafeSprintf(title.Text, sizeof(title.Text), "   %s / %s ", FromIdent, ToIdent);
+    SafeSprintf(title.Text, sizeof(title.Text), "   %s / %s ", fromIdent, toIdent);
     SendTitleAt(0, title);
 }

@@ -32,8 +32,8 @@ constexpr char kCInitPageLabels[CMcduBasePage::kLskCount][CMcduBasePage::kTextSi
 
 // A char[5] ident of the data record (not always terminated), terminated.
 struct Ident {
-    explicit Ident(const char* text) { std::memcpy(value, text, strnlen(text, kIdentSize)); }
-    char value[kIdentSize + 1]{};
+    explicit Ident(const char* text) { std::memcpy(Value, text, strnlen(text, kIdentSize)); }
+    char Value[kIdentSize + 1]{};
 };
 
 } // namespace
@@ -82,11 +82,11 @@ void CInitPage::SetResetValues()
     CruiseTempEntered(*record) = 0;
     CruiseTempLarge(*record) = 0;
     CruiseTempValue(*record) = 0;
-    AlignPromptAvailable = 0;
-    SlewLatitude = 0;
-    CoRouteHidden = 0;
-    std::memset(LastCruiseFlText, 0, sizeof(LastCruiseFlText));
-    PromptShown = 0;
+    alignPromptAvailable = 0;
+    slewLatitude = 0;
+    coRouteHidden = 0;
+    std::memset(lastCruiseFlText, 0, sizeof(lastCruiseFlText));
+    promptShown = 0;
 }
 
 int32_t CInitPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
@@ -94,7 +94,7 @@ int32_t CInitPage::Update(int32_t key, const char* scratchpadText, int32_t curre
     if (!CanRun()) {
         return currentId;
     }
-    CoRouteHidden = record->CoRouteField.Entered == 0 && CityPairEntered(*record) != 0 ? 1 : 0;
+    coRouteHidden = record->CoRouteField.Entered == 0 && CityPairEntered(*record) != 0 ? 1 : 0;
     const FmgsMessageRecord& message = record->MessageRecord[side];
     const EntryText shown(message.Text, sizeof(message.Text));
     if (std::strstr(shown.Get(), "ALIGN") != nullptr) {
@@ -116,14 +116,14 @@ int32_t CInitPage::Update(int32_t key, const char* scratchpadText, int32_t curre
     ShowSlewMark();
     SetScratchPad(scratchpadText);
     int32_t next = currentId;
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         next = HandleKey(key, fields, targets, currentId);
     }
     next = PageAction(key, next);
-    if (PromptShown == 0) {
+    if (promptShown == 0) {
         record->PositionUpdateRequest = 0;
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return next;
 }
 
@@ -143,7 +143,7 @@ void CInitPage::ShowPage()
 
 void CInitPage::ShowCoRoute()
 {
-    if (CoRouteHidden != 0) {
+    if (coRouteHidden != 0) {
         return;
     }
     FmgsTextField* const field = &record->CoRouteField;
@@ -170,7 +170,7 @@ void CInitPage::ShowEntries()
     altnRoute.Dashes = 1;
     SendTextOrBoxes(&record->AltnRouteField, altnRoute, 6);
     const Ident alternate(record->AlternateIdent);
-    SendText(Item(std::strlen(alternate.value) == 4 ? alternate.value : "NONE", McduColourCode::Cyan, 1, 1, 19));
+    SendText(Item(std::strlen(alternate.Value) == 4 ? alternate.Value : "NONE", McduColourCode::Cyan, 1, 1, 19));
 
     FmgsTextField* const flight = &record->FlightNumberField;
     if (secondaryPlan != 0) {
@@ -218,8 +218,8 @@ void CInitPage::ShowAlignPrompt()
         std::any_of(std::begin(irs), std::end(irs), [](const FmgsIrsRecord& r) { return r.Aligning != 0; });
     const bool available = secondaryPlan == 0 && PositionValid(*record) != 0 && PositionReference(*record) != 0 &&
                            record->HostInputs.FlightPhase == FmgsPhase::Preflight && aligning;
-    AlignPromptAvailable = available ? 1 : 0;
-    PromptShown = AlignPromptAvailable;
+    alignPromptAvailable = available ? 1 : 0;
+    promptShown = alignPromptAvailable;
     if (available) {
         SendText(Item("ALIGN IRS>", McduColourCode::Magenta, 0, 2, 14));
     }
@@ -229,7 +229,7 @@ void CInitPage::ShowAlignPrompt()
 
 void CInitPage::CompanyRouteStep()
 {
-    if (CoRouteHidden != 0) {
+    if (coRouteHidden != 0) {
         return;
     }
     std::memset(record->CoRouteText, 0, sizeof(record->CoRouteText));
@@ -256,14 +256,14 @@ void CInitPage::CompanyRouteStep()
         }
         break;
     case 3:
-        routeManager->AddOriginWayPoint(Ident(record->OriginIdent).value);
-        routeManager->AddDestinationAirport(Ident(record->DestinationIdent).value);
+        routeManager->AddOriginWayPoint(Ident(record->OriginIdent).Value);
+        routeManager->AddDestinationAirport(Ident(record->DestinationIdent).Value);
         routeManager->InsertEndOfRoute(2);
         routeManager->RecalculateRoute();
         record->CoRouteState = 4;
         break;
     case 4:
-        FltPlanAccess.InsertLoadedRoute(*routeManager, *record);
+        fltPlanAccess.InsertLoadedRoute(*routeManager, *record);
         routeManager->RecalculateRoute();
         record->CoRouteState = 5;
         break;
@@ -288,16 +288,16 @@ bool CInitPage::LoadCompanyRoute()
 {
     SetScreenByte(side, 1);
     const RoutesFolder folder = CompanyRoutesFolder();
-    CompanyRoute.SetDirectory(folder.Path);
+    companyRoute.SetDirectory(folder.Path);
     // The path is built from the listing's file title, never from the crew's text.
     const char* const title = FindCompanyRouteTitle();
     char path[kPathSize]{};
     const bool loaded = title != nullptr && title[0] != '\0' &&
-                        FltPlanAccess.MakeCompanyRoutePath(folder.Path, title, path, sizeof(path)) &&
-                        FltPlanAccess.LoadFlightPlan(path, *routeManager);
+                        fltPlanAccess.MakeCompanyRoutePath(folder.Path, title, path, sizeof(path)) &&
+                        fltPlanAccess.LoadFlightPlan(path, *routeManager);
     if (loaded) {
-        const char* const origin = FltPlanAccess.GetOrigin();
-        const char* const destination = FltPlanAccess.GetDestination();
+        const char* const origin = fltPlanAccess.GetOrigin();
+        const char* const destination = fltPlanAccess.GetDestination();
         if (strnlen(origin, kIdentSize) == 4 && strnlen(destination, kIdentSize) == 4) {
             CityPairEntered(*record) = 1;
             SafeSprintf(record->CityPairField.Text, sizeof(record->CityPairField.Text), "%s/%s", origin, destination);
@@ -320,12 +320,12 @@ const char* CInitPage::FindCompanyRouteTitle()
     if (CityPairEntered(*record) != 0) {
         const Ident origin(record->OriginIdent);
         const Ident destination(record->DestinationIdent);
-        const char* const title = CompanyRoute.FindCityPairRoute(record->CoRouteText, origin.value, destination.value);
+        const char* const title = companyRoute.FindCityPairRoute(record->CoRouteText, origin.Value, destination.Value);
         if (title[0] != '\0') {
             return title;
         }
     }
-    return CompanyRoute.FindRoute(record->CoRouteText);
+    return companyRoute.FindRoute(record->CoRouteText);
 }
 
 // ---- Checks ----
@@ -337,11 +337,11 @@ void CInitPage::CheckCruiseTemperature()
     }
     char level[sizeof(CruiseFlText(*record)) + 1]{};
     std::memcpy(level, CruiseFlText(*record), strnlen(CruiseFlText(*record), sizeof(level) - 1));
-    if (IsEqualIgnoringSpaces(level, LastCruiseFlText)) {
+    if (IsEqualIgnoringSpaces(level, lastCruiseFlText)) {
         return;
     }
     ComputeCruiseTemperature();
-    SafeCopy(LastCruiseFlText, level, sizeof(LastCruiseFlText));
+    SafeCopy(lastCruiseFlText, level, sizeof(lastCruiseFlText));
     if (CityPairEntered(*record) != 0) {
         SetCityPairIdents();
     }
@@ -351,20 +351,20 @@ void CInitPage::CheckCruiseTemperature()
 
 void CInitPage::ShowSlewMark()
 {
-    if (AlignPromptAvailable == 0) {
+    if (alignPromptAvailable == 0) {
         return;
     }
-    SendText(Item("?", McduColourCode::White, 0, 3, SlewLatitude != 0 ? 4 : 18, 1));
+    SendText(Item("?", McduColourCode::White, 0, 3, slewLatitude != 0 ? 4 : 18, 1));
 }
 
 void CInitPage::Slew(int32_t key)
 {
-    if (AlignPromptAvailable == 0 || (key != kSlewUp && key != kSlewDown)) {
+    if (alignPromptAvailable == 0 || (key != kSlewUp && key != kSlewDown)) {
         return;
     }
     const double step = key == kSlewUp ? kSlewStep : -kSlewStep;
     // The alignment position goes to the IRS: it stays a position on the Earth.
-    if (SlewLatitude != 0) {
+    if (slewLatitude != 0) {
         PositionUpdateLatitude(*record) = std::clamp(PositionUpdateLatitude(*record) + step, -90.0, 90.0);
         return;
     }
@@ -383,7 +383,7 @@ int32_t CInitPage::PageAction(int32_t key, int32_t next)
 {
     switch (key) {
     case 4:
-        SlewLatitude = 1;
+        slewLatitude = 1;
         break;
     case 5:
         EnterCostIndex();
@@ -399,12 +399,12 @@ int32_t CInitPage::PageAction(int32_t key, int32_t next)
     case 8:
         return AlternateRequest(next);
     case 9:
-        if (PromptShown != 0 && secondaryPlan == 0) {
+        if (promptShown != 0 && secondaryPlan == 0) {
             record->PositionUpdateRequest = 1;
         }
         break;
     case 10:
-        SlewLatitude = 0;
+        slewLatitude = 0;
         break;
     case 12:
         // CLR brings the default back, as a reset leaves it.
@@ -444,9 +444,9 @@ int32_t CInitPage::NewCityPair(int32_t next)
         GetTextField(scratchPad.Text, origin, kIdentSize, 0);
         GetTextField(scratchPad.Text, destination, kIdentSize, 1);
         const bool originChanged =
-            std::strlen(origin) == 4 && !IsEqualIgnoringSpaces(origin, Ident(record->OriginIdent).value);
+            std::strlen(origin) == 4 && !IsEqualIgnoringSpaces(origin, Ident(record->OriginIdent).Value);
         const bool destinationChanged =
-            std::strlen(destination) == 4 && !IsEqualIgnoringSpaces(destination, Ident(record->DestinationIdent).value);
+            std::strlen(destination) == 4 && !IsEqualIgnoringSpaces(destination, Ident(record->DestinationIdent).Value);
         if (originChanged || destinationChanged) {
             routeManager->ClearFlightPlan();
             // The company route went with the plan: the same route chosen again loads afresh.
@@ -462,7 +462,7 @@ int32_t CInitPage::NewCityPair(int32_t next)
     SetCityPairIdents();
     const Ident origin(record->OriginIdent);
     const Ident destination(record->DestinationIdent);
-    for (const char* ident : {origin.value, destination.value}) {
+    for (const char* ident : {origin.Value, destination.Value}) {
         if (!airportDatabase.FindAirport(ident)) {
             SendNotInDataBase(ident);
             SetScreenFlag(1, 1);
@@ -476,11 +476,11 @@ int32_t CInitPage::NewCityPair(int32_t next)
         next = PlanId(46, 77);
     }
     if (!routeManager->IsOriginEntered() && record->CoRouteField.Entered == 0 && CityPairEntered(*record) != 0) {
-        if (origin.value[0] != '\0') {
+        if (origin.Value[0] != '\0') {
             SetCityPairIdents();
         }
-        routeManager->AddOriginWayPoint(Ident(record->OriginIdent).value);
-        routeManager->AddDestinationAirport(Ident(record->DestinationIdent).value);
+        routeManager->AddOriginWayPoint(Ident(record->OriginIdent).Value);
+        routeManager->AddDestinationAirport(Ident(record->DestinationIdent).Value);
         routeManager->InsertEndOfRoute(2);
         routeManager->InsertDiscontinuity(1);
         // This side's own pages were reset here already; the other side's stay requested.

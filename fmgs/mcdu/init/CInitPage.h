@@ -24,7 +24,7 @@ public:
     CInitPage();
 
     int32_t Update(int32_t key, const char* scratchpadText, int32_t currentId);
-    bool IsAlignPromptAvailable() const { return AlignPromptAvailable != 0; }
+    bool IsAlignPromptAvailable() const { return alignPromptAvailable != 0; }
 
     void InitLsk() override;
     // The page's values are set again on the next cycle.
@@ -51,12 +51,12 @@ private:
     int32_t AlternateRequest(int32_t next);
     void EnterCostIndex();
 
-    CFltPlanAccess FltPlanAccess;
-    CCompanyRoute CompanyRoute;
-    uint8_t AlignPromptAvailable{};
-    uint8_t SlewLatitude{};
-    uint8_t CoRouteHidden{};
-    char LastCruiseFlText[kTextSize]{};
-    uint8_t KeyReleased{1};
-    uint8_t PromptShown{};
+    CFltPlanAccess fltPlanAccess;
+    CCompanyRoute companyRoute;
+    uint8_t alignPromptAvailable{};
+    uint8_t slewLatitude{};
+    uint8_t coRouteHidden{};
+    char lastCruiseFlText[kTextSize]{};
+    uint8_t keyReleased{1};
+    uint8_t promptShown{};
 };

@@ -24,8 +24,8 @@ constexpr int32_t kSummaryEndRow = 5;
 // The first Size characters of a text field of the data record, which need not be terminated.
 template <size_t Size>
 struct Bounded {
-    explicit Bounded(const char* text) { std::memcpy(value, text, strnlen(text, Size)); }
-    char value[Size + 1]{};
+    explicit Bounded(const char* text) { std::memcpy(Value, text, strnlen(text, Size)); }
+    char Value[Size + 1]{};
 };
 
 } // namespace
@@ -51,7 +51,7 @@ int32_t CRouteSelectionPage::Update(int32_t key, const char* scratchpadText, int
     }
     int32_t next = currentId;
     // A key acts once per press.
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         if (key == kBackKey) {
             next = kBack;
         } else if (key == kInsertKey && ShownRoute() != nullptr) {
@@ -63,23 +63,23 @@ int32_t CRouteSelectionPage::Update(int32_t key, const char* scratchpadText, int
             field.Changed = 1;
             next = kBack;
         } else if (key == kSlewLeft) {
-            SelectedRoute = std::max(SelectedRoute - 1, 0);
-            Redraw = 1;
+            selectedRoute = std::max(selectedRoute - 1, 0);
+            redraw = 1;
         } else if (key == kSlewRight) {
-            if (SelectedRoute < ListedRoutes() - 1) {
-                ++SelectedRoute;
+            if (selectedRoute < ListedRoutes() - 1) {
+                ++selectedRoute;
             }
-            Redraw = 1;
+            redraw = 1;
         }
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return next;
 }
 
 void CRouteSelectionPage::EnterPage()
 {
     InitialisePageDisplay();
-    Redraw = 1;
+    redraw = 1;
 }
 
 bool CRouteSelectionPage::ShowCycle(int32_t ownId, const char* scratchpadText)
@@ -100,13 +100,13 @@ bool CRouteSelectionPage::ShowCycle(int32_t ownId, const char* scratchpadText)
 
 void CRouteSelectionPage::InitialisePageDisplay()
 {
-    SelectedRoute = 0;
+    selectedRoute = 0;
     const Bounded<sizeof(FmgsTextField::Text)> cityPair(record->CityPairField.Text);
-    std::memset(FromIdent, 0, sizeof(FromIdent));
-    std::memcpy(FromIdent, cityPair.value, strnlen(cityPair.value, kIdentLength));
-    if (const char* slash = std::strchr(cityPair.value, '/')) {
-        std::memset(ToIdent, 0, sizeof(ToIdent));
-        std::memcpy(ToIdent, slash + 1, strnlen(slash + 1, kIdentLength));
+    std::memset(fromIdent, 0, sizeof(fromIdent));
+    std::memcpy(fromIdent, cityPair.Value, strnlen(cityPair.Value, kIdentLength));
+    if (const char* slash = std::strchr(cityPair.Value, '/')) {
+        std::memset(toIdent, 0, sizeof(toIdent));
+        std::memcpy(toIdent, slash + 1, strnlen(slash + 1, kIdentLength));
     }
     ListCompanyRoutes();
 }
@@ -115,27 +115,27 @@ void CRouteSelectionPage::ListCompanyRoutes()
 {
     const RoutesFolder routesFolder = CompanyRoutesFolder();
     const char* const folder = routesFolder.Path;
-    CompanyRoute.SetDirectory(folder);
+    companyRoute.SetDirectory(folder);
     Log("Looking for Company Route in : %s", folder);
-    std::memset(RouteList, 0, sizeof(RouteList));
-    RouteCount = CompanyRoute.ListRoutesFromTo(CompanyRouteRequest{FromIdent, ToIdent, kMaxListedRoutes, RouteList});
+    std::memset(routeList, 0, sizeof(routeList));
+    routeCount = companyRoute.ListRoutesFromTo(CompanyRouteRequest{fromIdent, toIdent, kMaxListedRoutes, routeList});
     char text[kLogLength + 1];
-    SafeSprintf(text, sizeof(text), "CRouteSelectionPage::InitialisePageDisplay for -> %s and %s ", FromIdent, ToIdent);
+    SafeSprintf(text, sizeof(text), "CRouteSelectionPage::InitialisePageDisplay for -> %s and %s ", fromIdent, toIdent);
     LogText(text);
-    if (RouteCount == -1) {
-        LogText(CompanyRoute.GetErrorText());
-        SetHelpText(CompanyRoute.GetErrorText());
+    if (routeCount == -1) {
+        LogText(companyRoute.GetErrorText());
+        SetHelpText(companyRoute.GetErrorText());
     }
 }
 
 int32_t CRouteSelectionPage::ListedRoutes() const
 {
-    return std::clamp(RouteCount, 0, kMaxListedRoutes);
+    return std::clamp(routeCount, 0, kMaxListedRoutes);
 }
 
 const CompanyRouteEntry* CRouteSelectionPage::ShownRoute() const
 {
-    return SelectedRoute >= 0 && SelectedRoute < ListedRoutes() ? &RouteList[SelectedRoute] : nullptr;
+    return selectedRoute >= 0 && selectedRoute < ListedRoutes() ? &routeList[selectedRoute] : nullptr;
 }
 
 // ---- Screen ----
@@ -147,10 +147,10 @@ void CRouteSelectionPage::ShowTitle()
     }
     const Bounded<kCityPairLength> cityPair(record->CityPairField.Text);
     char title[kTitleLength + 1];
-    if (RouteCount > 0) {
-        SafeSprintf(title, sizeof(title), "      %s    %d/%d", cityPair.value, SelectedRoute + 1, RouteCount);
+    if (routeCount > 0) {
+        SafeSprintf(title, sizeof(title), "      %s    %d/%d", cityPair.Value, selectedRoute + 1, routeCount);
     } else {
-        SafeSprintf(title, sizeof(title), "      %s", cityPair.value);
+        SafeSprintf(title, sizeof(title), "      %s", cityPair.Value);
     }
     SendTitleAt(0, Item(title, McduColourCode::White, 1, 0, 0));
 }
@@ -190,10 +190,10 @@ void CRouteSelectionPage::ShowRouteName()
 void CRouteSelectionPage::ShowRouteSummary()
 {
     // The change test runs first: it keeps the previous idents up to date on every display.
-    if (HasCityPairChanged() || Redraw != 0) {
-        Summary = CompanyRoute.ReadSummary(SelectedRoute);
-        SplitSummaryLines(Summary);
-        Redraw = 0;
+    if (HasCityPairChanged() || redraw != 0) {
+        summary = companyRoute.ReadSummary(selectedRoute);
+        SplitSummaryLines(summary);
+        redraw = 0;
     }
     ShowSummaryLines(kSummaryFirstRow, kSummaryEndRow, 0);
 }
@@ -201,8 +201,8 @@ void CRouteSelectionPage::ShowRouteSummary()
 bool CRouteSelectionPage::HasCityPairChanged()
 {
     const bool changed =
-        !IsEqualIgnoringSpaces(FromIdent, PreviousFromIdent) || !IsEqualIgnoringSpaces(ToIdent, PreviousToIdent);
-    std::memcpy(PreviousFromIdent, FromIdent, sizeof(PreviousFromIdent));
-    std::memcpy(PreviousToIdent, ToIdent, sizeof(PreviousToIdent));
+        !IsEqualIgnoringSpaces(fromIdent, previousFromIdent) || !IsEqualIgnoringSpaces(toIdent, previousToIdent);
+    std::memcpy(previousFromIdent, fromIdent, sizeof(previousFromIdent));
+    std::memcpy(previousToIdent, toIdent, sizeof(previousToIdent));
     return changed;
 }

@@ -36,8 +36,8 @@ public:
     // Origin or destination differ (blanks ignored) from their previous values, which they become.
     virtual bool HasCityPairChanged();
 
-    int32_t GetRouteCount() const { return RouteCount; }
-    int32_t GetSelectedRoute() const { return SelectedRoute; }
+    int32_t GetRouteCount() const { return routeCount; }
+    int32_t GetSelectedRoute() const { return selectedRoute; }
 
 protected:
     // For a derived page: its own source and header idents.
@@ -62,15 +62,15 @@ protected:
     // The id this object runs under: 46, or 77 on the secondary plan.
     int32_t OwnId() const { return secondaryPlan != 0 ? kSecondaryId : kOwnId; }
 
-    CompanyRouteEntry RouteList[kMaxListedRoutes]{};
-    int32_t RouteCount{};     // -1 when the folder cannot be read
-    int32_t SelectedRoute{};
-    CCompanyRoute CompanyRoute;
-    char FromIdent[kAirportIdentSize]{};
-    char PreviousFromIdent[kAirportIdentSize]{};
-    char ToIdent[kAirportIdentSize]{};
-    char PreviousToIdent[kAirportIdentSize]{};
-    uint8_t KeyReleased{1};   // the previous cycle had no key
-    uint8_t Redraw{1};        // the summary is read again on the next display
-    const char* Summary{};    // the last summary text read, null when none could be read
+    CompanyRouteEntry routeList[kMaxListedRoutes]{};
+    int32_t routeCount{};     // -1 when the folder cannot be read
+    int32_t selectedRoute{};
+    CCompanyRoute companyRoute;
+    char fromIdent[kAirportIdentSize]{};
+    char previousFromIdent[kAirportIdentSize]{};
+    char toIdent[kAirportIdentSize]{};
+    char previousToIdent[kAirportIdentSize]{};
+    uint8_t keyReleased{1};   // the previous cycle had no key
+    uint8_t redraw{1};        // the summary is read again on the next display
+    const char* summary{};    // the last summary text read, null when none could be read
 };

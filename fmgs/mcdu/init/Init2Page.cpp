@@ -56,7 +56,7 @@ void Init2Page::InitLsk()
     }
     targets[McduKeyCode::SlewLeft] =
         static_cast<int32_t>(IsSecondaryPlan() ? McduPageId::SecCInitPage : McduPageId::CInitPage);
-    SafeCopy(TitlePrefix, IsSecondaryPlan() ? "SEC" : " ", sizeof(TitlePrefix));
+    SafeCopy(titlePrefix, IsSecondaryPlan() ? "SEC" : " ", sizeof(titlePrefix));
     tablesSet = 1;
 }
 
@@ -68,15 +68,15 @@ void Init2Page::ResetPage()
         TaxiFuelFieldEntered(*record) = 1;
     }
     InitLsk();
-    TaxiEnteredHere = 0;
-    PageState = kStateInit;
-    Initialised = 1;
+    taxiEnteredHere = 0;
+    pageState = kStateInit;
+    initialised = 1;
 }
 
 int32_t Init2Page::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
     SetWeightUnitFactor(OptUnitsKg() ? 1.0 : kPoundsPerKilogram);
-    if (Initialised == 0) {
+    if (initialised == 0) {
         ResetPage();
     }
     if (record == nullptr || sharedRecord == nullptr) {
@@ -87,12 +87,12 @@ int32_t Init2Page::Update(int32_t key, const char* scratchpadText, int32_t pageI
         (record->HostInputs.TotalFuelFlow > kEnginesRunningFlow && sharedRecord->environment.OptInitEngines == 0)) {
         return static_cast<int32_t>(McduPageId::FuelPred);
     }
-    FuelPlanningAvailable =
+    fuelPlanningAvailable =
         WeightsEntered(*record) != 0 && routeManager != nullptr && !routeManager->HasDiscontinuity() ? 1 : 0;
 
     McduTextItem title = Item("", McduColourCode::White, kLarge, 0, 0);
-    SafeSprintf(title.Text, sizeof(title.Text), kTitles[PageState >= 0 && PageState <= 2 ? PageState : 0],
-                TitlePrefix);
+    SafeSprintf(title.Text, sizeof(title.Text), kTitles[pageState >= 0 && pageState <= 2 ? pageState : 0],
+                titlePrefix);
     SendTitle(title);
     SendPageArrow(0, McduColourCode::White);
     SendLabels(kInit2PageLabels, McduColourCode::White);
@@ -105,10 +105,10 @@ int32_t Init2Page::Update(int32_t key, const char* scratchpadText, int32_t pageI
 
     SetScratchPad(scratchpadText);
     int32_t next = pageId;
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         next = HandleKey(key, fields, targets, pageId);
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return next;
 }
 
@@ -125,7 +125,7 @@ void Init2Page::HandleEntry(int32_t key, const char* text)
     case 1:  // TAXI
         if (GetTaxiFuel(text, &value)) {
             perf->SetTaxiFuel(value);
-            TaxiEnteredHere = 1;
+            taxiEnteredHere = 1;
         }
         break;
     case 3:  // RTE RSV, "/n" a percentage of the trip fuel
@@ -154,11 +154,11 @@ void Init2Page::HandleEntry(int32_t key, const char* text)
             BlockFuelEntered(*record) = 1;
             perf->SetBlockFuel(value);
             perf->SetWeightChanged();
-            PageState = kStateFuelPrediction;
+            pageState = kStateFuelPrediction;
         }
         break;
     case 9:
-        if (FuelPlanningAvailable != 0) {
+        if (fuelPlanningAvailable != 0) {
             EnterFuelPlanning();
         }
         break;
@@ -218,11 +218,11 @@ void Init2Page::EnterZfwAndCg(const char* text)
 void Init2Page::EnterFuelPlanning()
 {
     uint32_t& state = record->FuelPlanningState;
-    if (PageState != kStateFuelPlanning) {
+    if (pageState != kStateFuelPlanning) {
         if (state == kPlanIdle) {
             state = kPlanRequested;
         }
-        PageState = state == kPlanFailed ? kStateFuelPrediction : kStateFuelPlanning;
+        pageState = state == kPlanFailed ? kStateFuelPrediction : kStateFuelPlanning;
         return;
     }
     switch (state) {
@@ -231,14 +231,14 @@ void Init2Page::EnterFuelPlanning()
         state = kPlanIdle;
         BlockFuelEntered(*record) = 1;
         performanceManager->SetBlockFuel(record->BlockFuelKg / 1000.0);
-        PageState = kStateFuelPrediction;
+        pageState = kStateFuelPrediction;
         break;
     case kPlanFailed:
         state = kPlanIdle;
-        PageState = kStateFuelPrediction;
+        pageState = kStateFuelPrediction;
         break;
     case kPlanIdle:
-        PageState = kStateFuelPrediction;
+        pageState = kStateFuelPrediction;
         break;
     default:  // requested or computing: wait
         break;
@@ -279,10 +279,10 @@ void Init2Page::ShowData()
     if (WeightsEntered(*record) != 0) {
         ShowBlockFuel();
     }
-    if (FuelPlanningAvailable != 0) {
+    if (fuelPlanningAvailable != 0) {
         ShowPlanningPrompt();
     }
-    McduTextItem taxi = Item("", McduColourCode::Cyan, TaxiEnteredHere != 0 ? kLarge : kSmall, 0, 0);
+    McduTextItem taxi = Item("", McduColourCode::Cyan, taxiEnteredHere != 0 ? kLarge : kSmall, 0, 0);
     SendFormatted(taxi, "%3.1f", record->TaxiFuel / 1000.0 * factor);
     ShowFinalFuel(4);
     ShowExtraFuel(5);
@@ -331,7 +331,7 @@ void Init2Page::ShowPlanningPrompt()
         SendText(Item("  CONFIRM*", McduColourCode::Amber, kLarge, 2, 14));
         return;
     }
-    const uint8_t colour = PageState == kStateFuelPlanning ? McduColourCode::Green : McduColourCode::Amber;
+    const uint8_t colour = pageState == kStateFuelPlanning ? McduColourCode::Green : McduColourCode::Amber;
     SendText(Item("  FUEL", colour, kSmall, 2, 17, kLabelLine));
     SendText(Item("  PLANNING}", colour, kLarge, 2, 13));
 }

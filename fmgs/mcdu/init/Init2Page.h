@@ -27,8 +27,8 @@ public:
 
     int32_t Update(int32_t key, const char* scratchpadText, int32_t pageId);
 
-    int32_t GetPageState() const { return PageState; }
-    bool IsFuelPlanningAvailable() const { return FuelPlanningAvailable != 0; }
+    int32_t GetPageState() const { return pageState; }
+    bool IsFuelPlanningAvailable() const { return fuelPlanningAvailable != 0; }
 
 private:
     void HandleEntry(int32_t key, const char* text);
@@ -44,10 +44,10 @@ private:
     void ShowTripWind();
     void ShowZfwAndCg();
 
-    uint8_t Initialised{};
-    int32_t PageState{};
-    uint8_t FuelPlanningAvailable{};
-    uint8_t TaxiEnteredHere{};
-    char TitlePrefix[5]{" "};
-    uint8_t KeyReleased{1};
+    uint8_t initialised{};
+    int32_t pageState{};
+    uint8_t fuelPlanningAvailable{};
+    uint8_t taxiEnteredHere{};
+    char titlePrefix[5]{" "};
+    uint8_t keyReleased{1};
 };

@@ -36,5 +36,5 @@ int32_t AtsuPage::Update(int32_t key, const char* scratchpadText, int32_t pageId
     ShowData();
     DoCalculations();
     SetScratchPad(scratchpadText);
-    return FollowLinkKey(*this, key, KeyReleased, kTargets, pageId);
+    return FollowLinkKey(*this, key, keyReleased, kTargets, pageId);
 }

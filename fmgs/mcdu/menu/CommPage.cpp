@@ -44,5 +44,5 @@ int32_t CommPage::Update(int32_t key, const char* scratchpadText, int32_t pageId
     SendLabels(kCommPageLabels, McduColourCode::White);
     ShowData();
     SetScratchPad(scratchpadText);
-    return FollowLinkKey(*this, key, KeyReleased, kTargets, pageId);
+    return FollowLinkKey(*this, key, keyReleased, kTargets, pageId);
 }

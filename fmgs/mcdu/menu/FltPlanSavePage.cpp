@@ -54,7 +54,7 @@ uint32_t FltPlanSavePage::Update(uint32_t key, const char* scratchpadText, uint3
     int32_t result = static_cast<int32_t>(currentId);
     // Key 0 also passes: it releases the base's once-per-press latch, so that a press right after
     // the release cycle of the one before is not lost.
-    if (KeyReleased != 0 || k == 0) {
+    if (keyReleased != 0 || k == 0) {
         if (k == kSaveKey) {
             if (HandleLsk(k, fields[k]) == FieldSelect) {
                 record->SaveRequest = 1;
@@ -63,7 +63,7 @@ uint32_t FltPlanSavePage::Update(uint32_t key, const char* scratchpadText, uint3
             result = HandleKey(k, fields, targets, result);
         }
     }
-    KeyReleased = k == 0 ? 1 : 0;
+    keyReleased = k == 0 ? 1 : 0;
     return static_cast<uint32_t>(result);
 }
 
@@ -83,28 +83,28 @@ void FltPlanSavePage::ShowData()
     entryEnabled[kSaveKey] = named ? 1 : 0;
     if (record->SaveRequest != 0) {
         SetScreenByte(side, 1);
-        Failure = CFltPlanAccess::SaveFailure::None;
+        failure = CFltPlanAccess::SaveFailure::None;
         if (SaveRoute()) {
-            SavedCountDown = kSavedCycles;
-            LogText(Access.GetErrorText());
+            savedCountDown = kSavedCycles;
+            LogText(access.GetErrorText());
             record->SaveRequest = 0;
             name.Entered = 0;
         } else {
             // The report's words are the log's; the crew reads its own. An empty plan is saved
             // as soon as it has waypoints; a name in use or refused, or a folder that cannot be
             // written, is told until the crew asks again.
-            Failure = Access.GetSaveFailure();
-            LogText(Access.GetErrorText());
-            if (Failure != CFltPlanAccess::SaveFailure::NothingToSave) {
+            failure = access.GetSaveFailure();
+            LogText(access.GetErrorText());
+            if (failure != CFltPlanAccess::SaveFailure::NothingToSave) {
                 record->SaveRequest = 0;
             }
         }
         SetScreenByte(side, 0);
     }
     ShowFailure();
-    if (SavedCountDown > 0) {
+    if (savedCountDown > 0) {
         SendText(Item("FLIGHT PLAN SAVED", McduColourCode::Cyan, 0, 4, 5));
-        --SavedCountDown;
+        --savedCountDown;
     }
 }
 
@@ -131,8 +131,8 @@ bool FltPlanSavePage::SaveRoute()
                 strnlen(record->SaveRouteName.Text, sizeof(record->SaveRouteName.Text)));
     char path[kPathSize];
     if (folder[0] != '\0') {
-        return Access.MakeSavePath(folder, routeName, path, sizeof(path))
-               && Access.SaveFlightPlan(path, *routeManager, *record, routeName);
+        return access.MakeSavePath(folder, routeName, path, sizeof(path))
+               && access.SaveFlightPlan(path, *routeManager, *record, routeName);
     }
     // Without a host folder the plan joins the company routes, named as they are (origin,
     // destination, route name), so that ROUTE SELECTION offers it for its city pair. The names
@@ -145,17 +145,17 @@ bool FltPlanSavePage::SaveRoute()
         title = origin + "_" + destination + "_" + title;
     }
     const RoutesFolder routes = CompanyRoutesFolder();
-    return Access.MakeCompanyRoutePath(routes.Path, title.c_str(), path, sizeof(path))
-           && Access.SaveFlightPlan(path, *routeManager, *record, routeName);
+    return access.MakeCompanyRoutePath(routes.Path, title.c_str(), path, sizeof(path))
+           && access.SaveFlightPlan(path, *routeManager, *record, routeName);
 }
 
 // What the crew reads of a failed save, a row each on rows 2 and 3.
 void FltPlanSavePage::ShowFailure()
 {
     struct Words {
-        CFltPlanAccess::SaveFailure failure;
-        const char* first;
-        const char* second;
+        CFltPlanAccess::SaveFailure Failure;
+        const char* First;
+        const char* Second;
     };
     static const Words kWords[] = {
         {CFltPlanAccess::SaveFailure::NothingToSave, "NO FLIGHT PLAN TO SAVE", ""},
@@ -164,9 +164,9 @@ void FltPlanSavePage::ShowFailure()
         {CFltPlanAccess::SaveFailure::NotWritten, "FLIGHT PLAN NOT SAVED", "CHECK ROUTE FOLDER"},
     };
     for (const Words& words : kWords) {
-        if (words.failure == Failure) {
-            SendText(Item(words.first, McduColourCode::Cyan, 1, 2, 0));
-            SendText(Item(words.second, McduColourCode::Cyan, 1, 3, 0));
+        if (words.Failure == failure) {
+            SendText(Item(words.First, McduColourCode::Cyan, 1, 2, 0));
+            SendText(Item(words.Second, McduColourCode::Cyan, 1, 3, 0));
         }
     }
 }

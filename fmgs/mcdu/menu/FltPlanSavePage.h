@@ -26,7 +26,7 @@ public:
     void InitLsk() override;
     void ShowData() override;
 
-    int32_t GetSavedCountDown() const { return SavedCountDown; }
+    int32_t GetSavedCountDown() const { return savedCountDown; }
     // The save folder text of the side's key record (read within its 51 bytes), "" without one.
     void GetSaveFolder(char (&folder)[CFltPlanAccess::kSaveFolderSize + 1]) const;
 
@@ -35,8 +35,8 @@ private:
     bool SaveRoute();
     void ShowFailure();
 
-    CFltPlanAccess Access;
-    CFltPlanAccess::SaveFailure Failure{CFltPlanAccess::SaveFailure::None};  // of the last request
-    int32_t SavedCountDown{};
-    uint8_t KeyReleased{1};
+    CFltPlanAccess access;
+    CFltPlanAccess::SaveFailure failure{CFltPlanAccess::SaveFailure::None};  // of the last request
+    int32_t savedCountDown{};
+    uint8_t keyReleased{1};
 };

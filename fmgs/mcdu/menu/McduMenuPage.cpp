@@ -42,5 +42,5 @@ int32_t McduMenuPage::Update(int32_t key, const char* scratchpadText, int32_t pa
     if (key == kFmcKey && record != nullptr && record->FmgcAvailable[0] == 0 && record->FmgcAvailable[1] == 0) {
         key = 0;
     }
-    return FollowLinkKey(*this, key, KeyReleased, kTargets, pageId);
+    return FollowLinkKey(*this, key, keyReleased, kTargets, pageId);
 }

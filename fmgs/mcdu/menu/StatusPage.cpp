@@ -54,7 +54,7 @@ void StatusPage::ResetPartNumbers()
 
 void StatusPage::ResetPage()
 {
-    SubPage = 0;
+    subPage = 0;
 }
 
 void StatusPage::ShowData() {}
@@ -66,14 +66,14 @@ void StatusPage::ShowIdentical()
 
 void StatusPage::ShowSubPage()
 {
-    if (SubPage == 0) {
+    if (subPage == 0) {
         SendText(Item("FMS 1 UPDATE", McduColourCode::White, 0, 0, 0, 1));
         return;
     }
-    if (SubPage < 1 || SubPage >= kSubPages) {
+    if (subPage < 1 || subPage >= kSubPages) {
         return;
     }
-    const int32_t element = SubPage - 1;
+    const int32_t element = subPage - 1;
     SendText(Item(kElementNames[element], McduColourCode::White, 1, 0, 0));
     SendText(Item(" ELEMENT", McduColourCode::White, 0, 0, 0, 1));
     SendText(Item(" FMS 1 P/N", McduColourCode::White, 0, 1, 0, 1));
@@ -86,32 +86,32 @@ void StatusPage::ShowSubPage()
 int32_t StatusPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
 {
     SendTitle(Item("P/N XLOAD", McduColourCode::White, 0, 0, 0));
-    const bool known = SubPage >= 0 && SubPage < kSubPages;
-    AddToTitle(Item(known ? kSubPageTexts[SubPage] : "---", McduColourCode::White, 0, 0, 19));
+    const bool known = subPage >= 0 && subPage < kSubPages;
+    AddToTitle(Item(known ? kSubPageTexts[subPage] : "---", McduColourCode::White, 0, 0, 19));
     SendLabels(kStatusPageLabels, McduColourCode::White);
-    if (SubPage >= 0 && SubPage <= kSubPages - 2) {
+    if (subPage >= 0 && subPage <= kSubPages - 2) {
         SendText(Item("NEXT PAGE>", McduColourCode::White, 1, 5, 14));
     }
-    if (SubPage >= 1 && SubPage <= kSubPages - 1) {
+    if (subPage >= 1 && subPage <= kSubPages - 1) {
         SendText(Item("<PREV PAGE", McduColourCode::White, 1, 5, 0));
     }
     ShowSubPage();
-    if (NavDataBaseFetched == 0 && routeManager != nullptr) {
+    if (navDataBaseFetched == 0 && routeManager != nullptr) {
         SafeSprintf(g_partNumbers.Texts[NavDataBase], kPartNumberSize, "%s", routeManager->GetNavDataBaseName());
-        NavDataBaseFetched = 1;
+        navDataBaseFetched = 1;
     }
     SetScratchPad(scratchpadText);
 
     int32_t result = pageId;
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         if (key == kReturnKey) {
             result = 0;
-        } else if (key == kPreviousKey && SubPage > 0) {
-            --SubPage;
-        } else if (key == kNextKey && SubPage < kSubPages - 1) {
-            ++SubPage;
+        } else if (key == kPreviousKey && subPage > 0) {
+            --subPage;
+        } else if (key == kNextKey && subPage < kSubPages - 1) {
+            ++subPage;
         }
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return result;
 }

@@ -24,7 +24,7 @@ public:
     void ShowData() override;
     void ShowIdentical();
 
-    int32_t GetSubPage() const { return SubPage; }
+    int32_t GetSubPage() const { return subPage; }
     static const char* PartNumber(int32_t element);
     // The part numbers as a process starts with them.
     static void ResetPartNumbers();
@@ -32,7 +32,7 @@ public:
 private:
     void ShowSubPage();
 
-    int32_t SubPage{};
-    uint8_t NavDataBaseFetched{};
-    uint8_t KeyReleased{1};
+    int32_t subPage{};
+    uint8_t navDataBaseFetched{};
+    uint8_t keyReleased{1};
 };

@@ -69,17 +69,17 @@ void TopPage::ChooseCycles()
     const int32_t month = date.tm_mon + 1;
     const int32_t day = date.tm_mday;
     if (month <= 2 || (month == 3 && day < 3)) {
-        ActiveCycle = 0;
+        activeCycle = 0;
     } else if (month <= 5 || (month == 6 && day < 4)) {
-        ActiveCycle = 1;
+        activeCycle = 1;
     } else if (month <= 7 || (month == 8 && day < 15)) {
-        ActiveCycle = 2;
+        activeCycle = 2;
     } else if (month <= 11) {
-        ActiveCycle = 3;
+        activeCycle = 3;
     } else {
-        ActiveCycle = 4;
+        activeCycle = 4;
     }
-    SecondCycle = (ActiveCycle + 1) % kCycleCount;
+    secondCycle = (activeCycle + 1) % kCycleCount;
 }
 
 void TopPage::ShowTitleAndEngine()
@@ -100,10 +100,10 @@ void TopPage::ShowDataBases()
         SendText(Item("STATUS/XLOAD", McduColourCode::Green, 1, 5, 11));
         SendText(Item(">", McduColourCode::White, 1, 5, 23));
     }
-    SendText(Item(kCycles[ActiveCycle], McduColourCode::Cyan, 1, 1, 1));
+    SendText(Item(kCycles[activeCycle], McduColourCode::Cyan, 1, 1, 1));
     McduTextItem second = Item("", McduColourCode::Cyan, 0, 2, 0);
-    SendFormatted(second, "%c%s", '{', kCycles[SecondCycle]);
-    SafeCopy(record->DataBaseCycleText, kCycles[ActiveCycle], sizeof(record->DataBaseCycleText));
+    SendFormatted(second, "%c%s", '{', kCycles[secondCycle]);
+    SafeCopy(record->DataBaseCycleText, kCycles[activeCycle], sizeof(record->DataBaseCycleText));
 }
 
 int32_t TopPage::Update(int32_t key, const char* scratchpadText, int32_t currentId)
@@ -111,17 +111,17 @@ int32_t TopPage::Update(int32_t key, const char* scratchpadText, int32_t current
     if (sharedRecord == nullptr || record == nullptr) {
         return currentId;
     }
-    if (Initialised == 0) {
+    if (initialised == 0) {
         ChooseCycles();
-        Initialised = 1;
+        initialised = 1;
     }
     ShowTitleAndEngine();
     ShowDataBases();
     SetScratchPad(scratchpadText);
     if (key == kSwapKey) {
-        const int32_t active = ActiveCycle;
-        ActiveCycle = SecondCycle;
-        SecondCycle = active;
+        const int32_t active = activeCycle;
+        activeCycle = secondCycle;
+        secondCycle = active;
         if (routeManager != nullptr) {
             routeManager->SetDataBaseSwapped();
         }

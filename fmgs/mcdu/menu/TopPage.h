@@ -17,15 +17,15 @@ public:
     // The current id, or 75 (STATUS) for LSK 6R; LSK 3L swaps the databases.
     int32_t Update(int32_t key, const char* scratchpadText, int32_t currentId);
 
-    int32_t GetActiveCycle() const { return ActiveCycle; }
-    int32_t GetSecondCycle() const { return SecondCycle; }
+    int32_t GetActiveCycle() const { return activeCycle; }
+    int32_t GetSecondCycle() const { return secondCycle; }
 
 private:
     void ChooseCycles();
     void ShowTitleAndEngine();
     void ShowDataBases();
 
-    uint8_t Initialised{};
-    int32_t ActiveCycle{};
-    int32_t SecondCycle{};
+    uint8_t initialised{};
+    int32_t activeCycle{};
+    int32_t secondCycle{};
 };

@@ -215,14 +215,14 @@ int32_t ClbDesPage::TakeKeys(int32_t key, const char* scratchpadText, int32_t cu
     int32_t next = currentId;
     // The cost index takes 0 to 999 only; any other entry keeps the value and says why.
     int32_t checked = 0;
-    const bool refused = KeyReleased != 0 && key == kCostIndexKey && fields[kCostIndexKey].Numeric == &costIndex.Field &&
+    const bool refused = keyReleased != 0 && key == kCostIndexKey && fields[kCostIndexKey].Numeric == &costIndex.Field &&
                          scratchPad.Present != 0 && !GetIntegerUpTo999(scratchPad.Text, &checked);
-    if (KeyReleased != 0 && !refused) {
+    if (keyReleased != 0 && !refused) {
         costIndex.Load();
         next = HandleKey(key, fields, targets, currentId);
         costIndex.Store();
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return next;
 }
 

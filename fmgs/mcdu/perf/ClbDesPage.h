@@ -64,5 +64,5 @@ protected:
 
     static constexpr int32_t kCostIndexKey = 2; // 2L
     McduIntegerLink costIndex;
-    uint8_t KeyReleased{1};
+    uint8_t keyReleased{1};
 };

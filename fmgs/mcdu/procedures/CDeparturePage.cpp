@@ -43,30 +43,30 @@ CDeparturePage::CDeparturePage()
 
 void CDeparturePage::ClearListState()
 {
-    RunwayLatch = QX_Remember();
-    std::memset(static_cast<void*>(Runways), 0, sizeof(Runways));
-    RunwayCount = 0;
-    for (int32_t& row : RowTable) {
+    runwayLatch = QX_Remember();
+    std::memset(static_cast<void*>(listedRunways), 0, sizeof(listedRunways));
+    runwayCount = 0;
+    for (int32_t& row : rowTable) {
         row = -1;
     }
-    SelectedRunwayIndex = -1;
-    SelectedSid = -1;
-    SelectedTransition = -1;
-    LastChosenSid = -1;
-    SidReadDone = 0;
-    std::memset(RunwayName, 0, sizeof(RunwayName));
-    std::memset(SelectedRunwayText, 0, sizeof(SelectedRunwayText));
-    std::memset(static_cast<void*>(Procedures), 0, sizeof(Procedures));
-    ProcedureCount = 0;
-    LeavePage = 0;
-    PageState = NoCityPair;
+    selectedRunwayIndex = -1;
+    selectedSid = -1;
+    selectedTransition = -1;
+    lastChosenSid = -1;
+    sidReadDone = 0;
+    std::memset(runwayName, 0, sizeof(runwayName));
+    std::memset(selectedRunwayText, 0, sizeof(selectedRunwayText));
+    std::memset(static_cast<void*>(procedures), 0, sizeof(procedures));
+    procedureCount = 0;
+    leavePage = 0;
+    pageState = NoCityPair;
 }
 
 void CDeparturePage::ResetDepartures()
 {
     ClearListState();
-    KeyReleased = 1;
-    NoRunways = 1;
+    keyReleased = 1;
+    noRunways = 1;
     // The selections too: after a cleared record the entries have lost their levels, and a
     // transition chosen then would clear the SID.
     InitSelectionLevels(kDepartureKind);
@@ -75,13 +75,13 @@ void CDeparturePage::ResetDepartures()
 void CDeparturePage::ResetPage()
 {
     ClearListState();
-    NoRunways = 0;
-    NoSids = 0;
-    RunwayChanged = 0;
-    SidChanged = 0;
-    TransitionChanged = 0;
-    Request = ProcedureRequest{};
-    std::memset(NameBuffers, 0, sizeof(NameBuffers));
+    noRunways = 0;
+    noSids = 0;
+    runwayChanged = 0;
+    sidChanged = 0;
+    transitionChanged = 0;
+    request = ProcedureRequest{};
+    std::memset(nameBuffers, 0, sizeof(nameBuffers));
     InitSelectionLevels(kDepartureKind);
 }
 
@@ -93,20 +93,20 @@ void CDeparturePage::InitLsk()
 
 const CDeparturePage::ListedRunway* CDeparturePage::GetListedRunway(int32_t index) const
 {
-    return index >= 0 && index < RunwayCount ? &Runways[index] : nullptr;
+    return index >= 0 && index < runwayCount ? &listedRunways[index] : nullptr;
 }
 
 const CDeparturePage::ListedRunway* CDeparturePage::SelectedRunway() const
 {
-    return GetListedRunway(SelectedRunwayIndex);
+    return GetListedRunway(selectedRunwayIndex);
 }
 
 void CDeparturePage::SetState(int32_t state)
 {
-    if (state != PageState) {
+    if (state != pageState) {
         ResetScroll();
     }
-    PageState = state;
+    pageState = state;
 }
 
 bool CDeparturePage::IsKeyEnabled(int32_t key) const
@@ -125,12 +125,12 @@ int32_t CDeparturePage::ScrollToFirstShown(int32_t key, int32_t length)
 
 void CDeparturePage::EnterFresh()
 {
-    PageState = NoCityPair;
+    pageState = NoCityPair;
     ResetScroll();
     LoadSelection(kDepartureKind, &record->DepartureInserted);
-    RunwayChanged = 0;
-    SidChanged = 0;
-    TransitionChanged = 0;
+    runwayChanged = 0;
+    sidChanged = 0;
+    transitionChanged = 0;
     record->TakeOffApproachType = 0;
 }
 
@@ -160,14 +160,14 @@ int32_t CDeparturePage::Update(int32_t key, const char* scratchpadText, int32_t 
     SetScratchPad(scratchpadText);
     int32_t next = currentId;
     // Key 0 also runs the key handling: it releases the base's once-per-press latch.
-    if (KeyReleased != 0 || k == 0) {
+    if (keyReleased != 0 || k == 0) {
         next = HandleKey(k, fields, targets, next);
     }
-    if (LeavePage != 0) {
+    if (leavePage != 0) {
         next = FlightPlanId();
-        LeavePage = 0;
+        leavePage = 0;
     }
-    KeyReleased = k == 0 ? 1 : 0;
+    keyReleased = k == 0 ? 1 : 0;
     return next;
 }
 
@@ -178,7 +178,7 @@ void CDeparturePage::RunStateMachine(int32_t key)
     if (CityPairEntered(*record) != 0) {
         const EntryText origin(record->OriginIdent, sizeof(record->OriginIdent));
         AddToTitle(Item(origin.Get(), McduColourCode::Green, kSmall, 0, 18));
-        if (PageState == NoCityPair) {
+        if (pageState == NoCityPair) {
             GetRunways();
             SetState(RunwayList);
         }
@@ -186,7 +186,7 @@ void CDeparturePage::RunStateMachine(int32_t key)
     ShowSelectionName(100, kRunwayEntry);
     ShowSelectionName(103, kSidEntry);
     ShowSelectionName(104, kTransitionEntry);
-    switch (PageState) {
+    switch (pageState) {
     case RunwayList: RunRunwayList(key); break;
     case SidList: RunChoiceList(key, kLsk2L, false); break;
     case TransitionList: RunTransitionList(key); break;
@@ -202,7 +202,7 @@ void CDeparturePage::RunRunwayList(int32_t key)
     ShowRunwayRows(key);
     SendText(Item("AVAILABLE RUNWAYS", McduColourCode::White, kSmall, 1, 4, 1));
     if (key == kLsk6L && IsKeyEnabled(key)) {
-        LeavePage = 1;
+        leavePage = 1;
     } else if (key >= kLsk2L && key <= kLsk5L && IsKeyEnabled(key) && SelectRunway(key)) {
         SetState(SidList);
     }
@@ -242,8 +242,8 @@ void CDeparturePage::RunChoiceList(int32_t key, int32_t firstKey, bool transitio
 
 void CDeparturePage::RunTransitionList(int32_t key)
 {
-    const bool single = SelectedSid >= 0 && SelectedSid < ProcedureCount &&
-                        Procedures[SelectedSid].TransitionCount == 1;
+    const bool single = selectedSid >= 0 && selectedSid < procedureCount &&
+                        procedures[selectedSid].TransitionCount == 1;
     if (single) {
         SetState(Chosen);
         return;
@@ -271,7 +271,7 @@ void CDeparturePage::RunChosen(int32_t key)
 
 void CDeparturePage::RunInserted()
 {
-    LeavePage = 1;
+    leavePage = 1;
     if (secondaryPlan == 0) {
         TuneTakeOffIls();
     }
@@ -281,10 +281,10 @@ void CDeparturePage::RunInserted()
 
 void CDeparturePage::GetRunways()
 {
-    std::memset(static_cast<void*>(Runways), 0, sizeof(Runways));
-    RunwayCount = 0;
+    std::memset(static_cast<void*>(listedRunways), 0, sizeof(listedRunways));
+    runwayCount = 0;
     if (runwayManager == nullptr) {
-        NoRunways = 1;
+        noRunways = 1;
         return;
     }
     const EntryText origin(record->OriginIdent, sizeof(record->OriginIdent));
@@ -292,8 +292,8 @@ void CDeparturePage::GetRunways()
     const int32_t found = runwayManager->GetRunwaysForAirport(origin.Get(), indices, kRunwayEntries);
     int32_t runways = 0;
     for (int32_t i = 0; i < found && i < kRunwayEntries; ++i) {
-        if (runwayManager->GetRunway(indices[i], &Runways[runways].Runway)) {
-            Runways[runways].DataBaseIndex = indices[i];
+        if (runwayManager->GetRunway(indices[i], &listedRunways[runways].Runway)) {
+            listedRunways[runways].DataBaseIndex = indices[i];
             ++runways;
         } else {
             LogText("CDeparturePage::GetRunways -> Unable to acquire runway");
@@ -302,33 +302,33 @@ void CDeparturePage::GetRunways()
     // The RNV copies follow the runways; past the last entry a later copy replaces an earlier one.
     int32_t copies = 0;
     for (int32_t i = 0; i < runways && copies < kMaxRunways; ++i) {
-        if (!(Runways[i].Runway.IlsFrequency > kIlsCopyFrequency)) {
+        if (!(listedRunways[i].Runway.IlsFrequency > kIlsCopyFrequency)) {
             continue;
         }
-        ListedRunway copy = Runways[i];
+        ListedRunway copy = listedRunways[i];
         SafeCopy(copy.Runway.IlsIdentifier, "RNV", sizeof(copy.Runway.IlsIdentifier));
         copy.Runway.IlsFrequency = 0.0;
         const int32_t at = runways + copies;
-        Runways[at < kMaxRunways ? at : kMaxRunways] = copy;
+        listedRunways[at < kMaxRunways ? at : kMaxRunways] = copy;
         ++copies;
     }
-    RunwayCount = runways + copies < kMaxRunways ? runways + copies : kMaxRunways;
-    NoRunways = RunwayCount < 1 ? 1 : 0;
+    runwayCount = runways + copies < kMaxRunways ? runways + copies : kMaxRunways;
+    noRunways = runwayCount < 1 ? 1 : 0;
 }
 
 void CDeparturePage::ShowRunwayRows(int32_t key)
 {
     for (int32_t row = 0; row < kListRows; ++row) {
         entryEnabled[kLsk2L + row] = 0;
-        RowTable[row] = -1;
+        rowTable[row] = -1;
     }
-    const int32_t first = ScrollToFirstShown(key, RunwayCount);
+    const int32_t first = ScrollToFirstShown(key, runwayCount);
     const EntryText inserted(record->DepartureInserted.Names[0], sizeof(record->DepartureInserted.Names[0]));
     int32_t shown = 0;
-    for (int32_t row = 0; row < kListRows && first + row < RunwayCount; ++row) {
-        ShowApproachLine(Runways[first + row].Runway, inserted.Get(), kFirstListRow + row);
+    for (int32_t row = 0; row < kListRows && first + row < runwayCount; ++row) {
+        ShowApproachLine(listedRunways[first + row].Runway, inserted.Get(), kFirstListRow + row);
         entryEnabled[kLsk2L + row] = 1;
-        RowTable[row] = first + row;
+        rowTable[row] = first + row;
         ++shown;
     }
     if (shown < kListRows) {
@@ -339,25 +339,25 @@ void CDeparturePage::ShowRunwayRows(int32_t key)
 bool CDeparturePage::SelectRunway(int32_t key)
 {
     const int32_t row = key - kLsk2L;
-    if (NoRunways != 0 || row < 0 || row >= kListRows || GetListedRunway(RowTable[row]) == nullptr) {
+    if (noRunways != 0 || row < 0 || row >= kListRows || GetListedRunway(rowTable[row]) == nullptr) {
         return false;
     }
-    SelectedRunwayIndex = RowTable[row];
-    SelectedSid = -1;
-    SelectedTransition = -1;
-    const ListedRunway& listed = Runways[SelectedRunwayIndex];
+    selectedRunwayIndex = rowTable[row];
+    selectedSid = -1;
+    selectedTransition = -1;
+    const ListedRunway& listed = listedRunways[selectedRunwayIndex];
     SetStartWayPoint(listed);
 
     const EntryText designator(listed.Runway.Designator, sizeof(listed.Runway.Designator));
     const int32_t type = ApproachTypeOf(listed.Runway);
     const char* const prefix = type == kIlsRunway ? "ILS" : type == kRnavRunway ? "RNV" : "   ";
-    SafeSprintf(SelectedRunwayText, sizeof(SelectedRunwayText), "%s%s", prefix, designator.Get());
-    SafeCopy(record->DepartureProcedureNames[kRunwayEntry].Text, SelectedRunwayText,
+    SafeSprintf(selectedRunwayText, sizeof(selectedRunwayText), "%s%s", prefix, designator.Get());
+    SafeCopy(record->DepartureProcedureNames[kRunwayEntry].Text, selectedRunwayText,
              sizeof(record->DepartureProcedureNames[kRunwayEntry].Text));
     record->TakeOffApproachType = type;
-    SafeSprintf(RunwayName, sizeof(RunwayName), "%3s", designator.Get());
-    RunwayChanged = DiffersFromInserted(0, SelectedRunwayText) ? 1 : 0;
-    SelectItem(kDepartureKind, kRunwayEntry, SelectedRunwayText);
+    SafeSprintf(runwayName, sizeof(runwayName), "%3s", designator.Get());
+    runwayChanged = DiffersFromInserted(0, selectedRunwayText) ? 1 : 0;
+    SelectItem(kDepartureKind, kRunwayEntry, selectedRunwayText);
     return true;
 }
 

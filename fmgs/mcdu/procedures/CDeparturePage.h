@@ -65,13 +65,13 @@ public:
     // kIlsRunway above 1 MHz of ILS frequency, kRnavRunway for an "RNV" copy, else kOtherRunway.
     static int32_t ApproachTypeOf(const RunwayRecord& runway);
 
-    int32_t GetState() const { return PageState; }
-    int32_t GetRunwayCount() const { return RunwayCount; }
+    int32_t GetState() const { return pageState; }
+    int32_t GetRunwayCount() const { return runwayCount; }
     // Null outside the list.
     const ListedRunway* GetListedRunway(int32_t index) const;
-    int32_t GetProcedureCount() const { return ProcedureCount; }
-    bool HasNoRunways() const { return NoRunways != 0; }
-    bool HasNoSids() const { return NoSids != 0; }
+    int32_t GetProcedureCount() const { return procedureCount; }
+    bool HasNoRunways() const { return noRunways != 0; }
+    bool HasNoSids() const { return noSids != 0; }
 
 private:
     int32_t OwnId() const { return secondaryPlan != 0 ? kSecondaryId : kActiveId; }
@@ -115,30 +115,30 @@ private:
     void InsertV2Point(const ListedRunway& listed);
     void TuneTakeOffIls();
 
-    CFltPlanAccess FltPlanAccess;
-    ListedRunway Runways[kRunwayEntries]{};
-    int32_t RunwayCount{};
-    int32_t RowTable[kListRows]{-1, -1, -1, -1};
-    int32_t SelectedRunwayIndex{-1};
-    int32_t SelectedSid{-1};
-    int32_t SelectedTransition{-1};
-    int32_t LastChosenSid{-1};
-    QX_Remember RunwayLatch;
-    uint8_t SidReadDone{};
-    char RunwayName[5]{};            // "%3s" of the runway designator
-    char SelectedRunwayText[7]{};    // "ILS", "RNV" or three blanks, then the runway name
-    char NameBuffers[kProcedures][kNameBufferSize]{};
-    ProcedureRequest Request{};
-    char RequestAirport[5]{};
-    char RequestRunway[5]{};
-    ProcedureListEntry Procedures[kProcedures]{};
-    int32_t ProcedureCount{};
-    uint8_t LeavePage{};
-    uint8_t NoRunways{1};
-    uint8_t NoSids{};
-    uint8_t RunwayChanged{};
-    uint8_t SidChanged{};
-    uint8_t TransitionChanged{};
-    int32_t PageState{NoCityPair};
-    uint8_t KeyReleased{1};
+    CFltPlanAccess fltPlanAccess;
+    ListedRunway listedRunways[kRunwayEntries]{};
+    int32_t runwayCount{};
+    int32_t rowTable[kListRows]{-1, -1, -1, -1};
+    int32_t selectedRunwayIndex{-1};
+    int32_t selectedSid{-1};
+    int32_t selectedTransition{-1};
+    int32_t lastChosenSid{-1};
+    QX_Remember runwayLatch;
+    uint8_t sidReadDone{};
+    char runwayName[5]{};            // "%3s" of the runway designator
+    char selectedRunwayText[7]{};    // "ILS", "RNV" or three blanks, then the runway name
+    char nameBuffers[kProcedures][kNameBufferSize]{};
+    ProcedureRequest request{};
+    char requestAirport[5]{};
+    char requestRunway[5]{};
+    ProcedureListEntry procedures[kProcedures]{};
+    int32_t procedureCount{};
+    uint8_t leavePage{};
+    uint8_t noRunways{1};
+    uint8_t noSids{};
+    uint8_t runwayChanged{};
+    uint8_t sidChanged{};
+    uint8_t transitionChanged{};
+    int32_t pageState{NoCityPair};
+    uint8_t keyReleased{1};
 };

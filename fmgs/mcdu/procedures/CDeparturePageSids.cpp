@@ -38,72 +38,72 @@ bool CDeparturePage::DiffersFromInserted(int32_t blockIndex, const char* text) c
 
 void CDeparturePage::ShowSidHeader()
 {
-    SendText(Item(NoSids != 0 ? "NO SIDS" : "SIDS   AVAILABLE   TRANS", McduColourCode::White, kCDeparturePageSidsSmall, 1, 0, 1));
+    SendText(Item(noSids != 0 ? "NO SIDS" : "SIDS   AVAILABLE   TRANS", McduColourCode::White, kCDeparturePageSidsSmall, 1, 0, 1));
 }
 
 void CDeparturePage::ReadSids()
 {
-    SetProcedureFile(Request, sharedRecord->control.SidFile);
+    SetProcedureFile(request, sharedRecord->control.SidFile);
     const EntryText origin(record->OriginIdent, sizeof(record->OriginIdent));
-    SafeCopy(RequestAirport, origin.Get(), sizeof(RequestAirport));
-    SafeCopy(RequestRunway, RunwayName, sizeof(RequestRunway));
-    AimProcedureRequest(Request, RequestAirport, RequestRunway, NameBuffers);
+    SafeCopy(requestAirport, origin.Get(), sizeof(requestAirport));
+    SafeCopy(requestRunway, runwayName, sizeof(requestRunway));
+    AimProcedureRequest(request, requestAirport, requestRunway, nameBuffers);
     SetScreenByte(side, 1);
-    const bool read = FltPlanAccess.GetSidList(Request);
+    const bool read = fltPlanAccess.GetSidList(request);
     SetScreenByte(side, 0);
-    SidReadDone = 1;
+    sidReadDone = 1;
     if (!read) {
         SendText(Item("  NO SID AVAILABLE", McduColourCode::Cyan, kCDeparturePageSidsSmall, 2, 4, 1));
-        LogText(FltPlanAccess.GetErrorText());
+        LogText(fltPlanAccess.GetErrorText());
         // A file that could not be read leaves the reader's list of an earlier read: that list
         // belongs to another runway, so none is offered.
-        std::memset(static_cast<void*>(Procedures), 0, sizeof(Procedures));
-        ProcedureCount = 0;
+        std::memset(static_cast<void*>(procedures), 0, sizeof(procedures));
+        procedureCount = 0;
         return;
     }
-    const int32_t count = FltPlanAccess.GetProcedureList(Procedures, kProcedures);
-    ProcedureCount = count < 0 ? 0 : (count > kProcedures ? kProcedures : count);
+    const int32_t count = fltPlanAccess.GetProcedureList(procedures, kProcedures);
+    procedureCount = count < 0 ? 0 : (count > kProcedures ? kProcedures : count);
 }
 
 void CDeparturePage::ShowSids(int32_t key)
 {
-    RunwayLatch.SetValue(SelectedRunwayIndex);
-    if (RunwayLatch.HasChangedAndAccept()) {
-        SidReadDone = 0;
+    runwayLatch.SetValue(selectedRunwayIndex);
+    if (runwayLatch.HasChangedAndAccept()) {
+        sidReadDone = 0;
     }
-    if (SidReadDone == 0) {
+    if (sidReadDone == 0) {
         ReadSids();
     }
-    if (ProcedureCount > 0) {
-        const int32_t first = ScrollToFirstShown(key, ProcedureCount);
-        for (int32_t row = 0; row < kListRows && first + row < ProcedureCount; ++row) {
+    if (procedureCount > 0) {
+        const int32_t first = ScrollToFirstShown(key, procedureCount);
+        for (int32_t row = 0; row < kListRows && first + row < procedureCount; ++row) {
             const int32_t index = first + row;
-            const EntryText name(Procedures[index].Name, kNameSize - 1);
+            const EntryText name(procedures[index].Name, kNameSize - 1);
             char text[kTextSize]{};
-            SafeSprintf(text, sizeof(text), "%c%s", index == LastChosenSid ? ' ' : '{', name.Get());
+            SafeSprintf(text, sizeof(text), "%c%s", index == lastChosenSid ? ' ' : '{', name.Get());
             const uint8_t colour = IsSelectedName(kCDeparturePageSidsSidEntry, name.Get()) ? McduColourCode::Green : McduColourCode::Cyan;
             SendText(Item(text, colour, kCDeparturePageSidsLarge, kCDeparturePageSidsFirstListRow + row, 0));
         }
     } else {
         SendText(Item("  NO SIDS AVAILABLE", McduColourCode::Cyan, kCDeparturePageSidsSmall, 1, 4, 1));
     }
-    NoSids = Request.Found < 1 ? 1 : 0;
+    noSids = request.Found < 1 ? 1 : 0;
 }
 
 bool CDeparturePage::SelectSid(int32_t key)
 {
-    if (NoSids != 0) {
+    if (noSids != 0) {
         return false;
     }
     const McduScrollState* const scroll = ScrollState();
     const int32_t index = (scroll != nullptr ? scroll->Window.FirstVisible : 0) + key - kLsk2L;
-    if (index < 0 || index >= ProcedureCount) {
+    if (index < 0 || index >= procedureCount) {
         return false;
     }
-    LastChosenSid = index;
-    SelectedSid = index;
-    SelectedTransition = -1;
-    const ProcedureListEntry& entry = Procedures[index];
+    lastChosenSid = index;
+    selectedSid = index;
+    selectedTransition = -1;
+    const ProcedureListEntry& entry = procedures[index];
     const EntryText name(entry.Name, kNameSize - 1);
     SafeCopy(record->DepartureProcedureNames[kCDeparturePageSidsSidEntry].Text, name.Get(),
              sizeof(record->DepartureProcedureNames[kCDeparturePageSidsSidEntry].Text));
@@ -112,23 +112,23 @@ bool CDeparturePage::SelectSid(int32_t key)
         SafeCopy(record->DepartureProcedureNames[kCDeparturePageSidsTransitionEntry].Text, "NONE",
                  sizeof(record->DepartureProcedureNames[kCDeparturePageSidsTransitionEntry].Text));
         SelectItem(kCDeparturePageSidsDepartureKind, kCDeparturePageSidsTransitionEntry, "NONE");
-        SelectedTransition = 0;
+        selectedTransition = 0;
         GetSid(index, 0);
     }
-    SidChanged = DiffersFromInserted(kInsertedSid, name.Get()) ? 1 : 0;
+    sidChanged = DiffersFromInserted(kInsertedSid, name.Get()) ? 1 : 0;
     return true;
 }
 
 void CDeparturePage::ShowTransitions()
 {
-    if (SelectedSid < 0 || SelectedSid >= ProcedureCount || Procedures[SelectedSid].TransitionCount < 2) {
+    if (selectedSid < 0 || selectedSid >= procedureCount || procedures[selectedSid].TransitionCount < 2) {
         return;
     }
-    const ProcedureListEntry& entry = Procedures[SelectedSid];
+    const ProcedureListEntry& entry = procedures[selectedSid];
     for (int32_t t = 0; t < kShownTransitions && t < entry.TransitionCount; ++t) {
         const EntryText name(entry.Transitions[t].Name, kNameSize - 1);
         char text[kTextSize]{};
-        SafeSprintf(text, sizeof(text), "%s%s", name.Get(), t == SelectedTransition ? "" : "}");
+        SafeSprintf(text, sizeof(text), "%s%s", name.Get(), t == selectedTransition ? "" : "}");
         const uint8_t colour =
             IsSelectedName(kCDeparturePageSidsTransitionEntry, name.Get()) ? McduColourCode::Green : McduColourCode::Cyan;
         SendText(Item(text, colour, kCDeparturePageSidsLarge, kCDeparturePageSidsFirstListRow + t, kTransitionEnd - name.Length()));
@@ -137,10 +137,10 @@ void CDeparturePage::ShowTransitions()
 
 bool CDeparturePage::SelectTransition(int32_t key)
 {
-    if (NoSids != 0 || SelectedSid < 0 || SelectedSid >= ProcedureCount) {
+    if (noSids != 0 || selectedSid < 0 || selectedSid >= procedureCount) {
         return false;
     }
-    const ProcedureListEntry& entry = Procedures[SelectedSid];
+    const ProcedureListEntry& entry = procedures[selectedSid];
     const int32_t t = key - kLsk2R;
     if (t < 0 || t >= kShownTransitions || t >= entry.TransitionCount) {
         return false;
@@ -150,9 +150,9 @@ bool CDeparturePage::SelectTransition(int32_t key)
     SafeCopy(record->DepartureProcedureNames[kCDeparturePageSidsTransitionEntry].Text, name,
              sizeof(record->DepartureProcedureNames[kCDeparturePageSidsTransitionEntry].Text));
     SelectItem(kCDeparturePageSidsDepartureKind, kCDeparturePageSidsTransitionEntry, name);
-    SelectedTransition = t;
-    GetSid(SelectedSid, t);
-    TransitionChanged = DiffersFromInserted(kInsertedTransition, name) ? 1 : 0;
+    selectedTransition = t;
+    GetSid(selectedSid, t);
+    transitionChanged = DiffersFromInserted(kInsertedTransition, name) ? 1 : 0;
     return true;
 }
 
@@ -162,26 +162,26 @@ bool CDeparturePage::GetSid(int32_t entry, int32_t transition)
         LogText("CDeparturePage::GetSid -> Selection negative");
         return false;
     }
-    if (entry >= ProcedureCount) {
+    if (entry >= procedureCount) {
         LogText("CDeparturePage::GetSid -> Selection over limits");
         return false;
     }
-    if (transition < 0 || transition >= Procedures[entry].TransitionCount || transition >= kMaxTransitions) {
+    if (transition < 0 || transition >= procedures[entry].TransitionCount || transition >= kMaxTransitions) {
         LogText("CDeparturePage::GetSid -> Trans selection over limits");
         return false;
     }
     if (routeManager == nullptr) {
         return false;
     }
-    const int32_t number = Procedures[entry].Transitions[transition].Procedure;
+    const int32_t number = procedures[entry].Transitions[transition].Procedure;
     SetScreenByte(side, 1);
-    const bool inserted = FltPlanAccess.InsertSid(number, *routeManager);
+    const bool inserted = fltPlanAccess.InsertSid(number, *routeManager);
     SetScreenByte(side, 0);
     if (!inserted) {
         SendText(Item("  NO SID FILE AVAILABLE", McduColourCode::Red, kCDeparturePageSidsSmall, 1, 2, 1));
     }
     if (number >= 0 && number < kProcedures) {
-        const EntryText name(NameBuffers[number], sizeof(record->SidProcedureName) - 1);
+        const EntryText name(nameBuffers[number], sizeof(record->SidProcedureName) - 1);
         SafeCopy(record->SidProcedureName, name.Get(), sizeof(record->SidProcedureName));
     }
     routeManager->CloseTempSid();
@@ -190,7 +190,7 @@ bool CDeparturePage::GetSid(int32_t entry, int32_t transition)
 
 void CDeparturePage::ShowPrompts()
 {
-    const bool changed = RunwayChanged != 0 || SidChanged != 0 || TransitionChanged != 0;
+    const bool changed = runwayChanged != 0 || sidChanged != 0 || transitionChanged != 0;
     if (secondaryPlan == 0 && changed) {
         ShowErasePrompt();
         ShowInsertPrompt();

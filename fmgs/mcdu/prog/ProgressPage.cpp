@@ -62,7 +62,7 @@ const char* PlaceName(const NavAidRecord& place)
 ProgressPage::ProgressPage()
     : CMcduBasePage("%Z% McduPages QX5204:01 ProgressPage.cpp $Revision: 1.1 $", CMcduManagement::kHeaderIdent)
 {
-    std::fill(std::begin(Candidates), std::end(Candidates), -1);
+    std::fill(std::begin(candidates), std::end(candidates), -1);
 }
 
 void ProgressPage::InitLsk()
@@ -73,13 +73,13 @@ void ProgressPage::InitLsk()
     entryEnabled[kReportKey] = 1;
     targets[kReportKey] = kReportPageId;
     tablesSet = 1;
-    Chooser.Initialise(sharedRecord, side, record, navAidManager);
+    chooser.Initialise(sharedRecord, side, record, navAidManager);
 }
 
 void ProgressPage::ResetCandidates()
 {
-    std::fill(std::begin(Candidates), std::end(Candidates), -1);
-    ChosenId = CChooseNavAidPage::kNoChoice;
+    std::fill(std::begin(candidates), std::end(candidates), -1);
+    chosenId = CChooseNavAidPage::kNoChoice;
 }
 
 // CLR: the side's flag with a scratchpad copy, or for the field that allows it the flag alone.
@@ -105,31 +105,31 @@ int32_t ProgressPage::Update(int32_t key, const char* scratchpadText, int32_t pa
     if (tablesSet == 0) {
         InitLsk();
     }
-    if (ChoicePending != 0 && ChosenId == CChooseNavAidPage::kNoChoice) {
-        ChosenId = Chooser.Update(key, navAidManager, Candidates);
+    if (choicePending != 0 && chosenId == CChooseNavAidPage::kNoChoice) {
+        chosenId = chooser.Update(key, navAidManager, candidates);
         return pageId;
     }
-    if (ChoicePending != 0 && ChosenId >= 0) {
-        NavAidRecord& place = ChoiceForBearing != 0 ? BearingPlace : UpdatePlace;
-        uint8_t& valid = ChoiceForBearing != 0 ? BearingPlaceValid : UpdatePlaceValid;
-        ChoiceForBearing = 0;
-        if (routeManager != nullptr && routeManager->GetNavDataById(ChosenId, place)) {
+    if (choicePending != 0 && chosenId >= 0) {
+        NavAidRecord& place = choiceForBearing != 0 ? bearingPlace : updatePlace;
+        uint8_t& valid = choiceForBearing != 0 ? bearingPlaceValid : updatePlaceValid;
+        choiceForBearing = 0;
+        if (routeManager != nullptr && routeManager->GetNavDataById(chosenId, place)) {
             valid = 1;
         } else {
             LogText(kInvalidPlace);
         }
-        ChoicePending = 0;
-        ChosenId = CChooseNavAidPage::kNoChoice;
+        choicePending = 0;
+        chosenId = CChooseNavAidPage::kNoChoice;
         return pageId;
     }
-    if (ChoicePending != 0) {
+    if (choicePending != 0) {
         // The crew left DUPLICATE NAMES without a choice: the choice ends and nothing is stored.
-        ChoicePending = 0;
-        ChoiceForBearing = 0;
-        ChosenId = CChooseNavAidPage::kNoChoice;
+        choicePending = 0;
+        choiceForBearing = 0;
+        chosenId = CChooseNavAidPage::kNoChoice;
     }
     const RoutePageInterface& r = *record;
-    Chooser.SetReferencePosition(r.HostInputs.AircraftLatitude, r.HostInputs.AircraftLongitude);
+    chooser.SetReferencePosition(r.HostInputs.AircraftLatitude, r.HostInputs.AircraftLongitude);
     ShowTitle();
     SendText(Item(" CRZ     OPT    REC MAX ", McduColourCode::White, 0, 0, 0, 1));
     SendText(Item("<REPORT", McduColourCode::White, 1, 1, 0));
@@ -143,7 +143,7 @@ int32_t ProgressPage::Update(int32_t key, const char* scratchpadText, int32_t pa
         ComputeCruiseTemperature();
     }
     int32_t next = pageId;
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         if (key == kUpdateAtKey) {
             EnterUpdateAt();
         } else if (key == kConfirmKey) {
@@ -154,7 +154,7 @@ int32_t ProgressPage::Update(int32_t key, const char* scratchpadText, int32_t pa
     }
     UpdateBearing();
     SetScratchPad(scratchpadText);
-    if (KeyReleased != 0) {
+    if (keyReleased != 0) {
         next = HandleKey(key, fields, targets, pageId);
         if (key == kCrzFlKey && scratchPad.Present != 0) {
             EnterCruiseFlightLevel(scratchPad.Text);
@@ -165,7 +165,7 @@ int32_t ProgressPage::Update(int32_t key, const char* scratchpadText, int32_t pa
             EnterRequiredAccuracy();
         }
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return next;
 }
 
@@ -187,9 +187,9 @@ bool ProgressPage::SearchPlace(const char* text, NavAidRecord& place, uint8_t& v
     ResetCandidates();
     const EntryText name(text);
     if (navAidManager != nullptr) {
-        navAidManager->SearchByName(name.Get(), Candidates, CChooseNavAidPage::kCandidates);
+        navAidManager->SearchByName(name.Get(), candidates, CChooseNavAidPage::kCandidates);
     }
-    if (Candidates[0] < 0) {
+    if (candidates[0] < 0) {
         if (FindPlace(name.Get(), &place)) {
             valid = 1;
         } else {
@@ -198,10 +198,10 @@ bool ProgressPage::SearchPlace(const char* text, NavAidRecord& place, uint8_t& v
         }
         return false;
     }
-    if (Candidates[1] < 0) {
-        if (routeManager != nullptr && routeManager->GetNavDataById(Candidates[0], place)) {
+    if (candidates[1] < 0) {
+        if (routeManager != nullptr && routeManager->GetNavDataById(candidates[0], place)) {
             valid = 1;
-            ChoicePending = 0;
+            choicePending = 0;
         } else {
             valid = 0;
             SetHelpText(kInvalidPlace);
@@ -214,54 +214,54 @@ bool ProgressPage::SearchPlace(const char* text, NavAidRecord& place, uint8_t& v
 void ProgressPage::EnterUpdateAt()
 {
     if (IsClrEntry(false)) {
-        ChoicePending = 0;
-        UpdatePlaceValid = 0;
+        choicePending = 0;
+        updatePlaceValid = 0;
         ClearField();
         return;
     }
     // A place waiting for confirmation takes no new entry.
-    if (UpdatePlaceValid != 0 || scratchPad.Text[0] == '\0') {
+    if (updatePlaceValid != 0 || scratchPad.Text[0] == '\0') {
         return;
     }
-    if (SearchPlace(scratchPad.Text, UpdatePlace, UpdatePlaceValid)) {
-        ChoicePending = 1;
-        ChoiceForBearing = 0;
+    if (SearchPlace(scratchPad.Text, updatePlace, updatePlaceValid)) {
+        choicePending = 1;
+        choiceForBearing = 0;
     }
 }
 
 void ProgressPage::ConfirmUpdate()
 {
     if (IsClrEntry(false)) {
-        ChoicePending = 0;
-        UpdatePlaceValid = 0;
+        choicePending = 0;
+        updatePlaceValid = 0;
         ClearField();
         return;
     }
-    if (UpdatePlaceValid == 0) {
+    if (updatePlaceValid == 0) {
         return;
     }
     RoutePageInterface& r = *record;
     r.PositionUpdateRequest = 1;
-    PositionUpdateLatitude(r) = UpdatePlace.Latitude;
-    PositionUpdateLongitude(r) = UpdatePlace.Longitude;
-    UpdatePlaceValid = 0;
+    PositionUpdateLatitude(r) = updatePlace.Latitude;
+    PositionUpdateLongitude(r) = updatePlace.Longitude;
+    updatePlaceValid = 0;
 }
 
 void ProgressPage::EnterBearingPlace()
 {
     if (IsClrEntry(true)) {
-        ChoicePending = 0;
-        ChoiceForBearing = 0;
-        BearingPlaceValid = 0;
+        choicePending = 0;
+        choiceForBearing = 0;
+        bearingPlaceValid = 0;
         ClearField();
         return;
     }
     if (scratchPad.Text[0] == '\0') {
         return;
     }
-    if (SearchPlace(scratchPad.Text, BearingPlace, BearingPlaceValid)) {
-        ChoicePending = 1;
-        ChoiceForBearing = 1;
+    if (SearchPlace(scratchPad.Text, bearingPlace, bearingPlaceValid)) {
+        choicePending = 1;
+        choiceForBearing = 1;
     }
 }
 
@@ -283,14 +283,14 @@ void ProgressPage::EnterRequiredAccuracy()
 
 void ProgressPage::UpdateBearing()
 {
-    if (BearingPlaceValid == 0) {
+    if (bearingPlaceValid == 0) {
         return;
     }
     const RoutePageInterface& r = *record;
     const GeoPosition aircraft{r.HostInputs.AircraftLongitude, r.HostInputs.AircraftLatitude, 0.0};
-    const GeoPosition place{BearingPlace.Longitude, BearingPlace.Latitude, 0.0};
-    Distance = GreatCircleDistance(place, aircraft);
-    Bearing = GreatCircleCourse(aircraft, place);
+    const GeoPosition place{bearingPlace.Longitude, bearingPlace.Latitude, 0.0};
+    distance = GreatCircleDistance(place, aircraft);
+    bearing = GreatCircleCourse(aircraft, place);
 }
 
 // ---- Screen ----
@@ -372,7 +372,7 @@ int32_t ProgressPage::FlownLevel() const
 
 void ProgressPage::ShowUpdateAt()
 {
-    if (UpdatePlaceValid == 0) {
+    if (updatePlaceValid == 0) {
         SendText(Item("   UPDATE AT", McduColourCode::White, 0, 2, 0, 1));
         SendText(Item("*[     ]", McduColourCode::Cyan, 0, 2, 0));
         return;
@@ -380,26 +380,26 @@ void ProgressPage::ShowUpdateAt()
     SendText(Item("   CONFIRM UPDATE AT", McduColourCode::White, 0, 2, 0, 1));
     char latitude[kLatLongTextSize];
     char longitude[kLatLongTextSize];
-    FormatLatLong(latitude, UpdatePlace.Latitude, 0);
-    FormatLatLong(longitude, UpdatePlace.Longitude, 1);
+    FormatLatLong(latitude, updatePlace.Latitude, 0);
+    FormatLatLong(longitude, updatePlace.Longitude, 1);
     char text[kTextSize];
-    SafeSprintf(text, sizeof(text), "%s/%s %s*", latitude, longitude, PlaceName(UpdatePlace));
+    SafeSprintf(text, sizeof(text), "%s/%s %s*", latitude, longitude, PlaceName(updatePlace));
     SendText(Item(text, McduColourCode::Green, 0, 2, 0));
 }
 
 void ProgressPage::ShowBearing()
 {
-    if (BearingPlaceValid == 0) {
+    if (bearingPlaceValid == 0) {
         SendText(Item(" --- / ----", McduColourCode::Cyan, 0, 3, 0));
         SendText(Item("[     ]", McduColourCode::Cyan, 0, 3, 16));
         return;
     }
     char text[kTextSize];
-    SafeSprintf(text, sizeof(text), "%d/%5.1f", plat::SaturateToInt(Bearing * 180.0 / std::numbers::pi),
-                Distance * kMetresToNm);
+    SafeSprintf(text, sizeof(text), "%d/%5.1f", plat::SaturateToInt(bearing * 180.0 / std::numbers::pi),
+                distance * kMetresToNm);
     SendText(Item(text, McduColourCode::Green, 1, 3, 3));
     char name[8];
-    SafeCopy(name, PlaceName(BearingPlace), sizeof(name));
+    SafeCopy(name, PlaceName(bearingPlace), sizeof(name));
     SendText(Item(name, McduColourCode::Green, 1, 3, 17));
 }
 

@@ -22,11 +22,11 @@ public:
     // A flight level number from the FCU; only the low 16 bits count, 100 to 410 is taken.
     void EnterFcuFlightLevel(uint32_t level);
 
-    bool IsChoicePending() const { return ChoicePending != 0; }
-    bool IsUpdatePlaceValid() const { return UpdatePlaceValid != 0; }
-    bool IsBearingPlaceValid() const { return BearingPlaceValid != 0; }
-    double GetBearing() const { return Bearing; }    // radians
-    double GetDistance() const { return Distance; }  // metres
+    bool IsChoicePending() const { return choicePending != 0; }
+    bool IsUpdatePlaceValid() const { return updatePlaceValid != 0; }
+    bool IsBearingPlaceValid() const { return bearingPlaceValid != 0; }
+    double GetBearing() const { return bearing; }    // radians
+    double GetDistance() const { return distance; }  // metres
 
 private:
     void ResetCandidates();
@@ -47,16 +47,16 @@ private:
     void ShowAccuracy();
     void ShowVerticalDeviation();
 
-    CChooseNavAidPage Chooser;
-    int32_t Candidates[CChooseNavAidPage::kCandidates]{};
-    int32_t ChosenId{-1};
-    uint8_t ChoicePending{};
-    uint8_t ChoiceForBearing{};
-    NavAidRecord UpdatePlace{};
-    uint8_t UpdatePlaceValid{};
-    NavAidRecord BearingPlace{};
-    uint8_t BearingPlaceValid{};
-    double Bearing{};
-    double Distance{};
-    uint8_t KeyReleased{1};
+    CChooseNavAidPage chooser;
+    int32_t candidates[CChooseNavAidPage::kCandidates]{};
+    int32_t chosenId{-1};
+    uint8_t choicePending{};
+    uint8_t choiceForBearing{};
+    NavAidRecord updatePlace{};
+    uint8_t updatePlaceValid{};
+    NavAidRecord bearingPlace{};
+    uint8_t bearingPlaceValid{};
+    double bearing{};
+    double distance{};
+    uint8_t keyReleased{1};
 };

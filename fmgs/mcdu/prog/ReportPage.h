@@ -22,5 +22,5 @@ private:
     // The formatted value cut to width characters, green and large.
     void SendCut(int32_t row, int32_t column, int32_t width, const char* format, double value);
 
-    uint8_t KeyReleased{1};
+    uint8_t keyReleased{1};
 };

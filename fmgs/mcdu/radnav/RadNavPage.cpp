@@ -54,7 +54,7 @@ bool IsShownCourse(uint8_t tuned, uint16_t course)
 RadNavPage::RadNavPage()
     : CMcduBasePage("%Z% McduPages QX5221:01 RadNavPage.cpp $Revision: 1.1 $", CMcduManagement::kHeaderIdent)
 {
-    std::fill(std::begin(Candidates), std::end(Candidates), -1);
+    std::fill(std::begin(candidates), std::end(candidates), -1);
 }
 
 int32_t RadNavPage::Update(int32_t key, const char* scratchpadText, int32_t pageId)
@@ -63,32 +63,32 @@ int32_t RadNavPage::Update(int32_t key, const char* scratchpadText, int32_t page
         return pageId;
     }
     const RoutePageInterface& r = *record;
-    if (ChooserInitialised == 0) {
-        Chooser.Initialise(sharedRecord, side, record, navAidManager);
-        ChooserInitialised = 1;
+    if (chooserInitialised == 0) {
+        chooser.Initialise(sharedRecord, side, record, navAidManager);
+        chooserInitialised = 1;
     }
-    if (ChoicePending != 0 && ChosenId == CChooseNavAidPage::kNoChoice) {
-        ChosenId = Chooser.Update(key, navAidManager, Candidates);
+    if (choicePending != 0 && chosenId == CChooseNavAidPage::kNoChoice) {
+        chosenId = chooser.Update(key, navAidManager, candidates);
         return pageId;
     }
-    if (ChoicePending != 0) {
+    if (choicePending != 0) {
         // A cancel (-2) tunes nothing and ends the choice as a choice does.
-        if (Pending == PendingVor1 || Pending == PendingVor2) {
-            SetVor(Pending == PendingVor1 ? 0 : 1, ChosenId);
-        } else if (Pending == PendingAdf1 || Pending == PendingAdf2) {
-            SetAdf(Pending == PendingAdf1 ? 0 : 1, ChosenId);
+        if (pending == PendingVor1 || pending == PendingVor2) {
+            SetVor(pending == PendingVor1 ? 0 : 1, chosenId);
+        } else if (pending == PendingAdf1 || pending == PendingAdf2) {
+            SetAdf(pending == PendingAdf1 ? 0 : 1, chosenId);
         }
-        ChoicePending = 0;
-        ChosenId = CChooseNavAidPage::kNoChoice;
+        choicePending = 0;
+        chosenId = CChooseNavAidPage::kNoChoice;
     }
-    Chooser.SetReferencePosition(r.HostInputs.AircraftLatitude, r.HostInputs.AircraftLongitude);
+    chooser.SetReferencePosition(r.HostInputs.AircraftLatitude, r.HostInputs.AircraftLongitude);
     SendTitle(Item("RADIO NAV", McduColourCode::White, 0, 0, 0));
     ShowData();
     SetScratchPad(scratchpadText);
-    if (KeyReleased != 0 && key != 0 && scratchPad.Present != 0) {
-        ChoicePending = HandleEntry(key) ? 1 : 0;
+    if (keyReleased != 0 && key != 0 && scratchPad.Present != 0) {
+        choicePending = HandleEntry(key) ? 1 : 0;
     }
-    KeyReleased = key == 0 ? 1 : 0;
+    keyReleased = key == 0 ? 1 : 0;
     return pageId;
 }
 
@@ -184,20 +184,20 @@ bool RadNavPage::SearchNavAids(int32_t kind, int32_t n, const char* text)
     const EntryText name(text);
     const int32_t count = std::clamp(navAidManager->FindByName(name.Get(), found, CChooseNavAidPage::kCandidates), 0,
                                      CChooseNavAidPage::kCandidates);
-    std::fill(std::begin(Candidates), std::end(Candidates), -1);
+    std::fill(std::begin(candidates), std::end(candidates), -1);
     int32_t kept = 0;
     for (int32_t i = 0; i < count; ++i) {
         NavAidRecord navAid{};
         if (navAidManager->GetById(found[i], &navAid) && navAid.Type == kind) {
-            Candidates[kept++] = found[i];
+            candidates[kept++] = found[i];
         }
     }
     if (kept > 1) {
-        Pending = vor ? (n == 0 ? PendingVor1 : PendingVor2) : (n == 0 ? PendingAdf1 : PendingAdf2);
+        pending = vor ? (n == 0 ? PendingVor1 : PendingVor2) : (n == 0 ? PendingAdf1 : PendingAdf2);
         return true;
     }
     if (kept == 1) {
-        SetRadio(slot, Candidates[0]);
+        SetRadio(slot, candidates[0]);
     }
     return false;
 }
@@ -208,9 +208,9 @@ void RadNavPage::AutoTuneNavaid(int32_t n)
         return;
     }
     if (n != 0 && n != 1) {
-        if (BadSideLogged == 0) {
+        if (badSideLogged == 0) {
             Log("RadNavPage::AutoTuneNavaid: radio side %d is neither 0 nor 1", n);
-            BadSideLogged = 1;
+            badSideLogged = 1;
         }
         return;
     }
@@ -308,7 +308,7 @@ void RadNavPage::EnterIls()
         return;
     }
     // The approach-guidance reminder reads the flag of the ident entry before this one.
-    if (arrival && IdentFound != 0 && r.ApproachKind == 3) {
+    if (arrival && identFound != 0 && r.ApproachKind == 3) {
         SetColourMessage("CHECK APPR GUIDANCE", McduMessageColour::White);
     }
     if (!split) {
@@ -350,11 +350,11 @@ void RadNavPage::CheckIlsRunway(bool arrival)
 void RadNavPage::TuneIls(const RunwayRecord& runway, int32_t id, double frequency, const char* ident)
 {
     IlsGroup& ils = record->Ils;
-    IdentFound = 1;
-    IlsCourseDegrees = GetMagneticCourse(runway);
+    identFound = 1;
+    ilsCourseDegrees = GetMagneticCourse(runway);
     ils.IlsRunwayId = id;
     ils.IlsFrequency = frequency;
-    ils.IlsCourse = static_cast<uint16_t>(std::clamp(plat::SaturateRound(IlsCourseDegrees), 0, 360));
+    ils.IlsCourse = static_cast<uint16_t>(std::clamp(plat::SaturateRound(ilsCourseDegrees), 0, 360));
     ils.IlsTuned = 1;
     ils.IlsManual = 1;
     std::memset(ils.IlsIdent, 0, sizeof(ils.IlsIdent));
@@ -363,7 +363,7 @@ void RadNavPage::TuneIls(const RunwayRecord& runway, int32_t id, double frequenc
 
 bool RadNavPage::EnterIlsIdent(const char* ident, const char* airport)
 {
-    IdentFound = 0;
+    identFound = 0;
     if (runwayManager == nullptr) {
         return false;
     }
@@ -386,9 +386,9 @@ bool RadNavPage::EnterIlsIdent(const char* ident, const char* airport)
         }
     }
     const int32_t offsetId =
-        OffsetIlsTable.FindByIdent(r.HostInputs.AircraftLatitude, r.HostInputs.AircraftLongitude, text.Get());
+        offsetIlsTable.FindByIdent(r.HostInputs.AircraftLatitude, r.HostInputs.AircraftLongitude, text.Get());
     OffsetIlsApproachData approach{};
-    if (offsetId >= kFirstOffsetIlsId && OffsetIlsTable.GetApproach(offsetId, &approach)) {
+    if (offsetId >= kFirstOffsetIlsId && offsetIlsTable.GetApproach(offsetId, &approach)) {
         RunwayRecord runway{};
         SafeCopy(runway.AirportIdentifier, approach.AirportIdentifier, sizeof(runway.AirportIdentifier));
         SafeCopy(runway.Designator, approach.RunwayDesignator, sizeof(runway.Designator));

@@ -37,9 +37,9 @@ public:
     // Kind 3 VOR, 1 NDB. True when several candidates wait for the chooser.
     bool SearchNavAids(int32_t kind, int32_t n, const char* text);
 
-    bool IsChoicePending() const { return ChoicePending != 0; }
-    double GetIlsCourse() const { return IlsCourseDegrees; }
-    bool IsIdentFound() const { return IdentFound != 0; }
+    bool IsChoicePending() const { return choicePending != 0; }
+    double GetIlsCourse() const { return ilsCourseDegrees; }
+    bool IsIdentFound() const { return identFound != 0; }
 
 private:
     static constexpr int32_t kIlsCandidates = 20;
@@ -61,15 +61,15 @@ private:
     void ShowCourse(uint8_t tuned, uint8_t manual, uint16_t course, int32_t row, int32_t column);
     void ShowIls();
 
-    CChooseNavAidPage Chooser;
-    uint8_t ChooserInitialised{};
-    int32_t Candidates[CChooseNavAidPage::kCandidates]{};
-    int32_t ChosenId{-1};
-    uint8_t ChoicePending{};
-    int32_t Pending{PendingNone};
-    uint8_t KeyReleased{1};
-    OffsetIls OffsetIlsTable;
-    uint8_t IdentFound{};
-    double IlsCourseDegrees{};
-    uint8_t BadSideLogged{};
+    CChooseNavAidPage chooser;
+    uint8_t chooserInitialised{};
+    int32_t candidates[CChooseNavAidPage::kCandidates]{};
+    int32_t chosenId{-1};
+    uint8_t choicePending{};
+    int32_t pending{PendingNone};
+    uint8_t keyReleased{1};
+    OffsetIls offsetIlsTable;
+    uint8_t identFound{};
+    double ilsCourseDegrees{};
+    uint8_t badSideLogged{};
 };

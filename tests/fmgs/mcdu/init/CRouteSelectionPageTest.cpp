@@ -203,9 +203,9 @@ public:
     void InitialisePageDisplay() override
     {
         ++listings;
-        SelectedRoute = 0;
-        SafeCopy(FromIdent, "EGLL", sizeof(FromIdent));
-        SafeCopy(ToIdent, "EDDF", sizeof(ToIdent));
+        selectedRoute = 0;
+        SafeCopy(fromIdent, "EGLL", sizeof(fromIdent));
+        SafeCopy(toIdent, "EDDF", sizeof(toIdent));
         ListCompanyRoutes();
     }
     int titles = 0;
