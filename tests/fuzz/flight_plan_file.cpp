@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     access.ReadFlightPlan(path.c_str());
     FuzzFolder::Require(access.GetLoadedCount() >= 0 && access.GetLoadedCount() <= CFltPlanAccess::kMaxLoaded);
     FuzzFolder::Require(strlen(access.GetOrigin()) <= 4 && strlen(access.GetDestination()) <= 4);
-    FuzzFolder::Require(strlen(access.GetCruiseLevel()) <= 5 && strlen(access.GetFlightNumber()) <= 5);
+    // A flight number is kept to the MCDU field's seven characters.
+    FuzzFolder::Require(strlen(access.GetCruiseLevel()) <= 5 && strlen(access.GetFlightNumber()) <= 7);
     for (int32_t n = 0; n < access.GetLoadedCount(); ++n) {
         const LoadedWaypoint* point = access.GetLoadedWaypoint(n);
         FuzzFolder::Require(point != nullptr && strlen(point->Name) >= 3 && strlen(point->Name) <= 9);
