@@ -2,6 +2,7 @@
 
 #include "base/numerics/AngleNormalisation.h"
 #include "base/text/TextFunctions.h"
+#include "fmgs/route/WaypointVocabulary.h"
 #include "platform/Saturate.h"
 
 #include <cstring>
@@ -34,11 +35,6 @@ struct SegmentScan {
 bool IsApproachKind(int32_t kind)
 {
     return kind == END_RWY_WAYPOINT || kind == ILS_INCPT_WAYPOINT || kind == ILS_DECEL_WAYPOINT;
-}
-
-bool IsMappKind(int32_t kind)
-{
-    return kind == MAPPWPT || kind == MAPPHOLD || kind == MAPPFIX;
 }
 
 bool IsAltnKind(int32_t kind)
@@ -180,7 +176,7 @@ void CRouteManager::UpdateSegmentTable()
         } else if (IsApproachKind(kind)) {
             approach.Add(slot);
             endsEnRoute = true;
-        } else if (IsMappKind(kind)) {
+        } else if (IsMissedApproachKind(kind)) {
             mapp.Add(slot);
             endsEnRoute = true;
         } else if (IsAltnKind(kind)) {

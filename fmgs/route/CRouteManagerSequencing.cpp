@@ -5,6 +5,7 @@
 #include "fmgs/route/CRouteManager.h"
 
 #include "base/numerics/Filters.h"
+#include "fmgs/route/WaypointVocabulary.h"
 
 #include <climits>
 #include <cmath>
@@ -16,11 +17,6 @@ constexpr const char* kEqualsRow = "============================================
 bool IsHoldApproachKind(int32_t kind)
 {
     return kind == DECCEL_WAYPOINT || kind == HOLD_WAYPOINT || kind == HOLD_FIX_WAYPOINT;
-}
-
-bool IsMissedApproachKind(int32_t kind)
-{
-    return kind == MAPPWPT || kind == MAPPHOLD || kind == MAPPFIX;
 }
 } // namespace
 

@@ -124,6 +124,16 @@ constexpr bool IsHoldKind(int32_t kind)
 {
     return kind == HOLD_WAYPOINT || kind == TEMP_HOLD_WAYPOINT || kind == DATABASE_HOLD_WYPT || kind == MAPPHOLD;
 }
+// The holds a crew flies from the plan and leaves by a hold exit (not the temporary or missed-approach
+// ones).
+constexpr bool IsExitableHoldKind(int32_t kind)
+{
+    return kind == HOLD_WAYPOINT || kind == DATABASE_HOLD_WYPT;
+}
+constexpr bool IsMissedApproachKind(int32_t kind)
+{
+    return kind == MAPPWPT || kind == MAPPHOLD || kind == MAPPFIX;
+}
 constexpr bool IsDatabaseHoldKind(int32_t kind)
 {
     return kind == DATABASE_HOLD_WYPT || kind == MAPPHOLD;

@@ -7,6 +7,7 @@
 #include "fmgs/mcdu/framework/McduPageGlobals.h"
 #include "fmgs/route/CRouteManager.h"
 #include "fmgs/route/CWayPoint.h"
+#include "fmgs/route/WaypointVocabulary.h"
 #include "platform/Saturate.h"
 
 #include <algorithm>
@@ -24,17 +25,6 @@ constexpr int32_t kTimeColumn = 8;
 constexpr int32_t kSpeedColumn = 14;
 constexpr int32_t kAltitudeColumn = 19;
 constexpr double kMaxWindKnots = 500.0;
-
-// The hold kinds of the flight-plan lines (the turn letter, " SPD" and the hold prompt).
-bool IsLineHoldKind(int32_t kind)
-{
-    return kind == HOLD_WAYPOINT || kind == DATABASE_HOLD_WYPT;
-}
-
-bool IsMissedApproachKind(int32_t kind)
-{
-    return kind == MAPPWPT || kind == MAPPHOLD || kind == MAPPFIX;
-}
 
 // Kinds whose line ends the plan: no speed, course or distance.
 bool IsEndKind(int32_t kind)
@@ -316,7 +306,7 @@ void CShowFlightPlan::ShowWaypointLine(const waypoint& point, bool toLine)
 {
     const uint8_t colour = ComputeLineColour(point);
     const bool altitudeLeg = line.LegTermination == CWayPoint::kAltTermination;
-    if (!toLine && IsLineHoldKind(point.type)) {
+    if (!toLine && IsExitableHoldKind(point.type)) {
         const char turn[3] = {' ', point.tail.Hold.TurnSide, '\0'};
         ShowIdent(point, turn, colour);
     } else {
@@ -413,7 +403,7 @@ void CShowFlightPlan::ShowTimeField(const waypoint& point)
 {
     const uint8_t colour = FieldColour(point);
     McduTextItem item = Item("-----", colour, 0, line.Row, kTimeColumn);
-    if (IsLineHoldKind(point.type)) {
+    if (IsExitableHoldKind(point.type)) {
         SafeCopy(item.Text, " SPD", sizeof(item.Text));
     } else if (IsMissedApproachKind(point.type)) {
         SafeCopy(item.Text, "----", sizeof(item.Text));
@@ -491,7 +481,7 @@ void CShowFlightPlan::ShowSpeedField(const waypoint& point)
 
 void CShowFlightPlan::ShowAltitudeField(const waypoint& point)
 {
-    if (IsLineHoldKind(point.type)) {
+    if (IsExitableHoldKind(point.type)) {
         const CWayPoint* const found = routeManager->AcquireWayPoint(point.unique_id);
         const int32_t state = found != nullptr ? found->GetHoldState() : 0;
         const char* const prompt = state == 1 || state == 2 ? "EXIT*" : state == 3 ? "HOLD*" : nullptr;
@@ -534,7 +524,7 @@ void CShowFlightPlan::ShowCourseField(const waypoint& point)
         SendText(item);
         return;
     }
-    if (IsLineHoldKind(point.type)) {
+    if (IsExitableHoldKind(point.type)) {
         SendFormatted(item, "CRS%03d", plat::SaturateToInt(point.tail.Hold.InboundCourse));
         return;
     }

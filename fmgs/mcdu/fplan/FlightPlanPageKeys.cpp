@@ -43,12 +43,6 @@ bool IsRightKeyKind(int32_t kind)
     }
 }
 
-// The holds of a flight-plan line that have a hold exit (not the temporary or missed-approach ones).
-bool IsLineHoldKind(int32_t kind)
-{
-    return kind == HOLD_WAYPOINT || kind == DATABASE_HOLD_WYPT;
-}
-
 bool IsDestinationKind(int32_t kind)
 {
     return kind == END_WAYPOINT || kind == END_RWY_WAYPOINT;
@@ -134,7 +128,7 @@ int32_t FlightPlanPage::RevisionPage(const waypoint& point, int32_t currentId)
     default:
         break;
     }
-    if (routeManager->IsFromWayPoint(point.unique_id) && !IsLineHoldKind(kind)) {
+    if (routeManager->IsFromWayPoint(point.unique_id) && !IsExitableHoldKind(kind)) {
         next = planTargets[kLatRevFromPpos];
     }
     if (point.pof == POF_RUNWAY && !IsDestinationKind(kind)) {
@@ -177,7 +171,7 @@ int32_t FlightPlanPage::RightLineKey(int32_t line, const waypoint& point, int32_
         }
         return currentId;
     }
-    if (IsLineHoldKind(point.type)) {
+    if (IsExitableHoldKind(point.type)) {
         if (known) {
             ToggleHoldExit(point);
         }
