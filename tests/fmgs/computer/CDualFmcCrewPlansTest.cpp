@@ -74,10 +74,11 @@ constexpr TypeBands kA320Bands{350.0, 0.82, {2.5, 4.5}, {0.45, 0.95}, {25.0, 60.
 // A330: the climb of its tables is some 2400 ft/min on average and burns 5.95 kg/s at sea level
 // (about twice an A330's 8-9 t/h): to FL290 in 11-15 min and 60-80 NM for 2.7-3.7 t, against the
 // 15-20 min, 100-130 NM and about 2.5 t of an A330 at 170-200 t. Its descent flows (1.47 kg/s at sea
-// level, 0.59 kg/s from FL300: 3-4 times an A330's idle) give 0.8-1.6 t against some 0.5 t. Neither
-// band is asserted for it; the descent distance and time and the trip time are the type's. With
-// the final flown at VAPP (and its fuel burnt) the heavy A330 on RTE2's arrival takes 28.5-29 kg per
-// NM: the trip fuel's upper bound is not asserted for it either (stated, not widened).
+// level, 0.59 kg/s from FL300: 3-4 times an A330's idle) give 1.2-1.5 t to the runway against some
+// 0.5 t. Neither band is asserted for it; the descent distance and time and the trip time are the
+// type's. The heavy A330 on RTE2 without the arrival takes 29.4-29.7 kg per NM (the final flown at
+// VAPP burning its fuel): the trip fuel's upper bound is not asserted for it either (stated, not
+// widened).
 constexpr TypeBands kA330Bands{330.0, 0.86, {2.5, 4.5}, {0.45, 0.95}, {40.0, 110.0}, false,
                                {2.1, 4.8}, {0.3, 0.95}, {300.0, 1000.0}, false, {16.0, 28.0}, false};
 
@@ -482,6 +483,8 @@ protected:
             RecordProperty("plan_nm", std::to_string(end.Nm));
             RecordProperty("trip_min", std::to_string((end.Eta - o.Eta) / 60.0));
             RecordProperty("trip_kg", std::to_string(Record().TripFuel));
+            RecordProperty("climb_kg", std::to_string(o.Efob - toc.Efob));
+            RecordProperty("descent_kg", std::to_string(tod.Efob - end.Efob));
         }
         return p;
     }
