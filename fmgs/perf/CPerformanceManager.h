@@ -46,6 +46,7 @@ public:
     static constexpr int32_t kHelpTextFlagByte = 500;
     static constexpr uint32_t kPhaseCount = FmgsPhase::Done + 1; // the flight phases, Unknown..Done
     static constexpr uint32_t kSpeedLookupCycle = 30;
+    static constexpr double kIlsDecelCas = 108.0336; // m/s (210 kt): the speed from DECEL on
 
     // What the flight-management computer binds the manager to.
     struct InitRecord {
@@ -388,6 +389,9 @@ public:
     void DoDescentPredictions2();
     // The estimate at the waypoint in the slot from the estimate at the waypoint after it.
     double EstimateDescentAltitude(int32_t slot, double altitude, double cruiseAltitude);
+    // The height the slowing from DECEL's speed at the altitude to VAPP at the intercept's gives
+    // back to the path (m; 0 without VAPP).
+    double DecelerationHeight(double altitude, double interceptAltitude);
     // The altitude reached at the waypoint in slotB from the one in slotA, backwards when slotA is
     // the later slot; the limit altitude when the profile reaches it inside the leg.
     double IntegrateDescentLeg(int32_t slotA, int32_t slotB, double startAltitude, double limitAltitude);

@@ -13,7 +13,6 @@
 #include <algorithm>
 
 namespace {
-constexpr double kIlsDecelCas = 108.0336;     // m/s (210 kt)
 constexpr double kNoTargetTas = 52.0;         // m/s: below it a waypoint has no target of its own (50)
 constexpr double kMinWindCorrection = 2.5722; // m/s (5 kt)
 constexpr double kMaxWindCorrection = 7.7166; // m/s (15 kt)
@@ -53,8 +52,9 @@ void CPerformanceManager::ApproachPredictions()
 }
 
 // The descent is integrated back from its end slot (DECEL, else the intercept): the points from
-// there to the runway had no estimate (an intercept fix at 0 ft on F-PLN before the runway). They
-// lie on the 3 degree path up from the runway, never above the point before them.
+// there to the runway had no estimate (an intercept fix at 0 ft on F-PLN before the runway). The
+// descent goes on from DECEL to the intercept, which is met at its own altitude, and the points
+// after it lie on the 3 degree path up from the runway, never above the point before them.
 void CPerformanceManager::PredictApproachAltitudes()
 {
     if (RouteManager == nullptr) {
@@ -63,18 +63,31 @@ void CPerformanceManager::PredictApproachAltitudes()
     const int32_t end = GetDescentEndSlot();
     const CWayPoint* const start = end > 0 ? RouteManager->GetWayPoint(end) : nullptr;
     const CWayPoint* const destination = RouteManager->GetDestinationWayPoint();
+    const CWayPoint* const intercept = RouteManager->GetIlsInterceptWayPoint();
     if (start == nullptr || destination == nullptr || !(start->GetPredAlt() > 0.0)) {
         return;
     }
     const double runway = destination->GetPredAlt();
+    const bool interceptAhead = intercept != nullptr && intercept->GetDistFromStart() > start->GetDistFromStart();
+    const double interceptAltitude =
+        interceptAhead && IsAtConstraint(intercept) ? intercept->GetConstraintAlt() : start->GetPredAlt();
     double altitude = start->GetPredAlt();
+    bool final = !interceptAhead;
     for (int32_t slot = end + 1; slot < RouteManager->GetNumberOfWayPoints(); ++slot) {
         CWayPoint* const point = RouteManager->GetWayPoint(slot);
         if (point == nullptr || point == destination || EndsPredictions(point->GetType())) {
             return;
         }
+        final = final || point == intercept;
+        double along = interceptAltitude;
+        if (!final) {
+            // Between DECEL and the intercept: on the straight line from one to the other.
+            const double span = intercept->GetDistFromStart() - start->GetDistFromStart();
+            const double share = (point->GetDistFromStart() - start->GetDistFromStart()) / span;
+            along = start->GetPredAlt() + (interceptAltitude - start->GetPredAlt()) * Limit(0.0, share, 1.0);
+        }
         const double path = runway + kApproachPathGradient * (destination->GetDistFromStart() - point->GetDistFromStart());
-        altitude = std::max(runway, std::min(altitude, path));
+        altitude = std::max(runway, std::min({altitude, along, final ? path : along}));
         point->SetPredAlt(altitude);
     }
 }

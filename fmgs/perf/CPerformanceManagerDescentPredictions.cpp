@@ -32,6 +32,7 @@ constexpr double kMaxEstimate = 100000.0;        // m
 constexpr double kNoAltitude = -1.0;
 constexpr double kMetresToNm = 0.0005400722438832728;
 constexpr double kSecondsPerMinute = 60.0;
+constexpr double kGravity = 9.80665;             // m/s2
 
 bool IsPlacedOnALeg(const CWayPoint* point)
 {
@@ -147,6 +148,11 @@ double CPerformanceManager::EstimateDescentAltitude(int32_t slot, double altitud
     const RoutePageInterface& r = *FmcRecord;
     DescentProfilePoint& p = DescentProfilePoints[slot];
     double a = IntegrateDescentLeg(slot + 1, slot, altitude, cruiseAltitude);
+    if (w->GetType() == ILS_DECEL_WAYPOINT && a < cruiseAltitude) {
+        // The leg from DECEL to the intercept is flown slowing down to VAPP: the speed given up
+        // pays for height, so the path from DECEL is shallower than the idle path at its speed.
+        a = std::max(altitude, a - DecelerationHeight(a, altitude));
+    }
     Log.Log("  ++ %s estimated alt is %f m", w->GetName(), a);
     if (r.HostInputs.FlightPhase == FmgsPhase::Descent) {
         a = Limit(static_cast<double>(r.HostInputs.AircraftAltitude), a, kMaxEstimate);
@@ -178,6 +184,16 @@ double CPerformanceManager::EstimateDescentAltitude(int32_t slot, double altitud
     SetDescentTargetSpeed(slot, a);
     Log.Log("  ++ %s final estimated alt is %f m", w->GetName(), a);
     return a;
+}
+
+double CPerformanceManager::DecelerationHeight(double altitude, double interceptAltitude)
+{
+    if (FmcRecord == nullptr || !(FmcRecord->Vapp > 0.0) || FmcRecord->Vapp >= kIlsDecelCas) {
+        return 0.0;
+    }
+    const double from = Atmosphere.CasToTas(kIlsDecelCas, altitude);
+    const double to = Atmosphere.CasToTas(FmcRecord->Vapp, interceptAltitude);
+    return (from * from - to * to) / (2.0 * kGravity);
 }
 
 void CPerformanceManager::ResetDescentProfile()

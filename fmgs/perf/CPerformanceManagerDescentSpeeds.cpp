@@ -81,6 +81,10 @@ double CPerformanceManager::GetDescentLegTas(double altitude, const CWayPoint* p
     if (point->HasSpdConstraint()) {
         tas = Atmosphere.CasToTas(point->GetSpdConstraint(), altitude);
     }
+    // From DECEL on the aircraft slows down: its leg is flown at DECEL's speed at most.
+    if (point->GetType() == ILS_DECEL_WAYPOINT) {
+        tas = std::min(tas, Atmosphere.CasToTas(kIlsDecelCas, altitude));
+    }
     // The speed limit holds below its altitude unless a constraint asks for less.
     if (altitude < FmcRecord->DescentSpeedLimitAltitude) {
         tas = std::min(tas, Atmosphere.CasToTas(FmcRecord->DescentSpeedLimitSpeed, altitude));

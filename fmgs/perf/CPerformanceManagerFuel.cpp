@@ -345,11 +345,13 @@ int32_t CPerformanceManager::LegPhase(int32_t index)
             return POF_DESCENT;
         }
         if (point->GetType() != ETP_WAYPOINT) {
-            // An arrival's waypoints keep the approach phase of their procedure: before the
-            // descent's end (DECEL), a leg of theirs that goes down is flown at the descent's
-            // flow (from FL160 at the approach's flow the arrival burnt twice a descent's fuel).
+            // An arrival's waypoints keep the approach phase of their procedure: up to the
+            // intercept, a leg of theirs that goes down is flown at the descent's flow (from FL160
+            // at the approach's flow the arrival burnt twice a descent's fuel), DECEL's too: it
+            // slows down on the descent's path.
             const CWayPoint* const next = RouteManager->GetWayPoint(slot + 1);
-            if (point->GetPhase() == POF_APPROACH && slot < GetDescentEndSlot() && next != nullptr &&
+            const bool beforeTheFinal = slot < GetDescentEndSlot() || point->GetType() == ILS_DECEL_WAYPOINT;
+            if (point->GetPhase() == POF_APPROACH && beforeTheFinal && next != nullptr &&
                 next->GetPredAlt() < point->GetPredAlt() - kDescendingLeg) {
                 return POF_DESCENT;
             }

@@ -129,10 +129,15 @@ bool CPerformanceManager::LegFuelStep(int32_t index, bool legFuelOnly)
     const CWayPoint* const next = RouteManager->GetWayPoint(index + 1);
     const double flow = LegFuelFlow(index);
     // A point the profile has just placed (T/D) has its leg measured only by a later route pass:
-    // its leg is then taken from the positions, so that its fuel is not left out. A leg into a
+    // its leg is then taken from the positions, so that its fuel is not left out, and so is the
+    // leg into it, which still runs to the waypoint after it (the leg from T/D to the next
+    // waypoint was burnt twice, once at the cruise flow: 200-290 kg on EGLL-LFPG). A leg into a
     // discontinuity has no length, and nothing is burned beyond it.
+    const auto unmeasured = [](const CWayPoint* p) {
+        return !(p->GetDistToNext() > 0.0) && IsComputedKind(p->GetType());
+    };
     double legTime = point->GetTimeToNext();
-    if (!(point->GetDistToNext() > 0.0) && IsComputedKind(point->GetType()) && next != nullptr &&
+    if ((unmeasured(point) || (next != nullptr && unmeasured(next))) && next != nullptr &&
         next->GetType() != DISC_WAYPOINT && point->GetTgtVtasRaw() >= 1.0) {
         legTime = GreatCircleDistance(GeoPosition{point->GetLong(), point->GetLat(), 0.0},
                                       GeoPosition{next->GetLong(), next->GetLat(), 0.0}) /

@@ -159,7 +159,9 @@ int32_t CRouteManager::InsertILSDecelWaypint(const NamedPointEntry& entry, int32
     if (point == nullptr) {
         return -1;
     }
-    point->SetTgtAlt(altitude, AT_ALT);
+    // The height is where the approach would have it, not a constraint: an "at" on the point held
+    // the descent level from it to the intercept, some 15-19 NM at 2025 ft on an arrival to 27L.
+    point->SetTgtAlt(altitude, POF_APPROACH);
     point->SetTgtVtas(entry.TargetSpeed);
     const int32_t id = point->GetUniqueId();
     if (!InsertAndRecalculate(slot, point)) {

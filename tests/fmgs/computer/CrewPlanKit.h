@@ -260,9 +260,11 @@ protected:
     }
 
     // T/C and T/D as the predictions placed them: the route measures a point it was just given only
-    // on its next pass (until then it carries the distance, time and EFOB of the waypoint before
-    // it), so their distance is taken from their position on the leg and their time and EFOB
-    // between the leg's two ends by that distance.
+    // on its next pass (until then it carries the distance and time of the waypoint before it), so
+    // their distance is taken from their position on the leg and their time between the leg's two
+    // ends by that distance. Their EFOB is the predictions' own, from the fuel of the legs before
+    // them (between the leg's ends by distance it took the cruise's flow on the descent's side
+    // of T/D and read the descent 100 kg costlier on RTE1).
     static void PlaceOnTheirLegs(Predicted& p, int index)
     {
         if (index < 1 || index + 1 >= static_cast<int>(p.Points.size())) {
@@ -276,7 +278,6 @@ protected:
         const double f = leg > 1.0 ? std::clamp(part / leg, 0.0, 1.0) : 0.0;
         point.Nm = before.Nm + (after.Nm - before.Nm) * f;
         point.Eta = before.Eta + static_cast<int32_t>(std::lround((after.Eta - before.Eta) * f));
-        point.Efob = before.Efob + (after.Efob - before.Efob) * f;
     }
 
     static std::string Describe(const Predicted& p)

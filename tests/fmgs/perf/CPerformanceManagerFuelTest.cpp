@@ -463,17 +463,26 @@ TEST_F(CPerformanceManagerFuelTest, EfobOnlyOnTheGround)
     EXPECT_DOUBLE_EQ(record->DestinationEfob, 10000.0);
 }
 
-TEST_F(CPerformanceManagerFuelTest, LegFuelRefresh)
-{
-    BuildSamplePlan();
-    record->ZeroFuelWeightKg = 120000.0;
-    record->FuelOnBoard = 20000.0;
-    record->OnGround = 1;
-    for (int32_t i = 0; i < 5; ++i) {
-        CWayPoint* const point = manager->GetWayPoint(i);
-        point->SetPhase(POF_CLIMB);
-        point->SetTgtVtas(200.0);
+// The sample plan (EGLL, BIG, DET, DVR, LFPG) on the ground, every waypoint in the phase at 200 m/s.
+class CPerformanceManagerLegFuelTest : public PerformanceManagerFixture {
+protected:
+    void BuildPlanFlownIn(int32_t phase, double zfw, double fuelOnBoard)
+    {
+        BuildSamplePlan();
+        record->ZeroFuelWeightKg = zfw;
+        record->FuelOnBoard = fuelOnBoard;
+        record->OnGround = 1;
+        for (int32_t i = 0; i < 5; ++i) {
+            CWayPoint* const point = manager->GetWayPoint(i);
+            point->SetPhase(phase);
+            point->SetTgtVtas(200.0);
+        }
     }
+};
+
+TEST_F(CPerformanceManagerLegFuelTest, LegFuelRefresh)
+{
+    BuildPlanFlownIn(POF_CLIMB, 120000.0, 20000.0);
     performance->RefreshLegFuel();
     for (int32_t i = 0; i < 4; ++i) {
         const CWayPoint* const point = manager->GetWayPoint(i);
@@ -491,3 +500,23 @@ TEST_F(CPerformanceManagerFuelTest, LegFuelRefresh)
     EXPECT_EQ(record->TripTime, performance->FuelToTime(sum, false));
 }
 } // namespace
+
+// T/D goes in without the route measuring the plan again: the leg into it still runs to the
+// waypoint after it. Both legs are taken from the positions, so the trip burns the leg once.
+TEST_F(CPerformanceManagerLegFuelTest, TheLegIntoANewTopOfDescentIsNotBurntTwice)
+{
+    BuildPlanFlownIn(POF_CRUISE, 60000.0, 8000.0);
+    const CWayPoint* const det = manager->GetWayPoint(2);
+    const CWayPoint* const dvr = manager->GetWayPoint(3);
+    const double leg = det->GetDistToNext();
+    ASSERT_GT(leg, 10000.0);
+    // Half way along DET-DVR.
+    const double latitude = (det->GetLat() + dvr->GetLat()) / 2.0;
+    const double longitude = (det->GetLong() + dvr->GetLong()) / 2.0;
+    manager->InsertTopOfDescent(CRouteManager::PseudoPointEntry{3, latitude, longitude, 8839.0, 0.0, 200.0});
+    ASSERT_EQ(manager->GetWayPoint(3)->GetType(), TOD_WAYPOINT);
+    performance->RefreshLegFuel();
+    const double seconds = manager->GetWayPoint(2)->GetLegFuel() / performance->LegFuelFlow(2) +
+                           manager->GetWayPoint(3)->GetLegFuel() / performance->LegFuelFlow(3);
+    EXPECT_NEAR(seconds, leg / 200.0, 0.01 * leg / 200.0);
+}

@@ -165,7 +165,8 @@ TEST_F(CRouteManagerPseudoTest, TheDecelerationPointStands650MetresAboveTheDesti
     EXPECT_STREQ(decel->GetName(), "(DECEL)");
     EXPECT_EQ(decel->GetType(), ILS_DECEL_WAYPOINT);
     EXPECT_EQ(decel->GetTgtAlt(), 770.0);
-    EXPECT_EQ(decel->GetAltConstraint(), AT_ALT);
+    // A target, not a constraint: the descent passes the point where its path does.
+    EXPECT_EQ(decel->GetAltConstraint(), NO_CSTR);
     EXPECT_EQ(decel->GetTgtVtasRaw(), 80.0);
     EXPECT_FALSE(manager->IsRouteChangeFlagged());
 }
