@@ -129,11 +129,15 @@ bool CPerformanceManager::LegFuelStep(int32_t index, bool legFuelOnly)
     const CWayPoint* const next = RouteManager->GetWayPoint(index + 1);
     const double flow = LegFuelFlow(index);
     // A point the profile has just placed (T/D) has its leg measured only by a later route pass:
-    // its leg is then taken from the positions, so that its fuel is not left out. A leg into a
-    // discontinuity has no length, and nothing is burned beyond it.
+    // its leg is then taken from the positions, so that its fuel is not left out. So is the leg
+    // into it: until that pass the waypoint before it keeps the whole leg it was placed on, and
+    // the part after the point burnt twice (the cruise to MOPAR and the descent from T/D, 0.4-0.5 t
+    // too much). A leg into a discontinuity has no length, and nothing is burned beyond it.
     double legTime = point->GetTimeToNext();
-    if (!(point->GetDistToNext() > 0.0) && IsComputedKind(point->GetType()) && next != nullptr &&
-        next->GetType() != DISC_WAYPOINT && point->GetTgtVtasRaw() >= 1.0) {
+    const bool unmeasured = !(point->GetDistToNext() > 0.0) && IsComputedKind(point->GetType());
+    const bool intoUnmeasured = next != nullptr && !(next->GetDistToNext() > 0.0) && IsComputedKind(next->GetType());
+    if ((unmeasured || intoUnmeasured) && next != nullptr && next->GetType() != DISC_WAYPOINT &&
+        point->GetTgtVtasRaw() >= 1.0) {
         legTime = GreatCircleDistance(GeoPosition{point->GetLong(), point->GetLat(), 0.0},
                                       GeoPosition{next->GetLong(), next->GetLat(), 0.0}) /
                   point->GetTgtVtasRaw();

@@ -53,6 +53,7 @@ constexpr double kSpeedLimitKt = 250.0;
 // The climb cannot reach an "at or above" closer to the runway than this allows (ft per NM; an
 // A320's best initial climb gradient is some 10 %, 600 ft per NM): such a constraint is missed.
 constexpr double kMostClimbPerNm = 1000.0;
+constexpr double kNearRecMaxFeet = 1500.0;
 
 struct TypeBands {
     double VmoKt;
@@ -88,15 +89,13 @@ constexpr double kVappKt[2] = {120.0, 155.0};
 constexpr double kTripMinutesBase[2] = {10.0, 16.0};
 constexpr double kTripNmPerMinute[2] = {7.5, 6.0};
 
+// RTE2 after DVR6F turns back 169 degrees at DVR towards OCK (355 NM, 388 NM with the arrival):
+// the one plan of the grid on which the A320 climbs to FL350 and above.
 struct GridPlan {
     const char* Name;
     int Route;
     bool Sid;
     bool Star;
-    // RTE2 after DVR6F turns back 140 degrees at DVR to OCK: on that plan T/C stood at DET for some
-    // levels and T/D 170 NM out, faults this grid found and the figures of that plan are not
-    // asserted (the other checks are).
-    bool Figures;
 };
 
 struct GridFit {
@@ -159,9 +158,7 @@ protected:
         }
         // Five minutes of cruise at least between T/C and T/D (their times are read between the
         // times of their legs' ends: 10 s).
-        if (GetParam().Plan.Figures) {
-            EXPECT_GE(p.Points[p.TopOfDescent].Eta - p.Points[p.TopOfClimb].Eta, 290);
-        }
+        EXPECT_GE(p.Points[p.TopOfDescent].Eta - p.Points[p.TopOfClimb].Eta, 290);
     }
 
     void CheckConstraints(const Predicted& p)
@@ -244,7 +241,7 @@ protected:
         EXPECT_LE(value, band[1] * scale) << what;
     }
 
-    void CheckFigures(const Predicted& p, bool shallowTables)
+    void CheckFigures(const Predicted& p)
     {
         const TypeBands& b = Bands();
         const Point& origin = p.Points.front();
@@ -256,11 +253,16 @@ protected:
         for (size_t i = 1; i < p.Points.size(); ++i) {
             EXPECT_LE(p.Points[i].Efob, p.Points[i - 1].Efob + 0.5) << p.Points[i].Name;
         }
-        if (!GetParam().Plan.Figures) {
-            return;
-        }
         if (b.ClimbFigures) {
-            ExpectIn(toc.Nm - origin.Nm, b.ClimbNmPerKft, climbKft, "climb NM");
+            // REC MAX is the level at which the climb thrust leaves 300 ft/min: the last 1000-1500
+            // ft below it are climbed at 300-700 ft/min, and the public per-1000-ft distances hold
+            // for levels well below it. Within 1500 ft of REC MAX the distance's upper bound is not
+            // asserted (the tables give 4.9-5.2 NM per 1000 ft there); the time's is.
+            const double recMax = 100.0 * fmc->GetActRecord().RecMaxFl;
+            EXPECT_GE(toc.Nm - origin.Nm, b.ClimbNmPerKft[0] * climbKft) << "climb NM";
+            if (!(recMax > 0.0 && p.LevelFeet > recMax - kNearRecMaxFeet)) {
+                EXPECT_LE(toc.Nm - origin.Nm, b.ClimbNmPerKft[1] * climbKft) << "climb NM";
+            }
             ExpectIn((toc.Eta - origin.Eta) / 60.0, b.ClimbMinPerKft, climbKft, "climb minutes");
             ExpectIn(origin.Efob - toc.Efob, b.ClimbKgPerKft, climbKft, "climb kg");
         }
@@ -268,15 +270,7 @@ protected:
         // VAPP, which the trip below covers.
         const Point& decel = p.Points[Decel(p)];
         const double toDecelKft = (p.LevelFeet - decel.Feet) / 1000.0;
-        // The A320's descent-rate tables at 73 t give 5.0 NM per 1000 ft (1.9 degrees) on RTE2 to its
-        // MOPAR, shallower than an airliner flies: for the heaviest fit the upper bound is not
-        // asserted (stated, not widened). On RTE2 without the arrival (nothing constrains the
-        // descent to DECEL) they give 4.81-4.85 NM per 1000 ft already at 68 t, the typical fit,
-        // with DECEL at its 210 kt: not asserted there either.
-        EXPECT_GE(decel.Nm - tod.Nm, b.DescentNmPerKft[0] * toDecelKft) << "descent NM to DECEL";
-        if (!shallowTables) {
-            EXPECT_LE(decel.Nm - tod.Nm, b.DescentNmPerKft[1] * toDecelKft) << "descent NM to DECEL";
-        }
+        ExpectIn(decel.Nm - tod.Nm, b.DescentNmPerKft, toDecelKft, "descent NM to DECEL");
         ExpectIn((decel.Eta - tod.Eta) / 60.0, b.DescentMinPerKft, toDecelKft, "descent minutes to DECEL");
         // The descent fuel to DECEL, as its distance and time: the level flight after it (see
         // above) burns some 230 kg more on RTE1, and the final at VAPP some 110 kg; the trip holds
@@ -386,10 +380,7 @@ TEST_P(CDualFmcCrewPlansTest, PredictionsStayRight)
             CheckSpeeds(p);
             CheckDecel(p);
             if (Decel(p) > p.TopOfDescent) {
-                // RTE2 without the arrival descends unconstrained to DECEL on the tables' path: 4.8-4.85
-                // NM per 1000 ft from 68 t up (see CheckFigures).
-                const bool unconstrained = c.Plan.Route == 2 && !c.Plan.Star && tonnes != c.Fit.BlockTonnes.front();
-                CheckFigures(p, tonnes == c.Fit.BlockTonnes.back() || unconstrained);
+                CheckFigures(p);
             }
             CheckHighest(p, level);
         }
@@ -412,9 +403,7 @@ TEST_P(CDualFmcCrewPlansTest, DISABLED_SecondaryCopyPredictsTheSame)
     CheckSecondaryCopy(p);
 }
 
-// Over a flight the EFOBs fall along the plan at every sequencing. On RTE2 after DVR6F (the plan
-// that turns back at DVR) the A330's EFOBs rose along the plan in flight, a fault this test found
-// and that is still open: that plan is not flown (FlownCases leaves it out).
+// Over a flight the EFOBs fall along the plan at every sequencing.
 class CDualFmcCrewPlanFlightTest : public CDualFmcCrewPlansTest {};
 
 TEST_P(CDualFmcCrewPlanFlightTest, EfobFallsAtEverySequencingOverAFlight)
@@ -508,22 +497,11 @@ std::vector<GridCase> Cases()
     std::vector<GridCase> cases;
     for (const GridFit& fit : {kA320Fit, kA330Fit}) {
         for (const GridPlan& plan :
-             {GridPlan{"Rte1", 1, false, false, true}, GridPlan{"Rte1Sid", 1, true, false, true},
-              GridPlan{"Rte1Star", 1, false, true, true}, GridPlan{"Rte1SidStar", 1, true, true, true},
-              GridPlan{"Rte2", 2, false, false, true}, GridPlan{"Rte2Sid", 2, true, false, false},
-              GridPlan{"Rte2Star", 2, false, true, true}, GridPlan{"Rte2SidStar", 2, true, true, false}}) {
+             {GridPlan{"Rte1", 1, false, false}, GridPlan{"Rte1Sid", 1, true, false},
+              GridPlan{"Rte1Star", 1, false, true}, GridPlan{"Rte1SidStar", 1, true, true},
+              GridPlan{"Rte2", 2, false, false}, GridPlan{"Rte2Sid", 2, true, false},
+              GridPlan{"Rte2Star", 2, false, true}, GridPlan{"Rte2SidStar", 2, true, true}}) {
             cases.push_back(GridCase{fit, plan});
-        }
-    }
-    return cases;
-}
-
-std::vector<GridCase> FlownCases()
-{
-    std::vector<GridCase> cases;
-    for (const GridCase& c : Cases()) {
-        if (c.Plan.Figures) {
-            cases.push_back(c);
         }
     }
     return cases;
@@ -540,6 +518,6 @@ void PrintTo(const GridCase& c, std::ostream* out)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, CDualFmcCrewPlansTest, ::testing::ValuesIn(Cases()), CaseName);
-INSTANTIATE_TEST_SUITE_P(Grid, CDualFmcCrewPlanFlightTest, ::testing::ValuesIn(FlownCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Grid, CDualFmcCrewPlanFlightTest, ::testing::ValuesIn(Cases()), CaseName);
 
 } // namespace
