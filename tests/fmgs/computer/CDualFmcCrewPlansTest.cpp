@@ -257,7 +257,7 @@ protected:
             // REC MAX is the level at which the climb thrust leaves 300 ft/min: the last 1000-1500
             // ft below it are climbed at 300-700 ft/min, and the public per-1000-ft distances hold
             // for levels well below it. Within 1500 ft of REC MAX the distance's upper bound is not
-            // asserted (the tables give 4.9-5.2 NM per 1000 ft there); the time's is.
+            // asserted (the tables give 4.8-5.5 NM per 1000 ft there); the time's is.
             const double recMax = 100.0 * fmc->GetActRecord().RecMaxFl;
             EXPECT_GE(toc.Nm - origin.Nm, b.ClimbNmPerKft[0] * climbKft) << "climb NM";
             if (!(recMax > 0.0 && p.LevelFeet > recMax - kNearRecMaxFeet)) {
@@ -468,14 +468,13 @@ TEST_F(CDualFmcRouteOneFiguresTest, A320)
     EXPECT_LE(decel.Nm - tod.Nm, 100.0);
     EXPECT_LE((end.Eta - tod.Eta) / 60.0, 25.0);
     EXPECT_GE((end.Eta - tod.Eta) / 60.0, 17.0);
-    // The trip against the public 45-50 min and 1.9-2.2 t. With the final at VAPP the time is in;
-    // the fuel is not: 2.47 t, of which some 230 kg is the 19 NM flown level at 2025 ft from
-    // DECEL to the intercept (the descent ends at DECEL's "at 2525 ft" less 500 ft, and nothing
-    // descends from there until the 3 degree path meets that altitude 5 NM from the runway); its
-    // upper bound is not asserted (stated, not widened).
+    // The trip against the public 45-50 min and 1.9-2.2 t. The fuel was 2.47 t while the cruise
+    // after T/D burnt a second time (from the waypoint before T/D to the end of its leg); it holds
+    // some 230 kg for the 19 NM flown level at 2025 ft from DECEL to the intercept.
     EXPECT_GE((end.Eta - o.Eta) / 60.0, 45.0);
     EXPECT_LE((end.Eta - o.Eta) / 60.0, 50.0);
     EXPECT_GE(Record().TripFuel, 1900.0);
+    EXPECT_LE(Record().TripFuel, 2200.0);
 }
 
 // The A330 at 169.8 t: figures recorded; its climb is the tables' (see the grid's bands).

@@ -121,7 +121,7 @@ TEST_F(DualFmcPredictionsTest, A320FlightIsPlausible)
 // A330 at 190 t on the same plan. Public figures of an A330-300 at 190 t, FL350, 406 NM: climb some
 // 25 min, 130-160 NM and 3-4 t, descent 0.4-0.6 t, trip 6-7 t. The type's tables and fuel flows
 // give the climb in 100 NM for 5.0 t (climb flow 5.95 kg/s at sea level, about twice an A330's), the
-// descent for 1.3 t (1.47 kg/s at sea level, three to four times an A330's idle) and the trip 8.9 t:
+// descent for 1.3 t (1.47 kg/s at sea level, three to four times an A330's idle) and the trip 8.6 t:
 // the lower public bounds are asserted, the upper ones are not (the data's figures, stated here and
 // in fmgs/perf/README.md, are above them; the band is not widened to them).
 TEST_F(DualFmcPredictionsTest, A330FlightIsPlausible)
