@@ -37,6 +37,8 @@ constexpr double kNoLevelOffLongitude = -181.9;
 constexpr double kNoLevelOffLatitude = -99.9;
 constexpr int kMaxDryClimbPasses = 8;
 constexpr double kSettledSpeedChange = 0.05; // m/s
+constexpr double kClimbPieceTime = 30.0;    // s
+constexpr double kMaxClimbLegTime = 7200.0;  // s: a longer leg is climbed in 240 pieces
 
 // Kinds that keep their own target speed in the climb.
 bool KeepsClimbSpeed(int32_t kind)
@@ -191,12 +193,32 @@ double CPerformanceManager::ClimbAltitudeAtWaypoint(const ClimbLegRequest& reque
         return ClimbAltitude;
     }
     const double distance = request.Index == 1 ? FirstLegToGo(point) : point->GetDistFromPrev();
-    const double startRate = ClimbRateOfType(request.StartAltitude, request.Tas, request.Weight);
     const double tas = point->GetTgtVtasRaw();
     const double time = tas > kMinLegTas ? distance / tas : 0.0;
-    const double firstGuess = request.StartAltitude + time * startRate;
-    const double endRate = ClimbRateOfType(firstGuess, request.Tas, request.Weight);
-    ClimbAltitude = request.StartAltitude + time * (kEndRateShare * endRate + kStartRateShare * startRate);
+    // The rate at both ends of pieces of half a minute: taken over a whole long leg the end's
+    // guess overshot towards the ceiling and its rate held the climb back (from DVR at FL250 the
+    // 68 NM leg back to OCK gained 8000 ft on the way to FL350). A leg that reaches the level ends
+    // its climb there; its altitude is then the one the leg's straight line through that point
+    // gives, so that T/C goes where the level was reached.
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::min(time, kMaxClimbLegTime) / kClimbPieceTime)));
+    const double piece = time / pieces;
+    // The level counts as reached once the climb has the height the speed limit will still cost.
+    const bool limitAhead = ClimbSpeedLimitPassed == 0 && request.StartAltitude <= r.ClimbSpeedLimitAltitude;
+    const double level = LastCruiseAltitude + (limitAhead ? kSpeedLimitCost : 0.0);
+    double h = request.StartAltitude;
+    ClimbAltitude = h;
+    for (int k = 0; k < pieces; ++k) {
+        const double startRate = ClimbRateOfType(h, request.Tas, request.Weight);
+        const double endRate = ClimbRateOfType(h + piece * startRate, request.Tas, request.Weight);
+        const double next = h + piece * (kEndRateShare * endRate + kStartRateShare * startRate);
+        if (next > level && h < level && k + 1 < pieces) {
+            const double reached = (k + (level - h) / (next - h)) * piece;
+            ClimbAltitude = request.StartAltitude + (level - request.StartAltitude) * time / reached;
+            break;
+        }
+        h = next;
+        ClimbAltitude = h;
+    }
     // Slowing down to the speed limit costs height once per profile, on the leg that climbs
     // through the limit's altitude: a climb that starts above it has no speed limit to keep.
     if (ClimbSpeedLimitPassed == 0 && ClimbAltitude > r.ClimbSpeedLimitAltitude &&

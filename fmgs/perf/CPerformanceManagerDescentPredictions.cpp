@@ -83,22 +83,25 @@ double CPerformanceManager::IntegrateDescentLeg(int32_t slotA, int32_t slotB, do
     while (d < length && !done) {
         tas = GetDescentLegTas(h, b);
         rate = std::fabs(DescentRateOfType(RateQuery{h, tas, weight, factor}));
+        const double below = h;
         h += rate * kStep;
         weight += GetDescentFuelBurn(h, weight, tas, kStep);
         d += tas * kStep;
         ++n;
+        // The slowing down to the speed limit, where the profile passes its altitude and once per
+        // profile (the drop takes the profile below the limit again). Taken after the leg instead,
+        // it pulled a leg that had reached the cruise back 2500 ft below it, and the descent went
+        // on over the whole leg before: T/D stood a leg too early.
+        if (backwards && DescentSpeedLimitPassed == 0 && below < r.DescentSpeedLimitAltitude &&
+            h > r.DescentSpeedLimitAltitude) {
+            Log.Log("       == Wpt %s leg stradles speed limit alt", b->GetName());
+            h -= kSpeedLimitDrop;
+            DescentSpeedLimitPassed = 1;
+        }
         done = n > kMaxSteps || h > limitAltitude;
     }
     if (n > kMaxSteps) {
         Log.Log("       == Wpt %s required more than 2000 iterations", b->GetName());
-    }
-    // Once per profile: the drop can take the profile below the limit again, and a leg that gains
-    // less than the drop would otherwise lose it on every leg and never reach the cruise.
-    if (backwards && DescentSpeedLimitPassed == 0 && startAltitude < r.DescentSpeedLimitAltitude &&
-        h > r.DescentSpeedLimitAltitude) {
-        Log.Log("       == Wpt %s leg stradles speed limit alt", b->GetName());
-        h -= kSpeedLimitDrop;
-        DescentSpeedLimitPassed = 1;
     }
     b->SetVertSpeed(-rate);
     DescentRate = rate;

@@ -12,6 +12,18 @@ bool IsPseudoKind(int32_t kind)
 {
     return kind == TOD_WAYPOINT || kind == TOC_WAYPOINT || kind == DES_DECCEL_WAYPOINT || kind == CLB_ACCELL_WAYPOINT;
 }
+
+// A point the computer placed on a leg took over part of the leg fuel of the waypoint before it
+// (or that waypoint kept the whole leg's): removed, it gives its own back, so that the waypoint
+// before carries the whole leg again until the next fuel pass. Before, an ETP placed again at
+// every pass split a leg fuel that no longer reached it, and its own was lost (some 60 kg a pass
+// on RTE2's WILLO to TIMBA).
+void ReturnLegFuel(CWayPoint* before, const CWayPoint* removed)
+{
+    if (before != nullptr && removed != nullptr && IsComputedKind(removed->GetType())) {
+        before->SetLegFuel(before->GetLegFuel() + removed->GetLegFuel());
+    }
+}
 } // namespace
 
 void CRouteManager::CutBetween(int32_t firstKept, int32_t firstRemoved)
@@ -32,6 +44,9 @@ void CRouteManager::CutBetween(int32_t firstKept, int32_t firstRemoved)
         FmcRecord->EtpRemoved = 1;
     }
     SetRouteChange("CutBetween", true);
+    if (firstKept == firstRemoved + 1 && firstRemoved >= 1) {
+        ReturnLegFuel(UsedSlot(firstRemoved - 1), first);
+    }
     if (firstKept > firstRemoved) {
         for (int32_t slot = firstRemoved; slot < firstKept; ++slot) {
             DeleteSlotWaypoint(slot);

@@ -23,6 +23,7 @@ constexpr double kDescentSpeedMargin = 7.716684500781957;  // 15 kt
 constexpr double kMinAnticipation = 800.0;  // m
 constexpr double kDirectedTurnSpeed = 2.0;  // m/s without a sensor speed
 constexpr double kNoCentre = -99.0;
+constexpr double kLeastReversalAngle = 45.0;  // degrees between the legs: track changes above 135
 
 GeoPosition CRouteManagerTurnsPositionOf(const CWayPoint& point)
 {
@@ -46,6 +47,21 @@ double Wrap180(double change)
         return change - 360.0;
     }
     return change < -180.0 ? change + 360.0 : change;
+}
+
+// A fly-by turn starts its anticipation distance before the waypoint: r x tan of half the track
+// change, more than 2.4 radii beyond 135 degrees (54 NM for the 169 degrees back from DVR towards
+// OCK at M0.76). Such a reversal can need more than the leg that leads to the waypoint, after the
+// turn at its start: it cannot be flown by, it would begin before the leg does, and the
+// predictions, kept on the leg's straight part, found none (T/C stood at DET, the waypoint before
+// DVR). The aircraft then flies to the waypoint and joins the next leg from there.
+bool FitsTheLegBefore(const CWayPoint& previous, const CWayPoint& point, double angle, double anticipation)
+{
+    if (std::fabs(angle) >= kLeastReversalAngle) {
+        return true;
+    }
+    const double leg = GreatCircleDistance(CRouteManagerTurnsPositionOf(previous), CRouteManagerTurnsPositionOf(point));
+    return anticipation <= leg - previous.GetLegStraightStart();
 }
 } // namespace
 
@@ -145,7 +161,7 @@ void CRouteManager::ComputeLegTurn(CWayPoint* point, CWayPoint* previous, bool p
     }
     const double radius = ComputeTurnRadius(angle, speed);
     const double anticipation = std::tan((90.0 - angle / 2.0) * kRadiansPerDegree) * radius;
-    if (radius == 0.0 || !(anticipation >= kMinAnticipation)) {
+    if (radius == 0.0 || !(anticipation >= kMinAnticipation) || !FitsTheLegBefore(*previous, *point, angle, anticipation)) {
         ClearLegTurn(point, previous);
         return;
     }

@@ -97,11 +97,7 @@ protected:
     }
 };
 
-// A320 at 65 t, cost index 30, FL350 on a straight 406 NM plan with a waypoint every 20 NM. The
-// trip gives 2.28 t, below this test's 2.3 t and the type's public 2.6-2.9 t: the tables' climb to
-// FL350 burns 1.2 t against the type's 1.4-1.7 t (it was 2.38 t while the leg into T/D was burnt on
-// to the waypoint after T/D as well). The 2.3 t is not asserted (stated, not widened); the 5.5 kg per
-// NM of public A320 sector figures is.
+// A320 at 65 t, cost index 30, FL350 on a straight 406 NM plan with a waypoint every 20 NM.
 TEST_F(DualFmcPredictionsTest, A320FlightIsPlausible)
 {
     Prepare(Flight{kA320, 406.0, 20.0, 30, 350, 60.0, 5.0});
@@ -112,8 +108,12 @@ TEST_F(DualFmcPredictionsTest, A320FlightIsPlausible)
     EXPECT_NEAR(fmc->GetActRoute().GetWayPoint(p.TopOfClimb)->GetPredAlt(), 35000.0 * kFeet, 1.0);
     EXPECT_GT(p.DescentFuel, 150.0);
     EXPECT_LT(p.DescentFuel, 400.0);
+    // An A320 burns 5.5-9.5 kg per NM on such sectors (2.4-2.6 t/h; the sources of the crew-plan
+    // grid). The public trip of 2.6-2.9 t for 406 NM is not met: the tables give 2.28 t, their
+    // climb burning 1.2 t against a public 1.4-1.7 t. (The figure was 2.38 t while the cruise after
+    // T/D was burnt a second time, from the waypoint before it to the end of its leg.)
     EXPECT_GT(r.TripFuel, 5.5 * 406.0);
-    EXPECT_LT(r.TripFuel, 3800.0);
+    EXPECT_LT(r.TripFuel, 9.5 * 406.0);
     EXPECT_LT(TopOfClimbNm(), NmFromStart(p.TopOfDescent));
     RecordFigures(p);
 }

@@ -89,11 +89,16 @@ TEST_F(CPerformanceManagerClimbTest, SpeedLimitCorrectionOnce)
     CWayPoint* const b = manager->GetWayPoint(2);
     SetClimbCeiling(2, 100000.0);
     const double weight = 180000.0;
+    // The leg of 200 s is climbed in seven pieces of half a minute at most.
     auto climbed = [&](double start) {
-        const double t = 30000.0 / 150.0;
-        const double r1 = ClimbRate(start, 150.0, weight);
-        const double r2 = ClimbRate(start + t * r1, 150.0, weight);
-        return start + t * (0.45 * r2 + 0.55 * r1);
+        const double t = 30000.0 / 150.0 / 7.0;
+        double h = start;
+        for (int k = 0; k < 7; ++k) {
+            const double r1 = ClimbRate(h, 150.0, weight);
+            const double r2 = ClimbRate(h + t * r1, 150.0, weight);
+            h += t * (0.45 * r2 + 0.55 * r1);
+        }
+        return h;
     };
     const CPerformanceManager::ClimbLegRequest request{6, 2, 150.0, weight, 900.0, b};
     const double free = climbed(900.0);

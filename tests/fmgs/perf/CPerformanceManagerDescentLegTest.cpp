@@ -61,7 +61,9 @@ TEST_F(CPerformanceManagerDescentLegTest, AMissingWaypointReturnsTheStartAltitud
     EXPECT_EQ(performance->IntegrateDescentLeg(2, -1, 1234.0, 9000.0), 1234.0);
 }
 
-// From below the speed-limit altitude to above it the leg ends 762 m lower, once per profile.
+// From below the speed-limit altitude to above it the profile drops 762 m where it passes the
+// limit, once per profile: the rest of the leg is integrated from there, so the leg ends some
+// 762 m lower (the rates below differ a little).
 TEST_F(CPerformanceManagerDescentLegTest, ALegThroughTheSpeedLimitAltitudeEnds762MetresLower)
 {
     SetDescentSpeedLimitPassed(true);
@@ -69,9 +71,23 @@ TEST_F(CPerformanceManagerDescentLegTest, ALegThroughTheSpeedLimitAltitudeEnds76
     ASSERT_GT(integrated, 3048.0);
     SetDescentSpeedLimitPassed(false);
     LogCapture log;
-    EXPECT_DOUBLE_EQ(performance->IntegrateDescentLeg(2, 1, 2900.0, 9000.0), integrated - 762.0);
+    const double dropped = performance->IntegrateDescentLeg(2, 1, 2900.0, 9000.0);
+    EXPECT_NEAR(dropped, integrated - 762.0, 60.0);
     EXPECT_NE(log.Text().find("       == Wpt W1 leg stradles speed limit alt"), std::string::npos);
     EXPECT_DOUBLE_EQ(performance->IntegrateDescentLeg(2, 1, 2900.0, 9000.0), integrated);
+}
+
+// A leg that still reaches the cruise after the drop has its T/D on it. The drop was taken after
+// the leg's integration had stopped at the cruise: the leg ended 762 m below it, and T/D went a leg
+// further back (on RTE2 after DVR6F, TIMBA at FL227 under FL250 and T/D 170 NM out).
+TEST_F(CPerformanceManagerDescentLegTest, ALegReachingTheCruiseAfterTheSpeedLimitDropHasTheTopOfDescent)
+{
+    SetDescentSpeedLimitPassed(true);
+    const double integrated = performance->IntegrateDescentLeg(2, 1, 2900.0, 9000.0);
+    SetDescentSpeedLimitPassed(false);
+    const double cruise = integrated - 762.0 - 100.0;
+    ASSERT_GT(cruise, 3048.0);
+    EXPECT_DOUBLE_EQ(performance->IntegrateDescentLeg(2, 1, 2900.0, cruise), cruise);
 }
 
 // 2001 steps cover about 2500 km; a 5000 km leg stops there with the altitude reached.

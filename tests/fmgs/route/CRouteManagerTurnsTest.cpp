@@ -110,6 +110,38 @@ TEST_F(CRouteManagerTurnsTest, FlyByTurns)
     }
 }
 
+// A reversal flown by would start r x tan of half its track change before the waypoint: 169
+// degrees at 231 m/s (M0.76 at FL250) is 101 km, more than the 28 km leg from DET to TURN, so
+// the turn would begin before that leg does: no fly-by turn (the aircraft flies to the waypoint).
+// The same reversal at 60 m/s (9.2 km) and a 120 degree turn at 231 m/s (16.8 km) fit the leg.
+TEST_F(CRouteManagerTurnsTest, AReversalLongerThanTheLegBeforeIsNotFlownBy)
+{
+    struct Case {
+        double Change;
+        double Speed;
+        bool Turn;
+    };
+    const Case cases[] = {{169.0, 231.0, false}, {-169.0, 231.0, false}, {169.0, 60.0, true}, {120.0, 231.0, true}};
+    const double leg = GreatCircleDistance(PositionOf(previous), PositionOf(point));
+    ASSERT_NEAR(leg, 28000.0, 500.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Change);
+        SCOPED_TRACE(c.Speed);
+        SetAircraft(51.4, 0.0, 90.0f, 4);
+        Legs(c.Change, c.Speed);
+        manager->ComputeLegTurn(point, previous, true);
+        if (!c.Turn) {
+            EXPECT_EQ(previous->GetTurnRadius(), 0.0);
+            EXPECT_EQ(previous->GetTurnDistance(), 250.0);
+            EXPECT_EQ(point->GetLegStraightStart(), 0.0);
+            continue;
+        }
+        EXPECT_GT(previous->GetTurnRadius(), 0.0);
+        EXPECT_GT(point->GetLegStraightStart(), 800.0);
+        EXPECT_LT(point->GetLegStraightStart(), leg);
+    }
+}
+
 TEST_F(CRouteManagerTurnsTest, NoTurnWithoutPermissionOrAtAnEnd)
 {
     Legs(90.0, 128.6);
