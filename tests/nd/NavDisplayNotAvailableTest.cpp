@@ -14,6 +14,8 @@
 // No text may hold "nan", "inf", the digits of a 32-bit limit or more digits than an ND field.
 #include "NdUnitBench.h"
 
+#include "base/record/IntruderRecord.h"
+#include "scenario/IntruderFeed.h"
 #include "support/HostileValues.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +198,10 @@ std::vector<hostile::Extreme> HostileValuesOf(const NdNaCase& c)
     case RecordFieldKind::F32: floats(0.0f); break;
     case RecordFieldKind::F64: floats(0.0); break;
     case RecordFieldKind::U16: out.push_back(ExtremeOf("65535", std::numeric_limits<uint16_t>::max())); break;
+    case RecordFieldKind::I16:
+        out.push_back(ExtremeOf("32767", std::numeric_limits<int16_t>::max()));
+        out.push_back(ExtremeOf("-32768", std::numeric_limits<int16_t>::min()));
+        break;
     case RecordFieldKind::U32:
         out.push_back(ExtremeOf("INT_MAX", static_cast<uint32_t>(std::numeric_limits<int32_t>::max())));
         out.push_back(ExtremeOf("INT_MIN", static_cast<uint32_t>(std::numeric_limits<int32_t>::min())));
@@ -365,6 +371,108 @@ TEST_P(NavDisplayNotAvailable, ShowsTheFailedPictureAndNoArtefact)
 INSTANTIATE_TEST_SUITE_P(Fields, NavDisplayNotAvailable, ::testing::ValuesIn(EveryPageOfEveryField()),
                          [](const ::testing::TestParamInfo<NdNaParam>& info) {
                              return hostile::NameOfPrefix(info.param.Case->Field) + NdMapSceneName(info.param.Scene);
+                         });
+
+// A TCAS intruder, sent on its own through the ND common record, with each of its fields given the
+// hostile values of its kind over the traffic and map pages at every range. A threat level no
+// symbol has shows the picture of level 4 (no symbol, altitude or arrow); a position that is no
+// position or a relative altitude the two-digit readout cannot hold leaves the intruder's symbol
+// or its figure out.
+struct IntruderNaCase {
+    const char* Field;
+    size_t Offset;
+    RecordFieldKind Kind;
+    bool CanBeNegative;
+    bool LevelFourPicture; // else: left out
+};
+
+const IntruderNaCase kIntruderCases[] = {
+    {"ThreatLevel", offsetof(IntruderRecord, ThreatLevel), RecordFieldKind::U32, false, true},
+    {"RelativeAltitude", offsetof(IntruderRecord, RelativeAltitude), RecordFieldKind::I16, true, false},
+    {"Latitude", 24, RecordFieldKind::F32, true, false},
+    {"Longitude", 28, RecordFieldKind::F32, true, false},
+};
+
+struct IntruderNaParam {
+    const IntruderNaCase* Case;
+    NdMapScene Scene;
+};
+
+std::vector<IntruderNaParam> EveryPageOfEveryIntruderField()
+{
+    std::vector<IntruderNaParam> out;
+    for (const IntruderNaCase& c : kIntruderCases) {
+        for (const NdMapScene scene : {NdMapScene::RoseTraffic, NdMapScene::ArcSample}) {
+            out.push_back({&c, scene});
+        }
+    }
+    return out;
+}
+
+class NavDisplayIntruderNotAvailable : public ::testing::TestWithParam<IntruderNaParam>, protected NdUnitBench {
+protected:
+    // The page at the range with one intruder 3 NM north-west of the aircraft, 1200 ft above,
+    // a traffic advisory, and the bytes given written over its field.
+    std::vector<std::string> PaintWith(uint16_t range, const std::vector<uint8_t>* bytes, uint32_t threatLevel = 2)
+    {
+        WriteScene(GetParam().Scene);
+        NdDataBlock& nd = record.Get()->cockpit.NdData[0];
+        (GetParam().Scene == NdMapScene::RoseTraffic ? nd.Modes.RoseVor.Range : nd.Modes.Map.Range) = range;
+        const NdMapCentre centre = NdMapCentreOf(GetParam().Scene);
+        IntruderRecord intruder = IntruderFeed::RecordOf(
+            {threatLevel, 12, true, false, "AFR123", centre.Latitude + 0.035, centre.Longitude - 0.05});
+        if (bytes != nullptr) {
+            std::memcpy(reinterpret_cast<uint8_t*>(&intruder) + GetParam().Case->Offset, bytes->data(), bytes->size());
+        }
+        NdTcasPart& tcas = record.Get()->cockpit.NdCommonData[0].Tcas;
+        // Sent as index 1 (an empty record) and 0 in turn: each index 0 publishes the set.
+        const IntruderRecord none{};
+        for (int paint = 0; paint < kPastTheModeChange + route->FramesToPublish(); ++paint) {
+            tcas.ExtraObjectIndex = paint % 2 == 0 ? 1 : 0;
+            std::memcpy(tcas.ExtraObjectRecord, paint % 2 == 0 ? &none : &intruder, sizeof(tcas.ExtraObjectRecord));
+            PaintOnce();
+        }
+        std::vector<std::string> picture;
+        for (int32_t i = 0; i < dc.Count(); ++i) {
+            picture.push_back(Describe(dc.At(i)));
+            const plat::DcRecord& r = dc.At(i);
+            if (r.op == plat::DcOp::TextOut) {
+                EXPECT_EQ(hostile::ArtefactIn(r.text, kLongestDigitRun), "") << "\"" << r.text << "\"";
+            }
+        }
+        return picture;
+    }
+};
+
+TEST_P(NavDisplayIntruderNotAvailable, ShowsTheFailedPictureAndNoArtefact)
+{
+    const IntruderNaCase& c = *GetParam().Case;
+    NdNaCase asField{c.Field, c.Offset, false, c.Kind, c.CanBeNegative, nullptr, {}};
+    for (const uint16_t range : {uint16_t{10}, uint16_t{20}, uint16_t{40}}) {
+        const std::string where = std::string(c.Field) + " at " + std::to_string(range) + " NM";
+        const std::vector<std::string> good = PaintWith(range, nullptr);
+        const std::vector<std::string> levelFour = PaintWith(range, nullptr, 4);
+        ASSERT_NE(good, levelFour) << where << ": the intruder is not drawn";
+        for (const hostile::Extreme& value : HostileValuesOf(asField)) {
+            const std::vector<std::string> shown = PaintWith(range, &value.bytes);
+            const std::string what = where + " = " + value.name;
+            if (c.LevelFourPicture) {
+                EXPECT_TRUE(NotIn(shown, levelFour).empty() && NotIn(levelFour, shown).empty())
+                    << what << ": not the picture of level 4";
+            } else {
+                const std::vector<std::string> extra = NotIn(shown, good);
+                EXPECT_TRUE(extra.empty())
+                    << what << ": " << extra.size()
+                    << " drawn that the good value does not draw, first: " << (extra.empty() ? "" : extra.front());
+                EXPECT_NE(shown, good) << what << ": the intruder as with a good value";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, NavDisplayIntruderNotAvailable, ::testing::ValuesIn(EveryPageOfEveryIntruderField()),
+                         [](const ::testing::TestParamInfo<IntruderNaParam>& info) {
+                             return std::string(info.param.Case->Field) + NdMapSceneName(info.param.Scene);
                          });
 
 } // namespace

@@ -97,6 +97,8 @@ protected:
         unit.Update(&block);
         unit.Draw(&block, &dc);
         EXPECT_EQ(dc.Dropped(), 0);
+        // The display manager hands the map base the TCAS intruder of the frame after the draw.
+        mapExtras.ReceiveExtraObject(record.Get()->cockpit.NdCommonData[0].ExtraObject);
     }
 
     plat::RecordingDc dc;
@@ -104,5 +106,6 @@ protected:
     HeapTerrainRecord terrain;
     BaseDisplay display;
     NavDisplay unit;
+    BaseHsi mapExtras;
     std::unique_ptr<RouteFeed> route;
 };
