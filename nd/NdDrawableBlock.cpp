@@ -51,6 +51,18 @@ void CheckPosition(T& latitude, T& longitude)
         longitude = T{};
     }
 }
+// A rose page's layout: its navaids, its position, and its deviation, not valid when it is no
+// number.
+template <typename Layout, typename Deviation>
+void CheckRose(Layout& rose, Deviation& deviation, uint8_t& deviationValid)
+{
+    CheckNavaids(rose.BearingPointerRecords);
+    CheckPosition(rose.PresentLatitude, rose.PresentLongitude);
+    if (!IsNdDeviation(deviation)) {
+        deviation = Deviation{};
+        deviationValid = 0;
+    }
+}
 } // namespace
 
 bool IsNdAngle(double degrees)
@@ -84,26 +96,12 @@ NdDataBlock NdDrawableBlock(const NdDataBlock& host)
         block.WindDirection = 0.0f;
     }
     switch (block.Mode.NdMode) {
-    case kModeRoseVor: {
-        NdRoseVorLayout& vor = block.Modes.RoseVor;
-        CheckNavaids(vor.BearingPointerRecords);
-        CheckPosition(vor.PresentLatitude, vor.PresentLongitude);
-        if (!IsNdDeviation(vor.VorDeviation)) {
-            vor.VorDeviation = 0.0f;
-            vor.VorDeviationValid = 0;
-        }
+    case kModeRoseVor:
+        CheckRose(block.Modes.RoseVor, block.Modes.RoseVor.VorDeviation, block.Modes.RoseVor.VorDeviationValid);
         break;
-    }
-    case kModeRoseIls: {
-        NdRoseIlsLayout& ils = block.Modes.RoseIls;
-        CheckNavaids(ils.BearingPointerRecords);
-        CheckPosition(ils.PresentLatitude, ils.PresentLongitude);
-        if (!IsNdDeviation(ils.LocaliserDeviation)) {
-            ils.LocaliserDeviation = 0.0;
-            ils.LocDeviationValid = 0;
-        }
+    case kModeRoseIls:
+        CheckRose(block.Modes.RoseIls, block.Modes.RoseIls.LocaliserDeviation, block.Modes.RoseIls.LocDeviationValid);
         break;
-    }
     default: {
         NdMapLayout& map = block.Modes.Map;
         CheckNavaids(map.NavaidRecords);

@@ -17,6 +17,7 @@
 #include "base/record/IntruderRecord.h"
 #include "scenario/IntruderFeed.h"
 #include "support/HostileValues.h"
+#include "support/RecordedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -289,16 +290,7 @@ protected:
         }
         return picture;
     }
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> out;
-        for (int32_t i = 0; i < dc.Count(); ++i) {
-            if (dc.At(i).op == plat::DcOp::TextOut) {
-                out.emplace_back(dc.At(i).text);
-            }
-        }
-        return out;
-    }
+    std::vector<std::string> Texts() const { return RecordedTexts(dc); }
 };
 
 // The operations of the picture that the reference does not hold (each counted as often as drawn).
