@@ -227,10 +227,12 @@ TEST_P(NavDisplayHostileBuffers, NoOverflowTextFromARoutePointOrAnIntruder)
                         extreme.bytes.size());
             NdTcasPart& tcas = record.Get()->cockpit.NdCommonData[0].Tcas;
             ++cases;
-            // Sent as index 0, then index 0 again: the set of one is published.
-            for (int send = 0; send < 2; ++send) {
-                tcas.ExtraObjectIndex = 0;
-                std::memcpy(tcas.ExtraObjectRecord, &intruder, sizeof(tcas.ExtraObjectRecord));
+            // Sent as index 0, then an empty index 1, then index 0 again: the set is published
+            // at the second index 0 and drawn from then on.
+            const IntruderRecord none{};
+            for (int send = 0; send < 3; ++send) {
+                tcas.ExtraObjectIndex = send == 1 ? 1 : 0;
+                std::memcpy(tcas.ExtraObjectRecord, send == 1 ? &none : &intruder, sizeof(tcas.ExtraObjectRecord));
                 for (const std::string& artefact : PaintAndLook(2)) {
                     ADD_FAILURE() << "intruder " << kIntruderFields[f].name << " = " << extreme.name << ": "
                                   << artefact;
