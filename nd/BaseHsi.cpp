@@ -5,6 +5,7 @@
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/CRevisionGroup.h"
 #include "nd/HsiSharedState.h"
+#include "nd/NdDrawableBlock.h"
 #include "platform/Saturate.h"
 
 #include <algorithm>
@@ -184,13 +185,13 @@ const uint8_t* BaseHsi::GetReferenceLine(int slot) const
     return slot >= 0 && slot < kReferenceLineSlots ? ReferenceLines[slot] : nullptr;
 }
 
-const NdDataBlock* BaseHsi::SideBlock(int32_t side) const
+std::optional<NdDataBlock> BaseHsi::SideBlock(int32_t side) const
 {
     GenericSimSharedMemory* record = Shared().SharedMemory;
     if (record == nullptr || (side != 0 && side != 1)) {
-        return nullptr;
+        return std::nullopt;
     }
-    return &record->cockpit.NdData[side];
+    return NdDrawableBlock(record->cockpit.NdData[side]);
 }
 
 uint8_t BaseHsi::NavaidMagenta() const
@@ -206,14 +207,14 @@ void BaseHsi::DrawNavaidCorners(BaseDisplay* surface, const NavaidDisplayRecord*
 
 void BaseHsi::DrawRadioData(BaseDisplay* surface)
 {
-    if (const NdDataBlock* block = SideBlock(Side); block != nullptr) {
+    if (const std::optional<NdDataBlock> block = SideBlock(Side)) {
         DrawNavaidCorners(surface, &block->Modes.Map.NavaidRecords[0], &block->Modes.Map.NavaidRecords[1]);
     }
 }
 
 void BaseHsi::DrawVorRadioData(BaseDisplay* surface, int32_t side)
 {
-    if (const NdDataBlock* block = SideBlock(side); block != nullptr) {
+    if (const std::optional<NdDataBlock> block = SideBlock(side)) {
         DrawNavaidCorners(surface, &block->Modes.RoseVor.BearingPointerRecords[0],
                           &block->Modes.RoseVor.BearingPointerRecords[1]);
     }
@@ -221,7 +222,7 @@ void BaseHsi::DrawVorRadioData(BaseDisplay* surface, int32_t side)
 
 void BaseHsi::DrawIlsRadioData(BaseDisplay* surface, int32_t side)
 {
-    if (const NdDataBlock* block = SideBlock(side); block != nullptr) {
+    if (const std::optional<NdDataBlock> block = SideBlock(side)) {
         DrawNavaidCorners(surface, &block->Modes.RoseIls.BearingPointerRecords[0],
                           &block->Modes.RoseIls.BearingPointerRecords[1]);
     }
@@ -229,8 +230,8 @@ void BaseHsi::DrawIlsRadioData(BaseDisplay* surface, int32_t side)
 
 void BaseHsi::DrawMapPointers(const MapPointerGeometry& geometry)
 {
-    const NdDataBlock* block = SideBlock(Side);
-    if (block == nullptr) {
+    const std::optional<NdDataBlock> block = SideBlock(Side);
+    if (!block) {
         return;
     }
     NavPointerRecord record;

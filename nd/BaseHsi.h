@@ -18,6 +18,7 @@
 #include "nd/ToWaypointRecord.h"
 
 #include <cstdint>
+#include <optional>
 
 class BaseDisplay;
 struct GenericSimSharedMemory;
@@ -129,8 +130,9 @@ public:
     static constexpr int kFmgsCopySize = 360;
 
 protected:
-    // The side's ND block of the shared record; null without a record or for another side.
-    const NdDataBlock* SideBlock(int32_t side) const;
+    // The side's ND block of the shared record as the pages draw it (NdDrawableBlock); none
+    // without a record or for another side.
+    std::optional<NdDataBlock> SideBlock(int32_t side) const;
 
 private:
     // The flight-management symbol of this frame into its slot.

@@ -2,6 +2,7 @@
 
 #include "base/record/GenericSimSharedMemory.h"
 #include "nd/HsiSharedState.h"
+#include "nd/NdDrawableBlock.h"
 
 #include <cstring>
 
@@ -31,7 +32,7 @@ void BaseHsi::Update(const GenericSimSharedMemory* record)
            sizeof(shared.CommonFlags));
     memcpy(shared.CommonTcas, common.ExtraObject, sizeof(shared.CommonTcas));
     memcpy(shared.CommonEgpws, common.EgpwsInputRecord, sizeof(shared.CommonEgpws));
-    ReadNdValues(nd);
+    ReadNdValues(NdDrawableBlock(nd));
     memcpy(ToWaypointArea, BytesAt(*record, kToWaypointFirst), sizeof(ToWaypointArea));
     StreamRoute(*record);
     shared.RoutePointCount = route.NdWayPointCount;

@@ -1,6 +1,7 @@
 #include "nd/DisplayIls.h"
 
 #include "base/numerics/Limit.h"
+#include "nd/NdDrawableBlock.h"
 
 namespace {
 // What the page base's inhibit flags guard.
@@ -21,7 +22,8 @@ void DisplayIls::Update(const NdDataBlock* block)
     if (!Base.IsInhibited(kDisplayIlsUpdateInhibitRose)) {
         DrawRose(*block);
     }
-    if (!Base.IsInhibited(kInhibitDeviation) && ils.IlsReceived != 0) {
+    // A course that is no angle has no pointer to turn: the deviation item is left out.
+    if (!Base.IsInhibited(kInhibitDeviation) && ils.IlsReceived != 0 && IsNdAngle(ils.IlsCourse)) {
         Deviation.Draw(LateralDeviationRecord{Limit(-kLocaliserLimit, ils.LocaliserDeviation, kLocaliserLimit),
                                               ils.IlsCourse, block->Heading, LateralDeviation::kIls,
                                               ils.LocDeviationValid, 0, RoseRadius});
@@ -31,7 +33,7 @@ void DisplayIls::Update(const NdDataBlock* block)
     }
     Rose.DrawLubberLine();
     Rose.DrawAircraftSymbol();
-    GlideSlope.Draw(ils.GlideslopeDeviation, ils.IlsReceived != 0);
+    GlideSlope.Draw(ils.GlideslopeDeviation, ils.IlsReceived != 0 && IsNdDeviation(ils.GlideslopeDeviation));
     Map.DrawIlsRadioData(Surface, Base.GetSide());
     DrawTraffic(*block, ils.BearingPointerRecords);
 }

@@ -4,6 +4,7 @@
 #include "app/EcamColours.h"
 #include "base/text/TextFunctions.h"
 #include "nd/HsiSharedState.h"
+#include "nd/NdDrawableBlock.h"
 
 #include <cstring>
 
@@ -115,15 +116,16 @@ void DisplayMap::DrawTcasIntruders(double heading, double rangeMetres)
         if (threat == 1 || threat == 2) {
             ThreatSeen = 1;
         }
+        // An intruder whose position is no position has no place on the map.
         ScreenPoint p{rangeMetres, At<float>(intruder, 28), At<float>(intruder, 24), heading, 0, 0};
-        if (!Projection.PositionToScreen(p) || !show) {
+        if (!IsNdPosition(p.Latitude, p.Longitude) || !Projection.PositionToScreen(p) || !show) {
             continue;
         }
         IntruderRecord record;
         memcpy(&record, intruder, sizeof(record));
         Intruders.Draw(p.X, p.Y, &record);
         ScreenPoint q{rangeMetres, At<float>(intruder, 36), At<float>(intruder, 32), heading, 0, 0};
-        if (lines && Projection.PositionToScreen(q)) {
+        if (lines && IsNdPosition(q.Latitude, q.Longitude) && Projection.PositionToScreen(q)) {
             Intruders.DrawLine(p.X, p.Y, q.X, q.Y);
         }
     }

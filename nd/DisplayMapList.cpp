@@ -146,8 +146,8 @@ bool DisplayMap::DrawListItem(int kind, const plat::Point& label, int32_t symbol
 
 void DisplayMap::DrawTunedNavaids()
 {
-    const NdDataBlock* block = SideBlock(GetSide());
-    if (block == nullptr) {
+    const std::optional<NdDataBlock> block = SideBlock(GetSide());
+    if (!block) {
         return;
     }
     for (const NavaidDisplayRecord& tuned : block->Modes.Map.NavaidRecords) {

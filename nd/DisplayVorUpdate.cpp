@@ -1,6 +1,7 @@
 #include "nd/DisplayVor.h"
 
 #include "base/numerics/Limit.h"
+#include "nd/NdDrawableBlock.h"
 
 namespace {
 constexpr uint32_t kVorStation = 2;
@@ -15,9 +16,12 @@ void DisplayVor::Update(const NdDataBlock* block)
     Base.UpdateWind();
     Base.ReadNdValues(block);
     DrawRose(*block);
-    Deviation.Draw(LateralDeviationRecord{Limit(-kDeviationLimit, vor.VorDeviation, kDeviationLimit),
-                                          vor.SelectedVorCourse, block->Heading, LateralDeviation::kVor,
-                                          vor.VorDeviationValid, vor.ToFromFlag, RoseRadius});
+    // A course that is no angle has no pointer to turn: the deviation item is left out.
+    if (IsNdAngle(vor.SelectedVorCourse)) {
+        Deviation.Draw(LateralDeviationRecord{Limit(-kDeviationLimit, vor.VorDeviation, kDeviationLimit),
+                                              vor.SelectedVorCourse, block->Heading, LateralDeviation::kVor,
+                                              vor.VorDeviationValid, vor.ToFromFlag, RoseRadius});
+    }
     DrawStation(kVorStation, vor.VorIdent, vor.SelectedVorCourse, vor.VorFrequency);
     Rose.DrawLubberLine();
     Rose.DrawAircraftSymbol();

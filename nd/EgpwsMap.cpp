@@ -3,6 +3,7 @@
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
 #include "app/TextRecord.h"
+#include "base/numerics/HostValue.h"
 #include "base/numerics/Limit.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "nd/TerrainPatterns.h"
@@ -22,6 +23,9 @@ constexpr int kPatternOfIndex[TerrainPatterns::kCount] = {7, 8, 0, 1, 2, 3, 4, 5
 constexpr int32_t kJitterUnits[EgpwsMap::kClasses][2] = {{3, 2}, {1, 2}, {1, 2}, {2, 2}, {1, 2},
                                                          {4, 2}, {1, 2}, {3, 1}, {1, 2}, {3, 3}};
 constexpr double kReferenceMargin = 121.92;
+// The highest altitude, metres, and ground speed, m/s, that the terrain picture takes as real.
+constexpr double kHighestAltitude = 30000.0;
+constexpr double kHighestGroundSpeed = 1029.0;
 } // namespace
 
 EgpwsMap::EgpwsMap() : BaseDisplayItem(kCppIdent, kHeaderIdent) {}
@@ -162,6 +166,10 @@ void EgpwsMap::Update(const EgpwsMapRecord* map, const EgpwsInputRecord* input)
         RunMaskPass(arc);
         DrawTestPattern(arc);
         RunMaskPass(arc);
+    } else if (!AreDrawableInputs(*input)) {
+        // No terrain can be told from an altitude or speed that is no number: no cells, the
+        // mask and texts as without a terrain record.
+        RunMaskPass(arc);
     } else {
         PixelsPerMetre = Radius / (map->RangeNm * kMetresPerNm + 0.1);
         const double speed = input->GroundSpeed;
@@ -193,6 +201,13 @@ void EgpwsMap::Update(const EgpwsMapRecord* map, const EgpwsInputRecord* input)
         RunMaskPass(arc);
     }
     DrawTexts();
+}
+
+bool EgpwsMap::AreDrawableInputs(const EgpwsInputRecord& input)
+{
+    return HostValue::InRange(input.Altitude, -kHighestAltitude, kHighestAltitude) &&
+           HostValue::InRange(input.ReferenceAltitude, -kHighestAltitude, kHighestAltitude) &&
+           HostValue::InRange(input.GroundSpeed, 0.0, kHighestGroundSpeed);
 }
 
 void EgpwsMap::DrawCellLists()

@@ -207,6 +207,8 @@ private:
     };
 
     const Layout& ModeLayout() const { return Layouts[Map != nullptr && Map->ArcMode != 0 ? 1 : 0]; }
+    // Whether the altitudes and ground speed are numbers the terrain can be classified by.
+    static bool AreDrawableInputs(const EgpwsInputRecord& input);
     void DrawCellLists();
     void RunMaskPass(bool arcMode);
     void DrawArcRim();

@@ -19,6 +19,8 @@ CRevisionGroup g_revisions("IntruderDiamond", kRevisions);
 
 constexpr int kShowIdentifiers = 2;
 constexpr int kTrafficMode = 12;
+// The largest relative altitude, hundreds of feet, of the two-digit readout.
+constexpr int kLargestRelativeAltitude = 99;
 } // namespace
 
 IntruderDiamond::IntruderDiamond() : BaseDisplayItem(kRevisions[0], kRevisions[1]) { g_revisions.Register(); }
@@ -141,6 +143,11 @@ void IntruderDiamond::DrawAltitude(plat::Colour colour)
 {
     char text[kTextSize];
     const int16_t v = Intruder->RelativeAltitude;
+    // The readout holds two digits of hundreds of feet: a relative altitude beyond 9900 ft (an
+    // all-ones word's 32767) has no figure.
+    if (std::abs(v) > kLargestRelativeAltitude) {
+        return;
+    }
     FormatAltitude(v, text, sizeof(text));
     Text(X - D, v > 0 ? Y - (T + G) : Y + T, text, colour);
 }

@@ -1,5 +1,7 @@
 #include "nd/NavDisplay.h"
 
+#include "nd/NdDrawableBlock.h"
+
 #include "app/BitmapResources.h"
 #include "app/EcamColours.h"
 #include "app/TextRecord.h"
@@ -183,7 +185,8 @@ void NavDisplay::Update(const NdDataBlock* block)
     }
     // The route state of the maps is one for the whole program: the ROSE NAV page hands it the
     // present position in the layout of the block's mode, whatever page is shown.
-    Nav.UpdatePosition(block, block->Mode.NdMode);
+    const NdDataBlock drawable = NdDrawableBlock(*block);
+    Nav.UpdatePosition(&drawable, drawable.Mode.NdMode);
 }
 
 void NavDisplay::Draw(const NdDataBlock* block, plat::Dc* dc)
@@ -194,7 +197,7 @@ void NavDisplay::Draw(const NdDataBlock* block, plat::Dc* dc)
     DrawStart = Now();
     Surface->FillRectangle(&ClearRect, EcamBlack);
     if (block != nullptr && IsSelected(block->Header.PowerBits)) {
-        DrawPage(*block);
+        DrawPage(NdDrawableBlock(*block));
     }
     DrawEnd = Now();
     EndOfDraw();

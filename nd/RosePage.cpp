@@ -1,5 +1,6 @@
 #include "nd/RosePage.h"
 
+#include "nd/NdDrawableBlock.h"
 #include "nd/NdPageSteps.h"
 #include "platform/Saturate.h"
 
@@ -40,7 +41,8 @@ void RosePage::DrawStation(uint32_t source, const char (&ident)[7], float course
     StationRecord station;
     station.Source = source;
     memcpy(station.Ident, ident, strnlen(ident, sizeof(ident)));
-    station.Course = plat::SaturateToInt(course);
+    // A course that is no angle shows the readout's dashes.
+    station.Course = IsNdAngle(course) ? plat::SaturateToInt(course) : -1;
     station.Frequency = frequency;
     Station.DrawStation(Base.GetSide(), station);
 }

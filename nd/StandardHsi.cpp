@@ -5,6 +5,7 @@
 #include "base/numerics/Limit.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
+#include "nd/NdDrawableBlock.h"
 #include "platform/Saturate.h"
 
 namespace {
@@ -62,32 +63,35 @@ void StandardHsi::ReadNdValues(const NdDataBlock* block)
     Course = block->IlsCourseStatus == 0 ? block->IlsCourse : kInvalidAngle;
 }
 
-void StandardHsi::BuildWind(double heading, uint32_t headingStatus)
+void StandardHsi::BuildWind(const NdDataBlock& block, double heading, uint32_t headingStatus)
 {
-    if (Block == nullptr) {
-        return;
-    }
-    WindValues.GroundSpeed = Block->GroundSpeed;
-    WindValues.GroundSpeedStatus = Block->GroundSpeedStatus;
-    WindValues.TrueAirspeed = Block->TrueAirspeed;
-    WindValues.TrueAirspeedStatus = Block->TrueAirspeedStatus;
+    WindValues.GroundSpeed = block.GroundSpeed;
+    WindValues.GroundSpeedStatus = block.GroundSpeedStatus;
+    WindValues.TrueAirspeed = block.TrueAirspeed;
+    WindValues.TrueAirspeedStatus = block.TrueAirspeedStatus;
     WindValues.Heading = static_cast<float>(heading);
     WindValues.HeadingStatus = headingStatus;
-    WindValues.Track = Block->Track;
-    WindValues.TrackStatus = Block->TrackStatus;
-    WindValues.WindSpeed = plat::SaturateToInt(Block->WindSpeed);
-    WindValues.WindDirection = plat::SaturateToInt(Block->WindDirection);
+    WindValues.Track = block.Track;
+    WindValues.TrackStatus = block.TrackStatus;
+    WindValues.WindSpeed = plat::SaturateToInt(block.WindSpeed);
+    WindValues.WindDirection = plat::SaturateToInt(block.WindDirection);
     Wind.SetValues(WindValues);
 }
 
 void StandardHsi::UpdateWind()
 {
     if (Block != nullptr) {
-        BuildWind(Block->Heading, Block->HeadingStatus);
+        const NdDataBlock block = NdDrawableBlock(*Block);
+        BuildWind(block, block.Heading, block.HeadingStatus);
     }
 }
 
-void StandardHsi::UpdateWindWithHeading(double heading) { BuildWind(heading, 0); }
+void StandardHsi::UpdateWindWithHeading(double heading)
+{
+    if (Block != nullptr) {
+        BuildWind(NdDrawableBlock(*Block), heading, 0);
+    }
+}
 
 void StandardHsi::DrawMessage(int32_t side)
 {

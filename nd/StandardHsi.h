@@ -49,7 +49,7 @@ public:
     DisplayWind& GetWind() { return Wind; }
 
 private:
-    void BuildWind(double heading, uint32_t headingStatus);
+    void BuildWind(const NdDataBlock& block, double heading, uint32_t headingStatus);
 
     bool Inhibit[kInhibitFlags] = {};
     double Heading = kInvalidAngle;

@@ -85,6 +85,11 @@ void AltTape::SetUpPositions()
     LabelRightMargin = Scale >= 0.43 ? Width / 6 : Width / 8;
 }
 
+bool AltTape::IsShowableAltitude(const PfdDataBlock& block)
+{
+    return block.AltitudeStatus == 0 && HostValue::InRange(block.Altitude * kFeetPerMetre, -2000.0, 60000.0);
+}
+
 void AltTape::ReadData(const PfdDataBlock* b)
 {
     // The host's text need not be terminated: at most four characters of it.
@@ -116,8 +121,7 @@ void AltTape::Draw(const PfdDataBlock* block)
         DigitColour = Drums[kHundreds].FindDigitColour();
     }
     ReadData(block);
-    // An altitude that is no number or outside any flight's is a failed altitude.
-    if (block->AltitudeStatus != 0 || !HostValue::InRange(block->Altitude * kFeetPerMetre, -2000.0, 60000.0)) {
+    if (!IsShowableAltitude(*block)) {
         DrawFailed();
         LastAltitude = 0.0;
         DrawSelectedAltitude();

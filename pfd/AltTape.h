@@ -18,6 +18,12 @@ public:
     static constexpr double kFeetPerMetre = 3.280839895;
     static constexpr int kBaroSize = 5;
     static constexpr int kSelectedTextSize = 7;
+    // The highest selected altitude the PFD shows, feet.
+    static constexpr double kHighestSelectedFeet = 50000.0;
+
+    // Whether the block's altitude can be shown: its status valid and a number of a flight's
+    // altitudes (-2000..60000 ft); any other is a failed altitude.
+    static bool IsShowableAltitude(const PfdDataBlock& block);
 
     AltTape();
     ~AltTape() override;

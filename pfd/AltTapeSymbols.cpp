@@ -63,7 +63,7 @@ void AltTape::FormatSelectedAltitude()
 
 void AltTape::DrawSelectedAltitude()
 {
-    if (SelectedFeet > 50000.0) {
+    if (SelectedFeet > kHighestSelectedFeet) {
         return;
     }
     FormatSelectedAltitude();

@@ -206,9 +206,14 @@ void Pfd::DrawLabel(plat::Point at, const char* text, plat::Colour colour, uint1
 void Pfd::DrawMetricAltitude(const PfdDataBlock& data)
 {
     char text[kMetreTextSize];
-    SafeSprintf(text, kMetreTextSize, "%d", plat::SaturateToInt(data.SelectedAltitude * 100.0 * kFeetToMetres));
-    SelectedMetres.DrawText(text, data.SelectedAltitudeManaged != 0 ? EcamMagenta : EcamCyan);
-    if (data.AltitudeStatus == 0) {
+    // The metre readouts show what the altitude tape shows: no selected altitude above the
+    // tape's highest (an all-ones word printed 1997506), no current one for a failed altitude
+    // (a NaN printed 0000).
+    if (data.SelectedAltitude * 100.0 <= AltTape::kHighestSelectedFeet) {
+        SafeSprintf(text, kMetreTextSize, "%d", plat::SaturateToInt(data.SelectedAltitude * 100.0 * kFeetToMetres));
+        SelectedMetres.DrawText(text, data.SelectedAltitudeManaged != 0 ? EcamMagenta : EcamCyan);
+    }
+    if (AltTape::IsShowableAltitude(data)) {
         SafeSprintf(text, kMetreTextSize, "%04d", plat::SaturateToInt(data.Altitude));
         CurrentMetres.DrawTextInItemBox(text, EcamGreen, 1, EcamAmber);
     }

@@ -19,6 +19,7 @@ constexpr int32_t kTextSize = 6;
 // The altitudes the counter shows (five digits).
 constexpr double kLowestFeet = -2000.0;
 constexpr double kHighestFeet = 60000.0;
+constexpr double kHighestBaroSetting = 9999.0;
 } // namespace
 
 StndbyAlt::StndbyAlt() = default;
@@ -118,7 +119,12 @@ void StndbyAlt::DrawCounter(const StandbyDataBlock& block, double feet, bool val
     }
     PreviousFlag = valid ? block.AltimeterFlag : 0;
     char baro[kTextSize];
-    SafeSprintf(baro, kTextSize, "%d", static_cast<int>(block.BaroSetting));
+    // A setting its four digits cannot hold (or none above 0) is no setting: the window blank.
+    if (HostValue::InRange(block.BaroSetting, 1.0, kHighestBaroSetting)) {
+        SafeSprintf(baro, kTextSize, "%d", static_cast<int>(block.BaroSetting));
+    } else {
+        SafeSprintf(baro, kTextSize, "%s", "    ");
+    }
     r.X = Baro.x;
     r.Y = Baro.y;
     r.Text = baro;

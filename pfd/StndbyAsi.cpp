@@ -1,5 +1,6 @@
 #include "pfd/StndbyAsi.h"
 
+#include "base/numerics/HostValue.h"
 #include "base/text/ConfigControl.h"
 
 namespace {
@@ -9,6 +10,7 @@ const char* const kRevisions[] = {
 };
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr double kStndbyAsiRadiansPerDegree = 0.017453292519943295;
+constexpr double kHighestKnots = 999.0;
 } // namespace
 
 StndbyAsi::StndbyAsi() = default;
@@ -47,5 +49,10 @@ void StndbyAsi::Draw(const StandbyDataBlock* block)
         return;
     }
     Needle.Erase(*Surface);
-    Needle.Draw(*Surface, NeedleAngle(block->Airspeed * kKnotsPerMetrePerSecond));
+    // An airspeed that is no number, or none the indicator reads (below 0, beyond 999 kt), has
+    // no needle: a turn of the dial is 460 kt, so 1e30 would point anywhere.
+    const double knots = block->Airspeed * kKnotsPerMetrePerSecond;
+    if (HostValue::InRange(knots, 0.0, kHighestKnots)) {
+        Needle.Draw(*Surface, NeedleAngle(knots));
+    }
 }

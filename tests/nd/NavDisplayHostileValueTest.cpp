@@ -6,18 +6,11 @@
 // the ND's own buffers, the route points of the route stream and the TCAS intruders. No text drawn
 // may be made of the overflow ("nan", "inf", the digits of a 32-bit limit, a run of more digits
 // than any ND field holds, such as the "49149" a range of 65535 made of the range labels).
-#include "app/BaseDisplay.h"
+#include "NdUnitBench.h"
+
 #include "base/record/IntruderRecord.h"
 #include "base/record/RecordFields.h"
-#include "base/startup/ViewInitialise.h"
-#include "nd/BaseHsi.h"
-#include "nd/DisplayMap.h"
-#include "nd/NavDisplay.h"
-#include "platform/RecordingDc.h"
 #include "scenario/IntruderFeed.h"
-#include "scenario/NdMapScenes.h"
-#include "scenario/ScenarioRecord.h"
-#include "support/HeapRecord.h"
 #include "support/HostileValues.h"
 
 #include <gtest/gtest.h>
@@ -35,13 +28,8 @@ using hostile::ArtefactIn;
 using hostile::Extreme;
 using hostile::ExtremesOf;
 
-constexpr uint8_t kNdHostileAllUnits = 0x3F;
-// The side of the ND area of the display manager's cockpit picture.
-constexpr int32_t kNdHostileSide = 370;
 // The longest run of digits an ND field shows: the TO waypoint's ETA and the clock, four.
 constexpr int kNdLongestDigitRun = 4;
-// Paints past the self-test that a unit runs when its power comes on.
-constexpr int kPastTheSelfTest = 170;
 
 struct NdFamily {
     const char* prefix; // the record fields read on top of the scene: those whose names start so
@@ -97,53 +85,9 @@ std::vector<Extreme> ExtremesOfKind(RecordFieldKind kind)
     return ExtremesOf(RecordField{"", 0, kind, 0, 1});
 }
 
-class NavDisplayHostileValue : public ::testing::TestWithParam<NdFamily> {
+class NavDisplayHostileValue : public ::testing::TestWithParam<NdFamily>, protected NdUnitBench {
 protected:
-    NavDisplayHostileValue() : dc(kNdHostileSide, kNdHostileSide)
-    {
-        ViewInitialise::SetPause(0);
-        BaseHsi::ResetShared();
-        BaseDisplay::ResetRotatedFonts();
-        DisplayMap::ResetFromPoints();
-        DisplayMap::ResetHoldEntry();
-        const int32_t kIniFonts[] = {90, 70, 90, 120, 80, 60, 90};
-        std::copy(std::begin(kIniFonts), std::end(kIniFonts), record.Get()->control.FontSizes);
-        BaseDisplay::CreateRotatedFonts(record.Get()->control.FontSizes);
-        display.SetDC(&dc);
-        display.SetScale(kNdHostileSide / 800.0);
-        SideDisplayContext context;
-        context.Side = 0;
-        context.Scale = kNdHostileSide / 800.0;
-        context.Right = kNdHostileSide;
-        context.Bottom = kNdHostileSide;
-        context.SharedMemory = record.Get();
-        context.Terrain = terrain.Get();
-        context.Surface = &display;
-        unit.Initialise(&context);
-        unit.SetDisplayIndex(2);
-    }
-    ~NavDisplayHostileValue() override
-    {
-        DisplayMap::ResetFromPoints();
-        DisplayMap::ResetHoldEntry();
-        BaseHsi::ResetShared();
-        BaseDisplayHead::ResetSharedMemory();
-        BaseDisplay::ResetRotatedFonts();
-        ViewInitialise::Reset();
-    }
-
-    // The scene anew, with a fresh route feed (the ND keeps the route it last published).
-    void WriteState()
-    {
-        CockpitBlock& c = record.Get()->cockpit;
-        std::memset(static_cast<void*>(&c.FmgsRouteForNd), 0, sizeof(c.FmgsRouteForNd));
-        std::memset(static_cast<void*>(&c.FmgsToWaypointForNd), 0, sizeof(c.FmgsToWaypointForNd));
-        route = std::make_unique<RouteFeed>(*record.Get());
-        WriteNdMapScene(record, 0, GetParam().scene, *route);
-        c.NdData[0].Header.PowerBits = kNdHostileAllUnits;
-        c.NdData[0].Header.OnBits = kNdHostileAllUnits;
-        c.NdData[0].Header.ValidBits = kNdHostileAllUnits;
-    }
+    void WriteState() { WriteScene(GetParam().scene); }
 
     // The artefacts of some paints, as "text (artefact)"; each paint streams a route frame.
     std::vector<std::string> PaintAndLook(int paints = 3)
@@ -151,12 +95,7 @@ protected:
         std::vector<std::string> found;
         shown.clear();
         for (int paint = 0; paint < paints; ++paint) {
-            route->StreamFrame();
-            dc.Clear();
-            NdDataBlock& block = record.Get()->cockpit.NdData[0];
-            unit.Update(&block);
-            unit.Draw(&block, &dc);
-            EXPECT_EQ(dc.Dropped(), 0);
+            PaintOnce();
             for (int32_t i = 0; i < dc.Count(); ++i) {
                 const plat::DcRecord& r = dc.At(i);
                 if (r.op != plat::DcOp::TextOut) {
@@ -187,12 +126,6 @@ protected:
         return cases;
     }
 
-    plat::RecordingDc dc;
-    ScenarioRecord record;
-    HeapTerrainRecord terrain;
-    BaseDisplay display;
-    NavDisplay unit;
-    std::unique_ptr<RouteFeed> route;
     std::vector<std::string> shown; // the texts of the last PaintAndLook
 };
 
@@ -294,10 +227,12 @@ TEST_P(NavDisplayHostileBuffers, NoOverflowTextFromARoutePointOrAnIntruder)
                         extreme.bytes.size());
             NdTcasPart& tcas = record.Get()->cockpit.NdCommonData[0].Tcas;
             ++cases;
-            // Sent as index 0, then index 0 again: the set of one is published.
-            for (int send = 0; send < 2; ++send) {
-                tcas.ExtraObjectIndex = 0;
-                std::memcpy(tcas.ExtraObjectRecord, &intruder, sizeof(tcas.ExtraObjectRecord));
+            // Sent as index 0, then an empty index 1, then index 0 again: the set is published
+            // at the second index 0 and drawn from then on.
+            const IntruderRecord none{};
+            for (int send = 0; send < 3; ++send) {
+                tcas.ExtraObjectIndex = send == 1 ? 1 : 0;
+                std::memcpy(tcas.ExtraObjectRecord, send == 1 ? &none : &intruder, sizeof(tcas.ExtraObjectRecord));
                 for (const std::string& artefact : PaintAndLook(2)) {
                     ADD_FAILURE() << "intruder " << kIntruderFields[f].name << " = " << extreme.name << ": "
                                   << artefact;

@@ -5,6 +5,7 @@
 #include "nd/BaseHsi.h"
 #include "platform/RecordingDc.h"
 #include "support/HeapRecord.h"
+#include "support/RecordedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -44,16 +45,7 @@ protected:
         return dc.GetPen().colour;
     }
     // The texts drawn, in order.
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> out;
-        for (int32_t i = 0; i < dc.Count(); ++i) {
-            if (dc.At(i).op == plat::DcOp::TextOut) {
-                out.emplace_back(dc.At(i).text);
-            }
-        }
-        return out;
-    }
+    std::vector<std::string> Texts() const { return RecordedTexts(dc); }
     // The text colour of the first text drawn with that content; 0xFFFFFFFF when none.
     plat::Colour ColourOfText(const std::string& text) const
     {

@@ -317,6 +317,34 @@ TEST_F(PfdTest, MetricAltitude)
     EXPECT_FALSE(HasText("M"));
 }
 
+// A value the metre readouts cannot show leaves its readout out, as the altitude tape does: an
+// altitude that is no number or none of a flight (the tape's failed altitude) and a selected
+// altitude above the tape's 50000 ft (the word's all-ones 65535 hundreds).
+TEST_F(PfdTest, MetricAltitudeLeavesOutWhatItCannotShow)
+{
+    Start();
+    PfdDataBlock& b = record.Pfd(0);
+    b.MetricAltitudeShown = 1;
+    b.AltitudeStatus = 0;
+    b.SelectedAltitude = 410;
+    for (const float metres : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity(), 1e30f, -1e30f, 30000.0f}) {
+        b.Altitude = metres;
+        DrawOnce();
+        for (const char* shown : {"0000", "2147483647", "-2147483648", "30000"}) {
+            EXPECT_FALSE(HasText(shown)) << metres << ": " << shown;
+        }
+        EXPECT_TRUE(HasText("12496")) << metres;
+    }
+    b.Altitude = 3000.0f;
+    for (const uint16_t hundreds : {uint16_t{501}, uint16_t{65535}}) {
+        b.SelectedAltitude = hundreds;
+        DrawOnce();
+        EXPECT_FALSE(HasText(std::to_string(static_cast<int>(hundreds * 100 * 0.3048)).c_str())) << hundreds;
+        EXPECT_TRUE(HasText("3000")) << hundreds;
+    }
+}
+
 TEST_F(PfdTest, A320LayoutDrawsTheA320ScaleOnly)
 {
     Quieten();

@@ -5,7 +5,8 @@
 // Each case names the text the item's failed picture shows (the PFD's red flags, the engine
 // gauges' " XX " forms, the readouts' "XXX"), whether the value's needle goes (fewer lines in the
 // needle's colour than the state itself draws), and no text of the display may hold "nan", "inf",
-// a run of more digits than its fields or a minus sign the state did not show. Every E/WD layout
+// a run of more digits than its fields or a minus sign the state did not show; an integer word
+// gets its type's limits (INT_MAX, INT_MIN) instead. Every E/WD layout
 // is covered: EPR layouts A (type 4) and B (type 6) and the N1 layout (type 5) of the A320
 // family, N1 MODE, and the A330 block.
 #include "HostileRecordFields.h"
@@ -110,6 +111,12 @@ const NotAvailableCase kCases[] = {
      EcamGreen},
     {"EwdData.EwdThrustLimitValue", kNaA330, false, PfdState::Climb, EcamState::Cruise, false, true, nullptr, Needle::Kept,
      0},
+    // Integer words, given their type's limits: a course or selected heading beyond 360 degrees
+    // has no symbol on the heading tape.
+    {"PfdData[0].IlsStation.IlsCourse", kNaA320Family, true, PfdState::IlsApproach, EcamState::Cruise, false, true,
+     nullptr, Needle::Gone, EcamMagenta},
+    {"PfdData[0].SelectedHeading", kNaA320Family, true, PfdState::IlsApproach, EcamState::Cruise, false, true,
+     nullptr, Needle::Gone, EcamCyan},
     // SD ENGINE pages: the oil quantity and pressure show "XXX" without a needle.
     {"SdPageData.Engine.Oils[0].Quantity", kNaA330, false, PfdState::Climb, EcamState::EngineRunning, false, true, "XXX",
      Needle::Gone, EcamGreen},
@@ -212,21 +219,30 @@ TEST_P(DisplayManagerNotAvailable, ShowsTheFailedPictureAndNoArtefact)
         values.push_back(-50.0f);
     }
     const size_t failing = c.finiteFails ? values.size() : 3;
-    auto* bytes = reinterpret_cast<uint8_t*>(record.Get());
-    for (size_t k = 0; k < values.size(); ++k) {
-        const float value = values[k];
-        const bool fails = k < failing;
-        WriteState();
-        if (field->kind == RecordFieldKind::U16) {
-            // A DME word: its all-ones value, 655.35 NM.
-            const uint16_t word = 0xFFFF;
-            std::memcpy(bytes + field->offset, &word, sizeof(word));
-        } else {
-            ASSERT_TRUE(field->kind == RecordFieldKind::F32 || field->size == 8) << c.field;
-            std::memcpy(bytes + field->offset, &value, sizeof(value));
+    // An integer field gets its type's limits: the all-ones word (a DME distance of 655.35 NM, a
+    // course of 65535 degrees) and, for 32 bits, INT_MAX and INT_MIN.
+    std::vector<hostile::Extreme> extremes;
+    const bool integer = field->kind != RecordFieldKind::F32 && field->size != 8;
+    if (integer) {
+        ASSERT_TRUE(field->kind == RecordFieldKind::U16 || field->kind == RecordFieldKind::U32) << c.field;
+        extremes = field->kind == RecordFieldKind::U16
+                       ? std::vector<hostile::Extreme>{hostile::ExtremeOf("65535", uint16_t{0xFFFF})}
+                       : std::vector<hostile::Extreme>{hostile::ExtremeOf("INT_MAX", uint32_t{0x7FFFFFFF}),
+                                                       hostile::ExtremeOf("INT_MIN", uint32_t{0x80000000}),
+                                                       hostile::ExtremeOf("UINT_MAX", uint32_t{0xFFFFFFFF})};
+    } else {
+        for (const float value : values) {
+            extremes.push_back(hostile::ExtremeOf("", value));
         }
+    }
+    auto* bytes = reinterpret_cast<uint8_t*>(record.Get());
+    for (size_t k = 0; k < extremes.size(); ++k) {
+        const bool fails = integer || k < failing;
+        WriteState();
+        std::memcpy(bytes + field->offset, extremes[k].bytes.data(), extremes[k].bytes.size());
         const Picture shown = Paint();
-        const std::string what = std::string(c.field) + " = " + std::to_string(value);
+        const std::string what =
+            std::string(c.field) + " = " + (integer ? std::string(extremes[k].name) : std::to_string(values[k]));
         if (c.failedText != nullptr && fails) {
             EXPECT_TRUE(Holds(shown.texts, c.failedText)) << what << ": no \"" << c.failedText << "\"";
         }
@@ -237,9 +253,6 @@ TEST_P(DisplayManagerNotAvailable, ShowsTheFailedPictureAndNoArtefact)
         for (const std::string& text : shown.texts) {
             EXPECT_EQ(hostile::ArtefactIn(text.c_str(), LongestRun(c.pfd)), "") << what << ": \"" << text << "\"";
             EXPECT_EQ(text.find(" 655"), std::string::npos) << what << ": \"" << text << "\"";
-        }
-        if (field->kind == RecordFieldKind::U16) {
-            break;
         }
     }
 }

@@ -215,6 +215,8 @@ public:
 
     // ---- Cruise flight level and tropopause ----
     static bool FormatFlightLevel(char* text, int32_t size, double altitude);
+    // "FL" and three digits of a level in hundreds of feet; "-----" for one outside FL000..FL999.
+    static bool FormatLevel(char* text, int32_t size, double hundredsOfFeet);
     void SetCruiseAltitude(double altitude);
     void EnterCruiseFlightLevel(const char* text);
     void ComputeCruiseTemperature();

@@ -213,8 +213,7 @@ bool CMcduBasePage::FormatAltitude(char* buffer, int32_t size, double altitude, 
     if (altitude <= transition) {
         return FormatFeet(buffer, size, plat::SaturateToInt(feet));
     }
-    SafeSprintf(buffer, std::min(size, 6), "FL%03d", plat::SaturateToInt(feet / 100.0));
-    return true;
+    return FormatLevel(buffer, size, feet / 100.0);
 }
 
 bool CMcduBasePage::FormatAltitudeOrFl(char* buffer, int32_t size, double altitude)

@@ -657,12 +657,18 @@ bool CMcduBasePage::FormatFlightLevel(char* text, int32_t size, double altitude)
     if (text == nullptr || size < 1) {
         return false;
     }
-    // No number is no level: the dashed form, as FormatAltitude gives it, never "FL000".
-    if (!std::isfinite(altitude)) {
+    return FormatLevel(text, size, altitude * kMetresToFeet / 100.0);
+}
+
+bool CMcduBasePage::FormatLevel(char* text, int32_t size, double hundredsOfFeet)
+{
+    // No number is no level, nor is one the three digits cannot hold: the dashed form, as
+    // FormatAltitude gives it, never "FL000" nor the digits of an overflow.
+    if (!(hundredsOfFeet >= 0.0 && hundredsOfFeet < 1000.0)) {
         SafeCopy(text, "-----", std::min(size, 6));
         return false;
     }
-    SafeSprintf(text, size, "FL%03d", plat::SaturateToInt(altitude * kMetresToFeet / 100.0));
+    SafeSprintf(text, std::min(size, 6), "FL%03d", static_cast<int32_t>(hundredsOfFeet));
     return true;
 }
 

@@ -148,6 +148,19 @@ TEST_F(CMcduBasePageAltSpdTest, FeetAndAltitudeTexts)
         page.SetCruiseAltitude(wrong);
         EXPECT_EQ(record->CruiseAltitude, 9144.0);
     }
+    // A level its three digits cannot hold, or below FL000, is no level either: dashes, never the
+    // digits of an overflow ("FL2147483647") nor their first three ("FL214").
+    for (const double wrong : {1e300, -1e300, 1e30, 30500.0, -30.48, -3048.0}) {
+        EXPECT_FALSE(CMcduBasePage::FormatFlightLevel(text, sizeof(text), wrong)) << wrong;
+        EXPECT_STREQ(text, "-----") << wrong;
+        EXPECT_FALSE(CMcduBasePage::FormatAltitude(text, sizeof(text), wrong, -std::numeric_limits<double>::infinity())) << wrong;
+        EXPECT_STREQ(text, "-----") << wrong;
+        page.ShowFlightLevel(1, 19, wrong);
+        EXPECT_EQ(Screen().Data[1].Text().substr(19), "-----") << wrong;
+    }
+    // The highest level the field holds.
+    ASSERT_TRUE(CMcduBasePage::FormatFlightLevel(text, sizeof(text), 99900.0 * CMcduBasePage::kFeetToMetres));
+    EXPECT_STREQ(text, "FL999");
     record->TakeOffTransitionAltitude = 1828.8;
     ASSERT_TRUE(page.FormatAltitudeOrFl(text, sizeof(text), 1000.0));
     EXPECT_STREQ(text, " 3280");

@@ -246,7 +246,7 @@ TEST_F(CMcduBasePageScreenTest, StandardLines)
     page.ShowFlightLevel(1, 2, std::nan(""));
     EXPECT_EQ(Screen().Data[1].Text(2, 5), "-----");
     page.ShowFlightLevel(1, 2, 1e300);
-    EXPECT_EQ(Screen().Data[1].Text(2, 12), "FL2147483647");
+    EXPECT_EQ(Screen().Data[1].Text(2, 5), "-----");
 
     record->CharacteristicSpeeds[1][0] = 180.4 * CMcduBasePage::kKnotsToMs;
     record->CharacteristicSpeeds[1][2] = 0.2;
