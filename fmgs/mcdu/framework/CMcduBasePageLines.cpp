@@ -93,7 +93,8 @@ bool CMcduBasePage::ShowCharacteristicSpeed(int32_t set, int32_t which, int32_t 
     }
     const double knots = record->CharacteristicSpeeds[set][which] * kMsToKnots;
     McduTextItem item = Item("   ", McduColourCode::Green, kLarge, row, 9);
-    if (knots < 1.0 || knots != knots) {
+    // No speed yet, or one its three digits cannot hold: the field stays blank.
+    if (!(knots >= 1.0 && knots < 999.5)) {
         return SendText(item);
     }
     return SendFormatted(item, "%3d", plat::SaturateToInt(knots));

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -256,6 +257,12 @@ TEST_F(CMcduBasePageScreenTest, StandardLines)
     screen = Screen();
     EXPECT_EQ(screen.Data[0].Text(9, 3), "180");
     EXPECT_EQ(screen.Data[2].Text(9, 3), "   ");
+    // A speed its three digits cannot hold is no speed: blank, never the digits of an overflow.
+    for (const double metresPerSecond : {1e30, std::numeric_limits<double>::infinity(), 1000.0 * CMcduBasePage::kKnotsToMs}) {
+        record->CharacteristicSpeeds[1][0] = metresPerSecond;
+        EXPECT_TRUE(page.ShowFSpeed(1));
+        EXPECT_EQ(Screen().Data[0].Text(9, 3), "   ") << metresPerSecond;
+    }
 }
 
 TEST_F(CMcduBasePageScreenTest, ASecondaryPagePlaceholdersAndNoFixInfo)
