@@ -22,6 +22,18 @@ public:
     // A quantity that cannot be negative (an oil quantity, a pressure): a negative one is as good
     // as no number, so that its readout shows the failed state and no needle stands for it.
     static float NonNegative(float value) { return value < 0.0f ? std::numeric_limits<float>::quiet_NaN() : value; }
+    static double NonNegative(double value) { return value < 0.0 ? std::numeric_limits<double>::quiet_NaN() : value; }
+
+    // A value held to a scale [low, high] when it is showable; one that is no number or beyond
+    // any readout is kept as it is, so that its readout shows the failed state and no needle or
+    // pointer stands for it.
+    static double HeldToScale(double value, double low, double high)
+    {
+        if (!IsShowable(value)) {
+            return value;
+        }
+        return value >= high ? high : value < low ? low : value;
+    }
 
     // The value truncated toward zero, when it is showable.
     static std::optional<int32_t> Truncated(double value)
