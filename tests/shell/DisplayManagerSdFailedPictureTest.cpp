@@ -2,7 +2,8 @@
 // the display manager with the program's heads on the recording surface: each word of a page's
 // data, one element at a time, over a scenario state showing that page, given NaN, both
 // infinities, +-1e30 and, where it cannot be negative (absolute pressures, quantities, speeds,
-// voltages, vibrations), -50; an integer word (a code, a status word) gets the i32 limits.
+// voltages, vibrations), -50, which must be not available or read as zero (-50 Pa is less than a
+// psi); an integer word (a code, a status word) gets the i32 limits.
 //
 // A value no readout can show is not available: where the word has a readout (a small change of
 // the value changes a text of the page) an amber "XX" or "XXX" stands for it, and where it moves
@@ -525,14 +526,25 @@ TEST_P(DisplayManagerSdFailedPicture, AValueNoReadoutCanShowIsNotAvailable)
             readouts += readout ? 1 : 0;
             pointers += pointer.empty() ? 0 : 1;
             std::vector<double> values = {std::nan(""), inf, -inf, 1e30, -1e30};
+            // A value that cannot be negative: -50 (in the record's unit) is not available, or,
+            // where that is a small fraction of the readout's unit (-50 Pa) or the page's rule
+            // shows any negative value as zero, reads as zero.
+            SdPicture zero;
             if (word.Sign == SdSign::NeverNegative) {
                 values.push_back(-50.0);
+                WriteState();
+                PutValue(word, at, 0.0);
+                zero = Paint();
             }
             for (const double value : values) {
                 WriteState();
                 PutValue(word, at, value);
                 const SdPicture shown = Paint();
                 const std::string what = where + " = " + std::to_string(value);
+                if (value < 0.0 && word.Sign == SdSign::NeverNegative && shown.Texts == zero.Texts &&
+                    shown.Lines == zero.Lines) {
+                    continue;
+                }
                 if (readout) {
                     EXPECT_GT(shown.NotAvailable, state.NotAvailable)
                         << what << ": no amber XX in " << SdTextList(shown.Texts);

@@ -188,7 +188,7 @@ TEST_F(ElexTest, IdgTemperaturePulsesBetweenItsLimitsAndTurnsAmberAt185)
                   {147.5f, "147", true, EcamGreen, EcamWhite},
                   {185.0f, "185", false, EcamAmber, EcamAmber},
                   {190.9f, "190", false, EcamAmber, EcamAmber},
-                  // A temperature its three characters cannot show is the amber "XX".
+                  // A temperature its four characters cannot show is the amber "XX".
                   {std::nanf(""), "XX", false, EcamAmber, EcamAmber},
                   {123456.0f, "XX", false, EcamAmber, EcamAmber},
                   {-3e38f, "XX", false, EcamAmber, EcamWhite}};

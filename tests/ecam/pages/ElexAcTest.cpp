@@ -129,7 +129,7 @@ TEST_F(ElexAcTest, IdgNumbersAreTruncatedCutAndColouredAtTheirThresholds)
         {184.9f, 19.99f, "184", EcamGreen, "19", EcamGreen},
         {185.0f, 20.0f, "185", EcamAmber, "20", EcamAmber},
         {-5.7f, 0.0f, "-5", EcamGreen, "0", EcamGreen},
-        // Three characters: a value they cannot show is the amber "XX" of a value not available.
+        // Four characters: a value they cannot show is the amber "XX" of a value not available.
         {12345.0f, 1.0f, "XX", EcamAmber, "1", EcamGreen},
         {std::nanf(""), 3e38f, "XX", EcamAmber, "XX", EcamAmber},
     };
