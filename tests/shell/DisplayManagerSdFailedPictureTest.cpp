@@ -257,6 +257,12 @@ const std::vector<SdPage>& SdPages()
           SD_WORDS(kSdF, kSdMay, Fuel.AuxiliaryValues[0].Value, 3, sizeof(SdFuelView::Auxiliary)),
           SD_WORD(kSdI, kSdMay, Fuel.CrossfeedCode),
           SD_WORDS(kSdI, kSdMay, Fuel.PumpWords[0], SdFuelView::kPumpWords, kSdFloatSize)}},
+        // The STATUS page reads codes only (the C/B page only texts: not here).
+        {"Status",
+         kSdA330,
+         EcamState::StatusHydGreen,
+         {SD_WORD(kSdI, kSdMay, Status.Kind), SD_WORDS(kSdI, kSdMay, Status.Status.LimitationCode, 3, kSdFloatSize),
+          SD_WORD(kSdI, kSdMay, Status.Status.ApproachCapability), SD_WORD(kSdI, kSdMay, Status.Status.MaskCode)}},
         {"A320Press", kSdA320Family, EcamState::A320CabPressAuto,
          SdJoined({SD_WORD(kSdF, kSdMay, A320Press.OutflowNormal), SD_WORD(kSdF, kSdMay, A320Press.OutflowOpening)},
                   {SdCabPressWords()})},
@@ -563,8 +569,10 @@ TEST_P(DisplayManagerSdFailedPicture, AValueNoReadoutCanShowIsNotAvailable)
             }
         }
     }
-    // Each page draws some of its words: the probe found them.
-    EXPECT_GT(readouts + pointers, 0) << page.Name;
+    // Each page with values draws some of them: the probe found them.
+    const bool values =
+        std::any_of(page.Words.begin(), page.Words.end(), [](const SdWord& w) { return w.Kind != SdKind::I32; });
+    EXPECT_TRUE(!values || readouts + pointers > 0) << page.Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, DisplayManagerSdFailedPicture, ::testing::ValuesIn(SdPages()),
