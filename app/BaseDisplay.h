@@ -220,6 +220,10 @@ public:
         int32_t tenths;
     };
     static std::optional<ReadoutNumber> ReadoutNumberOf(double value, bool tenths);
+    // The text of a small whole-number readout (an IDG temperature, a start-air pressure): the value
+    // truncated, or the "XX" of a value not available (NaN, an infinity, beyond the field's
+    // lowest and highest figures), for which it gives false.
+    static bool WholeReadoutText(double value, double lowest, double highest, char* text, int32_t size);
     // Digits of |n| (at most 4), one more for a minus sign, times the digit width of font 213.
     int32_t GetIntegerTextWidth(int32_t n) const;
     static int32_t PercentOf(double percent, int32_t length);

@@ -4,6 +4,7 @@
 #include "app/BaseDisplay.h"
 #include "app/Dial.h"
 #include "app/NeedleRecord.h"
+#include "base/numerics/HostValue.h"
 
 namespace {
 // The 3-pixel pen of the needles.
@@ -12,7 +13,9 @@ constexpr int32_t kNeedleWidth = 3;
 
 void BaseDisplay::DrawDialLine(const NeedleRecord* needle, const Dial* dial, plat::Colour colour)
 {
-    if (Dc == nullptr || needle == nullptr || dial == nullptr || !dial->IsValid()) {
+    // A value that is no number or beyond any readout has no needle.
+    if (Dc == nullptr || needle == nullptr || dial == nullptr || !dial->IsValid() ||
+        !HostValue::IsShowable(needle->Value)) {
         return;
     }
     plat::Point tip;

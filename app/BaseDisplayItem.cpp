@@ -1,9 +1,10 @@
 #include "app/BaseDisplayItem.h"
 
 #include "app/BaseDisplay.h"
+#include "base/numerics/HostValue.h"
+#include "base/numerics/Limit.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
-#include "base/numerics/Limit.h"
 #include "base/text/TextFunctions.h"
 #include "platform/Saturate.h"
 
@@ -211,12 +212,15 @@ int32_t BaseDisplayItem::PercentOfLength(double length, double percent, int32_t 
     return plat::SaturateToInt(offset + std::trunc(percent / 100.0 * length));
 }
 
-int32_t BaseDisplayItem::RoundToStep(int32_t step, float value)
+double BaseDisplayItem::RoundToStep(int32_t step, double value)
 {
-    if (step == 0) {
-        return 0;
+    if (!HostValue::IsShowable(value)) {
+        return value;
     }
-    return plat::SaturateToInt(step * std::trunc(static_cast<double>(value) / step));
+    if (step == 0) {
+        return 0.0;
+    }
+    return step * std::trunc(value / step);
 }
 
 int32_t BaseDisplayItem::GetCentreX()

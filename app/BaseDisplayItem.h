@@ -81,8 +81,9 @@ public:
     int32_t ScaleValue(int32_t n) const;
     // offset + trunc(percent / 100 x length).
     static int32_t PercentOfLength(double length, double percent, int32_t offset);
-    // step x trunc(value / step); 0 for a step of 0.
-    static int32_t RoundToStep(int32_t step, float value);
+    // step x trunc(value / step); 0 for a step of 0. A value that is no number or beyond any
+    // readout is kept as it is, so that its readout shows the failed state, not a zero or a limit.
+    static double RoundToStep(int32_t step, double value);
     // These four recompute the rectangle from the placement first.
     int32_t GetCentreX();
     int32_t GetCentreY();

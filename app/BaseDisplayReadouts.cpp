@@ -381,6 +381,16 @@ std::optional<BaseDisplay::ReadoutNumber> BaseDisplay::ReadoutNumberOf(double va
     return t ? std::optional<ReadoutNumber>(ReadoutNumber{*t / 10, std::abs(*t % 10)}) : std::nullopt;
 }
 
+bool BaseDisplay::WholeReadoutText(double value, double lowest, double highest, char* text, int32_t size)
+{
+    if (!HostValue::InRange(value, lowest, highest)) {
+        SafeSprintf(text, size, "%s", "XX");
+        return false;
+    }
+    SafeSprintf(text, size, "%d", static_cast<int32_t>(value));
+    return true;
+}
+
 int32_t BaseDisplay::GetIntegerTextWidth(int32_t n) const
 {
     const int64_t magnitude = std::llabs(static_cast<int64_t>(n));

@@ -19,9 +19,29 @@ public:
     // A value a readout can show: finite and of fewer than seven digits.
     static constexpr bool IsShowable(double value) { return value > -kReadoutLimit && value < kReadoutLimit; }
 
-    // A quantity that cannot be negative (an oil quantity, a pressure): a negative one is as good
-    // as no number, so that its readout shows the failed state and no needle stands for it.
-    static float NonNegative(float value) { return value < 0.0f ? std::numeric_limits<float>::quiet_NaN() : value; }
+    // A quantity that cannot be negative (an oil quantity, a pressure, a fuel used), in the unit
+    // its readout shows: one of -1 or less is as good as no number, so that its readout shows the
+    // failed state and no needle stands for it; one just below zero (-0.5, a readout that
+    // truncates shows 0) is zero.
+    static double NonNegative(double value)
+    {
+        if (value <= -1.0) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        return value < 0.0 ? 0.0 : value;
+    }
+    static float NonNegative(float value) { return static_cast<float>(NonNegative(static_cast<double>(value))); }
+
+    // A value held to a scale [low, high] when it is showable; one that is no number or beyond
+    // any readout is kept as it is, so that its readout shows the failed state and no needle or
+    // pointer stands for it.
+    static double HeldToScale(double value, double low, double high)
+    {
+        if (!IsShowable(value)) {
+            return value;
+        }
+        return value >= high ? high : value < low ? low : value;
+    }
 
     // The value truncated toward zero, when it is showable.
     static std::optional<int32_t> Truncated(double value)

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 struct IdgRecord {
+    // The figures the pages' four-character temperature readouts hold.
+    static constexpr double kLowestShown = -999.0;
+    static constexpr double kHighestShown = 9999.0;
     float OilTemperature;     // degrees C
     float TemperatureRise;    // degrees C
     uint8_t NumberNormal;     // the IDG number white, else amber

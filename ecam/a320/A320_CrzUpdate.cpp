@@ -1,4 +1,5 @@
 #include "app/EcamColours.h"
+#include "base/numerics/HostValue.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "ecam/a320/A320_Crz.h"
 
@@ -17,8 +18,8 @@ void A320_Crz::Update()
     OilLabel.Draw();
     FuelUsedValues[0].Draw(crz.FuelUsed1.Value, crz.FuelUsed1.Status);
     FuelUsedValues[1].Draw(crz.FuelUsed2.Value, crz.FuelUsed2.Status);
-    OilValues[0].Draw(crz.Oil1.Value, crz.Oil1.Status);
-    OilValues[1].Draw(crz.Oil2.Value, crz.Oil2.Status);
+    OilValues[0].Draw(HostValue::NonNegative(crz.Oil1.Value), crz.Oil1.Status);
+    OilValues[1].Draw(HostValue::NonNegative(crz.Oil2.Value), crz.Oil2.Status);
     DrawVibration(&crz.Vibration);
     Cruise.UpdateCabinPart(PageData);
     UpdateCabinVsAndAltitude(crz);

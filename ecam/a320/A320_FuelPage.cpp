@@ -1,4 +1,5 @@
 #include "ecam/a320/A320_FuelPage.h"
+#include "base/numerics/HostValue.h"
 
 #include "app/EcamColours.h"
 #include "app/ValueRecord.h"
@@ -73,7 +74,7 @@ void A320_FuelPage::DrawValueAt(plat::Point at, float value, uint16_t flags, pla
     ValueRecord record;
     record.X = at.x;
     record.Y = at.y;
-    record.Value = value;
+    record.Value = HostValue::NonNegative(value);
     record.Status = 0;
     record.Background = EcamBlack;
     record.Flags = flags;

@@ -1,5 +1,6 @@
 #include "app/EcamColours.h"
 #include "app/TextRecord.h"
+#include "base/numerics/HostValue.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/CRevisionGroup.h"
 #include "ecam/a320/A320_FuelPage.h"
@@ -88,7 +89,7 @@ void A320_FuelPage::DrawFob(const A320FuelPageData& fuel)
 {
     DrawBox(OuterBox, kOuterBoxPen, EcamWhite);
     if (fuel.Fob.Status != 1) {
-        Fob.Draw(fuel.Fob.Value, fuel.Fob.Status);
+        Fob.Draw(HostValue::NonNegative(fuel.Fob.Value), fuel.Fob.Status);
         DrawText(FobLabel, "FOB", EcamWhite, TextFont213);
         return;
     }
@@ -101,8 +102,8 @@ void A320_FuelPage::DrawFuelUsed(const A320FuelPageData& fuel)
     DrawText(FuelUsed1Label, "F-USED", EcamWhite, TextFont213);
     DrawText(FuelUsed2Label, "F-USED", EcamWhite, TextFont213);
     DrawEngineNumbers(fuel);
-    FuelUsed[0].Draw(fuel.FuelUsed1.Value, fuel.FuelUsed1.Status);
-    FuelUsed[1].Draw(fuel.FuelUsed2.Value, fuel.FuelUsed2.Status);
+    FuelUsed[0].Draw(HostValue::NonNegative(fuel.FuelUsed1.Value), fuel.FuelUsed1.Status);
+    FuelUsed[1].Draw(HostValue::NonNegative(fuel.FuelUsed2.Value), fuel.FuelUsed2.Status);
 }
 
 void A320_FuelPage::DrawLabels(const A320FuelPageData& fuel)

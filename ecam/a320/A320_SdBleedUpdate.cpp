@@ -1,5 +1,6 @@
 #include "app/EcamColours.h"
 #include "app/TextRecord.h"
+#include "base/numerics/HostValue.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "ecam/a320/A320_SdBleed.h"
 #include "ecam/items/EngineItemText.h"
@@ -44,7 +45,8 @@ void A320_SdBleed::Update()
 void A320_SdBleed::UpdateBox(int side, const SdBleedBoxRecord& box)
 {
     SystemBoxValues values;
-    values.Rows[0] = SystemBoxRow{box.Pressure * kPsiPerPascal, Normal(box.PressureNormal != 0)};
+    values.Rows[0] =
+        SystemBoxRow{HostValue::NonNegative(box.Pressure * kPsiPerPascal), Normal(box.PressureNormal != 0)};
     values.Rows[1] = SystemBoxRow{box.Temperature, Normal(box.TemperatureNormal != 0)};
     Boxes[side].DrawValuesWithBackground(EcamBlack, EcamDarkGrey, values);
     Boxes[side].DrawFrame(EcamDarkGrey);

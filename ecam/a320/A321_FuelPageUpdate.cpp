@@ -1,5 +1,6 @@
 #include "app/EcamColours.h"
 #include "app/TextRecord.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "ecam/a320/A321_FuelPage.h"
 #include "ecam/pages/PageText.h"
@@ -58,8 +59,8 @@ void A321_FuelPage::DrawA321Lines(const A320FuelPageData& fuel)
 
 void A321_FuelPage::DrawFuelUsed(const A320FuelPageData& fuel)
 {
-    FuelUsed[0].Draw(fuel.FuelUsed1.Value, fuel.FuelUsed1.Status);
-    FuelUsed[1].Draw(fuel.FuelUsed2.Value, fuel.FuelUsed2.Status);
+    FuelUsed[0].Draw(HostValue::NonNegative(fuel.FuelUsed1.Value), fuel.FuelUsed1.Status);
+    FuelUsed[1].Draw(HostValue::NonNegative(fuel.FuelUsed2.Value), fuel.FuelUsed2.Status);
     DrawEngineNumbers(fuel);
     DrawA321Text(FuelUsedTitle, "F.USED", EcamWhite, TextFont213 | TextCentred);
     DrawA321Text(FuelUsedSum, "1+2", EcamWhite, TextFont213 | TextCentred);
@@ -78,7 +79,7 @@ void A321_FuelPage::DrawApu(const A320FuelPageData& fuel)
 void A321_FuelPage::DrawFob(const A320FuelPageData& fuel)
 {
     DrawBox(OuterBox, kOuterBoxPen, EcamWhite);
-    Fob.Draw(fuel.Fob.Value, fuel.Fob.Status);
+    Fob.Draw(HostValue::NonNegative(fuel.Fob.Value), fuel.Fob.Status);
     DrawText(FobLabel, "FOB   :", EcamWhite, TextFont213);
     DrawA321Text(FobUnits, UnitsText(fuel), EcamCyan, TextFont160);
     if (fuel.Fob.Status == 1) {

@@ -34,6 +34,7 @@ public:
     static constexpr double kPsiPerPascal = 0.0001450399562340815;
     // The bleed-pressure text: "%d" in three characters, so at most two digits show.
     static constexpr int kPressureTextSize = 3;
+    static constexpr double kHighestStartPressure = 99.0;
     // The separator marks between the vibration and filter columns, by row.
     enum MarkRow { N1Row, N2Row, OilFilterRow, FuelFilterRow, kMarkRows };
     // The text anchors the update draws at.
@@ -79,8 +80,6 @@ public:
     // The dial records both engines share.
     static BasicDialDescription OilQuantityDial();
     static BasicDialDescription OilPressureDial();
-    // Pa to whole PSI, saturated.
-    static int32_t PressurePsi(float pascals);
 
     const SdPageDataBlock* GetPageData() const { return PageData; }
     const char* GetWeightUnit() const { return WeightUnit; }

@@ -22,8 +22,6 @@ DialInput OilInputOf(const SdStatusValue& v)
 }
 } // namespace
 
-int32_t CA320SdEng::PressurePsi(float pascals) { return plat::SaturateToInt(pascals * kPsiPerPascal); }
-
 void CA320SdEng::Update()
 {
     if (Surface == nullptr || SharedMemory == nullptr) {
@@ -71,12 +69,12 @@ void CA320SdEng::DrawVibration(const EngineVibrationRecord* record)
     if (record == nullptr || Surface == nullptr) {
         return;
     }
-    VibrationN1[0].Draw(record->Engine1N1.Value, record->Engine1N1.Status);
-    VibrationN1[1].Draw(record->Engine2N1.Value, record->Engine2N1.Status);
+    VibrationN1[0].Draw(HostValue::NonNegative(record->Engine1N1.Value), record->Engine1N1.Status);
+    VibrationN1[1].Draw(HostValue::NonNegative(record->Engine2N1.Value), record->Engine2N1.Status);
     DrawEngineText(Surface, Anchors[VibN1], "VIB", kLabelFlags, EcamGreen);
     DrawEngineText(Surface, Anchors[LabelN1], "(N1)", kLabelFlags, EcamGreen);
-    VibrationN2[0].Draw(record->Engine1N2.Value, record->Engine1N2.Status);
-    VibrationN2[1].Draw(record->Engine2N2.Value, record->Engine2N2.Status);
+    VibrationN2[0].Draw(HostValue::NonNegative(record->Engine1N2.Value), record->Engine1N2.Status);
+    VibrationN2[1].Draw(HostValue::NonNegative(record->Engine2N2.Value), record->Engine2N2.Status);
     DrawEngineText(Surface, Anchors[VibN2], "VIB", kLabelFlags, EcamGreen);
     DrawEngineText(Surface, Anchors[LabelN2], "(N2)", kLabelFlags, EcamGreen);
     DrawMarks(N1Row, N2Row);
@@ -127,14 +125,15 @@ void CA320SdEng::DrawStartSection(const SdA320EngView& eng)
     }
 }
 
-// Three characters with the terminator: 150 PSI shows "15".
+// Two digits: a pressure that is no number, below zero or of three digits is the amber "XX".
 void CA320SdEng::DrawStartPressure(plat::Point at, const SdStatusValue& pressure)
 {
     char text[kPressureTextSize];
     plat::Colour colour = EcamGreen;
     if (pressure.Status == 0 || pressure.Status == 4) {
-        SafeSprintf(text, kPressureTextSize, "%d", PressurePsi(pressure.Value));
-        colour = pressure.Status == 0 ? EcamGreen : EcamAmber;
+        const bool shown = BaseDisplay::WholeReadoutText(static_cast<double>(pressure.Value) * kPsiPerPascal, 0.0,
+                                                         kHighestStartPressure, text, kPressureTextSize);
+        colour = shown && pressure.Status == 0 ? EcamGreen : EcamAmber;
     } else {
         SafeCopy(text, " ", kPressureTextSize);
     }

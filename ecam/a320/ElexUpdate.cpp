@@ -1,5 +1,6 @@
 #include "app/EcamColours.h"
 #include "app/TextRecord.h"
+#include "base/numerics/HostValue.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "base/text/TextFunctions.h"
 #include "ecam/a320/Elex.h"
@@ -211,9 +212,10 @@ void Elex::DrawGenerator(GeneratorId g, const ElecGeneratorRecord& record, bool 
         return;
     }
     GeneratorValues values;
-    values.Rows[0] = SystemBoxRow{record.Load, ElexUpdateGreenOrAmber(record.LoadNormal)};
-    values.Rows[1] = SystemBoxRow{record.Voltage, ElexUpdateGreenOrAmber(record.VoltageNormal)};
-    values.Rows[2] = SystemBoxRow{record.Frequency, ElexUpdateGreenOrAmber(record.FrequencyNormal)};
+    values.Rows[0] = SystemBoxRow{HostValue::NonNegative(record.Load), ElexUpdateGreenOrAmber(record.LoadNormal)};
+    values.Rows[1] = SystemBoxRow{HostValue::NonNegative(record.Voltage), ElexUpdateGreenOrAmber(record.VoltageNormal)};
+    values.Rows[2] =
+        SystemBoxRow{HostValue::NonNegative(record.Frequency), ElexUpdateGreenOrAmber(record.FrequencyNormal)};
     values.FrameColour = EcamWhite;
     values.TitleColour = record.GeneratorNormal != 0 ? EcamWhite : EcamAmber;
     Generators[g].Draw(values);
@@ -225,8 +227,9 @@ void Elex::DrawIdg(int side, const IdgRecord& idg)
     DrawText(a[IdgLabel], "IDG", IdgLabelWhite(idg) ? EcamWhite : EcamAmber, TextCentred);
     const float t = idg.OilTemperature;
     char temperature[kIdgTemperatureSize];
-    SafeSprintf(temperature, kIdgTemperatureSize, "%d", plat::SaturateToInt(t));
-    const plat::Colour colour = t >= kIdgHot ? EcamAmber : EcamGreen;
+    const bool shown = BaseDisplay::WholeReadoutText(t, IdgRecord::kLowestShown, IdgRecord::kHighestShown, temperature,
+                                                     kIdgTemperatureSize);
+    const plat::Colour colour = shown && t < kIdgHot ? EcamGreen : EcamAmber;
     const bool pulse = t > kIdgPulse && t < kIdgHot && SharedMemory->control.FlashPhase != 0;
     TextRecord record{a[IdgTemperature].x, a[IdgTemperature].y, temperature, EcamBlack, colour, TextCentred, EcamWhite};
     Surface->DrawTextRecordLowered(&record, pulse);
@@ -234,8 +237,9 @@ void Elex::DrawIdg(int side, const IdgRecord& idg)
     DrawText(a[IdgUnit], Surface->CelsiusMarker, EcamCyan, 0);
     DrawText(a[IdgRiseText], "RISE", EcamWhite, TextFont160);
     char rise[kIdgRiseSize];
-    SafeSprintf(rise, kIdgRiseSize, "%d", plat::SaturateToInt(idg.TemperatureRise));
-    DrawText(a[IdgRise], rise, idg.TemperatureRise >= kIdgHighRise ? EcamAmber : EcamGreen, TextFont160);
+    const bool riseShown = BaseDisplay::WholeReadoutText(idg.TemperatureRise, IdgRecord::kLowestShown,
+                                                         IdgRecord::kHighestShown, rise, kIdgRiseSize);
+    DrawText(a[IdgRise], rise, riseShown && idg.TemperatureRise < kIdgHighRise ? EcamGreen : EcamAmber, TextFont160);
     if (const char* status = IdgStatusText(idg); status != nullptr) {
         DrawText(a[IdgStatus], status, EcamAmber, TextFont160);
     }

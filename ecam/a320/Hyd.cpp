@@ -1,5 +1,6 @@
 #include "ecam/a320/Hyd.h"
 
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "ecam/pages/DisplayHydraulics.h"
 
@@ -26,6 +27,11 @@ void Hyd::RegisterRevision()
 float Hyd::ShownPressure(float bar)
 {
     // The A330 page's rounding: q = 14.503996 p in single precision, then 10 trunc(q / 10 + 0.5).
+    // A result below 20 is 0, a negative one too; one that is no number or beyond any readout
+    // stays no number.
+    if (bar < 0.0f && HostValue::IsShowable(bar)) {
+        return 0.0f;
+    }
     const float rounded = DisplayHydraulics::RoundedPressure(bar);
     return rounded < kLowestShown ? 0.0f : rounded;
 }

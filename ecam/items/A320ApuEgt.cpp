@@ -2,7 +2,7 @@
 
 #include "app/BaseDisplay.h"
 #include "app/NeedleRecord.h"
-#include "base/numerics/Limit.h"
+#include "base/numerics/HostValue.h"
 #include "base/numerics/Table.h"
 #include "base/text/ConfigControl.h"
 
@@ -75,7 +75,8 @@ void A320ApuEgt::Draw(const ApuEgtRecord* record)
 
 void A320ApuEgt::DrawNeedle()
 {
-    if (Record.Status == 1) {
+    // A temperature that is no number or beyond any readout has no needle.
+    if (Record.Status == 1 || !HostValue::IsShowable(Record.Egt)) {
         return;
     }
     plat::Colour colour = EcamGreen;
@@ -84,8 +85,9 @@ void A320ApuEgt::DrawNeedle()
     } else if (Record.Status == 4 || Record.Status == 6) {
         colour = EcamAmber;
     }
-    const NeedleRecord needle{CentrePoint.x, CentrePoint.y,
-                              EgtToDialPercent(Limit(kLowestNeedleEgt, Record.Egt, kHighestNeedleEgt))};
+    const NeedleRecord needle{
+        CentrePoint.x, CentrePoint.y,
+        EgtToDialPercent(HostValue::HeldToScale(Record.Egt, kLowestNeedleEgt, kHighestNeedleEgt))};
     Surface->DrawDialLine(&needle, &GaugeDial, colour);
 }
 
@@ -109,9 +111,10 @@ void A320ApuEgt::DrawValue()
     Surface->DrawValueRecord(&value);
 }
 
+// No band or mark for a limit that is no number or beyond any readout.
 void A320ApuEgt::DrawLimit()
 {
-    if (!(Record.Limit <= kHighestLimit)) {
+    if (!(Record.Limit <= kHighestLimit) || !HostValue::IsShowable(Record.Limit)) {
         return;
     }
     const double angle = LimitToAngle(Record.Limit);

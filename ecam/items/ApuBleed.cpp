@@ -1,6 +1,7 @@
 #include "ecam/items/ApuBleed.h"
 
 #include "app/BaseDisplay.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 
 namespace {
@@ -73,7 +74,8 @@ void ApuBleed::PlaceTriangle()
 void ApuBleed::DrawPressureBox(float pressure)
 {
     SystemBoxValues values;
-    values.Rows[0] = SystemBoxRow{static_cast<double>(pressure) * static_cast<double>(kPsiPerPascal), EcamWhite};
+    values.Rows[0] = SystemBoxRow{
+        HostValue::NonNegative(static_cast<double>(pressure) * static_cast<double>(kPsiPerPascal)), EcamWhite};
     Box.DrawValues(EcamWhite, values);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/BaseDisplay.h"
 #include "app/NeedleRecord.h"
+#include "base/numerics/HostValue.h"
 #include "base/numerics/Limit.h"
 #include "base/numerics/Table.h"
 #include "base/text/ConfigControl.h"
@@ -122,7 +123,8 @@ void ApuEgt::DrawScale()
 
 void ApuEgt::DrawNeedle()
 {
-    if (!Surface->SelectStatusTextColour(Record.Status)) {
+    // A temperature that is no number or beyond any readout has no needle.
+    if (!Surface->SelectStatusTextColour(Record.Status) || !HostValue::IsShowable(Record.Egt)) {
         return;
     }
     const NeedleRecord needle{CentrePoint.x, CentrePoint.y, EgtToDialPercent(Record.Egt)};
@@ -147,7 +149,7 @@ void ApuEgt::DrawValue()
 
 void ApuEgt::DrawLimit()
 {
-    if (!(Record.Limit <= kApuEgtHighestLimit)) {
+    if (!(Record.Limit <= kApuEgtHighestLimit) || !HostValue::IsShowable(Record.Limit)) {
         return;
     }
     const double angle = Limit(kLowestLimitAngle, LimitToAngle(Record.Limit), kHighestLimitAngle);

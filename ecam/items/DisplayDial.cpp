@@ -1,6 +1,7 @@
 #include "ecam/items/DisplayDial.h"
 
 #include "app/BaseDisplay.h"
+#include "base/numerics/HostValue.h"
 #include "base/numerics/Limit.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
@@ -141,8 +142,11 @@ void DisplayDial::DrawDial(const DialDrawRecord& record)
         return;
     }
     Surface->DrawArc(&DialRect, &ArcStart, &ArcEnd, ArcPenWidth, record.ArcColour);
-    SetValue(record.Value);
-    DrawNeedle(record.NeedleColour);
+    // A value that is no number or beyond any readout has no needle.
+    if (HostValue::IsShowable(record.Value)) {
+        SetValue(record.Value);
+        DrawNeedle(record.NeedleColour);
+    }
     DrawMarks();
 }
 
@@ -152,6 +156,9 @@ void DisplayDial::DrawValueArc(const DialDrawRecord& record)
         return;
     }
     DrawMarks();
+    if (!HostValue::IsShowable(record.Value)) {
+        return;
+    }
     SetValue(record.Value);
     DrawNeedle(record.NeedleColour);
     Surface->DrawArc(&DialRect, &ArcStart, &Tip, ArcPenWidth, record.NeedleColour);

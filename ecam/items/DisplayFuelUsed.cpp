@@ -32,7 +32,8 @@ void DisplayFuelUsed::Draw(float value, int32_t status)
     ValueRecord record;
     record.X = Anchor.x;
     record.Y = Anchor.y;
-    record.Value = value;
+    // A fuel used below zero is no number.
+    record.Value = HostValue::NonNegative(value);
     record.Status = status;
     record.Background = EcamBlack;
     record.Flags = TextCentred | TextFont213;
@@ -53,7 +54,7 @@ void DisplayFuelUsed::DrawA320(float value, int32_t status, bool small)
     case 5: colour = EcamRed; break;
     default: return;
     }
-    const std::optional<int32_t> shown = HostValue::Truncated(value);
+    const std::optional<int32_t> shown = HostValue::Truncated(HostValue::NonNegative(value));
     if (!shown) {
         SafeSprintf(Text, kTextSize, "%s", "XX");
         colour = EcamAmber;

@@ -1,6 +1,7 @@
 #include "ecam/items/DisplayOxygen.h"
 
 #include "app/EcamColours.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "ecam/items/ItemParts.h"
@@ -37,7 +38,8 @@ void DisplayOxygen::Draw(const OxygenRecord& record, uint8_t smallFont, uint8_t 
     if (Surface == nullptr) {
         return;
     }
-    const auto psi = static_cast<float>(record.Pressure * kPsiPerPascal);
+    // A pressure below zero is no number.
+    const auto psi = HostValue::NonNegative(static_cast<float>(record.Pressure * kPsiPerPascal));
     Pressure.SetCornerMark(cornerMark != 0);
     switch (record.Status) {
     case 0:

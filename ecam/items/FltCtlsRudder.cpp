@@ -1,5 +1,6 @@
 #include "ecam/items/FltCtlsRudder.h"
 
+#include "base/numerics/HostValue.h"
 #include "base/numerics/Limit.h"
 #include "base/text/CRevisionGroup.h"
 #include "platform/Saturate.h"
@@ -99,10 +100,17 @@ void FltCtlsRudder::Draw(plat::Colour colour, double rudder, double limit, doubl
     for (const LineRecord& tick : Ticks) {
         Surface->DrawLine(&tick, ThinLineWidth, EcamWhite);
     }
-    TrimIndex = RadialLine(trim * kDegreesPerUnit, RudderRadius, OuterRadius, kTravelLimit);
-    Surface->DrawLine(&TrimIndex, ThinLineWidth, EcamBlue);
-    DrawLimitMarks(limit * kDegreesPerUnit, colour);
-    DrawRudder(rudder * kDegreesPerUnit, colour);
+    // A position that is no number or beyond any readout has no pointer.
+    if (HostValue::IsShowable(trim)) {
+        TrimIndex = RadialLine(trim * kDegreesPerUnit, RudderRadius, OuterRadius, kTravelLimit);
+        Surface->DrawLine(&TrimIndex, ThinLineWidth, EcamBlue);
+    }
+    if (HostValue::IsShowable(limit)) {
+        DrawLimitMarks(limit * kDegreesPerUnit, colour);
+    }
+    if (HostValue::IsShowable(rudder)) {
+        DrawRudder(rudder * kDegreesPerUnit, colour);
+    }
     Surface->DrawEllipse(&HingeRect, ThinLineWidth, colour);
 }
 

@@ -65,11 +65,13 @@ void SdBattery::DrawStatusNumber(const plat::Point& at, float value, int32_t sta
 
 void SdBattery::DrawOff() { Surface->DrawCentredText(&OffPoint, "OFF", EcamBlack, EcamWhite, kFont); }
 
-void SdBattery::Draw(float volts, int32_t status, float amps, int32_t, plat::Colour lowColour)
+// A voltage below zero is no number (the current reads negative while a battery discharges).
+void SdBattery::Draw(float givenVolts, int32_t status, float amps, int32_t, plat::Colour lowColour)
 {
     if (Surface == nullptr) {
         return;
     }
+    const float volts = HostValue::NonNegative(givenVolts);
     DrawFrameFor(status);
     const bool voltsLow = volts < kLowLimit;
     const bool ampsLow = amps < kLowLimit;
@@ -87,7 +89,7 @@ void SdBattery::DrawOrOff(float volts, int32_t status, float amps, int32_t ampsS
     DrawFrameFor(status);
     if (status == 0) {
         DrawUnitLetters();
-        DrawStatusNumber(VoltsPoint, volts, status, EcamGreen);
+        DrawStatusNumber(VoltsPoint, HostValue::NonNegative(volts), status, EcamGreen);
         DrawStatusNumber(AmpsPoint, amps, ampsStatus, EcamGreen);
         DrawTitle(EcamWhite);
     } else {
@@ -96,14 +98,16 @@ void SdBattery::DrawOrOff(float volts, int32_t status, float amps, int32_t ampsS
     }
 }
 
-void SdBattery::DrawA320(float volts, int32_t status, float amps, int32_t ampsStatus)
+// "OFF" for a voltage at or near zero; one that is no number or below zero shows its amber "XXX".
+void SdBattery::DrawA320(float givenVolts, int32_t status, float amps, int32_t ampsStatus)
 {
     if (Surface == nullptr) {
         return;
     }
     DrawFrameFor(status);
     DrawTitle(status == 0 && ampsStatus == 0 ? EcamWhite : EcamAmber);
-    if (volts > kOffLimit) {
+    const float volts = HostValue::NonNegative(givenVolts);
+    if (!(volts <= kOffLimit)) {
         DrawUnitLetters();
         DrawStatusNumber(VoltsPoint, volts, status, status == 4 ? EcamAmber : EcamGreen);
         DrawStatusNumber(AmpsPoint, amps, ampsStatus, ampsStatus == 4 ? EcamAmber : EcamGreen);

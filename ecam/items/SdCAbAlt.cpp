@@ -1,7 +1,7 @@
 #include "ecam/items/SdCAbAlt.h"
 
 #include "app/EcamColours.h"
-#include "base/numerics/Limit.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "ecam/items/ItemParts.h"
@@ -55,7 +55,7 @@ void SdCAbAlt::Draw(float metres, uint32_t status)
         arc = EcamRed;
         needle = EcamRed;
     }
-    Gauge.DrawDial(DialDrawRecord{Limit(0.0, feet, kTop), arc, needle});
+    Gauge.DrawDial(DialDrawRecord{HostValue::HeldToScale(feet, 0.0, kTop), arc, needle});
     if (status != 6) {
         Value.DrawValue(feet, static_cast<int32_t>(status));
     }

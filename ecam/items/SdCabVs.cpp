@@ -1,7 +1,7 @@
 #include "ecam/items/SdCabVs.h"
 
 #include "app/EcamColours.h"
-#include "base/numerics/Limit.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "ecam/items/ItemParts.h"
@@ -47,7 +47,7 @@ void SdCabVs::Draw(float metresPerSecond, int32_t status)
 {
     const double feetPerMinute = metresPerSecond * kFeetPerMinutePerMetrePerSecond;
     const bool caution = status == 4;
-    const DialDrawRecord dial{Limit(-kFullRate, feetPerMinute, kFullRate) / kRatePerUnit + 2.0,
+    const DialDrawRecord dial{HostValue::HeldToScale(feetPerMinute, -kFullRate, kFullRate) / kRatePerUnit + 2.0,
                               caution ? EcamAmber : EcamWhite, caution ? EcamAmber : EcamGreen};
     Gauge.DrawDial(dial);
     if (status != 6) {

@@ -1,7 +1,7 @@
 #include "ecam/items/SdOutFlow.h"
 
 #include "app/EcamColours.h"
-#include "base/numerics/Limit.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "base/text/ConfigControl.h"
 #include "base/text/TextFunctions.h"
@@ -68,7 +68,7 @@ void SdOutFlow::DrawForm(double opening, plat::Colour needle, bool label, bool m
     }
     // Blanks whatever the page drew along the valve's base line.
     Surface->DrawLine(&LineB, ThickLineWidth, EcamBlack);
-    Gauge.DrawValueArc(DialDrawRecord{Limit(0.0, opening * kScaleTop, kScaleTop), needle, needle});
+    Gauge.DrawValueArc(DialDrawRecord{HostValue::HeldToScale(opening * kScaleTop, 0.0, kScaleTop), needle, needle});
     if (label) {
         Location.Draw(EcamWhite);
     }

@@ -1,5 +1,6 @@
 #include "ecam/items/SdSurfaceLine.h"
 
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "platform/Saturate.h"
 
@@ -114,9 +115,10 @@ void SdSurfaceLine::DrawTriangleLeft(int32_t x1, int32_t y1, int32_t x2, int32_t
     }
 }
 
+// A position that is no number or beyond any readout has no index.
 void SdSurfaceLine::DrawLeftIndex(float position)
 {
-    if (Surface == nullptr) {
+    if (Surface == nullptr || !HostValue::IsShowable(position)) {
         return;
     }
     const int32_t y = YOf(position);
@@ -127,7 +129,7 @@ void SdSurfaceLine::DrawLeftIndex(float position)
 
 void SdSurfaceLine::DrawRightIndex(float position)
 {
-    if (Surface == nullptr) {
+    if (Surface == nullptr || !HostValue::IsShowable(position)) {
         return;
     }
     const int32_t y = YOf(position);
@@ -171,6 +173,10 @@ void SdSurfaceLine::DrawStatusForm(float position, int32_t state, bool ok, bool 
         DrawScale(colour);
     }
     const int32_t cx = ScaleLine.X1;
+    // A position that is no number or beyond any readout is not available, as its state 1 says.
+    if (!HostValue::IsShowable(position)) {
+        state = kNotAvailableState;
+    }
     if (MarksLeft) {
         if (state == kNotAvailableState) {
             DrawNotAvailable(cx + ScaleValue(10));

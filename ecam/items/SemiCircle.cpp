@@ -74,11 +74,9 @@ void SemiCircle::SetUpPoints()
 }
 
 namespace {
-// A value held to the scale; one that is no number or beyond any readout is kept as it is, so
-// that its readout shows "XXX" and no needle is drawn.
 float HeldToScale(float value, double low, double high)
 {
-    return HostValue::IsShowable(value) ? static_cast<float>(Limit(low, value, high)) : value;
+    return static_cast<float>(HostValue::HeldToScale(value, low, high));
 }
 } // namespace
 

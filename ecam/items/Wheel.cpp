@@ -1,5 +1,6 @@
 #include "ecam/items/Wheel.h"
 
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "platform/Saturate.h"
 
@@ -107,7 +108,9 @@ void Wheel::DrawPressureValue(const WheelRecord& record)
     if (Surface == nullptr) {
         return;
     }
-    const double psi = static_cast<double>(record.TyrePressure) * static_cast<double>(PressureFactor);
+    // A tyre pressure below zero is no number.
+    const double psi =
+        HostValue::NonNegative(static_cast<double>(record.TyrePressure) * static_cast<double>(PressureFactor));
     Surface->DrawCentredColouredDecimalValue(PressurePoint.x, PressurePoint.y, psi, false, EcamBlack,
                                              GetDrawColour(record.PressureStatus));
 }

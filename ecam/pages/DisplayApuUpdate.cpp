@@ -1,4 +1,5 @@
 #include "app/EcamColours.h"
+#include "base/numerics/HostValue.h"
 #include "ecam/pages/DisplayApu.h"
 
 void DisplayApu::Update()
@@ -25,7 +26,7 @@ void DisplayApu::Update()
 
 void DisplayApu::DrawGauges(const SdApuView& apu)
 {
-    const ApuN1Record n1{apu.ApuN1, apu.ApuN1Status};
+    const ApuN1Record n1{HostValue::NonNegative(apu.ApuN1), apu.ApuN1Status};
     const ApuEgtRecord egt{apu.ApuEgt, apu.ApuEgtStatus, apu.ApuEgtLimit, apu.ApuEgtWord4};
     const bool valveOpen = apu.BleedValveOpen != 0;
     if (A320Gauges) {
@@ -43,9 +44,9 @@ void DisplayApu::DrawGeneratorBox(const SdApuView& apu)
 {
     const auto rowColour = [](uint8_t normal) { return normal != 0 ? EcamGreen : EcamAmber; };
     GeneratorValues values;
-    values.Rows[0] = SystemBoxRow{apu.GenLoad, rowColour(apu.LoadNormal)};
-    values.Rows[1] = SystemBoxRow{apu.GenVoltage, rowColour(apu.VoltageNormal)};
-    values.Rows[2] = SystemBoxRow{apu.GenFrequency, rowColour(apu.FrequencyNormal)};
+    values.Rows[0] = SystemBoxRow{HostValue::NonNegative(apu.GenLoad), rowColour(apu.LoadNormal)};
+    values.Rows[1] = SystemBoxRow{HostValue::NonNegative(apu.GenVoltage), rowColour(apu.VoltageNormal)};
+    values.Rows[2] = SystemBoxRow{HostValue::NonNegative(apu.GenFrequency), rowColour(apu.FrequencyNormal)};
     values.FrameColour = EcamWhite;
     const bool active = apu.GenBoxActive != 0;
     const bool onLine = apu.GenLineFlag != 0;

@@ -1,5 +1,6 @@
 #include "app/EcamColours.h"
 #include "app/TextRecord.h"
+#include "base/numerics/HostValue.h"
 #include "base/record/GenericSimSharedMemory.h"
 #include "ecam/items/EngineItemText.h"
 #include "ecam/pages/DisplayBleed.h"
@@ -101,7 +102,7 @@ void DisplayBleed::UpdateBleedBox(int side, float temperature, float pressurePa,
         return;
     }
     SystemBoxValues values;
-    values.Rows[0] = SystemBoxRow{pressurePa * kPsiPerPascal, Normal((flags & 0xFF00u) != 0)};
+    values.Rows[0] = SystemBoxRow{HostValue::NonNegative(pressurePa * kPsiPerPascal), Normal((flags & 0xFF00u) != 0)};
     values.Rows[1] = SystemBoxRow{temperature, Normal((flags & 0xFFu) != 0)};
     Boxes[side].DrawValues(EcamWhite, values);
     DrawEngineText(Surface, PsiAnchors[side], "PSI", TextFont213, EcamCyan);

@@ -1,6 +1,7 @@
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
 #include "app/TextRecord.h"
+#include "base/numerics/HostValue.h"
 #include "ecam/pages/DisplayCruise.h"
 
 void DisplayCruise::Update()
@@ -27,18 +28,18 @@ void DisplayCruise::Update()
 
 void DisplayCruise::UpdateEngineValues(const SdCruiseView& cruise)
 {
-    FuelUsed1.Draw(cruise.FuelUsed1.Value, cruise.FuelUsed1.Status);
-    FuelUsed2.Draw(cruise.FuelUsed2.Value, cruise.FuelUsed2.Status);
-    TotalFuelUsed.Draw(cruise.FuelUsed1.Value + cruise.FuelUsed2.Value, 0);
-    Oil1.Draw(cruise.Oil1.Value, cruise.Oil1.Status);
-    Oil2.Draw(cruise.Oil2.Value, cruise.Oil2.Status);
+    FuelUsed1.Draw(HostValue::NonNegative(cruise.FuelUsed1.Value), cruise.FuelUsed1.Status);
+    FuelUsed2.Draw(HostValue::NonNegative(cruise.FuelUsed2.Value), cruise.FuelUsed2.Status);
+    TotalFuelUsed.Draw(HostValue::NonNegative(cruise.FuelUsed1.Value + cruise.FuelUsed2.Value), 0);
+    Oil1.Draw(HostValue::NonNegative(cruise.Oil1.Value), cruise.Oil1.Status);
+    Oil2.Draw(HostValue::NonNegative(cruise.Oil2.Value), cruise.Oil2.Status);
     const SdStatusValue* vibrations[kVibrationCount] = {&cruise.Vib1N1, &cruise.Vib1N2, &cruise.Vib1N3,
                                                         &cruise.Vib2N1, &cruise.Vib2N2, &cruise.Vib2N3};
     constexpr int kOrder[kVibrationCount] = {0, 1, 3, 4, 2, 5};
     for (int k : kOrder) {
         const bool n3 = k == 2 || k == 5;
         if (!n3 || cruise.ThreeSpool != 0) {
-            Vibrations[k].Draw(vibrations[k]->Value, vibrations[k]->Status);
+            Vibrations[k].Draw(HostValue::NonNegative(vibrations[k]->Value), vibrations[k]->Status);
         }
     }
 }

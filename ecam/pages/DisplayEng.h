@@ -29,6 +29,7 @@ public:
     static constexpr double kPsiPerPascal = 0.0001450399562340815;
     // The start-air text holds two characters.
     static constexpr int32_t kStartAirSize = 3;
+    static constexpr double kHighestStartAir = 99.0;
     enum Label : int { N2Label, FuelUsedLabel, OilTemperatureLabel, VibN1Label, VibN2Label, VibN3Label, kLabels };
     // The value rows, each engine 1 then engine 2.
     enum Row : int { OilTemperatureRow, VibN1Row, VibN2Row, VibN3Row, kRows };

@@ -23,8 +23,8 @@ void DisplayEng::Update()
     NacelleStaging = TwinDialValues{eng.NacelleTemperature[0].Value, eng.NacelleTemperature[0].Status,
                                     eng.NacelleTemperature[1].Value, eng.NacelleTemperature[1].Status};
     OilQuantityDials.Draw(OilQuantityStaging);
-    N2Values[0].Draw(eng.N2[0].Value, eng.N2[0].Status);
-    N2Values[1].Draw(eng.N2[1].Value, eng.N2[1].Status);
+    N2Values[0].Draw(HostValue::NonNegative(eng.N2[0].Value), eng.N2[0].Status);
+    N2Values[1].Draw(HostValue::NonNegative(eng.N2[1].Value), eng.N2[1].Status);
     Labels[N2Label].Draw();
     FuelUsedValues[0].Draw(eng.FuelUsed[0].Value, eng.FuelUsed[0].Status);
     FuelUsedValues[1].Draw(eng.FuelUsed[1].Value, eng.FuelUsed[1].Status);
@@ -45,8 +45,8 @@ void DisplayEng::Update()
 
 void DisplayEng::DrawRow(Row row, const SdStatusValue& engine1, const SdStatusValue& engine2, Label label)
 {
-    RowValues[row][0].Draw(engine1.Value, engine1.Status);
-    RowValues[row][1].Draw(engine2.Value, engine2.Status);
+    RowValues[row][0].Draw(HostValue::NonNegative(engine1.Value), engine1.Status);
+    RowValues[row][1].Draw(HostValue::NonNegative(engine2.Value), engine2.Status);
     Labels[label].Draw();
 }
 
@@ -58,12 +58,15 @@ void DisplayEng::DrawStartView(const SdEngineView& eng)
     for (int e = 0; e < 2; ++e) {
         const SdEngineView::StartAir& air = eng.StartAirPressure[e];
         char text[kStartAirSize];
+        // Two digits: a pressure that is no number, below zero or of three digits is the amber "XX".
+        bool shown = true;
         if (air.Blank == 0) {
-            SafeSprintf(text, kStartAirSize, "%d", plat::SaturateToInt(air.Pressure * kPsiPerPascal));
+            shown = BaseDisplay::WholeReadoutText(static_cast<double>(air.Pressure) * kPsiPerPascal, 0.0,
+                                                  kHighestStartAir, text, kStartAirSize);
         } else {
             SafeSprintf(text, kStartAirSize, "%s", " ");
         }
-        PageText::Draw(Surface, StartAirPoints[e], text, EcamGreen, TextFont160 | TextCentred);
+        PageText::Draw(Surface, StartAirPoints[e], text, shown ? EcamGreen : EcamAmber, TextFont160 | TextCentred);
     }
     for (int e = 0; e < 2; ++e) {
         const uint8_t b = eng.Igniters[e];

@@ -53,10 +53,13 @@ void DisplayFuel::DrawValves(const SdFuelView& fuel)
 
 void DisplayFuel::DrawTanks(const SdFuelView& fuel)
 {
-    const SdStatusValue* q = fuel.Tanks;
+    // A quantity below zero is no number, and so is a sum with one.
+    float q[SdFuelView::kTanks];
+    for (int k = 0; k < SdFuelView::kTanks; ++k) {
+        q[k] = HostValue::NonNegative(fuel.Tanks[k].Value);
+    }
     const float kShown[SdFuelView::kTanks] = {
-        q[0].Value, q[1].Value + q[2].Value, q[2].Value, q[3].Value,
-        q[4].Value + q[5].Value, q[5].Value, q[6].Value, q[7].Value,
+        q[0], q[1] + q[2], q[2], q[3], q[4] + q[5], q[5], q[6], q[7],
     };
     for (int k = 0; k < SdFuelView::kTanks; ++k) {
         const bool small = k == 2 || k == 5;
@@ -64,7 +67,7 @@ void DisplayFuel::DrawTanks(const SdFuelView& fuel)
         record.X = TankPoints[k].x;
         record.Y = TankPoints[k].y;
         record.Value = std::trunc(kShown[k]);
-        record.Status = q[k].Status;
+        record.Status = fuel.Tanks[k].Status;
         record.Background = EcamBlack;
         record.Flags = static_cast<uint16_t>(TextCentred | (small ? TextFont160 : TextFont213));
         record.LineColour = EcamWhite;
@@ -115,13 +118,13 @@ void DisplayFuel::DrawFeedLines(const SdFuelView& fuel)
 void DisplayFuel::DrawFuelValues(const SdFuelView& fuel)
 {
     for (int k = 0; k < 3; ++k) {
-        FuelValues[k].Draw(fuel.FuelUsed[k].Value, fuel.FuelUsed[k].Status);
+        FuelValues[k].Draw(HostValue::NonNegative(fuel.FuelUsed[k].Value), fuel.FuelUsed[k].Status);
     }
     DrawText(Engine1Label, "1", fuel.EngineLabelNormal[0] != 0 ? EcamWhite : EcamAmber, TextFont213 | TextCentred);
     DrawText(Engine2Label, "2", fuel.EngineLabelNormal[1] != 0 ? EcamWhite : EcamAmber, TextFont213 | TextCentred);
     DrawText(FuelUsedLabel, "F.USED", EcamWhite, TextFont213 | TextCentred);
     DrawText(FuelUsedUnit, "KG", EcamCyan, TextFont213 | TextCentred);
-    FuelValues[FuelOnBoard].Draw(fuel.FuelOnBoard.Value, fuel.FuelOnBoard.Status);
+    FuelValues[FuelOnBoard].Draw(HostValue::NonNegative(fuel.FuelOnBoard.Value), fuel.FuelOnBoard.Status);
     DrawText(FobLabel, "FOB :", EcamWhite, TextFont213);
     DrawText(FobUnit, "KG", EcamCyan, TextFont213);
 }
@@ -140,8 +143,9 @@ void DisplayFuel::DrawAuxiliary(const SdFuelView& fuel)
         {TrimAuxiliary, (static_cast<double>(aux[0].Value) + aux[2].Value) / 2.0},
     };
     for (const auto& v : kValues) {
-        // A value that is no number or of more digits than the field shows nothing.
+        // A value that is no number or of more digits than the field is not available.
         if (!HostValue::InRange(v.value, -999.9, 9999.9)) {
+            DrawText(v.point, "XX", EcamAmber, TextFont160);
             continue;
         }
         char text[kAuxiliarySize];

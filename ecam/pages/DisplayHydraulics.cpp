@@ -1,7 +1,10 @@
 #include "ecam/pages/DisplayHydraulics.h"
 
+#include "base/numerics/HostValue.h"
 #include "base/text/CRevisionGroup.h"
 #include "platform/Saturate.h"
+
+#include <limits>
 
 namespace {
 // QX-P-0001-03-0000 stands in for the page's part number until one is assigned.
@@ -29,6 +32,10 @@ void DisplayHydraulics::RegisterRevision()
 
 float DisplayHydraulics::RoundedPressure(float bar)
 {
-    const float psi = kPsiPerBar * bar;
+    // A pressure that is no number, below zero or beyond any readout shows the failed readout.
+    const float psi = HostValue::NonNegative(kPsiPerBar * bar);
+    if (!HostValue::IsShowable(psi)) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
     return static_cast<float>(10 * static_cast<int64_t>(plat::SaturateToInt(static_cast<double>(psi) / 10.0 + 0.5)));
 }

@@ -1,5 +1,6 @@
 #include "app/BaseDisplay.h"
 #include "app/EcamColours.h"
+#include "base/numerics/HostValue.h"
 #include "base/text/TextFunctions.h"
 #include "ecam/pages/ElexAc.h"
 #include "ecam/pages/PageText.h"
@@ -66,9 +67,9 @@ void ElexAc::Update()
 void ElexAc::DrawGenerator(GeneratorId id, const ElecGeneratorRecord& record)
 {
     GeneratorValues values;
-    values.Rows[0] = SystemBoxRow{record.Load, Normal(record.LoadNormal, EcamGreen)};
-    values.Rows[1] = SystemBoxRow{record.Voltage, Normal(record.VoltageNormal, EcamWhite)};
-    values.Rows[2] = SystemBoxRow{record.Frequency, Normal(record.FrequencyNormal, EcamWhite)};
+    values.Rows[0] = SystemBoxRow{HostValue::NonNegative(record.Load), Normal(record.LoadNormal, EcamGreen)};
+    values.Rows[1] = SystemBoxRow{HostValue::NonNegative(record.Voltage), Normal(record.VoltageNormal, EcamWhite)};
+    values.Rows[2] = SystemBoxRow{HostValue::NonNegative(record.Frequency), Normal(record.FrequencyNormal, EcamWhite)};
     values.FrameColour = EcamWhite;
     values.TitleColour = Normal(record.GeneratorNormal, EcamWhite);
     Generators[id].Draw(values);
@@ -151,11 +152,15 @@ void ElexAc::DrawIdg(int side, const IdgRecord& idg)
     const plat::Point* a = IdgAnchors[side];
     char text[kNumberSize];
     DrawText(a[IdgLabel], "IDG", Normal(idg.LabelNormal, EcamWhite), TextFont213 | TextCentred);
-    SafeSprintf(text, kNumberSize, "%d", plat::SaturateToInt(idg.OilTemperature));
-    DrawText(a[IdgTemperature], text, idg.OilTemperature >= kIdgHotTemperature ? EcamAmber : EcamGreen,
+    const bool temperatureShown = BaseDisplay::WholeReadoutText(idg.OilTemperature, IdgRecord::kLowestShown,
+                                                                IdgRecord::kHighestShown, text, kNumberSize);
+    DrawText(a[IdgTemperature], text,
+             temperatureShown && idg.OilTemperature < kIdgHotTemperature ? EcamGreen : EcamAmber,
              TextFont213 | TextCentred);
-    SafeSprintf(text, kNumberSize, "%d", plat::SaturateToInt(idg.TemperatureRise));
-    DrawText(a[IdgRise], text, idg.TemperatureRise >= kIdgHighRise ? EcamAmber : EcamGreen, TextFont213 | TextCentred);
+    const bool riseShown = BaseDisplay::WholeReadoutText(idg.TemperatureRise, IdgRecord::kLowestShown,
+                                                         IdgRecord::kHighestShown, text, kNumberSize);
+    DrawText(a[IdgRise], text, riseShown && idg.TemperatureRise < kIdgHighRise ? EcamGreen : EcamAmber,
+             TextFont213 | TextCentred);
     DrawText(a[IdgNumber], side == 0 ? "1" : "2", Normal(idg.NumberNormal, EcamWhite), TextFont213);
     DrawText(a[IdgUnit], "C", EcamCyan, TextFont213);
     DrawText(a[IdgRiseText], "RISE", EcamCyan, TextFont213);

@@ -57,8 +57,9 @@ TEST(ItemGeometry, RoundToStepTruncatesTowardZero)
     EXPECT_EQ(BaseDisplayItem::RoundToStep(5, 12.9f), 10);
     EXPECT_EQ(BaseDisplayItem::RoundToStep(5, -12.9f), -10);
     EXPECT_EQ(BaseDisplayItem::RoundToStep(0, 12.9f), 0);
-    EXPECT_EQ(BaseDisplayItem::RoundToStep(10, 1e30f), std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(BaseDisplayItem::RoundToStep(10, std::numeric_limits<float>::quiet_NaN()), 0);
+    // A value no readout can show stays what it is (its readout fails), not a limit or a zero.
+    EXPECT_EQ(BaseDisplayItem::RoundToStep(10, 1e30), 1e30);
+    EXPECT_TRUE(std::isnan(BaseDisplayItem::RoundToStep(10, std::numeric_limits<float>::quiet_NaN())));
     EXPECT_EQ(BaseDisplayItem::PercentOfLength(200, 12.5, 7), 32);
 }
 

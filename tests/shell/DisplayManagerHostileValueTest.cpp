@@ -122,11 +122,15 @@ const Family kFamilies[] = {
 };
 
 // Fields that cannot be negative, by a part of their names: speeds, spool speeds, fuel flows,
-// quantities, ranges and distances. A negative extreme of one may not add a minus sign to the
-// display. (An EGT reads below zero on a cold engine, a differential pressure and a trim either
-// way: not listed.)
-constexpr const char* kNeverNegative[] = {"Airspeed", "GroundSpeed", "EwdN1[", "EwdN2[", "EwdN3[", "EwdFuelFlow[",
-                                          "EwdFuelOnBoard", "Quantity", "Range", "Distance"};
+// quantities and fuel used, ranges and distances, absolute pressures (bleed, duct, start air,
+// oil, hydraulic, oxygen), frequencies, voltages, loads and vibrations. A negative extreme of one
+// may not add a minus sign to the display. (An EGT or any temperature in degrees C reads below
+// zero, a differential pressure, a cabin altitude, a vertical speed, a battery current and a trim
+// either way: not listed.)
+constexpr const char* kNeverNegative[] = {
+    "Airspeed", "GroundSpeed", "EwdN1[",   "EwdN2[",    "EwdN3[",        "EwdFuelFlow[", "FuelOnBoard", "Quantity",
+    "Range",    "Distance",    "Pressure", "Frequency", "Voltage",       "Volts",        "].Load",      "GenLoad",
+    "Vib",      "FuelUsed",    "Fob",      "Tanks[",    "TotalFuelFlow", "ApuN1",        "Engine.N2[",  "Cruise.Oil"};
 
 // A minus sign before a figure (dashes are the failed picture of many readouts).
 bool HoldsNegativeFigure(const char* text)

@@ -170,6 +170,8 @@ TEST_F(CA320SdEngTest, IgnitersShowTheirLettersByTheFirstBitSet)
     }
 }
 
+// Two digits of PSI; a pressure they cannot show (145 PSI, no number, below zero, beyond any
+// readout) is the amber "XX" of a value not available, not its first two digits or a zero.
 TEST_F(CA320SdEngTest, TheBleedPressureShowsAtMostTwoDigits)
 {
     eng.Starting[0] = 1;
@@ -178,12 +180,9 @@ TEST_F(CA320SdEngTest, TheBleedPressureShowsAtMostTwoDigits)
         int32_t status;
         const char* text;
         plat::Colour colour;
-    } kCases[] = {{275790.0f, 0, "40", EcamGreen},
-                  {1000000.0f, 0, "14", EcamGreen},
-                  {275790.0f, 4, "40", EcamAmber},
-                  {275790.0f, 1, " ", 0},
-                  {std::nanf(""), 0, "0", EcamGreen},
-                  {3e38f, 0, "21", EcamGreen}};
+    } kCases[] = {{275790.0f, 0, "40", EcamGreen}, {1000000.0f, 0, "XX", EcamAmber},    {275790.0f, 4, "40", EcamAmber},
+                  {275790.0f, 1, " ", 0},          {std::nanf(""), 0, "XX", EcamAmber}, {-50.0f, 0, "XX", EcamAmber},
+                  {3e38f, 0, "XX", EcamAmber}};
     for (const auto& k : kCases) {
         eng.StartPressure[0] = SdStatusValue{k.pascals, k.status};
         Update();
@@ -194,8 +193,6 @@ TEST_F(CA320SdEngTest, TheBleedPressureShowsAtMostTwoDigits)
             EXPECT_FALSE(HasText("40"));
         }
     }
-    EXPECT_EQ(CA320SdEng::PressurePsi(275790.0f), 40);
-    EXPECT_EQ(CA320SdEng::PressurePsi(1000000.0f), 145);
 }
 
 TEST_F(CA320SdEngTest, TheWeightUnitFollowsItsByteAtOnce)

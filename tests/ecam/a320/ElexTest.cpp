@@ -184,10 +184,14 @@ TEST_F(ElexTest, IdgTemperaturePulsesBetweenItsLimitsAndTurnsAmberAt185)
         bool small;
         plat::Colour colour;
         plat::Colour label;
-    } kCases[] = {{147.0f, "147", false, EcamGreen, EcamWhite},      {147.5f, "147", true, EcamGreen, EcamWhite},
-                  {185.0f, "185", false, EcamAmber, EcamAmber},      {190.9f, "190", false, EcamAmber, EcamAmber},
-                  {std::nanf(""), "0", false, EcamGreen, EcamAmber}, {123456.0f, "1234", false, EcamAmber, EcamAmber},
-                  {-3e38f, "-214", false, EcamGreen, EcamWhite}};
+    } kCases[] = {{147.0f, "147", false, EcamGreen, EcamWhite},
+                  {147.5f, "147", true, EcamGreen, EcamWhite},
+                  {185.0f, "185", false, EcamAmber, EcamAmber},
+                  {190.9f, "190", false, EcamAmber, EcamAmber},
+                  // A temperature its four characters cannot show is the amber "XX".
+                  {std::nanf(""), "XX", false, EcamAmber, EcamAmber},
+                  {123456.0f, "XX", false, EcamAmber, EcamAmber},
+                  {-3e38f, "XX", false, EcamAmber, EcamWhite}};
     for (const auto& c : kCases) {
         elec.Idg[0].OilTemperature = c.temperature;
         Update();
@@ -211,10 +215,8 @@ TEST_F(ElexTest, RiseIsAmberFromTwenty)
         float rise;
         const char* shown;
         plat::Colour colour;
-    } kCases[] = {{19.9f, "19", EcamGreen},
-                  {20.0f, "20", EcamAmber},
-                  {3e38f, "2147483647", EcamAmber},
-                  {-3e38f, "-2147483648", EcamGreen}};
+    } kCases[] = {
+        {19.9f, "19", EcamGreen}, {20.0f, "20", EcamAmber}, {3e38f, "XX", EcamAmber}, {-3e38f, "XX", EcamAmber}};
     for (const auto& c : kCases) {
         elec.Idg[1].TemperatureRise = c.rise;
         Update();

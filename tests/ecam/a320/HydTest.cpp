@@ -83,10 +83,13 @@ TEST(HydRules, PressureIsRoundedInSinglePrecisionAndZeroBelowTwenty)
     const struct {
         float bar;
         float shown;
-    } kCases[] = {{1.0f, 0.0f},  {1.1f, 20.0f},         {206.9f, 3000.0f},       {0.0f, 0.0f},
-                  {-5.0f, 0.0f}, {std::nanf(""), 0.0f}, {3e38f, 21474836470.0f}, {-3e38f, 0.0f}};
+    } kCases[] = {{1.0f, 0.0f}, {1.1f, 20.0f}, {206.9f, 3000.0f}, {0.0f, 0.0f}, {-5.0f, 0.0f}};
     for (const auto& c : kCases) {
         EXPECT_EQ(Hyd::ShownPressure(c.bar), c.shown) << c.bar;
+    }
+    // A pressure that is no number or beyond any readout stays no number: its readout fails.
+    for (const float bar : {std::nanf(""), 3e38f, -3e38f}) {
+        EXPECT_TRUE(std::isnan(Hyd::ShownPressure(bar))) << bar;
     }
 }
 

@@ -58,10 +58,7 @@ TEST_F(ApuN1Test, TheNeedleTurnsOver192Percent)
         float n1;
         double angle;
         plat::Colour colour;
-    } cases[] = {{100.0f, 142.5, EcamGreen},
-                 {0.0f, -30.0, EcamGreen},
-                 {250.0f, -30.0, EcamRed},
-                 {std::numeric_limits<float>::quiet_NaN(), -30.0, EcamGreen}};
+    } cases[] = {{100.0f, 142.5, EcamGreen}, {0.0f, -30.0, EcamGreen}, {250.0f, -30.0, EcamRed}};
     for (const auto& c : cases) {
         DrawN1(c.n1, 0);
         const auto needles = Needles();
@@ -70,6 +67,11 @@ TEST_F(ApuN1Test, TheNeedleTurnsOver192Percent)
         EXPECT_NEAR(needles[0].to.x, Polar(kCentre, kRadius, c.angle).x, 1) << c.n1;
         EXPECT_NEAR(needles[0].to.y, Polar(kCentre, kRadius, c.angle).y, 1) << c.n1;
         EXPECT_EQ(needles[0].pen.colour, c.colour) << c.n1;
+    }
+    // A speed that is no number or beyond any readout has no needle.
+    for (const float n1 : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e30f}) {
+        DrawN1(n1, 0);
+        EXPECT_TRUE(Needles().empty()) << n1;
     }
     DrawN1(100.0f, 0);
     EXPECT_TRUE(HasText("100"));

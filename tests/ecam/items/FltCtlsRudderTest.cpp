@@ -73,8 +73,12 @@ TEST_F(FltCtlsRudderTest, RudderAnglesAreClampedAndPositiveSwingsLeft)
     rudder.Draw(EcamGreen, -1.0, 0.0, 0.0);
     EXPECT_GT(Tip().x, 150);
     dc.Clear();
-    rudder.Draw(EcamGreen, std::nan(""), 0.0, 0.0);
-    EXPECT_EQ(Tip(), (Point{150, 100}));
+    // A position that is no number or beyond any readout draws no rudder.
+    for (const double position : {std::nan(""), 1e30}) {
+        dc.Clear();
+        rudder.Draw(EcamGreen, position, 0.0, 0.0);
+        EXPECT_TRUE(LinesFrom(Point{140, 100}).empty()) << position;
+    }
 }
 
 TEST_F(FltCtlsRudderTest, LimitMarksAndTrimIndex)

@@ -48,7 +48,8 @@ protected:
     DisplayFuelUsed fuel;
 };
 
-// Truncated; a value no readout holds (3e38, NaN) is the amber "XX" of a value not available.
+// Truncated (-0.5 shows 0); a value no readout holds (3e38, NaN) or of -1 or less (no fuel is
+// unburnt) is the amber "XX" of a value not available.
 TEST_F(DisplayFuelUsedTest, A320NumberIsTruncated)
 {
     struct Case {
@@ -57,9 +58,11 @@ TEST_F(DisplayFuelUsedTest, A320NumberIsTruncated)
         const char* text;
         plat::Colour colour;
     };
-    for (const Case& c : {Case{1234.9f, 0, "1234", EcamGreen}, Case{-0.5f, 0, "0", EcamGreen},
-                          Case{12.0f, 4, "12", EcamAmber}, Case{12.0f, 5, "12", EcamRed},
-                          Case{3e38f, 0, "XX", EcamAmber}, Case{std::numeric_limits<float>::quiet_NaN(), 0, "XX", EcamAmber}}) {
+    for (const Case& c :
+         {Case{1234.9f, 0, "1234", EcamGreen}, Case{-0.5f, 0, "0", EcamGreen},
+                          Case{-50.0f, 0, "XX", EcamAmber}, Case{12.0f, 4, "12", EcamAmber},
+          Case{12.0f, 5, "12", EcamRed}, Case{3e38f, 0, "XX", EcamAmber},
+          Case{std::numeric_limits<float>::quiet_NaN(), 0, "XX", EcamAmber}}) {
         dc.Clear();
         fuel.DrawA320(c.value, c.status, false);
         ASSERT_EQ(Texts().size(), 1u) << c.value;

@@ -57,11 +57,19 @@ TEST_F(SdSurfaceLineTest, PositionsMoveTheIndexOverTheHalfHeight)
     const struct {
         float position;
         int32_t y;
-    } cases[] = {{1.0f, 100}, {-1.0f, 200}, {0.25f, 138}, {1.5f, 75}, {std::numeric_limits<float>::quiet_NaN(), 150}};
+    } cases[] = {{1.0f, 100}, {-1.0f, 200}, {0.25f, 138}, {1.5f, 75}};
     for (const auto& c : cases) {
         dc.Clear();
         line.Draw(c.position, 0);
         EXPECT_EQ(ApexY(), c.y) << c.position;
+    }
+    // A position that is no number or beyond any readout has no index.
+    for (const float position : {std::numeric_limits<float>::quiet_NaN(), 1e30f}) {
+        dc.Clear();
+        line.Draw(position, 0);
+        for (const plat::DcRecord& r : Lines()) {
+            EXPECT_NE(r.pen.colour, EcamGreen) << position;
+        }
     }
 }
 

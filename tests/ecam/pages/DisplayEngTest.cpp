@@ -81,19 +81,20 @@ TEST_F(DisplayEngTest, TheStartAirTextHoldsTwoCharacters)
         float psi;
         uint32_t blank;
         const char* shown;
-    } kCases[] = {{35.9f, 0, "35"}, {35.9f, 1, " "}, {101.5f, 0, "10"}, {0.0f, 0, "0"}};
+        plat::Colour colour;
+    } kCases[] = {{35.9f, 0, "35", EcamGreen},  {35.9f, 1, " ", EcamGreen},   {0.0f, 0, "0", EcamGreen},
+                  {101.5f, 0, "XX", EcamAmber}, {-50.0f, 0, "XX", EcamAmber}, {std::nanf(""), 0, "XX", EcamAmber},
+                  {1e30f, 0, "XX", EcamAmber}};
+    // Two digits: a pressure of three, below zero or no number is the amber "XX" of a value not
+    // available, not its first two digits or a zero.
     for (const auto& c : kCases) {
         eng.StartAirPressure[1] = SdEngineView::StartAir{static_cast<float>(c.psi / 0.0001450399562340815), c.blank};
         Update();
         const std::vector<std::string> shown = TextsAt(page.GetStartAirPoint(1), 160, true);
         ASSERT_EQ(shown.size(), 1u) << c.psi;
         EXPECT_EQ(shown[0], c.shown) << c.psi;
-        EXPECT_EQ(LastText(c.shown).textColour, EcamGreen);
+        EXPECT_EQ(LastText(c.shown).textColour, c.colour) << c.psi;
     }
-    eng.StartAirPressure[1].Pressure = std::nanf("");
-    eng.StartAirPressure[1].Blank = 0;
-    Update();
-    EXPECT_EQ(TextsAt(page.GetStartAirPoint(1), 160, true), std::vector<std::string>{"0"});
 }
 
 TEST_F(DisplayEngTest, IgnitersByTheirBits)

@@ -44,10 +44,14 @@ TEST_F(DisplayHydraulicsTest, PressuresAreRoundedToTenPsiInSinglePrecision)
     const struct {
         float bar;
         float shown;
-    } kCases[] = {{206.84f, 3000.0f}, {207.2f, 3010.0f}, {0.3f, 0.0f}, {0.0f, 0.0f}, {-0.3f, 0.0f},
-                  {std::nanf(""), 0.0f}, {3e38f, 21474836470.0f}};
+    } kCases[] = {{206.84f, 3000.0f}, {207.2f, 3010.0f}, {0.3f, 0.0f}, {0.0f, 0.0f}, {-0.03f, 0.0f}};
     for (const auto& c : kCases) {
         EXPECT_EQ(DisplayHydraulics::RoundedPressure(c.bar), c.shown) << c.bar;
+    }
+    // A pressure of -1 psi or less, no number or beyond any readout is no number: its readout
+    // fails.
+    for (const float bar : {-0.3f, -50.0f, std::nanf(""), 3e38f, -3e38f}) {
+        EXPECT_TRUE(std::isnan(DisplayHydraulics::RoundedPressure(bar))) << bar;
     }
     hyd.Systems[1].Pressure = 207.2f;
     hyd.Systems[2].Pressure = 206.84f;

@@ -129,8 +129,9 @@ TEST_F(ElexAcTest, IdgNumbersAreTruncatedCutAndColouredAtTheirThresholds)
         {184.9f, 19.99f, "184", EcamGreen, "19", EcamGreen},
         {185.0f, 20.0f, "185", EcamAmber, "20", EcamAmber},
         {-5.7f, 0.0f, "-5", EcamGreen, "0", EcamGreen},
-        {12345.0f, 1.0f, "1234", EcamAmber, "1", EcamGreen},
-        {std::nanf(""), 3e38f, "0", EcamGreen, "2147", EcamAmber},
+        // Four characters: a value they cannot show is the amber "XX" of a value not available.
+        {12345.0f, 1.0f, "XX", EcamAmber, "1", EcamGreen},
+        {std::nanf(""), 3e38f, "XX", EcamAmber, "XX", EcamAmber},
     };
     for (const auto& c : kCases) {
         ac.Idg[1].OilTemperature = c.temperature;
