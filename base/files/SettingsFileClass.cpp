@@ -215,11 +215,16 @@ const char* SettingsFileClass::GetFileName()
     return nameCopy;
 }
 
+// The close writes what the buffer still holds: a close that fails lost that text.
 bool SettingsFileClass::CloseSettingsFile()
 {
-    if (IsOpen()) {
-        fclose(file);
-        file = nullptr;
+    if (!IsOpen()) {
+        return true;
     }
-    return true;
+    const bool closed = fclose(file) == 0;
+    file = nullptr;
+    if (!closed) {
+        SetError("SettingsFileClass::CloseSettingsFile", strerror(errno), fileName);
+    }
+    return closed;
 }
