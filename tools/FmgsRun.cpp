@@ -184,7 +184,14 @@ bool SaveSnapshot(CDualFmc& fmc, const std::string& path)
         return false;
     }
     fmc.SaveFlightPlans(&file);
-    file.CloseSettingsFile();
+    if (!file.CloseSettingsFile()) {
+        // The error text holds the operation, the system's reason and the file, a line each.
+        std::string reason = file.GetErrorText();
+        std::replace(reason.begin(), reason.end(), '\n', ' ');
+        fprintf(stderr, "fmgsrun: --save %s: the flight plans were not written whole (%s)\n", path.c_str(),
+                reason.c_str());
+        return false;
+    }
     printf("fmgsrun: saved the flight plans into %s\n", path.c_str());
     return true;
 }
