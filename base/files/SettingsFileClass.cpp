@@ -16,8 +16,8 @@ const char* const kRevisions[] = {
 CRevisionGroup g_revisions("SettingsFileClass", kRevisions);
 
 struct OpenMode {
-    const char* fileMode;
-    const char* operation;
+    const char* FileMode;
+    const char* Operation;
 };
 const OpenMode kModes[] = {
     {"r", "SettingsFileClass::OpenFileForReading"},
@@ -66,9 +66,9 @@ void SettingsFileClass::Open(const char* name, int32_t mode)
     if (fileName[0] == '\0' || mode < kRead || mode > kAppend) {
         return;
     }
-    file = plat::OpenFile(fileName, kModes[mode].fileMode);
+    file = plat::OpenFile(fileName, kModes[mode].FileMode);
     if (file == nullptr) {
-        SetError(kModes[mode].operation, strerror(errno), fileName);
+        SetError(kModes[mode].Operation, strerror(errno), fileName);
         return;
     }
     lastWasWrite = false;
