@@ -59,9 +59,9 @@ constexpr int32_t kLastWideBodyType = 9;    // types 5 to 9 are the A340 and the
 constexpr int32_t kFirstWideBodyType = 5;
 
 struct RunOptions {
-    const char* runFolder = nullptr;  // none: the Plandor's run folder, else the current folder
-    std::string restore;  // empty: none
-    std::string save;
+    const char* RunFolder = nullptr;  // none: the Plandor's run folder, else the current folder
+    std::string Restore;  // empty: none
+    std::string Save;
 };
 
 std::atomic<bool> g_stop{false};
@@ -184,7 +184,14 @@ bool SaveSnapshot(CDualFmc& fmc, const std::string& path)
         return false;
     }
     fmc.SaveFlightPlans(&file);
-    file.CloseSettingsFile();
+    if (!file.CloseSettingsFile()) {
+        // The error text holds the operation, the system's reason and the file, a line each.
+        std::string reason = file.GetErrorText();
+        std::replace(reason.begin(), reason.end(), '\n', ' ');
+        fprintf(stderr, "fmgsrun: --save %s: the flight plans were not written whole (%s)\n", path.c_str(),
+                reason.c_str());
+        return false;
+    }
     printf("fmgsrun: saved the flight plans into %s\n", path.c_str());
     return true;
 }
@@ -202,7 +209,7 @@ bool ParseArguments(int argc, char** argv, RunOptions& options)
             fprintf(stderr, "fmgsrun: %s needs a file name\n\n%s", argv[i], kUsage);
             return false;
         }
-        (restore ? options.restore : options.save) = argv[++i];
+        (restore ? options.Restore : options.Save) = argv[++i];
     }
     return true;
 }
@@ -215,7 +222,7 @@ int Run(const RunOptions& options)
         return Fail("record", error);
     }
     plat::RecordLock lock;
-    if (!fmgsrun_start::LockComputer(name, lock) || !fmgsrun_start::EnterRunFolder(name, options.runFolder)) {
+    if (!fmgsrun_start::LockComputer(name, lock) || !fmgsrun_start::EnterRunFolder(name, options.RunFolder)) {
         return 1;
     }
     auto shm = std::make_unique<QX_P_0001_02_Shm>();
@@ -256,8 +263,8 @@ int Run(const RunOptions& options)
         fprintf(stderr, "fmgsrun: set-up incomplete: %s\n", fmc->GetErrorText());
     }
     fmc->SetAircraftType(kA320FamilyPanels);
-    if (!options.restore.empty()) {
-        RestoreSnapshot(*fmc, options.restore);
+    if (!options.Restore.empty()) {
+        RestoreSnapshot(*fmc, options.Restore);
     }
     IdlePump pump;
     const int32_t rate = static_cast<int32_t>(record->control.IterationRate <= RTLoop::kMaximumRate
@@ -270,7 +277,7 @@ int Run(const RunOptions& options)
         loop.Start();
         loop.Run();
     }
-    const bool saved = options.save.empty() || SaveSnapshot(*fmc, options.save);
+    const bool saved = options.Save.empty() || SaveSnapshot(*fmc, options.Save);
     fmc->SwitchOffScreens();
     fmc.reset();
     shm.reset();  // detaches: the last program to detach removes the record
@@ -286,7 +293,7 @@ int main(int argc, char** argv)
         return 0;
     }
     RunOptions options;
-    if (!fmgsrun_start::TakeRunFolderOption(argc, argv, options.runFolder)) {
+    if (!fmgsrun_start::TakeRunFolderOption(argc, argv, options.RunFolder)) {
         fprintf(stderr, "fmgsrun: %s needs a folder\n\n%s", fmgsrun_start::kRunFolderOption, kUsage);
         return 2;
     }

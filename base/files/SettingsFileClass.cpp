@@ -16,8 +16,8 @@ const char* const kRevisions[] = {
 CRevisionGroup g_revisions("SettingsFileClass", kRevisions);
 
 struct OpenMode {
-    const char* fileMode;
-    const char* operation;
+    const char* FileMode;
+    const char* Operation;
 };
 const OpenMode kModes[] = {
     {"r", "SettingsFileClass::OpenFileForReading"},
@@ -66,9 +66,9 @@ void SettingsFileClass::Open(const char* name, int32_t mode)
     if (fileName[0] == '\0' || mode < kRead || mode > kAppend) {
         return;
     }
-    file = plat::OpenFile(fileName, kModes[mode].fileMode);
+    file = plat::OpenFile(fileName, kModes[mode].FileMode);
     if (file == nullptr) {
-        SetError(kModes[mode].operation, strerror(errno), fileName);
+        SetError(kModes[mode].Operation, strerror(errno), fileName);
         return;
     }
     lastWasWrite = false;
@@ -215,11 +215,16 @@ const char* SettingsFileClass::GetFileName()
     return nameCopy;
 }
 
+// The close writes what the buffer still holds: a close that fails lost that text.
 bool SettingsFileClass::CloseSettingsFile()
 {
-    if (IsOpen()) {
-        fclose(file);
-        file = nullptr;
+    if (!IsOpen()) {
+        return true;
     }
-    return true;
+    const bool closed = fclose(file) == 0;
+    file = nullptr;
+    if (!closed) {
+        SetError("SettingsFileClass::CloseSettingsFile", strerror(errno), fileName);
+    }
+    return closed;
 }

@@ -73,6 +73,8 @@ public:
     // The open file's size and times, to tell whether it changed; not known for a closed file.
     plat::FileStamp GetFileStamp() const;
     const char* GetFileName();
+    // True when the file is closed with every write in it, or was not open; false, with the
+    // system's reason, when the text still buffered could not be written (a full disk).
     bool CloseSettingsFile();
 
     static void RegisterRevision();

@@ -77,6 +77,19 @@ TEST(SettingsFile, ClosedFileRefusesReadsAndWrites)
     EXPECT_TRUE(file.CloseSettingsFile());
 }
 
+// The text a write keeps in its buffer reaches the file only when it is closed: a close whose
+// last write the system refused (a full disk; /dev/full refuses every write) is a failed write,
+// or a file cut short would count as saved.
+TEST(SettingsFile, CloseFailsWhenTheBufferedTextCannotBeWritten)
+{
+    SettingsFileClass file("/dev/full", SettingsFileClass::kWrite);
+    ASSERT_TRUE(file.IsOpen()) << file.GetErrorText();
+    EXPECT_TRUE(file.WriteLineToSettingsFile("Name=LON|Index=12"));
+    EXPECT_FALSE(file.CloseSettingsFile());
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_STREQ(file.GetErrorText(), "SettingsFileClass::CloseSettingsFile\nNo space left on device\n/dev/full");
+}
+
 class SettingsFileReadTest : public TextFileTest {};
 
 TEST_P(SettingsFileReadTest, ReadsLinesAndEmptiesTheDestinationAtTheEnd)

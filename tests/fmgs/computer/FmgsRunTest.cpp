@@ -245,6 +245,14 @@ TEST_F(FmgsRunTest, SavesAndRestoresASnapshotAndReportsABadOne)
     const ProgramRun unwritable = RunBriefly({"--save", folder.Path("no/such/folder/plans.qxf")});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.errors.find("cannot write the file"), std::string::npos) << unwritable.errors;
+
+    // A file that opens but takes none of the text (/dev/full: a full disk) is no saved snapshot.
+    const ProgramRun full = RunBriefly({"--save", "/dev/full"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.output.find("fmgsrun: saved the flight plans"), std::string::npos) << full.output;
+    EXPECT_NE(full.errors.find("--save /dev/full: the flight plans were not written whole"), std::string::npos)
+        << full.errors;
+    EXPECT_NE(full.errors.find("No space left on device"), std::string::npos) << full.errors;
 }
 
 } // namespace
