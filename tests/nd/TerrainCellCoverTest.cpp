@@ -5,6 +5,7 @@
 #include "app/BitmapResources.h"
 #include "nd/PatternBitMap.h"
 #include "platform/RecordingDc.h"
+#include "platform/Saturate.h"
 #include "platform/qt/BitmapFile.h"
 #include "platform/qt/MemoryDc.h"
 #include "support/TempFolder.h"
@@ -171,15 +172,16 @@ TEST_F(TerrainCellCoverTest, AnyCellsGiveThePictureOfTheirCells)
             case 2:
                 if (!cells.empty()) { // beside the last on its rows, overlapping, touching or apart
                     const plat::Rect last = cells.back();
-                    const int32_t left = last.right + gap(random);
-                    cell = plat::Rect{left, last.top, left + size(random), last.bottom};
+                    // Saturated: the last may reach the int32 limit.
+                    const int32_t left = plat::SaturatingAdd(last.right, gap(random));
+                    cell = plat::Rect{left, last.top, plat::SaturatingAdd(left, size(random)), last.bottom};
                 }
                 break;
             case 3:
                 if (!cells.empty()) { // below the last on its columns, overlapping, touching or apart
                     const plat::Rect last = cells.back();
-                    const int32_t top = last.bottom + gap(random);
-                    cell = plat::Rect{last.left, top, last.right, top + size(random)};
+                    const int32_t top = plat::SaturatingAdd(last.bottom, gap(random));
+                    cell = plat::Rect{last.left, top, last.right, plat::SaturatingAdd(top, size(random))};
                 }
                 break;
             default: break;
