@@ -6,6 +6,7 @@
 #include "base/numerics/HostValue.h"
 #include "base/numerics/Limit.h"
 #include "base/record/GenericSimSharedMemory.h"
+#include "nd/TerrainCellCover.h"
 #include "nd/TerrainPatterns.h"
 #include "platform/Saturate.h"
 
@@ -65,14 +66,14 @@ void EgpwsMap::SetLayout(BaseDisplay* surface)
     SurfaceScale = surface->GetScale();
     const auto s = [this](int32_t n) { return BaseDisplay::ScaleInteger(n, SurfaceScale); };
     struct Units {
-        int32_t clip[4];
-        int32_t box;
-        int32_t minimum;
-        int32_t left;
-        int32_t right;
-        int32_t below;
-        int32_t step;
-        int32_t pitch;
+        int32_t Clip[4];
+        int32_t Box;
+        int32_t Minimum;
+        int32_t Left;
+        int32_t Right;
+        int32_t Below;
+        int32_t Step;
+        int32_t Pitch;
     };
     constexpr Units kUnits[2] = {
         {{-319, -300, 319, 0}, 10, 70, 100, 700, 800, 50, 95}, // ROSE
@@ -81,18 +82,18 @@ void EgpwsMap::SetLayout(BaseDisplay* surface)
     for (int mode = 0; mode < 2; ++mode) {
         const Units& u = kUnits[mode];
         Layout& l = Layouts[mode];
-        l.ClipOffsets = plat::Rect{s(u.clip[0]), s(u.clip[1]), s(u.clip[2]), s(u.clip[3])};
-        l.BoxHalfWidth = s(u.box);
+        l.ClipOffsets = plat::Rect{s(u.Clip[0]), s(u.Clip[1]), s(u.Clip[2]), s(u.Clip[3])};
+        l.BoxHalfWidth = s(u.Box);
         l.SweepStart = s(2000);
-        l.SweepMinimum = s(u.minimum);
+        l.SweepMinimum = s(u.Minimum);
         l.SweepDivisor = Limit(1, s(50), 2000);
-        l.MaskLeft = s(u.left);
-        l.MaskRight = s(u.right);
-        l.BelowBottom = s(u.below);
+        l.MaskLeft = s(u.Left);
+        l.MaskRight = s(u.Right);
+        l.BelowBottom = s(u.Below);
         l.TileHeight = s(200);
         l.FirstTileWidth = s(200);
-        l.TileStep = s(u.step);
-        l.RowPitch = s(u.pitch);
+        l.TileStep = s(u.Step);
+        l.RowPitch = s(u.Pitch);
     }
     Scaled800 = s(800);
     TerrAnchor = plat::Point{s(700), s(600)};
@@ -220,13 +221,14 @@ void EgpwsMap::DrawCellLists()
         if (list.Count <= 0) {
             continue;
         }
-        PatternBitMap& pattern = Patterns[step[1]];
         // Each cell is filled whole with its pattern, laid from the surface's origin. (A grid
         // of jittered copies, each starting the pattern at its own corner and leaving the
         // cell's first row and column and every multiple-of-four position empty, drew black
         // gutters between the cells at 5 and 10 NM and a black lattice at the coarse ranges.)
+        // The overlapping cells go through a cover, which fills each pixel about once.
+        TerrainCellCover cover(Patterns[step[1]]);
         for (int32_t n = 0; n < list.Count; ++n) {
-            pattern.DrawAligned(list.Entries[n].Rect);
+            cover.Add(list.Entries[n].Rect);
         }
     }
 }

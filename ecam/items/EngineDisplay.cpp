@@ -26,6 +26,8 @@ constexpr Place kN3Readouts = {10, 10, {3, 87}, 48};
 constexpr Place kEprFfReadouts = {10, 10, {5, 85}, 30};
 constexpr Place kN2Readouts = {10, 10, {20, 70}, 43};
 constexpr Place kFfReadouts = {10, 10, {20, 70}, 50};
+// The mode whose N1 layout every mode but 0, 1 and 2 draws.
+constexpr uint32_t kN1LayoutMode = 3;
 } // namespace
 
 EngineDisplay::EngineDisplay() = default;
@@ -150,11 +152,9 @@ void EngineDisplay::Draw(const EwdDataBlock* block)
         return;
     }
     const uint32_t mode = block->EwdEngineMode;
-    // This block draws every mode above 3 as its N1 layout; from mode 6 on the column would name
-    // another screen's gauges (6 is the A320 family's layout B), so it stays unlabelled.
-    if (mode < EwdCenter::kLabelledN2Mode) {
-        Center.DrawForMode(mode, block->EwdFuelFlowUnitsLbs);
-    }
+    // This block draws every mode but 0, 1 and 2 as mode 3, its N1 layout; the column names the
+    // gauges of that layout (modes 4 to 6 would name another screen's gauges).
+    Center.DrawForMode(mode <= 2 ? mode : kN1LayoutMode, block->EwdFuelFlowUnitsLbs);
     EprLayout = mode == 0 || mode == 2;
     if (EprLayout) {
         DrawEprLayout(*block, mode);

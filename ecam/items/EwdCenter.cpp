@@ -15,8 +15,8 @@ CRevisionGroup g_revisions("EwdCenter", kRevisions);
 
 // Item percentages of the label points, in the order of EwdCenter::LabelPoint.
 constexpr struct {
-    double x;
-    double y;
+    double X;
+    double Y;
 } kPoints[] = {{50, 10}, {50, 10}, {50, 30}, {50, 48}, {50, 58}, {50, 48}, {50, 46}, {50, 56}, {50, 43}, {50, 50}};
 static_assert(sizeof(kPoints) / sizeof(kPoints[0]) == EwdCenter::kLabelPoints);
 
@@ -33,44 +33,44 @@ EwdCenter::EwdCenter() : BaseDisplayItem(kRevisions[0], kRevisions[1]) { g_revis
 
 void EwdCenter::SetUpPositions()
 {
-    UnitsOffset = ScaleValue(kUnitsOffset);
+    unitsOffset = ScaleValue(kUnitsOffset);
     for (int32_t i = 0; i < kLabelPoints; ++i) {
-        ItemPercentToPoint(kPoints[i].x, kPoints[i].y, Points[i]);
+        ItemPercentToPoint(kPoints[i].X, kPoints[i].Y, points[i]);
     }
 }
 
 plat::Point EwdCenter::GetLabelPoint(int32_t index) const
 {
-    return index >= 0 && index < kLabelPoints ? Points[index] : plat::Point{};
+    return index >= 0 && index < kLabelPoints ? points[index] : plat::Point{};
 }
 
 void EwdCenter::DrawGroup(int32_t point, const char* name, const char* units)
 {
-    const plat::Point at = Points[point];
-    Work = TextRecord{};
-    Work.X = at.x;
-    Work.Y = at.y;
-    Work.Text = name;
-    Work.Background = EcamBlack;
-    Work.Colour = EcamWhite;
-    Work.Flags = TextCentred | TextFont213;
-    Work.LineColour = EcamWhite;
-    Surface->DrawTextRecord(&Work);
+    const plat::Point at = points[point];
+    work = TextRecord{};
+    work.X = at.x;
+    work.Y = at.y;
+    work.Text = name;
+    work.Background = EcamBlack;
+    work.Colour = EcamWhite;
+    work.Flags = TextCentred | TextFont213;
+    work.LineColour = EcamWhite;
+    Surface->DrawTextRecord(&work);
     if (units == nullptr) {
         return;
     }
-    UnitsWork = plat::Point{at.x, at.y + UnitsOffset};
-    Work.X = UnitsWork.x;
-    Work.Y = UnitsWork.y;
-    Work.Text = units;
-    Work.Colour = EcamCyan;
-    Work.Flags = TextCentred | TextFont160;
-    Surface->DrawTextRecord(&Work);
+    unitsWork = plat::Point{at.x, at.y + unitsOffset};
+    work.X = unitsWork.x;
+    work.Y = unitsWork.y;
+    work.Text = units;
+    work.Colour = EcamCyan;
+    work.Flags = TextCentred | TextFont160;
+    Surface->DrawTextRecord(&work);
 }
 
 void EwdCenter::DrawPointerLines(int32_t point, const char* units)
 {
-    const plat::Point at = Points[point];
+    const plat::Point at = points[point];
     // The lines start clear of the units under the label: "LBS/HR" is wider than their gap.
     const int32_t clear = Surface->GetTextWidth(160, units) / 2 + ScaleValue(kPointerClearance);
     const int32_t inner = std::max(ScaleValue(kPointerInnerX), clear);
@@ -97,8 +97,10 @@ void EwdCenter::DrawForMode(uint32_t mode, uint8_t unitsFlag)
     }
     DrawGroup(EgtPoint, "EGT", Surface->CelsiusMarker);
     DrawGroup(topN1 ? N1TopPoint : N1Point, "N1", "%");
-    // The A320-family EPR layout B labels each N2 readout itself, under its N1 gauge.
-    if (mode != kLabelledN2Mode) {
+    // The A330 EPR layouts label each N3 or N2 readout at its side, and the A320-family EPR layout
+    // B each N2 readout under its N1 gauge: a second "N2" here would name nothing, or the N3.
+    const bool labelledReadouts = mode == 0 || mode == 2 || mode == kLabelledN2Mode;
+    if (!labelledReadouts) {
         const int32_t n2 = n1Layout ? N2RowPoint : mode == 5 ? N2HighPoint : N2Point;
         DrawGroup(n2, "N2", "%");
         DrawPointerLines(n2, "%");

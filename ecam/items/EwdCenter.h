@@ -17,29 +17,30 @@ public:
     using BaseDisplayItem::Draw;
 
     // A flag that nothing reads.
-    void SetFlag() { Flag = true; }
-    bool GetFlag() const { return Flag; }
+    void SetFlag() { flag = true; }
+    bool GetFlag() const { return flag; }
     void SetUpPositions() override;
     // The A320-family mode whose N2 readouts carry their own label.
     static constexpr uint32_t kLabelledN2Mode = 6;
 
-    // Modes 0, 2, 4: EPR, EGT, N1, N2; 1 and 3 (the A330 N1 layout): N1 between the N1 gauges,
-    // EGT, then N2 and FF level with their readout rows; 5: EGT, N1 at the top, N2 and FF lower;
-    // 6: EPR, EGT, N1; any other mode nothing. unitsFlag non-zero: "LBS/HR", else "KG/HR".
+    // Mode 4: EPR, EGT, N1, N2; 1 and 3 (the A330 N1 layout): N1 between the N1 gauges, EGT, then
+    // N2 and FF level with their readout rows; 5: EGT, N1 at the top, N2 and FF lower; 0, 2 and 6
+    // (the EPR layouts whose N3 or N2 readouts carry their own label, and their fuel flows too):
+    // EPR, EGT, N1; any other mode nothing. unitsFlag non-zero: "LBS/HR", else "KG/HR".
     void DrawForMode(uint32_t mode, uint8_t unitsFlag);
 
     // The point of an index of LabelPoint; (0, 0) for one out of range.
     plat::Point GetLabelPoint(int32_t index) const;
-    int32_t GetUnitsOffset() const { return UnitsOffset; }
+    int32_t GetUnitsOffset() const { return unitsOffset; }
 
 private:
     void DrawGroup(int32_t point, const char* name, const char* units);
     // The two side lines of a label, clear of its units.
     void DrawPointerLines(int32_t point, const char* units);
 
-    int32_t UnitsOffset = 0;
-    TextRecord Work;
-    plat::Point UnitsWork;
-    plat::Point Points[kLabelPoints];
-    bool Flag = false;
+    int32_t unitsOffset = 0;
+    TextRecord work;
+    plat::Point unitsWork;
+    plat::Point points[kLabelPoints];
+    bool flag = false;
 };

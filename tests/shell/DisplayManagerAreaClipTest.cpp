@@ -34,12 +34,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,18 +59,32 @@ const char* const kFamilies[] = {"PfdData[0].", "PfdData[1].", "PfdExtra", "Stan
                                  "NdData[1].",  "NdCommonData", "Fmgs",     "EwdData.",     "EcamMessages",
                                  "SdControl.",  "SdPageData."};
 
+// The generated cockpit picture, read once for every case; each case paints a copy of its own.
+const plat::Bitmap& CockpitPicture()
+{
+    static plat::Bitmap loaded;
+    static const bool read = [] {
+        char error[512];
+        const std::string path = std::string(buildpaths::BuildFolder()) + "/assets/Bitmaps/Cockpit.bmp";
+        const bool done = plat::LoadBitmapFile(path.c_str(), loaded, error, sizeof(error));
+        EXPECT_TRUE(done) << error;
+        return done;
+    }();
+    static_cast<void>(read);
+    return loaded;
+}
+
 class DisplayManagerAreaClip : public ::testing::TestWithParam<std::tuple<int32_t, int>> {
 
 protected:
     DisplayManagerAreaClip()
     {
-        char error[512];
         const std::string build = buildpaths::BuildFolder();
-        EXPECT_TRUE(plat::LoadBitmapFile((build + "/assets/Bitmaps/Cockpit.bmp").c_str(), picture, error,
-                                         sizeof(error)))
-            << error;
-        panels.Create(picture.Width(), picture.Height());
-        std::memcpy(panels.Pixels(), picture.Pixels(), PictureBytes());
+        const plat::Bitmap& cockpit = CockpitPicture();
+        for (plat::Bitmap* copy : {&picture, &panels}) {
+            copy->Create(cockpit.Width(), cockpit.Height());
+            std::memcpy(copy->Pixels(), cockpit.Pixels(), PictureBytes());
+        }
         dc = plat::CreateMemoryDc(picture);
         surface.SetDC(dc.get());
 
@@ -87,9 +103,43 @@ protected:
         manager.LoadAltitudeDigitBitmaps(BitmapResources::kAltitudeDigits, BitmapResources::kAltitudeTwoDigits);
         manager.LoadBackgroundBitmaps(BitmapResources::kNdBackground, BitmapResources::kNdBackground);
         manager.SetTerrainPatterns(&TerrainPatterns::Generated());
+        std::vector<plat::Rect> areas;
         for (int32_t area = 0; area < DisplayManager::kAreaCount; ++area) {
             areas.push_back(manager.GetArea(area).rect);
         }
+        outside = OutsideSpans(areas, picture.Width());
+    }
+
+    // A run of pixels of one row of the deck outside every display area.
+    struct Span {
+        int32_t Y;
+        int32_t Left;
+        int32_t Right;
+    };
+    // The runs of each row of the deck that no area covers, left to right and row by row.
+    static std::vector<Span> OutsideSpans(const std::vector<plat::Rect>& areas, int32_t width)
+    {
+        std::vector<Span> spans;
+        for (int32_t y = kWholeDeck.top; y < kWholeDeck.bottom; ++y) {
+            std::vector<std::pair<int32_t, int32_t>> covered;
+            for (const plat::Rect& r : areas) {
+                if (y >= r.top && y < r.bottom && r.left < r.right) {
+                    covered.emplace_back(std::max(r.left, 0), std::min(r.right, width));
+                }
+            }
+            std::sort(covered.begin(), covered.end());
+            int32_t x = 0;
+            for (const auto& [left, right] : covered) {
+                if (left > x) {
+                    spans.push_back(Span{y, x, left});
+                }
+                x = std::max(x, right);
+            }
+            if (x < width) {
+                spans.push_back(Span{y, x, width});
+            }
+        }
+        return spans;
     }
     size_t PictureBytes() const
     {
@@ -121,32 +171,21 @@ protected:
     {
         int64_t count = 0;
         std::string first;
-        for (int32_t y = kWholeDeck.top; y < kWholeDeck.bottom; ++y) {
-            const uint32_t* now = picture.Pixels() + static_cast<size_t>(y) * static_cast<size_t>(picture.Width());
-            const uint32_t* was = panels.Pixels() + static_cast<size_t>(y) * static_cast<size_t>(picture.Width());
-            if (std::memcmp(now, was, sizeof(uint32_t) * static_cast<size_t>(picture.Width())) == 0) {
+        for (const Span& span : outside) {
+            const size_t row = static_cast<size_t>(span.Y) * static_cast<size_t>(picture.Width());
+            const uint32_t* now = picture.Pixels() + row;
+            const uint32_t* was = panels.Pixels() + row;
+            if (std::memcmp(now + span.Left, was + span.Left,
+                            sizeof(uint32_t) * static_cast<size_t>(span.Right - span.Left)) == 0) {
                 continue;
             }
-            for (int32_t x = 0; x < picture.Width(); ++x) {
-                if (now[x] == was[x] || InAnArea(x, y)) {
-                    continue;
-                }
-                if (count++ == 0) {
-                    first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            for (int32_t x = span.Left; x < span.Right; ++x) {
+                if (now[x] != was[x] && count++ == 0) {
+                    first = " first at (" + std::to_string(x) + ", " + std::to_string(span.Y) + ")";
                 }
             }
         }
         return count == 0 ? std::string() : std::to_string(count) + " pixels" + first;
-    }
-
-    bool InAnArea(int32_t x, int32_t y) const
-    {
-        for (const plat::Rect& r : areas) {
-            if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
-                return true;
-            }
-        }
-        return false;
     }
 
     // The feeder's scenes one after another: each PFD state (the climb drawn long enough to
@@ -214,7 +253,7 @@ protected:
     HeapTerrainRecord terrain;
     ProgramDisplayHeads heads;
     DisplayManager manager;
-    std::vector<plat::Rect> areas;
+    std::vector<Span> outside;
 };
 
 // The family index -1: the feeder's scenes.

@@ -48,7 +48,10 @@ protected:
     EngineDisplay engines;
 };
 
-TEST_F(EngineDisplayTest, ModeSevenDrawsModeThreeWithoutTheCentreColumn)
+// Every mode but 0, 1 and 2 is drawn as mode 3, the N1 layout, centre column included: its
+// labels name the N1 gauges drawn (mode 4 put "EPR" over them, mode 5 its N2 and FF labels
+// beside the readouts' rows, mode 6 on left the gauges unnamed).
+TEST_F(EngineDisplayTest, ModesAboveThreeDrawModeThreeWithItsLabels)
 {
     // The flap/slat indication records its reference corners on its first draw.
     Block().EwdEngineMode = 3;
@@ -59,17 +62,35 @@ TEST_F(EngineDisplayTest, ModeSevenDrawsModeThreeWithoutTheCentreColumn)
     for (int32_t i = 0; i < dc.Count(); ++i) {
         three.push_back(dc.At(i));
     }
-    EwdCenter centre;
-    centre.SetPlacement(PlacementOf(0, 0, 100, 100, 1.0));
-    dc.Clear();
-    centre.DrawForMode(3, 0);
-    const size_t skip = static_cast<size_t>(dc.Count());
-    Block().EwdEngineMode = 7;
-    dc.Clear();
-    engines.Draw(&Block());
-    ASSERT_EQ(static_cast<size_t>(dc.Count()) + skip, three.size());
-    for (int32_t i = 0; i < dc.Count(); ++i) {
-        EXPECT_TRUE(SameRecords(dc.At(i), three[skip + i])) << i;
+    for (const uint32_t mode : {4u, 5u, 6u, 7u, 0xFFFFFFFFu}) {
+        Block().EwdEngineMode = mode;
+        dc.Clear();
+        engines.Draw(&Block());
+        ASSERT_EQ(static_cast<size_t>(dc.Count()), three.size()) << mode;
+        for (int32_t i = 0; i < dc.Count(); ++i) {
+            EXPECT_TRUE(SameRecords(dc.At(i), three[i])) << mode << ", record " << i;
+        }
+    }
+}
+
+// The EPR layouts name each third readout once, at its side: N3 in mode 0, N2 in mode 2.
+TEST_F(EngineDisplayTest, EprLayoutsNameTheirThirdReadoutsOnce)
+{
+    const struct {
+        uint32_t Mode;
+        const char* Named;
+        const char* Other;
+    } cases[] = {{0, "N3", "N2"}, {2, "N2", "N3"}};
+    for (const auto& c : cases) {
+        Block().EwdEngineMode = c.Mode;
+        dc.Clear();
+        engines.Draw(&Block());
+        int named = 0;
+        for (const plat::DcRecord& r : Texts()) {
+            named += std::strcmp(r.text, c.Named) == 0 ? 1 : 0;
+            EXPECT_STRNE(r.text, c.Other) << c.Mode;
+        }
+        EXPECT_EQ(named, 2) << c.Mode;
     }
 }
 

@@ -30,18 +30,20 @@ protected:
 TEST_F(EwdCenterTest, ModesSelectTheirGroups)
 {
     const struct {
-        uint32_t mode;
-        bool epr;
-        bool ff;
-    } cases[] = {{0, true, false}, {1, false, true}, {2, true, false}, {3, false, true},
-                 {4, true, false}, {5, false, true}};
+        uint32_t Mode;
+        bool Epr;
+        bool N2;
+        bool Ff;
+    } cases[] = {{0, true, false, false}, {1, false, true, true}, {2, true, false, false}, {3, false, true, true},
+                 {4, true, true, false},  {5, false, true, true}, {6, true, false, false}};
     for (const auto& c : cases) {
         dc.Clear();
-        centre.DrawForMode(c.mode, 0);
-        EXPECT_EQ(HasText("EPR"), c.epr) << c.mode;
-        EXPECT_EQ(HasText("FF"), c.ff) << c.mode;
-        EXPECT_EQ(HasText("KG/HR"), c.ff) << c.mode;
-        EXPECT_TRUE(HasText("EGT") && HasText("N1") && HasText("N2")) << c.mode;
+        centre.DrawForMode(c.Mode, 0);
+        EXPECT_EQ(HasText("EPR"), c.Epr) << c.Mode;
+        EXPECT_EQ(HasText("N2"), c.N2) << c.Mode;
+        EXPECT_EQ(HasText("FF"), c.Ff) << c.Mode;
+        EXPECT_EQ(HasText("KG/HR"), c.Ff) << c.Mode;
+        EXPECT_TRUE(HasText("EGT") && HasText("N1")) << c.Mode;
     }
 }
 
@@ -52,16 +54,21 @@ TEST_F(EwdCenterTest, ModeSevenDrawsNothing)
     EXPECT_EQ(dc.Count(), 0);
 }
 
-// The A320-family layout B (mode 6) labels its N2 readouts at the readouts: the column names the
-// EPR, EGT and N1 gauges, with no N2 label and no pointer lines to draw into the N1 gauges.
-TEST_F(EwdCenterTest, ModeSixNamesTheGaugesAndLeavesN2ToItsReadouts)
+// The EPR layouts whose third readouts carry their own label: the A330 block's N3 (mode 0) and
+// labelled N2 (mode 2) readouts at the page's sides, the A320-family layout B's (mode 6) N2
+// readouts under the N1 gauges. The column names the EPR, EGT and N1 gauges, with no second N2
+// label (in mode 0 it named the N3) and no pointer lines towards readouts already named.
+TEST_F(EwdCenterTest, EprLayoutsWithLabelledReadoutsNameOnlyTheGauges)
 {
-    centre.DrawForMode(6, 1);
-    EXPECT_TRUE(HasText("EPR") && HasText("EGT") && HasText("N1"));
-    EXPECT_EQ(Text("N1").from.y, 384);
-    EXPECT_FALSE(HasText("N2"));
-    EXPECT_FALSE(HasText("FF"));
-    EXPECT_TRUE(Lines().empty());
+    for (const uint32_t mode : {0u, 2u, 6u}) {
+        dc.Clear();
+        centre.DrawForMode(mode, 1);
+        EXPECT_TRUE(HasText("EPR") && HasText("EGT") && HasText("N1")) << mode;
+        EXPECT_EQ(Text("N1").from.y, 384) << mode;
+        EXPECT_FALSE(HasText("N2")) << mode;
+        EXPECT_FALSE(HasText("FF")) << mode;
+        EXPECT_TRUE(Lines().empty()) << mode;
+    }
 }
 
 TEST_F(EwdCenterTest, ModeFiveShowsPoundsUnderFfAtItsLowPoint)
