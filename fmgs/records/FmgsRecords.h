@@ -648,6 +648,7 @@ struct RoutePageInterface {
     // Flight-plan page state.
     int32_t FplnFirstSlot;          // also FplnTopSlot
     int32_t LateralRevisionSlot;    // also LatRevSlot
+    int32_t LateralRevisionId;      // unique id of the waypoint under revision, 0 none
     int32_t VerticalRevisionSlot;   // also VertRevSlot
     uint32_t IrsSelected;           // 0 left, 1 right, 2 centre
 

@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <initializer_list>
 
 class CPerformanceManager;
@@ -514,6 +515,12 @@ public:
     // between goes, with the discontinuity; without one in common the plan stays as it is.
     void JoinSid();
     void JoinStar();
+    // Temporary waypoints strung behind the slot's waypoint (an airway) whose last one is a fix the
+    // plan already holds further on, before its first waypoint a procedure cannot replace: the run
+    // leads into the plan's own fix. The plan's waypoints between are set aside (ERASE puts them
+    // back behind the slot's waypoint, INSERT drops them), the points placed from the predictions
+    // there go, and so does the run's copy of the fix. Without the fix further on nothing changes.
+    void JoinTemporaryRun(int32_t slot);
     void SetCruiseWayPointAltitudes(double altitude);
     void MarkWayPoint(int32_t uniqueId);
 
@@ -934,6 +941,10 @@ public:
 private:
     // The slot holds a plan waypoint of the point's ident (JoinSid, JoinStar).
     bool SameIdentAt(int32_t slot, const CWayPoint& point);
+    // ERASE: the waypoints a temporary run replaced go back behind their waypoint (deleted when
+    // that waypoint is gone). Dropping them deletes them.
+    void RestoreSetAside();
+    void DropSetAside();
     // The hold waypoint's fix: the first waypoint after it whose ident is the fix name, else the
     // last one before it; nothing when none.
     void AssociateHoldFix(CWayPoint* hold, const char* fixName);
@@ -1139,6 +1150,13 @@ private:
     uint8_t ExitingHold{};
     LogFileClass Log;
     uint8_t TemporaryFlightPlan{};
+    // A plan waypoint a temporary run replaced, owned here until ERASE puts it back behind the
+    // waypoint of the id or INSERT or a cleared plan deletes it.
+    struct SetAsideWayPoint {
+        CWayPoint* Point;
+        int32_t AfterId;
+    };
+    std::vector<SetAsideWayPoint> setAside;  // in the order they go back
     double ClosurePreviousDistance{};
     double ClosureRate{};
     double WrongWayTimer{};       // s

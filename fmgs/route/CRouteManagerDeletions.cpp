@@ -85,8 +85,15 @@ void CRouteManager::DeleteWayPointsOfType(int32_t kind)
 void CRouteManager::EraseTemporaryFlightPlan()
 {
     for (const int32_t kind : kErasedKinds) {
-        DeleteWayPointsOfType(kind);
+        // Temporary waypoints of airways that joined the plan may stand on both sides of a plan
+        // waypoint (the fix one of them joined): they go one by one, the plan's waypoint stays.
+        if (kind == TEMPORAY_WAYPOINT) {
+            DeleteAllOfKind(kind);
+        } else {
+            DeleteWayPointsOfType(kind);
+        }
     }
+    RestoreSetAside();
     UpdateTemporaryFlag();
 }
 

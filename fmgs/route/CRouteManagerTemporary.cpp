@@ -57,6 +57,7 @@ void CRouteManager::InsertTemporaryWaypoints(int32_t fromKind, int32_t toKind)
 
 void CRouteManager::InsertTemporaryFlightPlan()
 {
+    DropSetAside();
     for (const KindChange& change : kFlightPlanChanges) {
         InsertTemporaryWaypoints(change.From, change.To);
     }
@@ -170,6 +171,101 @@ void CRouteManager::JoinStar()
                 return;
             }
         }
+    }
+}
+
+void CRouteManager::JoinTemporaryRun(int32_t slot)
+{
+    const int32_t count = GetWayPointCount();
+    const CWayPoint* const revised = UsedSlot(slot);
+    if (revised == nullptr) {
+        return;
+    }
+    // The run: the temporary waypoints behind the slot, with the points the predictions placed
+    // among them; it ends at its last temporary waypoint, the fix it leads to.
+    int32_t last = -1;
+    for (int32_t s = slot + 1; s < count && UsedSlot(s) != nullptr; ++s) {
+        const int32_t kind = UsedSlot(s)->GetType();
+        if (kind == TEMPORAY_WAYPOINT) {
+            last = s;
+        } else if (!IsComputedKind(kind)) {
+            break;
+        }
+    }
+    if (last < 0) {
+        return;
+    }
+    int32_t meeting = -1;
+    for (int32_t s = last + 1; s < count && UsedSlot(s) != nullptr && IsReplaceableLegKind(UsedSlot(s)->GetType());
+         ++s) {
+        if (SameIdentAt(s, *UsedSlot(last))) {
+            meeting = s;
+            break;
+        }
+    }
+    if (meeting < 0) {
+        return;
+    }
+    // Each waypoint set aside goes back behind the one before it in the plan as it stood: the
+    // first behind the last waypoint before the run that ERASE keeps (the revised one, or the
+    // waypoint before the temporary legs it belongs to).
+    int32_t anchor = slot;
+    for (; anchor > 0; --anchor) {
+        const CWayPoint* const kept = UsedSlot(anchor);
+        if (kept != nullptr && kept->GetType() != TEMPORAY_WAYPOINT && !IsComputedKind(kept->GetType())) {
+            break;
+        }
+    }
+    const CWayPoint* const kept = UsedSlot(anchor);
+    int32_t afterId = kept != nullptr ? kept->GetUniqueId() : revised->GetUniqueId();
+    for (int32_t s = last + 1; s < meeting; ++s) {
+        CWayPoint* const point = Slots[s];
+        if (IsComputedKind(point->GetType())) {
+            DeleteWayPointObject(point);
+        } else {
+            setAside.push_back(SetAsideWayPoint{point, afterId});
+            afterId = point->GetUniqueId();
+        }
+        Slots[s] = nullptr;
+    }
+    // The run's copy of the fix goes with the slots between.
+    DeleteSlotWaypoint(last);
+    CutSlots(meeting, meeting - last);
+    SetRouteChange("JoinTemporaryRun", true);
+    UpDateToFrom();
+    RecalculateRoute();
+}
+
+void CRouteManager::RestoreSetAside()
+{
+    if (setAside.empty()) {
+        return;
+    }
+    std::vector<SetAsideWayPoint> points;
+    points.swap(setAside);
+    for (const SetAsideWayPoint& entry : points) {
+        // A waypoint whose place went meanwhile (its waypoint cleared) goes too.
+        const int32_t after = SlotOfUniqueId(entry.AfterId);
+        const int32_t slot = after + 1;
+        if (after >= 0 && OpenSlot(slot)) {
+            SetSlot(slot, entry.Point);
+            entry.Point->SetSlot(static_cast<uint16_t>(slot));
+            IncrementWayPointIndex();
+        } else {
+            DeleteWayPointObject(entry.Point);
+        }
+    }
+    SetRouteChange("RestoreSetAside", true);
+    UpDateToFrom();
+    RecalculateRoute();
+}
+
+void CRouteManager::DropSetAside()
+{
+    std::vector<SetAsideWayPoint> points;
+    points.swap(setAside);
+    for (const SetAsideWayPoint& entry : points) {
+        DeleteWayPointObject(entry.Point);
     }
 }
 

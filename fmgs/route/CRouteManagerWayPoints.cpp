@@ -184,6 +184,7 @@ bool CRouteManager::InheritPreviousSlot(int32_t slot)
 
 void CRouteManager::DeleteAllWayPoints()
 {
+    DropSetAside();
     for (int32_t slot = 0; slot < kMaxWayPoints; ++slot) {
         DeleteSlotWaypoint(slot);
         ResetLatch(slot);

@@ -118,6 +118,7 @@ uint32_t AirwaysPage::Update(uint32_t key, const char* scratchpadText, uint32_t 
         ResetRows();
         rowsInitialised = 1;
     }
+    FollowLateralRevision();
     SendTitleAt(4, Item("AIRWAYS FROM", McduColourCode::White, 0, 0, 0));
     if (routeManager->GetWayPointData(record->LateralRevisionSlot, revised)) {
         const EntryText ident(revised.ident, sizeof(revised.ident));
@@ -342,6 +343,7 @@ void AirwaysPage::EnterTo(int32_t row)
         InsertSegment(i);
         InsertComputedFix(i);
     }
+    routeManager->JoinTemporaryRun(record->LateralRevisionSlot);
     lastToRow = row;
     rows[row].ToEntered = 1;
 }

@@ -4,7 +4,9 @@
 // and the fix where it is left (TO, right keys). Consecutive airways meet at the crossing the
 // airways-intercept file names or, failing that, at a computed intercept point "PDXn". A TO entry
 // inserts the fixes of every leg entered so far, in flying order, as temporary waypoints behind
-// the revised waypoint; on the secondary plan they are inserted into the plan at once.
+// the revised waypoint; on the secondary plan they are inserted into the plan at once. When the
+// last fix is one the plan already holds further on, the legs join the plan there (the waypoints
+// between are replaced; ERASE puts them back).
 //
 // The rows the screen shows live in the data record's AirwayRows; the page keeps each row's
 // airway, its start and exit fix and the computed intercept. Every airway lookup scans the airways

@@ -157,6 +157,7 @@ bool CHoldPage::CreatePposHoldPoint()
     created->SetLegStartPoint(GeoPosition{aircraft.Longitude, aircraft.Latitude, 0.0});
     created->SetDistFromPrev(kPposHoldDistance);
     record->LateralRevisionSlot = 1;
+    record->LateralRevisionId = 0;
     return routeManager->GetWayPointData(1, revisedPoint);
 }
 

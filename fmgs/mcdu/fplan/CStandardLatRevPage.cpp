@@ -61,6 +61,7 @@ uint32_t CStandardLatRevPage::Update(uint32_t key, const char* scratchpadText, u
         InitialiseEntry();
     }
     int32_t result = static_cast<int32_t>(currentId);
+    FollowLateralRevision();
     const int32_t nextSlot = plat::SaturatingAdd(record->LateralRevisionSlot, 1);
     if (wayPointEntry.Update(k, nextSlot)) {
         if (wayPointEntry.IsChoiceDone() && lastEntryType != kEntryPlaceBearingDistance) {

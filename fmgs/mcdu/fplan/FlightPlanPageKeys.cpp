@@ -102,6 +102,7 @@ int32_t FlightPlanPage::LeftLineKey(int32_t line, const waypoint& point, int32_t
         return currentId;
     }
     record->LateralRevisionSlot = slot;
+    record->LateralRevisionId = point.unique_id;
     return RevisionPage(point, currentId);
 }
 

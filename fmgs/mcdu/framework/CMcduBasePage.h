@@ -404,6 +404,9 @@ public:
     void CheckCityPair();
     // A discontinuity after the waypoint under lateral revision and the pending new destination.
     bool NewDestinationEntry(const char* ident);
+    // The revision's slot follows its waypoint while the predictions place or remove their points
+    // before it, so that what a revision page inserts goes behind the waypoint the crew chose.
+    void FollowLateralRevision();
     // Degrees 0..360; the variation used is kept in the page.
     double GetMagneticCourse(const RunwayRecord& runway);
     void SetApproachTuning(const IlsGroup& ils);

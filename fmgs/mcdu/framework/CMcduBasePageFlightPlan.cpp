@@ -108,6 +108,18 @@ void CMcduBasePage::CheckCityPair()
     record->CityPairDirection = Octant(origin, destination);
 }
 
+void CMcduBasePage::FollowLateralRevision()
+{
+    const int32_t id = record->LateralRevisionId;
+    if (id <= 0 || routeManager == nullptr) {
+        return;
+    }
+    const int32_t slot = routeManager->FindSlotByUniqueId(id);
+    if (routeManager->GetSlotUniqueId(slot) == id) {
+        record->LateralRevisionSlot = slot;
+    }
+}
+
 bool CMcduBasePage::NewDestinationEntry(const char* ident)
 {
     const EntryText name(ident, kCMcduBasePageFlightPlanAirportIdentSize - 1);

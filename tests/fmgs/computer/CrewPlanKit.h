@@ -86,9 +86,7 @@ protected:
         ASSERT_EQ(PageId(), 17U);
         LineKey(McduKeyCode::LskR1, type.Weights);
         LineKey(McduKeyCode::LskR1 + 1, type.Block);
-        // The airway first, while the discontinuity after the origin leaves the plan without
-        // predictions (an airway keyed on LAT REV while the predictions place their points again
-        // went in before the waypoint before DVR).
+        // The airway first, as a crew strings the route before its procedures.
         if (plan.Airway) {
             KeyAirway("DVR", "UL607", "KONAN");
         }
@@ -190,15 +188,21 @@ protected:
     // LAT REV at the waypoint, AIRWAYS (5R), the airway and its end, INSERT.
     void KeyAirway(const char* from, const char* airway, const char* to)
     {
+        KeyAirwayLeg(from, airway, to);
+        InsertTemporary();
+    }
+    // The same up to the end fix: the legs stand in the temporary plan.
+    void KeyAirwayLeg(const char* from, const char* airway, const char* to)
+    {
         PageKey(McduPageKeyCode::FPlan);
         PageKey(McduPageKeyCode::FPlan);
         const int line = LineDown(std::string(from) + " ");
         ASSERT_GE(line, 1) << "no " << from << " line on F-PLN";
         LineKey(McduKeyCode::LskL1 + static_cast<uint32_t>(line));
         LineKey(McduKeyCode::LskR1 + 4);
+        ASSERT_EQ(PageId(), 43U);
         LineKey(McduKeyCode::LskL1, airway);
         LineKey(McduKeyCode::LskR1, to);
-        InsertTemporary();
     }
 
     // ---- What the predictions give ----
