@@ -79,6 +79,7 @@ double CPerformanceManager::IntegrateDescentLeg(int32_t slotA, int32_t slotB, do
     double tas = 0.0;
     double rate = 0.0;
     bool done = false;
+    const bool dropDue = backwards && DescentSpeedLimitPassed == 0 && startAltitude < r.DescentSpeedLimitAltitude;
     while (d < length && !done) {
         tas = GetDescentLegTas(h, b);
         rate = std::fabs(DescentRateOfType(RateQuery{h, tas, weight, factor}));
@@ -86,15 +87,18 @@ double CPerformanceManager::IntegrateDescentLeg(int32_t slotA, int32_t slotB, do
         weight += GetDescentFuelBurn(h, weight, tas, kStep);
         d += tas * kStep;
         ++n;
-        done = n > kMaxSteps || h > limitAltitude;
+        // The drop below is still to come on a leg through the limit's altitude: the leg reaches the
+        // cruise only once above it by the drop (else a leg from below the limit up to the cruise
+        // stopped there, lost the drop and missed the cruise, and the level did not fit).
+        const double drop = dropDue && h > r.DescentSpeedLimitAltitude ? kSpeedLimitDrop : 0.0;
+        done = n > kMaxSteps || h - drop > limitAltitude;
     }
     if (n > kMaxSteps) {
         Log.Log("       == Wpt %s required more than 2000 iterations", b->GetName());
     }
     // Once per profile: the drop can take the profile below the limit again, and a leg that gains
     // less than the drop would otherwise lose it on every leg and never reach the cruise.
-    if (backwards && DescentSpeedLimitPassed == 0 && startAltitude < r.DescentSpeedLimitAltitude &&
-        h > r.DescentSpeedLimitAltitude) {
+    if (dropDue && h > r.DescentSpeedLimitAltitude) {
         Log.Log("       == Wpt %s leg stradles speed limit alt", b->GetName());
         h -= kSpeedLimitDrop;
         DescentSpeedLimitPassed = 1;
@@ -137,7 +141,10 @@ double CPerformanceManager::EstimateDescentAltitude(int32_t slot, double altitud
         }
         return altitude;
     }
-    if (w->GetType() == SID_WAYPOINT || w->GetType() == TOC_WAYPOINT) {
+    // A departure's waypoint ends the descent where the climb ends on it; one the climb has passed
+    // (T/C before it) lies in the cruise, and T/D may lie beyond it.
+    const int32_t toc = RouteManager->GetTopOfClimbSlot();
+    if ((w->GetType() == SID_WAYPOINT && !(toc > 0 && slot > toc)) || w->GetType() == TOC_WAYPOINT) {
         DescentActive = 0;
         return altitude;
     }
@@ -248,12 +255,16 @@ void CPerformanceManager::PlaceTopOfDescent(int32_t tod, CWayPoint* before)
         !std::isfinite(at.Latitude) || !std::isfinite(at.Longitude)) {
         return;
     }
-    const double tas = before->GetTgtVtasRaw();
+    // The five minutes of cruise are flown at the cruise TAS of the level: the speed of the
+    // waypoint before T/D (T/C's climb speed, or a cruise waypoint's of the pass before) made them
+    // depend on what was predicted before.
+    const double tas = CruiseResults.CruiseTas > 0.0 ? CruiseResults.CruiseTas : before->GetTgtVtasRaw();
     const bool accepted = CheckTopOfDescent(ToGeoPosition(at), tod, tas);
     DescentMetClimb = !accepted && tas > 0.0 ? 1 : 0;
     if (accepted) {
         RouteManager->InsertTopOfDescent(
-            CRouteManager::PseudoPointEntry{tod, at.Latitude, at.Longitude, DescentCruiseAltitude, course, tas});
+            CRouteManager::PseudoPointEntry{tod, at.Latitude, at.Longitude, DescentCruiseAltitude, course,
+                                            before->GetTgtVtasRaw()});
         // The route manager refuses a slot outside the plan; then there is no T/D to find.
         const int32_t slot = RouteManager->GetTopOfDescentSlot();
         CWayPoint* const point = slot > 0 ? RouteManager->GetWayPoint(slot) : nullptr;

@@ -32,6 +32,13 @@ void CRouteManager::CutBetween(int32_t firstKept, int32_t firstRemoved)
         FmcRecord->EtpRemoved = 1;
     }
     SetRouteChange("CutBetween", true);
+    // A point the predictions placed on a leg (T/C, T/D, the ETP, a speed-limit point) had split
+    // the leg's fuel with the waypoint before it: taken away, it gives its share back, so that
+    // placing it again between two recomputations neither drops nor adds fuel.
+    CWayPoint* const before = firstRemoved >= 1 ? Slots[firstRemoved - 1] : nullptr;
+    if (firstKept == firstRemoved + 1 && first != nullptr && before != nullptr && IsComputedKind(first->GetType())) {
+        before->SetLegFuel(before->GetLegFuel() + first->GetLegFuel());
+    }
     if (firstKept > firstRemoved) {
         for (int32_t slot = firstRemoved; slot < firstKept; ++slot) {
             DeleteSlotWaypoint(slot);
