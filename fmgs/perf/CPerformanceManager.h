@@ -617,6 +617,7 @@ private:
     void PredictClimbAndDescent();
     // The climb and descent to the level (m); true when both T/C and T/D are placed.
     bool PredictClimbAndDescentTo(double level);
+    void SetTrialStart();
     // The last descent ran into the climb: its search met the T/C or a departure waypoint, or its
     // T/D was refused beside the T/C.
     uint8_t DescentMetClimb{};
