@@ -292,6 +292,8 @@ public:
     // ---- Approach speeds and shared functions (CPerformanceManagerApproach.cpp); m/s ----
 
     void ApproachPredictions();
+    // The predictions compute VAPP and the approach speeds (not on a plan whose STAR starts at slot 1).
+    bool PredictsApproachSpeeds() const;
     void PredictApproachAltitudes();
     // The level the predictions fly now: the trial level of the level search, else the entered one.
     double LevelFlown() const;

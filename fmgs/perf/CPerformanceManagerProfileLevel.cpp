@@ -143,9 +143,10 @@ void CPerformanceManager::PredictClimbToApproach(bool climb)
 {
     const double cruise = LastCruiseAltitude;
     if (climb) {
-        // The descent weighs the aircraft by the EFOBs along the plan, which the pass before left:
-        // the level is searched again with those of the profile just found until the fuel at the
-        // destination settles, so that it does not depend on what was predicted before.
+        // The descent weighs the aircraft by the EFOBs along the plan, which the pass before left,
+        // and slows from DECEL to the VAPP of the landing weight they give: the level is searched
+        // again with those of the profile just found until the fuel at the destination settles, so
+        // that it does not depend on what was predicted before.
         PredictClimbAndDescent();
         double landing = -1.0;
         for (int settle = 0; settle < kSettlingSearches && ClimbPredicted != 0 && DescentPredicted != 0; ++settle) {
@@ -157,6 +158,9 @@ void CPerformanceManager::PredictClimbToApproach(bool climb)
             }
             landing = FmcRecord->DestinationEfob;
             LastCruiseAltitude = cruise;
+            if (PredictsApproachSpeeds()) {
+                ComputeApproachSpeeds();
+            }
             PredictClimbAndDescent();
         }
     } else {
