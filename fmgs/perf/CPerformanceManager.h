@@ -292,6 +292,8 @@ public:
     // ---- Approach speeds and shared functions (CPerformanceManagerApproach.cpp); m/s ----
 
     void ApproachPredictions();
+    // The predictions compute VAPP and the approach speeds (not on a plan whose STAR starts at slot 1).
+    bool PredictsApproachSpeeds() const;
     void PredictApproachAltitudes();
     // The level the predictions fly now: the trial level of the level search, else the entered one.
     double LevelFlown() const;
@@ -617,6 +619,7 @@ private:
     void PredictClimbAndDescent();
     // The climb and descent to the level (m); true when both T/C and T/D are placed.
     bool PredictClimbAndDescentTo(double level);
+    void SetTrialStart();
     // The last descent ran into the climb: its search met the T/C or a departure waypoint, or its
     // T/D was refused beside the T/C.
     uint8_t DescentMetClimb{};

@@ -45,10 +45,15 @@ bool EndsPredictions(int32_t kind)
 void CPerformanceManager::ApproachPredictions()
 {
     PredictApproachAltitudes();
-    if (RouteManager != nullptr && RouteManager->GetFirstStarSlot() != 1) {
+    if (PredictsApproachSpeeds()) {
         ComputeApproachSpeeds();
         SetApproachTargetSpeeds();
     }
+}
+
+bool CPerformanceManager::PredictsApproachSpeeds() const
+{
+    return RouteManager != nullptr && RouteManager->GetFirstStarSlot() != 1;
 }
 
 // The descent is integrated back from its end slot (DECEL, else the intercept): the points from

@@ -269,11 +269,16 @@ double CPerformanceManager::ComputeClimbProfile(bool write)
         if (point == nullptr || point->IsDiscOrEnd()) {
             break;
         }
+        const double legTas = point->GetTgtVtasRaw();
         const double h = ClimbAltitudeAtWaypoint(ClimbLegRequest{count, i, tas, weight, start, point});
         ClimbProfile[i].EstimatedAltitude = h;
         if (ClimbAltitude <= LastCruiseAltitude) {
+            // The weight the climb itself burns, not the EFOB the last pass left at the waypoint:
+            // two alike plans climbed apart by the fuel of their last different passes.
+            const double legLengthFlown = i == 1 ? FirstLegToGo(point) : point->GetDistFromPrev();
+            const double legTime = legTas > kMinLegTas ? legLengthFlown / legTas : 0.0;
+            weight -= FuelFlow(FuelFlowRequest{POF_CLIMB, weight, tas, (start + h) / 2.0, 0.0}) * legTime;
             tas = point->GetTgtVtas();
-            weight = point->GetEfob() + Zfw;
             start = h;
             const double before = point->GetTgtVtasRaw();
             SetClimbTargetSpeed(i, h);

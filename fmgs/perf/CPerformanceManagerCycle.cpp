@@ -225,6 +225,14 @@ uint32_t CPerformanceManager::RunCycleStep(bool complete)
         RequiredFuel();
         ComputeExtraFuel();
         if (complete) {
+            // On the ground the legs' fuel follows the legs as the route last measured them: a
+            // recomputation takes its leg times before the route has measured its new speeds, and a
+            // point placed or taken away after it (the ETP placed again, a speed-limit point)
+            // splits or joins a leg; a leg then kept the fuel of its whole length beside the share
+            // of the point placed on it.
+            if (r.OnGround != 0) {
+                RefreshLegFuel();
+            }
             TripFromLegs();
             UpdateEfob();
             RecomputeRouteReserve();

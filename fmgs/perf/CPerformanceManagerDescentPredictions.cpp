@@ -141,7 +141,10 @@ double CPerformanceManager::EstimateDescentAltitude(int32_t slot, double altitud
         }
         return altitude;
     }
-    if (w->GetType() == SID_WAYPOINT || w->GetType() == TOC_WAYPOINT) {
+    // A departure's waypoint ends the descent where the climb ends on it; one the climb has passed
+    // (T/C before it) lies in the cruise, and T/D may lie beyond it.
+    const int32_t toc = RouteManager->GetTopOfClimbSlot();
+    if ((w->GetType() == SID_WAYPOINT && !(toc > 0 && slot > toc)) || w->GetType() == TOC_WAYPOINT) {
         DescentActive = 0;
         return altitude;
     }
@@ -267,12 +270,16 @@ void CPerformanceManager::PlaceTopOfDescent(int32_t tod, CWayPoint* before)
         !std::isfinite(at.Latitude) || !std::isfinite(at.Longitude)) {
         return;
     }
-    const double tas = before->GetTgtVtasRaw();
+    // The five minutes of cruise are flown at the cruise TAS of the level: the speed of the
+    // waypoint before T/D (T/C's climb speed, or a cruise waypoint's of the pass before) made them
+    // depend on what was predicted before.
+    const double tas = CruiseResults.CruiseTas > 0.0 ? CruiseResults.CruiseTas : before->GetTgtVtasRaw();
     const bool accepted = CheckTopOfDescent(ToGeoPosition(at), tod, tas);
     DescentMetClimb = !accepted && tas > 0.0 ? 1 : 0;
     if (accepted) {
         RouteManager->InsertTopOfDescent(
-            CRouteManager::PseudoPointEntry{tod, at.Latitude, at.Longitude, DescentCruiseAltitude, course, tas});
+            CRouteManager::PseudoPointEntry{tod, at.Latitude, at.Longitude, DescentCruiseAltitude, course,
+                                            before->GetTgtVtasRaw()});
         // The route manager refuses a slot outside the plan; then there is no T/D to find.
         const int32_t slot = RouteManager->GetTopOfDescentSlot();
         CWayPoint* const point = slot > 0 ? RouteManager->GetWayPoint(slot) : nullptr;

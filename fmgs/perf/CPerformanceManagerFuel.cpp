@@ -348,11 +348,14 @@ int32_t CPerformanceManager::LegPhase(int32_t index)
             // An arrival's waypoints keep the approach phase of their procedure: up to the
             // intercept, a leg of theirs that goes down is flown at the descent's flow (from FL160
             // at the approach's flow the arrival burnt twice a descent's fuel), DECEL's too: it
-            // slows down on the descent's path.
+            // slows down on the descent's path. So is the leg into the descent's speed-limit
+            // point, slowing at idle however little it goes down (an arrival's waypoint just
+            // above the limit burnt the approach's flow there, and a copy of the plan whose
+            // waypoint had been in the descent's phase burnt 57 kg less).
             const CWayPoint* const next = RouteManager->GetWayPoint(slot + 1);
             const bool beforeTheFinal = slot < GetDescentEndSlot() || point->GetType() == ILS_DECEL_WAYPOINT;
             if (point->GetPhase() == POF_APPROACH && beforeTheFinal && next != nullptr &&
-                next->GetPredAlt() < point->GetPredAlt() - kDescendingLeg) {
+                (next->GetPredAlt() < point->GetPredAlt() - kDescendingLeg || next->GetType() == DES_DECCEL_WAYPOINT)) {
                 return POF_DESCENT;
             }
             return point->GetPhase();

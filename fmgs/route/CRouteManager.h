@@ -828,6 +828,7 @@ public:
     void MarkEtpRefSequenced(int32_t uniqueId);
     // The slot of the first waypoint with the reference's ident, -1 when none.
     void UpdateEtpRefSlot(int32_t reference);
+    void AdoptEtpReferences(CRouteManager& from);
     void StoreEtpRefSlot(int32_t reference, int32_t slot);
     // The unique id of the waypoint in the reference's slot, -1 for an empty slot.
     void UpdateEtpRefUniqueId(int32_t reference);

@@ -106,6 +106,23 @@ void CRouteManager::UpdateEtpRefSlot(int32_t reference)
     }
 }
 
+// A plan copied from another takes over its record: the references hold the other plan's slots
+// and waypoint ids, found again here through the idents of those waypoints (an airport reference
+// names the airport, its waypoint the runway), and the ETP is this plan's own, placed on its own
+// predictions.
+void CRouteManager::AdoptEtpReferences(CRouteManager& from)
+{
+    if (FmcRecord == nullptr) {
+        return;
+    }
+    for (EtpReference& ref : FmcRecord->EtpReferences) {
+        const int32_t source = ref.UniqueId >= 0 ? from.SlotOfUniqueId(ref.UniqueId) : -1;
+        ref.Slot = FindSlotByName(source >= 0 ? from.GetWayPointName(source) : ref.Ident);
+        ref.UniqueId = GetSlotUniqueId(ref.Slot);
+    }
+    FmcRecord->EtpComputed = 0;
+}
+
 void CRouteManager::StoreEtpRefSlot(int32_t reference, int32_t slot)
 {
     if (FmcRecord != nullptr && IsReference(reference)) {
@@ -356,6 +373,12 @@ bool CRouteManager::PlaceEtp(int32_t before, double beyond)
     from->InheritTgtAlt(etp);
     from->InheritSpeed(etp);
     from->InheritPhase(etp);
+    // Beyond T/C the leg is the cruise's (T/C keeps the climb's speed and phase): the ETP flies the
+    // cruise TAS, as the cruise predictions give it, however often it is placed again.
+    if (from->GetType() == TOC_WAYPOINT && FmcRecord->CruiseTasOut > 0.0) {
+        etp->SetPhase(POF_CRUISE);
+        etp->SetTgtVtas(FmcRecord->CruiseTasOut);
+    }
     etp->SetType(ETP_WAYPOINT);
     FmcRecord->EtpWayPointId = id;
     FmcRecord->EtpComputed = 1;

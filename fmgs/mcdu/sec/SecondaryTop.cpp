@@ -121,11 +121,20 @@ void SecondaryTop::ClearPlanRecord(RoutePageInterface& r)
     r.HelpTextBuffer = helpText;
 }
 
+// The ETP is left out: each plan places its own on its own predictions. A copied one was known
+// to neither record (its id is the other plan's), stayed where the copy found it and split the
+// legs the copy's climb and descent were predicted on.
 void SecondaryTop::CopyWayPoints(CRouteManager& from, CRouteManager& to)
 {
     const int32_t count = from.GetNumberOfWayPoints();
+    int32_t next = 0;
     for (int32_t slot = 0; slot < count; ++slot) {
-        to.CopyWayPoint(from.GetWayPoint(slot), slot);
+        const CWayPoint* const point = from.GetWayPoint(slot);
+        if (point != nullptr && point->GetType() == ETP_WAYPOINT) {
+            continue;
+        }
+        to.CopyWayPoint(point, next);
+        ++next;
     }
 }
 
@@ -159,6 +168,7 @@ void SecondaryTop::CopyActive()
     CopyWayPoints(*activePlan.RouteManager, *routeManager);
     CopyEndPoints(*activePlan.RouteManager, *routeManager);
     *record = *activePlan.Record;
+    routeManager->AdoptEtpReferences(*activePlan.RouteManager);
     routeManager->SetOriginEntered();
     routeManager->RecalculateRoute();
     routeManager->SynchroniseOrigDest();
@@ -175,6 +185,7 @@ void SecondaryTop::ActivateSecondary()
     ClearPlanRecord(*activePlan.Record);
     CopyWayPoints(*routeManager, active);
     *activePlan.Record = *record;
+    active.AdoptEtpReferences(*routeManager);
     active.SetOriginEntered();
     active.ListStepWayPoints();
     // The approach taken over is checked against the ILS the crew tuned.

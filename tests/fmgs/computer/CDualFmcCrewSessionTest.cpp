@@ -357,10 +357,38 @@ TEST_P(CDualFmcCrewSessionTest, APreflightKeyedAtTheCaptainsMcdu)
     Key(L(1));
     Frames(8);
     EXPECT_EQ(Data(3), "*ACTIVATE SEC           ") << "ACTIVATE once the copy has its city pair and cost index";
-    // That the copy predicts as the active plan does is checked point by point by the crew plans
-    // grid's secondary-copy test, which waits for a fault still open: two alike plans with
-    // different histories level 500-600 ft apart (the level search starts each trial from what the
-    // plan's last pass left).
+    // The copy climbs as the active plan does, up to the T/D: the same level and the same points at
+    // the same predicted altitudes, to 1 ft (the copy's speed-limit points may come a few cycles
+    // later; the altitudes do not depend on them). Before, the copy levelled 500-600 ft lower (its
+    // T/C 183 m below the active plan's on the A320, 152 m on the A330): each trial of the level
+    // search started from what the plan's last pass had left.
+    Frames(60);
+    {
+        CRouteManager& act = fmc->GetActRoute();
+        CRouteManager& sec = fmc->GetSecRoute();
+        const int32_t actToc = act.GetTopOfClimbSlot();
+        const int32_t secToc = sec.GetTopOfClimbSlot();
+        ASSERT_GT(actToc, 0) << PlanNames();
+        ASSERT_GT(secToc, 0) << "no T/C on the copy";
+        EXPECT_NEAR(sec.GetWayPoint(secToc)->GetPredAlt(), act.GetWayPoint(actToc)->GetPredAlt(), 0.3048)
+            << "the level the copy flies";
+        int compared = 0;
+        for (int32_t slot = 1; slot < act.GetWayPointCount(); ++slot) {
+            CWayPoint* const point = act.GetWayPoint(slot);
+            if (point->GetType() == TOD_WAYPOINT) {
+                break;
+            }
+            for (int32_t other = 1; other < sec.GetWayPointCount(); ++other) {
+                CWayPoint* const copy = sec.GetWayPoint(other);
+                if (copy->GetType() == point->GetType() && std::strcmp(copy->GetName(), point->GetName()) == 0 &&
+                    point->GetType() != CLB_ACCELL_WAYPOINT) {
+                    EXPECT_NEAR(copy->GetPredAlt(), point->GetPredAlt(), 0.3048) << point->GetName();
+                    ++compared;
+                }
+            }
+        }
+        EXPECT_GT(compared, 0) << PlanNames();
+    }
     Key(L(4));
     Frames(8);
     EXPECT_EQ(LeftOver(), "") << "SEC INDEX after ACTIVATE";

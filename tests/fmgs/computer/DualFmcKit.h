@@ -31,11 +31,10 @@ protected:
         ResetMcduPageGlobals();
         ResetMessageDefinitions();
         CMessages::ResetType1Showing();
-        static bool airports = [] {
-            CAirportManager table;
-            return table.ReadDataBase((Folder() + "/Airports.dat").c_str());
-        }();
-        ASSERT_TRUE(airports);
+        // The airport table is the process's: read for each test and emptied after it, since other
+        // suites read other tables into it or empty it.
+        CAirportManager table;
+        ASSERT_TRUE(table.ReadDataBase((Folder() + "/Airports.dat").c_str()));
         SetPaths((Folder() + "/Fixes.dat").c_str(), Folder().c_str());
         // The end-of-flight report is written there.
         HeapSimRecord::SetText(shared->control.LogFilePath, logFolder.Root().c_str());
@@ -54,6 +53,7 @@ protected:
     {
         CFixManager::ClearTable();
         CNavAidManager().ClearTable();
+        CAirportManager::ClearTable();
     }
     void SetPaths(const char* fixFile, const char* navFolder)
     {

@@ -34,14 +34,15 @@ protected:
         shared->environment.OptUnitsKg = 1;
         shared->environment.OptAircraft = 8;
         CMcduBasePage::SetA330Limits();
-        static const bool loaded = [] {
-            CAirportManager table;
-            return table.ReadDataBase((Folder() + "/Airports.dat").c_str());
-        }();
-        ASSERT_TRUE(loaded);
+        // The airport table is the process's: read for each test and emptied after it, since other
+        // suites read other tables into it or empty it.
+        CAirportManager::ClearTable();
+        CAirportManager table;
+        ASSERT_TRUE(table.ReadDataBase((Folder() + "/Airports.dat").c_str()));
     }
     void TearDown() override
     {
+        CAirportManager::ClearTable();
         ResetMcduPageGlobals();
         ResetMessageDefinitions();
         CMessages::ResetType1Showing();
