@@ -194,11 +194,20 @@ protected:
     // The same up to the end fix: the legs stand in the temporary plan.
     void KeyAirwayLeg(const char* from, const char* airway, const char* to)
     {
-        PageKey(McduPageKeyCode::FPlan);
-        PageKey(McduPageKeyCode::FPlan);
-        const int line = LineDown(std::string(from) + " ");
-        ASSERT_GE(line, 1) << "no " << from << " line on F-PLN";
-        LineKey(McduKeyCode::LskL1 + static_cast<uint32_t>(line));
+        // The F-PLN lines move when the predictions place a point before the waypoint between the
+        // look and the press, and the press then opens another waypoint's LAT REV: as a crew
+        // would, look at the title and press again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            PageKey(McduPageKeyCode::FPlan);
+            PageKey(McduPageKeyCode::FPlan);
+            const int line = LineDown(std::string(from) + " ");
+            ASSERT_GE(line, 1) << "no " << from << " line on F-PLN";
+            LineKey(McduKeyCode::LskL1 + static_cast<uint32_t>(line));
+            if (Screen().Title.Text().find(std::string(" ") + from) != std::string::npos) {
+                break;
+            }
+        }
+        ASSERT_NE(Screen().Title.Text().find(std::string(" ") + from), std::string::npos) << Screen().Title.Text();
         LineKey(McduKeyCode::LskR1 + 4);
         ASSERT_EQ(PageId(), 43U);
         LineKey(McduKeyCode::LskL1, airway);
