@@ -35,7 +35,7 @@ int32_t Midpoint(int32_t low, int32_t high)
 }
 } // namespace
 
-GenericSimSharedMemory* BaseDisplayHead::SharedMemory = nullptr;
+GenericSimSharedMemory* BaseDisplayHead::SharedRecord = nullptr;
 
 BaseDisplayHead::BaseDisplayHead()
 {
@@ -113,17 +113,17 @@ void BaseDisplayHead::SetUpSelfTestPositions()
 
 uint32_t BaseDisplayHead::GetFrameCount() const
 {
-    return SharedMemory != nullptr ? SharedMemory->control.FrameCounter : 0;
+    return SharedRecord != nullptr ? SharedRecord->control.FrameCounter : 0;
 }
 
 uint8_t BaseDisplayHead::GetFlashPhase() const
 {
-    return SharedMemory != nullptr ? SharedMemory->control.FlashPhase : 0;
+    return SharedRecord != nullptr ? SharedRecord->control.FlashPhase : 0;
 }
 
 uint8_t BaseDisplayHead::GetIdleFlashPhase() const
 {
-    return SharedMemory != nullptr ? SharedMemory->control.IdleFlashPhase : 0;
+    return SharedRecord != nullptr ? SharedRecord->control.IdleFlashPhase : 0;
 }
 
 int32_t BaseDisplayHead::PercentToX(double percent) const { return PercentAlong(Area.left, Width, percent); }
@@ -188,13 +188,13 @@ void BaseDisplayHead::SetUpArea(BaseDisplay* surface, int32_t left, int32_t top,
 
 void BaseDisplayHead::TakeContext(const DisplayContext& context)
 {
-    SharedMemory = context.SharedMemory;
+    SharedRecord = context.SharedRecord;
     SetUpArea(context.Surface, context.Left, context.Top, context.Right, context.Bottom);
 }
 
 void BaseDisplayHead::TakeContext(const SideDisplayContext& context)
 {
-    SharedMemory = context.SharedMemory;
+    SharedRecord = context.SharedRecord;
     SetUpArea(context.Surface, context.Left, context.Top, context.Right, context.Bottom);
 }
 

@@ -95,9 +95,9 @@ public:
     // The one record every unit reads through. Units store their context's pointer in their
     // Initialise; all are given the same record, so the last store wins harmlessly. The record
     // belongs to the shared-memory object: nothing here releases it; Reset forgets it (tests).
-    static void SetSharedMemory(GenericSimSharedMemory* record) { SharedMemory = record; }
-    static GenericSimSharedMemory* GetSharedMemory() { return SharedMemory; }
-    static void ResetSharedMemory() { SharedMemory = nullptr; }
+    static void SetSharedRecord(GenericSimSharedMemory* record) { SharedRecord = record; }
+    static GenericSimSharedMemory* GetSharedRecord() { return SharedRecord; }
+    static void ResetSharedRecord() { SharedRecord = nullptr; }
 
 protected:
     // For the units' Initialise: surface, area, width and height; ClearRect = the area.
@@ -133,7 +133,7 @@ protected:
     plat::Point SelfTestPoint1;
     plat::Point SelfTestPoint2;
 
-    static GenericSimSharedMemory* SharedMemory;
+    static GenericSimSharedMemory* SharedRecord;
 
 private:
     void ClearToBlack();

@@ -17,7 +17,7 @@ struct DisplayContext {
     int32_t Right = 0;
     int32_t Bottom = 0;
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
 };
 
 // PFD, ND and standby instruments.
@@ -30,7 +30,7 @@ struct SideDisplayContext {
     int32_t Bottom = 0;
     // Null for the ND, which then draws into buffers of its own.
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     // The terrain record; given to the ND only.
     TrnShmSpace* Terrain = nullptr;
 };

@@ -23,7 +23,7 @@ CStartBannerDlg::~CStartBannerDlg()
 bool CStartBannerDlg::ConnectSharedMemory()
 {
     delete sharedMemory;
-    record = nullptr;
+    sharedRecord = nullptr;
     sharedMemory = new (std::nothrow) QX_P_0001_02_Shm();
     if (sharedMemory == nullptr) {
         SafeCopy(state.connectionText, "CStartBannerDlg::ConnectSharedMemory --> out of memory", sizeof(state.connectionText));
@@ -31,7 +31,7 @@ bool CStartBannerDlg::ConnectSharedMemory()
     }
     SafeCopy(state.connectionText, " ", sizeof(state.connectionText));
     if (sharedMemory->IsConnected()) {
-        record = sharedMemory->GetRecord();
+        sharedRecord = sharedMemory->GetSharedRecord();
         return true;
     }
     SafeSprintf(state.connectionText, sizeof(state.connectionText), "%s", sharedMemory->GetErrorString());
@@ -56,7 +56,7 @@ void CStartBannerDlg::OnInitDialog()
 
 void CStartBannerDlg::OnTimer()
 {
-    const bool close = PollStartBanner(state, record);
+    const bool close = PollStartBanner(state, sharedRecord);
     ShowBar();
     DoDataExchange();
     if (close) {
@@ -69,7 +69,7 @@ void CStartBannerDlg::OnDestroy()
     window.StopTimer();
     delete sharedMemory;
     sharedMemory = nullptr;
-    record = nullptr;
+    sharedRecord = nullptr;
 }
 
 void CStartBannerDlg::DoDataExchange()

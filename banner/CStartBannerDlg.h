@@ -41,6 +41,6 @@ private:
 
     plat::ProgressDialog& window;
     StartBannerState state;
-    GenericSimSharedMemory* record = nullptr;
+    GenericSimSharedMemory* sharedRecord = nullptr;
     QX_P_0001_02_Shm* sharedMemory = nullptr;
 };

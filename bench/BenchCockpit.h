@@ -36,8 +36,8 @@ struct BenchCockpit {
     bool Start(benchmark::State& state)
     {
         BenchGui();
-        CBasePanel::SetSharedMemory(record.get());
-        manager->SetSharedMemory(record.get());
+        CBasePanel::SetSharedRecord(record.get());
+        manager->SetSharedRecord(record.get());
         manager->ClearMcduCopyFlag();
         if (!manager->Initialise(buildpaths::GeneratedBitmaps())) {
             state.SkipWithError(manager->GetErrorText());

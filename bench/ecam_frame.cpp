@@ -45,7 +45,7 @@ struct EcamPicture {
         context.Right = kSide;
         context.Bottom = kSide;
         context.Surface = &display;
-        context.SharedMemory = record.Get();
+        context.SharedRecord = record.Get();
     }
 
     ScenarioRecord record;

@@ -57,7 +57,7 @@ void EngineBlock(benchmark::State& state)
 {
     StartGui();
     auto record = std::make_unique<GenericSimSharedMemory>();
-    BaseDisplayHead::SetSharedMemory(record.get());
+    BaseDisplayHead::SetSharedRecord(record.get());
     plat::Bitmap bitmap;
     bitmap.Create(800, 800, EcamBlack);
     plat::QtDc dc(bitmap);
@@ -70,7 +70,7 @@ void EngineBlock(benchmark::State& state)
     context.Right = 800;
     context.Bottom = 800;
     context.Surface = &display;
-    context.SharedMemory = record.get();
+    context.SharedRecord = record.get();
     EngineDisplay engines;
     engines.Initialise(context);
     Running(record->cockpit.EwdData, static_cast<uint32_t>(state.range(0)));
@@ -79,7 +79,7 @@ void EngineBlock(benchmark::State& state)
         benchmark::DoNotOptimize(bitmap.Pixels());
     }
     display.SetDC(nullptr);
-    BaseDisplayHead::ResetSharedMemory();
+    BaseDisplayHead::ResetSharedRecord();
 }
 BENCHMARK(EngineBlock)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

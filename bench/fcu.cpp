@@ -34,7 +34,7 @@ struct Fcu {
 
     bool Start(benchmark::State& state)
     {
-        CBasePanel::SetSharedMemory(record.get());
+        CBasePanel::SetSharedRecord(record.get());
         panel.SetAircraftType(13);
         if (!panel.Initialise(buildpaths::GeneratedBitmaps(), 1595, 976)) {
             state.SkipWithError(panel.GetErrorText());

@@ -217,7 +217,7 @@ void BM_WholeFrame(benchmark::State& state)
         return;
     }
     CA330_OvhdDlg& dialog = *bench.dialog;
-    PowerEveryDisplay(*dialog.GetRecord(), *dialog.GetTerrainRecord());
+    PowerEveryDisplay(*dialog.GetSharedRecord(), *dialog.GetTerrainRecord());
     plat::MemoryWindowPainter painter(bench.screen);
     plat::MemoryWindowPainter wholePainter(bench.screen);
     double pixels = 0.0;

@@ -32,7 +32,7 @@ void BM_McduScreen(benchmark::State& state)
 {
     StartGui();
     auto record = std::make_unique<GenericSimSharedMemory>();
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     plat::Bitmap surface;
     surface.Create(256, 256);
     plat::QtDc dc(surface);
@@ -53,7 +53,7 @@ void BM_McduScreen(benchmark::State& state)
     context.Right = 235;
     context.Bottom = 190;
     context.Surface = &display;
-    context.SharedMemory = record.get();
+    context.SharedRecord = record.get();
     panel.InitialiseDisplay(context);
     panel.CopyScreen();
     for (auto _ : state) {
@@ -62,7 +62,7 @@ void BM_McduScreen(benchmark::State& state)
         panel.DrawScreen();
         benchmark::DoNotOptimize(surface);
     }
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ struct NdFrame {
         surface.SetDC(dc.get());
         surface.SetScale(kSide / 800.0);
         map = std::make_unique<DisplayMap>();
-        map->SetSharedMemory(record.Get());
+        map->SetSharedRecord(record.Get());
         map->SetScale(kSide / 800.0);
         map->SetUpSubItems(0, 0);
         SideDisplayContext context;
@@ -223,7 +223,7 @@ struct MapFrame {
         surface.SetDC(dc.get());
         surface.SetScale(kSide / 800.0);
         map = std::make_unique<DisplayMap>();
-        map->SetSharedMemory(record.Get());
+        map->SetSharedRecord(record.Get());
         SideDisplayContext context;
         context.Scale = kSide / 800.0;
         context.Surface = &surface;
@@ -380,7 +380,7 @@ struct UnitFrame {
         context.Top = 1807;
         context.Right = 790;
         context.Bottom = 2177;
-        context.SharedMemory = record.Get();
+        context.SharedRecord = record.Get();
         context.Terrain = terrain.get();
         unit.Initialise(&context);
         unit.SetDisplayIndex(2);
@@ -482,7 +482,7 @@ struct PageFrame {
         context.Right = kArea;
         context.Bottom = kArea;
         context.Surface = &surface;
-        context.SharedMemory = record.Get();
+        context.SharedRecord = record.Get();
         context.Terrain = terrain.get();
         switch (page) {
         case Page::RoseVor:

@@ -42,7 +42,7 @@ struct Panels {
 
     bool Start()
     {
-        CBasePanel::SetSharedMemory(record.get());
+        CBasePanel::SetSharedRecord(record.get());
         for (int32_t side = 0; side < 3; ++side) {
             rmps[side].SetSide(side);
             rmps[side].SetAircraftType(13);
@@ -128,7 +128,7 @@ void BM_DrawFivePanels(benchmark::State& state, bool withKnobClick)
         panels.DrawAll(dc);
         benchmark::DoNotOptimize(picture.Pixels()[1000]);
     }
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
 }
 BENCHMARK_CAPTURE(BM_DrawFivePanels, unchanged, false)
     ->Unit(benchmark::kMicrosecond)
@@ -150,7 +150,7 @@ void BM_UpdateFivePanelsWithKnobClick(benchmark::State& state)
         panels.UpdateAll(kMouseLeftDown);
         panels.UpdateAll(kMouseReleased);
     }
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
 }
 BENCHMARK(BM_UpdateFivePanelsWithKnobClick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -32,14 +32,14 @@ BaseFcc::~BaseFcc()
 void BaseFcc::Initialise(int sideNumber, GenericSimSharedMemory* shared, FlightControlSystemRecord* systemRecord)
 {
     side = Limit(0, sideNumber, 1);
-    record = shared;
+    sharedRecord = shared;
     system = systemRecord;
 }
 
 void BaseFcc::Initialise(int sideNumber, GenericSimSharedMemory* shared)
 {
     side = Limit(0, sideNumber, 1);
-    record = shared;
+    sharedRecord = shared;
 }
 
 void BaseFcc::SetSystemRecord(FlightControlSystemRecord* systemRecord)
@@ -63,7 +63,7 @@ void BaseFcc::SetInputs(const ElacSecOwnerInputs& in)
 
 bool BaseFcc::IsReady() const
 {
-    return record != nullptr && system != nullptr && interfaceCreated != 0;
+    return sharedRecord != nullptr && system != nullptr && interfaceCreated != 0;
 }
 
 void BaseFcc::Update()

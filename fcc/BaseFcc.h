@@ -95,7 +95,7 @@ protected:
     int32_t side = 0;
     uint8_t statusB = 0;
     uint8_t statusA = 0;
-    GenericSimSharedMemory* record = nullptr;
+    GenericSimSharedMemory* sharedRecord = nullptr;
     FlightControlSystemRecord* system = nullptr;
     ElacSecOwnerInputs ownerInputs;
     int32_t mode = 1;

@@ -29,14 +29,14 @@ ArincBusImage* BusAt(GenericSimSharedMemory* record, uint32_t offset)
 
 void BaseFcc::CreateInterface()
 {
-    if (interfaceCreated != 0 || record == nullptr) {
+    if (interfaceCreated != 0 || sharedRecord == nullptr) {
         return;
     }
     g_revisions.Register();
     speedTrendFilter = std::make_unique<EngineeringFilter>(FilterType::Washout, 1.0, 1.0);
     speedTrendFilter->Initialise(0.0);
-    bus1 = std::make_unique<QXP0001_02_ArincBus>(1, BusAt(record, kBus1Offset));
-    bus3 = std::make_unique<QXP0001_02_ArincBus>(3, BusAt(record, kBus3Offset));
+    bus1 = std::make_unique<QXP0001_02_ArincBus>(1, BusAt(sharedRecord, kBus1Offset));
+    bus3 = std::make_unique<QXP0001_02_ArincBus>(3, BusAt(sharedRecord, kBus3Offset));
     atmosphere = std::make_unique<CAtmosphere>();
     interfaceCreated = 1;
 }
@@ -59,7 +59,7 @@ bool BaseFcc::ReadSignal(QXP0001_02_ArincBus& bus, int signal, double& value)
 
 void BaseFcc::ReadInputs()
 {
-    if (!IsReady() || record->control.SimFreeze != 0) {
+    if (!IsReady() || sharedRecord->control.SimFreeze != 0) {
         return;
     }
     inputs = ElacSecBusInputs{};
@@ -91,7 +91,7 @@ void BaseFcc::ReadInputs()
     if (!ReadSignal(bus, 15, inputs.Signal15)) {
         inputs.S = 0;
     }
-    inputs.AngleInput = fcc_guard::Guarded(record->aircraftState.FccAngleInput * kBaseFccBusRadiansToDegrees);
+    inputs.AngleInput = fcc_guard::Guarded(sharedRecord->aircraftState.FccAngleInput * kBaseFccBusRadiansToDegrees);
     if (!ReadSignal(bus, 43, inputs.Signal43) && inputs.Airspeed > k101Knots) {
         inputs.B = 0;
     }
@@ -118,10 +118,10 @@ void BaseFcc::ReadGroundFlags()
     bus3->GetDescrete(kGroundDiscrete, 0, kGroundUnitLri, 0);
     const bool bit2 = bus3->GetDescrete(kGroundDiscrete, 2, kGroundUnitLri, 0) != 0;
     const bool bit3 = bus3->GetDescrete(kGroundDiscrete, 3, kGroundUnitLri, 0) != 0;
-    const uint8_t* contact = record->aircraftState.GroundContact;
+    const uint8_t* contact = sharedRecord->aircraftState.GroundContact;
     onGround = contact[0] != 0 || contact[1] != 0 || contact[2] != 0 ? 1 : 0;
     bothGround = contact[0] != 0 && contact[1] != 0 ? 1 : 0;
-    const Block6& block6 = record->block6;
+    const Block6& block6 = sharedRecord->block6;
     if (!bus3->IsLriValid(kGroundUnitLri)) {
         highLift = slatsOut != 0 || flapsOut != 0 ? 1 : 0;
     } else if (block6.GearLogicFlag1 == 0 && block6.GearLogicFlag2 == 0) {
@@ -131,7 +131,7 @@ void BaseFcc::ReadGroundFlags()
         highLift = bit2 || bit3 ? 1 : 0;
     }
     double groundValue = 0.0;
-    const NdDataBlock* nd = record->cockpit.NdData;
+    const NdDataBlock* nd = sharedRecord->cockpit.NdData;
     if (nd[0].GroundSpeedStatus == 0) {
         groundValue = fcc_guard::Guarded(nd[0].GroundSpeed);
     } else if (nd[1].GroundSpeedStatus == 0) {
@@ -151,7 +151,7 @@ void BaseFcc::ReadFlaps()
         return;
     }
     flapAngle = (left + right) * 0.5;
-    const uint32_t lever = record->aircraftState.FlapLeverPosition;
+    const uint32_t lever = sharedRecord->aircraftState.FlapLeverPosition;
     if (lever >= 1 && lever <= 5) {
         flapLever = static_cast<int32_t>(lever);
     } else if (lever != 10 && !(lever >= 12 && lever <= 15)) {
@@ -193,7 +193,7 @@ void BaseFcc::UpdateHydraulics()
     if (!IsReady()) {
         return;
     }
-    const Block6& block6 = record->block6;
+    const Block6& block6 = sharedRecord->block6;
     auto pressurised = [](double pressure) { return fcc_guard::IsUsable(pressure) && pressure > kPressurised; };
     hydraulicG = pressurised(block6.HydraulicPressureG) ? 1 : 0;
     hydraulicY = pressurised(block6.HydraulicPressureY) ? 1 : 0;
@@ -201,7 +201,7 @@ void BaseFcc::UpdateHydraulics()
     hydraulicLetters[0] = hydraulicG != 0 ? 'G' : 'g';
     hydraulicLetters[1] = hydraulicB != 0 ? 'B' : 'b';
     hydraulicLetters[2] = hydraulicY != 0 ? 'Y' : 'y';
-    uint8_t* letters = record->cockpit.SdPageData.FctlLetters.FctlHydraulicLetters;
+    uint8_t* letters = sharedRecord->cockpit.SdPageData.FctlLetters.FctlHydraulicLetters;
     for (int i = 0; i < 3; ++i) {
         letters[i] = static_cast<uint8_t>(hydraulicLetters[i]);
     }
@@ -215,7 +215,7 @@ void BaseFcc::ReadExternalPitch()
     if (!IsReady()) {
         return;
     }
-    const AircraftStateBlock& state = record->aircraftState;
+    const AircraftStateBlock& state = sharedRecord->aircraftState;
     externalPitchEngaged = state.ExternalPitchEngaged1 != 0 || state.ExternalPitchEngaged2 != 0 ? 1 : 0;
     externalPitch[0] = fcc_guard::Guarded(state.ExternalPitchValue1);
     externalPitch[1] = fcc_guard::Guarded(state.ExternalPitchCommand);
@@ -226,10 +226,10 @@ void BaseFcc::ReadExternalPitch()
 
 bool BaseFcc::IsSupplyAvailable() const
 {
-    if (record == nullptr) {
+    if (sharedRecord == nullptr) {
         return false;
     }
-    const Block6& block6 = record->block6;
+    const Block6& block6 = sharedRecord->block6;
     bool a = false;
     bool b = false;
     for (int i = 0; i < Block6::kEnables; ++i) {

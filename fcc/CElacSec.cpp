@@ -106,15 +106,15 @@ void CElacSec::Update()
 
 bool CElacSec::IsPartnerDown(int index) const
 {
-    return record->aircraftState.A320Computers[index].A320ComputerState != kGoodState;
+    return sharedRecord->aircraftState.A320Computers[index].A320ComputerState != kGoodState;
 }
 
 bool CElacSec::IsElacVoteValid() const
 {
-    if (record == nullptr) {
+    if (sharedRecord == nullptr) {
         return false;
     }
-    const uint8_t* flags = record->environment.ElacVoteFlags;
+    const uint8_t* flags = sharedRecord->environment.ElacVoteFlags;
     return (flags[0] != 0 ? 1 : 0) + (flags[1] != 0 ? 1 : 0) + (flags[2] != 0 ? 1 : 0) >= 2;
 }
 
@@ -135,7 +135,7 @@ int32_t CElacSec::SelectLaws(bool failed)
     const bool irVote = count(0) >= 2;   // LRI 4 to 6
     const bool adrVote = count(3) >= 2;  // LRI 1 to 3
     const bool irAny = count(0) >= 1;
-    const AircraftStateBlock& state = record->aircraftState;
+    const AircraftStateBlock& state = sharedRecord->aircraftState;
     const bool highLiftConfig = (state.FcsDiscreteWord & 8) != 0 && slatAngle < 17.0 && flapAngle > 13.0;
     bool vote = false;
     bool others = false;
@@ -162,7 +162,7 @@ int32_t CElacSec::SelectLaws(bool failed)
     }
     const bool supply = IsSupplyAvailable();
     const bool backup = weightsB.W1 > 0.99 && (pitchLaw == 1 || pitchLaw == 0);
-    const double gateValue = record->environment.DirectLawGateValue;
+    const double gateValue = sharedRecord->environment.DirectLawGateValue;
     const bool gate = gateValue > kDirectLawGate || inputs.R != 0;
     const bool lostG = hydraulicG == 0;
     const bool lostB = hydraulicB == 0;
@@ -186,7 +186,7 @@ int32_t CElacSec::SelectLaws(bool failed)
         pitchLaw = 0;
         rollLaw = 0;
     }
-    const uint8_t* overrides = record->environment.PitchLawOverride;
+    const uint8_t* overrides = sharedRecord->environment.PitchLawOverride;
     for (int32_t law = 0; law < 3; ++law) {
         if (overrides[law] != 0) {
             pitchLaw = law;
@@ -223,13 +223,13 @@ void CElacSec::UpdateStabTrim(double dt)
     const double step = fcc_guard::GuardedTimeStep(dt);
     const bool groundHold = modeState == 0 && inputs.PitchAttitude < 2.5 && timers[GroundMode] < 30.0;
     if (groundHold) {
-        slot = Limit(-kTrimHold, fcc_guard::Guarded(record->aircraftState.StabTrimPosition), kTrimHold);
+        slot = Limit(-kTrimHold, fcc_guard::Guarded(sharedRecord->aircraftState.StabTrimPosition), kTrimHold);
     } else {
         slot = stabTrim.Update(ownerInputs.TrimRateSelector != 0, trimLawInput, step, ownerInputs.TrimInhibitInput);
     }
     system->TrimInhibit1 = 0;
     system->TrimInhibit2 = 0;
-    const AircraftStateBlock& state = record->aircraftState;
+    const AircraftStateBlock& state = sharedRecord->aircraftState;
     if (lowAltitude != 0 && !groundHold) {
         system->TrimInhibit1 = 1;
         system->TrimInhibit2 = 1;
@@ -260,7 +260,7 @@ void CElacSec::Reset()
     trimLawInput = 0.0;
     further1 = 0.0;
     further2 = 0.0;
-    const uint8_t* contact = record->aircraftState.GroundContact;
+    const uint8_t* contact = sharedRecord->aircraftState.GroundContact;
     if (contact[1] != 0 && contact[2] != 0) {
         EnterGroundMode();
     } else {

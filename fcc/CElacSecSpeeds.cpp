@@ -100,18 +100,18 @@ double CElacSec::GetEffectiveFlapAngle()
 
 double CElacSec::GetSpeedCorrection() const
 {
-    const AircraftStateBlock& state = record->aircraftState;
+    const AircraftStateBlock& state = sharedRecord->aircraftState;
     return SpeedCorrectionTerm(fcc_guard::Guarded(state.SpeedCorrection1), fcc_guard::Guarded(state.SpeedCorrection2));
 }
 
 double CElacSec::GetAircraftWeight() const
 {
-    return fcc_guard::Guarded(record->aircraftState.AircraftWeight);
+    return fcc_guard::Guarded(sharedRecord->aircraftState.AircraftWeight);
 }
 
 double CElacSec::ComputeStallSpeed(double flapAngleDegrees, double weightKg)
 {
-    const double feet = fcc_guard::Guarded(record->aircraftState.FlightAltitude) * kMetresToFeet;
+    const double feet = fcc_guard::Guarded(sharedRecord->aircraftState.FlightAltitude) * kMetresToFeet;
     return GetStallSpeed(flapAngleDegrees, weightKg) + LookUpAltitudeIncrement(feet) + GetSpeedCorrection();
 }
 

@@ -2,7 +2,7 @@
 
 #include "fcc/FccInputGuard.h"
 
-ElacSecCycle::ElacSecCycle(GenericSimSharedMemory* shared, int32_t identity) : record(shared)
+ElacSecCycle::ElacSecCycle(GenericSimSharedMemory* shared, int32_t identity) : sharedRecord(shared)
 {
     computer.SetComputerId(identity);
     computer.Initialise(0, shared);
@@ -17,7 +17,7 @@ void ElacSecCycle::Step(double dt)
     computer.SetTimeStep(dt);
     computer.SetInputs(ownerInputs);
     // The freeze flag keeps every input frozen.
-    if (record->control.SimFreeze == 0) {
+    if (sharedRecord->control.SimFreeze == 0) {
         computer.ReadInputs();
         computer.UpdateHydraulics();
         computer.ReadExternalPitch();

@@ -25,7 +25,7 @@ public:
     double GetAileronCommand() const { return aileronCommand; }
 
 private:
-    GenericSimSharedMemory* record;
+    GenericSimSharedMemory* sharedRecord;
     CElacSec computer;
     FlightControlSystemRecord system;
     ElacSecOwnerInputs ownerInputs;

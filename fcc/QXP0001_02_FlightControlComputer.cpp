@@ -41,9 +41,9 @@ QXP0001_02_FlightControlComputer::QXP0001_02_FlightControlComputer(GenericSimSha
 {
     RegisterRevision();
     constructing = 1;
-    record = shared;
-    messages = std::make_unique<QXP0001_02_InitMessage>(record, kMessageSlot);
-    if (record == nullptr) {
+    sharedRecord = shared;
+    messages = std::make_unique<QXP0001_02_InitMessage>(sharedRecord, kMessageSlot);
+    if (sharedRecord == nullptr) {
         // The message writer has no record to write into, so the log is the only witness.
         messages->Post(kOrigin, "Failed to get valid shared memory pointer");
         log.Log("%s->Failed to get valid shared memory pointer\n", kOrigin);
@@ -58,9 +58,9 @@ QXP0001_02_FlightControlComputer::QXP0001_02_FlightControlComputer(GenericSimSha
         return;
     }
     messages->Post(kOrigin, "Instansaited FlightControlComputer Model QX-P-0001-02-7010");
-    inputBus = std::make_unique<QXP0001_02_ArincBus>(1, BusAt(record, kInputBusOffset));
-    outputBus = std::make_unique<QXP0001_02_ArincBus>(4, BusAt(record, kOutputBusOffset));
-    surfaceBus = std::make_unique<QXP0001_02_ArincBus>(3, BusAt(record, kSurfaceBusOffset));
+    inputBus = std::make_unique<QXP0001_02_ArincBus>(1, BusAt(sharedRecord, kInputBusOffset));
+    outputBus = std::make_unique<QXP0001_02_ArincBus>(4, BusAt(sharedRecord, kOutputBusOffset));
+    surfaceBus = std::make_unique<QXP0001_02_ArincBus>(3, BusAt(sharedRecord, kSurfaceBusOffset));
     mode = Alternate;
     monitorTolerance = 1.5;
     fccIndex = side;
@@ -107,7 +107,7 @@ uint8_t QXP0001_02_FlightControlComputer::GetValidity(int which) const
 
 FccRecord& QXP0001_02_FlightControlComputer::Block()
 {
-    return record->aircraftState.FccRecords[fccIndex];
+    return sharedRecord->aircraftState.FccRecords[fccIndex];
 }
 
 void QXP0001_02_FlightControlComputer::ForceOff()

@@ -146,7 +146,7 @@ private:
     int32_t lri = 7;
     uint8_t constructing = 0;
     std::unique_ptr<QXP0001_02_InitMessage> messages;
-    GenericSimSharedMemory* record = nullptr;
+    GenericSimSharedMemory* sharedRecord = nullptr;
     std::unique_ptr<QXP0001_02_ArincBus> outputBus;
     std::unique_ptr<QXP0001_02_ArincBus> inputBus;
     std::unique_ptr<QXP0001_02_ArincBus> surfaceBus;

@@ -39,7 +39,7 @@ bool QXP0001_02_FlightControlComputer::ReadInput(int signal, double& value)
 
 void QXP0001_02_FlightControlComputer::ReadBusInputs()
 {
-    if (record->control.SimFreeze != 0) {
+    if (sharedRecord->control.SimFreeze != 0) {
         return;
     }
     for (double& raw : rawInputs) {
@@ -135,7 +135,7 @@ void QXP0001_02_FlightControlComputer::ReadSpeedTrend()
 
 void QXP0001_02_FlightControlComputer::ReadMaximumSpeed()
 {
-    const PfdDataBlock* pfd = record->cockpit.PfdData;
+    const PfdDataBlock* pfd = sharedRecord->cockpit.PfdData;
     auto valid = [](const PfdDataBlock& block) {
         return block.PfdMaxSpeedInvalid == 0 && fcc_guard::IsUsable(block.PfdMaxSpeed);
     };
@@ -150,7 +150,7 @@ void QXP0001_02_FlightControlComputer::ReadMaximumSpeed()
 
 void QXP0001_02_FlightControlComputer::OutputOnBus()
 {
-    const AircraftStateBlock& state = record->aircraftState;
+    const AircraftStateBlock& state = sharedRecord->aircraftState;
     const double sources[] = {state.PitchSurfacePosition, state.RollSurfacePosition, state.YawSurfacePosition,
                               state.StabTrimPosition,     state.LeftFlapPosition,    state.RightFlapPosition};
     for (int i = 0; i < 6; ++i) {
@@ -171,7 +171,7 @@ void QXP0001_02_FlightControlComputer::OutputOnBus()
 void QXP0001_02_FlightControlComputer::SetArincBusOutputs()
 {
     const bool lowSpeed = lawInputs.Airspeed < alphaSpeeds.Speed[4] && !below50Feet;
-    if (record->control.FccDiscreteInhibit != 0) {
+    if (sharedRecord->control.FccDiscreteInhibit != 0) {
         if (!outputBus->SetDescrete(kDiscreteWord, 2, 0, lri, fccIndex)) {
             PostConstructionError("QXP0001_02_FlightControlComputer::SetArincBusOutputs", *outputBus);
         }
@@ -199,7 +199,7 @@ void QXP0001_02_FlightControlComputer::StoreCommands()
 
 void QXP0001_02_FlightControlComputer::MonitorSurfaces()
 {
-    const AircraftStateBlock& state = record->aircraftState;
+    const AircraftStateBlock& state = sharedRecord->aircraftState;
     const double positions[] = {state.PitchSurfacePosition, state.RollSurfacePosition, state.YawSurfacePosition};
     bool follow = true;
     for (int i = 0; i < kCommands; ++i) {

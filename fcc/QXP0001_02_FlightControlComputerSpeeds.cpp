@@ -78,10 +78,10 @@ double QXP0001_02_FlightControlComputer::GetEffectiveFlapAngle()
 
 double QXP0001_02_FlightControlComputer::GetSpeedCorrection() const
 {
-    if (record == nullptr) {
+    if (sharedRecord == nullptr) {
         return 0.0;
     }
-    const AircraftStateBlock& state = record->aircraftState;
+    const AircraftStateBlock& state = sharedRecord->aircraftState;
     return SpeedCorrectionTerm(fcc_guard::Guarded(state.SpeedCorrection1), fcc_guard::Guarded(state.SpeedCorrection2));
 }
 
@@ -89,10 +89,10 @@ double QXP0001_02_FlightControlComputer::GetSpeedCorrection() const
 // highest, safest speeds.
 double QXP0001_02_FlightControlComputer::Weight() const
 {
-    if (record == nullptr) {
+    if (sharedRecord == nullptr) {
         return kHeaviestWeight;
     }
-    const SdStandardArea& area = record->cockpit.SdControl.StandardArea;
+    const SdStandardArea& area = sharedRecord->cockpit.SdControl.StandardArea;
     const double weight = area.SdGrossWeight;
     if (area.SdGrossWeightStatus != 0 || !fcc_guard::IsUsable(weight)) {
         return kHeaviestWeight;
@@ -106,10 +106,10 @@ double QXP0001_02_FlightControlComputer::ComputeNormalLawSpeeds()
     alphaSpeeds.Speed[7] = 0.0;
     alphaSpeeds.Speed[5] = 0.0;
     alphaSpeeds.Speed[1] = 0.0;
-    if (!machCorrectionTable || record == nullptr) {
+    if (!machCorrectionTable || sharedRecord == nullptr) {
         return 0.0;
     }
-    const double mach = Limit(0.001, fcc_guard::Guarded(record->aircraftState.Mach), 1.0);
+    const double mach = Limit(0.001, fcc_guard::Guarded(sharedRecord->aircraftState.Mach), 1.0);
     const double m = machCorrectionTable->Lookup1D(mach);
     const double s = (1.0 + m) * (GetSpeedCorrection() + GetStallSpeed(angle, Weight()));
     alphaSpeeds.Speed[6] = s;

@@ -140,7 +140,7 @@ void QXP0001_02_FlightControlComputer::UpdateMode(int32_t newMode)
     }
     fadeTime += timeStep;
     previousExternalCommand = externalCommand;
-    record->environment.FccStallSpeed = stallSpeed;
+    sharedRecord->environment.FccStallSpeed = stallSpeed;
 }
 
 // The unpowered and invalid modes, entered anew every cycle: an unpowered computer also drops
@@ -226,7 +226,7 @@ void QXP0001_02_FlightControlComputer::WriteSharedRecord()
     block.RollCommand = commands[1];
     block.YawCommand = commands[2];
     block.TrimRateCommand = trimCommand;
-    const AircraftStateBlock& state = record->aircraftState;
+    const AircraftStateBlock& state = sharedRecord->aircraftState;
     // A NaN position fails the range test, as it must: it is not a position within the range.
     const bool stabInRange = state.StabTrimPosition >= kStabMinimum && state.StabTrimPosition <= kStabMaximum;
     const bool inhibited = state.FccTrimInhibit1 != 0 && state.FccTrimInhibit2 != 0;

@@ -50,7 +50,7 @@ void BaseHsi::RegisterRevision() { g_revisions.Register(); }
 
 void BaseHsi::ResetShared() { Shared().Reset(); }
 
-void BaseHsi::SetSharedMemory(GenericSimSharedMemory* record) { Shared().SharedMemory = record; }
+void BaseHsi::SetSharedRecord(GenericSimSharedMemory* record) { Shared().SharedRecord = record; }
 
 void BaseHsi::SetTerrainRecord(TrnShmSpace* record) { Shared().TerrainRecord = record; }
 
@@ -187,7 +187,7 @@ const uint8_t* BaseHsi::GetReferenceLine(int slot) const
 
 std::optional<NdDataBlock> BaseHsi::SideBlock(int32_t side) const
 {
-    GenericSimSharedMemory* record = Shared().SharedMemory;
+    GenericSimSharedMemory* record = Shared().SharedRecord;
     if (record == nullptr || (side != 0 && side != 1)) {
         return std::nullopt;
     }

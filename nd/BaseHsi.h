@@ -8,7 +8,7 @@
 //
 // Every instance shares the process-wide tables: they hold what the most recent update of any
 // map copied. Constructing a map base clears the route tables and the record pointer, so every
-// construction comes before the first SetSharedMemory.
+// construction comes before the first SetSharedRecord.
 #include "app/BaseDisplayItem.h"
 #include "app/MapExtraObjects.h"
 #include "base/record/FmgsNdBlocks.h"
@@ -51,7 +51,7 @@ public:
 
     void RegisterRevision() override;
 
-    void SetSharedMemory(GenericSimSharedMemory* record);
+    void SetSharedRecord(GenericSimSharedMemory* record);
     void SetTerrainRecord(TrnShmSpace* record);
     // 0 or 1; any other side is ignored.
     void SetSide(int32_t side);

@@ -40,7 +40,7 @@ private:
 
     StandardHsi Base;
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     RoseDrawRecord RoseRecord;
     int32_t RoseRadius = 0;
     int32_t CentreX = 0;

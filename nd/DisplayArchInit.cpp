@@ -5,12 +5,12 @@
 void DisplayArch::Initialise(const SideDisplayContext& context)
 {
     Base.Initialise(context);
-    Map.SetSharedMemory(context.SharedMemory);
+    Map.SetSharedRecord(context.SharedRecord);
     Map.SetTerrainRecord(context.Terrain);
     Map.Initialise(context);
     Map.SetClipBox(context.Left, context.Top, context.Right, context.Bottom);
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
+    SharedRecord = context.SharedRecord;
     Rose.SetArcMode();
     Rose.SetPlacement(NdPageSteps::PagePlacement(context, 100, 100, 0, 0));
     CentreX = Rose.GetCentreX();

@@ -21,11 +21,11 @@ void DisplayMap::Update(const MapUpdateRecord& record)
     HsiSharedState& shared = HsiSharedState::Instance();
     if (TerrainInitialised == 0 && PlanMode == 0) {
         Terrain.SetLayout(record.Surface);
-        Terrain.Initialise(shared.TerrainRecord, shared.SharedMemory, record.CentreX, record.CentreY, record.Radius,
+        Terrain.Initialise(shared.TerrainRecord, shared.SharedRecord, record.CentreX, record.CentreY, record.Radius,
                            record.Surface != nullptr ? record.Surface->GetDC() : nullptr);
         TerrainInitialised = 1;
     }
-    BaseHsi::Update(shared.SharedMemory);
+    BaseHsi::Update(shared.SharedRecord);
     SetGeometry(record);
     if (MapSurface == nullptr) {
         return;

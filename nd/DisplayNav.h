@@ -48,7 +48,7 @@ private:
 
     StandardHsi Base;
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     RoseDrawRecord RoseRecord;
     MapUpdateRecord MapRecord;
     int32_t RoseRadius = 0;

@@ -53,7 +53,7 @@ private:
 
     StandardHsi Base;
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     int32_t CentreId = 0;
     double CentreLatitude = 0.0;
     double CentreLongitude = 0.0;

@@ -22,10 +22,10 @@ void DisplayPlan::Initialise(const SideDisplayContext& context)
 {
     Base.Initialise(context);
     Map.Initialise(context);
-    Map.SetSharedMemory(context.SharedMemory);
+    Map.SetSharedRecord(context.SharedRecord);
     Map.SetClipBox(context.Left, context.Top, context.Right, context.Bottom);
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
+    SharedRecord = context.SharedRecord;
     Page = plat::Rect{context.Left, context.Top, context.Right, context.Bottom};
     Rose.SetPlacement(NdPageSteps::PagePlacement(context, 100, 100, 0, 0));
     CentreX = Rose.GetCentreX();

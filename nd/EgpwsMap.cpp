@@ -108,7 +108,7 @@ void EgpwsMap::Initialise(const TrnShmSpace* terrain, const GenericSimSharedMemo
         return;
     }
     Terrain = terrain;
-    Record = record;
+    SharedRecord = record;
     X0 = x0;
     Y0 = y0;
     Radius = radius;
@@ -132,9 +132,9 @@ void EgpwsMap::Initialise(const TrnShmSpace* terrain, const GenericSimSharedMemo
     LastSeconds = 0;
 }
 
-uint32_t EgpwsMap::SecondsNow() const { return Record != nullptr ? Record->control.TimeCounter : 0; }
+uint32_t EgpwsMap::SecondsNow() const { return SharedRecord != nullptr ? SharedRecord->control.TimeCounter : 0; }
 
-bool EgpwsMap::FlashPhase() const { return Record != nullptr && Record->control.FlashPhase != 0; }
+bool EgpwsMap::FlashPhase() const { return SharedRecord != nullptr && SharedRecord->control.FlashPhase != 0; }
 
 void EgpwsMap::Update(const EgpwsMapRecord* map, const EgpwsInputRecord* input)
 {

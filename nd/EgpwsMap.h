@@ -251,7 +251,7 @@ private:
     plat::Point TestAnchor;
     const EgpwsInputRecord* Input = nullptr;
     const EgpwsMapRecord* Map = nullptr;
-    const GenericSimSharedMemory* Record = nullptr;
+    const GenericSimSharedMemory* SharedRecord = nullptr;
     const TrnShmSpace* Terrain = nullptr;
     uint32_t LastSeconds = 0;
     bool FineRange = false;

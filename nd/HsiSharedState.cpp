@@ -27,7 +27,7 @@ void HsiSharedState::Reset()
 
 void HsiSharedState::ClearRoute()
 {
-    SharedMemory = nullptr;
+    SharedRecord = nullptr;
     memset(DrawingTable, 0, sizeof(DrawingTable));
     memset(WorkingTable, 0, sizeof(WorkingTable));
     CrossTrackError = 0.0;

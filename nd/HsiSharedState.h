@@ -26,7 +26,7 @@ public:
     // cross-track error.
     void ClearRoute();
 
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     TrnShmSpace* TerrainRecord = nullptr;
     RoutePointRecord DrawingTable[kRoutePoints] = {};
     RoutePointRecord WorkingTable[kRoutePoints] = {};

@@ -81,7 +81,7 @@ void NavDisplay::Initialise(const SideDisplayContext* context)
     }
     RegisterRevision();
     SideDisplayContext page = *context;
-    BaseDisplayHead::SetSharedMemory(page.SharedMemory);
+    BaseDisplayHead::SetSharedRecord(page.SharedRecord);
     Side = Limit(0, page.Side, 1);
     page.Side = Side;
     const int32_t width = plat::SaturateToInt(static_cast<double>(page.Right) - page.Left);
@@ -120,7 +120,7 @@ void NavDisplay::Initialise(const SideDisplayContext* context)
     engines.Right = page.Right;
     engines.Bottom = page.Bottom;
     engines.Surface = page.Surface;
-    engines.SharedMemory = page.SharedMemory;
+    engines.SharedRecord = page.SharedRecord;
     Engines.Initialise(engines);
 
     plat::Point edge;
@@ -130,10 +130,10 @@ void NavDisplay::Initialise(const SideDisplayContext* context)
     TimeBox.top = edge.y + MapPartialNotice.ScaleValue(250);
     TimeBox.bottom = TimeBox.top + MapPartialNotice.ScaleValue(20);
 
-    if (page.SharedMemory != nullptr) {
+    if (page.SharedRecord != nullptr) {
         // Through the start-up record for this message alone; whoever held the writer keeps it.
         StartUpProgressRecord* const previous = ViewInitialise::GetRecord();
-        ViewInitialise progress(&page.SharedMemory->startUp.StartUpRecord);
+        ViewInitialise progress(&page.SharedRecord->startUp.StartUpRecord);
         progress.ShowMessage(OwnSurfaceUsed ? "ND QX-P-0001-03-1600 Local Clipped Version "
                                             : "ND QX-P-0001-03-1600 Main Display Version ");
         ViewInitialise::SetRecord(previous);
@@ -228,7 +228,7 @@ void NavDisplay::DrawPage(const NdDataBlock& block)
     if (ModeLatch.HasChangedAndAccept()) {
         ModeChangeCountdown = kModeChangePaints;
     }
-    GenericSimSharedMemory* const record = GetSharedMemory();
+    GenericSimSharedMemory* const record = GetSharedRecord();
     PlanCentreId = record != nullptr ? static_cast<int16_t>(record->cockpit.FmgsRouteForNd.NdFirstWayPointId[Side]) : 0;
 
     // One case per page; the PLAN page takes PlanCentreId beside the block.
@@ -265,7 +265,7 @@ void NavDisplay::DrawPage(const NdDataBlock& block)
 
 void NavDisplay::DrawTime()
 {
-    GenericSimSharedMemory* const record = GetSharedMemory();
+    GenericSimSharedMemory* const record = GetSharedRecord();
     if (record == nullptr) {
         return;
     }

@@ -14,14 +14,14 @@ void RosePage::InitialiseRose(const SideDisplayContext& context)
 {
     Base.Initialise(context);
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
+    SharedRecord = context.SharedRecord;
     Deviation.SetPlacement(NdPageSteps::PagePlacement(context, 100, 100, 0, 0));
     Rose.SetPlacement(NdPageSteps::PagePlacement(context, 100, 100, 0, 0));
     CentreX = Rose.GetCentreX();
     CentreY = Rose.GetCentreY();
     RoseRadius = Rose.GetRosePixelRadius();
     Station.SetPlacement(NdPageSteps::PagePlacement(context, 30, 12, 75, 0));
-    Map.SetSharedMemory(context.SharedMemory);
+    Map.SetSharedRecord(context.SharedRecord);
     Map.Initialise(context);
     Map.SetClipBox(context.Left, context.Top, context.Right, context.Bottom);
 }
@@ -61,7 +61,7 @@ void RosePage::DrawTraffic(const NdDataBlock& block, const NavaidDisplayRecord (
     bearings.CentreX = CentreX;
     bearings.CentreY = CentreY;
     Map.DrawPointers(bearings);
-    Map.ReadTcasOptions(SharedMemory);
+    Map.ReadTcasOptions(SharedRecord);
     NdPageSteps::FillRoseGeometry(MapRecord, block, CentreX, CentreY, RoseRadius, Surface);
     Map.SetGeometry(MapRecord);
     Map.DrawTcasIntruders(block.Heading, MapRecord.Range * NdPageSteps::kMetresPerNm);

@@ -43,7 +43,7 @@ protected:
 
     StandardHsi Base;
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     int32_t RoseRadius = 0;
     int32_t CentreX = 0;
     int32_t CentreY = 0;

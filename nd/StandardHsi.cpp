@@ -24,9 +24,9 @@ StandardHsi::~StandardHsi() = default;
 void StandardHsi::Initialise(const SideDisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
+    SharedRecord = context.SharedRecord;
     Side = static_cast<int32_t>(Limit(0, context.Side, 1));
-    Block = SharedMemory != nullptr ? &SharedMemory->cockpit.NdData[Side] : nullptr;
+    Block = SharedRecord != nullptr ? &SharedRecord->cockpit.NdData[Side] : nullptr;
 
     ItemPlacement place;
     place.Scale = context.Scale;
@@ -95,11 +95,11 @@ void StandardHsi::UpdateWindWithHeading(double heading)
 
 void StandardHsi::DrawMessage(int32_t side)
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
     const int32_t s = static_cast<int32_t>(Limit(0, side, 1));
-    const NdCommonBlock& common = SharedMemory->cockpit.NdCommonData[s];
+    const NdCommonBlock& common = SharedRecord->cockpit.NdCommonData[s];
     const Notice* notice = nullptr;
     static constexpr Notice kOffside{"OFFSIDE FM CNTL", EcamWhite};
     static constexpr Notice kAccuracy{"NAV ACCUR DOWNGRADE", EcamAmber};

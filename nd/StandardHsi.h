@@ -43,7 +43,7 @@ public:
     double GetCourse() const { return Course; }
     bool IsInhibited(int flag) const { return flag >= 0 && flag < kInhibitFlags && Inhibit[flag]; }
     BaseDisplay* GetSurface() const { return Surface; }
-    GenericSimSharedMemory* GetSharedMemory() const { return SharedMemory; }
+    GenericSimSharedMemory* GetSharedRecord() const { return SharedRecord; }
     const NdDataBlock* GetBlock() const { return Block; }
     const plat::Rect& GetMessageBox() const { return MessageBox; }
     DisplayWind& GetWind() { return Wind; }
@@ -61,7 +61,7 @@ private:
     SdTitle TcasReduceRangeTitle;
     plat::Rect MessageBox;
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const NdDataBlock* Block = nullptr;
     WindRecord WindValues;
     bool MapPartial = false;

@@ -74,7 +74,7 @@ bool CA320_AdiruPanel::Initialise(const char* path, int32_t y, int32_t x)
     SetErrorText("Initialising ADIRU Panel Items");
     originX = x;
     originY = y;
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr) {
         SetErrorText("CA320_AdiruPanel::Initialise --> SharedMemory ptr not set");
         return false;

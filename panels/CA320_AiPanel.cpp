@@ -26,7 +26,7 @@ CA320_AiPanel::CA320_AiPanel() : CBasePanel(kCA320_AiPanelSourceIdent, kCA320_Ai
 bool CA320_AiPanel::Initialise(const char* path, int32_t y, int32_t x)
 {
     SetErrorText("Initialising AntiIce Panel Items");
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr) {
         SetErrorText("CA320_AiPanel::Initialise --> SharedMemory ptr not set");
         return false;

@@ -27,7 +27,7 @@ bool CA320_FuelPanel::Initialise(const char* path, int32_t y, int32_t x)
     if (BeginInitialise("Initialising FEUL Panel items", "CGpwsPanel::Initialise --> SharedMemory ptr not set", y, x) == nullptr) {
         return false;
     }
-    A320CockpitBlock& block = GetSharedMemory()->a320Cockpit;
+    A320CockpitBlock& block = GetSharedRecord()->a320Cockpit;
     FuelPanelInputsBlock& in = block.FuelPanelInputsA320;
     typeCode = &in.AircraftTypeCode;
     // This block's states start at +0.

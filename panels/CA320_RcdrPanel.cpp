@@ -18,7 +18,7 @@ bool CA320_RcdrPanel::Initialise(const char* path, int32_t y, int32_t x)
     if (BeginInitialise("Initialising Flt Ctl panel items", "CHydPanelPanel::Initialise --> SharedMemory ptr not set", y, x) == nullptr) {
         return false;
     }
-    A320CockpitBlock& block = GetSharedMemory()->a320Cockpit;
+    A320CockpitBlock& block = GetSharedRecord()->a320Cockpit;
     RcdrPanelInputsBlock& in = block.RcdrPanelInputsA320;
     return FinishInitialise({in.Lamps, &in.LampTest, &in.ResetRequest, block.RcdrPanelOutputsA320.ButtonState}, kCA320_RcdrPanelButtons, path);
 }

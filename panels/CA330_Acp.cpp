@@ -38,7 +38,7 @@ void CA330_Acp::SetSide(int32_t newSide)
 
 bool CA330_Acp::CheckAircraftFit()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     inputs = nullptr;
     outputs = nullptr;
     if (record == nullptr) {

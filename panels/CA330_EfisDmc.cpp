@@ -47,7 +47,7 @@ void CA330_EfisDmc::SetSide(int32_t newSide)
 
 bool CA330_EfisDmc::CheckAircraftFit()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr) {
         return false;
     }

@@ -53,7 +53,7 @@ CA330_LtSwPanel::CA330_LtSwPanel() : CBasePanel(kCA330_LtSwPanelSourceIdent, kCA
 
 bool CA330_LtSwPanel::Initialise(const char* path, int32_t y, int32_t x, int32_t type)
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     inputs = nullptr;
     outputs = nullptr;
     if (IsA330Type(type) || IsA320Type(type)) {

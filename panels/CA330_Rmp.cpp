@@ -73,7 +73,7 @@ void CA330_Rmp::SetSide(int32_t newSide)
 
 bool CA330_Rmp::CheckAircraftFit(int32_t panelSide)
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr || panelSide < 0 || panelSide >= kSides) {
         return false;
     }
@@ -98,7 +98,7 @@ bool CA330_Rmp::Initialise(const char* path, int32_t y, int32_t x)
     if (!InitialiseDisplays(path)) {
         return false;
     }
-    if (GetSharedMemory() == nullptr) {
+    if (GetSharedRecord() == nullptr) {
         SetErrorText("CA330_Rmp::Initialise --> SharedMemory ptr not set");
         return false;
     }

@@ -31,7 +31,7 @@ CA330_RudderTrim::CA330_RudderTrim()
 
 bool CA330_RudderTrim::CheckAircraftFit()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr) {
         return false;
     }

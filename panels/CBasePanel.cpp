@@ -46,12 +46,12 @@ void CBasePanel::SetDefaults()
     headerIdent[0] = '\0';
 }
 
-void CBasePanel::SetSharedMemory(GenericSimSharedMemory* record)
+void CBasePanel::SetSharedRecord(GenericSimSharedMemory* record)
 {
     g_sharedMemory = record;
 }
 
-GenericSimSharedMemory* CBasePanel::GetSharedMemory()
+GenericSimSharedMemory* CBasePanel::GetSharedRecord()
 {
     return g_sharedMemory;
 }
@@ -100,7 +100,7 @@ GenericSimSharedMemory* CBasePanel::BeginInitialise(const char* startText, const
     SetErrorText(startText);
     originX = x;
     originY = y;
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr) {
         SetErrorText(missingRecordText);
     }

@@ -29,8 +29,8 @@ public:
     CBasePanel& operator=(const CBasePanel&) = delete;
 
     // The pointer shared by all panels; null clears it (tests reset with it).
-    static void SetSharedMemory(GenericSimSharedMemory* record);
-    static GenericSimSharedMemory* GetSharedMemory();
+    static void SetSharedRecord(GenericSimSharedMemory* record);
+    static GenericSimSharedMemory* GetSharedRecord();
 
     virtual void RegisterRevision();
     virtual void OnControlEvent(int32_t, int32_t, int32_t);

@@ -86,7 +86,7 @@ constexpr int32_t kTcasIndex = 50;
 } // namespace
 
 CCockpitManager::CCockpitManager()
-    : sharedMemory(nullptr),
+    : sharedRecord(nullptr),
       mcduCopy(1),
       allPanelsUpdated(0),
       event(nullptr),

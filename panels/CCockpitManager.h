@@ -93,7 +93,7 @@ public:
     CCockpitManager(const CCockpitManager&) = delete;
     CCockpitManager& operator=(const CCockpitManager&) = delete;
 
-    void SetSharedMemory(GenericSimSharedMemory* record) { sharedMemory = record; }
+    void SetSharedRecord(GenericSimSharedMemory* record) { sharedRecord = record; }
     void ClearMcduCopyFlag() { mcduCopy = 0; }
     // Both MCDU screens: the default row table, the two display areas on the surface, hold-down 6.
     // Nothing with a null record or surface (a text in the error report).
@@ -234,7 +234,7 @@ protected:
     static void ReadFcuFlag(Ini_File_Reader* reader, const char* item, uint8_t& flag);
     uint8_t* RecordBytes() const;
 
-    GenericSimSharedMemory* sharedMemory;
+    GenericSimSharedMemory* sharedRecord;
     uint8_t mcduCopy;
     CA320_AdiruPanel adiruPanel;
     CMcduPanel mcduPanels[2]; // by side

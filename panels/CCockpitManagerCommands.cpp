@@ -50,8 +50,8 @@ void CCockpitManager::ResetCockpit()
         panel->ResetToDefault();
     }
 
-    const bool selectA = sharedMemory != nullptr && sharedMemory->control.ResetSelectA != 0;
-    const bool selectB = sharedMemory != nullptr && sharedMemory->control.ResetSelectB != 0;
+    const bool selectA = sharedRecord != nullptr && sharedRecord->control.ResetSelectA != 0;
+    const bool selectB = sharedRecord != nullptr && sharedRecord->control.ResetSelectB != 0;
     if (presetFlag != 0) {
         engStartPanel.SetEnginesOff();
         parkBrakePanel.SetParkBrakeOn();

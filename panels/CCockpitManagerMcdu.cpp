@@ -32,7 +32,7 @@ void CCockpitManager::SetUpMcduDisplays(GenericSimSharedMemory* record, BaseDisp
         context.Right = kMcduAreas[side].right;
         context.Bottom = kMcduBottom;
         context.Surface = surface;
-        context.SharedMemory = record;
+        context.SharedRecord = record;
         mcdu.SetDefaultRowPositions();
         mcdu.InitialiseDisplay(context);
         mcdu.SetHoldDownTimer(kMcduHoldDown);

@@ -80,7 +80,7 @@ int32_t BaroHpa(double value)
 
 uint8_t* CCockpitManager::RecordBytes() const
 {
-    return reinterpret_cast<uint8_t*>(sharedMemory);
+    return reinterpret_cast<uint8_t*>(sharedRecord);
 }
 
 void CCockpitManager::WriteFlagGroup(SettingsFileClass* file, const char* name, int32_t count, uint32_t firstByte)
@@ -111,7 +111,7 @@ void CCockpitManager::SaveCockpitState(SettingsFileClass* file)
     if (file == nullptr) {
         return;
     }
-    if (sharedMemory == nullptr) {
+    if (sharedRecord == nullptr) {
         SetErrorText("CCockpitManager::SaveCockpitState --> no shared record");
         return;
     }
@@ -136,8 +136,8 @@ void CCockpitManager::SaveCockpitState(SettingsFileClass* file)
     for (const Flag& flag : kLeverFlags) {
         file->WriteBoolEntry(flag.name, bytes[flag.byte] != 0);
     }
-    file->WriteDoubleEntry("FLAPS", sharedMemory->aircraftState.FlapsPosition);
-    file->WriteDoubleEntry("SLATS", sharedMemory->aircraftState.SlatsPosition);
+    file->WriteDoubleEntry("FLAPS", sharedRecord->aircraftState.FlapsPosition);
+    file->WriteDoubleEntry("SLATS", sharedRecord->aircraftState.SlatsPosition);
 
     FcuState fcu = {};
     fcuPanel.GetState(&fcu);
@@ -161,7 +161,7 @@ void CCockpitManager::LoadCockpitState(const char* fileName)
     if (fileName == nullptr) {
         return;
     }
-    if (sharedMemory == nullptr) {
+    if (sharedRecord == nullptr) {
         SetErrorText("CCockpitManager::LoadCockpitState --> no shared record");
         return;
     }
@@ -215,8 +215,8 @@ void CCockpitManager::LoadCockpitState(const char* fileName)
             bytes[flag.byte] = set ? 1 : 0;
         }
     }
-    ReadSurfacePosition(&reader, "FLAPS", sharedMemory->aircraftState.FlapsPosition);
-    ReadSurfacePosition(&reader, "SLATS", sharedMemory->aircraftState.SlatsPosition);
+    ReadSurfacePosition(&reader, "FLAPS", sharedRecord->aircraftState.FlapsPosition);
+    ReadSurfacePosition(&reader, "SLATS", sharedRecord->aircraftState.SlatsPosition);
     flapPanel.RefreshFromSharedMemory();
     parkBrakePanel.RefreshFromSharedMemory();
     engStartPanel.RefreshFromSharedMemory();

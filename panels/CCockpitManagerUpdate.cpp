@@ -64,7 +64,7 @@ void CCockpitManager::UpdateAllPanels()
 // own input block, of the fit it was given), then its host presets.
 void CCockpitManager::UpdateFcu()
 {
-    if (sharedMemory == nullptr) {
+    if (sharedRecord == nullptr) {
         return;
     }
     if (fcuPanel.HasPresetRequest()) {
@@ -75,10 +75,10 @@ void CCockpitManager::UpdateFcu()
 
 void CCockpitManager::CheckPanelLocks()
 {
-    if (sharedMemory == nullptr) {
+    if (sharedRecord == nullptr) {
         return;
     }
-    const EnvironmentBlock& environment = sharedMemory->environment;
+    const EnvironmentBlock& environment = sharedRecord->environment;
     const uint32_t counter = environment.PanelLockCounter;
     if (counter == lastLockCounter) {
         return;
@@ -94,13 +94,13 @@ void CCockpitManager::CheckPanelLocks()
 
 void CCockpitManager::SetPanelResetRequests(uint8_t value)
 {
-    if (sharedMemory == nullptr) {
+    if (sharedRecord == nullptr) {
         return;
     }
     // Six of these bytes are not reset requests of their panels (the engines-running request,
     // the clock's cage request, the ECAM selection inhibit, the captain's VOR.D lamp and two
     // bytes past the RMP input blocks); the reset writes them all the same.
-    A320CockpitBlock& block = sharedMemory->a320Cockpit;
+    A320CockpitBlock& block = sharedRecord->a320Cockpit;
     uint8_t* const requests[] = {
         &block.ElectricalPanelInputsA320.ResetRequest,       &block.LtSwPanelResetRequest,
         &block.AdiruPanelInputsA320.ResetRequest, &block.HydPanelInputsA320.ResetRequest,

@@ -40,7 +40,7 @@ CDataScreen::~CDataScreen()
 
 bool CDataScreen::CheckAircraftFit()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr) {
         return false;
     }
@@ -60,7 +60,7 @@ bool CDataScreen::Initialise(const char* folder, int32_t originY, int32_t origin
     SetErrorText("Initialising Data screen panel items");
     this->originX = originX;
     this->originY = originY;
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr) {
         SetErrorText("CDataScreen::Initialise --> SharedMemory ptr not set");
         return false;
@@ -114,7 +114,7 @@ void CDataScreen::Update(const CockpitMouseEvent* event)
     }
     // The display manager and the data screen read the A330-layout block whatever the fit, so
     // the A320-family layout writes a copy of its bytes there too.
-    DataScreenKeysBlock& a330Keys = GetSharedMemory()->cockpit.DataScreenKeys;
+    DataScreenKeysBlock& a330Keys = GetSharedRecord()->cockpit.DataScreenKeys;
     if (keyBytes != &a330Keys) {
         a330Keys = *keyBytes;
     }

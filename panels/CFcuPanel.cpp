@@ -81,7 +81,7 @@ CFcuPanel::~CFcuPanel() = default;
 
 bool CFcuPanel::CheckAircraftFit()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr) {
         return false;
     }

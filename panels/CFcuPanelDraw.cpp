@@ -77,13 +77,13 @@ bool CFcuPanel::InitialiseWindowsAndLights(const char* folder)
 // become managed with the count at 0 gets the deadline 2^32 - 1, which shows nothing.
 bool CFcuPanel::IsPresetShowing(const FcuPresetDisplay& preset) const
 {
-    const uint32_t now = GetSharedMemory()->control.TimeCounter;
+    const uint32_t now = GetSharedRecord()->control.TimeCounter;
     return static_cast<int32_t>(preset.deadline - now) > 0;
 }
 
 void CFcuPanel::UpdatePresetDisplay(FcuPresetDisplay& preset, int32_t value, bool managed)
 {
-    const uint32_t now = GetSharedMemory()->control.TimeCounter;
+    const uint32_t now = GetSharedRecord()->control.TimeCounter;
     preset.knobChangedCopy = preset.knobChanged;
     preset.value = value;
     if (managed) {

@@ -239,7 +239,7 @@ void CFcuPanel::WriteKnobActions()
 
 double CFcuPanel::AirDataAltitude() const
 {
-    return GetSharedMemory()->aircraftState.AirDataAltitude;
+    return GetSharedRecord()->aircraftState.AirDataAltitude;
 }
 
 double CFcuPanel::CasToMach(double cas) const

@@ -31,7 +31,7 @@ bool CGlareShield::IsA320Layout() const { return IsA320Type(aircraftType); }
 
 bool CGlareShield::CheckAircraftFit(int32_t forSide)
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr || forSide < 0 || forSide > 1) {
         return false;
     }
@@ -52,7 +52,7 @@ bool CGlareShield::Initialise(const char* path, int32_t y, int32_t x, int32_t ne
     side = newSide;
     originX = x;
     originY = y;
-    if (GetSharedMemory() == nullptr) {
+    if (GetSharedRecord() == nullptr) {
         SetErrorText("CGlareSheildLeft::Initialise --> SharedMemory ptr not set");
         return false;
     }

@@ -18,7 +18,7 @@ bool CGpwsPanel::Initialise(const char* path, int32_t y, int32_t x)
     if (BeginInitialise("Initialising GPWS Panel items", "CGpwsPanel::Initialise --> SharedMemory ptr not set", y, x) == nullptr) {
         return false;
     }
-    A320CockpitBlock& block = GetSharedMemory()->a320Cockpit;
+    A320CockpitBlock& block = GetSharedRecord()->a320Cockpit;
     GpwsPanelInputsBlock& in = block.GpwsPanelInputsA320;
     return FinishInitialise({in.Lamps, &in.LampTest, &in.ResetRequest, block.GpwsPanelOutputsA320.ButtonState}, kCGpwsPanelButtons, path);
 }

@@ -36,7 +36,7 @@ CLndGearPanel::CLndGearPanel()
 
 bool CLndGearPanel::CheckAircraftFit()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr) {
         return false;
     }

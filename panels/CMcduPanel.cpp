@@ -87,7 +87,7 @@ CMcduPanel::~CMcduPanel() = default;
 
 bool CMcduPanel::CheckAircraftFit()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr || side < 0 || side >= kMcduSides) {
         return false;
     }
@@ -118,7 +118,7 @@ bool CMcduPanel::Initialise(const char* folder, int32_t originY, int32_t originX
     clrHoldCounter = 0;
     this->originX = originX;
     this->originY = originY;
-    if (GetSharedMemory() == nullptr) {
+    if (GetSharedRecord() == nullptr) {
         SetErrorText("CMcduPanel::Initialise --> SharedMemory ptr not set");
         return false;
     }

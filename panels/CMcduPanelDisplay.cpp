@@ -73,7 +73,7 @@ void CMcduPanel::InitialiseDisplay(const DisplayContext& context)
     SetUpCharacterPositions();
     char text[80];
     snprintf(text, sizeof(text), "MCDU Display intialised to %d%% scale", static_cast<int32_t>(100.0 * context.Scale));
-    GenericSimSharedMemory* record = context.SharedMemory != nullptr ? context.SharedMemory : GetSharedMemory();
+    GenericSimSharedMemory* record = context.SharedRecord != nullptr ? context.SharedRecord : GetSharedRecord();
     if (record != nullptr) {
         ViewInitialise(&record->startUp.StartUpRecord).ShowMessage(text);
     }

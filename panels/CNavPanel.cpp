@@ -73,7 +73,7 @@ CNavPanel::CNavPanel()
 
 bool CNavPanel::CheckAircraftFit()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr) {
         return false;
     }

@@ -28,7 +28,7 @@ COxygenPanel::COxygenPanel() : CBasePanel(kCOxygenPanelSourceIdent, kCOxygenPane
 
 bool COxygenPanel::CheckAircraftFit()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr) {
         return false;
     }

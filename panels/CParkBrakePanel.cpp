@@ -17,7 +17,7 @@ CParkBrakePanel::CParkBrakePanel() : CBasePanel(kCParkBrakePanelSourceIdent, kCP
 
 bool CParkBrakePanel::CheckAircraftFit()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr) {
         return false;
     }

@@ -40,7 +40,7 @@ public:
     // Draws front panels only.
     void DrawPanel(int32_t index, plat::Dc* dc);
 
-    void SetSharedMemory(GenericSimSharedMemory* record) override { CCockpitManager::SetSharedMemory(record); }
+    void SetSharedRecord(GenericSimSharedMemory* record) override { CCockpitManager::SetSharedRecord(record); }
     void ClearMcduCopyFlag() override { CCockpitManager::ClearMcduCopyFlag(); }
     bool Initialise(const char* path) override { return CCockpitManager::Initialise(path); }
     const char* GetErrorText() override { return CCockpitManager::GetErrorText(); }

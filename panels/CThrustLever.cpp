@@ -41,7 +41,7 @@ CThrustLever::CThrustLever()
 
 bool CThrustLever::CheckAircraftFit()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     ThrustLeverDetentsBlock* block = nullptr;
     if (!PointAtBlock(block, aircraftType, &CockpitBlock::ThrustLeverDetents, &A320CockpitBlock::ThrustLeverDetentsA320)) {
         return false;
@@ -82,7 +82,7 @@ bool CThrustLever::Initialise(const char* path, int32_t y, int32_t x)
 
 double& CThrustLever::AngleOf(int32_t lever)
 {
-    ThrustLeverDataBlock& data = GetSharedMemory()->cockpit.ThrustLeverData;
+    ThrustLeverDataBlock& data = GetSharedRecord()->cockpit.ThrustLeverData;
     return lever == 0 ? data.LeverAngle1 : data.LeverAngle2;
 }
 
@@ -103,7 +103,7 @@ int32_t CThrustLever::DetentOfAngle(double angle, bool reverse)
 
 void CThrustLever::WorkOutDetents()
 {
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     // The host's ground contact bytes 1 and 2 are the two reverse conditions.
     const bool reverse = record->cockpit.ThrustLeverData.ReverseRequest != 0 && record->aircraftState.GroundContact[1] != 0 &&
                          record->aircraftState.GroundContact[2] != 0;
@@ -185,7 +185,7 @@ void CThrustLever::RefreshFromSharedMemory()
     if (detentWords[0] == nullptr) {
         return;
     }
-    if (GetSharedMemory()->cockpit.ThrustLeverData.LeverAnglesFromHost != 0) {
+    if (GetSharedRecord()->cockpit.ThrustLeverData.LeverAnglesFromHost != 0) {
         WorkOutDetents();
         return;
     }

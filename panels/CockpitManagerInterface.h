@@ -15,7 +15,7 @@ class CockpitManagerInterface {
 public:
     virtual ~CockpitManagerInterface() = default;
 
-    virtual void SetSharedMemory(GenericSimSharedMemory* record) = 0;
+    virtual void SetSharedRecord(GenericSimSharedMemory* record) = 0;
     virtual void ClearMcduCopyFlag() = 0;
     // The cockpit bitmap folder; false with the failing panel's text in GetErrorText.
     virtual bool Initialise(const char* path) = 0;

@@ -4,7 +4,7 @@
 
 bool CheckRecordAndFit(CBasePanel& panel, const char* className)
 {
-    if (CBasePanel::GetSharedMemory() == nullptr) {
+    if (CBasePanel::GetSharedRecord() == nullptr) {
         panel.SetErrorText(std::string(className) + "::Initialise --> SharedMemory ptr not set");
         return false;
     }

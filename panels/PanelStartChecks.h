@@ -24,7 +24,7 @@ Block* BlockForType(int32_t type, Block& a330, Block& a320)
 template <class Block>
 bool PointAtBlock(Block*& block, int32_t type, Block CockpitBlock::*a330, Block A320CockpitBlock::*a320)
 {
-    GenericSimSharedMemory* record = CBasePanel::GetSharedMemory();
+    GenericSimSharedMemory* record = CBasePanel::GetSharedRecord();
     block = record == nullptr ? nullptr : BlockForType(type, record->cockpit.*a330, record->a320Cockpit.*a320);
     return block != nullptr;
 }

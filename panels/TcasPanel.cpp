@@ -89,7 +89,7 @@ bool TcasPanel::Initialise(const char* path, int32_t y, int32_t x)
     }
     originX = x;
     originY = y;
-    GenericSimSharedMemory* record = GetSharedMemory();
+    GenericSimSharedMemory* record = GetSharedRecord();
     if (record == nullptr) {
         SetErrorText("TcasPanel::Initialise --> SharedMemory ptr not set");
         return false;

@@ -49,14 +49,13 @@ constexpr int32_t kViewLimitY = 10000;
 } // namespace
 
 CA330_OvhdDlg::CA330_OvhdDlg(const ShellServices& services)
-    : m_Services(services), m_Window(*services.window), m_pShm(nullptr), m_pCockpitManager(services.cockpitManager),
-      m_StatusText{}, m_InitFailed(1), m_PictureWidth(0), m_PictureHeight(0), m_ScrollX(0), m_ScrollY(0),
-      m_FirstFrame(1), m_FrameCounter(0), m_ViewWidth(0), m_ViewHeight(0), m_BorderHeight(0),
-      m_CockpitBitmapPath{}, m_MainPicturePath{}, m_Closed(0), m_SkipDisplayDraw(0), m_FrameRate(kDefaultFrameRate),
-      m_CycleCounter(0), m_FrameBorderWidth(0), m_OriginX(0), m_OriginY(0), m_LastMouseX(0), m_LastMouseY(0),
-      m_MouseEvent{}, m_Quit(0), m_LoopRunning(0), m_Title{}, m_FullTablesText{}, m_ShownValid(0),
-      m_ShownScrollX(0), m_ShownScrollY(0), m_pTrn(nullptr),
-      m_ViewTrace(services.viewTrace)
+    : m_Services(services), m_Window(*services.window), sharedRecord(nullptr),
+      m_pCockpitManager(services.cockpitManager), m_StatusText{}, m_InitFailed(1), m_PictureWidth(0),
+      m_PictureHeight(0), m_ScrollX(0), m_ScrollY(0), m_FirstFrame(1), m_FrameCounter(0), m_ViewWidth(0),
+      m_ViewHeight(0), m_BorderHeight(0), m_CockpitBitmapPath{}, m_MainPicturePath{}, m_Closed(0), m_SkipDisplayDraw(0),
+      m_FrameRate(kDefaultFrameRate), m_CycleCounter(0), m_FrameBorderWidth(0), m_OriginX(0), m_OriginY(0),
+      m_LastMouseX(0), m_LastMouseY(0), m_MouseEvent{}, m_Quit(0), m_LoopRunning(0), m_Title{}, m_FullTablesText{},
+      m_ShownValid(0), m_ShownScrollX(0), m_ShownScrollY(0), m_pTrn(nullptr), m_ViewTrace(services.viewTrace)
 {
     if (m_Services.displayHeads != nullptr) {
         m_DisplayManager.SetHeads(*m_Services.displayHeads);
@@ -96,7 +95,7 @@ void CA330_OvhdDlg::OnInitDialog()
     }
     // Without its records there is nothing to show: once its message has been seen the program
     // ends by itself.
-    if (m_pShm == nullptr) {
+    if (sharedRecord == nullptr) {
         fprintf(stderr, "Plandor: the shared records could not be attached; the program ends\n");
         OnClose();
     }
@@ -109,7 +108,7 @@ void CA330_OvhdDlg::SetDefaults()
     m_Closed = 0;
     m_FirstFrame = 1;
     m_pSharedMemory.reset();
-    m_pShm = nullptr;
+    sharedRecord = nullptr;
     m_pRealTimeLoop.reset();
     m_FrameRate = kDefaultFrameRate;
 }
@@ -129,7 +128,7 @@ bool CA330_OvhdDlg::InitialiseDialog()
     }
 
     // The banner shows the start-up from here on; a failure leaves it showing the error.
-    std::unique_ptr<QuindleIf> banner = std::make_unique<QuindleIf>(m_pShm);
+    std::unique_ptr<QuindleIf> banner = std::make_unique<QuindleIf>(sharedRecord);
     banner->StartBanner();
     banner->SetLoadingText(kPartNumber);
     banner->SetProgress(5);
@@ -163,7 +162,7 @@ bool CA330_OvhdDlg::InitialiseDialog()
 
     // The displays run the panels' fit; the heads take it before they are placed.
     m_DisplayManager.SetAircraftType(CCockpitManager::kAircraftType);
-    if (!m_DisplayManager.Initialise(m_pTrn, m_pShm, &m_BaseDisplay)) {
+    if (!m_DisplayManager.Initialise(m_pTrn, sharedRecord, &m_BaseDisplay)) {
         SafeCopy(m_StatusText, m_DisplayManager.GetErrorText(), sizeof(m_StatusText));
         return fail(m_StatusText);
     }
@@ -174,15 +173,15 @@ bool CA330_OvhdDlg::InitialiseDialog()
     ReportUnusableBitmapResources();
     banner->AddProgress(10);
 
-    CBasePanel::SetSharedMemory(m_pShm);
+    CBasePanel::SetSharedRecord(sharedRecord);
     if (m_pCockpitManager != nullptr) {
-        m_pCockpitManager->SetSharedMemory(m_pShm);
+        m_pCockpitManager->SetSharedRecord(sharedRecord);
         // The MCDU copy flag stays set, so the screens are copied and drawn every frame.
         if (!m_pCockpitManager->Initialise(m_CockpitBitmapPath)) {
             SafeCopy(m_StatusText, m_pCockpitManager->GetErrorText(), sizeof(m_StatusText));
             return fail(m_StatusText);
         }
-        m_pCockpitManager->SetUpMcduDisplays(m_pShm, &m_BaseDisplay);
+        m_pCockpitManager->SetUpMcduDisplays(sharedRecord, &m_BaseDisplay);
         m_pCockpitManager->SetPanelsLocked(false);
     }
     banner->AddProgress(10);
@@ -217,7 +216,7 @@ bool CA330_OvhdDlg::ConnectSharedMemory()
     m_pSharedMemory = std::make_unique<QX_P_0001_02_Shm>();
     if (!m_pSharedMemory->IsConnected()) {
         SafeSprintf(m_StatusText, sizeof(m_StatusText), "%s", m_pSharedMemory->GetErrorString());
-        m_pShm = nullptr;
+        sharedRecord = nullptr;
         return false;
     }
     // A record this program created is locked now; another front end may have won the race.
@@ -229,7 +228,7 @@ bool CA330_OvhdDlg::ConnectSharedMemory()
     if (m_pSharedMemory->DescribeCount(countText, sizeof(countText))) {
         fprintf(stderr, "Plandor: %s\n", countText);
     }
-    m_pShm = m_pSharedMemory->GetRecord();
+    sharedRecord = m_pSharedMemory->GetSharedRecord();
 
     m_pTrnShm = std::make_unique<CTrnShm>();
     if (!m_pTrnShm->IsConnected()) {
@@ -266,11 +265,11 @@ bool CA330_OvhdDlg::LockRecord()
 
 void CA330_OvhdDlg::ReadIniFile()
 {
-    std::unique_ptr<CIniRead> reader = std::make_unique<CIniRead>(m_pShm, kIniFileName);
+    std::unique_ptr<CIniRead> reader = std::make_unique<CIniRead>(sharedRecord, kIniFileName);
     reader->SetOwnFrameRate(static_cast<int32_t>(kRunFrameRate));
     if (reader->ReadIniFile(kIniFatalEntries)) {
         SafeCopy(m_MainPicturePath, reader->GetMainPicture(), sizeof(m_MainPicturePath));
-        CopyN(m_CockpitBitmapPath, m_pShm->control.CockpitBitmapPath, ControlBlock::kPathSize - 1);
+        CopyN(m_CockpitBitmapPath, sharedRecord->control.CockpitBitmapPath, ControlBlock::kPathSize - 1);
         return;
     }
     ReportIniFailure(*reader);
@@ -363,7 +362,7 @@ bool CA330_OvhdDlg::InitialiseNavDataBases()
     m_FullTablesText[0] = '\0';
     bool readable = true;
     int32_t unreadable = CDataFileReader::GetUnreadableReads();
-    const bool loaded = LoadNavDataBases(m_pShm->control, m_Services.dataBases,
+    const bool loaded = LoadNavDataBases(sharedRecord->control, m_Services.dataBases,
                                          [&](NavDataBase& base, const NavDataBaseStep& step, bool stepLoaded) {
                                              if (!stepLoaded) {
                                                  char reason[kTextSize];
@@ -384,7 +383,7 @@ bool CA330_OvhdDlg::InitialiseNavDataBases()
                                              ReportFullTable(base, step.Name, step.Caption);
                                          });
     // The files searched on request later are told now, once, not first when a page reads them.
-    const bool searchable = CheckSearchedFiles(m_pShm->control, [&](const NavDataBaseStep& step, FileCheck result,
+    const bool searchable = CheckSearchedFiles(sharedRecord->control, [&](const NavDataBaseStep& step, FileCheck result,
                                                                     const char* reason) {
         if (result == FileCheck::NotOpened) {
             char text[kTextSize];
@@ -429,7 +428,7 @@ void CA330_OvhdDlg::ReportFullTable(NavDataBase& base, const char* name, const c
     SafeSprintf(text, sizeof(text), "%s: %d kept, %d dropped: table full", name, base.GetNumberKept(), dropped);
     // The ini reader has let go of the start-up record by now: point the writer at it for this
     // message alone.
-    ViewInitialise progress(&m_pShm->startUp.StartUpRecord);
+    ViewInitialise progress(&sharedRecord->startUp.StartUpRecord);
     progress.ShowProgress(step, text);
     ViewInitialise::SetRecord(nullptr);
     const size_t used = strnlen(m_FullTablesText, sizeof(m_FullTablesText));
@@ -479,7 +478,7 @@ void CA330_OvhdDlg::FrameUpdate()
         return;
     }
     ++m_FrameCounter;
-    m_pShm->control.FrameCounter = m_FrameCounter;
+    sharedRecord->control.FrameCounter = m_FrameCounter;
     if (m_FirstFrame != 0) {
         m_FirstFrame = 0;
         TraceView();
@@ -490,7 +489,7 @@ void CA330_OvhdDlg::FrameUpdate()
     }
     ReadScrollKeys();
     UpdateViewRectangle();
-    m_RefreshWatch.SetState(m_pShm->control.PanelRefreshRequest != 0);
+    m_RefreshWatch.SetState(sharedRecord->control.PanelRefreshRequest != 0);
     if (m_RefreshWatch.IsRisingEdge() && m_pCockpitManager != nullptr) {
         m_pCockpitManager->RefreshAllPanels();
     }
@@ -730,7 +729,7 @@ void CA330_OvhdDlg::OnPaint(plat::WindowPainter& painter)
 
 void CA330_OvhdDlg::PaintCockpit(plat::WindowPainter& painter)
 {
-    if (m_pShm == nullptr || m_pShm->control.PaintInhibit != 0) {
+    if (sharedRecord == nullptr || sharedRecord->control.PaintInhibit != 0) {
         return;
     }
     // Once the frames run, each frame has drawn the cockpit; before, every paint draws it.
@@ -743,7 +742,7 @@ void CA330_OvhdDlg::PaintCockpit(plat::WindowPainter& painter)
 bool CA330_OvhdDlg::DrawCockpit()
 {
     // A minimised window shows nothing of the picture, a failed start-up the plain background.
-    if (m_pShm == nullptr || m_pShm->control.PaintInhibit != 0 || m_InitFailed != 0 ||
+    if (sharedRecord == nullptr || sharedRecord->control.PaintInhibit != 0 || m_InitFailed != 0 ||
         m_Window.GetShowState() == plat::ShowState::Minimised) {
         return false;
     }
@@ -815,11 +814,11 @@ void CA330_OvhdDlg::DeleteRealTimeLoop() { m_pRealTimeLoop.reset(); }
 void CA330_OvhdDlg::DeleteSharedMemory()
 {
     // Nothing may keep reading the records once they are detached.
-    CBasePanel::SetSharedMemory(nullptr);
-    BaseDisplayHead::ResetSharedMemory();
+    CBasePanel::SetSharedRecord(nullptr);
+    BaseDisplayHead::ResetSharedRecord();
     m_pSharedMemory.reset();
     m_FrontEndLock.Release();
-    m_pShm = nullptr;
+    sharedRecord = nullptr;
     m_pTrnShm.reset();
     m_pTrn = nullptr;
 }

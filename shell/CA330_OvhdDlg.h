@@ -140,7 +140,7 @@ public:
     const plat::Rect& GetViewRect() const { return m_ViewRect; }
     bool IsSkippingDisplays() const { return m_SkipDisplayDraw != 0; }
     bool HasRealTimeLoop() const { return m_pRealTimeLoop != nullptr; }
-    GenericSimSharedMemory* GetRecord() const { return m_pShm; }
+    GenericSimSharedMemory* GetSharedRecord() const { return sharedRecord; }
     TrnShmSpace* GetTerrainRecord() const { return m_pTrn; }
     const plat::Bitmap& GetPicture() const { return m_Picture; }
     DisplayManager& GetDisplayManager() { return m_DisplayManager; }
@@ -171,7 +171,7 @@ private:
 
     DisplayManager m_DisplayManager;
     std::unique_ptr<QX_P_0001_02_Shm> m_pSharedMemory;
-    GenericSimSharedMemory* m_pShm;
+    GenericSimSharedMemory* sharedRecord;
     BaseDisplay m_BaseDisplay;
     std::unique_ptr<CRealTimeLoop> m_pRealTimeLoop;
     CockpitManagerInterface* m_pCockpitManager;

@@ -36,7 +36,7 @@ constexpr int EcamSlot(int unit) { return unit - 2; }
 
 DisplayManager::DisplayManager()
     : unitSource{}, switching{}, a320Layout(0), scale(0.0), surface(nullptr), dataScreenKeyMemory(0),
-      record(nullptr), terrain(nullptr), areas{}, visibleAreas{}, visibleCount(0),
+      sharedRecord(nullptr), terrain(nullptr), areas{}, visibleAreas{}, visibleCount(0),
       ecamTransferToSide{}, aircraftType(kDefaultAircraftType), aircraftTypeGiven(false)
 {
     for (int32_t& area : visibleAreas) {
@@ -60,16 +60,16 @@ void DisplayManager::SetUpDisplayAreas()
 
 void DisplayManager::UseSwitchingBlocks(bool a320)
 {
-    if (record == nullptr) {
+    if (sharedRecord == nullptr) {
         return;
     }
     if (a320) {
-        const A320CockpitBlock& block = record->a320Cockpit;
+        const A320CockpitBlock& block = sharedRecord->a320Cockpit;
         switching = SwitchingBlocks{&block.ClockPanelOutputsA320,
                                     {&block.EfisDmcOutputsA320[0], &block.EfisDmcOutputsA320[1]},
                                     &block.EcamControlPanelA320};
     } else {
-        const CockpitBlock& block = record->cockpit;
+        const CockpitBlock& block = sharedRecord->cockpit;
         switching = SwitchingBlocks{&block.ClockPanelOutputs,
                                     {&block.EfisDmcOutputs[0], &block.EfisDmcOutputs[1]},
                                     &block.EcamControlPanelMirror};
@@ -79,26 +79,26 @@ void DisplayManager::UseSwitchingBlocks(bool a320)
 DisplayContext DisplayManager::Context(int32_t areaId) const
 {
     const plat::Rect& rect = areas[areaId].rect;
-    return DisplayContext{scale, rect.left, rect.top, rect.right, rect.bottom, surface, record};
+    return DisplayContext{scale, rect.left, rect.top, rect.right, rect.bottom, surface, sharedRecord};
 }
 
 SideDisplayContext DisplayManager::SideContext(int32_t areaId, int side, BaseDisplay* drawingSurface) const
 {
     const plat::Rect& rect = areas[areaId].rect;
-    return SideDisplayContext{side, scale, rect.left, rect.top, rect.right, rect.bottom, drawingSurface, record, terrain};
+    return SideDisplayContext{side, scale, rect.left, rect.top, rect.right, rect.bottom, drawingSurface, sharedRecord, terrain};
 }
 
-bool DisplayManager::Initialise(TrnShmSpace* terrainRecord, GenericSimSharedMemory* sharedRecord,
+bool DisplayManager::Initialise(TrnShmSpace* terrainRecord, GenericSimSharedMemory* record,
                                 BaseDisplay* drawingSurface)
 {
     terrain = terrainRecord;
-    record = sharedRecord;
+    sharedRecord = record;
     surface = drawingSurface;
     UseSwitchingBlocks(false);
     SetUpDisplayAreas();
     scale = (areas[0].rect.right - areas[0].rect.left) / kPageUnits;
-    if (surface != nullptr && record != nullptr) {
-        surface->CreateFonts(record->control.FontSizes);
+    if (surface != nullptr && sharedRecord != nullptr) {
+        surface->CreateFonts(sharedRecord->control.FontSizes);
     }
 
     const auto placeEcam = [&](auto* head, int unit) {
@@ -231,12 +231,12 @@ void DisplayManager::ApplyAircraftType()
 
 const PfdExtraBlock* DisplayManager::PfdExtra(int side) const
 {
-    return side == 0 ? &record->cockpit.PfdExtra0 : &record->cockpit.PfdExtra1;
+    return side == 0 ? &sharedRecord->cockpit.PfdExtra0 : &sharedRecord->cockpit.PfdExtra1;
 }
 
 bool DisplayManager::EcamTransferredTo(int side) const
 {
-    const uint32_t selector = a320Layout != 0 ? record->a320Cockpit.EfisSwitchingKnobsA320.Knob4Position
+    const uint32_t selector = a320Layout != 0 ? sharedRecord->a320Cockpit.EfisSwitchingKnobsA320.Knob4Position
                                               : switching.selector->SwitchingSelector;
     return selector == kEcamToSide[side];
 }
@@ -252,12 +252,12 @@ void DisplayManager::SelectNdUnitSource(int side)
 {
     ecamTransferToSide[0] = EcamTransferredTo(0) ? 1 : 0;
     ecamTransferToSide[1] = EcamTransferredTo(1) ? 1 : 0;
-    const uint8_t ewdPower = record->cockpit.EwdData.Header.PowerBits;
+    const uint8_t ewdPower = sharedRecord->cockpit.EwdData.Header.PowerBits;
     const bool ewdOff = (ewdPower & kEwdBit) == 0;
     const bool sdOff = (ewdPower & kSdBit) == 0;
     const bool transfer = switching.transfer[side]->TransferFlag != 0;
     const bool sdPage = HoldCount() > kPageKeyHoldLimit;
-    const bool pfdOff = (record->cockpit.PfdData[side].Header.PowerBits & UnitBit(side)) == 0;
+    const bool pfdOff = (sharedRecord->cockpit.PfdData[side].Header.PowerBits & UnitBit(side)) == 0;
 
     int32_t source = kSourceNd0 + side;
     if (pfdOff && !transfer) {
@@ -272,20 +272,20 @@ void DisplayManager::SelectNdUnitSource(int side)
 
 void DisplayManager::SelectEwdUnitSource()
 {
-    const bool sdOff = (record->cockpit.SdControl.Header.PowerBits & kSdBit) == 0;
+    const bool sdOff = (sharedRecord->cockpit.SdControl.Header.PowerBits & kSdBit) == 0;
     unitSource[4] = static_cast<uint8_t>(sdOff && HoldCount() > kPageKeyHoldLimit ? kSourceSd : kSourceEwd);
 }
 
 void DisplayManager::SelectSdUnitSource()
 {
-    const bool ewdOff = (record->cockpit.EwdData.Header.PowerBits & kEwdBit) == 0;
-    const bool keyHeld = record->cockpit.EcamControlPanelMirror.HoldCount > kPageKeyHoldLimit;
+    const bool ewdOff = (sharedRecord->cockpit.EwdData.Header.PowerBits & kEwdBit) == 0;
+    const bool keyHeld = sharedRecord->cockpit.EcamControlPanelMirror.HoldCount > kPageKeyHoldLimit;
     unitSource[5] = static_cast<uint8_t>(ewdOff && !keyHeld ? kSourceEwd : kSourceSd);
 }
 
 void DisplayManager::WriteUnitSources()
 {
-    CockpitBlock& block = record->cockpit;
+    CockpitBlock& block = sharedRecord->cockpit;
     block.PfdData[0].Header.UnitSource = unitSource[0];
     block.PfdData[1].Header.UnitSource = unitSource[1];
     block.NdData[0].Header.UnitSource = unitSource[2];
@@ -310,7 +310,7 @@ void DisplayManager::BuildVisibleAreaList(const plat::Rect& view)
 
 void DisplayManager::Draw(const plat::Rect& view, plat::Dc* dc)
 {
-    if (record == nullptr) {
+    if (sharedRecord == nullptr) {
         return;
     }
     SelectNdUnitSource(0);
@@ -326,7 +326,7 @@ void DisplayManager::Draw(const plat::Rect& view, plat::Dc* dc)
 
 void DisplayManager::UpdateSelfTests()
 {
-    const CockpitBlock& block = record->cockpit;
+    const CockpitBlock& block = sharedRecord->cockpit;
     const DisplayBlockHeader* bits[kUnitCount] = {&block.PfdData[0].Header, &block.PfdData[1].Header,
                                                   &block.NdData[0].Header,  &block.NdData[1].Header,
                                                   &block.EwdData.Header,    &block.SdControl.Header};
@@ -345,9 +345,9 @@ void DisplayManager::WatchDataScreenKeys(plat::Dc* dc)
 {
     const DataScreenKeysBlock* keys = nullptr;
     if (aircraftType >= 7 && aircraftType <= 9) {
-        keys = &record->cockpit.DataScreenKeys;
+        keys = &sharedRecord->cockpit.DataScreenKeys;
     } else if (aircraftType >= 10 && aircraftType <= 13) {
-        keys = &record->a320Cockpit.DataScreenKeysA320;
+        keys = &sharedRecord->a320Cockpit.DataScreenKeysA320;
     }
     if (keys == nullptr) {
         dataScreenKeyMemory = 0;
@@ -363,7 +363,7 @@ void DisplayManager::Update(plat::Dc* dc)
 {
     for (int unit = 0; unit < 4; ++unit) {
         if (heads.navDisplay[unit] != nullptr) {
-            heads.navDisplay[unit]->Update(&record->cockpit.NdData[unit % 2]);
+            heads.navDisplay[unit]->Update(&sharedRecord->cockpit.NdData[unit % 2]);
         }
     }
     UpdateSelfTests();
@@ -384,14 +384,14 @@ void DisplayManager::Update(plat::Dc* dc)
             drawn[areaId] = true;
         }
     };
-    if (record->environment.OptFullUpdate != 0) {
+    if (sharedRecord->environment.OptFullUpdate != 0) {
         drawStandbys();
         drawSide(0);
         drawSide(1);
     } else {
-        drawSide(record->environment.OptCaptainSide != 0 ? 1 : 0);
+        drawSide(sharedRecord->environment.OptCaptainSide != 0 ? 1 : 0);
     }
-    if (record->environment.OptStandbySmooth != 0 && !drawn[kStandbyAttitudeArea]) {
+    if (sharedRecord->environment.OptStandbySmooth != 0 && !drawn[kStandbyAttitudeArea]) {
         drawStandbys();
     }
     for (int i = 0; i < visibleCount; ++i) {
@@ -403,7 +403,7 @@ void DisplayManager::Update(plat::Dc* dc)
     }
 
     if (heads.mapExtras != nullptr) {
-        heads.mapExtras->ReceiveExtraObject(record->cockpit.NdCommonData[0].ExtraObject);
+        heads.mapExtras->ReceiveExtraObject(sharedRecord->cockpit.NdCommonData[0].ExtraObject);
     }
 }
 
@@ -452,7 +452,7 @@ void DisplayManager::DrawAreaUnit(plat::Dc* dc, int32_t areaId)
     case kStandbyAltimeterArea: {
         StandbyHead* standby[3] = {heads.standbyAttitude, heads.standbyAirspeed, heads.standbyAltimeter};
         if (StandbyHead* head = standby[areaId - kStandbyAttitudeArea]; head != nullptr) {
-            head->Draw(&record->cockpit.StandbyData);
+            head->Draw(&sharedRecord->cockpit.StandbyData);
         }
         break;
     }
@@ -505,35 +505,35 @@ bool DisplayManager::NdShowsPicture(const DisplayBlockHeader& bits, uint8_t unit
 void DisplayManager::DrawPfd(PfdHead* head, int side)
 {
     if (head != nullptr) {
-        head->Draw(&record->cockpit.PfdData[side], PfdExtra(side));
+        head->Draw(&sharedRecord->cockpit.PfdData[side], PfdExtra(side));
     }
 }
 
 void DisplayManager::DrawNd(NavDisplayHead* head, int side, plat::Dc* dc)
 {
     if (head != nullptr) {
-        head->Draw(&record->cockpit.NdData[side], dc);
+        head->Draw(&sharedRecord->cockpit.NdData[side], dc);
     }
 }
 
 void DisplayManager::DrawSd(SystemDisplayHead* head, plat::Dc* dc)
 {
     if (head != nullptr) {
-        head->Draw(&record->cockpit.SdControl, dc);
+        head->Draw(&sharedRecord->cockpit.SdControl, dc);
     }
 }
 
 void DisplayManager::DrawEwd(EwdHead* head, plat::Dc* dc)
 {
     if (head != nullptr) {
-        const CockpitBlock& block = record->cockpit;
+        const CockpitBlock& block = sharedRecord->cockpit;
         head->Draw(&block.EwdData, &block.EcamMessages[0], &block.EcamMessages[1], dc);
     }
 }
 
 void DisplayManager::DrawPfdUnit(int side, plat::Dc* dc)
 {
-    if (!ShowsPicture(record->cockpit.PfdData[side].Header, UnitBit(side), heads.pfd[side])) {
+    if (!ShowsPicture(sharedRecord->cockpit.PfdData[side].Header, UnitBit(side), heads.pfd[side])) {
         return;
     }
     if (unitSource[side] == kSourceNd0 || unitSource[side] == kSourceNd0 + 1) {
@@ -546,7 +546,7 @@ void DisplayManager::DrawPfdUnit(int side, plat::Dc* dc)
 void DisplayManager::DrawNdUnit(int side, plat::Dc* dc)
 {
     const int unit = 2 + side;
-    if (!NdShowsPicture(record->cockpit.NdData[side].Header, UnitBit(unit), heads.navDisplay[unit], dc)) {
+    if (!NdShowsPicture(sharedRecord->cockpit.NdData[side].Header, UnitBit(unit), heads.navDisplay[unit], dc)) {
         return;
     }
     switch (unitSource[unit]) {
@@ -560,7 +560,7 @@ void DisplayManager::DrawNdUnit(int side, plat::Dc* dc)
 
 void DisplayManager::DrawSdUnit(plat::Dc* dc)
 {
-    if (!ShowsPicture(record->cockpit.SdControl.Header, kSdBit, heads.systemDisplay[EcamSlot(5)])) {
+    if (!ShowsPicture(sharedRecord->cockpit.SdControl.Header, kSdBit, heads.systemDisplay[EcamSlot(5)])) {
         return;
     }
     if (unitSource[5] == kSourceEwd) {
@@ -574,7 +574,7 @@ void DisplayManager::DrawSdUnit(plat::Dc* dc)
 void DisplayManager::DrawEwdUnit(plat::Dc* dc)
 {
     // The E/WD unit's power, on and valid bits are read from the SD control block.
-    if (!ShowsPicture(record->cockpit.SdControl.Header, kEwdBit, heads.ewd[EcamSlot(4)])) {
+    if (!ShowsPicture(sharedRecord->cockpit.SdControl.Header, kEwdBit, heads.ewd[EcamSlot(4)])) {
         return;
     }
     if (unitSource[4] == kSourceSd) {

@@ -125,7 +125,7 @@ private:
     BaseDisplay* surface;
     DisplayHeads heads;
     uint8_t dataScreenKeyMemory;
-    GenericSimSharedMemory* record;
+    GenericSimSharedMemory* sharedRecord;
     TrnShmSpace* terrain;
     DisplayArea areas[kAreaCount];
     int32_t visibleAreas[kAreaCount];

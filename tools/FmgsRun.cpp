@@ -226,7 +226,7 @@ int Run(const RunOptions& options)
         return 1;
     }
     auto shm = std::make_unique<QX_P_0001_02_Shm>();
-    GenericSimSharedMemory* record = shm->GetRecord();
+    GenericSimSharedMemory* record = shm->GetSharedRecord();
     if (!shm->IsConnected() || record == nullptr) {
         return Fail(name, shm->GetErrorString());
     }

@@ -33,11 +33,11 @@ void QX_P_0001_02_Shm::RegisterRevision()
     g_revisions.Register();
 }
 
-QX_P_0001_02_Shm::QX_P_0001_02_Shm() : CSharedRecord(kGenericKind), record(nullptr)
+QX_P_0001_02_Shm::QX_P_0001_02_Shm() : CSharedRecord(kGenericKind), sharedRecord(nullptr)
 {
     RegisterRevision();
     const bool created = Attach();
-    record = reinterpret_cast<GenericSimSharedMemory*>(GetSharedMemoryPtr());
+    sharedRecord = reinterpret_cast<GenericSimSharedMemory*>(GetSharedMemoryPtr());
     if (created) {
         SetUpPointers();
     }
@@ -47,17 +47,17 @@ QX_P_0001_02_Shm::~QX_P_0001_02_Shm() = default;
 
 void QX_P_0001_02_Shm::SetUpPointers()
 {
-    if (record == nullptr) {
+    if (sharedRecord == nullptr) {
         return;
     }
-    uint32_t* slots = record->control.BlockPointers;
-    slots[0] = Low32(&record->control);
-    slots[1] = Low32(&record->aircraftState);
-    slots[2] = Low32(&record->cockpit);
-    slots[3] = Low32(&record->environment);
-    slots[4] = Low32(&record->startUp);
-    slots[5] = Low32(&record->block5);
-    slots[6] = Low32(&record->block6);
-    slots[7] = Low32(&record->a320Cockpit);
-    slots[kBlockPointerAux] = Low32(record->control.AuxBlock);
+    uint32_t* slots = sharedRecord->control.BlockPointers;
+    slots[0] = Low32(&sharedRecord->control);
+    slots[1] = Low32(&sharedRecord->aircraftState);
+    slots[2] = Low32(&sharedRecord->cockpit);
+    slots[3] = Low32(&sharedRecord->environment);
+    slots[4] = Low32(&sharedRecord->startUp);
+    slots[5] = Low32(&sharedRecord->block5);
+    slots[6] = Low32(&sharedRecord->block6);
+    slots[7] = Low32(&sharedRecord->a320Cockpit);
+    slots[kBlockPointerAux] = Low32(sharedRecord->control.AuxBlock);
 }

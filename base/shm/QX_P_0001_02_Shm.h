@@ -13,12 +13,12 @@ public:
     // The version text this program writes and expects (class-wide).
     static const char* GetVersionString() { return kGenericSimVersionText; }
     // The typed view (also mapped after a version mismatch); null when nothing is mapped.
-    GenericSimSharedMemory* GetRecord() { return record; }
+    GenericSimSharedMemory* GetSharedRecord() { return sharedRecord; }
     // Writes the low 32 bits of each block's address in this process's view into BlockPointers.
     void SetUpPointers();
 
     static void RegisterRevision();
 
 private:
-    GenericSimSharedMemory* record;
+    GenericSimSharedMemory* sharedRecord;
 };

@@ -177,13 +177,13 @@ CIniRead::CIniRead(const char* name)
     Initialise(nullptr, name);
 }
 
-CIniRead::CIniRead(GenericSimSharedMemory* sharedRecord, const char* name)
-    : progress(sharedRecord != nullptr ? ViewInitialise(&sharedRecord->startUp.StartUpRecord) : ViewInitialise())
+CIniRead::CIniRead(GenericSimSharedMemory* record, const char* name)
+    : progress(record != nullptr ? ViewInitialise(&record->startUp.StartUpRecord) : ViewInitialise())
 {
-    Initialise(sharedRecord, name);
+    Initialise(record, name);
 }
 
-CIniRead::CIniRead(GenericSimSharedMemory* sharedRecord, const std::string& name) : CIniRead(sharedRecord, name.c_str())
+CIniRead::CIniRead(GenericSimSharedMemory* record, const std::string& name) : CIniRead(record, name.c_str())
 {
 }
 
@@ -192,7 +192,7 @@ CIniRead::~CIniRead()
     CloseIniFile();
 }
 
-void CIniRead::Initialise(GenericSimSharedMemory* sharedRecord, const char* name)
+void CIniRead::Initialise(GenericSimSharedMemory* record, const char* name)
 {
     SafeCopy(mainPicture, "", sizeof(mainPicture));
     SafeCopy(foMainPicture, "", sizeof(foMainPicture));
@@ -201,8 +201,8 @@ void CIniRead::Initialise(GenericSimSharedMemory* sharedRecord, const char* name
     layoutFlag = 0;
     dontAsk = 0;
     request = Request{nullptr, "", "", nullptr, 0};
-    record = sharedRecord;
-    attached = sharedRecord != nullptr ? 1 : 0;
+    sharedRecord = record;
+    attached = record != nullptr ? 1 : 0;
     ClearProblem();
     levels = 1;
     fileName = name != nullptr ? name : "";
@@ -211,9 +211,9 @@ void CIniRead::Initialise(GenericSimSharedMemory* sharedRecord, const char* name
     }
 }
 
-void CIniRead::Attach(GenericSimSharedMemory* sharedRecord, const char* name)
+void CIniRead::Attach(GenericSimSharedMemory* record, const char* name)
 {
-    Initialise(sharedRecord, name);
+    Initialise(record, name);
 }
 
 bool CIniRead::SetProgramFolder(const char* folder)
@@ -368,7 +368,7 @@ bool CIniRead::ReadIniFile(uint32_t flags)
         if (mode != kModeRateOnly) {
             const Entry sounds = {kDirectoryPaths,
                                   "SoundFiles",
-                                  record->control.SoundFilesPath,
+                                  sharedRecord->control.SoundFilesPath,
                                   kCompanyRoutesAndSounds,
                                   "Sound file path not found in ini file",
                                   "Sound file not identified in the Ini file",
@@ -437,7 +437,7 @@ void CIniRead::Warn(const char* warning, const char* remedy)
 
 bool CIniRead::ReadIniEntries(uint32_t flags)
 {
-    ControlBlock& c = record->control;
+    ControlBlock& c = sharedRecord->control;
     const Entry entries[] = {
         {kDirectoryPaths, "CockpitPanelBitMaps", c.CockpitBitmapPath, kCockpitBitmaps,
          "Cockpit Bit Map path not found in ini file", nullptr, nullptr},
@@ -518,7 +518,7 @@ bool CIniRead::ReadFontSize(const char* key, int word)
                       " tenths of a point: its nominal size " + std::to_string(size) + " is used";
         Warn("Font size out of range", kDefaultUsed);
     }
-    record->control.FontSizes[word] = static_cast<int32_t>(size);
+    sharedRecord->control.FontSizes[word] = static_cast<int32_t>(size);
     return true;
 }
 
@@ -537,7 +537,7 @@ void CIniRead::ReadIniOptions()
 // IterationRate is 0 unless the entry holds a number; a missing entry shows the warning box.
 bool CIniRead::ReadIterationRate(const char* warning)
 {
-    record->control.IterationRate = 0;
+    sharedRecord->control.IterationRate = 0;
     char value[Ini_File_Reader::kValueSize];
     if (!LookUpOption(kOptions, "IterationRate", value, sizeof(value))) {
         Warn(warning, kDefaultUsed);
@@ -557,7 +557,7 @@ bool CIniRead::ReadIterationRate(const char* warning)
         Warn(warning, kDefaultUsed);
         return true;
     }
-    record->control.IterationRate = static_cast<uint32_t>(rate);
+    sharedRecord->control.IterationRate = static_cast<uint32_t>(rate);
     return true;
 }
 
@@ -565,10 +565,10 @@ void CIniRead::SetOwnFrameRate(int32_t framesASecond) { ownFrameRate = framesASe
 
 bool CIniRead::GetLastWarning(char* destination, int32_t size)
 {
-    if (attached == 0 || record == nullptr) {
+    if (attached == 0 || sharedRecord == nullptr) {
         return false;
     }
-    const StartUpProgressRecord& startUp = record->startUp.StartUpRecord;
+    const StartUpProgressRecord& startUp = sharedRecord->startUp.StartUpRecord;
     if (startUp.MessageBoxCounter == 0) {
         return false;
     }
@@ -618,7 +618,7 @@ bool CIniRead::ReadOptionFile()
     if (!StartRead("CIniRead::ReadOptionFile", "Reading Option File ... ")) {
         return false;
     }
-    EnvironmentBlock& options = record->environment;
+    EnvironmentBlock& options = sharedRecord->environment;
     char value[kOptionValueSize];
     const auto inOptions = [&](const char* key) { return LookUpOption(kOptions, key, value, sizeof(value)); };
     const auto warn = [this](const char* warning, const char* remedy) { Warn(warning, remedy); };
@@ -635,7 +635,7 @@ bool CIniRead::ReadOptionFile()
     };
 
     if (ReadIterationRate("Iteration rate not specified")) {
-        options.OptIterationRate = static_cast<int32_t>(record->control.IterationRate);
+        options.OptIterationRate = static_cast<int32_t>(sharedRecord->control.IterationRate);
     }
 
     options.OptUnitsKg = 1;
@@ -735,7 +735,7 @@ bool CIniRead::ReadOptionFile()
 
 void CIniRead::ReadJoystick()
 {
-    EnvironmentBlock& options = record->environment;
+    EnvironmentBlock& options = sharedRecord->environment;
     options.OptApButton = 1;
     options.OptAtButton = 2;
     options.OptPttButton = 0;

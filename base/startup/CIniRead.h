@@ -160,7 +160,7 @@ private:
     ViewInitialise progress;
     std::unique_ptr<Ini_File_Reader> workingReader;
     uint8_t attached;
-    GenericSimSharedMemory* record;
+    GenericSimSharedMemory* sharedRecord;
     std::string problemText;
     int32_t levels;
     std::string fileName;

@@ -16,8 +16,8 @@ const char* OrEmpty(const char* text)
 }
 } // namespace
 
-QXP0001_02_InitMessage::QXP0001_02_InitMessage(GenericSimSharedMemory* sharedRecord, int32_t slotNumber)
-    : slot(slotNumber), record(sharedRecord), valid(slotNumber >= kFirstSlot && slotNumber <= kLastSlot ? 1 : 0)
+QXP0001_02_InitMessage::QXP0001_02_InitMessage(GenericSimSharedMemory* record, int32_t slotNumber)
+    : slot(slotNumber), sharedRecord(record), valid(slotNumber >= kFirstSlot && slotNumber <= kLastSlot ? 1 : 0)
 {
     RegisterRevision();
 }
@@ -36,10 +36,10 @@ void QXP0001_02_InitMessage::Post(const char* place, const char* text)
 
 void QXP0001_02_InitMessage::PostWithFlag(const char* place, const char* text, uint32_t flag)
 {
-    if (valid == 0 || record == nullptr) {
+    if (valid == 0 || sharedRecord == nullptr) {
         return;
     }
-    InitMessageRecord& message = record->environment.InitMessages[slot];
+    InitMessageRecord& message = sharedRecord->environment.InitMessages[slot];
     ++message.MessageCounter;
     SafeCopy(message.Place, OrEmpty(place), sizeof(message.Place));
     SafeCopy(message.Text, OrEmpty(text), sizeof(message.Text));
@@ -48,10 +48,10 @@ void QXP0001_02_InitMessage::PostWithFlag(const char* place, const char* text, u
 
 void QXP0001_02_InitMessage::PostStatus(const char* a, const char* b, const char* c)
 {
-    if (valid == 0 || record == nullptr) {
+    if (valid == 0 || sharedRecord == nullptr) {
         return;
     }
-    InitShortText& line = record->control.InitShortTexts[slot];
+    InitShortText& line = sharedRecord->control.InitShortTexts[slot];
     SafeCopy(line.Text1, OrEmpty(a), sizeof(line.Text1));
     SafeCopy(line.Text2, OrEmpty(b), sizeof(line.Text2));
     SafeCopy(line.Text3, OrEmpty(c), sizeof(line.Text3));

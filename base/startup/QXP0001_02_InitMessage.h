@@ -29,6 +29,6 @@ public:
 
 private:
     int32_t slot;
-    GenericSimSharedMemory* record;
+    GenericSimSharedMemory* sharedRecord;
     uint8_t valid;
 };

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-QuindleIf::QuindleIf(GenericSimSharedMemory* sharedRecord) : record(sharedRecord)
+QuindleIf::QuindleIf(GenericSimSharedMemory* record) : sharedRecord(record)
 {
     ProgramInOwnFolder("Quindle", bannerProgram, sizeof(bannerProgram));
 }
@@ -27,8 +27,8 @@ bool QuindleIf::SetBannerProgram(const char* path)
 
 bool QuindleIf::StartBanner()
 {
-    if (record != nullptr) {
-        ControlBlock& control = record->control;
+    if (sharedRecord != nullptr) {
+        ControlBlock& control = sharedRecord->control;
         control.BannerDone = 0;
         control.BannerWarning = 0;
         control.BannerError = 0;
@@ -51,62 +51,63 @@ bool QuindleIf::StartBanner()
 
 void QuindleIf::SetProgress(int32_t percent)
 {
-    if (record != nullptr) {
-        record->control.BannerPercent = percent;
+    if (sharedRecord != nullptr) {
+        sharedRecord->control.BannerPercent = percent;
     }
 }
 
 void QuindleIf::AddProgress(int32_t percent)
 {
-    if (record != nullptr) {
+    if (sharedRecord != nullptr) {
         // Wraps like the host's own 32-bit arithmetic instead of overflowing.
-        record->control.BannerPercent =
-            static_cast<int32_t>(static_cast<uint32_t>(record->control.BannerPercent) + static_cast<uint32_t>(percent));
+        sharedRecord->control.BannerPercent = static_cast<int32_t>(
+            static_cast<uint32_t>(sharedRecord->control.BannerPercent) + static_cast<uint32_t>(percent));
     }
 }
 
 void QuindleIf::SetLoadingText(const char* text)
 {
-    if (record != nullptr) {
-        SafeCopy(record->control.BannerItemText, text != nullptr ? text : "", sizeof(record->control.BannerItemText));
+    if (sharedRecord != nullptr) {
+        SafeCopy(sharedRecord->control.BannerItemText, text != nullptr ? text : "",
+                 sizeof(sharedRecord->control.BannerItemText));
     }
 }
 
 void QuindleIf::SetMessageText(const char* text)
 {
-    if (record != nullptr) {
-        SafeCopy(record->control.BannerMessageText, text != nullptr ? text : "",
-                 sizeof(record->control.BannerMessageText));
+    if (sharedRecord != nullptr) {
+        SafeCopy(sharedRecord->control.BannerMessageText, text != nullptr ? text : "",
+                 sizeof(sharedRecord->control.BannerMessageText));
     }
 }
 
 void QuindleIf::SetDoneFlag()
 {
-    if (record != nullptr) {
-        record->control.BannerDone = 1;
+    if (sharedRecord != nullptr) {
+        sharedRecord->control.BannerDone = 1;
     }
 }
 
 void QuindleIf::SetWarningFlag()
 {
-    if (record != nullptr) {
-        record->control.BannerWarning = 1;
+    if (sharedRecord != nullptr) {
+        sharedRecord->control.BannerWarning = 1;
         ReportOutcome("start-up warning");
     }
 }
 
 void QuindleIf::SetErrorFlag()
 {
-    if (record != nullptr) {
-        record->control.BannerError = 1;
+    if (sharedRecord != nullptr) {
+        sharedRecord->control.BannerError = 1;
         ReportOutcome("start-up failed");
     }
 }
 
 void QuindleIf::ReportOutcome(const char* outcome)
 {
-    char text[sizeof(record->control.BannerMessageText) + 1];
-    CopyN(text, record->control.BannerMessageText, sizeof(record->control.BannerMessageText));
+    char text[sizeof(sharedRecord->control.BannerMessageText) + 1];
+    CopyN(text, sharedRecord->control.BannerMessageText, sizeof(sharedRecord->control.BannerMessageText));
     ReplaceChar(text, '\n', ' ');
     fprintf(stderr, "Plandor: %s: %s\n", outcome, text);
 }

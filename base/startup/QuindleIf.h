@@ -51,6 +51,6 @@ private:
     // The banner's message after the outcome, in words on standard error.
     void ReportOutcome(const char* outcome);
 
-    GenericSimSharedMemory* record;
+    GenericSimSharedMemory* sharedRecord;
     char bannerProgram[kPathSize];
 };

@@ -9,10 +9,10 @@
 
 void A320_Cond::Update()
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
-    PageData = &SharedMemory->cockpit.SdPageData;
+    PageData = &SharedRecord->cockpit.SdPageData;
     const SdA320CondView& cond = PageData->A320Cond;
     // Taken first: the zone update below colours its needles with it.
     HotAirOpen = cond.HotAirValveCode == 3 ? 1 : 0;

@@ -12,7 +12,7 @@ constexpr SdTextStyle kSmallText{0, 0, 0, 0};
 void A320_Crz::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
+    SharedRecord = context.SharedRecord;
     SeparatorGeometry.SetPlacement(PagePlacement::Of(context, 5, 30, 63, 10));
     plat::Point top;
     plat::Point bottom;

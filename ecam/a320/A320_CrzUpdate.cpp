@@ -5,10 +5,10 @@
 
 void A320_Crz::Update()
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
-    PageData = &SharedMemory->cockpit.SdPageData;
+    PageData = &SharedRecord->cockpit.SdPageData;
     const SdA320CrzView& crz = PageData->A320Crz;
     Cruise.GetTitle().DrawTitle("CRUISE", true);
     Cruise.GetAirTitle().DrawTitle("AIR", true);

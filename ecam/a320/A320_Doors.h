@@ -89,7 +89,7 @@ private:
     void DrawText(plat::Point at, const char* text, plat::Colour colour);
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     DisplayOxygen Oxygen;
     SdTitle Title;

@@ -29,8 +29,8 @@ plat::Rect RectOf(const DisplayContext& c, plat::Point p, double x1, double y1, 
 void A320_Doors::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     MeasureTexts();
     Title.SetPlacement(PagePlacement::Of(context, 100, 10, 35, 0));
     PlaceFuselage(context);

@@ -24,7 +24,7 @@ void A320_Doors::Update()
         Surface->FillRectangle(&ForwardRects[ForwardWindow2], EcamBlack);
     }
     const OxygenRecord oxygen{doors.OxygenPressure, doors.OxygenStatus};
-    Oxygen.Draw(oxygen, SharedMemory->control.FlashPhase, doors.OxygenCornerMark);
+    Oxygen.Draw(oxygen, SharedRecord->control.FlashPhase, doors.OxygenCornerMark);
 }
 
 void A320_Doors::DrawFuselage()

@@ -26,7 +26,7 @@ void A320_Fuel::RegisterRevision()
 
 void A320_Fuel::Initialise(const DisplayContext& context)
 {
-    SharedMemory = context.SharedMemory;
+    SharedRecord = context.SharedRecord;
     A320Body.Initialise(context);
     A321Body.Initialise(context);
     Initialised = true;
@@ -34,10 +34,10 @@ void A320_Fuel::Initialise(const DisplayContext& context)
 
 void A320_Fuel::Update()
 {
-    if (!Initialised || SharedMemory == nullptr) {
+    if (!Initialised || SharedRecord == nullptr) {
         return;
     }
-    const A320FuelPageData& fuel = SharedMemory->cockpit.SdPageData.A320Fuel;
+    const A320FuelPageData& fuel = SharedRecord->cockpit.SdPageData.A320Fuel;
     if (fuel.A321Layout != 0) {
         A321Body.Update(&fuel);
     } else {

@@ -31,6 +31,6 @@ public:
 private:
     A320_FuelPage A320Body;
     A321_FuelPage A321Body;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     bool Initialised = false;
 };

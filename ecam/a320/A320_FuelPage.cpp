@@ -36,8 +36,8 @@ plat::Point A320_FuelPage::PagePoint(double x, double y) const
 void A320_FuelPage::TakeContext(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     Scale = context.Scale;
     OriginX = context.Left;
     OriginY = context.Top;

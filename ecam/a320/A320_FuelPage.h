@@ -157,7 +157,7 @@ protected:
     static const char* UnitsText(const A320FuelPageData& fuel) { return fuel.UnitsKg != 0 ? "KG" : "LB"; }
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     double Scale = 0.0;
     int32_t OriginX = 0;

@@ -134,7 +134,7 @@ void A320_FuelPage::DrawTemperature(int k, float value, int32_t state)
     }
     DisplaySdValue& item = Temperatures[Index(k, kTemperatures)];
     if (state == 3) {
-        item.DrawWithCornerMark(value, status, SharedMemory != nullptr && SharedMemory->control.FlashPhase != 0);
+        item.DrawWithCornerMark(value, status, SharedRecord != nullptr && SharedRecord->control.FlashPhase != 0);
     } else {
         item.Draw(value, status);
     }

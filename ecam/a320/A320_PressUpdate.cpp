@@ -5,10 +5,10 @@
 
 void A320_Press::Update()
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
-    PageData = &SharedMemory->cockpit.SdPageData;
+    PageData = &SharedRecord->cockpit.SdPageData;
     Title.DrawTitle("CAB PRESS", true);
     // Through the virtual table, so that this page's slots (and a derived page's) run.
     UpdateDeltaP(PageData);

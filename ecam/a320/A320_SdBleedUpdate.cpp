@@ -17,10 +17,10 @@ plat::Colour Normal(bool normal) { return normal ? EcamGreen : EcamAmber; }
 
 void A320_SdBleed::Update()
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
-    PageData = &SharedMemory->cockpit.SdPageData;
+    PageData = &SharedRecord->cockpit.SdPageData;
     const SdA320BleedView& bleed = PageData->A320Bleed;
     Title.DrawTitle("BLEED", true);
     UpdateEngineValves(0, bleed.Eng1BleedAvailable, bleed.Eng1UpperValveCode, bleed.Eng1LowerValveCode);

@@ -99,7 +99,7 @@ private:
     int32_t Units(int32_t n) const { return Title.ScaleValue(n); }
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     SdTitle Title;
     GearDoor Doors[kDoors];

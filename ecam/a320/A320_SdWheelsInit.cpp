@@ -6,8 +6,8 @@
 void A320_SdWheels::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     Title.SetPlacement(PagePlacement::Of(context, 100, 10, 6, 3));
     PlaceGear(context);
     PlaceWheels(context);

@@ -122,7 +122,7 @@ void A320_SdWheels::DrawAutoBrake(const SdA320WheelView& wheel)
         FlashCounter = kFlashFrames;
     } else if (FlashCounter >= 1) {
         --FlashCounter;
-        if (SharedMemory->control.FlashPhase != 0) {
+        if (SharedRecord->control.FlashPhase != 0) {
             Texts[AutoBrkText].DrawText("AUTO BRK", EcamGreen);
         }
     } else {

@@ -100,7 +100,7 @@ protected:
     static int Engine(int engine) { return engine == 1 ? 1 : 0; }
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
 
 private:

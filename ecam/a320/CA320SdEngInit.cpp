@@ -28,8 +28,8 @@ constexpr double kSeparatorPen = 15;
 void CA320SdEng::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     PlaceItems(context);
     SetUpAnchors(context);
     SetUpStartSection();

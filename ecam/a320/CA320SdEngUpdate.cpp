@@ -24,10 +24,10 @@ DialInput OilInputOf(const SdStatusValue& v)
 
 void CA320SdEng::Update()
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
-    PageData = &SharedMemory->cockpit.SdPageData;
+    PageData = &SharedRecord->cockpit.SdPageData;
     const SdA320EngView& eng = PageData->A320Eng;
     SafeCopy(WeightUnit, eng.WeightUnitLbs != 0 ? "LBS" : "KG", kWeightUnitSize);
     Title.DrawTitle("ENGINE", true);
@@ -49,7 +49,7 @@ void CA320SdEng::Update()
     DrawVibration(&eng.Vibration);
     DrawFilters(eng);
 
-    const bool small = SharedMemory->control.FlashPhase != 0;
+    const bool small = SharedRecord->control.FlashPhase != 0;
     OilTemperature[0].DrawA320(eng.Oil1Temperature.Value, eng.Oil1Temperature.Status, small);
     OilTemperature[1].DrawA320(eng.Oil2Temperature.Value, eng.Oil2Temperature.Status, small);
     OilTemperatureLegend.Draw();

@@ -151,7 +151,7 @@ private:
     int32_t Units(int32_t n) const { return Title.ScaleValue(n); }
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     plat::Point TextAnchors[kTextAnchors];
     double ApuGenY = 65.0; // page percent

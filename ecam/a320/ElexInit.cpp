@@ -15,8 +15,8 @@ constexpr double kTriangleSize = 3.5;
 void Elex::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     Title.SetPlacement(PagePlacement::Of(context, 100, 10, 0, 0));
     Batteries[0].SetPlacement(PagePlacement::Of(context, kBatterySize, kBatterySize, 20, 1));
     Batteries[0].SetName("BAT 1");

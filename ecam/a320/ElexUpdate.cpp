@@ -230,7 +230,7 @@ void Elex::DrawIdg(int side, const IdgRecord& idg)
     const bool shown = BaseDisplay::WholeReadoutText(t, IdgRecord::kLowestShown, IdgRecord::kHighestShown, temperature,
                                                      kIdgTemperatureSize);
     const plat::Colour colour = shown && t < kIdgHot ? EcamGreen : EcamAmber;
-    const bool pulse = t > kIdgPulse && t < kIdgHot && SharedMemory->control.FlashPhase != 0;
+    const bool pulse = t > kIdgPulse && t < kIdgHot && SharedRecord->control.FlashPhase != 0;
     TextRecord record{a[IdgTemperature].x, a[IdgTemperature].y, temperature, EcamBlack, colour, TextCentred, EcamWhite};
     Surface->DrawTextRecordLowered(&record, pulse);
     DrawText(a[IdgNumber], side == 0 ? "1" : "2", idg.NumberNormal != 0 ? EcamWhite : EcamAmber, 0);

@@ -63,7 +63,7 @@ private:
     void DrawRat(const SdA320HydView& hyd);
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     SdTitle Title;
     HydSysLine Columns[kSystems];

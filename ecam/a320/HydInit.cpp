@@ -6,8 +6,8 @@
 void Hyd::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     Title.SetPlacement(PagePlacement::Of(context, 100, 10, 27, 0));
     Ptu.SetPlacement(PagePlacement::Of(context, 69.3, 4, 12.9, 25));
     PlaceColumns(context);

@@ -79,7 +79,7 @@ private:
     void DrawWarnings(const SdApuView& apu);
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     bool A320Gauges = false;
     SdTitle Title;

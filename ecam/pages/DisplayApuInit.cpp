@@ -11,8 +11,8 @@ constexpr double kWarningColumn = 35.0;
 void DisplayApu::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     PlaceTitle(context);
     PlaceGauges(context);
     PlaceBleed(context);

@@ -4,7 +4,7 @@
 
 void DisplayApu::Update()
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
     const SdApuView& apu = PageData->Apu;

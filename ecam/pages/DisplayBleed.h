@@ -135,7 +135,7 @@ protected:
     void Line(SystemLine& line, double x1, double y1, double x2, double y2);
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     int32_t LabelHalfSpacing = kLabelHalfSpacing;
     plat::Point LabelAnchors[kLabelAnchors];

@@ -80,8 +80,8 @@ void DisplayBleed::Line(SystemLine& line, double x1, double y1, double x2, doubl
 void DisplayBleed::KeepContext(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     Scale = context.Scale;
     OriginX = context.Left;
     OriginY = context.Top;

@@ -20,10 +20,10 @@ plat::Colour Normal(bool normal)
 
 void DisplayBleed::Update()
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
-    PageData = &SharedMemory->cockpit.SdPageData;
+    PageData = &SharedRecord->cockpit.SdPageData;
     const SdBleedView& bleed = PageData->Bleed;
     Title.DrawTitle("BLEED", true);
     UpdateEngineValves(0, bleed.Eng1BleedAvailable, bleed.Eng1BleedValveCode, bleed.Eng1HpValveCode);

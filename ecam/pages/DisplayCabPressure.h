@@ -67,7 +67,7 @@ public:
 
 protected:
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     SdOutFlow OutflowValves[kOutflowCount];
     SdPressOutline Outline;

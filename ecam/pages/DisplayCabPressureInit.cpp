@@ -9,8 +9,8 @@ constexpr SdTextStyle kLabel{1, 1, 0, 0};
 void DisplayCabPressure::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     PlaceTitle(context);
     PlaceDeltaP(context);
     PlaceCabinVs(context);

@@ -5,10 +5,10 @@
 
 void DisplayCabPressure::Update()
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
-    PageData = &SharedMemory->cockpit.SdPageData;
+    PageData = &SharedRecord->cockpit.SdPageData;
     Title.DrawTitle("CAB PRESS", true);
     // The page's own steps, whatever a derived page overrides.
     DisplayCabPressure::UpdateDeltaP(PageData);

@@ -53,7 +53,7 @@ private:
     void DrawEntries(const SdCbView& cb);
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     int32_t DividerX = 0;
     plat::Point ReferencePositions[kLineCount];

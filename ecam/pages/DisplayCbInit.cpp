@@ -6,8 +6,8 @@
 void DisplayCb::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     PlaceTitle(context);
     PlaceDivider(context);
     PlaceLines(context);

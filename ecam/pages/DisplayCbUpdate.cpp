@@ -6,7 +6,7 @@
 
 void DisplayCb::Update()
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
     Title.DrawTitle("CB", true);

@@ -108,7 +108,7 @@ protected:
     int32_t Units(int32_t n) const { return Title.ScaleValue(n); }
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     AirframeCond Airframe;
     TempCtl ZoneGauges[kZones];

@@ -46,8 +46,8 @@ int32_t Sub(int32_t a, int32_t b)
 void DisplayCond::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     PlaceTitle(context);
     PlaceZoneGauges(context);
     PlaceAirframe(context);

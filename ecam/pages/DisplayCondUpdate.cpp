@@ -17,10 +17,10 @@ plat::Colour Normal(uint8_t flag)
 
 void DisplayCond::Update()
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
-    PageData = &SharedMemory->cockpit.SdPageData;
+    PageData = &SharedRecord->cockpit.SdPageData;
     Title.DrawTitle("COND", true);
     UpdateAirframe(PageData);
     UpdateDucts(PageData);

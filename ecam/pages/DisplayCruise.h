@@ -114,7 +114,7 @@ private:
     void UpdateCabinTemperatures(const SdCruiseView& cruise);
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     SdTitle Title;
     SdTitle AirTitle;

@@ -18,8 +18,8 @@ constexpr double kEngine2X = 67.5;
 void DisplayCruise::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     PlaceItems(context);
     PlaceEngineTitle(context);
     PlaceAirTitle(context);

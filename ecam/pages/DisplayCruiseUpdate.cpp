@@ -6,7 +6,7 @@
 
 void DisplayCruise::Update()
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
     const SdCruiseView& cruise = PageData->Cruise;

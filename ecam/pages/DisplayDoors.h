@@ -77,7 +77,7 @@ private:
     void DrawLabel(plat::Point at, const char* text, plat::Colour colour);
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     SdTitle Title;
     TextBox VsLabel;

@@ -8,7 +8,7 @@
 
 void DisplayDoors::Update()
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
     const SdDoorsView& doors = PageData->Doors;
@@ -18,7 +18,7 @@ void DisplayDoors::Update()
         DrawVerticalSpeed(doors);
     }
     const OxygenRecord oxygen{doors.CrewOxyPressure, static_cast<uint32_t>(doors.CrewOxyStatus)};
-    Oxygen.Draw(oxygen, SharedMemory->control.FlashPhase, doors.CrewOxyCornerMark);
+    Oxygen.Draw(oxygen, SharedRecord->control.FlashPhase, doors.CrewOxyCornerMark);
     for (int i = 0; i < kDoorCount; ++i) {
         DrawDoor(i, doors);
     }

@@ -39,7 +39,7 @@ const DisplayEcamLine& DisplayEcam::GetLine(int column, int item) const
 void DisplayEcam::Initialise(const DisplayContext& context)
 {
     RegisterRevision();
-    Record = context.SharedMemory;
+    SharedRecord = context.SharedRecord;
     const double s = context.Scale;
     const double w = static_cast<double>(context.Right) - context.Left;
     const double h = static_cast<double>(context.Bottom) - context.Top;
@@ -165,7 +165,7 @@ void DisplayEcam::Draw()
     } else if (left.StatusReminder != 0) {
         DrawReminder(StsAnchor, "STS");
     }
-    const uint8_t flash = Record != nullptr ? Record->control.FlashPhase : 0;
+    const uint8_t flash = SharedRecord != nullptr ? SharedRecord->control.FlashPhase : 0;
     if (left.Advisory != 0 && flash != 0) {
         DrawReminder(AdvAnchor, "ADV");
     }

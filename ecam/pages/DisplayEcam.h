@@ -58,7 +58,7 @@ private:
     void DrawReminder(const plat::Point& anchor, const char* text);
 
     uint8_t Initialised = 0;
-    GenericSimSharedMemory* Record = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     EcamMessageBlock Copies[kColumns];
     int32_t PenWidth = 0;
     int32_t SeparatorStop = 0;

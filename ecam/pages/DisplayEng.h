@@ -70,7 +70,7 @@ private:
     void DrawNacelleView();
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     TwinDialValues OilQuantityStaging;
     TwinDialValues OilPressureStaging;

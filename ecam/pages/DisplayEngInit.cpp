@@ -42,8 +42,8 @@ void DisplayEng::Initialise(const DisplayContext& context)
 {
     Format = SdValueStyle{1, 1, 1, 1};
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     Title.SetPlacement(PagePlacement::Of(context, 100, 10, 0, 0));
     PlaceDials(OilQuantityDials, context, 20, "OIL", "QTY", DialSetUp(25, true, 0, 0, true));
     PlaceUpperRows(context);

@@ -121,7 +121,7 @@ private:
     static SdSurfaceRecord SurfaceRecord(const SdFltCtlsSurface& surface, bool negated);
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     SdTitle Title;
     Spoilers A330SpoilerRow;

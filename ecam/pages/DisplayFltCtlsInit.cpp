@@ -65,8 +65,8 @@ constexpr SdTextStyle kLegendStyle{1, 0, 0, 0};
 void DisplayFltCtls::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     PlaceTitle(context);
     PlaceA330Spoilers(context);
     PlaceScales(context);

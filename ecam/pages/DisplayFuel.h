@@ -148,7 +148,7 @@ private:
     void ClearArrows(int first);
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     SdTitle Title;
     FuelOutline Outline;

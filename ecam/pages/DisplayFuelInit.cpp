@@ -23,8 +23,8 @@ int32_t Units(double units, double scale) { return static_cast<int32_t>(std::tru
 void DisplayFuel::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     PlaceItems(context);
     PlaceArrows(context);
     PlaceFeedLines(context);

@@ -49,7 +49,7 @@ private:
     void PlaceColumns(const DisplayContext& context);
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     double Scale = 0.0;
     SdTitle Title;

@@ -7,8 +7,8 @@
 void DisplayHydraulics::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     Scale = context.Scale;
     Title.SetPlacement(PagePlacement::Of(context, 100, 10, 45, 0));
     PlaceColumns(context);

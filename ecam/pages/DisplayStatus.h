@@ -109,7 +109,7 @@ private:
     void AddBlankLine();
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     uint8_t EntryDrawn = 0;
     StatusInopRecord InopCopy;
     StatusRecord StatusCopy;

@@ -14,7 +14,7 @@ int32_t Add(int32_t a, int32_t b) { return plat::SaturatingAdd(a, b); }
 void DisplayStatus::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
+    SharedRecord = context.SharedRecord;
     RowOffset = 0;
     Title.SetPlacement(PagePlacement::Of(context, 100, 10, 50, 0));
     PlaceColumn(context);

@@ -32,7 +32,7 @@ struct BoundedText {
 
 void DisplayStatus::Update()
 {
-    if (Surface == nullptr || SharedMemory == nullptr) {
+    if (Surface == nullptr || SharedRecord == nullptr) {
         return;
     }
     TakeRecords();
@@ -50,7 +50,7 @@ void DisplayStatus::Update()
 // Kind 0 replaces the INOP SYS copy, kind 1 the left column's; any other kind neither.
 void DisplayStatus::TakeRecords()
 {
-    const SdStatusView& view = SharedMemory->cockpit.SdPageData.Status;
+    const SdStatusView& view = SharedRecord->cockpit.SdPageData.Status;
     if (view.Kind == SdStatusView::kInopKind) {
         std::memcpy(static_cast<void*>(&InopCopy), &view.Inop, sizeof(InopCopy));
     } else if (view.Kind == SdStatusView::kStatusKind) {

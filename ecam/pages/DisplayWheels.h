@@ -61,7 +61,7 @@ private:
     void DrawTexts(const SdWheelView& wheels);
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     SdTitle Title;
     Spoilers SpoilerRow;

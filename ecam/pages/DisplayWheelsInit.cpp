@@ -5,8 +5,8 @@
 void DisplayWheels::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     Title.SetPlacement(PagePlacement::Of(context, 100, 10, 0, 0));
     SpoilerRow.SetNumberOfSpoilers(kSpoilers);
     SpoilerRow.SetPlacement(PagePlacement::Of(context, 90, 15, 6.5, 7));

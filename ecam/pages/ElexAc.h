@@ -103,7 +103,7 @@ private:
     void DrawText(plat::Point at, const char* text, plat::Colour colour, uint16_t flags);
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     const SdPageDataBlock* PageData = nullptr;
     SdTitle Title;
     Generator Generators[kGenerators];

@@ -16,8 +16,8 @@ void PlaceTriangle(SystemTriangle& triangle, const DisplayContext& context, doub
 void ElexAc::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     Title.SetPlacement(PagePlacement::Of(context, 100, 10, 0, 0));
     PlaceBuses(context);
     PlaceGenerators(context);

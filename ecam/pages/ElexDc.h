@@ -79,7 +79,7 @@ private:
     void DrawTrBox(Tr tr, const ElecBatteryRecord& record);
 
     BaseDisplay* Surface = nullptr;
-    GenericSimSharedMemory* SharedMemory = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     SdPageDataBlock* PageData = nullptr;
     plat::Point ShedPoint;
     plat::Point LandRecoveryPoint;

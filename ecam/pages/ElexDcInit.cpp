@@ -18,8 +18,8 @@ plat::Point Edge(const BaseDisplayItem& item, void (BaseDisplayItem::*edge)(plat
 void ElexDc::Initialise(const DisplayContext& context)
 {
     Surface = context.Surface;
-    SharedMemory = context.SharedMemory;
-    PageData = SharedMemory != nullptr ? &SharedMemory->cockpit.SdPageData : nullptr;
+    SharedRecord = context.SharedRecord;
+    PageData = SharedRecord != nullptr ? &SharedRecord->cockpit.SdPageData : nullptr;
     Title.SetPlacement(PagePlacement::Of(context, 100, 10, 0, 0));
     PlaceBatteries(context);
     PlaceBuses(context);

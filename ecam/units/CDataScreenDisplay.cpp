@@ -44,12 +44,12 @@ void CDataScreenDisplay::RegisterRevision()
 bool CDataScreenDisplay::SetAircraftType(int32_t type)
 {
     if (type >= 7 && type <= 9) {
-        KeyBlock = Record != nullptr ? &Record->cockpit.DataScreenKeys : nullptr;
+        KeyBlock = SharedRecord != nullptr ? &SharedRecord->cockpit.DataScreenKeys : nullptr;
         A320Family = false;
         return true;
     }
     if (type >= 10 && type <= 13) {
-        KeyBlock = Record != nullptr ? &Record->a320Cockpit.DataScreenKeysA320 : nullptr;
+        KeyBlock = SharedRecord != nullptr ? &SharedRecord->a320Cockpit.DataScreenKeysA320 : nullptr;
         A320Family = true;
         return true;
     }
@@ -68,7 +68,7 @@ void CDataScreenDisplay::Initialise(const DisplayContext* context, int32_t aircr
     if (context == nullptr) {
         return;
     }
-    Record = context->SharedMemory;
+    SharedRecord = context->SharedRecord;
     // A refused type leaves no key block from an earlier Initialise.
     KeyBlock = nullptr;
     SetUpArea(context->Surface, context->Left, context->Top, context->Right, context->Bottom);
@@ -90,10 +90,10 @@ void CDataScreenDisplay::Initialise(const DisplayContext* context, int32_t aircr
     }
     Initialised = true;
 
-    if (Record != nullptr) {
-        std::memset(Record->environment.DataScreenText, 0, kClearedBytes);
-        Record->environment.DataScreenPage = 0;
-        Record->environment.DataScreenSubPage = kTakeOffSubPage;
+    if (SharedRecord != nullptr) {
+        std::memset(SharedRecord->environment.DataScreenText, 0, kClearedBytes);
+        SharedRecord->environment.DataScreenPage = 0;
+        SharedRecord->environment.DataScreenSubPage = kTakeOffSubPage;
     }
     if (!SetAircraftType(aircraftType)) {
         ErrorReport.SetErrorText("CDataScreenDisplay::Initialise --> Incorrect aircraft fit");
@@ -102,14 +102,14 @@ void CDataScreenDisplay::Initialise(const DisplayContext* context, int32_t aircr
 
 void CDataScreenDisplay::Draw()
 {
-    if (!Initialised || Record == nullptr) {
+    if (!Initialised || SharedRecord == nullptr) {
         return;
     }
     if (Surface != nullptr) {
         Surface->FillRectangle(&ClearRect, EcamBlack);
     }
     for (int32_t i = 0; i < kLineCount; ++i) {
-        DrawLine(i, Record->environment.DataScreenText[i]);
+        DrawLine(i, SharedRecord->environment.DataScreenText[i]);
     }
     HandleKeys();
     ShowPageZero();
@@ -139,7 +139,7 @@ void CDataScreenDisplay::HandleKeys()
             --subPage;
         }
         // Off page 0 nothing wraps the sub-page: a step past the 16-bit range wraps it.
-        Record->environment.DataScreenSubPage = static_cast<int16_t>(subPage);
+        SharedRecord->environment.DataScreenSubPage = static_cast<int16_t>(subPage);
         ClearText();
     }
 }
@@ -152,28 +152,28 @@ void CDataScreenDisplay::StepPage(int32_t step)
     } else if (page < 0) {
         page = kLastPage;
     }
-    Record->environment.DataScreenPage = static_cast<uint16_t>(page);
+    SharedRecord->environment.DataScreenPage = static_cast<uint16_t>(page);
     ClearText();
 }
 
 int32_t CDataScreenDisplay::Page() const
 {
-    return static_cast<int16_t>(Record->environment.DataScreenPage);
+    return static_cast<int16_t>(SharedRecord->environment.DataScreenPage);
 }
 
 int32_t CDataScreenDisplay::SubPage() const
 {
-    return Record->environment.DataScreenSubPage;
+    return SharedRecord->environment.DataScreenSubPage;
 }
 
 void CDataScreenDisplay::WriteLine(int32_t line, const char* format, ...)
 {
-    if (Record == nullptr || line < 0 || line >= kLineCount) {
+    if (SharedRecord == nullptr || line < 0 || line >= kLineCount) {
         return;
     }
     va_list args;
     va_start(args, format);
-    SafeVsprintf(Record->environment.DataScreenText[line], LineLength, format, args);
+    SafeVsprintf(SharedRecord->environment.DataScreenText[line], LineLength, format, args);
     va_end(args);
 }
 
@@ -195,7 +195,7 @@ void CDataScreenDisplay::ClearText()
     for (int32_t i = 0; i < kLineCount; ++i) {
         WriteLine(i, " ");
     }
-    if (Record != nullptr) {
+    if (SharedRecord != nullptr) {
         WriteLine(0, "%i", Page());
     }
 }
@@ -210,14 +210,14 @@ void CDataScreenDisplay::DrawLine(int32_t line, const char* text)
     record.Attributes = 0;
     record.ColourCode = line == kRedLine ? kRed : kGreen;
     Lines[line].DrawRecordInColour(record, EcamWhite);
-    if (line == kRedLine && Record != nullptr) {
-        Record->environment.DataScreenText[kRedLine][0] = '\0';
+    if (line == kRedLine && SharedRecord != nullptr) {
+        SharedRecord->environment.DataScreenText[kRedLine][0] = '\0';
     }
 }
 
 void CDataScreenDisplay::ShowPageZero()
 {
-    if (Record == nullptr || Page() != 0) {
+    if (SharedRecord == nullptr || Page() != 0) {
         return;
     }
     int32_t subPage = SubPage();
@@ -226,7 +226,7 @@ void CDataScreenDisplay::ShowPageZero()
     } else if (subPage > kLastSubPage) {
         subPage = 0;
     }
-    Record->environment.DataScreenSubPage = static_cast<int16_t>(subPage);
+    SharedRecord->environment.DataScreenSubPage = static_cast<int16_t>(subPage);
     LineLength = kLineLength;
     switch (subPage) {
     case 0: ShowBlank(); break;
@@ -253,12 +253,12 @@ void CDataScreenDisplay::ShowBlank()
 
 void CDataScreenDisplay::ShowPhaseLines()
 {
-    const int32_t ecamPhase = Record->aircraftState.EcamFlightPhase;
+    const int32_t ecamPhase = SharedRecord->aircraftState.EcamFlightPhase;
     constexpr double kLastPhaseShown = 99.0;
     char label[kLineLength];
     SafeSprintf(label, sizeof(label), "POF:ECAM [%s]", ReadoutOf(ecamPhase, 0, 0, 0.0, kLastPhaseShown).Text);
     WritePhaseLine(17, label, GetEcamPhaseName(ecamPhase));
-    WritePhaseLine(18, "POF:FMGS", GetFmgsPhaseName(Record->aircraftState.FmgsFlightPhase));
+    WritePhaseLine(18, "POF:FMGS", GetFmgsPhaseName(SharedRecord->aircraftState.FmgsFlightPhase));
 }
 
 // The label, up to three dots and the name without its padding: the whole name always fits

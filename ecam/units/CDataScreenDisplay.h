@@ -127,7 +127,7 @@ private:
     QX_Remember NextPageLatch;
     QX_Remember PreviousPageLatch;
     QX_Remember SubPageLatch;
-    GenericSimSharedMemory* Record = nullptr;
+    GenericSimSharedMemory* SharedRecord = nullptr;
     bool Initialised = false;
     bool A320Family = false;
     const DataScreenKeysBlock* KeyBlock = nullptr;

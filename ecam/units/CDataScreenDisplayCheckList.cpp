@@ -87,7 +87,7 @@ void CDataScreenDisplay::RegisterCheckListRevision()
 
 void CDataScreenDisplay::ShowTakeOffData()
 {
-    const EnvironmentBlock& environment = Record->environment;
+    const EnvironmentBlock& environment = SharedRecord->environment;
     const double windSpeed = environment.GroundWindSpeed * kKnotsPerMetrePerSecond;
     const double windDirection = environment.GroundWindDirection;
     const double reciprocal = Angle180To360(windDirection - 180.0);
@@ -101,7 +101,7 @@ void CDataScreenDisplay::ShowTakeOffData()
         SafeCopy(ident, kNoRunway, kIdentSize);
     }
     const double tonnes =
-        static_cast<double>(Record->cockpit.SdControl.StandardArea.SdGrossWeight) / kKilogramsPerTonne;
+        static_cast<double>(SharedRecord->cockpit.SdControl.StandardArea.SdGrossWeight) / kKilogramsPerTonne;
 
     WriteLine(0, "   T/O data : ");
     WriteLine(2, "RNWY ... %s", ident);
@@ -167,7 +167,8 @@ void CDataScreenDisplay::ShowBeforeStart()
         {11, "WINDOWS/DOORS  ... CLSD"},
     };
     WriteCheckList("         BEFORE START ", kLines, std::size(kLines));
-    WriteLine(5, "FUEL  ... %s CHKD", ReadoutOf(Record->aircraftState.FuelQuantity / kKilogramsPerTonne, 5, 1).Text);
+    WriteLine(5, "FUEL  ... %s CHKD",
+              ReadoutOf(SharedRecord->aircraftState.FuelQuantity / kKilogramsPerTonne, 5, 1).Text);
 }
 
 void CDataScreenDisplay::ShowAfterStart()
@@ -192,8 +193,8 @@ void CDataScreenDisplay::ShowBeforeTakeoff()
         {14, "T/O MEMEO...NO BLUE"},
     };
     WriteCheckList("         BEFORE TAKEOFF ", kLines, std::size(kLines));
-    WriteLine(2, "FLAP ... %s", FlapText(Record->cockpit.EwdData.EwdFlapSlatConfig));
-    const double trim = Record->aircraftState.StabTrimPosition;
+    WriteLine(2, "FLAP ... %s", FlapText(SharedRecord->cockpit.EwdData.EwdFlapSlatConfig));
+    const double trim = SharedRecord->aircraftState.StabTrimPosition;
     // Nose down for a positive trim, up for zero and a negative one; no sense without a number.
     if (HostValue::IsShowable(trim)) {
         WriteLine(4, "STAB TRIM... %s%c", ReadoutOf(trim, 4, 1).Text, trim > 0.0 ? 'D' : 'U');

@@ -18,7 +18,7 @@ constexpr int kClockSize = 6;
 
 void CDataScreenDisplay::ShowBasicData()
 {
-    const AircraftStateBlock& state = Record->aircraftState;
+    const AircraftStateBlock& state = SharedRecord->aircraftState;
     WriteLine(0, "  BASIC DATA ");
     WriteLine(2, "Altitude ... %s", ReadoutOf(state.Altitude * kFeetPerMetre, 7, 1).Text);
     WriteLine(3, "VTAS ... %s",
@@ -26,13 +26,13 @@ void CDataScreenDisplay::ShowBasicData()
     WriteLine(4, "PITCH ... %s", ReadoutOf(state.Pitch, 7, 1, -kQuarterTurn, kQuarterTurn).Text);
     WriteLine(5, "ROLL ... %s", ReadoutOf(state.Roll, 7, 1, -kHalfTurn, kHalfTurn).Text);
     WriteLine(6, "HDG ... %s", ReadoutOf(state.Heading, 7, 1, -kFullTurn, kFullTurn).Text);
-    WriteLine(8, "SPD FACTOR ... %s", ReadoutOf(Record->environment.SimSpeedFactor, 4, 2).Text);
+    WriteLine(8, "SPD FACTOR ... %s", ReadoutOf(SharedRecord->environment.SimSpeedFactor, 4, 2).Text);
 }
 
 void CDataScreenDisplay::ShowBasicData1()
 {
-    const AircraftStateBlock& state = Record->aircraftState;
-    const EnvironmentBlock& environment = Record->environment;
+    const AircraftStateBlock& state = SharedRecord->aircraftState;
+    const EnvironmentBlock& environment = SharedRecord->environment;
     WriteLine(0, "  BASIC DATA 1");
     char dms[kDmsSize];
     const auto position = [&](double degrees, double limit, int axis) {
@@ -48,11 +48,11 @@ void CDataScreenDisplay::ShowBasicData1()
 
     // The cockpit clock's four digits, hours then minutes, read as four characters whatever they
     // hold (a zero byte ends the text early).
-    const char* digits = Record->cockpit.ClockPanelInputs.ReadoutC;
+    const char* digits = SharedRecord->cockpit.ClockPanelInputs.ReadoutC;
     const char utc[kClockSize] = {digits[0], digits[1], ':', digits[2], digits[3], '\0'};
     WriteLine(4, "UTC...%s", utc);
 
-    const std::time_t seconds = static_cast<std::time_t>(Record->control.UtcTime);
+    const std::time_t seconds = static_cast<std::time_t>(SharedRecord->control.UtcTime);
     const std::tm* utcTime = std::gmtime(&seconds);
     if (utcTime != nullptr) {
         WriteLine(5, "LCL...%02d:%02d", utcTime->tm_hour, utcTime->tm_min);
@@ -74,8 +74,8 @@ void CDataScreenDisplay::ShowBasicData1()
 
 void CDataScreenDisplay::ShowWind()
 {
-    const AircraftStateBlock& state = Record->aircraftState;
-    const EnvironmentBlock& environment = Record->environment;
+    const AircraftStateBlock& state = SharedRecord->aircraftState;
+    const EnvironmentBlock& environment = SharedRecord->environment;
     WriteLine(0, "  BASIC  DATA : WIND ");
     WriteLine(2, "WIND SPEED ... %s",
               ReadoutOf(environment.GroundWindSpeed * kCDataScreenDisplayPagesKnotsPerMetrePerSecond, 0, 6).Text);
@@ -91,5 +91,5 @@ void CDataScreenDisplay::ShowWind()
     WriteLine(9, "E/W Velocity ... %s",
               ReadoutOf(state.EastVelocity * kCDataScreenDisplayPagesKnotsPerMetrePerSecond, 0, 6).Text);
     WriteLine(10, "Track Angle ... %s",
-              ReadoutOf(static_cast<double>(Record->cockpit.NdData[0].Track), 0, 6, -kFullTurn, kFullTurn).Text);
+              ReadoutOf(static_cast<double>(SharedRecord->cockpit.NdData[0].Track), 0, 6, -kFullTurn, kFullTurn).Text);
 }

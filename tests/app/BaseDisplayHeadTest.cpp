@@ -31,8 +31,8 @@ public:
 
 class DisplayHeadTest : public DisplayFixture {
 protected:
-    DisplayHeadTest() { BaseDisplayHead::ResetSharedMemory(); }
-    ~DisplayHeadTest() override { BaseDisplayHead::ResetSharedMemory(); }
+    DisplayHeadTest() { BaseDisplayHead::ResetSharedRecord(); }
+    ~DisplayHeadTest() override { BaseDisplayHead::ResetSharedRecord(); }
 
     TestUnit unit;
 };
@@ -213,11 +213,11 @@ TEST_F(DisplayHeadTest, GettersReadTheRecordTheUnitsWereGiven)
     record->control.FrameCounter = 1234;
     record->control.FlashPhase = 1;
     record->control.IdleFlashPhase = 2;
-    BaseDisplayHead::SetSharedMemory(record.Get());
+    BaseDisplayHead::SetSharedRecord(record.Get());
     EXPECT_EQ(unit.GetFrameCount(), 1234u);
     EXPECT_EQ(unit.GetFlashPhase(), 1);
     EXPECT_EQ(unit.GetIdleFlashPhase(), 2);
-    BaseDisplayHead::ResetSharedMemory();
+    BaseDisplayHead::ResetSharedRecord();
     EXPECT_EQ(unit.GetFlashPhase(), 0);
 }
 

@@ -63,7 +63,7 @@ TEST_F(CStartBannerDlgTest, OpensOverTheRecordAndClosesAfterACleanFinish)
 {
     QX_P_0001_02_Shm host;
     ASSERT_TRUE(host.IsConnected()) << host.GetErrorString();
-    GenericSimSharedMemory* record = host.GetRecord();
+    GenericSimSharedMemory* record = host.GetSharedRecord();
     SafeCopy(record->control.BannerItemText, "QX-P-0001-2", sizeof(record->control.BannerItemText));
     record->control.BannerPercent = 30;
 

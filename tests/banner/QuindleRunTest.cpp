@@ -47,7 +47,7 @@ protected:
     {
         host = std::make_unique<QX_P_0001_02_Shm>();
         ASSERT_TRUE(host->IsConnected()) << host->GetErrorString();
-        block = &host->GetRecord()->control;
+        block = &host->GetSharedRecord()->control;
         // What the main program does before it starts the banner.
         SafeCopy(block->BannerItemText, "QX-P-0001-2 test", sizeof(block->BannerItemText));
         block->BannerPercent = 5;

@@ -20,8 +20,8 @@ struct Cockpit {
         static char name[] = "fuzz_cockpit_state";
         static char* argv[] = {name, nullptr};
         application = std::make_unique<plat::GuiApplication>(argc, argv);
-        CBasePanel::SetSharedMemory(record.Get());
-        manager.SetSharedMemory(record.Get());
+        CBasePanel::SetSharedRecord(record.Get());
+        manager.SetSharedRecord(record.Get());
         manager.ClearMcduCopyFlag();
         FuzzFolder::Require(manager.Initialise(buildpaths::GeneratedBitmaps()));
         manager.Update(0, 1600, 1586, 2700, &mouse);

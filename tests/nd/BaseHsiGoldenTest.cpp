@@ -60,7 +60,7 @@ protected:
     {
         BaseHsi captain;
         BaseHsi officer;
-        captain.SetSharedMemory(scenario.Get());
+        captain.SetSharedRecord(scenario.Get());
         captain.SetUpSubItems(0, 0);
         officer.SetSide(1);
         officer.SetUpSubItems(0, 130);

@@ -20,7 +20,7 @@ class BaseHsiHostileRecordTest : public NdFixture {
 protected:
     BaseHsiHostileRecordTest()
     {
-        hsi.SetSharedMemory(record.Get());
+        hsi.SetSharedRecord(record.Get());
         hsi.SetUpSubItems(0, 0);
         intruders.Initialise(&display, 1.0);
     }

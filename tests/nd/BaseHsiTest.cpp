@@ -17,7 +17,7 @@ namespace {
 
 class BaseHsiTest : public NdFixture {
 protected:
-    BaseHsiTest() { hsi.SetSharedMemory(record.Get()); }
+    BaseHsiTest() { hsi.SetSharedRecord(record.Get()); }
 
     // One extra object of index, its record tagged in its first byte.
     void Send(int32_t index, uint8_t tag)
@@ -336,7 +336,7 @@ TEST_F(BaseHsiTest, ConstructionClearsTheRouteTables)
     AddPoints(feed, 2);
     StreamFrames(feed, feed.FramesToPublish());
     BaseHsi another;
-    EXPECT_EQ(HsiSharedState::Instance().SharedMemory, nullptr);
+    EXPECT_EQ(HsiSharedState::Instance().SharedRecord, nullptr);
     EXPECT_EQ(HsiSharedState::Instance().DrawingTable[1].UniqueId, 0);
 }
 

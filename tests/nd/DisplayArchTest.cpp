@@ -19,7 +19,7 @@ protected:
         context.Right = 800;
         context.Bottom = 800;
         context.Surface = &display;
-        context.SharedMemory = record.Get();
+        context.SharedRecord = record.Get();
         page->Initialise(context);
         Nd().Heading = 90.0f;
         Nd().Track = 95.0f;

@@ -74,7 +74,7 @@ protected:
         }
 
         auto map = std::make_unique<DisplayMap>();
-        map->SetSharedMemory(scenario.Get());
+        map->SetSharedRecord(scenario.Get());
         map->SetTerrainRecord(terrain.Get());
         map->SetTerrainPatterns(&TerrainPatterns::Generated());
         SideDisplayContext context;

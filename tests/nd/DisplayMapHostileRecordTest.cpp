@@ -44,7 +44,7 @@ TEST_F(DisplayMapHostileRecordTest, RandomBlocksDrawInEveryModeAtEveryRange)
     const uint16_t ranges[] = {0, 1, 5, 10, 40, 320, 65535};
     for (int mode = 0; mode < 3; ++mode) {
         map = std::make_unique<DisplayMap>();
-        map->SetSharedMemory(record.Get());
+        map->SetSharedRecord(record.Get());
         SideDisplayContext context;
         context.Scale = 1.0;
         context.Surface = &display;

@@ -22,7 +22,7 @@ TEST_F(DisplayMapUpdateTest, AnInvalidHeadingDrawsTheRingsAndRangeArcsInRed)
     ASSERT_GE(arc, 0);
     EXPECT_EQ(dc.At(arc).pen.colour, PenColourOf(EcamRed));
     map = std::make_unique<DisplayMap>();
-    map->SetSharedMemory(record.Get());
+    map->SetSharedRecord(record.Get());
     frame.Heading = 90.0;
     Frame();
     EXPECT_EQ(Nth(plat::DcOp::Arc).pen.colour, PenColourOf(EcamWhite));

@@ -23,7 +23,7 @@ protected:
         DisplayMap::ResetHoldEntry();
         ClearDatabases();
         map = std::make_unique<DisplayMap>();
-        map->SetSharedMemory(record.Get());
+        map->SetSharedRecord(record.Get());
         SideDisplayContext context;
         context.Scale = 1.0;
         context.Surface = &display;

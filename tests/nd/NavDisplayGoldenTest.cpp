@@ -88,7 +88,7 @@ protected:
         CFixManager::ClearTable();
         navaids.ClearTable();
         BitmapResources::Reset();
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
         ViewInitialise::Reset();
     }
 
@@ -133,7 +133,7 @@ protected:
         context.Scale = kNavDisplayGoldenTestSide / 800.0;
         context.Right = kNavDisplayGoldenTestSide;
         context.Bottom = kNavDisplayGoldenTestSide;
-        context.SharedMemory = record.Get();
+        context.SharedRecord = record.Get();
         context.Terrain = terrain.Get();
         unit.Initialise(&context);
         unit.SetDisplayIndex(2 + side);

@@ -37,7 +37,7 @@ protected:
     {
         DisplayMap::ResetFromPoints();
         ViewInitialise::Reset();
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
     }
 
     void Initialise(int32_t side)
@@ -49,7 +49,7 @@ protected:
         context.Right = 800;
         context.Bottom = 800;
         context.Surface = &display;
-        context.SharedMemory = record.Get();
+        context.SharedRecord = record.Get();
         unit->Initialise(&context);
         unit->SetDisplayIndex(2 + std::clamp(side, 0, 1));
         for (NdDataBlock& block : record.Get()->cockpit.NdData) {
@@ -281,7 +281,7 @@ protected:
         context.Top = 1807;
         context.Right = 790;
         context.Bottom = 2177;
-        context.SharedMemory = record.Get();
+        context.SharedRecord = record.Get();
         Nd().Header.PowerBits = kCaptainNdBit;
         Nd().Mode.NdMode = NavDisplay::kModeArc;
         Nd().Modes.Map.Range = 40;
@@ -293,7 +293,7 @@ protected:
         DisplayMap::ResetFromPoints();
         BitmapResources::Reset();
         ViewInitialise::Reset();
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
     }
     NdDataBlock& Nd() { return record.Get()->cockpit.NdData[0]; }
     void Start(NavDisplay& unit, bool loadFirst)

@@ -49,7 +49,7 @@ protected:
         context.Scale = kSide / 800.0;
         context.Right = kSide;
         context.Bottom = kSide;
-        context.SharedMemory = record.Get();
+        context.SharedRecord = record.Get();
         context.Terrain = terrain.Get();
         context.Surface = &display;
         unit.Initialise(&context);
@@ -61,7 +61,7 @@ protected:
         DisplayMap::ResetFromPoints();
         DisplayMap::ResetHoldEntry();
         BaseHsi::ResetShared();
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
         BaseDisplay::ResetRotatedFonts();
         ViewInitialise::Reset();
     }

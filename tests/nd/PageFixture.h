@@ -22,7 +22,7 @@ protected:
         context.Right = 800;
         context.Bottom = 800;
         context.Surface = &display;
-        context.SharedMemory = record.Get();
+        context.SharedRecord = record.Get();
         page->Initialise(context);
     }
     ~PageFixture() override { DisplayMap::ResetFromPoints(); }

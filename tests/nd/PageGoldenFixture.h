@@ -59,7 +59,7 @@ protected:
         context.Right = kSide;
         context.Bottom = kSide;
         context.Surface = &surface;
-        context.SharedMemory = scenario.Get();
+        context.SharedRecord = scenario.Get();
         context.Terrain = terrain.Get();
         return context;
     }

@@ -15,7 +15,7 @@ protected:
         context.Right = 800;
         context.Bottom = 800;
         context.Surface = &display;
-        context.SharedMemory = record.Get();
+        context.SharedRecord = record.Get();
         hsi.Initialise(context);
         Nd().TrueAirspeed = 100.0f;
         Nd().GroundSpeed = 110.0f;
@@ -192,7 +192,7 @@ TEST_F(StandardHsiTest, SideIsClampedAndPicksItsBlock)
     StandardHsi other;
     SideDisplayContext context;
     context.Side = 7;
-    context.SharedMemory = record.Get();
+    context.SharedRecord = record.Get();
     other.Initialise(context);
     EXPECT_EQ(other.GetSide(), 1);
     EXPECT_EQ(other.GetBlock(), &record.Get()->cockpit.NdData[1]);

@@ -44,12 +44,12 @@ TEST_F(CA320AirPanelTest, OutputsStayAsTheHostLeftThemUntilTheFirstUpdate)
 
 TEST_F(CA320AirPanelTest, InitialiseFailsWithItsTexts)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA320AirPanel bare;
     EXPECT_FALSE(bare.Initialise(Folder(), 0, 0));
     EXPECT_STREQ(bare.GetErrorText(), "CA320AirPanel::Initialise --> SharedMemory ptr not set");
     bare.Update(nullptr);
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     for (const char* missing : {"Buttons/FaultOnBlue/TopIn.bmp", "Knobs/XBleed/Knob000.bmp"}) {
         RemoveBitmap(missing);
         CA320AirPanel without;

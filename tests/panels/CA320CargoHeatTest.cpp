@@ -126,11 +126,11 @@ TEST_F(CA320CargoHeatTest, ResetRequestHoldsButtonsZeroTwoAndThreeIn)
 
 TEST_F(CA320CargoHeatTest, TextsPlacesAndHostileRecord)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA320CargoHeat bare;
     EXPECT_FALSE(bare.Initialise(Folder(), 0, 0));
     EXPECT_STREQ(bare.GetErrorText(), "CA320CargoHeat::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     RemoveBitmap("Lights/CargoHeatFwd/On.bmp");
     RemoveBitmap("Lights/CargoHeatFwd/Off.bmp");
     CA320CargoHeat withoutLight;

@@ -47,11 +47,11 @@ TEST_F(CA320CargoSmokeTest, DischargeButtonUnderItsPlate)
 
 TEST_F(CA320CargoSmokeTest, TextsAndHostileRecord)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA320CargoSmoke bare;
     EXPECT_FALSE(bare.Initialise(Folder(), 0, 0));
     EXPECT_STREQ(bare.GetErrorText(), "CA320CargoSmoke::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     RemoveBitmap("Guards/RedPlate/Down.bmp");
     CA320CargoSmoke withoutPlate;
     EXPECT_FALSE(withoutPlate.Initialise(Folder(), 0, 0));

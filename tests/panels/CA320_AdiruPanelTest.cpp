@@ -86,12 +86,12 @@ TEST_F(CA320_AdiruPanelTest, InitialiseTakesTheOffStateAndTheStartText)
 
 TEST_F(CA320_AdiruPanelTest, InitialiseFailsWithoutTheRecordAndOnAMissingImage)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA320_AdiruPanel noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CA320_AdiruPanel::Initialise --> SharedMemory ptr not set");
 
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     ASSERT_EQ(std::remove((folder.Root() + "/Buttons/AdirsClr/OffOut.bmp").c_str()), 0);
     CA320_AdiruPanel missing;
     EXPECT_FALSE(missing.Initialise(Folder(), kOriginY, kOriginX));

@@ -32,10 +32,10 @@ protected:
 
 TEST_F(CA320_AiPanelTest, AFailedInitialiseWritesNothing)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     EXPECT_FALSE(panel.Initialise(Folder(), 0, 0));
     EXPECT_STREQ(panel.GetErrorText(), "CA320_AiPanel::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     UpdateWith(panel, kMouseReleased);
     EXPECT_EQ(Digits(kCA320_AiPanelTestButton0, kKnob + 3), std::string(13, '0'));
     RemoveBitmap("Switches/RoundSwMid.bmp");

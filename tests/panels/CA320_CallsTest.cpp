@@ -53,11 +53,11 @@ TEST_F(CA320_CallsTest, CallButtonsAreMomentaryAndLitOnlyUnderTheTest)
 
 TEST_F(CA320_CallsTest, TextsDrawOrderAndHostileRecord)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA320_Calls bare;
     EXPECT_FALSE(bare.Initialise(Folder(), 0, 0));
     EXPECT_STREQ(bare.GetErrorText(), "CHydPanelPanel::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     CA320_Calls calls;
     StartAtPlace(calls, 46);
     plat::RecordingDc dc(3000, 5000);

@@ -92,11 +92,11 @@ TEST_F(CA320_ElectricalPanelTest, MomentaryButtonTenWhileHeld)
 
 TEST_F(CA320_ElectricalPanelTest, TextsPlacesAndHostileRecord)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA320_ElectricalPanel bare;
     EXPECT_FALSE(bare.Initialise(Folder(), 0, 0));
     EXPECT_STREQ(bare.GetErrorText(), "CA320_ElectricalPanel::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     Start();
     std::vector<PanelRect> rects;
     for (int32_t id = 0; id < CA320_ElectricalPanel::kButtonCount; ++id) {

@@ -53,11 +53,11 @@ TEST_F(CA320_EvacPanelTest, HornWhileHeldAndTheResetRequest)
 
 TEST_F(CA320_EvacPanelTest, TextsDrawOrderPlacesAndHostileRecord)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA320_EvacPanel bare;
     EXPECT_FALSE(bare.Initialise(Folder(), 0, 0));
     EXPECT_STREQ(bare.GetErrorText(), "CGpwsPanel::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     Start();
     plat::RecordingDc dc(3000, 5000);
     panel.Draw(&dc);

@@ -58,11 +58,11 @@ TEST_F(CA320_FirePanelTest, TestButtonsWhileHeldAndTheLampTest)
 
 TEST_F(CA320_FirePanelTest, TextsDrawOrderPlacesAndHostileRecord)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA320_FirePanel bare;
     EXPECT_FALSE(bare.Initialise(Folder(), 0, 0));
     EXPECT_STREQ(bare.GetErrorText(), "CHydPanelPanel::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     Start();
     EXPECT_STREQ(panel.GetErrorText(), "Initialising Flt Ctl panel items");
     plat::RecordingDc dc(3000, 5000);

@@ -163,7 +163,7 @@ TEST_F(CA330_AcpTest, InitialiseFailures)
     TempFolder empty;
     EXPECT_FALSE(missing.Initialise(empty.Root().c_str(), kCA330_AcpTestOriginY, kCA330_AcpTestOriginX));
     EXPECT_NE(std::string(missing.GetErrorText()).find("AcpCall"), std::string::npos) << missing.GetErrorText();
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA330_Acp noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kCA330_AcpTestOriginY, kCA330_AcpTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CA330_Acp::Initialise --> SharedMemory ptr not set");

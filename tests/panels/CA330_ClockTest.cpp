@@ -195,7 +195,7 @@ TEST_F(CA330_ClockTest, InitialiseFailures)
     EXPECT_FALSE(missing.Initialise(Folder(), kCA330_ClockTestOriginY, kCA330_ClockTestOriginX));
     // A knob names no file in its error.
     EXPECT_STREQ(missing.GetErrorText(), "CBaseCockpitControl::Initialise ... No image was loaded ");
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA330_Clock noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kCA330_ClockTestOriginY, kCA330_ClockTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CA330_Clock::Initialise --> SharedMemory ptr not set");

@@ -124,7 +124,7 @@ TEST_F(CA330_EfisDmcTest, InitialiseFailures)
     EXPECT_EQ(right.GetSide(), 1);
     // A knob names no file in its error.
     EXPECT_STREQ(right.GetErrorText(), "CBaseCockpitControl::Initialise ... No image was loaded ");
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA330_EfisDmc noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kCA330_EfisDmcTestOriginY[0], kCA330_EfisDmcTestOriginX[0], 0));
     EXPECT_STREQ(noRecord.GetErrorText(), "CA330_EfisDmc::Initialise --> SharedMemory ptr not set");

@@ -145,7 +145,7 @@ TEST_F(CA330_LtSwPanelTest, InitialiseFailures)
     CA330_LtSwPanel missing;
     EXPECT_FALSE(missing.Initialise(Folder(), kCA330_LtSwPanelTestOriginY, kCA330_LtSwPanelTestOriginX, 13));
     EXPECT_NE(std::string(missing.GetErrorText()).find("AsCenter"), std::string::npos) << missing.GetErrorText();
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA330_LtSwPanel noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kCA330_LtSwPanelTestOriginY, kCA330_LtSwPanelTestOriginX, 13));
     EXPECT_STREQ(noRecord.GetErrorText(), "CEcamCntlPanel::Initialise --> SharedMemory ptr not set");

@@ -16,7 +16,7 @@ TEST_F(CA330_RmpTest, EachSideStartsOnItsRadioWithTheSetUpStandbys)
 {
     const char* const standby[3] = {"119.900", "213.900", "145.050"};
     for (int32_t side = 0; side < 3; ++side) {
-        CBasePanel::SetSharedMemory(record.get());
+        CBasePanel::SetSharedRecord(record.get());
         CA330_Rmp rmp;
         rmp.SetSide(side);
         rmp.SetAircraftType(13);
@@ -326,7 +326,7 @@ TEST_F(CA330_RmpTest, InitialiseFailures)
     EXPECT_STREQ(fit.GetErrorText(), "CA330_Rmp::Initialise --> Incorrect aircraft fit");
     // The virtual slot keeps the base's answer.
     EXPECT_FALSE(static_cast<CBasePanel&>(fit).CheckAircraftFit());
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA330_Rmp noRecord;
     EXPECT_FALSE(noRecord.Initialise(buildpaths::GeneratedBitmaps(), 0, 0));
     EXPECT_STREQ(noRecord.GetErrorText(), "CA330_Rmp::Initialise --> SharedMemory ptr not set");

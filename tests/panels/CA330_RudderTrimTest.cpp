@@ -150,7 +150,7 @@ TEST_F(CA330_RudderTrimTest, A330LayoutAndFailures)
     fit.SetAircraftType(14);
     EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
     EXPECT_STREQ(fit.GetErrorText(), "CA330_RudderTrim::Initialise --> Incorrect aircraft fit");
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CA330_RudderTrim noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CA330_RudderTrim::Initialise --> SharedMemory ptr not set");

@@ -11,12 +11,12 @@ class CBasePanelTest : public ControlFixture {};
 TEST_F(CBasePanelTest, DefaultConstructorClearsTheSharedPointer)
 {
     HeapSimRecord record;
-    CBasePanel::SetSharedMemory(record.Get());
+    CBasePanel::SetSharedRecord(record.Get());
     CBasePanel named("source", "header");
-    EXPECT_EQ(CBasePanel::GetSharedMemory(), record.Get());
+    EXPECT_EQ(CBasePanel::GetSharedRecord(), record.Get());
     EXPECT_STREQ(named.GetSourceIdent(), "source");
     CBasePanel temporary;
-    EXPECT_EQ(CBasePanel::GetSharedMemory(), nullptr);
+    EXPECT_EQ(CBasePanel::GetSharedRecord(), nullptr);
     EXPECT_STREQ(temporary.GetSourceIdent(), "Not Set Up");
 }
 

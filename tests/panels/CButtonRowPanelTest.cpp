@@ -133,12 +133,12 @@ protected:
     void Basics(const RowCase& row)
     {
         SCOPED_TRACE(row.name);
-        CBasePanel::SetSharedMemory(nullptr);
+        CBasePanel::SetSharedRecord(nullptr);
         Panel bare;
         EXPECT_FALSE(bare.Initialise(Folder(), 0, 0));
         EXPECT_STREQ(bare.GetErrorText(), row.missingRecordText);
         bare.Update(nullptr);
-        CBasePanel::SetSharedMemory(record.get());
+        CBasePanel::SetSharedRecord(record.get());
         Panel panel;
         StartAtPlace(panel, row.place);
         EXPECT_STREQ(panel.GetErrorText(), row.startText);

@@ -243,7 +243,7 @@ TEST_F(CCockpitManagerTest, ANonZeroCounterLocksOnTheFirstFrame)
 
 TEST_F(CCockpitManagerTest, ResetRequestsChangeExactlyTheirBytes)
 {
-    manager.SetSharedMemory(record.get());
+    manager.SetSharedRecord(record.get());
     for (const bool preset : {false, true}) {
         memset(record.get(), 0, sizeof(GenericSimSharedMemory));
         manager.SetPresetFlag(preset);
@@ -364,7 +364,7 @@ TEST_F(CCockpitManagerTest, TheFcuCheckUpdatesTheFcuWhileAPresetFlagIsSet)
     EXPECT_EQ(manager.GetFcuPanel().GetKnob(CFcuPanel::kHeadingKnob).GetValue(), 90);
     EXPECT_EQ(out.HeadingTarget, 0);
     // No record: no check.
-    manager.SetSharedMemory(nullptr);
+    manager.SetSharedRecord(nullptr);
     in.HeadingPreset = 120.0F;
     Frame(5000, 5000, 5100, 5100);
     EXPECT_EQ(manager.GetFcuPanel().GetKnob(CFcuPanel::kHeadingKnob).GetValue(), 90);

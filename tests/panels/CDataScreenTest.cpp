@@ -120,7 +120,7 @@ TEST_F(CDataScreenTest, InitialiseFitsAndErrors)
     wrong.SetAircraftType(14);
     EXPECT_FALSE(wrong.Initialise(Folder(), kCDataScreenTestOriginY, kCDataScreenTestOriginX));
     EXPECT_STREQ(wrong.GetErrorText(), "CDataScreen::Initialise --> Incorrect aircraft fit");
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CDataScreen none;
     EXPECT_FALSE(none.Initialise(Folder(), kCDataScreenTestOriginY, kCDataScreenTestOriginX));
     EXPECT_STREQ(none.GetErrorText(), "CDataScreen::Initialise --> SharedMemory ptr not set");

@@ -67,12 +67,12 @@ TEST_F(CEcamCntlPanelTest, InitialiseClearsThePageRequest)
 
 TEST_F(CEcamCntlPanelTest, InitialiseFailsWithItsTexts)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CEcamCntlPanel bare;
     EXPECT_FALSE(bare.Initialise(Folder(), kCEcamCntlPanelTestOriginY, kCEcamCntlPanelTestOriginX));
     EXPECT_STREQ(bare.GetErrorText(), "CEcamCntlPanel::Initialise --> SharedMemory ptr not set");
     bare.Update(nullptr);
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     for (const char* missing : {"Buttons/EcamRcl/OffOut.bmp", "Guards/EmerCancel/Down.bmp", "Buttons/DuKnob/OnIn.bmp"}) {
         RemoveBitmap(missing);
         CEcamCntlPanel panelWithout;

@@ -117,12 +117,12 @@ TEST_F(CEfisSwPanelTest, FitChoosesTheBlock)
 
 TEST_F(CEfisSwPanelTest, InitialiseFailures)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CEfisSwPanel noRecord;
     noRecord.SetAircraftType(13);
     EXPECT_FALSE(noRecord.Initialise(Folder(), kCEfisSwPanelTestOriginY, kCEfisSwPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CEfisSwPanel::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     for (const int32_t type : {6, 14}) {
         CEfisSwPanel fit;
         fit.SetAircraftType(type);

@@ -34,7 +34,7 @@ TEST_F(CEmrPwrPanelTest, FitChoosesTheBlocksAndButtonZerosPictures)
     unfit.SetAircraftType(14);
     EXPECT_FALSE(unfit.Initialise(Folder(), 0, 0));
     EXPECT_STREQ(unfit.GetErrorText(), "CEmrPwrPanel::Initialise --> Incorrect aircraft fit");
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CEmrPwrPanel bare;
     bare.SetAircraftType(13);
     EXPECT_FALSE(bare.Initialise(Folder(), 0, 0));

@@ -141,7 +141,7 @@ TEST_F(CEngStartPanelTest, InitialiseFailures)
     EXPECT_FALSE(missing.Initialise(Folder(), kCEngStartPanelTestOriginY, kCEngStartPanelTestOriginX));
     // A knob names no file in its error.
     EXPECT_STREQ(missing.GetErrorText(), "CBaseCockpitControl::Initialise ... No image was loaded ");
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CEngStartPanel noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kCEngStartPanelTestOriginY, kCEngStartPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CEngStartPanel::Initialise --> SharedMemory ptr not set");

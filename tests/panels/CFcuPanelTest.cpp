@@ -53,11 +53,11 @@ TEST_F(CFcuPanelTest, PlacesItsControlsFromTheOrigin)
 
 TEST_F(CFcuPanelTest, Failures)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CFcuPanel noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CFcuPanel::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     for (const int32_t type : {5, 6}) {
         CFcuPanel fit;
         fit.SetAircraftType(type);

@@ -146,11 +146,11 @@ TEST_F(CFlapPanelPanelTest, InitialiseFailures)
     EXPECT_STREQ(fit.GetErrorText(), "CFlapPanelPanel::Initialise --> Incorrect aircraft fit");
     fit.SetAircraftType(6);
     EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CFlapPanelPanel noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CFlapPanelPanel::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     CFlapPanelPanel missing;
     missing.SetAircraftType(13);
     EXPECT_FALSE(missing.Initialise("/nonexistent", kOriginY, kOriginX));

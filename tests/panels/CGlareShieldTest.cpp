@@ -147,7 +147,7 @@ TEST_F(CGlareShieldTest, InitialiseFailures)
     missing.SetAircraftType(13);
     EXPECT_FALSE(missing.Initialise(Folder(), kCGlareShieldTestOriginY[0], kCGlareShieldTestOriginX[0], 0));
     EXPECT_STREQ(missing.GetErrorText(), "CGlareSheildLeft::Initialise --> Failed to set up Buttons");
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CGlareShield noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kCGlareShieldTestOriginY[0], kCGlareShieldTestOriginX[0], 0));
     EXPECT_STREQ(noRecord.GetErrorText(), "CGlareSheildLeft::Initialise --> SharedMemory ptr not set");

@@ -76,11 +76,11 @@ TEST_F(CHydPanelPanelTest, MomentaryButtonFourAndTheResetRequest)
 
 TEST_F(CHydPanelPanelTest, TextsPlacesAndHostileRecord)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CHydPanelPanel bare;
     EXPECT_FALSE(bare.Initialise(Folder(), 0, 0));
     EXPECT_STREQ(bare.GetErrorText(), "CHydPanelPanel::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     Start();
     std::vector<PanelRect> rects = {RectOf(panel.GetCallButton())};
     for (int32_t index = 0; index < CHydPanelPanel::kButtonCount; ++index) {

@@ -194,7 +194,7 @@ TEST_F(CLndGearPanelTest, InitialiseFailures)
     fit.SetAircraftType(14);
     EXPECT_FALSE(fit.Initialise(Folder(), kCLndGearPanelTestOriginY, kCLndGearPanelTestOriginX));
     EXPECT_STREQ(fit.GetErrorText(), "CLndGearPanel::Initialise --> Incorrect aircraft fit");
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CLndGearPanel noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kCLndGearPanelTestOriginY, kCLndGearPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CLndGearPanel::Initialise --> SharedMemory ptr not set");

@@ -149,7 +149,7 @@ TEST_F(CManEngPanelTest, InitialiseFailures)
     missing.SetAircraftType(13);
     EXPECT_FALSE(missing.Initialise(Folder(), kCManEngPanelTestOriginY, kCManEngPanelTestOriginX));
     EXPECT_NE(std::string(missing.GetErrorText()).find("DotsOnBlue"), std::string::npos) << missing.GetErrorText();
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CManEngPanel noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kCManEngPanelTestOriginY, kCManEngPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CManEngPanel::Initialise --> SharedMemory ptr not set");

@@ -30,7 +30,7 @@ protected:
         context.Right = 1035;
         context.Bottom = 2800;
         context.Surface = &display;
-        context.SharedMemory = record.get();
+        context.SharedRecord = record.get();
         panel.InitialiseDisplay(context);
         Screen().Powered = 1;
     }

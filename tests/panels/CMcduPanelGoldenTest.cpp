@@ -41,7 +41,7 @@ TEST_F(CMcduPanelGoldenTest, FullScreenMatchesTheStoredPicture)
     context.Right = 225;
     context.Bottom = 180;
     context.Surface = &display;
-    context.SharedMemory = record.get();
+    context.SharedRecord = record.get();
     panel.InitialiseDisplay(context);
     panel.CopyScreen();
     // Side 0 draws on every second call.

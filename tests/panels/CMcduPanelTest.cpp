@@ -556,7 +556,7 @@ TEST_F(CMcduPanelTest, InitialiseErrors)
         EXPECT_FALSE(one.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, c.side));
         EXPECT_STREQ(one.GetErrorText(), c.text);
     }
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CMcduPanel none;
     none.SetAircraftType(13);
     EXPECT_FALSE(none.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, 0));
@@ -588,7 +588,7 @@ TEST_F(CMcduPanelTest, HostileRecordBytes)
     surface.SetScale(0.4);
     DisplayContext context;
     context.Surface = &surface;
-    context.SharedMemory = record.get();
+    context.SharedRecord = record.get();
     for (CMcduPanel* mcdu : {&panel, &other}) {
         context.Left = mcdu == &panel ? 820 : 1580;
         context.Top = 2630;

@@ -357,7 +357,7 @@ TEST_F(CNavPanelTest, InitialiseFailures)
     fit.SetAircraftType(6);
     EXPECT_FALSE(fit.Initialise(buildpaths::GeneratedBitmaps(), 0, 0, 0));
     EXPECT_STREQ(fit.GetErrorText(), "CNavPanel::Initialise --> Incorrect aircraft fit");
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CNavPanel noRecord;
     EXPECT_FALSE(noRecord.Initialise(buildpaths::GeneratedBitmaps(), 0, 0, 0));
     EXPECT_STREQ(noRecord.GetErrorText(), "CNavPanel::Initialise --> SharedMemory ptr not set");

@@ -134,7 +134,7 @@ TEST_F(COxygenPanelTest, InitialiseFailures)
     fit.SetAircraftType(14);
     EXPECT_FALSE(fit.Initialise(Folder(), kOriginY, kOriginX));
     EXPECT_STREQ(fit.GetErrorText(), "COxygenPanel::Initialise --> Incorrect aircraft fit");
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     COxygenPanel noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "COxygenPanel::Initialise --> SharedMemory ptr not set");

@@ -125,11 +125,11 @@ TEST_F(CParkBrakePanelTest, InitialiseFailures)
     fit.SetAircraftType(14);
     EXPECT_FALSE(fit.Initialise(Folder(), kCParkBrakePanelTestOriginY, kCParkBrakePanelTestOriginX));
     EXPECT_STREQ(fit.GetErrorText(), "CParkBrakePanel::Initialise --> Incorrect aircraft fit");
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CParkBrakePanel noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kCParkBrakePanelTestOriginY, kCParkBrakePanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CParkBrakePanel::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     TempFolder other;
     CParkBrakePanel missing;
     missing.SetAircraftType(13);

@@ -201,7 +201,7 @@ TEST_F(CPlandorCockpitManagerTest, ClicksOnFdAndOnARadioButtonActAtOnce)
 TEST_F(CPlandorCockpitManagerTest, AMissingRadioImageStopsStartUpWithTheControlsText)
 {
     ASSERT_EQ(std::remove((folder.Root() + "/Buttons/RmpXfr/OnOut.bmp").c_str()), 0);
-    manager.SetSharedMemory(record.get());
+    manager.SetSharedRecord(record.get());
     EXPECT_FALSE(manager.Initialise(Folder()));
     const std::string text = manager.GetErrorText();
     EXPECT_NE(text.find("RmpXfr"), std::string::npos) << text;
@@ -229,7 +229,7 @@ TEST_F(CPlandorCockpitManagerTest, InitialiseStopsAtTheFirstFailure)
     FillEmptyPlaces();
     // The ECAM control panel (place 3, fourth in order) misses a picture.
     RemoveBitmap("Buttons/EcamTo/OnIn.bmp");
-    manager.SetSharedMemory(record.get());
+    manager.SetSharedRecord(record.get());
     EXPECT_FALSE(manager.Initialise(Folder()));
     EXPECT_NE(std::string(manager.GetErrorText()).find("EcamTo"), std::string::npos) << manager.GetErrorText();
     const std::string all = TakeLog();
@@ -240,7 +240,7 @@ TEST_F(CPlandorCockpitManagerTest, InitialiseStopsAtTheFirstFailure)
 
 TEST_F(CPlandorCockpitManagerTest, WithoutTheRecordTheFirstPanelInOrderFails)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     EXPECT_FALSE(manager.Initialise(Folder()));
     EXPECT_STREQ(manager.GetErrorText(), "CMcduPanel::Initialise --> SharedMemory ptr not set");
 }
@@ -248,7 +248,7 @@ TEST_F(CPlandorCockpitManagerTest, WithoutTheRecordTheFirstPanelInOrderFails)
 TEST_F(CPlandorCockpitManagerTest, AMissingAdiruImageFailsWithTheControlsText)
 {
     ASSERT_EQ(std::remove((folder.Root() + "/Buttons/FaultAlign/BotIn.bmp").c_str()), 0);
-    manager.SetSharedMemory(record.get());
+    manager.SetSharedRecord(record.get());
     EXPECT_FALSE(manager.Initialise(Folder()));
     const std::string text = manager.GetErrorText();
     EXPECT_EQ(text.find("CBaseCockpitControl::Initialise"), 0u) << text;
@@ -351,7 +351,7 @@ TEST_F(CPlandorCockpitManagerTest, ConstructionAndInitialiseRegisterTheRevisionT
     ASSERT_TRUE(OpenConfigReport(path.c_str()));
     {
         auto front = std::make_unique<CPlandorCockpitManager>();
-        front->SetSharedMemory(record.get());
+        front->SetSharedRecord(record.get());
         EXPECT_TRUE(front->Initialise(Folder())) << front->GetErrorText();
     }
     CloseConfigReport();

@@ -128,7 +128,7 @@ TEST_F(CSpdBrkPanelPanelTest, InitialiseFailures)
     fit.SetAircraftType(14);
     EXPECT_FALSE(fit.Initialise(Folder(), kCSpdBrkPanelPanelTestOriginY, kCSpdBrkPanelPanelTestOriginX));
     EXPECT_STREQ(fit.GetErrorText(), "CSpdBrkPanelPanel::Initialise --> Incorrect aircraft fit");
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CSpdBrkPanelPanel noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kCSpdBrkPanelPanelTestOriginY, kCSpdBrkPanelPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CSpdBrkPanelPanel::Initialise --> SharedMemory ptr not set");

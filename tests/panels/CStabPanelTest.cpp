@@ -240,12 +240,12 @@ TEST_F(CStabPanelTest, CommandsOfTheManager)
 
 TEST_F(CStabPanelTest, InitialiseFailures)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CStabPanel noRecord;
     noRecord.SetAircraftType(13);
     EXPECT_FALSE(noRecord.Initialise(Folder(), kOriginY, kOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CStabPanel::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     for (const int32_t type : {6, 14}) {
         CStabPanel fit;
         fit.SetAircraftType(type);

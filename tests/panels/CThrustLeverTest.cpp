@@ -224,12 +224,12 @@ TEST_F(CThrustLeverTest, LockedPanelTakesTheAnglesFromTheDetentWords)
 
 TEST_F(CThrustLeverTest, InitialiseFailures)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CThrustLever noRecord;
     noRecord.SetAircraftType(13);
     EXPECT_FALSE(noRecord.Initialise(Folder(), kCThrustLeverTestOriginY, kCThrustLeverTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CThrustLever::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     for (const int32_t type : {6, 14}) {
         CThrustLever fit;
         fit.SetAircraftType(type);

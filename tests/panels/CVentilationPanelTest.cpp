@@ -156,12 +156,12 @@ TEST_F(CVentilationPanelTest, RefreshTakesTheButtonBytes)
 
 TEST_F(CVentilationPanelTest, InitialiseFailures)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     CVentilationPanel noRecord;
     noRecord.SetAircraftType(13);
     EXPECT_FALSE(noRecord.Initialise(Folder(), kCVentilationPanelTestOriginY, kCVentilationPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "CVentilationPanel::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     for (const int32_t type : {6, 14}) {
         CVentilationPanel fit;
         fit.SetAircraftType(type);

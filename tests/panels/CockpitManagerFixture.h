@@ -27,7 +27,7 @@ public:
         givenSide = side;
         originX = x;
         originY = y;
-        if (GetSharedMemory() == nullptr || fails) {
+        if (GetSharedRecord() == nullptr || fails) {
             SetErrorText("CTestPanel" + std::to_string(index) + "::Initialise --> failed");
             return false;
         }
@@ -159,7 +159,7 @@ protected:
     }
     void Initialise()
     {
-        manager.SetSharedMemory(record.get());
+        manager.SetSharedRecord(record.get());
         ASSERT_TRUE(manager.Initialise(Folder())) << manager.GetErrorText();
     }
     void Frame(int32_t left, int32_t top, int32_t right, int32_t bottom)

@@ -21,7 +21,7 @@ protected:
     static void ResetProcessState()
     {
         CScreenPosition::ResetShared();
-        CBasePanel::SetSharedMemory(nullptr);
+        CBasePanel::SetSharedRecord(nullptr);
         ResetGlyphTable();
     }
 

@@ -21,9 +21,9 @@ protected:
 
     void SetUp() override
     {
-        CBasePanel::SetSharedMemory(heap.Get());
+        CBasePanel::SetSharedRecord(heap.Get());
         manager = std::make_unique<Manager>();
-        manager->SetSharedMemory(heap.Get());
+        manager->SetSharedRecord(heap.Get());
         manager->ClearMcduCopyFlag();
         ASSERT_TRUE(manager->Initialise(buildpaths::GeneratedBitmaps())) << manager->GetErrorText();
         Frame();

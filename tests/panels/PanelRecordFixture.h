@@ -20,7 +20,7 @@
 
 class PanelRecordFixture : public ControlFixture {
 protected:
-    PanelRecordFixture() : record(std::make_unique<GenericSimSharedMemory>()) { CBasePanel::SetSharedMemory(record.get()); }
+    PanelRecordFixture() : record(std::make_unique<GenericSimSharedMemory>()) { CBasePanel::SetSharedRecord(record.get()); }
 
     // The bitmap sets the ADIRS panel loads, and every digit glyph.
     void WriteAdiruBitmaps(const char* skip = nullptr)

@@ -248,11 +248,11 @@ TEST_F(TcasPanelTest, IgnoresTheAircraftTypeAndStopsWhileLocked)
 
 TEST_F(TcasPanelTest, InitialiseFailures)
 {
-    CBasePanel::SetSharedMemory(nullptr);
+    CBasePanel::SetSharedRecord(nullptr);
     TcasPanel noRecord;
     EXPECT_FALSE(noRecord.Initialise(Folder(), kTcasPanelTestOriginY, kTcasPanelTestOriginX));
     EXPECT_STREQ(noRecord.GetErrorText(), "TcasPanel::Initialise --> SharedMemory ptr not set");
-    CBasePanel::SetSharedMemory(record.get());
+    CBasePanel::SetSharedRecord(record.get());
     RemoveBitmap("Lights/AtcOff/On.bmp");
     RemoveBitmap("Lights/AtcOff/Off.bmp");
     TcasPanel missing;

@@ -27,7 +27,7 @@ public:
         context.Right = kSide;
         context.Bottom = kSide;
         context.Surface = &display;
-        context.SharedMemory = record;
+        context.SharedRecord = record;
         pfd.Initialise(&context);
         PfdTapes::UseBuildBitmaps();
         pfd.LoadAltitudeDigitBitmaps(BitmapResources::kAltitudeDigits, BitmapResources::kAltitudeTwoDigits);
@@ -35,7 +35,7 @@ public:
     ~PfdPicture()
     {
         BaseDisplay::ResetRotatedFonts();
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
     }
     PfdPicture(const PfdPicture&) = delete;
     PfdPicture& operator=(const PfdPicture&) = delete;

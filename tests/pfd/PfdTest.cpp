@@ -58,11 +58,11 @@ protected:
         context.Right = 370;
         context.Bottom = 370;
         context.Surface = &display;
-        context.SharedMemory = record.Get();
+        context.SharedRecord = record.Get();
         WritePfdState(record, 0, PfdState::Climb);
         record.Get()->control.FlashPhase = 0;
     }
-    ~PfdTest() override { BaseDisplayHead::ResetSharedMemory(); }
+    ~PfdTest() override { BaseDisplayHead::ResetSharedRecord(); }
 
     void Start()
     {

@@ -16,7 +16,7 @@ protected:
         display.SetScale(kScale);
         memset(static_cast<void*>(&block), 0, sizeof(block));
     }
-    ~StandbyFixture() override { BaseDisplayHead::ResetSharedMemory(); }
+    ~StandbyFixture() override { BaseDisplayHead::ResetSharedRecord(); }
 
     SideDisplayContext Context(int32_t left, int32_t top, int32_t width, int32_t height)
     {

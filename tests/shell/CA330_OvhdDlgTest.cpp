@@ -57,7 +57,7 @@ struct FakeDataBases {
 // A cockpit manager that notes what the dialog asks of it.
 class FakeCockpitManager final : public CockpitManagerInterface {
 public:
-    void SetSharedMemory(GenericSimSharedMemory* r) override { record = r; }
+    void SetSharedRecord(GenericSimSharedMemory* r) override { sharedRecord = r; }
     void ClearMcduCopyFlag() override { calls += "clear "; }
     bool Initialise(const char* path) override
     {
@@ -94,7 +94,7 @@ public:
         pointers.push_back(pointer);
     }
 
-    GenericSimSharedMemory* record = nullptr;
+    GenericSimSharedMemory* sharedRecord = nullptr;
     GenericSimSharedMemory* mcduRecord = nullptr;
     BaseDisplay* mcduSurface = nullptr;
     bool initialises = true;
@@ -121,7 +121,7 @@ TEST_F(DialogTest, StartsWithTitleBannerAndViewAtItsStart)
     EXPECT_STREQ(dlg.GetStatusText(), " *** Initialisation Ok ***");
     EXPECT_EQ(window.title, "QX-P-0026 v1.1 [ QX_P_0001_02_genericSim.h $Revision: 5.5.5 ]");
     EXPECT_TRUE(window.boxes.empty());
-    GenericSimSharedMemory* record = dlg.GetRecord();
+    GenericSimSharedMemory* record = dlg.GetSharedRecord();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->control.BannerPercent, 70);
     EXPECT_EQ(record->control.BannerDone, 1);
@@ -153,7 +153,7 @@ TEST_F(DialogTest, RecordOfAnotherVersionFailsCleanlyAndClicksStartNothing)
     EXPECT_EQ(window.boxes[0].caption, "CA330_OvhdDlg::InitialiseDialog");
     EXPECT_EQ(window.boxes[0].text, dlg.GetStatusText());
     EXPECT_NE(window.boxes[0].text.find("Version Mismatch"), std::string::npos) << window.boxes[0].text;
-    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    EXPECT_EQ(dlg.GetSharedRecord(), nullptr);
     // No banner was started: its block is as the host left it.
     const auto* control = reinterpret_cast<const ControlBlock*>(bytes);
     EXPECT_EQ(control->BannerPercent, 0);
@@ -173,7 +173,7 @@ TEST_F(DialogTest, MissingIniFailsOnThePictureWithAnEmptyPathLine)
     EXPECT_EQ(window.boxes[0].caption, "THE_CLASS_DEF::UpdateDisplay");
     EXPECT_EQ(window.boxes[0].text.rfind("THE_CLASS_DEF::LoadPicture\n\n", 0), 0u) << window.boxes[0].text;
     EXPECT_EQ(window.boxes[0].text, dlg.GetStatusText());
-    GenericSimSharedMemory* record = dlg.GetRecord();
+    GenericSimSharedMemory* record = dlg.GetSharedRecord();
     ASSERT_NE(record, nullptr);
     EXPECT_STREQ(record->control.BannerMessageText, "Unable tp load main picture");
     EXPECT_EQ(record->control.BannerError, 1);
@@ -191,7 +191,7 @@ TEST_F(DialogTest, MissingOrUnreadablePictureFailsStartUp)
     CA330_OvhdDlg& missing = Start();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(missing.IsInitFailed());
-    EXPECT_STREQ(missing.GetRecord()->control.BannerMessageText, "Unable tp load main picture");
+    EXPECT_STREQ(missing.GetSharedRecord()->control.BannerMessageText, "Unable tp load main picture");
     EXPECT_NE(said.find("Plandor: the cockpit picture Missing.bmp that Plandor.ini in " + folder.Root() +
                         " names (FILES MainPicture) is missing\n"),
               std::string::npos)
@@ -207,7 +207,7 @@ TEST_F(DialogTest, MissingOrUnreadablePictureFailsStartUp)
     EXPECT_TRUE(broken.IsInitFailed());
     ASSERT_EQ(window.boxes.size(), 1u);
     EXPECT_EQ(window.boxes[0].text.rfind("THE_CLASS_DEF::LoadPicture\nBroken.bmp\n", 0), 0u) << window.boxes[0].text;
-    EXPECT_EQ(broken.GetRecord()->control.BannerError, 1);
+    EXPECT_EQ(broken.GetSharedRecord()->control.BannerError, 1);
     dialog.reset();
 
     window.boxes.clear();
@@ -280,7 +280,7 @@ TEST_F(DialogTest, DatabasesLoadInOrderFromTheRecordsPaths)
     ASSERT_FALSE(dlg.IsInitFailed());
     EXPECT_EQ(fakes.loads, (std::vector<std::string>{"runway:runways.dat", "airport:airports.dat", "fix:fixes.dat",
                                                "navaid:navdata"}));
-    EXPECT_EQ(dlg.GetRecord()->control.BannerDone, 1);
+    EXPECT_EQ(dlg.GetSharedRecord()->control.BannerDone, 1);
     EXPECT_TRUE(window.boxes.empty());
 }
 
@@ -296,7 +296,7 @@ TEST_F(DialogTest, FailingRunwayLoadWarnsAndLoadsNothingElse)
     EXPECT_EQ(window.boxes[0].caption, "InitialiseRunwayDataBase");
     EXPECT_EQ(window.boxes[0].text, "CNavAidManager::ReadDataBase\nno such runway file");
     EXPECT_EQ(window.boxes[0].icon, plat::MessageIcon::Warning);
-    const ControlBlock& control = dlg.GetRecord()->control;
+    const ControlBlock& control = dlg.GetSharedRecord()->control;
     EXPECT_STREQ(control.BannerMessageText, "Unable to load Nav Data");
     EXPECT_EQ(control.BannerWarning, 1);
     EXPECT_EQ(control.BannerDone, 0);
@@ -314,7 +314,7 @@ TEST_F(DialogTest, AnIniWithoutTheSearchedFilesWarnsAsForAMissingOne)
     CA330_OvhdDlg& dlg = Start();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(dlg.IsInitFailed());
-    const ControlBlock& control = dlg.GetRecord()->control;
+    const ControlBlock& control = dlg.GetSharedRecord()->control;
     EXPECT_STREQ(control.BannerMessageText, "Unable to load Nav Data");
     EXPECT_EQ(control.BannerWarning, 1);
     EXPECT_EQ(control.BannerDone, 0);
@@ -351,12 +351,12 @@ TEST_F(DialogTest, AirportFileLargerThanTheTableWarnsAndStartUpGoesOn)
     ASSERT_FALSE(dlg.IsInitFailed());
     EXPECT_TRUE(window.boxes.empty());
     const char* const expected = "Airports: 20000 kept, 5 dropped: table full";
-    const ControlBlock& control = dlg.GetRecord()->control;
+    const ControlBlock& control = dlg.GetSharedRecord()->control;
     EXPECT_STREQ(control.BannerMessageText, expected);
     EXPECT_EQ(control.BannerWarning, 1);
     EXPECT_EQ(control.BannerDone, 0);
     EXPECT_EQ(control.BannerError, 0);
-    const StartUpProgressRecord& progress = dlg.GetRecord()->startUp.StartUpRecord;
+    const StartUpProgressRecord& progress = dlg.GetSharedRecord()->startUp.StartUpRecord;
     EXPECT_STREQ(progress.StepText, "InitialiseAirportDataBase");
     EXPECT_STREQ(progress.MessageText, expected);
     // The cockpit runs on what was kept.
@@ -376,13 +376,13 @@ TEST_F(DialogTest, EveryFullTableIsNamedOnTheBannerAndTheOthersLoad)
     CA330_OvhdDlg& dlg = Start();
     ASSERT_FALSE(dlg.IsInitFailed());
     EXPECT_EQ(fakes.loads.size(), 4u);
-    const ControlBlock& control = dlg.GetRecord()->control;
+    const ControlBlock& control = dlg.GetSharedRecord()->control;
     EXPECT_STREQ(control.BannerMessageText,
                  "Runways: 40000 kept, 3 dropped: table full\nNavaids: 15000 kept, 1 dropped: table full");
     EXPECT_EQ(control.BannerWarning, 1);
     EXPECT_EQ(control.BannerDone, 0);
     // Each full table was one progress message; the last one stays on show.
-    const StartUpProgressRecord& progress = dlg.GetRecord()->startUp.StartUpRecord;
+    const StartUpProgressRecord& progress = dlg.GetSharedRecord()->startUp.StartUpRecord;
     EXPECT_STREQ(progress.StepText, "InitialiseNavDataBase");
     EXPECT_STREQ(progress.MessageText, "Navaids: 15000 kept, 1 dropped: table full");
 }
@@ -394,9 +394,9 @@ TEST_F(DialogTest, CockpitManagerIsSetUpAndItsFailureStopsStartUp)
     services.cockpitManager = &cockpit;
     CA330_OvhdDlg& dlg = Start();
     ASSERT_FALSE(dlg.IsInitFailed());
-    EXPECT_EQ(cockpit.record, dlg.GetRecord());
+    EXPECT_EQ(cockpit.sharedRecord, dlg.GetSharedRecord());
     EXPECT_EQ(cockpit.calls, "init:Bitmaps mcdu unlock ") << "the MCDU copy flag stays set";
-    EXPECT_EQ(cockpit.mcduRecord, cockpit.record);
+    EXPECT_EQ(cockpit.mcduRecord, cockpit.sharedRecord);
     EXPECT_NE(cockpit.mcduSurface, nullptr);
     dialog.reset();
 
@@ -406,8 +406,8 @@ TEST_F(DialogTest, CockpitManagerIsSetUpAndItsFailureStopsStartUp)
     EXPECT_TRUE(failed.IsInitFailed());
     EXPECT_EQ(cockpit.calls, "init:Bitmaps ") << "no screen set up";
     EXPECT_STREQ(failed.GetStatusText(), "CParkBrakePanel::Initialise --> Incorrect aircraft fit");
-    EXPECT_STREQ(failed.GetRecord()->control.BannerMessageText, "CParkBrakePanel::Initialise --> Incorrect aircraft fit");
-    EXPECT_EQ(failed.GetRecord()->control.BannerError, 1);
+    EXPECT_STREQ(failed.GetSharedRecord()->control.BannerMessageText, "CParkBrakePanel::Initialise --> Incorrect aircraft fit");
+    EXPECT_EQ(failed.GetSharedRecord()->control.BannerError, 1);
 }
 
 TEST_F(DialogTest, FirstLeftClickStartsFramesAndTheFirstFrameWritesOne)
@@ -419,7 +419,7 @@ TEST_F(DialogTest, FirstLeftClickStartsFramesAndTheFirstFrameWritesOne)
     dlg.OnMouseMove(plat::Point{310, 300});
     EXPECT_EQ(dlg.GetFrameCounter(), 0u);
 
-    GenericSimSharedMemory* record = dlg.GetRecord();
+    GenericSimSharedMemory* record = dlg.GetSharedRecord();
     std::vector<uint32_t> written;
     RunFrames(30, [&](uint32_t) { written.push_back(record->control.FrameCounter); });
     ASSERT_GE(written.size(), 30u);
@@ -428,7 +428,7 @@ TEST_F(DialogTest, FirstLeftClickStartsFramesAndTheFirstFrameWritesOne)
     EXPECT_EQ(dlg.GetFrameCounter(), 30u);
     // The loop was deleted when its run returned; both records were detached and removed.
     EXPECT_FALSE(dlg.HasRealTimeLoop());
-    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    EXPECT_EQ(dlg.GetSharedRecord(), nullptr);
     EXPECT_FALSE(Exists(GenericName()));
     EXPECT_FALSE(Exists(TerrainName()));
     EXPECT_TRUE(window.ended);
@@ -507,9 +507,9 @@ TEST_F(DialogTest, FramesDrawTheCockpitAndThePaintOnlyCopiesIt)
             plat::MemoryWindowPainter painter(screen);
             dlg.OnPaint(painter);
             paintDraws = cockpit.draws - drawsAt25;
-            dlg.GetRecord()->control.PaintInhibit = 1;
+            dlg.GetSharedRecord()->control.PaintInhibit = 1;
         } else if (frame == 27) {
-            dlg.GetRecord()->control.PaintInhibit = 0;
+            dlg.GetSharedRecord()->control.PaintInhibit = 0;
             before = window.invalidated.size();
         } else if (frame == 28) {
             afterInhibit.assign(window.invalidated.begin() + static_cast<long>(before), window.invalidated.end());
@@ -621,7 +621,7 @@ TEST_F(DialogTest, CloseBeforeFramesDeletesTheLoopAtOnce)
     CA330_OvhdDlg& dlg = Start();
     dlg.OnClose();
     EXPECT_FALSE(dlg.HasRealTimeLoop());
-    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    EXPECT_EQ(dlg.GetSharedRecord(), nullptr);
     EXPECT_FALSE(Exists(GenericName()));
     EXPECT_TRUE(window.ended);
     // A second close does no second teardown, and mouse messages reach nothing.
@@ -799,7 +799,7 @@ TEST_F(DialogTest, FramesHandTheViewToTheCockpitManagerAndRefreshOnTheHostsReque
     FakeCockpitManager cockpit;
     services.cockpitManager = &cockpit;
     CA330_OvhdDlg& dlg = Start();
-    GenericSimSharedMemory* record = dlg.GetRecord();
+    GenericSimSharedMemory* record = dlg.GetSharedRecord();
     RunFrames(40, [&](uint32_t frame) {
         if (frame == 30) {
             record->control.PanelRefreshRequest = 1;
@@ -835,7 +835,7 @@ TEST_F(DialogTest, PaintCopiesTheViewOfThePictureUnlessInhibited)
     EXPECT_EQ(screen.GetPixel(14 + kPictureWidth + 5, 10), 0x123456u);
     EXPECT_EQ(screen.GetPixel(5, 10), 0x123456u);
 
-    dlg.GetRecord()->control.PaintInhibit = 1;
+    dlg.GetSharedRecord()->control.PaintInhibit = 1;
     ASSERT_TRUE(screen.Create(1005, 743, 0x123456));
     {
         plat::MemoryWindowPainter painter(screen);

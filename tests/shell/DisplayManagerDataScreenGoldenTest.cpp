@@ -43,7 +43,7 @@ protected:
     }
     ~DisplayManagerDataScreenGolden() override
     {
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
         BaseDisplay::ResetRotatedFonts();
     }
 

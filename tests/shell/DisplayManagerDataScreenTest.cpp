@@ -24,7 +24,7 @@ protected:
         manager.SetHeads(heads);
         manager.Initialise(terrain.Get(), record.Get(), &display);
     }
-    ~DisplayManagerDataScreenTest() override { BaseDisplayHead::ResetSharedMemory(); }
+    ~DisplayManagerDataScreenTest() override { BaseDisplayHead::ResetSharedRecord(); }
 
     // The data screen's draws in one paint: each fills its clear rectangle first.
     int DrawsInPaint(const plat::Rect& view)

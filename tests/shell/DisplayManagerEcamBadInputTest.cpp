@@ -26,7 +26,7 @@ class DisplayManagerEcamBadInput : public ::testing::Test {
 protected:
     ~DisplayManagerEcamBadInput() override
     {
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
         BaseDisplay::ResetRotatedFonts();
     }
 

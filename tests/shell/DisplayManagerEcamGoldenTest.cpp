@@ -37,7 +37,7 @@ protected:
     }
     ~DisplayManagerEcamGolden() override
     {
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
         BaseDisplay::ResetRotatedFonts();
     }
 

@@ -36,7 +36,7 @@ protected:
         WriteEcamState(state, EcamState::ApuRunning);
         manager.Initialise(terrain.Get(), state.Get(), &display);
     }
-    ~DisplayManagerEcamTest() override { BaseDisplayHead::ResetSharedMemory(); }
+    ~DisplayManagerEcamTest() override { BaseDisplayHead::ResetSharedRecord(); }
 
     void SetBits(DisplayBlockHeader& header, uint8_t bits)
     {

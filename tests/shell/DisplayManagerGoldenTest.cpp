@@ -42,7 +42,7 @@ protected:
     ~DisplayGolden() override
     {
         BaseDisplay::ResetRotatedFonts();
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
         BitmapResources::Reset();
     }
 };

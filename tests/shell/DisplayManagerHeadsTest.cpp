@@ -53,7 +53,7 @@ protected:
     ~DisplayManagerHeads() override
     {
         BaseDisplay::ResetRotatedFonts();
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
     }
 
     void Paint(int times = 1)

@@ -47,7 +47,7 @@ protected:
     ~DisplayManagerNdHostileRecord() override
     {
         DisplayMap::ResetFromPoints();
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
         BaseDisplay::ResetRotatedFonts();
         BitmapResources::Reset();
         ViewInitialise::Reset();

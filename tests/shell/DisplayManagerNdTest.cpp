@@ -67,7 +67,7 @@ protected:
     {
         DisplayMap::ResetFromPoints();
         BaseDisplay::ResetRotatedFonts();
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
         BitmapResources::Reset();
         ViewInitialise::Reset();
     }

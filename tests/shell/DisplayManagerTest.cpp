@@ -134,7 +134,7 @@ protected:
         manager.Initialise(terrain.Get(), record.Get(), nullptr);
         calls.clear();
     }
-    ~DisplayManagerTest() override { BaseDisplayHead::ResetSharedMemory(); }
+    ~DisplayManagerTest() override { BaseDisplayHead::ResetSharedRecord(); }
 
     void PowerAll(uint8_t bits)
     {

@@ -40,7 +40,7 @@ public:
         CAirportManager::ClearTable();
         CFixManager::ClearTable();
         navaids.ClearTable();
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
         BitmapResources::Reset();
         ViewInitialise::Reset();
     }

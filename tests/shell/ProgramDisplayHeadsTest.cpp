@@ -51,7 +51,7 @@ TEST_F(ProgramHeadsTest, EveryPfdGetsBothAltitudeStripsAtStartUp)
     EXPECT_EQ(screen.GetArea().left, 838);
     EXPECT_NE(screen.GetKeyBlock(), nullptr);
     EXPECT_TRUE(screen.IsA320Family());
-    EXPECT_EQ(screen.GetKeyBlock(), &dialog->GetRecord()->a320Cockpit.DataScreenKeysA320);
+    EXPECT_EQ(screen.GetKeyBlock(), &dialog->GetSharedRecord()->a320Cockpit.DataScreenKeysA320);
     // The heads go before the dialog that holds them.
     dialog.reset();
     BitmapResources::Reset();

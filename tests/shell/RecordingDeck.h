@@ -23,7 +23,7 @@ protected:
     }
     ~RecordingDeck()
     {
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
         BaseDisplay::ResetRotatedFonts();
     }
     RecordingDeck(const RecordingDeck&) = delete;

@@ -51,7 +51,7 @@ bool CShowFlightPlan::Initialise(const ShowFlightPlanInit& init)
         bool Missing;
         const char* Text;
     } checks[] = {
-        {init.Shared == nullptr, "Shared Memory is NULL"},
+        {init.SharedRecord == nullptr, "Shared Memory is NULL"},
         {init.DataRecord == nullptr, "FMC Shared pointer NULL"},
         {init.RouteManager == nullptr, "Route Manager ptr is NULL"},
     };
@@ -64,7 +64,7 @@ bool CShowFlightPlan::Initialise(const ShowFlightPlanInit& init)
     side = init.Side;
     record = init.DataRecord;
     routeManager = init.RouteManager;
-    sharedRecord = init.Shared;
+    sharedRecord = init.SharedRecord;
     return true;
 }
 

@@ -18,7 +18,7 @@ struct ShowFlightPlanInit {
     int32_t Side;
     RoutePageInterface* DataRecord;
     CRouteManager* RouteManager;
-    GenericSimSharedMemory* Shared;
+    GenericSimSharedMemory* SharedRecord;
 };
 
 class CShowFlightPlan : public CMcduBasePage {

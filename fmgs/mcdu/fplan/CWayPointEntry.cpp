@@ -28,7 +28,7 @@ bool CWayPointEntry::EnterPlaceBearingDistance(int32_t slot, const WayPointEntry
 bool CWayPointEntry::Enter(int32_t slot, const WayPointEntryRecord& entry)
 {
     entryKind = entry.EntryKind;
-    chooser.Initialise(entry.Shared, entry.Side, entry.DataRecord, entry.WayPointManager);
+    chooser.Initialise(entry.SharedRecord, entry.Side, entry.DataRecord, entry.WayPointManager);
     insertSlot = static_cast<uint32_t>(std::max(slot, 0));
     insertTemporary = entry.Temporary;
     inserted = 0;

@@ -18,7 +18,7 @@ struct WayPointEntryRecord {
     RoutePageInterface* DataRecord;
     CRouteManager* RouteManager;
     CWayPointManager* WayPointManager;
-    GenericSimSharedMemory* Shared;
+    GenericSimSharedMemory* SharedRecord;
     int32_t Side;
 };
 

@@ -48,7 +48,7 @@ bool AccelAlts::SetContext(const AccelAltsContext& context)
         Record = {&r->TakeOffThrRedAltitude, &r->TakeOffAccAltitude, &r->TakeOffEngOutAccAltitude,
                   &r->TakeOffThrRedEntered,  &r->TakeOffAccEntered,  &r->TakeOffEngOutAccEntered};
     }
-    return Initialise(context.Shared, context.Side, context.DataRecord);
+    return Initialise(context.SharedRecord, context.Side, context.DataRecord);
 }
 
 void AccelAlts::ResetPage()

@@ -16,7 +16,7 @@ struct GenericSimSharedMemory;
 struct AccelAltsContext {
     RoutePageInterface* DataRecord;
     uint8_t SecPage;
-    GenericSimSharedMemory* Shared;
+    GenericSimSharedMemory* SharedRecord;
     int32_t Side;
 };
 

@@ -105,7 +105,7 @@ TEST_F(SharedRecordTest, FreshRecordHoldsVersionCounterAndBlockPointersOnly)
 {
     QX_P_0001_02_Shm shm;
     ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
-    ASSERT_NE(shm.GetRecord(), nullptr);
+    ASSERT_NE(shm.GetSharedRecord(), nullptr);
     EXPECT_STREQ(shm.GetName(), GenericName().c_str());
     const uint8_t* view = shm.GetSharedMemoryPtr();
     ExpectOnlyHeader(view, GenericSimSharedMemory::kSize, kGenericSimVersionText, kGenericCounter, kBlockPointers,
@@ -113,7 +113,7 @@ TEST_F(SharedRecordTest, FreshRecordHoldsVersionCounterAndBlockPointersOnly)
     EXPECT_EQ(shm.GetAttachCount(), 1u);
 
     // Low 32 bits of each block's address in this view; slot 8 stays 0.
-    const uint32_t* slots = shm.GetRecord()->control.BlockPointers;
+    const uint32_t* slots = shm.GetSharedRecord()->control.BlockPointers;
     const uint32_t base = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(view));
     const uint32_t firstBytes[10] = {0, 30088, 67384, 76448, 104784, 109464, 119128, 122256, 0, 1096};
     for (int i = 0; i < 10; ++i) {
@@ -125,13 +125,13 @@ TEST_F(SharedRecordTest, CounterFollowsAttachAndDetachAndTheLastDetachRemovesThe
 {
     auto first = std::make_unique<QX_P_0001_02_Shm>();
     ASSERT_TRUE(first->IsConnected()) << first->GetErrorString();
-    GenericSimSharedMemory* record = first->GetRecord();
+    GenericSimSharedMemory* record = first->GetSharedRecord();
     record->control.FrameCounter = 77;
     {
         QX_P_0001_02_Shm second;
         ASSERT_TRUE(second.IsConnected()) << second.GetErrorString();
         EXPECT_EQ(record->block5.AttachCount, 2u);
-        EXPECT_EQ(second.GetRecord()->control.FrameCounter, 77u); // the same record, not a new one
+        EXPECT_EQ(second.GetSharedRecord()->control.FrameCounter, 77u); // the same record, not a new one
     }
     EXPECT_EQ(record->block5.AttachCount, 1u);
     EXPECT_TRUE(Exists(GenericName()));
@@ -141,15 +141,15 @@ TEST_F(SharedRecordTest, CounterFollowsAttachAndDetachAndTheLastDetachRemovesThe
 
     QX_P_0001_02_Shm next;
     ASSERT_TRUE(next.IsConnected());
-    EXPECT_EQ(next.GetRecord()->block5.AttachCount, 1u);
-    EXPECT_EQ(next.GetRecord()->control.FrameCounter, 0u); // created afresh
+    EXPECT_EQ(next.GetSharedRecord()->block5.AttachCount, 1u);
+    EXPECT_EQ(next.GetSharedRecord()->control.FrameCounter, 0u); // created afresh
 }
 
 TEST_F(SharedRecordTest, CounterBelowOneStillEndsTheRecord)
 {
     auto shm = std::make_unique<QX_P_0001_02_Shm>();
     ASSERT_TRUE(shm->IsConnected());
-    shm->GetRecord()->block5.AttachCount = 0xFFFFFFFFu; // -1 as a signed count
+    shm->GetSharedRecord()->block5.AttachCount = 0xFFFFFFFFu; // -1 as a signed count
     shm.reset();
     EXPECT_FALSE(Exists(GenericName()));
 }
@@ -197,7 +197,7 @@ TEST_F(SharedRecordTest, RecordOfAnotherVersionIsLeftAlone)
             EXPECT_EQ(U32At(view, kGenericCounter), c.matches ? 6u : 5u);
             if (!c.matches) {
                 EXPECT_STREQ(shm.GetErrorString(), kGenericMismatch);
-                EXPECT_EQ(shm.GetRecord(), reinterpret_cast<GenericSimSharedMemory*>(shm.GetSharedMemoryPtr()));
+                EXPECT_EQ(shm.GetSharedRecord(), reinterpret_cast<GenericSimSharedMemory*>(shm.GetSharedMemoryPtr()));
             }
         }
         EXPECT_EQ(U32At(view, kGenericCounter), 5u);

@@ -43,7 +43,7 @@ TEST_F(RecordProbeTest, ShowsTheRecordWithoutCountingItselfIn)
 {
     QX_P_0001_02_Shm shm;
     ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
-    shm.GetRecord()->control.FrameCounter = 4321;
+    shm.GetSharedRecord()->control.FrameCounter = 4321;
     const ProbeRun run = Probe({});
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(run.output.find("record          " + GenericName() + "\n"), std::string::npos) << run.output;
@@ -52,14 +52,14 @@ TEST_F(RecordProbeTest, ShowsTheRecordWithoutCountingItselfIn)
         << run.output;
     EXPECT_NE(run.output.find("attach counter  1\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("frame counter   4321\n"), std::string::npos) << run.output;
-    EXPECT_EQ(shm.GetRecord()->block5.AttachCount, 1u);
+    EXPECT_EQ(shm.GetSharedRecord()->block5.AttachCount, 1u);
 }
 
 TEST_F(RecordProbeTest, FieldWrittenByTheProbeIsReadAtItsOffset)
 {
     QX_P_0001_02_Shm shm;
     ASSERT_TRUE(shm.IsConnected());
-    GenericSimSharedMemory* record = shm.GetRecord();
+    GenericSimSharedMemory* record = shm.GetSharedRecord();
     EXPECT_EQ(Probe({"set", "FrameCounter", "123456"}).status, 0);
     EXPECT_EQ(record->control.FrameCounter, 123456u);
     EXPECT_EQ(Probe({"set", "CockpitBitmapPath", "..\\Bitmaps"}).status, 0);
@@ -79,7 +79,7 @@ TEST_F(RecordProbeTest, ArrayElementsAreReachedByIndex)
 {
     QX_P_0001_02_Shm shm;
     ASSERT_TRUE(shm.IsConnected());
-    GenericSimSharedMemory* record = shm.GetRecord();
+    GenericSimSharedMemory* record = shm.GetSharedRecord();
     EXPECT_EQ(Probe({"set", "AdiruLamps[0]", "1"}).status, 0);
     EXPECT_EQ(Probe({"set", "AdiruKnobPosition[2]", "7"}).status, 0);
     EXPECT_EQ(record->a320Cockpit.AdiruPanelInputsA320.Lamps[0], 1);
@@ -96,7 +96,7 @@ TEST_F(RecordProbeTest, BadWritesAreRefusedAndChangeNothing)
 {
     QX_P_0001_02_Shm shm;
     ASSERT_TRUE(shm.IsConnected());
-    GenericSimSharedMemory* record = shm.GetRecord();
+    GenericSimSharedMemory* record = shm.GetSharedRecord();
     const std::string longText(50, 'x'); // BannerItemText holds 49 characters
     const std::vector<std::vector<std::string>> refused = {
         {"set", "AttachCount", "5"},          {"set", "PaintInhibit", "256"},
@@ -170,7 +170,7 @@ TEST_F(RecordProbeTest, WritesAndReadsFloatingAndSixteenBitFields)
 {
     QX_P_0001_02_Shm shm;
     ASSERT_TRUE(shm.IsConnected());
-    const FmgsHostInputs& in = shm.GetRecord()->cockpit.FmgsIn;
+    const FmgsHostInputs& in = shm.GetSharedRecord()->cockpit.FmgsIn;
     EXPECT_EQ(Probe({"set", "FmgsInLatitude", "51.4775"}).status, 0);
     EXPECT_DOUBLE_EQ(in.AircraftLatitude, 51.4775);
     EXPECT_EQ(Probe({"get", "FmgsInLatitude"}).output, "51.4775\n");
@@ -195,7 +195,7 @@ TEST_F(RecordProbeTest, AnyFieldIsReadAndWrittenByOffsetAndType)
 {
     QX_P_0001_02_Shm shm;
     ASSERT_TRUE(shm.IsConnected());
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(shm.GetRecord());
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(shm.GetSharedRecord());
     struct Case {
         const char* offset;
         const char* type;
@@ -224,7 +224,7 @@ TEST_F(RecordProbeTest, AnyFieldIsReadAndWrittenByOffsetAndType)
     }
     // A text read stays inside its N bytes even when the record holds no zero there.
     EXPECT_EQ(Probe({"get", "--at", "130028", "text:2"}).output, "\"ab\"\n");
-    EXPECT_EQ(shm.GetRecord()->control.PanelRefreshRequest, 1);
+    EXPECT_EQ(shm.GetSharedRecord()->control.PanelRefreshRequest, 1);
     EXPECT_EQ(Probe({"--at", "2068", "get", "u32"}).output, Probe({"get", "FrameCounter"}).output);
 }
 
@@ -243,7 +243,7 @@ TEST_F(RecordProbeTest, OffsetWritesOutsideTheRecordOrOnTheAttachCounterAreRefus
         EXPECT_EQ(run.status, 1) << args[2] << " " << args[3];
         EXPECT_FALSE(run.errors.empty());
     }
-    EXPECT_EQ(shm.GetRecord()->block5.AttachCount, 1u);
+    EXPECT_EQ(shm.GetSharedRecord()->block5.AttachCount, 1u);
     EXPECT_EQ(Probe({"get", "--at", "2075", "u7"}).status, 2);
     EXPECT_EQ(Probe({"get", "--at", "2075", "text:0"}).status, 2);
     EXPECT_EQ(Probe({"--at", "5", "show"}).status, 2);
@@ -291,7 +291,7 @@ TEST_F(RecordProbeTest, RemovesARecordLeftBehindByACrash)
 
     QX_P_0001_02_Shm fresh;
     ASSERT_TRUE(fresh.IsConnected());
-    EXPECT_EQ(fresh.GetRecord()->block5.AttachCount, 1u);
+    EXPECT_EQ(fresh.GetSharedRecord()->block5.AttachCount, 1u);
 }
 
 TEST_F(RecordProbeTest, ReadsTheTerrainRecordAndExactNames)

@@ -14,7 +14,7 @@ class A320EngDisplayTest : public EcamContextFixture {
 protected:
     A320EngDisplayTest()
     {
-        BaseDisplayHead::SetSharedMemory(heap.Get());
+        BaseDisplayHead::SetSharedRecord(heap.Get());
         engines.Initialise(context);
         dc.Clear();
     }

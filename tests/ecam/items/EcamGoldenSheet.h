@@ -39,7 +39,7 @@ protected:
         display.SetDC(nullptr);
         dc.reset();
         BaseDisplay::ResetRotatedFonts();
-        BaseDisplayHead::ResetSharedMemory();
+        BaseDisplayHead::ResetSharedRecord();
     }
 
     ItemPlacement At(double x, double y, double width, double height)

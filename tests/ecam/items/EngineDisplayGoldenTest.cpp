@@ -221,7 +221,7 @@ class EngineBlockSheet : public EngineGoldenSheet, public ::testing::WithParamIn
 TEST_P(EngineBlockSheet, Mode)
 {
     HeapSimRecord record;
-    BaseDisplayHead::SetSharedMemory(record.Get());
+    BaseDisplayHead::SetSharedRecord(record.Get());
     EwdDataBlock& b = record->cockpit.EwdData;
     const uint32_t mode = GetParam();
     b.EwdEngineMode = mode;
@@ -258,7 +258,7 @@ TEST_P(EngineBlockSheet, Mode)
     context.Right = kSheetSize;
     context.Bottom = kSheetSize;
     context.Surface = &display;
-    context.SharedMemory = record.Get();
+    context.SharedRecord = record.Get();
     EngineDisplay engines;
     engines.Initialise(context);
     engines.Draw(&b);

@@ -21,17 +21,17 @@ class EngineDisplayTest : public EcamItemFixture {
 protected:
     EngineDisplayTest()
     {
-        BaseDisplayHead::SetSharedMemory(record.Get());
+        BaseDisplayHead::SetSharedRecord(record.Get());
         DisplayContext context;
         context.Scale = 1.0;
         context.Right = 800;
         context.Bottom = 800;
         context.Surface = &display;
-        context.SharedMemory = record.Get();
+        context.SharedRecord = record.Get();
         engines.Initialise(context);
         dc.Clear();
     }
-    ~EngineDisplayTest() override { BaseDisplayHead::ResetSharedMemory(); }
+    ~EngineDisplayTest() override { BaseDisplayHead::ResetSharedRecord(); }
     EwdDataBlock& Block() { return record->cockpit.EwdData; }
     void DrawFrame(uint32_t frame)
     {

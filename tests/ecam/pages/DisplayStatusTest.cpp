@@ -505,7 +505,7 @@ TEST(DisplayStatusOnQt, RandomBlocksOnTheQtSurface)
     context.Right = 800;
     context.Bottom = 800;
     context.Surface = &display;
-    context.SharedMemory = heap.Get();
+    context.SharedRecord = heap.Get();
     {
         DisplayStatus page;
         page.Initialise(context);
@@ -519,7 +519,7 @@ TEST(DisplayStatusOnQt, RandomBlocksOnTheQtSurface)
     display.SetDC(nullptr);
     dc.reset();
     BaseDisplay::ResetRotatedFonts();
-    BaseDisplayHead::ResetSharedMemory();
+    BaseDisplayHead::ResetSharedRecord();
 }
 
 } // namespace

@@ -18,9 +18,9 @@ protected:
         context.Right = 800;
         context.Bottom = 800;
         context.Surface = &display;
-        context.SharedMemory = heap.Get();
+        context.SharedRecord = heap.Get();
     }
-    ~EcamContextFixture() override { BaseDisplayHead::ResetSharedMemory(); }
+    ~EcamContextFixture() override { BaseDisplayHead::ResetSharedRecord(); }
 
     // The state a valve symbol was drawn in, from its circle's colour and its bar's direction
     // (0..2 green vertical, horizontal, diagonal; 3..5 the same in amber); -1 for a black or

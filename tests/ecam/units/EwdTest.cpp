@@ -58,7 +58,7 @@ TEST_F(EwdTest, InitialiseTakesTheAreaAndTheRecord)
     EXPECT_TRUE(ewd.IsInitialised());
     EXPECT_TRUE(ewd.IsAlternateFrame());
     EXPECT_EQ(ewd.GetClearRect(), (plat::Rect{-2, -2, 802, 802}));
-    EXPECT_EQ(BaseDisplayHead::GetSharedMemory(), heap.Get());
+    EXPECT_EQ(BaseDisplayHead::GetSharedRecord(), heap.Get());
     EXPECT_TRUE(ewd.GetMemoArea().IsInitialised());
     EXPECT_TRUE(ewd.GetEngineDisplay().IsInitialised());
     EXPECT_TRUE(ewd.IsA320Layout());
@@ -214,7 +214,7 @@ TEST_F(EwdTest, AValueAt67828MovesTheFlapSymbol)
     r.Poke<float>(67824, 18.0f);
     r.Poke<uint8_t>(67879, 0x20);
     heap->control.IdleFlashPhase = 1;
-    BaseDisplayHead::SetSharedMemory(heap.Get());
+    BaseDisplayHead::SetSharedRecord(heap.Get());
     Draw();
     EXPECT_TRUE(HasText("A LOCKED"));
 }

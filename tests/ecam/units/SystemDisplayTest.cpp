@@ -151,7 +151,7 @@ TEST_F(SystemDisplayTest, EveryPageIsInitialisedBeforeTheFirstDraw)
     EXPECT_EQ(sd.GetApuPage().GetPageData(), nullptr);
     Start();
     EXPECT_EQ(sd.GetApuPage().GetPageData(), &heap->cockpit.SdPageData);
-    EXPECT_EQ(BaseDisplayHead::GetSharedMemory(), heap.Get());
+    EXPECT_EQ(BaseDisplayHead::GetSharedRecord(), heap.Get());
 }
 
 TEST_F(SystemDisplayTest, NothingIsDrawnBeforeInitialise)

@@ -136,7 +136,7 @@ TEST_F(FmgsRunTest, RunsTheComputerOverALiveRecordUntilTerminated)
 {
     QX_P_0001_02_Shm shm;
     ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
-    GenericSimSharedMemory& record = *shm.GetRecord();
+    GenericSimSharedMemory& record = *shm.GetSharedRecord();
     PrepareRecord(record);
 
     const std::string program = Program();
@@ -181,7 +181,7 @@ TEST_F(FmgsRunTest, AnEmptyOptionsBlockIsFilledFromOptionsIni)
 {
     QX_P_0001_02_Shm shm;
     ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
-    GenericSimSharedMemory& record = *shm.GetRecord();
+    GenericSimSharedMemory& record = *shm.GetSharedRecord();
     PrepareRecord(record);
     folder.Write("Options.ini", "[MAIN_OPTIONS]\nUNITS = LBS\n\n[OPTIONS]\nIterationRate = 30\nAIRCRAFT = A330_200\n");
     const ProgramRun run = RunBriefly({});
@@ -204,7 +204,7 @@ TEST_F(FmgsRunTest, WithoutOptionsIniAnEmptyBlockIsReportedAndTheRunGoesOn)
 {
     QX_P_0001_02_Shm shm;
     ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
-    PrepareRecord(*shm.GetRecord());
+    PrepareRecord(*shm.GetSharedRecord());
     const ProgramRun run = RunBriefly({});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.errors.find("the options block is empty and Options.ini could not be read"), std::string::npos)
@@ -218,7 +218,7 @@ TEST_F(FmgsRunTest, SavesAndRestoresASnapshotAndReportsABadOne)
 {
     QX_P_0001_02_Shm shm;
     ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
-    PrepareRecord(*shm.GetRecord());
+    PrepareRecord(*shm.GetSharedRecord());
     const std::string snapshot = folder.Path("plans.qxf");
     const ProgramRun saved = RunBriefly({"--save", snapshot});
     EXPECT_EQ(saved.status, 0) << saved.errors;
