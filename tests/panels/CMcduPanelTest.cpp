@@ -414,6 +414,55 @@ TEST_F(CMcduPanelTest, LineKeyUnderAMessageSendsNoEntry)
     EXPECT_EQ(Pad(), "CHECK GW");
 }
 
+// A message the screen cannot draw in its colour (an unknown colour code) or at all (a character
+// no font holds) is still a message once drawn in white: a line key under it sends no text, the
+// crew's entry waits under it, comes back with CLR and goes with the next line key.
+TEST_F(CMcduPanelTest, LineKeyUnderAMessageDrawnInWhiteSendsNoEntry)
+{
+    Begin();
+    plat::RecordingDc dc;
+    BaseDisplay surface;
+    surface.SetDC(&dc);
+    surface.SetScale(0.4);
+    DisplayContext context;
+    context.Surface = &surface;
+    context.SharedRecord = record.get();
+    context.Left = 820;
+    context.Top = 2630;
+    context.Right = 1035;
+    context.Bottom = 2800;
+    panel.InitialiseDisplay(context);
+    Screen().Powered = 1;
+    struct Case {
+        const char* message;
+        uint32_t colour;
+    } const cases[] = {{"CHECK GW", 1}, {"CHECK GW", 4}, {"CHECK GW", 0xFFFFFFFFU}, {"CHECK\x7fGW", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colour);
+        Type("FL350");
+        PostMessage(c.message, c.colour);
+        // Both drawing turns: one of them draws side 0.
+        panel.DrawScreen();
+        panel.DrawScreen();
+        PointAtKey(panel.GetLskKey(kL3));
+        Turn(kMouseLeftDown);
+        EXPECT_EQ(Keys().KeyCode, 3U);
+        EXPECT_EQ(KeyPad(), "") << "the message is never the entry";
+        EXPECT_EQ(Pad(), c.message);
+        Turn(kMouseReleased);
+        Idle();
+        Click(panel.GetClearKey());
+        Idle();
+        EXPECT_EQ(Pad(), "FL350");
+        PointAtKey(panel.GetLskKey(kL3));
+        Turn(kMouseLeftDown);
+        EXPECT_EQ(KeyPad(), "FL350");
+        EXPECT_EQ(Pad(), "");
+        Turn(kMouseReleased);
+        Idle();
+    }
+}
+
 TEST_F(CMcduPanelTest, ClrPromptIsSentButTypedOver)
 {
     Begin();
