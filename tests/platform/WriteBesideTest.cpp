@@ -1,5 +1,5 @@
-// The two whole-file writers: WriteNewFile never replaces a file, ReplaceFile replaces one only
-// once the new text is written whole.
+// The two writers built on WriteBeside: WriteNewFile never replaces a file, ReplaceFile replaces one
+// only once the new text is written whole.
 #include "platform/ReplaceFile.h"
 #include "platform/WriteNewFile.h"
 
