@@ -104,8 +104,25 @@ protected:
         panel.CopyScreen();
     }
 
+    // Gives the panel its screen at left on the recording surface.
+    void ShowScreen(CMcduPanel& mcdu, int32_t left)
+    {
+        surface.SetDC(&dc);
+        surface.SetScale(0.4);
+        DisplayContext context;
+        context.Surface = &surface;
+        context.SharedRecord = record.get();
+        context.Left = left;
+        context.Top = 2630;
+        context.Right = left + 215;
+        context.Bottom = 2800;
+        mcdu.InitialiseDisplay(context);
+    }
+
     CockpitMouseEvent mouse{};
     CMcduPanel panel;
+    plat::RecordingDc dc;
+    BaseDisplay surface;
 };
 
 TEST_F(CMcduPanelTest, PlacesFollowTheFitAndSide)
@@ -420,18 +437,7 @@ TEST_F(CMcduPanelTest, LineKeyUnderAMessageSendsNoEntry)
 TEST_F(CMcduPanelTest, LineKeyUnderAMessageDrawnInWhiteSendsNoEntry)
 {
     Begin();
-    plat::RecordingDc dc;
-    BaseDisplay surface;
-    surface.SetDC(&dc);
-    surface.SetScale(0.4);
-    DisplayContext context;
-    context.Surface = &surface;
-    context.SharedRecord = record.get();
-    context.Left = 820;
-    context.Top = 2630;
-    context.Right = 1035;
-    context.Bottom = 2800;
-    panel.InitialiseDisplay(context);
+    ShowScreen(panel, 820);
     Screen().Powered = 1;
     struct Case {
         const char* message;
@@ -631,20 +637,9 @@ TEST_F(CMcduPanelTest, HostileRecordBytes)
     CMcduPanel other;
     other.SetAircraftType(13);
     ASSERT_TRUE(other.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX + 760, 1));
-    plat::RecordingDc dc;
-    BaseDisplay surface;
-    surface.SetDC(&dc);
-    surface.SetScale(0.4);
-    DisplayContext context;
-    context.Surface = &surface;
-    context.SharedRecord = record.get();
     for (CMcduPanel* mcdu : {&panel, &other}) {
-        context.Left = mcdu == &panel ? 820 : 1580;
-        context.Top = 2630;
-        context.Right = context.Left + 215;
-        context.Bottom = 2800;
         mcdu->SetDefaultRowPositions();
-        mcdu->InitialiseDisplay(context);
+        ShowScreen(*mcdu, mcdu == &panel ? 820 : 1580);
     }
     std::mt19937 random(21);
     uint8_t* first = reinterpret_cast<uint8_t*>(&record->a320Cockpit.McduScreenCopy[0]);
