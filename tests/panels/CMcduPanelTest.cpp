@@ -128,19 +128,19 @@ protected:
 TEST_F(CMcduPanelTest, PlacesFollowTheFitAndSide)
 {
     struct Case {
-        int32_t type;
-        int32_t side;
-        uint32_t keys;
-        uint32_t screen;
+        int32_t Type;
+        int32_t Side;
+        uint32_t Keys;
+        uint32_t Screen;
     } const cases[] = {
         {13, 0, 130824, 126728}, {13, 1, 130912, 127428}, {9, 0, 76228, 71944}, {9, 1, 76316, 72644}, {7, 0, 76228, 71944},
     };
     for (const Case& c : cases) {
         CMcduPanel one;
-        one.SetAircraftType(c.type);
-        ASSERT_TRUE(one.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, c.side)) << one.GetErrorText();
-        EXPECT_EQ(reinterpret_cast<const uint8_t*>(one.GetKeyRecord()) - Bytes(), c.keys) << c.type;
-        EXPECT_EQ(reinterpret_cast<const uint8_t*>(one.GetScreenBlock()) - Bytes(), c.screen) << c.type;
+        one.SetAircraftType(c.Type);
+        ASSERT_TRUE(one.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, c.Side)) << one.GetErrorText();
+        EXPECT_EQ(reinterpret_cast<const uint8_t*>(one.GetKeyRecord()) - Bytes(), c.Keys) << c.Type;
+        EXPECT_EQ(reinterpret_cast<const uint8_t*>(one.GetScreenBlock()) - Bytes(), c.Screen) << c.Type;
     }
 }
 
@@ -440,13 +440,13 @@ TEST_F(CMcduPanelTest, LineKeyUnderAMessageDrawnInWhiteSendsNoEntry)
     ShowScreen(panel, 820);
     Screen().Powered = 1;
     struct Case {
-        const char* message;
-        uint32_t colour;
+        const char* Message;
+        uint32_t Colour;
     } const cases[] = {{"CHECK GW", 1}, {"CHECK GW", 4}, {"CHECK GW", 0xFFFFFFFFU}, {"CHECK\x7fGW", 1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.colour);
+        SCOPED_TRACE(c.Colour);
         Type("FL350");
-        PostMessage(c.message, c.colour);
+        PostMessage(c.Message, c.Colour);
         // Both drawing turns: one of them draws side 0.
         panel.DrawScreen();
         panel.DrawScreen();
@@ -454,7 +454,7 @@ TEST_F(CMcduPanelTest, LineKeyUnderAMessageDrawnInWhiteSendsNoEntry)
         Turn(kMouseLeftDown);
         EXPECT_EQ(Keys().KeyCode, 3U);
         EXPECT_EQ(KeyPad(), "") << "the message is never the entry";
-        EXPECT_EQ(Pad(), c.message);
+        EXPECT_EQ(Pad(), c.Message);
         Turn(kMouseReleased);
         Idle();
         Click(panel.GetClearKey());
@@ -492,15 +492,15 @@ TEST_F(CMcduPanelTest, LampsFollowTheLeftCode)
     LogCapture log;
     Begin();
     struct Step {
-        uint32_t code;
-        bool topLeft;
-        bool bottomLeft;
+        uint32_t Code;
+        bool TopLeft;
+        bool BottomLeft;
     } const steps[] = {{1, true, false}, {3, true, true}, {2, false, true}, {0, false, false}};
     for (const Step& step : steps) {
-        Screen().LeftLampCode = step.code;
+        Screen().LeftLampCode = step.Code;
         Idle();
-        EXPECT_EQ(panel.IsLampOn(0), step.topLeft) << step.code;
-        EXPECT_EQ(panel.IsLampOn(2), step.bottomLeft) << step.code;
+        EXPECT_EQ(panel.IsLampOn(0), step.TopLeft) << step.Code;
+        EXPECT_EQ(panel.IsLampOn(2), step.BottomLeft) << step.Code;
         EXPECT_FALSE(panel.IsLampOn(1));
     }
     const std::string text = log.Text();
@@ -531,13 +531,13 @@ TEST_F(CMcduPanelTest, ClearSwitchesRequestedLampsOffUntilTheRequestReturns)
 TEST_F(CMcduPanelTest, HoldDownTimer)
 {
     struct Case {
-        int32_t value;
-        int32_t expected;
+        int32_t Value;
+        int32_t Expected;
     } const cases[] = {{2, 4}, {101, CMcduPanel::kDefaultHoldDown}, {6, 6}, {-1, CMcduPanel::kDefaultHoldDown}, {100, 100}};
     for (const Case& c : cases) {
         CMcduPanel one;
-        one.SetHoldDownTimer(c.value);
-        EXPECT_EQ(one.GetHoldDownCount(), c.expected) << c.value;
+        one.SetHoldDownTimer(c.Value);
+        EXPECT_EQ(one.GetHoldDownCount(), c.Expected) << c.Value;
     }
     CMcduPanel timed;
     timed.InitialisePanelTimer(0.05);
@@ -596,9 +596,9 @@ TEST_F(CMcduPanelTest, DisplayToggleOncePerPressWhenEnabled)
 TEST_F(CMcduPanelTest, InitialiseErrors)
 {
     struct Case {
-        int32_t type;
-        int32_t side;
-        const char* text;
+        int32_t Type;
+        int32_t Side;
+        const char* Text;
     } const cases[] = {
         {5, 0, "CMcduPanel::Initialise --> Incorrect aircraft fit"},
         {14, 0, "CMcduPanel::Initialise --> Incorrect aircraft fit"},
@@ -607,9 +607,9 @@ TEST_F(CMcduPanelTest, InitialiseErrors)
     };
     for (const Case& c : cases) {
         CMcduPanel one;
-        one.SetAircraftType(c.type);
-        EXPECT_FALSE(one.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, c.side));
-        EXPECT_STREQ(one.GetErrorText(), c.text);
+        one.SetAircraftType(c.Type);
+        EXPECT_FALSE(one.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, c.Side));
+        EXPECT_STREQ(one.GetErrorText(), c.Text);
     }
     CBasePanel::SetSharedRecord(nullptr);
     CMcduPanel none;
