@@ -91,6 +91,8 @@ public:
     bool ShowsComputerText() const { return computerTextShown; }
     // The pilot's entry: the scratch pad, or what the computer's text covers.
     const char* GetEntry() const { return computerTextShown ? entryUnderText : scratchPad; }
+    // The computer's text is a message (not the "CLR" prompt), whatever colour it is drawn in.
+    bool ShowsMessage() const;
     void TakeScratchPadMessage();
     void AcknowledgeMessage();
     void UpdateMessageAck(bool newMessage);

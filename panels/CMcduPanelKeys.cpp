@@ -151,8 +151,10 @@ bool CMcduPanel::CheckLskButtons(const CockpitMouseEvent* event)
 
 void CMcduPanel::SendLskKey(int32_t id)
 {
-    // A message stays in the scratch pad but is never sent as the entry.
-    if (messageShown) {
+    // A message stays in the scratch pad but is never sent as the entry, also once it is drawn in
+    // white (a colour code or a character the screen cannot draw); the entry waits under it.
+    const bool message = ShowsMessage();
+    if (message) {
         keyRecord->ScratchPad[0] = '\0';
     } else {
         CopyScratchPadToKeys();
@@ -171,7 +173,7 @@ void CMcduPanel::SendLskKey(int32_t id)
     }
     keyRecord->KeyCode = code;
     LogLskKey(code);
-    if (id >= 0 && id < kLineSelectKeys && !messageShown) {
+    if (id >= 0 && id < kLineSelectKeys && !message) {
         ClearScratchPad();
     }
 }

@@ -35,6 +35,11 @@ void CMcduPanel::DismissComputerText()
     SendClearPressed();
 }
 
+bool CMcduPanel::ShowsMessage() const
+{
+    return computerTextShown && !IsClearText(scratchPad, strlen(scratchPad));
+}
+
 void CMcduPanel::RestoreEntry()
 {
     memcpy(scratchPad, entryUnderText, sizeof(scratchPad));

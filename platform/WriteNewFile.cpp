@@ -1,8 +1,9 @@
 #include "platform/WriteNewFile.h"
 
+#include "platform/WriteBeside.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,26 +40,9 @@ bool NameWithoutReplacing(const char* beside, const char* path, int& error)
 
 bool WriteNewFile(const char* path, const std::function<bool(const char* newFile)>& write, int& error)
 {
-    error = 0;
-    std::string beside = std::string(path).append(".XXXXXX");
-    // mkstemp makes the new file private until it has its mode.
-    const int descriptor = mkstemp(beside.data());
-    if (descriptor < 0) {
-        error = errno;
-        return false;
-    }
-    const mode_t mask = umask(0);
-    umask(mask);
-    const bool moded = fchmod(descriptor, 0666 & ~mask) == 0;
-    if (!moded) {
-        error = errno;
-    }
-    close(descriptor);
-    if (moded && write(beside.c_str()) && NameWithoutReplacing(beside.c_str(), path, error)) {
-        return true;
-    }
-    std::remove(beside.c_str());
-    return false;
+    return WriteBeside(path, NewFileMode(), write, [path](const char* beside, int& nameError) {
+        return NameWithoutReplacing(beside, path, nameError);
+    }, error);
 }
 
 } // namespace plat

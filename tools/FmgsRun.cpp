@@ -13,10 +13,13 @@
 #include "fmgs/computer/CDualFmc.h"
 #include "navdata/NavDataBaseSet.h"
 #include "platform/MonotonicClock.h"
+#include "platform/Paths.h"
+#include "platform/ReplaceFile.h"
 #include "platform/SharedMemory.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -176,20 +179,39 @@ void RestoreSnapshot(CDualFmc& fmc, const std::string& path)
     fflush(stdout);
 }
 
+// The snapshot is written beside its name and then takes it, so a save that fails (a full disk)
+// leaves the snapshot before it as it was.
 bool SaveSnapshot(CDualFmc& fmc, const std::string& path)
 {
-    SettingsFileClass file(path, SettingsFileClass::kWrite);
-    if (!file.IsOpen()) {
-        fprintf(stderr, "fmgsrun: --save %s: cannot write the file\n", path.c_str());
+    char target[4096];
+    if (!plat::ResolvePath(path.c_str(), target, sizeof(target))) {
+        fprintf(stderr, "fmgsrun: --save %s: the flight plans were not written whole (the path is too long)\n",
+                path.c_str());
         return false;
     }
-    fmc.SaveFlightPlans(&file);
-    if (!file.CloseSettingsFile()) {
-        // The error text holds the operation, the system's reason and the file, a line each.
-        std::string reason = file.GetErrorText();
-        std::replace(reason.begin(), reason.end(), '\n', ' ');
+    std::string reason;
+    int error = 0;
+    const bool saved = plat::ReplaceFile(
+        target,
+        [&fmc, &reason](const char* newFile) {
+            SettingsFileClass file(newFile, SettingsFileClass::kWrite);
+            if (!file.IsOpen()) {
+                reason = std::strerror(errno);
+                return false;
+            }
+            fmc.SaveFlightPlans(&file);
+            if (file.CloseSettingsFile()) {
+                return true;
+            }
+            // The error text holds the operation, the system's reason and the file, a line each.
+            reason = file.GetErrorText();
+            std::replace(reason.begin(), reason.end(), '\n', ' ');
+            return false;
+        },
+        error);
+    if (!saved) {
         fprintf(stderr, "fmgsrun: --save %s: the flight plans were not written whole (%s)\n", path.c_str(),
-                reason.c_str());
+                error != 0 ? std::strerror(error) : reason.c_str());
         return false;
     }
     printf("fmgsrun: saved the flight plans into %s\n", path.c_str());

@@ -104,26 +104,43 @@ protected:
         panel.CopyScreen();
     }
 
+    // Gives the panel its screen at left on the recording surface.
+    void ShowScreen(CMcduPanel& mcdu, int32_t left)
+    {
+        surface.SetDC(&dc);
+        surface.SetScale(0.4);
+        DisplayContext context;
+        context.Surface = &surface;
+        context.SharedRecord = record.get();
+        context.Left = left;
+        context.Top = 2630;
+        context.Right = left + 215;
+        context.Bottom = 2800;
+        mcdu.InitialiseDisplay(context);
+    }
+
     CockpitMouseEvent mouse{};
     CMcduPanel panel;
+    plat::RecordingDc dc;
+    BaseDisplay surface;
 };
 
 TEST_F(CMcduPanelTest, PlacesFollowTheFitAndSide)
 {
     struct Case {
-        int32_t type;
-        int32_t side;
-        uint32_t keys;
-        uint32_t screen;
+        int32_t Type;
+        int32_t Side;
+        uint32_t Keys;
+        uint32_t Screen;
     } const cases[] = {
         {13, 0, 130824, 126728}, {13, 1, 130912, 127428}, {9, 0, 76228, 71944}, {9, 1, 76316, 72644}, {7, 0, 76228, 71944},
     };
     for (const Case& c : cases) {
         CMcduPanel one;
-        one.SetAircraftType(c.type);
-        ASSERT_TRUE(one.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, c.side)) << one.GetErrorText();
-        EXPECT_EQ(reinterpret_cast<const uint8_t*>(one.GetKeyRecord()) - Bytes(), c.keys) << c.type;
-        EXPECT_EQ(reinterpret_cast<const uint8_t*>(one.GetScreenBlock()) - Bytes(), c.screen) << c.type;
+        one.SetAircraftType(c.Type);
+        ASSERT_TRUE(one.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, c.Side)) << one.GetErrorText();
+        EXPECT_EQ(reinterpret_cast<const uint8_t*>(one.GetKeyRecord()) - Bytes(), c.Keys) << c.Type;
+        EXPECT_EQ(reinterpret_cast<const uint8_t*>(one.GetScreenBlock()) - Bytes(), c.Screen) << c.Type;
     }
 }
 
@@ -414,6 +431,44 @@ TEST_F(CMcduPanelTest, LineKeyUnderAMessageSendsNoEntry)
     EXPECT_EQ(Pad(), "CHECK GW");
 }
 
+// A message the screen cannot draw in its colour (an unknown colour code) or at all (a character
+// no font holds) is still a message once drawn in white: a line key under it sends no text, the
+// crew's entry waits under it, comes back with CLR and goes with the next line key.
+TEST_F(CMcduPanelTest, LineKeyUnderAMessageDrawnInWhiteSendsNoEntry)
+{
+    Begin();
+    ShowScreen(panel, 820);
+    Screen().Powered = 1;
+    struct Case {
+        const char* Message;
+        uint32_t Colour;
+    } const cases[] = {{"CHECK GW", 1}, {"CHECK GW", 4}, {"CHECK GW", 0xFFFFFFFFU}, {"CHECK\x7fGW", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Colour);
+        Type("FL350");
+        PostMessage(c.Message, c.Colour);
+        // Both drawing turns: one of them draws side 0.
+        panel.DrawScreen();
+        panel.DrawScreen();
+        PointAtKey(panel.GetLskKey(kL3));
+        Turn(kMouseLeftDown);
+        EXPECT_EQ(Keys().KeyCode, 3U);
+        EXPECT_EQ(KeyPad(), "") << "the message is never the entry";
+        EXPECT_EQ(Pad(), c.Message);
+        Turn(kMouseReleased);
+        Idle();
+        Click(panel.GetClearKey());
+        Idle();
+        EXPECT_EQ(Pad(), "FL350");
+        PointAtKey(panel.GetLskKey(kL3));
+        Turn(kMouseLeftDown);
+        EXPECT_EQ(KeyPad(), "FL350");
+        EXPECT_EQ(Pad(), "");
+        Turn(kMouseReleased);
+        Idle();
+    }
+}
+
 TEST_F(CMcduPanelTest, ClrPromptIsSentButTypedOver)
 {
     Begin();
@@ -437,15 +492,15 @@ TEST_F(CMcduPanelTest, LampsFollowTheLeftCode)
     LogCapture log;
     Begin();
     struct Step {
-        uint32_t code;
-        bool topLeft;
-        bool bottomLeft;
+        uint32_t Code;
+        bool TopLeft;
+        bool BottomLeft;
     } const steps[] = {{1, true, false}, {3, true, true}, {2, false, true}, {0, false, false}};
     for (const Step& step : steps) {
-        Screen().LeftLampCode = step.code;
+        Screen().LeftLampCode = step.Code;
         Idle();
-        EXPECT_EQ(panel.IsLampOn(0), step.topLeft) << step.code;
-        EXPECT_EQ(panel.IsLampOn(2), step.bottomLeft) << step.code;
+        EXPECT_EQ(panel.IsLampOn(0), step.TopLeft) << step.Code;
+        EXPECT_EQ(panel.IsLampOn(2), step.BottomLeft) << step.Code;
         EXPECT_FALSE(panel.IsLampOn(1));
     }
     const std::string text = log.Text();
@@ -476,13 +531,13 @@ TEST_F(CMcduPanelTest, ClearSwitchesRequestedLampsOffUntilTheRequestReturns)
 TEST_F(CMcduPanelTest, HoldDownTimer)
 {
     struct Case {
-        int32_t value;
-        int32_t expected;
+        int32_t Value;
+        int32_t Expected;
     } const cases[] = {{2, 4}, {101, CMcduPanel::kDefaultHoldDown}, {6, 6}, {-1, CMcduPanel::kDefaultHoldDown}, {100, 100}};
     for (const Case& c : cases) {
         CMcduPanel one;
-        one.SetHoldDownTimer(c.value);
-        EXPECT_EQ(one.GetHoldDownCount(), c.expected) << c.value;
+        one.SetHoldDownTimer(c.Value);
+        EXPECT_EQ(one.GetHoldDownCount(), c.Expected) << c.Value;
     }
     CMcduPanel timed;
     timed.InitialisePanelTimer(0.05);
@@ -541,9 +596,9 @@ TEST_F(CMcduPanelTest, DisplayToggleOncePerPressWhenEnabled)
 TEST_F(CMcduPanelTest, InitialiseErrors)
 {
     struct Case {
-        int32_t type;
-        int32_t side;
-        const char* text;
+        int32_t Type;
+        int32_t Side;
+        const char* Text;
     } const cases[] = {
         {5, 0, "CMcduPanel::Initialise --> Incorrect aircraft fit"},
         {14, 0, "CMcduPanel::Initialise --> Incorrect aircraft fit"},
@@ -552,9 +607,9 @@ TEST_F(CMcduPanelTest, InitialiseErrors)
     };
     for (const Case& c : cases) {
         CMcduPanel one;
-        one.SetAircraftType(c.type);
-        EXPECT_FALSE(one.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, c.side));
-        EXPECT_STREQ(one.GetErrorText(), c.text);
+        one.SetAircraftType(c.Type);
+        EXPECT_FALSE(one.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX, c.Side));
+        EXPECT_STREQ(one.GetErrorText(), c.Text);
     }
     CBasePanel::SetSharedRecord(nullptr);
     CMcduPanel none;
@@ -582,20 +637,9 @@ TEST_F(CMcduPanelTest, HostileRecordBytes)
     CMcduPanel other;
     other.SetAircraftType(13);
     ASSERT_TRUE(other.Initialise(Folder(), kCMcduPanelTestOriginY, kCMcduPanelTestOriginX + 760, 1));
-    plat::RecordingDc dc;
-    BaseDisplay surface;
-    surface.SetDC(&dc);
-    surface.SetScale(0.4);
-    DisplayContext context;
-    context.Surface = &surface;
-    context.SharedRecord = record.get();
     for (CMcduPanel* mcdu : {&panel, &other}) {
-        context.Left = mcdu == &panel ? 820 : 1580;
-        context.Top = 2630;
-        context.Right = context.Left + 215;
-        context.Bottom = 2800;
         mcdu->SetDefaultRowPositions();
-        mcdu->InitialiseDisplay(context);
+        ShowScreen(*mcdu, mcdu == &panel ? 820 : 1580);
     }
     std::mt19937 random(21);
     uint8_t* first = reinterpret_cast<uint8_t*>(&record->a320Cockpit.McduScreenCopy[0]);

@@ -18,6 +18,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -63,10 +65,11 @@ protected:
         kill(child, SIGTERM);
         return FinishProgram(child, folder);
     }
-    std::string Output() const
+    std::string Output() const { return Contents(folder.Path("out")); }
+    static std::string Contents(const std::string& path)
     {
         std::stringstream text;
-        text << std::ifstream(folder.Path("out")).rdbuf();
+        text << std::ifstream(path).rdbuf();
         return text.str();
     }
 
@@ -244,15 +247,62 @@ TEST_F(FmgsRunTest, SavesAndRestoresASnapshotAndReportsABadOne)
 
     const ProgramRun unwritable = RunBriefly({"--save", folder.Path("no/such/folder/plans.qxf")});
     EXPECT_EQ(unwritable.status, 1);
-    EXPECT_NE(unwritable.errors.find("cannot write the file"), std::string::npos) << unwritable.errors;
+    EXPECT_NE(unwritable.errors.find("not written whole (No such file or directory)"), std::string::npos)
+        << unwritable.errors;
 
-    // A file that opens but takes none of the text (/dev/full: a full disk) is no saved snapshot.
-    const ProgramRun full = RunBriefly({"--save", "/dev/full"});
-    EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.output.find("fmgsrun: saved the flight plans"), std::string::npos) << full.output;
-    EXPECT_NE(full.errors.find("--save /dev/full: the flight plans were not written whole"), std::string::npos)
-        << full.errors;
-    EXPECT_NE(full.errors.find("No space left on device"), std::string::npos) << full.errors;
+    // A device at the name (/dev/full) is never replaced by a snapshot.
+    const ProgramRun device = RunBriefly({"--save", "/dev/full"});
+    EXPECT_EQ(device.status, 1);
+    EXPECT_EQ(device.output.find("fmgsrun: saved the flight plans"), std::string::npos) << device.output;
+    EXPECT_NE(device.errors.find("--save /dev/full: the flight plans were not written whole (File exists)"),
+              std::string::npos)
+        << device.errors;
+    struct stat full {};
+    ASSERT_EQ(stat("/dev/full", &full), 0);
+    EXPECT_TRUE(S_ISCHR(full.st_mode));
+}
+
+// A save replaces the snapshot before it only once the new one is written whole: a good save takes
+// its place and keeps its mode, a save that fails half way (the disk fills; a file size limit
+// below the snapshot's size stands in for that) leaves it as it was and nothing beside it.
+TEST_F(FmgsRunTest, ASaveReplacesTheSnapshotBeforeOnlyWhenWrittenWhole)
+{
+    QX_P_0001_02_Shm shm;
+    ASSERT_TRUE(shm.IsConnected()) << shm.GetErrorString();
+    PrepareRecord(*shm.GetSharedRecord());
+    const std::string snapshot = folder.Write("plans.qxf", "[FMGS_ACT]\nthe snapshot before\n");
+    ASSERT_EQ(chmod(snapshot.c_str(), 0640), 0);
+    const ProgramRun saved = RunBriefly({"--save", snapshot});
+    EXPECT_EQ(saved.status, 0) << saved.errors;
+    const std::string whole = Contents(snapshot);
+    EXPECT_EQ(whole.find("the snapshot before"), std::string::npos) << whole;
+    EXPECT_NE(whole.find("[FMGS_SEC]"), std::string::npos) << whole;
+    struct stat info {};
+    ASSERT_EQ(stat(snapshot.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode_t{0640});
+    // 2 KiB: under the snapshot of the empty plans (about 4.9 KiB), over what the runner writes to
+    // its output and error files (about 1.5 KiB). Past the limit a write fails with EFBIG once
+    // SIGXFSZ is ignored; the runner inherits both.
+    ASSERT_GT(whole.size(), 2048U);
+    rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const rlimit small {2048, before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const ProgramRun cut = RunBriefly({"--save", snapshot});
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(cut.status, 1) << cut.errors;
+    EXPECT_EQ(cut.output.find("fmgsrun: saved the flight plans"), std::string::npos) << cut.output;
+    EXPECT_NE(cut.errors.find("--save " + snapshot + ": the flight plans were not written whole ("), std::string::npos)
+        << cut.errors;
+    EXPECT_NE(cut.errors.find("File too large"), std::string::npos) << cut.errors;
+    EXPECT_EQ(Contents(snapshot), whole);
+    size_t besideFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Root())) {
+        besideFiles += entry.path().filename().string().rfind("plans.qxf.", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(besideFiles, 0U);
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+// The two writers built on WriteBeside: WriteNewFile never replaces a file, ReplaceFile replaces one
+// only once the new text is written whole.
+#include "platform/ReplaceFile.h"
 #include "platform/WriteNewFile.h"
 
 #include "support/TempFolder.h"
@@ -36,7 +39,8 @@ size_t EntriesIn(const std::string& folder)
     return count;
 }
 
-// A writer that puts text into the new file and says whether it succeeded.
+// A writer that puts text into the new file and says whether it succeeded (false: the disk filled
+// half way).
 std::function<bool(const char*)> Writer(const std::string& text, bool succeeds, std::string* seen = nullptr)
 {
     return [text, succeeds, seen](const char* newFile) {
@@ -110,4 +114,72 @@ TEST(WriteNewFile, SystemFailuresGiveTheirErrorNumber)
     EXPECT_EQ(error, EEXIST);
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path("Taken")));
     EXPECT_EQ(EntriesIn(folder.Root()), 1U);
+}
+
+// A good write takes the old file's place whole and keeps its mode; a new name gets the mode of
+// the umask.
+TEST(ReplaceFile, ReplacesTheOldFileWholeAndKeepsItsMode)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("plans.qxf", "the snapshot before, longer than the new one");
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    int error = -1;
+    ASSERT_TRUE(plat::ReplaceFile(path.c_str(), Writer("new", true), error));
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(ModeOf(path), mode_t{0640});
+
+    const mode_t before = umask(027);
+    const std::string fresh = folder.Path("fresh.qxf");
+    const bool written = plat::ReplaceFile(fresh.c_str(), Writer("fresh", true), error);
+    umask(before);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(Contents(fresh), "fresh");
+    EXPECT_EQ(ModeOf(fresh), mode_t{0640});
+    EXPECT_EQ(EntriesIn(folder.Root()), 2U);
+}
+
+// A write that fails half way leaves the old file as it was and nothing beside it.
+TEST(ReplaceFile, AFailedWriteLeavesTheOldFileAsItWas)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("plans.qxf", "the snapshot before");
+    int error = -1;
+    EXPECT_FALSE(plat::ReplaceFile(path.c_str(), Writer("half", false), error));
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(Contents(path), "the snapshot before");
+    EXPECT_EQ(EntriesIn(folder.Root()), 1U);
+}
+
+// A folder at the name is never replaced and the writer is not called; no folder to write beside
+// gives the system's error number.
+TEST(ReplaceFile, ANameThatIsNoRegularFileOrNoFolderIsRefused)
+{
+    TempFolder folder;
+    bool called = false;
+    const auto write = [&called](const char*) { return called = true; };
+    std::filesystem::create_directories(folder.Path("Taken/Inside"));
+    int error = 0;
+    EXPECT_FALSE(plat::ReplaceFile(folder.Path("Taken").c_str(), write, error));
+    EXPECT_EQ(error, EEXIST);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path("Taken/Inside")));
+    EXPECT_FALSE(plat::ReplaceFile(folder.Path("Missing/plans.qxf").c_str(), write, error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(EntriesIn(folder.Root()), 1U);
+}
+
+// A symbolic link at the name is replaced by the file; the file it pointed to is left alone.
+TEST(ReplaceFile, ALinkAtTheNameIsReplacedNotFollowed)
+{
+    TempFolder folder;
+    const std::string target = folder.Write("elsewhere.qxf", "kept");
+    const std::string path = folder.Path("plans.qxf");
+    std::filesystem::create_symlink(target, path);
+    int error = -1;
+    ASSERT_TRUE(plat::ReplaceFile(path.c_str(), Writer("new", true), error));
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(Contents(target), "kept");
 }
