@@ -427,6 +427,8 @@ public:
     void ComputeCruiseSpeeds();
     bool PublishCruiseSpeeds();
     void ReapplyCruiseMach();
+    // T/C keeps the climb speed reaching it; the leg after it is flown at the cruise TAS.
+    void SetTopOfClimbLegTas();
     void SetConstantMach();
     void ApplyConstantMach(double mach, const char* startIdent, const char* endIdent);
     // True when the adjustment is at its limit.

@@ -350,6 +350,7 @@ double CPerformanceManager::ComputeClimbProfile(bool write)
         std::isfinite(at.Longitude)) {
         RouteManager->InsertTopOfClimb(CRouteManager::PseudoPointEntry{
             tcIndex, at.Latitude, at.Longitude, LastCruiseAltitude, prev->GetCourse(), ClimbTasAt(LastCruiseAltitude)});
+        SetTopOfClimbLegTas();
         ClimbPredicted = 1;
     }
     return speedChange;

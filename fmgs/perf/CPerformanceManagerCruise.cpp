@@ -151,6 +151,19 @@ void CPerformanceManager::ReapplyCruiseMach()
             point->SetTgtMach(FmcRecord->CmsMach);
         }
     }
+    SetTopOfClimbLegTas();
+}
+
+void CPerformanceManager::SetTopOfClimbLegTas()
+{
+    if (RouteManager == nullptr) {
+        return;
+    }
+    const int32_t slot = RouteManager->GetTopOfClimbSlot();
+    CWayPoint* const topOfClimb = slot >= 0 ? RouteManager->GetWayPoint(slot) : nullptr;
+    if (topOfClimb != nullptr && topOfClimb->GetType() == TOC_WAYPOINT) {
+        topOfClimb->SetLegTas(CruiseResults.CruiseTas);
+    }
 }
 
 void CPerformanceManager::SetConstantMach()
@@ -223,6 +236,7 @@ void CPerformanceManager::ApplyCruiseTas(bool clearMach, bool economyAfterRta)
         }
         pastRta = pastRta || (economyAfterRta && point->IsRtaSet());
     }
+    SetTopOfClimbLegTas();
 }
 
 void CPerformanceManager::SetDescentCruiseAltitude()

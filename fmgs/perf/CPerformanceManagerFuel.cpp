@@ -373,7 +373,8 @@ double CPerformanceManager::LegFuelFlowIn(const CWayPoint* point, const CWayPoin
     }
     const double start = point->GetPredAlt();
     const double end = next != nullptr && next->GetPredAlt() >= 0.0 ? next->GetPredAlt() : start;
-    return FuelFlow(FuelFlowRequest{phase, point->GetEfob() + FmcRecord->ZeroFuelWeightKg, point->GetTgtVtas(),
+    const double tas = point->GetLegTas() >= 1.0 ? point->GetLegTas() : point->GetTgtVtas();
+    return FuelFlow(FuelFlowRequest{phase, point->GetEfob() + FmcRecord->ZeroFuelWeightKg, tas,
                                     (start + end) / 2.0, point->GetTgtIASSpd()});
 }
 

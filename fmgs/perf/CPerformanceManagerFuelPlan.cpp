@@ -138,10 +138,10 @@ bool CPerformanceManager::LegFuelStep(int32_t index, bool legFuelOnly)
     };
     double legTime = point->GetTimeToNext();
     if ((unmeasured(point) || (next != nullptr && unmeasured(next))) && next != nullptr &&
-        next->GetType() != DISC_WAYPOINT && point->GetTgtVtasRaw() >= 1.0) {
+        next->GetType() != DISC_WAYPOINT && point->GetLegTas() >= 1.0) {
         legTime = GreatCircleDistance(GeoPosition{point->GetLong(), point->GetLat(), 0.0},
                                       GeoPosition{next->GetLong(), next->GetLat(), 0.0}) /
-                  point->GetTgtVtasRaw();
+                  point->GetLegTas();
     }
     const double time = Limit(0.0, legTime, kMaxLegTime);
     double legFuel = flow * time;

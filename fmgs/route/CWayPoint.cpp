@@ -63,6 +63,7 @@ void CWayPoint::Reset()
     SpdConstraintIsMach = 0;
     Efob = GroundSpeed = 0.0;
     WindSpd = WindDir = WindComponent = 0.0;
+    legTas = 0.0;
     LegFuel = VertSpeed = FullDistToNext = 0.0;
     OffsetChanged = 0;
     MagVar = 0.0;
@@ -161,6 +162,7 @@ bool CWayPoint::CopyFrom(const CWayPoint* other)
     WindSpd = other->WindSpd;
     WindDir = other->WindDir;
     WindComponent = other->WindComponent;
+    legTas = other->legTas;
     LegFuel = other->LegFuel;
     VertSpeed = other->VertSpeed;
     FullDistToNext = other->FullDistToNext;

@@ -175,8 +175,12 @@ public:
     double GetTgtCas() const;
     // Refreshes the ground speed from the target TAS and the wind, limited to 50..1000.
     double GetGroundSpeed();
-    // 0 without a target speed.
+    // 0 without a target speed; the leg is timed at its leg TAS.
     double GetTimeToNext() const;
+    // The TAS the leg from this point is flown at: the target TAS unless a leg TAS is set. T/C
+    // shows the climb speed reaching it, and the leg after it is flown at the cruise speed.
+    double GetLegTas() const;
+    void SetLegTas(double tas) { legTas = tas; }
     double GetFullDistToNext() const;
     // A hold's inbound course (whole degrees) for hold kinds, else the leg course.
     double GetCourse() const;
@@ -408,6 +412,7 @@ private:
     double WindSpd{};
     double WindDir{};
     double WindComponent{};  // along the leg, tail wind positive
+    double legTas{};         // m/s; 0: the leg is flown at the target TAS
     double LegFuel{};
     double VertSpeed{};
     double FullDistToNext{};

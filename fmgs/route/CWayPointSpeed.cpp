@@ -88,13 +88,19 @@ double CWayPoint::GetTgtCas() const
 
 double CWayPoint::GetGroundSpeed()
 {
-    GroundSpeed = Nav.tgt_vtas + WindComponent;
+    GroundSpeed = GetLegTas() + WindComponent;
     return Limit(kMinGroundSpeed, GroundSpeed, kMaxGroundSpeed);
 }
 
 double CWayPoint::GetTimeToNext() const
 {
-    return Nav.tgt_vtas < 1.0 ? 0.0 : Nav.dist_to_next / Nav.tgt_vtas;
+    const double tas = GetLegTas();
+    return tas < 1.0 ? 0.0 : Nav.dist_to_next / tas;
+}
+
+double CWayPoint::GetLegTas() const
+{
+    return legTas >= 1.0 ? legTas : Nav.tgt_vtas;
 }
 
 void CWayPoint::SetWind(double speed, double direction)
@@ -104,7 +110,7 @@ void CWayPoint::SetWind(double speed, double direction)
     ComponentRecord wind{speed, Normalise360(direction), Normalise360(Nav.course), 0.0, 0.0};
     ResolveComponents(wind);
     WindComponent = wind.Along;
-    GroundSpeed = Nav.tgt_vtas + WindComponent;
+    GroundSpeed = GetLegTas() + WindComponent;
 }
 
 void CWayPoint::SetLegTime(double distance, int32_t baseEta, double speed)

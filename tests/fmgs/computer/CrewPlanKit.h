@@ -225,6 +225,7 @@ protected:
         double Mach = 0.0;
         double Efob = 0.0;       // kg
         int32_t Eta = 0;         // s
+        int32_t LegTime = 0;     // s, the leg into the point
         int32_t Constraint = 0;  // altitude constraint code
         double ConstraintFeet = 0.0;
         GeoPoint Position{};
@@ -255,6 +256,7 @@ protected:
             point.Mach = atmosphere.TasToMach(tas, w->GetPredAlt());
             point.Efob = w->GetEfob();
             point.Eta = w->GetEta();
+            point.LegTime = w->Record().leg_time;
             point.Constraint = w->GetAltConstraint();
             point.ConstraintFeet = w->GetConstraintAlt() / kFeetToMetres;
             point.Position = GeoPoint{w->GetLong(), w->GetLat()};
