@@ -354,23 +354,17 @@ protected:
             ExpectIn(tod.Efob - end.Efob, b.DescentKg, 1.0, "descent kg");
         }
         const double minutes = (end.Eta - origin.Eta) / 60.0;
-        // The schedules' shortest airborne time is not met at FL250: with the descent going on to
-        // the intercept, the A320 at 60-68 t flies the 253-261 NM plans in 43.4-44.7 min, 9-27 s
-        // less than the band (its climb, descent and cruise lie in their bands; the schedules hold
-        // the vectors of a real arrival). Nor on RTE2 after DVR6F (355-388 NM, turning back at DVR),
-        // which the A320 flies in 56.6-61.4 min, 3-45 s less than the band's extension of the
-        // schedules to that length at 7.5 NM a minute; not explained further. Nor for the A320 on
-        // RTE1 (with or without DVR6F and the arrival, 253-261 NM) with 7.8 t or more of fuel at
-        // take-off: at FL290-FL306 it flies them in 43.5-44.8 min, up to 16 s less than the band
-        // (with 4.8 t it meets the band at every level above FL250). The plan is mostly climb and
-        // descent there, both flown at their schedules: 288 kt then M0.69 up, M0.69 then 309 kt (the
-        // descent Mach's CAS at the 25,000 ft crossover) down, 250 kt below FL100, and the cruise
-        // M0.78. Since the leg from T/C is flown at the cruise Mach (it was flown at the climb's
-        // M0.69) the A320 with 8 t or 14 t of block misses the band at FL290 and above on every RTE1
-        // plan of the grid (Rte1 8 t FL290/350/390 and 14 t FL290/350; Rte1Sid 8 t and 14 t
-        // FL290/350/390; Rte1Star 8 t FL290/350; Rte1SidStar 8 t FL290/350 and 14 t FL290/350/390),
-        // the same class of cases with more of its levels. The schedules' times hold the vectors of a real arrival that a
-        // prediction does not fly. Not asserted there (stated, not widened).
+        // The schedules' shortest airborne time holds the vectors of a real arrival, which a
+        // prediction does not fly, and three groups of plans miss it (not asserted there; stated,
+        // not widened):
+        // - every plan flown at FL250: 253-261 NM in 43.4-44.7 min, 9-27 s short;
+        // - RTE2 after DVR6F (355-388 NM, turning back at DVR): 56.6-61.4 min, 3-45 s short of the
+        //   band's extension of the schedules to that length at 7.5 NM a minute;
+        // - the A320 on RTE1 (any SID and arrival, 253-261 NM) with 7.8 t or more of fuel at
+        //   take-off, at FL290 and above: 43.5-44.8 min, 16 s short or more; with 4.8 t it meets
+        //   the band at every level above FL250. Those plans are mostly climb and descent, each
+        //   flown at its schedule (288 kt then M0.69 up; M0.69, 309 kt, then 250 kt below FL100
+        //   down), and the cruise at M0.78 from T/C on.
         const GridPlan& plan = GetParam().Plan;
         const bool turnsBackAtDvr = plan.Route == 2 && plan.Sid;
         const bool heavyA320OnRte1 = !GetParam().Fit.A330 && plan.Route == 1 && origin.Efob > kRte1UnderBandFuelKg;
